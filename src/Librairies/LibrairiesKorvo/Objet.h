@@ -1,0 +1,89 @@
+// TObjet, the root class, and class references: a registered descriptor (name, parent, factory) per class.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace korvo {
+
+class TObjet;
+
+// What a Delphi class reference gives: the class's name, its parent and its default constructor.
+struct TClasseInfo {
+  std::string_view Nom;
+  const TClasseInfo* Parent;
+  TObjet* (*Fabrique)();  // nullptr for an abstract class or one without a default constructor
+
+  bool HeriteDe(const TClasseInfo* ancetre) const {
+    for (const TClasseInfo* c = this; c != nullptr; c = c->Parent)
+      if (c == ancetre) return true;
+    return false;
+  }
+};
+using TClasse = const TClasseInfo*;
+
+namespace detail {
+template <class T>
+TObjet* FabriquerParDefaut();
+template <class T>
+constexpr TObjet* (*FabriqueDe())() {
+  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
+    return nullptr;
+  else
+    return &FabriquerParDefaut<T>;
+}
+}  // namespace detail
+
+// Declares a class's descriptor inside its body: KORVO_CLASSE(TFoo, TParent). The descriptor is
+// unique per class, so class references compare by address.
+#define KORVO_CLASSE(NomDeClasse, Parente)                                                            \
+ public:                                                                                             \
+  using Heritee = Parente;                                                                           \
+  static ::korvo::TClasse ClasseStatique() {                                                         \
+    static const ::korvo::TClasseInfo info{#NomDeClasse, Parente::ClasseStatique(),                  \
+                                           ::korvo::detail::FabriqueDe<NomDeClasse>()};              \
+    return &info;                                                                                    \
+  }                                                                                                  \
+  ::korvo::TClasse Classe() const override { return ClasseStatique(); }                              \
+                                                                                                     \
+ private:
+
+class TObjet {
+ public:
+  virtual ~TObjet() = default;
+  static TClasse ClasseStatique() {
+    static const TClasseInfo info{"TObject", nullptr, nullptr};
+    return &info;
+  }
+  virtual TClasse Classe() const { return ClasseStatique(); }
+  std::string_view NomClasse() const { return Classe()->Nom; }
+  bool HeriteDe(TClasse ancetre) const { return Classe()->HeriteDe(ancetre); }
+  template <class T>
+  bool Est() const {
+    return HeriteDe(T::ClasseStatique());
+  }
+  // Called by Creer<T> once the whole constructor chain has run (Delphi's AfterConstruction).
+  virtual void ApresConstruction() {}
+};
+
+// Creates an object and runs its after-construction step: the way every TObjet is made.
+template <class T, class... Args>
+T* Creer(Args&&... args) {
+  T* objet = new T(std::forward<Args>(args)...);
+  objet->ApresConstruction();
+  return objet;
+}
+
+namespace detail {
+template <class T>
+TObjet* FabriquerParDefaut() {
+  return Creer<T>();
+}
+}  // namespace detail
+
+// Creates an object of a class known only by its reference (Delphi's virtual constructor); nullptr when the
+// class cannot be created without arguments.
+inline TObjet* CreerDeClasse(TClasse classe) { return classe && classe->Fabrique ? classe->Fabrique() : nullptr; }
+
+}  // namespace korvo

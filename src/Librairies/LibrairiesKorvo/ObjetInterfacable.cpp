@@ -1,0 +1,206 @@
+#include "ObjetInterfacable.h"
+
+#include <vector>
+
+namespace korvo {
+
+// ---- TObjetInterfacable ----
+
+TObjetInterfacable::~TObjetInterfacable() {
+  for (TSignalDestruction* s = FSignaux; s != nullptr; s = s->Precedent) s->Detruit = true;
+  FConteneur = nullptr;  // dropped without being released
+}
+
+bool TObjetInterfacable::ChercherInterface(const TGUID& iid, void** sortie) {
+  *sortie = nullptr;
+  if (iid == IInterface::IID) {
+    _AddRef();
+    *sortie = static_cast<IInterface*>(this);
+    return true;
+  }
+  if (iid == IAvecConteneur::IID) {
+    _AddRef();
+    *sortie = static_cast<IAvecConteneur*>(this);
+    return true;
+  }
+  return false;
+}
+
+int32_t TObjetInterfacable::QueryInterface(const TGUID& iid, void** objet) {
+  if (FDelegationRequetes && FConteneur) return FConteneur->QueryInterface(iid, objet);
+  *objet = nullptr;
+  return ChercherInterface(iid, objet) ? S_OK : E_NOINTERFACE;
+}
+
+int32_t TObjetInterfacable::_AddRef() {
+  if (FConteneur) return FConteneur->_AddRef();
+  return ++FCompte;
+}
+
+void TObjetInterfacable::Detruire() {
+  FEnDestruction = true;
+  FLibererAZero = false;
+  delete this;
+}
+
+int32_t TObjetInterfacable::_Release() {
+  int32_t resultat = -1;
+  TSignalDestruction signal{false, FSignaux};
+  FSignaux = &signal;
+  try {
+    if (FConteneur) {
+      resultat = FConteneur->_Release();
+    } else {
+      resultat = --FCompte;
+    }
+    if (signal.Detruit) return resultat;  // destroyed during the call (by its container): touch nothing
+    FSignaux = signal.Precedent;
+    if (resultat == 0 && FLibererAZero && FConstruit) Detruire();
+  } catch (...) {
+    if (!signal.Detruit) FSignaux = signal.Precedent;
+  }
+  return resultat;
+}
+
+TRef<IInterface> TObjetInterfacable::GetConteneur() { return TRef<IInterface>(FConteneur); }
+
+bool TObjetInterfacable::SetConteneur(IInterface* conteneur, bool delegationRequetes) {
+  if (FConteneur) return false;
+  FConteneur = conteneur;
+  if (conteneur)
+    for (int32_t i = 0; i < FCompte; ++i) conteneur->_AddRef();
+  FCompte = 0;
+  FDelegationRequetes = delegationRequetes;
+  return true;
+}
+
+void TObjetInterfacable::Liberer() {
+  if (FConstruit && !FConteneur && FCompte == 0)
+    Detruire();
+  else
+    FLibererAZero = true;
+}
+
+TRef<IInterface> ConteneurRacine(IInterface* objet) {
+  TRef<IInterface> courant(objet);
+  for (;;) {
+    TRef<IAvecConteneur> avecConteneur = Supports<IAvecConteneur>(courant);
+    if (!avecConteneur) return courant;
+    TRef<IInterface> conteneur = avecConteneur->GetConteneur();
+    if (!conteneur) return courant;
+    courant = conteneur;
+  }
+}
+
+// ---- TObjetInterfacableExtensible ----
+
+TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
+  if (!FExtensions) return;
+  // Each extension was made to count on this object; one release through it brings the shared count back to
+  // zero, at which point the extension frees itself.
+  std::vector<TExtension> extensions;
+  extensions.reserve(FExtensions->size());
+  for (auto& [guid, extension] : *FExtensions) extensions.push_back(extension);
+  for (TExtension& extension : extensions) {
+    _AddRef();
+    extension.Inconnu->_Release();
+  }
+  FExtensions.reset();
+}
+
+bool TObjetInterfacableExtensible::AttacherExtension(const TGUID& guid, IAvecConteneur* extension) {
+  if (!FExtensions) FExtensions = std::make_unique<std::unordered_map<TGUID, TExtension>>();
+  if (!extension || FExtensions->contains(guid)) return false;
+  void* interface = nullptr;
+  if (extension->QueryInterface(guid, &interface) != S_OK) return false;
+  // The reference taken by the query now counts on the extension; once the container is set it is
+  // released on this object.
+  TRef<IInterface> reference = TRef<IInterface>::Adopter(static_cast<IInterface*>(extension));
+  if (extension->SetConteneur(Inconnu(), true))
+    FExtensions->emplace(guid, TExtension{interface, static_cast<IInterface*>(extension)});
+  return true;
+}
+
+bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& iid, void** sortie) {
+  if (iid == IInterfaceExtensible::IID) {
+    _AddRef();
+    *sortie = static_cast<IInterfaceExtensible*>(this);
+    return true;
+  }
+  if (TObjetInterfacable::ChercherInterface(iid, sortie)) return true;
+  if (!FExtensions) return false;
+  auto it = FExtensions->find(iid);
+  if (it == FExtensions->end()) return false;
+  it->second.Inconnu->_AddRef();
+  *sortie = it->second.Interface;
+  return true;
+}
+
+// ---- TReferencementMutuelDInterfaces and TLienInterfaces ----
+
+TRef<ILienInterfaces> TReferencementMutuelDInterfaces::GetLienInterfaces(const TGUID& guid) {
+  if (ILienInterfaces* lien = LienExistant(guid)) return TRef<ILienInterfaces>(lien);
+  return TRef<ILienInterfaces>(Creer<TLienInterfaces>(this, guid));
+}
+
+ILienInterfaces* TReferencementMutuelDInterfaces::LienExistant(const TGUID& guid) const {
+  auto it = FAssociations.find(guid);
+  return it == FAssociations.end() ? nullptr : it->second;
+}
+
+void TReferencementMutuelDInterfaces::SetLienInterfaces(const TGUID& guid, ILienInterfaces* lien) {
+  if (lien)
+    FAssociations[guid] = lien;
+  else
+    FAssociations.erase(guid);
+}
+
+TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* proprietaire, const TGUID& guid)
+    : TObjetInterfacable(true), FProprietaire(proprietaire), FGuid(guid) {
+  FProprietaire->SetLienInterfaces(FGuid, this);
+}
+
+TLienInterfaces::~TLienInterfaces() {
+  FProprietaire->SetLienInterfaces(FGuid, nullptr);
+  if (FProprietaire->GetNombreLiens() == 0) delete FProprietaire;
+}
+
+TRef<IInterface> TLienInterfaces::GetInterfaceDuLien(const TGUID& guid) {
+  if (ILienInterfaces* lien = FProprietaire->LienExistant(guid)) return lien->GetInterfaceLiee();
+  return {};
+}
+
+void TLienInterfaces::SetInterfaceDuLien(const TGUID& guid, IInterface* interface) {
+  if (ILienInterfaces* lien = FProprietaire->LienExistant(guid)) lien->SetInterfaceLiee(interface);
+}
+
+// ---- TClasseFinalisable ----
+
+namespace {
+std::vector<TClasseFinalisable::TFinaliseur>& ListeFinalisation() {
+  static std::vector<TClasseFinalisable::TFinaliseur> liste;
+  return liste;
+}
+}  // namespace
+
+void TClasseFinalisable::InscrireFinalisation(TFinaliseur finaliseur) { ListeFinalisation().push_back(finaliseur); }
+
+size_t TClasseFinalisable::NombreInscrits() { return ListeFinalisation().size(); }
+
+void TClasseFinalisable::FinaliserTout() {
+  auto& liste = ListeFinalisation();
+  int reinscriptions = 0;
+  while (!liste.empty()) {
+    TFinaliseur finaliseur = liste.back();
+    liste.pop_back();
+    const size_t apresRetrait = liste.size();
+    try {
+      finaliseur();
+    } catch (...) {
+    }
+    if (liste.size() > apresRetrait && ++reinscriptions > 100) break;
+  }
+  liste.clear();
+}
+
+}  // namespace korvo
