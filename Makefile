@@ -8,18 +8,18 @@ FUZZ_SECONDS ?= 5
 deps:
 	@scripts/install-deps
 
+# Build logs are shown only when the build fails, so that the tests' summary closes the output.
 build: deps
 	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
+	@cmake --build --preset dev -j $(JOBS) >build/dev.log 2>&1 || { cat build/dev.log; exit 1; }
 
-test: build
+test: build fuzz
 	@ctest --preset dev -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz
 
 # A few seconds of each fuzz target, seeded from its corpus folder in fuzz/.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) >build/fuzz.log 2>&1 || { cat build/fuzz.log; exit 1; }
 	@scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 bench: deps
