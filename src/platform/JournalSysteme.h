@@ -1,0 +1,16 @@
+// Diagnostic lines of the process until the event journal exists: standard error, and syslog(3) once opened.
+#pragma once
+
+#include <string_view>
+
+namespace korvo::plateforme {
+
+enum class TNiveauJournalSysteme { Erreur, Avertissement, Information };
+
+// Sends the following lines to syslog too, under the given identity (kept by the caller for the process).
+void OuvrirJournalSysteme(const char* identite);
+void FermerJournalSysteme();
+// One line; never raises.
+void EcrireJournalSysteme(TNiveauJournalSysteme niveau, std::string_view texte) noexcept;
+
+}  // namespace korvo::plateforme

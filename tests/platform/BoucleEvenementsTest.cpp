@@ -1,0 +1,181 @@
+#include "BoucleEvenements.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DossierTemporaire.h"
+#include "ThreadPrincipal.h"
+
+extern char** environ;
+
+namespace korvo::plateforme {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BoucleEvenements, MessageMinuterieEtInactiviteSurLeThreadPrincipal) {
+  TBoucleEvenements boucle;
+  std::vector<std::string> ordre;
+  bool toujoursPrincipal = true;
+  auto noter = [&](const std::string& quoi) {
+    toujoursPrincipal = toujoursPrincipal && EstThreadPrincipal();
+    if (ordre.empty() || ordre.back() != quoi) ordre.push_back(quoi);
+  };
+  boucle.SetGestionnaireInactivite([&](bool& fini) {
+    EXPECT_TRUE(fini);
+    noter("inactif");
+  });
+  boucle.ProgrammerMinuterie(30ms, [&] {
+    noter("minuterie");
+    boucle.DemanderTerminaison();
+  }, false);
+  boucle.Poster([&] { noter("message"); });
+  while (!boucle.Terminee()) boucle.GererMessage();
+  EXPECT_EQ(ordre, (std::vector<std::string>{"message", "inactif", "minuterie"}));
+  EXPECT_TRUE(toujoursPrincipal);
+}
+
+TEST(BoucleEvenements, FileVideSelonMessagesEtMinuteriesEchues) {
+  TBoucleEvenements boucle;
+  EXPECT_TRUE(boucle.FileVide());
+  EXPECT_FALSE(boucle.TraiterUnMessage());
+  boucle.Poster([] {});
+  EXPECT_FALSE(boucle.FileVide());
+  EXPECT_TRUE(boucle.TraiterUnMessage());
+  EXPECT_TRUE(boucle.FileVide());
+
+  int appels = 0;
+  const auto id = boucle.ProgrammerMinuterie(1ms, [&] { ++appels; });
+  EXPECT_TRUE(boucle.FileVide()) << "a timer that is not due is no message";
+  std::this_thread::sleep_for(5ms);
+  EXPECT_FALSE(boucle.FileVide());
+  while (appels < 3) boucle.GererMessage();
+  EXPECT_TRUE(boucle.AnnulerMinuterie(id));
+  EXPECT_FALSE(boucle.AnnulerMinuterie(id));
+  std::this_thread::sleep_for(5ms);
+  boucle.TraiterMessagesEnAttente();
+  EXPECT_EQ(appels, 3) << "a cancelled timer sends nothing more";
+}
+
+TEST(BoucleEvenements, ExceptionDUnMessageRemonteEtLaBouclePoursuit) {
+  TBoucleEvenements boucle;
+  int suivants = 0;
+  boucle.Poster([] { throw std::runtime_error("panne"); });
+  boucle.Poster([&] { ++suivants; });
+  EXPECT_THROW(boucle.TraiterUnMessage(), std::runtime_error);
+  EXPECT_FALSE(boucle.FileVide());
+  EXPECT_TRUE(boucle.TraiterUnMessage());
+  EXPECT_EQ(suivants, 1);
+  EXPECT_TRUE(boucle.FileVide());
+}
+
+TEST(BoucleEvenements, AttenteSynchroneImbriquee) {
+  TBoucleEvenements boucle;
+  std::vector<int> ordre;
+  boucle.Poster([&] {
+    ordre.push_back(1);
+    // A synchronous wait inside a message: it keeps handling messages until its answer arrives.
+    bool repondu = false;
+    boucle.Poster([&] { ordre.push_back(2); });
+    boucle.ProgrammerMinuterie(5ms, [&] { repondu = true; }, false);
+    while (!repondu) boucle.GererMessage();
+    boucle.Poster([&] { ordre.push_back(3); });
+    boucle.TraiterMessagesEnAttente();
+    ordre.push_back(4);
+  });
+  boucle.TraiterUnMessage();
+  EXPECT_EQ(ordre, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(BoucleEvenements, TerminaisonApresLesMessagesDejaPostes) {
+  TBoucleEvenements boucle;
+  int traites = 0;
+  boucle.Poster([&] { ++traites; });
+  boucle.DemanderTerminaison();
+  boucle.Poster([&] { ++traites; });
+  EXPECT_FALSE(boucle.Terminee());
+  while (!boucle.Terminee()) boucle.GererMessage();
+  EXPECT_EQ(traites, 1);
+  boucle.AnnulerTerminaison();
+  EXPECT_FALSE(boucle.Terminee());
+}
+
+TEST(BoucleEvenements, PostesDAutresThreadsTraitesSurLePrincipal) {
+  TBoucleEvenements boucle;
+  int traites = 0;
+  bool surPrincipal = true;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 250; ++i)
+        boucle.Poster([&] {
+          ++traites;
+          surPrincipal = surPrincipal && EstThreadPrincipal();
+        });
+    });
+  for (auto& t : threads) t.join();
+  boucle.DemanderTerminaison();
+  while (!boucle.Terminee()) boucle.GererMessage();
+  EXPECT_EQ(traites, 1000);
+  EXPECT_TRUE(surPrincipal);
+}
+
+TEST(BoucleEvenements, ReveilDUneAttenteDepuisUnAutreThread) {
+  TBoucleEvenements boucle;
+  bool reveille = false;
+  std::thread autre([&] {
+    std::this_thread::sleep_for(10ms);
+    boucle.Poster([&] { reveille = true; });
+  });
+  while (!reveille) boucle.GererMessage();  // waits in the loop, not in a spin
+  autre.join();
+  EXPECT_TRUE(reveille);
+}
+
+// Run in a child process by SigtermTermineLaBoucle: loops until SIGTERM arrives.
+TEST(BoucleEvenements, EnfantSignal) {
+  const char* marque = std::getenv("KORVO_ESSAI_SIGNAL");
+  if (!marque) GTEST_SKIP() << "run by SigtermTermineLaBoucle";
+  TBoucleEvenements& boucle = TBoucleEvenements::Principale();
+  boucle.EcouterSignauxTerminaison();
+  std::ofstream(std::string(marque) + ".pret") << "pret";
+  while (!boucle.Terminee()) boucle.GererMessage();
+  ASSERT_EQ(boucle.SignalRecu(), SIGTERM);
+  boucle.ArreterEcouteSignaux();
+  std::ofstream(std::string(marque) + ".fini") << "fini";
+}
+
+TEST(BoucleEvenements, SigtermTermineLaBoucle) {
+  korvo::tests::DossierTemporaire dossier;
+  const std::string marque = (dossier / "signal").string();
+  std::string variable = "KORVO_ESSAI_SIGNAL=" + marque;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(variable.data());
+  env.push_back(nullptr);
+  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=BoucleEvenements.EnfantSignal";
+  char* argv[] = {programme.data(), filtre.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  for (int i = 0; i < 2000 && !std::filesystem::exists(marque + ".pret"); ++i) std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(std::filesystem::exists(marque + ".pret"));
+  kill(pid, SIGTERM);
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut)) << "the signal must end the loop, not the process";
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  EXPECT_TRUE(std::filesystem::exists(marque + ".fini"));
+}
+
+}  // namespace
+}  // namespace korvo::plateforme
