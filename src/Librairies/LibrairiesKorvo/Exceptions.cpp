@@ -4,4 +4,6 @@ namespace korvo {
 
 void Abort() { throw EAbort("Operation aborted"); }
 
+void ErreurEtendue() { throw ERangeError(Exceptions_RS_VerificationEtendue); }
+
 }  // namespace korvo

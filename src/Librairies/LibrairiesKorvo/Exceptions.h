@@ -48,8 +48,14 @@ KORVO_EXCEPTION(EReadError, EStreamError);
 KORVO_EXCEPTION(EWriteError, EStreamError);
 KORVO_EXCEPTION(EOSError, Exception);
 KORVO_EXCEPTION(ENotSupportedException, Exception);
+// A position or value outside its range (the run-time library's range check).
+KORVO_EXCEPTION(ERangeError, Exception);
+
+KORVO_RS(Exceptions, VerificationEtendue, "Erreur de vérification d'étendue");
 
 // Raises EAbort.
 [[noreturn]] void Abort();
+// Raises ERangeError with the range-check message.
+[[noreturn]] void ErreurEtendue();
 
 }  // namespace korvo
