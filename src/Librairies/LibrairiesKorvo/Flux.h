@@ -1,0 +1,133 @@
+// Byte streams: TStream (read, write, seek, position, size), the in-memory TMemoryStream / TBytesStream and
+// the file stream TFileStream.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Exceptions.h"
+#include "Objet.h"
+
+namespace korvo {
+
+KORVO_RS(Flux, ErreurCreationFichier, "Impossible de créer le fichier %s. %s");
+KORVO_RS(Flux, ErreurOuvertureFichier, "Impossible d'ouvrir le fichier %s. %s");
+KORVO_RS(Flux, ErreurTailleFlux, "Erreur de changement de taille du flux");
+KORVO_RS(Flux, ErreurMemoireFlux, "Mémoire insuffisante pour le flux");
+
+KORVO_EXCEPTION(EFCreateError, EStreamError);
+KORVO_EXCEPTION(EFOpenError, EStreamError);
+
+enum class TOrigineFlux { Debut, Courant, Fin };
+
+class TStream : public TObjet {
+  KORVO_CLASSE(TStream, TObjet)
+ public:
+  TStream() = default;
+  TStream(const TStream&) = delete;
+  TStream& operator=(const TStream&) = delete;
+
+  // Transfer as many bytes as possible (up to count) and answer how many were transferred.
+  virtual int64_t Read(void* tampon, int64_t count) = 0;
+  virtual int64_t Write(const void* tampon, int64_t count) = 0;
+  // Answers the new position.
+  virtual int64_t Seek(int64_t offset, TOrigineFlux origine) = 0;
+  virtual int64_t GetSize();
+  virtual void SetSize(int64_t taille) = 0;
+
+  int64_t GetPosition() { return Seek(0, TOrigineFlux::Courant); }
+  void SetPosition(int64_t position) { Seek(position, TOrigineFlux::Debut); }
+  // Bytes between the position and the end (0 when past the end).
+  int64_t Restant() {
+    const int64_t r = GetSize() - GetPosition();
+    return r > 0 ? r : 0;
+  }
+  // Transfers exactly count bytes or raises EReadError / EWriteError.
+  void ReadBuffer(void* tampon, int64_t count);
+  void WriteBuffer(const void* tampon, int64_t count);
+  // Copies count bytes of the source from its position (count 0: the whole source from its first byte) and
+  // answers the number copied; raises EReadError when the source has fewer.
+  int64_t CopyFrom(TStream& source, int64_t count);
+};
+
+// A stream held in memory; the bytes are contiguous.
+class TMemoryStream : public TStream {
+  KORVO_CLASSE(TMemoryStream, TStream)
+ public:
+  TMemoryStream() = default;
+  int64_t Read(void* tampon, int64_t count) override;
+  int64_t Write(const void* tampon, int64_t count) override;
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  int64_t GetSize() override { return FTaille; }
+  void SetSize(int64_t taille) override;
+  void Clear() {
+    FTaille = 0;
+    FPosition = 0;
+  }
+  uint8_t* Memory() { return FOctets.data(); }
+  const uint8_t* Memory() const { return FOctets.data(); }
+  std::vector<uint8_t> Bytes() const { return {FOctets.begin(), FOctets.begin() + FTaille}; }
+  void LoadFromStream(TStream& source);
+  void SaveToStream(TStream& cible) { cible.WriteBuffer(FOctets.data(), FTaille); }
+
+  // Fast paths of the binary formatter: whole transfers only, false when they cannot be made.
+  bool EcrireTout(const void* tampon, int64_t count) {
+    if (count <= 0) return count == 0;
+    const int64_t fin = FPosition + count;
+    if (fin > static_cast<int64_t>(FOctets.size())) Reserver(fin);
+    std::memcpy(FOctets.data() + FPosition, tampon, static_cast<size_t>(count));
+    FPosition = fin;
+    if (fin > FTaille) FTaille = fin;
+    return true;
+  }
+  bool LireTout(void* tampon, int64_t count) {
+    if (count < 0 || count > FTaille - FPosition) return false;
+    if (count) std::memcpy(tampon, FOctets.data() + FPosition, static_cast<size_t>(count));
+    FPosition += count;
+    return true;
+  }
+
+ private:
+  void Reserver(int64_t capacite);
+  std::vector<uint8_t> FOctets;  // capacity; the first FTaille bytes are the content
+  int64_t FTaille = 0;
+  int64_t FPosition = 0;
+};
+
+// The in-memory byte stream built from or read back as a byte array.
+class TBytesStream : public TMemoryStream {
+  KORVO_CLASSE(TBytesStream, TMemoryStream)
+ public:
+  TBytesStream() = default;
+  explicit TBytesStream(const std::vector<uint8_t>& octets);
+};
+
+enum class TModeFichier {
+  Creation,        // create or truncate, read and write
+  Lecture,         // open an existing file for reading
+  Ecriture,        // open an existing file for writing
+  LectureEcriture  // open an existing file for reading and writing
+};
+
+class TFileStream : public TStream {
+  KORVO_CLASSE(TFileStream, TStream)
+ public:
+  // Raises EFCreateError or EFOpenError with the system's message.
+  TFileStream(const std::string& chemin, TModeFichier mode);
+  ~TFileStream() override;
+  int64_t Read(void* tampon, int64_t count) override;
+  int64_t Write(const void* tampon, int64_t count) override;
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  void SetSize(int64_t taille) override;
+  // Flushes the file to the disk (fsync).
+  void Vider();
+  const std::string& Chemin() const { return FChemin; }
+
+ private:
+  std::string FChemin;
+  int FDescripteur = -1;
+};
+
+}  // namespace korvo
