@@ -1,0 +1,148 @@
+#include "Fichiers/ListeChaines.h"
+
+#include <algorithm>
+
+#include "Exceptions.h"
+#include "Fichiers/FluxTexte.h"
+#include "Format.h"
+
+namespace korvo {
+
+KORVO_RS(ListeChaines, IndexHorsLimites, "Index de liste hors limites (%d)");
+
+namespace {
+bool EgauxSansCasse(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+           return bas(x) == bas(y);
+         });
+}
+}  // namespace
+
+const std::string& TStringList::Strings(int32_t index) const {
+  if (index < 0 || index >= Count()) throw EListError(Format(ListeChaines_RS_IndexHorsLimites, {index}));
+  return FLignes[static_cast<size_t>(index)];
+}
+
+void TStringList::SetStrings(int32_t index, std::string valeur) {
+  Strings(index);
+  FLignes[static_cast<size_t>(index)] = std::move(valeur);
+}
+
+int32_t TStringList::Add(std::string valeur) {
+  FLignes.push_back(std::move(valeur));
+  return Count() - 1;
+}
+
+void TStringList::Insert(int32_t index, std::string valeur) {
+  if (index < 0 || index > Count()) throw EListError(Format(ListeChaines_RS_IndexHorsLimites, {index}));
+  FLignes.insert(FLignes.begin() + index, std::move(valeur));
+}
+
+void TStringList::Delete(int32_t index) {
+  Strings(index);
+  FLignes.erase(FLignes.begin() + index);
+}
+
+int32_t TStringList::IndexOf(std::string_view valeur) const {
+  for (int32_t i = 0; i < Count(); ++i) {
+    const auto& l = FLignes[static_cast<size_t>(i)];
+    if (CaseSensitive ? l == valeur : EgauxSansCasse(l, valeur)) return i;
+  }
+  return -1;
+}
+
+void TStringList::Sort() { std::stable_sort(FLignes.begin(), FLignes.end()); }
+
+std::string TStringList::Text() const {
+  std::string r;
+  for (const auto& l : FLignes) r.append(l).append(LineBreak);
+  return r;
+}
+
+void TStringList::SetText(std::string_view texte) {
+  FLignes.clear();
+  size_t debut = 0;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\r' || texte[i] == '\n') {
+      FLignes.emplace_back(texte.substr(debut, i - debut));
+      if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+      debut = i + 1;
+    }
+  }
+  if (debut < texte.size()) FLignes.emplace_back(texte.substr(debut));
+}
+
+std::string TStringList::DelimitedText() const {
+  std::string r;
+  for (size_t i = 0; i < FLignes.size(); ++i) {
+    if (i > 0) r += Delimiter;
+    const auto& l = FLignes[i];
+    bool citer = l.find(Delimiter) != std::string::npos || l.find(QuoteChar) != std::string::npos ||
+                 (!StrictDelimiter && l.find_first_of(" \t\r\n") != std::string::npos);
+    if (!citer) {
+      r += l;
+      continue;
+    }
+    r += QuoteChar;
+    for (char c : l) {
+      if (c == QuoteChar) r += QuoteChar;
+      r += c;
+    }
+    r += QuoteChar;
+  }
+  return r;
+}
+
+void TStringList::SetDelimitedText(std::string_view texte) {
+  FLignes.clear();
+  size_t i = 0;
+  auto blanc = [&](char c) { return !StrictDelimiter && c > 0 && c <= ' '; };
+  while (i < texte.size() && blanc(texte[i])) ++i;
+  if (i >= texte.size()) return;
+  while (true) {
+    std::string piece;
+    if (i < texte.size() && texte[i] == QuoteChar) {
+      ++i;
+      while (i < texte.size()) {
+        if (texte[i] == QuoteChar) {
+          if (i + 1 < texte.size() && texte[i + 1] == QuoteChar) {
+            piece += QuoteChar;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        piece += texte[i++];
+      }
+    } else {
+      while (i < texte.size() && texte[i] != Delimiter && !blanc(texte[i])) piece += texte[i++];
+    }
+    FLignes.push_back(std::move(piece));
+    while (i < texte.size() && blanc(texte[i])) ++i;
+    if (i >= texte.size()) break;
+    if (texte[i] == Delimiter) {
+      ++i;
+      while (i < texte.size() && blanc(texte[i])) ++i;
+      if (i >= texte.size()) {
+        FLignes.emplace_back();
+        break;
+      }
+    }
+  }
+}
+
+void TStringList::SaveToFile(const std::string& nomFichier) {
+  TFichierTexte fichier(nomFichier, fmCreate);
+  fichier.EcrireContenu(Text(), TEncodage::UTF8SansBom());
+}
+
+void TStringList::LoadFromFile(const std::string& nomFichier) {
+  TFichierTexte fichier(nomFichier, fmOpenRead | fmShareDenyWrite);
+  std::string texte;
+  fichier.LireContenu(texte, TEncodage::UTF8());
+  SetText(texte);
+}
+
+}  // namespace korvo
