@@ -13,7 +13,7 @@ int64_t LireContenuFlux(TStream& flux, std::string& contenu, const TEncodage& pa
   flux.ReadBuffer(octets.data(), taille);
   const TEncodage* encodage = nullptr;
   size_t bom = DetecterEncodage(octets, encodage, parDefaut);
-  contenu = encodage->Decoder(std::string_view(octets).substr(bom));
+  contenu = encodage->Decoder(reinterpret_cast<const uint8_t*>(octets.data()) + bom, octets.size() - bom);
   if (effectif) *effectif = encodage;
   return taille;
 }
@@ -23,13 +23,13 @@ int64_t EcrireContenuFlux(TStream& flux, std::string_view contenu, const TEncoda
   flux.SetPosition(0);
   if (contenu.empty()) return 0;
   std::string octets(encodage.Preambule());
-  octets += encodage.Encoder(contenu);
+  encodage.Encoder(contenu, octets);
   flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   return static_cast<int64_t>(octets.size());
 }
 
 TRessourceTexte::TRessourceTexte(std::string_view octets) {
-  TMemoryStream::Write(octets.data(), static_cast<int32_t>(octets.size()));
+  TMemoryStream::Write(octets.data(), static_cast<int64_t>(octets.size()));
   SetPosition(0);
 }
 

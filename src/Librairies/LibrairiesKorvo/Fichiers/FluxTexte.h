@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Fichiers/Encodage.h"
-#include "Fichiers/Flux.h"
+#include "Encodage.h"
+#include "Flux.h"
 
 namespace korvo {
 
@@ -50,8 +50,8 @@ class TRessourceTexte : public TMemoryStream {
   KORVO_CLASSE(TRessourceTexte, TMemoryStream)
  public:
   explicit TRessourceTexte(std::string_view octets);
-  int32_t Write(const void*, int32_t) override { return 0; }
-  void SetSize(int64_t) override { throw EStreamError(Flux_RS_ErreurEcriture); }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  void SetSize(int64_t) override { throw EStreamError(Flux_RS_ErreurTailleFlux); }
   KORVO_OPERATIONS_TEXTE
 };
 

@@ -22,7 +22,7 @@ bool Stat(std::string_view chemin, struct stat& st) {
   return !chemin.empty() && !TPath::EstCheminNonLocal(chemin) && ::stat(TPath::VersLocal(chemin).c_str(), &st) == 0;
 }
 std::vector<uint8_t> LireTout(std::string_view chemin) {
-  TFileStream f(std::string(chemin), fmOpenRead | fmShareDenyNone);
+  TFileStream f(TPath::VersLocal(chemin), TModeFichier::Lecture);
   std::vector<uint8_t> r(static_cast<size_t>(f.GetSize()));
   f.ReadBuffer(r.data(), static_cast<int64_t>(r.size()));
   return r;
@@ -64,8 +64,8 @@ bool TFile::Exists(std::string_view chemin) {
 }
 
 bool TFile::SameFile(std::string_view chemin1, std::string_view chemin2) {
-  TFileStream f1(std::string(chemin1), fmOpenRead | fmShareDenyNone);
-  TFileStream f2(std::string(chemin2), fmOpenRead | fmShareDenyNone);
+  TFileStream f1(TPath::VersLocal(chemin1), TModeFichier::Lecture);
+  TFileStream f2(TPath::VersLocal(chemin2), TModeFichier::Lecture);
   if (f1.GetSize() != f2.GetSize()) return false;
   return LireTout(chemin1) == LireTout(chemin2);
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Fichiers/Flux.h"
+#include "Flux.h"
 
 namespace korvo {
 

@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "Fichiers/FluxTexte.h"
+#include "Fichiers/KvPath.h"
 #include "Format.h"
 
 namespace korvo {
@@ -134,12 +135,12 @@ void TStringList::SetDelimitedText(std::string_view texte) {
 }
 
 void TStringList::SaveToFile(const std::string& nomFichier) {
-  TFichierTexte fichier(nomFichier, fmCreate);
-  fichier.EcrireContenu(Text(), TEncodage::UTF8SansBom());
+  TFichierTexte fichier(TPath::VersLocal(nomFichier), TModeFichier::Creation);
+  fichier.EcrireContenu(Text(), TEncodage::UTF8());
 }
 
 void TStringList::LoadFromFile(const std::string& nomFichier) {
-  TFichierTexte fichier(nomFichier, fmOpenRead | fmShareDenyWrite);
+  TFichierTexte fichier(TPath::VersLocal(nomFichier), TModeFichier::Lecture);
   std::string texte;
   fichier.LireContenu(texte, TEncodage::UTF8());
   SetText(texte);

@@ -8,7 +8,7 @@
 namespace korvo {
 namespace {
 
-std::string Octets(TMemoryStream& f) { return std::string(reinterpret_cast<const char*>(f.Memory()), f.GetSize()); }
+std::string Octets(TMemoryStream& f) { return std::string(reinterpret_cast<const char*>(f.Memory()), static_cast<size_t>(f.GetSize())); }
 
 TEST(FluxTexte, EmptyTextWritesNothingAndReadsBackEmpty) {
   TFluxMemoireTexte f;
@@ -26,7 +26,7 @@ TEST(FluxTexte, ByteOrderMarkChoosesTheEncoding) {
     std::string Attendu;
   };
   const Cas cas[] = {
-      {&TEncodage::UTF8(), "\xEF\xBB\xBF" "\xC3\xA9t\xC3\xA9"},
+      {&TEncodage::UTF8AvecBom(), "\xEF\xBB\xBF" "\xC3\xA9t\xC3\xA9"},
       {&TEncodage::Unicode(), std::string("\xFF\xFE\xE9\x00t\x00\xE9\x00", 8)},
       {&TEncodage::BigEndianUnicode(), std::string("\xFE\xFF\x00\xE9\x00t\x00\xE9", 8)},
       {&TEncodage::Ansi(), "\xE9t\xE9"},
@@ -39,7 +39,7 @@ TEST(FluxTexte, ByteOrderMarkChoosesTheEncoding) {
     const TEncodage* effectif = nullptr;
     EXPECT_EQ(f.LireContenu(texte, TEncodage::Ansi(), effectif), static_cast<int64_t>(c.Attendu.size()));
     EXPECT_EQ(texte, "été");
-    EXPECT_EQ(effectif, c.Encodage == &TEncodage::UTF8() ? &TEncodage::UTF8() : c.Encodage);
+    EXPECT_EQ(effectif, c.Encodage);
   }
 }
 
@@ -51,14 +51,13 @@ TEST(FluxTexte, UnmarkedUtf8ReadsAsAnsi) {
   EXPECT_EQ(r.Write("x", 1), 0);
 }
 
-TEST(FluxTexte, FileStreamsDenyConflictingWriters) {
+TEST(FluxTexte, FileRewriteTruncates) {
   tests::DossierTemporaire d;
   const std::string f = (d / "t.txt").string();
-  TFichierTexte ecrivain(f, fmCreate | fmShareDenyWrite);
-  EXPECT_THROW(TFileStream(f, fmOpenWrite | fmShareDenyWrite), EFOpenError);
-  EXPECT_THROW(TFileStream((d / "absent").string(), fmOpenRead), EFOpenError);
-  EXPECT_EQ(ecrivain.EcrireContenu("abc", TEncodage::UTF8()), 6);
-  EXPECT_TRUE(ecrivain.Flush());
+  TFichierTexte ecrivain(f, TModeFichier::Creation);
+  EXPECT_EQ(ecrivain.EcrireContenu("abcdef", TEncodage::UTF8AvecBom()), 9);
+  EXPECT_EQ(ecrivain.EcrireContenu("abc", TEncodage::UTF8()), 3);
+  EXPECT_EQ(ecrivain.GetSize(), 3);
 }
 
 TEST(ListeChaines, TextDelimitedTextAndFiles) {

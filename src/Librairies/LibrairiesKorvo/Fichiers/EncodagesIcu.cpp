@@ -1,60 +1,49 @@
-#include "Fichiers/Encodage.h"
-
+// The text-file encodings other than plain UTF-8, on ICU converters.
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
 #include <memory>
-#include <mutex>
 
+#include "Encodage.h"
 #include "Exceptions.h"
 
 namespace korvo {
 
 namespace {
 
-class TEncodageUtf8 final : public TEncodage {
+class TEncodageUtf8Bom final : public TEncodage {
  public:
-  explicit TEncodageUtf8(bool bom) : FBom(bom) {}
   std::string_view Nom() const override { return "utf-8"; }
-  std::string_view Preambule() const override { return FBom ? std::string_view("\xEF\xBB\xBF", 3) : ""; }
-  std::string Encoder(std::string_view texte) const override { return Valide(texte); }
-  std::string Decoder(std::string_view octets) const override { return Valide(octets); }
-
- private:
-  // Replaces malformed sequences by U+FFFD, so a text in memory is always valid UTF-8.
-  static std::string Valide(std::string_view s) {
-    std::string r;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size()))).toUTF8String(r);
-    return r;
-  }
-  bool FBom;
+  std::string_view Preambule() const override { return "\xEF\xBB\xBF"; }
+  void Encoder(std::string_view texte, std::string& octets) const override { UTF8().Encoder(texte, octets); }
+  std::string Decoder(const uint8_t* octets, size_t taille) const override { return UTF8().Decoder(octets, taille); }
 };
 
-// Any other encoding through an ICU converter (one per call: converters are not shared between threads).
+// One converter per call: ICU converters are not shared between threads.
 class TEncodageIcu final : public TEncodage {
  public:
   TEncodageIcu(const char* nomIcu, std::string_view preambule) : FNomIcu(nomIcu), FPreambule(preambule) {}
   std::string_view Nom() const override { return FNomIcu; }
   std::string_view Preambule() const override { return FPreambule; }
 
-  std::string Encoder(std::string_view texte) const override {
+  void Encoder(std::string_view texte, std::string& octets) const override {
     auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
     auto conv = Ouvrir();
     UErrorCode err = U_ZERO_ERROR;
     ucnv_setSubstChars(conv.get(), "?", 1, &err);
     err = U_ZERO_ERROR;
     int32_t n = ucnv_fromUChars(conv.get(), nullptr, 0, u.getBuffer(), u.length(), &err);
-    std::string r(static_cast<size_t>(n), '\0');
+    const size_t debut = octets.size();
+    octets.resize(debut + static_cast<size_t>(n));
     err = U_ZERO_ERROR;
-    ucnv_fromUChars(conv.get(), r.data(), n, u.getBuffer(), u.length(), &err);
+    ucnv_fromUChars(conv.get(), octets.data() + debut, n, u.getBuffer(), u.length(), &err);
     if (U_FAILURE(err)) throw EConvertError(std::string("Conversion impossible vers ") + FNomIcu);
-    return r;
   }
 
-  std::string Decoder(std::string_view octets) const override {
+  std::string Decoder(const uint8_t* octets, size_t taille) const override {
     auto conv = Ouvrir();
     UErrorCode err = U_ZERO_ERROR;
-    icu::UnicodeString u(octets.data(), static_cast<int32_t>(octets.size()), conv.get(), err);
+    icu::UnicodeString u(reinterpret_cast<const char*>(octets), static_cast<int32_t>(taille), conv.get(), err);
     std::string r;
     u.toUTF8String(r);
     return r;
@@ -76,12 +65,8 @@ class TEncodageIcu final : public TEncodage {
 
 }  // namespace
 
-const TEncodage& TEncodage::UTF8() {
-  static const TEncodageUtf8 e(true);
-  return e;
-}
-const TEncodage& TEncodage::UTF8SansBom() {
-  static const TEncodageUtf8 e(false);
+const TEncodage& TEncodage::UTF8AvecBom() {
+  static const TEncodageUtf8Bom e;
   return e;
 }
 const TEncodage& TEncodage::Unicode() {
@@ -98,9 +83,8 @@ const TEncodage& TEncodage::Ansi() {
 }
 
 size_t DetecterEncodage(std::string_view octets, const TEncodage*& encodage, const TEncodage& parDefaut) {
-  encodage = nullptr;
   if (octets.starts_with("\xEF\xBB\xBF")) {
-    encodage = &TEncodage::UTF8();
+    encodage = &TEncodage::UTF8AvecBom();
     return 3;
   }
   if (octets.starts_with(std::string_view("\xFF\xFE", 2))) {
