@@ -1,0 +1,109 @@
+// TypeDomaine: the set of weeks 1..52 of a school year, eight bytes read as one little-endian 64-bit value whose
+// bit w is week w (bit 0, bits 53..63 always clear); its operators, text form "[1..3,5]" and runs of weeks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvo {
+
+// A week number 1..52.
+using TypeIntervalleDomaineHebdomadaire = uint8_t;
+// A month rank of the school year 1..13.
+using TypeIntervalleDomaineMensuel = uint8_t;
+
+// The seven set bytes of a week set (bit positions 0..55), unmasked.
+struct TypeDomaineHebdomadaire {
+  std::array<uint8_t, 7> Octets{};
+  friend bool operator==(const TypeDomaineHebdomadaire&, const TypeDomaineHebdomadaire&) = default;
+};
+
+// Bits 1..52: the weeks of the year.
+inline constexpr uint64_t MasqueSemainesValides = 0x001FFFFFFFFFFFFEull;
+inline constexpr int32_t NombreSemainesAnnee = 52;
+
+struct TypeDomaine {
+  TypeDomaineHebdomadaire FSemaines;
+  uint8_t FEmpty = 0;  // filler, always 0
+
+  constexpr TypeDomaine() = default;
+  constexpr TypeDomaine(const TypeDomaineHebdomadaire& semaines) : FSemaines(semaines) {}
+  operator TypeDomaineHebdomadaire() const { return FSemaines; }
+
+  // The raw 8 bytes as one little-endian 64-bit value, and a set from such a value (stored as it is).
+  constexpr uint64_t Valeur() const {
+    uint64_t v = FEmpty;
+    for (int i = 6; i >= 0; --i) v = (v << 8) | FSemaines.Octets[static_cast<size_t>(i)];
+    return v;
+  }
+  static constexpr TypeDomaine DepuisValeur(uint64_t valeur) {
+    TypeDomaine d;
+    for (size_t i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(valeur >> (8 * i));
+    d.FEmpty = static_cast<uint8_t>(valeur >> 56);
+    return d;
+  }
+  // The weeks from first to last (nothing when first > last), and one week.
+  static TypeDomaine Intervalle(int32_t premiere, int32_t derniere);
+  static TypeDomaine Semaine(int32_t semaine) { return Intervalle(semaine, semaine); }
+
+  void Vider();
+  // The one test on the raw bytes: stray bits make a set not empty although it holds no week.
+  bool EstVide() const;
+  // Weeks outside 1..52 are ignored (the storage's other bit positions are never set).
+  void AjouterSemaine(int32_t semaine);
+  void EnleverSemaine(int32_t semaine);
+  bool Contient(int32_t semaine) const;
+  void AjouterIntervalle(int32_t semaineDebut, int32_t semaineFin);
+  void AjouterDomaine(const TypeDomaine& domaine);
+  void EnleverDomaine(const TypeDomaine& domaine);
+  void Intersecter(const TypeDomaine& domaine);
+  bool EstDisjoint(const TypeDomaine& domaine) const;
+  int32_t NombreSemaines() const;
+  uint32_t PremiereSemaine() const;
+  uint32_t DerniereSemaine() const;
+  std::vector<int32_t> ToDynArray() const;
+  // "[1..3,5]": runs of two or more weeks as first..last, single weeks alone, "[]" when empty.
+  std::string ToString() const;
+  // Reads the text form; false on a malformed text or a week outside 1..52 (the weeks read before stay).
+  bool FromString(std::string_view chaine);
+  // (V(a) and mask) - (V(b) and mask).
+  static int64_t Comparer(const TypeDomaine& a, const TypeDomaine& b);
+
+  friend bool operator==(const TypeDomaine& a, const TypeDomaine& b);
+  friend bool operator<=(const TypeDomaine& a, const TypeDomaine& b);  // inclusion
+  friend bool operator>=(const TypeDomaine& a, const TypeDomaine& b);
+  friend TypeDomaine operator+(const TypeDomaine& a, const TypeDomaine& b);  // union
+  friend TypeDomaine operator-(const TypeDomaine& a, const TypeDomaine& b);  // difference
+  friend TypeDomaine operator*(const TypeDomaine& a, const TypeDomaine& b);  // intersection
+};
+static_assert(sizeof(TypeDomaine) == 8);
+
+using TDomaineDynArray = std::vector<TypeDomaine>;
+// One signed integer per week 1..52 (index 0 is week 1).
+using TypeIntegerParSemaine = std::array<int32_t, 52>;
+
+// A set of month ranks 1..13 in two bytes (bit m = rank m).
+struct TypeDomaineMensuel {
+  uint16_t Bits = 0;
+  void Ajouter(int32_t rang) { if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits | (1u << rang)); }
+  void Enlever(int32_t rang) { if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits & ~(1u << rang)); }
+  bool Contient(int32_t rang) const { return rang >= 1 && rang <= 13 && (Bits >> rang) & 1u; }
+  friend bool operator==(const TypeDomaineMensuel&, const TypeDomaineMensuel&) = default;
+};
+
+inline constexpr TypeDomaine DomaineVide{};
+inline constexpr TypeDomaine DomaineAnneeComplete = TypeDomaine::DepuisValeur(MasqueSemainesValides);
+
+int32_t NombreSemainesDomaine(const TypeDomaine& domaine);
+uint32_t PremiereSemaineDomaine(const TypeDomaine& domaine);
+uint32_t DerniereSemaineDomaine(const TypeDomaine& domaine);
+// The first run of consecutive weeks (0, 0 when empty) and whether the set is exactly that run.
+void PremierIntervalleDomaine(const TypeDomaine& domaine, uint32_t& premiere, uint32_t& derniere, bool& seulIntervalle);
+void PremierIntervalleDomaine(const TypeDomaine& domaine, uint32_t& premiere, uint32_t& derniere);
+// One set per maximal run of consecutive weeks, ascending.
+TDomaineDynArray DecouperDomaineEnIntervalles(const TypeDomaine& domaine);
+
+}  // namespace korvo

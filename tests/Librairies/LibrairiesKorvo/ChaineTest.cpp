@@ -1,0 +1,134 @@
+#include "Chaine.h"
+
+#include <gtest/gtest.h>
+
+#include "Exceptions.h"
+
+namespace korvo {
+namespace {
+
+TEST(Chaine, EchappementAllerRetour) {
+  const TTableauChaines elements = {"a;b", ""};
+  const std::string texte = JoindreAvecEchappement(elements, 1, u';', u'\\');
+  EXPECT_EQ(texte, "a\\;b;;");
+  EXPECT_EQ(SeparerAvecEchappement(texte, u';', u'\\'), elements);
+  EXPECT_EQ(SeparerAvecEchappement(JoindreAvecEchappement({"x\\y", "é;à"}, 1, u';', u'\\'), u';', u'\\'),
+            (TTableauChaines{"x\\y", "é;à"}));
+  EXPECT_TRUE(SeparerAvecEchappement("", u';', u'\\').empty());
+  EXPECT_EQ(JoindreAvecEchappement(elements, -1, u';', u'\\'), "");
+}
+
+TEST(Chaine, EchappementMalForme) {
+  for (const char* texte : {"a;b", "a\\", "a;\\"}) {
+    try {
+      SeparerAvecEchappement(texte, u';', u'\\');
+      ADD_FAILURE() << texte;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Chaîne de caractères tronquée");
+    }
+  }
+}
+
+TEST(Chaine, DecouperEtJoindre) {
+  EXPECT_EQ(DecouperChaine("a,b,c", ",", 2), (TTableauChaines{"a", "b,c"}));
+  EXPECT_EQ(DecouperChaine("a,b,c", ",", -1), (TTableauChaines{"a", "b", "c"}));
+  EXPECT_TRUE(DecouperChaine("a,b,c", ",", 0).empty());
+  EXPECT_EQ(DecouperChaine("", ",", -1), (TTableauChaines{""}));
+  EXPECT_EQ(DecouperChaine("a::b::", "::", -1), (TTableauChaines{"a", "b", ""}));
+  EXPECT_EQ(JoindreChaines(", ", {"a", "b", "c"}, 1), "a, b");
+  EXPECT_EQ(JoindreChaines(", ", {"a", "b"}, -1), "");
+  EXPECT_EQ(JoindreChaines("-", {"a", "b"}, 5), "a-b");
+}
+
+TEST(Chaine, CaracteresEtBlancs) {
+  EXPECT_EQ(DernierePositionCaractere(u'a', "éabca"), 5);
+  EXPECT_EQ(DernierePositionCaractere(u'z', "abc"), 0);
+  EXPECT_EQ(CompleterAvecEspaces("é", 3), "é  ");
+  EXPECT_EQ(CompleterAvecEspaces("abcd", 2), "abcd");
+  std::string t = "a-b_c";
+  RemplacerCaracteres(t, "-_", "_");
+  EXPECT_EQ(t, "a_b_c");
+  t = "a-b_c";
+  RemplacerCaracteres(t, "_-", "_");
+  EXPECT_EQ(t, "a_b_c");
+  t = "a-b_c";
+  RemplacerCaracteres(t, "-_", "-_");  // the replacement's "_" is replaced again by the second pass
+  EXPECT_EQ(t, "a--_b-_c");
+  t = "é.a.é";
+  SupprimerCaracteres(t, "é.");
+  EXPECT_EQ(t, "a");
+  t = " \t ab \t";
+  EXPECT_EQ(SupprimerBlancs(t), 5);
+  EXPECT_EQ(t, "ab");
+  EXPECT_TRUE(CaractereDansEnsemble(u'é', "aé"));
+  EXPECT_FALSE(CaractereDansEnsemble(u'a', ""));
+  EXPECT_TRUE(EstChiffre(u'7'));
+  EXPECT_FALSE(EstChiffre(u'x'));
+}
+
+TEST(Chaine, Extraire) {
+  std::string source = "cle=valeur=x";
+  EXPECT_EQ(ExtraireJusquACaractere(source, u'='), "cle");
+  EXPECT_EQ(source, "valeur=x");
+  EXPECT_EQ(ExtraireJusquASeparateur(source, "=x"), "valeur");
+  EXPECT_EQ(source, "");
+  source = "sans";
+  EXPECT_EQ(ExtraireJusquACaractere(source, u';'), "sans");
+  EXPECT_EQ(source, "");
+}
+
+TEST(Chaine, ComparaisonFrancaise) {
+  EXPECT_EQ(ComparerChainesOption3("Élève", "eleve"), 0);
+  EXPECT_EQ(ComparerChaines("a", "A", NORM_IGNORECASE), 0);
+  EXPECT_NE(ComparerChaines("a", "A", 0), 0);
+  EXPECT_NE(ComparerChaines("é", "e", NORM_IGNORECASE), 0);
+  EXPECT_EQ(ComparerChaines("é", "e", NORM_IGNORECASE | NORM_IGNORENONSPACE), 0);
+  EXPECT_EQ(ComparerChaines("élan", "fin", 0), -1);  // collation, not byte order
+  EXPECT_EQ(ComparerChaines("zèbre", "Zoé", NORM_IGNORECASE), -1);
+}
+
+TEST(Chaine, CasseEtOrdinal) {
+  EXPECT_EQ(EnMajuscules("élève ß"), "ÉLÈVE SS");
+  EXPECT_EQ(EnMinuscules("ÉLÈVE"), "élève");
+  EXPECT_EQ(PremiereLettreEnMajuscule("écoles"), "Écoles");
+  EXPECT_TRUE(EgalesSansCasse("VRAI", "vrai"));
+  EXPECT_EQ(Rogner("  a b \t"), "a b");
+  EXPECT_EQ(LongueurUtf16("a\xF0\x9F\x98\x80"), 3);
+}
+
+TEST(Chaine, Encodages) {
+  using E = TEncodagesStandard;
+  const uint8_t utf8[] = {0xEF, 0xBB, 0xBF, 'a'};
+  const uint8_t utf16le[] = {0xFF, 0xFE, 'a', 0};
+  const uint8_t utf16be[] = {0xFE, 0xFF, 0, 'a'};
+  const uint8_t sans[] = {'a', 'b'};
+  TRefEncodage e = E::ASCII();
+  EXPECT_EQ(DetecterEncodage(utf8, 4, e, E::ANSI()), 3);
+  EXPECT_EQ(e, E::UTF8());
+  EXPECT_EQ(DetecterEncodage(utf16le, 4, e, E::ANSI()), 2);
+  EXPECT_EQ(e, E::Unicode());
+  EXPECT_EQ(DetecterEncodage(utf16be, 4, e, E::ANSI()), 2);
+  EXPECT_EQ(e, E::BigEndianUnicode());
+  EXPECT_EQ(DetecterEncodage(sans, 2, e, E::ANSI()), 0);
+  EXPECT_EQ(e, E::ANSI());
+  EXPECT_EQ(DetecterEncodage(utf8, 2, e, nullptr), 0);  // a truncated mark is no mark
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(E::Unicode()->Decoder(utf16le + 2, 2), "a");
+  EXPECT_EQ(E::BigEndianUnicode()->Preambule(), "\xFE\xFF");
+  std::string octets;
+  E::ANSI()->Encoder("é€", octets);
+  EXPECT_EQ(octets, "\xE9\x80");
+  EXPECT_EQ(E::ANSI()->Decoder(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()), "é€");
+  octets.clear();
+  E::ASCII()->Encoder("é", octets);
+  EXPECT_EQ(octets, "?");
+  TRefEncodage propre = E::DepuisPageDeCode(1252);
+  EXPECT_FALSE(E::EstStandard(propre.get()));
+  EXPECT_TRUE(E::EstStandard(E::Unicode().get()));
+  LibererEncodage(propre);
+  EXPECT_EQ(propre, nullptr);
+  EXPECT_THROW(E::DepuisPageDeCode(12345), EEncodingError);
+}
+
+}  // namespace
+}  // namespace korvo
