@@ -237,24 +237,4 @@ TTableauChaines SeparerAvecEchappement(std::string_view texte, char16_t separate
   return resultat;
 }
 
-void LibererEncodage(TRefEncodage& encodage) { encodage.reset(); }
-
-int32_t DetecterEncodage(const uint8_t* octets, size_t taille, TRefEncodage& encodage, const TRefEncodage& parDefaut) {
-  encodage.reset();
-  if (taille >= 3 && octets[0] == 0xEF && octets[1] == 0xBB && octets[2] == 0xBF) {
-    encodage = TEncodagesStandard::UTF8();
-    return 3;
-  }
-  if (taille >= 2 && octets[0] == 0xFF && octets[1] == 0xFE) {
-    encodage = TEncodagesStandard::Unicode();
-    return 2;
-  }
-  if (taille >= 2 && octets[0] == 0xFE && octets[1] == 0xFF) {
-    encodage = TEncodagesStandard::BigEndianUnicode();
-    return 2;
-  }
-  encodage = parDefaut;
-  return 0;
-}
-
 }  // namespace korvo

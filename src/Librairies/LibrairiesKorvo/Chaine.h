@@ -10,7 +10,7 @@
 
 #include "ChainesRessources.h"
 #include "ComparaisonOrdinale.h"
-#include "EncodagesStandard.h"
+
 
 namespace korvo {
 
@@ -65,10 +65,6 @@ std::string JoindreAvecEchappement(const TTableauChaines& elements, int32_t dern
 // Raises Exception(Chaine_RS_TableauChainesMalForme) on a text not ending with a separator or on a final escape.
 TTableauChaines SeparerAvecEchappement(std::string_view texte, char16_t separateur, char16_t echappement);
 
-// Drops the reference (the standard encodings are shared and stay alive).
-void LibererEncodage(TRefEncodage& encodage);
-// The encoding announced by the byte-order mark of the buffer (UTF-8, UTF-16 LE or BE), or the default; answers
-// the length of the mark in bytes.
-int32_t DetecterEncodage(const uint8_t* octets, size_t taille, TRefEncodage& encodage, const TRefEncodage& parDefaut);
+// LibererEncodage and DetecterEncodage are declared with the encodings (Encodage.h).
 
 }  // namespace korvo

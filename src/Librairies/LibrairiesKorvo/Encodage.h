@@ -17,9 +17,6 @@ class TEncodage {
   virtual void Encoder(std::string_view texte, std::string& octets) const = 0;
   // The UTF-8 text of bytes; invalid sequences become U+FFFD.
   virtual std::string Decoder(const uint8_t* octets, size_t taille) const = 0;
-  // The byte-order mark written before a whole text (none by default).
-  virtual std::string_view Preambule() const { return {}; }
-
   // The byte-order mark written in front of a whole text (text streams); empty for most encodings.
   virtual std::string_view Preambule() const { return {}; }
 

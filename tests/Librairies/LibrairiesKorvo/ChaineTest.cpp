@@ -96,39 +96,5 @@ TEST(Chaine, CasseEtOrdinal) {
   EXPECT_EQ(LongueurUtf16("a\xF0\x9F\x98\x80"), 3);
 }
 
-TEST(Chaine, Encodages) {
-  using E = TEncodagesStandard;
-  const uint8_t utf8[] = {0xEF, 0xBB, 0xBF, 'a'};
-  const uint8_t utf16le[] = {0xFF, 0xFE, 'a', 0};
-  const uint8_t utf16be[] = {0xFE, 0xFF, 0, 'a'};
-  const uint8_t sans[] = {'a', 'b'};
-  TRefEncodage e = E::ASCII();
-  EXPECT_EQ(DetecterEncodage(utf8, 4, e, E::ANSI()), 3);
-  EXPECT_EQ(e, E::UTF8());
-  EXPECT_EQ(DetecterEncodage(utf16le, 4, e, E::ANSI()), 2);
-  EXPECT_EQ(e, E::Unicode());
-  EXPECT_EQ(DetecterEncodage(utf16be, 4, e, E::ANSI()), 2);
-  EXPECT_EQ(e, E::BigEndianUnicode());
-  EXPECT_EQ(DetecterEncodage(sans, 2, e, E::ANSI()), 0);
-  EXPECT_EQ(e, E::ANSI());
-  EXPECT_EQ(DetecterEncodage(utf8, 2, e, nullptr), 0);  // a truncated mark is no mark
-  EXPECT_EQ(e, nullptr);
-  EXPECT_EQ(E::Unicode()->Decoder(utf16le + 2, 2), "a");
-  EXPECT_EQ(E::BigEndianUnicode()->Preambule(), "\xFE\xFF");
-  std::string octets;
-  E::ANSI()->Encoder("é€", octets);
-  EXPECT_EQ(octets, "\xE9\x80");
-  EXPECT_EQ(E::ANSI()->Decoder(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()), "é€");
-  octets.clear();
-  E::ASCII()->Encoder("é", octets);
-  EXPECT_EQ(octets, "?");
-  TRefEncodage propre = E::DepuisPageDeCode(1252);
-  EXPECT_FALSE(E::EstStandard(propre.get()));
-  EXPECT_TRUE(E::EstStandard(E::Unicode().get()));
-  LibererEncodage(propre);
-  EXPECT_EQ(propre, nullptr);
-  EXPECT_THROW(E::DepuisPageDeCode(12345), EEncodingError);
-}
-
 }  // namespace
 }  // namespace korvo
