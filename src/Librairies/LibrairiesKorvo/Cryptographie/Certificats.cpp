@@ -113,24 +113,18 @@ std::string NomDe(X509* certificat, uint32_t typeNom) {
   return ContenuBio(bio.get());
 }
 
-double DateLocale(const ASN1_TIME* temps) {
+TDateTime DateLocale(const ASN1_TIME* temps) {
   struct tm utc {};
   if (!temps || ASN1_TIME_to_tm(temps, &utc) != 1) {
     ERR_clear_error();
-    return 0;
+    return {};
   }
   const time_t instant = timegm(&utc);
   struct tm local {};
-  if (!localtime_r(&instant, &local)) return 0;
-  // Days of the local civil date since 1970-01-01, then moved to the 1899-12-30 origin.
-  const int64_t a = local.tm_year + 1900 - (local.tm_mon < 2 ? 1 : 0);
-  const int64_t ere = (a >= 0 ? a : a - 399) / 400;
-  const int64_t annee = a - ere * 400;
-  const int64_t mois = local.tm_mon + 1;
-  const int64_t jourAnnee = (153 * (mois + (mois > 2 ? -3 : 9)) + 2) / 5 + local.tm_mday - 1;
-  const int64_t jourEre = annee * 365 + annee / 4 - annee / 100 + jourAnnee;
-  const int64_t jours = ere * 146097 + jourEre - 719468;
-  return static_cast<double>(jours + 25569);
+  if (!localtime_r(&instant, &local)) return {};
+  TDateTime date;
+  if (!EssayerEncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date)) return {};
+  return date;
 }
 
 // Writes a file through a temporary one and a rename, with the mode given from its creation.
@@ -314,8 +308,12 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
     return usages;
   }
 
-  double DateDebutValidite() override { return FContexte ? DateLocale(X509_get0_notBefore(FContexte->Certificat)) : 0; }
-  double DateFinValidite() override { return FContexte ? DateLocale(X509_get0_notAfter(FContexte->Certificat)) : 0; }
+  TDateTime DateDebutValidite() override {
+    return FContexte ? DateLocale(X509_get0_notBefore(FContexte->Certificat)) : TDateTime();
+  }
+  TDateTime DateFinValidite() override {
+    return FContexte ? DateLocale(X509_get0_notAfter(FContexte->Certificat)) : TDateTime();
+  }
 
   TypeEmpreinteSha1 Empreinte() override {
     if (!FContexte) {

@@ -12,6 +12,7 @@
 
 #include "ChainesRessources.h"
 #include "Cryptographie/Cryptographie.h"
+#include "DateHeure.h"
 #include "ObjetInterfacable.h"
 
 namespace korvo {
@@ -60,9 +61,9 @@ class ICertificat : public virtual IInterface {
   virtual void Deserialiser(const TOctets& octets) = 0;
   virtual std::string NomSujet(uint32_t typeNom) = 0;
   virtual TypeUsagesCertificat Usages() = 0;
-  // Local dates (days since 1899-12-30, time of day dropped); 0 when the date cannot be converted.
-  virtual double DateDebutValidite() = 0;
-  virtual double DateFinValidite() = 0;
+  // Local dates, time of day dropped; 0 when the date cannot be converted.
+  virtual TDateTime DateDebutValidite() = 0;
+  virtual TDateTime DateFinValidite() = 0;
   virtual TypeEmpreinteSha1 Empreinte() = 0;
   // True with present = true when the key is there, true with present = false when the certificate has none,
   // false when its key file cannot be read.

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -237,28 +238,34 @@ void CalculerEmpreinteTexte(uint32_t algorithme, std::string_view texte, size_t 
   CalculerEmpreinte(algorithme, texte.data(), texte.size(), tailleEmpreinte, resultat);
 }
 
-void CalculerEmpreinteFlux(uint32_t algorithme, std::istream& flux, size_t tailleEmpreinte, void* resultat) {
-  constexpr size_t TailleBloc = 16384;
-  flux.clear();
-  const std::istream::pos_type position = flux.tellg();
+void CalculerEmpreinteFlux(uint32_t algorithme, TStream& flux, size_t tailleEmpreinte, void* resultat) {
+  if (auto* memoire = dynamic_cast<TMemoryStream*>(&flux)) {
+    CalculerEmpreinte(algorithme, memoire->Memory(), static_cast<size_t>(memoire->GetSize()), tailleEmpreinte,
+                      resultat);
+    return;
+  }
+  constexpr int64_t TailleBloc = 16384;
+  THachage h(algorithme);
+  const int64_t position = flux.GetPosition();
   struct TRestaurer {
-    std::istream& Flux;
-    std::istream::pos_type Position;
+    TStream& Flux;
+    int64_t Position;
     ~TRestaurer() {
-      Flux.clear();
-      if (Position != std::istream::pos_type(-1)) Flux.seekg(Position);
+      try {
+        Flux.SetPosition(Position);
+      } catch (...) {
+      }
     }
   } restaurer{flux, position};
-  THachage h(algorithme);
-  flux.seekg(0);
-  std::vector<char> bloc(TailleBloc);
-  while (flux) {
-    flux.read(bloc.data(), static_cast<std::streamsize>(bloc.size()));
-    const std::streamsize lus = flux.gcount();
-    if (lus <= 0) break;
-    h.Ajouter(bloc.data(), static_cast<size_t>(lus));
+  flux.SetPosition(0);
+  int64_t reste = flux.GetSize();
+  std::vector<uint8_t> bloc(TailleBloc);
+  while (reste > 0) {
+    const int64_t n = std::min(reste, TailleBloc);
+    flux.ReadBuffer(bloc.data(), n);
+    h.Ajouter(bloc.data(), static_cast<size_t>(n));
+    reste -= n;
   }
-  if (flux.bad()) throw EReadError(Cryptographie_RS_LectureFlux);
   h.Terminer(tailleEmpreinte, resultat);
 }
 
@@ -276,7 +283,7 @@ TypeEmpreinteMD5 CalculerEmpreinteMD5Texte(std::string_view texte) {
   return CalculerEmpreinteMD5(texte.data(), texte.size());
 }
 
-TypeEmpreinteMD5 CalculerEmpreinteMD5Flux(std::istream& flux) {
+TypeEmpreinteMD5 CalculerEmpreinteMD5Flux(TStream& flux) {
   TypeEmpreinteMD5 e;
   CalculerEmpreinteFlux(CALG_MD5, flux, e.Valeur.size(), e.Valeur.data());
   return e;

@@ -5,13 +5,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ChainesRessources.h"
 #include "Exceptions.h"
+#include "Flux.h"
 #include "ObjetInterfacable.h"
 
 struct ossl_lib_ctx_st;
@@ -89,13 +89,14 @@ void CalculerEmpreinte(uint32_t algorithme, const void* donnees, size_t taille, 
 void CalculerEmpreinteOctets(uint32_t algorithme, const std::vector<uint8_t>& octets, size_t tailleEmpreinte,
                              void* resultat);
 void CalculerEmpreinteTexte(uint32_t algorithme, std::string_view texte, size_t tailleEmpreinte, void* resultat);
-// Hashes the whole stream from its start in blocks of 16,384 bytes; its position is restored on every way out.
-void CalculerEmpreinteFlux(uint32_t algorithme, std::istream& flux, size_t tailleEmpreinte, void* resultat);
+// Hashes the whole stream: a memory stream in place, any other from its start in blocks of 16,384 bytes (its
+// position restored on every way out).
+void CalculerEmpreinteFlux(uint32_t algorithme, TStream& flux, size_t tailleEmpreinte, void* resultat);
 
 TypeEmpreinteMD5 CalculerEmpreinteMD5(const void* donnees, size_t taille);
 TypeEmpreinteMD5 CalculerEmpreinteMD5Octets(const std::vector<uint8_t>& octets);
 TypeEmpreinteMD5 CalculerEmpreinteMD5Texte(std::string_view texte);
-TypeEmpreinteMD5 CalculerEmpreinteMD5Flux(std::istream& flux);
+TypeEmpreinteMD5 CalculerEmpreinteMD5Flux(TStream& flux);
 TypeEmpreinteSha256 CalculerEmpreinteSha256(const void* donnees, size_t taille);
 TypeEmpreinteSha256 CalculerEmpreinteSha256Texte(std::string_view texte);
 

@@ -98,7 +98,7 @@ TEST_F(Certificats, ProprietesDuCertificat) {
 
   // Valid from yesterday for 30 days (local dates, whole days since 1899-12-30).
   const double aujourdhui = std::floor(static_cast<double>(std::time(nullptr)) / 86400.0) + 25569;
-  const double debut = avec->DateDebutValidite(), fin = avec->DateFinValidite();
+  const double debut = avec->DateDebutValidite().Valeur(), fin = avec->DateFinValidite().Valeur();
   EXPECT_EQ(debut, std::floor(debut));
   EXPECT_NEAR(debut, aujourdhui - 1, 1.0);
   EXPECT_NEAR(fin, aujourdhui + 30, 1.0);

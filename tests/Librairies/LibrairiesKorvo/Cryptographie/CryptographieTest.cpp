@@ -6,7 +6,6 @@
 #include <openssl/evperr.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "DossierTemporaire.h"
 
@@ -79,16 +78,15 @@ TEST(Cryptographie, FluxEnBlocsPositionRestauree) {
   tests::DossierTemporaire dossier;
   const std::string contenu(40000, 'k');  // more than two blocks of 16 KiB
   { std::ofstream(dossier / "f.bin", std::ios::binary) << contenu; }
-  std::ifstream fichier(dossier / "f.bin", std::ios::binary);
-  fichier.seekg(0, std::ios::end);
-  const auto fin = fichier.tellg();
+  TFileStream fichier((dossier / "f.bin").string(), TModeFichier::Lecture);
+  fichier.Seek(0, TOrigineFlux::Fin);
   EXPECT_EQ(EmpreinteMD5EnHexa(CalculerEmpreinteMD5Flux(fichier)), "AE96BCDEA7CD858A3261725C6E29F8FA");
-  EXPECT_EQ(fichier.tellg(), fin);
+  EXPECT_EQ(fichier.GetPosition(), 40000);
 
-  std::istringstream memoire("abc");
-  memoire.seekg(1);
+  TBytesStream memoire({'a', 'b', 'c'});
+  memoire.SetPosition(1);
   EXPECT_EQ(CalculerEmpreinteMD5Flux(memoire), CalculerEmpreinteMD5Texte("abc"));
-  EXPECT_EQ(memoire.tellg(), 1);
+  EXPECT_EQ(memoire.GetPosition(), 1);
 }
 
 TEST(Cryptographie, MessagesDErreurDeLaPlateforme) {
