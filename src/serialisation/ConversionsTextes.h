@@ -1,5 +1,5 @@
-// Text conversions and comparisons of the serialisation layer: UTF-8 to and from UTF-16, the ANSI code page
-// (Windows-1252), and the locale-aware comparison (French collation, fixed whatever the machine's locale).
+// Text conversions and comparisons of the serialisation layer: UTF-8 to and from UTF-16, the ANSI code page,
+// and the locale-aware comparison (French collation, fixed whatever the machine's locale).
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@ std::u16string Utf8VersUtf16(std::string_view texte);
 std::string Utf16VersUtf8(const char16_t* texte, size_t longueur);
 inline std::string Utf16VersUtf8(std::u16string_view texte) { return Utf16VersUtf8(texte.data(), texte.size()); }
 
-// Windows-1252: characters it lacks become "?"; its five unassigned bytes become U+FFFD.
+// The ANSI code page (the foundation's Windows-1252 encoding): characters it lacks become "?".
 std::string AnsiVersUtf8(const uint8_t* octets, size_t longueur);
 std::string Utf8VersAnsi(std::string_view texte);
 
