@@ -36,6 +36,17 @@ void StringVersChaineCourteAnsi(uint8_t& longueur, uint8_t* caracteres, std::str
   longueur = static_cast<uint8_t>(n);
 }
 
+TypeNetVersion::TypeNetVersion(const TypeVersion& version) : NomApplication(version.NomApplication) {
+  uint32_t* numeros[] = {&NoVersion, &NoSousVersion, &NoRelease, &NoSousRelease};
+  for (size_t i = 0; i < 4 && i < version.Numeros.size(); ++i) *numeros[i] = version.Numeros[i];
+}
+
+TypeNetVersion::operator TypeVersion() const {
+  return TypeVersion::Create({static_cast<uint8_t>(NoVersion), static_cast<uint8_t>(NoSousVersion),
+                              static_cast<uint8_t>(NoRelease), static_cast<uint8_t>(NoSousRelease)},
+                             NomApplication.Texte());
+}
+
 namespace {
 
 // A wide short string of any capacity starts with its length and its characters.

@@ -10,6 +10,7 @@
 
 #include "ChainesRessources.h"
 #include "GestionnairesValeurs.h"
+#include "TypeVersion.h"
 
 namespace korvo {
 
@@ -171,6 +172,11 @@ using TypeChaineCourte255Ansi = TChaineCourteAnsi<255>;
 
 // The fixed-size stored form of a version (272 bytes).
 struct TypeNetVersion {
+  TypeNetVersion() = default;
+  // The name and the first four numbers (0 for those the version lacks).
+  explicit TypeNetVersion(const TypeVersion& version);
+  explicit operator TypeVersion() const;
+
   TypeChaineCourte255Ansi NomApplication;
   uint32_t NoVersion = 0;
   uint32_t NoSousVersion = 0;

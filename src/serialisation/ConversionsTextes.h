@@ -1,5 +1,5 @@
-// Text conversions and comparisons of the serialisation layer: UTF-8 to and from UTF-16, the ANSI code page,
-// and the locale-aware comparison (French collation, fixed whatever the machine's locale).
+// Text conversions of the serialisation layer, on the foundation's routines: UTF-8 to and from UTF-16, the ANSI
+// code page, and the locale-aware comparison (French collation) of UTF-8 and UTF-16 texts.
 #pragma once
 
 #include <cstddef>
@@ -7,19 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "Chaine.h"
+
 namespace korvo {
 
-std::u16string Utf8VersUtf16(std::string_view texte);
-std::string Utf16VersUtf8(const char16_t* texte, size_t longueur);
-inline std::string Utf16VersUtf8(std::u16string_view texte) { return Utf16VersUtf8(texte.data(), texte.size()); }
+inline std::u16string Utf8VersUtf16(std::string_view texte) { return VersUtf16(texte); }
+inline std::string Utf16VersUtf8(std::u16string_view texte) { return VersUtf8(texte); }
+inline std::string Utf16VersUtf8(const char16_t* texte, size_t longueur) { return VersUtf8({texte, longueur}); }
 
-// The ANSI code page (the foundation's Windows-1252 encoding): characters it lacks become "?".
+// The ANSI code page: characters it lacks become "?".
 std::string AnsiVersUtf8(const uint8_t* octets, size_t longueur);
 std::string Utf8VersAnsi(std::string_view texte);
 
-// -1, 0 or 1 in the French collation order; ignorerCasse compares letters regardless of case (accents still
-// count).
-int32_t ComparerTextesLocale(std::u16string_view a, std::u16string_view b, bool ignorerCasse);
-int32_t ComparerTextesLocale(std::string_view a, std::string_view b, bool ignorerCasse);
+// -1, 0 or 1; ignorerCasse compares letters regardless of case (accents still count).
+inline int32_t ComparerTextesLocale(std::string_view a, std::string_view b, bool ignorerCasse) {
+  return ComparerChaines(a, b, ignorerCasse ? NORM_IGNORECASE : 0);
+}
+inline int32_t ComparerTextesLocale(std::u16string_view a, std::u16string_view b, bool ignorerCasse) {
+  return ComparerTextesLocale(VersUtf8(a), VersUtf8(b), ignorerCasse);
+}
 
 }  // namespace korvo

@@ -108,6 +108,7 @@ struct TCacheComparateurs {
   int32_t Calculs = 0;
   TCacheComparateurs() {
     Entrees[InfoType<uint32_t>()] = &TBaseComparer::ComparerCardinal;
+    Entrees[InfoType<TDateTime>()] = &TBaseComparer::ComparerDate;
     Entrees[InfoType<bool>()] = &TBaseComparer::ComparerBoolean;
     Entrees[InfoType<int32_t>()] = &TBaseComparer::ComparerInteger;
     Entrees[InfoType<double>()] = &TBaseComparer::ComparerReal;

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "DateHeure.h"
 #include "Guid.h"
 #include "ObjetInterfacable.h"
 
@@ -268,6 +269,11 @@ TInfoType Construire() {
     info.Nom = "TGUID";
     info.Genre = TTypeKind::tkRecord;
     info.EnTexte = [](const void* v) { return static_cast<const TGUID*>(v)->EnChaine(); };
+  } else if constexpr (std::is_same_v<T, TDateTime>) {
+    static_assert(sizeof(TDateTime) == sizeof(double));
+    info.Nom = "TDateTime";
+    info.Genre = TTypeKind::tkFloat;
+    info.EnTexte = [](const void* v) { return TexteFlottant(static_cast<const TDateTime*>(v)->Valeur()); };
   } else if constexpr (std::is_same_v<T, TClasse>) {
     info.Nom = "TClass";
     info.Genre = TTypeKind::tkClassRef;

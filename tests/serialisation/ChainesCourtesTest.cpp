@@ -83,6 +83,17 @@ TEST(ChainesCourtes, AnsiFormAndCodePage) {
   EXPECT_EQ(infos->GetInfoChamp("NomApplication")->StrContenuChamp(&v), "Zekora");
 }
 
+TEST(ChainesCourtes, NetVersionFromAndToVersion) {
+  const TypeNetVersion v(TypeVersion::Create({12, 3}, "Zekora"));
+  EXPECT_EQ(v.NomApplication.Texte(), "Zekora");
+  EXPECT_EQ(v.NoVersion, 12u);
+  EXPECT_EQ(v.NoSousVersion, 3u);
+  EXPECT_EQ(v.NoRelease, 0u);
+  const TypeVersion retour = static_cast<TypeVersion>(v);
+  EXPECT_EQ(retour.Numeros, (std::vector<uint8_t>{12, 3, 0, 0}));
+  EXPECT_EQ(retour.NomApplication, "Zekora");
+}
+
 TEST(ChainesCourtes, TextFormStoresWithCapacity) {
   TypeChaineCourte5 c;
   TClassStringReprDecl repr = InfoType<TypeChaineCourte5>()->AttrStringRepr;

@@ -96,6 +96,8 @@ TEST(InfosChamps, HandlersByAttributeKindAndPreRegistration) {
   EXPECT_EQ(infos->GetInfoChamp("Periode")->FComparateur, nullptr);
   EXPECT_EQ(TInfosGlobalesComparateurs::GetComparateur(InfoType<uint32_t>(), 4), &TBaseComparer::ComparerCardinal);
   EXPECT_EQ(TInfosGlobalesComparateurs::GetComparateur(nullptr, 4), nullptr);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetComparateur(InfoType<TDateTime>(), 8), &TBaseComparer::ComparerDate);
+  EXPECT_EQ(TInfosGlobalesComparateurs::GetComparateur(InfoType<float>(), 4), nullptr);
 }
 
 TEST(InfosChamps, RegistryComputesOncePerType) {
