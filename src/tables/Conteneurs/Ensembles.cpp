@@ -3,7 +3,7 @@
 namespace korvo {
 
 template class TypeEnsemble<uint32_t>;
-template class TypeEnsemble<double>;
+template class TypeEnsemble<TDateTime>;
 template class TypeEnsemble<std::string>;
 
 }  // namespace korvo

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ComparaisonOrdinale.h"
+#include "DateHeure.h"
 
 namespace korvo {
 
@@ -39,6 +40,13 @@ template <>
 struct TOrdreNaturel<std::string> {
   static int Comparer(const std::string& a, const std::string& b) noexcept { return ComparerOrdinalUtf16(a, b); }
   static bool Egal(const std::string& a, const std::string& b) noexcept { return a == b; }
+};
+
+// Date-times: numeric order of their day values; equality is exact equality of the two values.
+template <>
+struct TOrdreNaturel<TDateTime> {
+  static int Comparer(TDateTime a, TDateTime b) noexcept { return (a > b) - (a < b); }
+  static bool Egal(TDateTime a, TDateTime b) noexcept { return a == b; }
 };
 
 template <class O, class T>

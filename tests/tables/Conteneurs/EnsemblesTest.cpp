@@ -135,9 +135,10 @@ TEST(EnsemblesTest, TextesEnOrdreUtf16EtDatesExactes) {
   EXPECT_TRUE(s.Contains(emoji));
 
   TypeEnsembleDateTime d;
-  d.AddNotSorted({45000.5, 45000.25, 45000.5});
-  EXPECT_TRUE(d.IsEqual({45000.25, 45000.5}));
-  EXPECT_FALSE(d.Contains(45000.5000001));
+  const TDateTime midi(45000.5), matin(45000.25);
+  d.AddNotSorted({midi, matin, midi});
+  EXPECT_TRUE(d.IsEqual({matin, midi}));
+  EXPECT_FALSE(d.Contains(TDateTime(45000.5000001)));
 }
 
 }  // namespace
