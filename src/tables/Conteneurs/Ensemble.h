@@ -155,20 +155,22 @@ class TypeEnsemble : public TStockageValeurs<T> {
   friend TypeEnsemble operator+(const TypeEnsemble& A1, const TypeEnsemble& A2) {
     std::vector<T> r;
     r.reserve(static_cast<size_t>(A1.FCount + A2.FCount));
+    const T* const x = A1.Donnees();
+    const T* const y = A2.Donnees();
     int32_t i = 0, j = 0;
     while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(A1.GetVal(i), A2.GetVal(j));
+      const int c = Ordre::Comparer(x[i], y[j]);
       if (c < 0) {
-        r.push_back(A1.GetVal(i++));
+        r.push_back(x[i++]);
       } else if (c > 0) {
-        r.push_back(A2.GetVal(j++));
+        r.push_back(y[j++]);
       } else {
-        r.push_back(A1.GetVal(i++));
+        r.push_back(x[i++]);
         ++j;
       }
     }
-    while (i < A1.FCount) r.push_back(A1.GetVal(i++));
-    while (j < A2.FCount) r.push_back(A2.GetVal(j++));
+    while (i < A1.FCount) r.push_back(x[i++]);
+    while (j < A2.FCount) r.push_back(y[j++]);
     return Resultat(std::move(r));
   }
   // Difference: A1 without A2.
@@ -184,11 +186,13 @@ class TypeEnsemble : public TStockageValeurs<T> {
   friend TypeEnsemble operator*(const TypeEnsemble& A1, const TypeEnsemble& A2) {
     std::vector<T> r;
     r.reserve(static_cast<size_t>(std::min(A1.FCount, A2.FCount)));
+    const T* const x = A1.Donnees();
+    const T* const y = A2.Donnees();
     int32_t i = 0, j = 0;
     while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(A1.GetVal(i), A2.GetVal(j));
+      const int c = Ordre::Comparer(x[i], y[j]);
       if (c == 0) {
-        r.push_back(A1.GetVal(i++));
+        r.push_back(x[i++]);
         ++j;
       } else {
         c < 0 ? ++i : ++j;
@@ -200,20 +204,22 @@ class TypeEnsemble : public TStockageValeurs<T> {
   friend TypeEnsemble operator^(const TypeEnsemble& A1, const TypeEnsemble& A2) {
     std::vector<T> r;
     r.reserve(static_cast<size_t>(A1.FCount + A2.FCount));
+    const T* const x = A1.Donnees();
+    const T* const y = A2.Donnees();
     int32_t i = 0, j = 0;
     while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(A1.GetVal(i), A2.GetVal(j));
+      const int c = Ordre::Comparer(x[i], y[j]);
       if (c < 0) {
-        r.push_back(A1.GetVal(i++));
+        r.push_back(x[i++]);
       } else if (c > 0) {
-        r.push_back(A2.GetVal(j++));
+        r.push_back(y[j++]);
       } else {
         ++i;
         ++j;
       }
     }
-    while (i < A1.FCount) r.push_back(A1.GetVal(i++));
-    while (j < A2.FCount) r.push_back(A2.GetVal(j++));
+    while (i < A1.FCount) r.push_back(x[i++]);
+    while (j < A2.FCount) r.push_back(y[j++]);
     return Resultat(std::move(r));
   }
 

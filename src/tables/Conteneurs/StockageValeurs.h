@@ -146,6 +146,8 @@ class TStockageValeurs {
   TCurseurValeurs<T> begin() const { return {FItems, 0, 1}; }
   TCurseurValeurs<T> end() const { return {nullptr, FCount, 1}; }
 
+  // The elements (nullptr when there is no storage), for reading.
+  const T* Donnees() const { return FItems ? FItems->data() : nullptr; }
   // Element N, unchecked.
   const T& GetVal(int32_t N) const { return (*FItems)[static_cast<size_t>(N)]; }
   // Element at a position (negative counts from the end); ERangeError outside the container.
@@ -217,6 +219,10 @@ class TStockageValeurs {
     return Privee();
   }
   void AjouterEnFin(T valeur) {
+    if (FItems && FCount < static_cast<int32_t>(FItems->size()) && FItems.use_count() == 1) {
+      (*FItems)[static_cast<size_t>(FCount++)] = std::move(valeur);  // private and not full: the common case
+      return;
+    }
     std::vector<T>& items = PreparerAjout();
     items[static_cast<size_t>(FCount++)] = std::move(valeur);
   }

@@ -1,0 +1,1 @@
+korvo_bench(conteneurs korvo_conteneurs)
