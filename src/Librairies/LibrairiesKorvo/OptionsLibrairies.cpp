@@ -1,0 +1,13 @@
+#include "OptionsLibrairies.h"
+
+namespace korvo {
+
+namespace {
+TypeOptionsLibrairies gOptions;
+}
+
+TypeOptionsLibrairies& OptionsLibrairies() { return gOptions; }
+
+void ReinitialiserOptionsLibrairies() { gOptions = TypeOptionsLibrairies{}; }
+
+}  // namespace korvo
