@@ -44,7 +44,7 @@ class TMethode<R(Args...)> {
   explicit operator bool() const { return static_cast<bool>(FAppel); }
   const void* Objet() const { return FObjet; }
   friend bool operator==(const TMethode& a, const TMethode& b) {
-    return a.FObjet == b.FObjet && a.FCode == b.FCode && static_cast<bool>(a.FAppel) == static_cast<bool>(b.FAppel);
+    return a.FObjet == b.FObjet && a.FCode == b.FCode;
   }
 
  private:
