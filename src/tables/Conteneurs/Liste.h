@@ -49,13 +49,13 @@ class TypeListe : public TStockageValeurs<T> {
   }
   // First position from ADebut holding X; -(Count + 1) when none.
   int32_t IndexOf(const T& X, int32_t ADebut = 0) const {
-    for (int32_t i = this->Normaliser(ADebut); i < FCount; ++i)
+    for (int32_t i = std::max(this->Normaliser(ADebut), 0); i < FCount; ++i)
       if (Ordre::Egal(this->GetVal(i), X)) return i;
     return -(FCount + 1);
   }
   // Last position before AApresFin (0 meaning the end) holding X; -(Count + 1) when none.
   int32_t LastIndexOf(const T& X, int32_t AApresFin = 0) const {
-    for (int32_t i = this->NormaliserFin(AApresFin) - 1; i >= 0; --i)
+    for (int32_t i = std::min(this->NormaliserFin(AApresFin), FCount) - 1; i >= 0; --i)
       if (Ordre::Egal(this->GetVal(i), X)) return i;
     return -(FCount + 1);
   }

@@ -137,6 +137,20 @@ class TStockageValeurs {
  public:
   using TElement = T;
 
+  TStockageValeurs() = default;
+  TStockageValeurs(const TStockageValeurs&) = default;
+  TStockageValeurs& operator=(const TStockageValeurs&) = default;
+  // A moved-from container is the empty one.
+  TStockageValeurs(TStockageValeurs&& autre) noexcept
+      : FCount(std::exchange(autre.FCount, 0)), FItems(std::move(autre.FItems)) {}
+  TStockageValeurs& operator=(TStockageValeurs&& autre) noexcept {
+    if (this != &autre) {
+      FCount = std::exchange(autre.FCount, 0);
+      FItems = std::move(autre.FItems);
+    }
+    return *this;
+  }
+
   int32_t Count() const { return FCount; }
   int32_t Capacite() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }
   bool EstVide() const { return FCount == 0; }

@@ -66,6 +66,10 @@ TEST(ListesTest, CopieNonAffecteeParEcritureDeLOriginal) {
   EXPECT_TRUE(copie.IsEqual({1, 2, 3}));
   EXPECT_TRUE(original.IsEqual({9, 2, 3, 4}));
 
+  TypeListeCardinal deplacee = std::move(original);
+  EXPECT_EQ(original.Count(), 0);  // moved from: the empty list
+  EXPECT_EQ(deplacee.Count(), 4);
+
   TypeListeString a = Textes({"x"});
   TypeListeString b = a;
   b.Delete(0);
