@@ -1,0 +1,136 @@
+// The HTTP(S) client on libcurl: two process-wide sessions (synchronous and asynchronous), a client per server
+// and port, and requests that send headers and a body and read the whole response into memory, blocking or
+// through a waiter; HTTPS always verifies the server's certificate.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ChainesRessources.h"
+#include "Cryptographie/Certificats.h"
+#include "ExceptionWinhttp.h"
+#include "I_AttenteRetourAsynchrone.h"
+#include "ObjetInterfacable.h"
+
+namespace korvo {
+
+KORVO_RS(ClientWinHttp, EnteteInvalide, "Entête HTTP invalide.");
+KORVO_RS(ClientWinHttp, AucunProxy, "Auncun proxy n'a pu être localisé pour l'URL spécifiée.");
+KORVO_RS(ClientWinHttp, CertificatSansCle,
+         "Le contexte pour le certificat SSL client ne dispose pas d'une clé privée associée.");
+KORVO_RS(ClientWinHttp, PrivilegesCle,
+         "L'application n'a pas les privilèges requis pour accéder à la clé privée associée au certificat client.");
+
+// Codes of the web client: libcurl's result codes, and these of the platform's own.
+inline constexpr uint32_t ERREUR_HTTP_ENTETE_INVALIDE = 12153;
+inline constexpr uint32_t ERREUR_HTTP_AUCUN_PROXY = 12178;
+inline constexpr uint32_t ERREUR_HTTP_CERTIFICAT_SANS_CLE = 12185;
+inline constexpr uint32_t ERREUR_HTTP_PRIVILEGES_CLE = 12186;
+// The text of a code (libcurl's own text for its codes); empty when unknown.
+std::string TexteErreurWinhttp(uint32_t code);
+// EExceptionWinhttp with the code and its text.
+EExceptionWinhttp CreerExceptionWinhttp(uint32_t code);
+
+struct TSessionHttp;
+
+// The sessions: each opened on first use with the executable's name as user agent.
+class TSingletonSessionWinHttp : public TClasseFinalisable {
+ public:
+  static TSessionHttp* GetSession(bool AAsynchrone);
+  // Reads the proxy configuration again (https_proxy, http_proxy, all_proxy, no_proxy) for the open sessions.
+  static void Reinitialiser();
+  // The certificate authorities that HTTPS servers are verified against: a PEM file, or empty for the system's
+  // trust store (the default). Verification itself is never turned off.
+  static void SetFichierAutorites(const std::string& chemin);
+  static std::string FichierAutorites();
+  // How many times a request is sent when the connection breaks (3).
+  static constexpr int EnvoisMaximum = 3;
+
+ private:
+  static void Finaliser();
+};
+
+class TClientHttp : public TObjet {
+  KORVO_CLASSE(TClientHttp, TObjet)
+ public:
+  // The asynchronous session when a waiter is given, else the synchronous one.
+  TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur, uint16_t APortTcp);
+  ~TClientHttp() override = default;
+  TClientHttp(const TClientHttp&) = delete;
+  TClientHttp& operator=(const TClientHttp&) = delete;
+
+  TSessionHttp* Session() const { return FSession; }
+  const std::string& Serveur() const { return FServeur; }
+  uint16_t PortTcp() const { return FPortTcp; }
+  const TRef<IAttenteRetourAsynchrone>& Attente() const { return FAttente; }
+
+ private:
+  TRef<IAttenteRetourAsynchrone> FAttente;
+  TSessionHttp* FSession;
+  std::string FServeur;
+  uint16_t FPortTcp;
+};
+
+// Notifications of the status callback.
+enum class TypeNotificationHttp { EnvoiTermine, EntetesDisponibles, LectureTerminee, ErreurRequete };
+// The failing step and the error code of an asynchronous failure.
+struct TResultatAsynchroneHttp {
+  uint32_t Appel = 0;
+  uint32_t Erreur = 0;
+};
+
+class TRequeteHttp : public TObjet {
+  KORVO_CLASSE(TRequeteHttp, TObjet)
+ public:
+  TRequeteHttp(TClientHttp& AClientHttp, std::string_view AMethode, std::string_view AParamUrl, bool AHttps);
+  ~TRequeteHttp() override;
+  TRequeteHttp(const TRequeteHttp&) = delete;
+  TRequeteHttp& operator=(const TRequeteHttp&) = delete;
+
+  // Sends the header lines (CR LF separated, may be empty) and the body, and reads the whole response into
+  // Reponse; raises EExceptionWinhttp on failure, EAbort when the waiter is interrupted.
+  void Executer(const std::vector<uint8_t>& ACorps, std::string_view AEntetes);
+  // The certificate and its private key are presented to the server.
+  void AjouterCertificatClient(ICertificat* ACertificat);
+
+  const std::vector<uint8_t>& Reponse() const { return FReponse; }
+  std::string StatutReponse() const;
+  std::string StrStatutReponse() const;
+  std::string TypeMimeReponse() const;
+
+  // The status callback: runs on the transfer's thread; acts only for this request's own handle.
+  static void RappelStatut(void* AContexte, void* AHandle, TypeNotificationHttp ANotification, const void* AInfo,
+                           size_t ALongueur);
+
+ private:
+  friend struct TRappelsCurl;
+  uint32_t Transferer();
+  void ExecuterSynchrone();
+  void ExecuterAsynchrone();
+  void ArreterTransfert();
+
+  void* FRequete = nullptr;  // the CURL easy handle
+  TSessionHttp* FSession;
+  TRef<IAttenteRetourAsynchrone> FAttente;
+  std::string FMethode;
+  std::vector<uint8_t> FReponse;
+  std::string FTexteStatut;
+  bool FPremiereLigne = true;
+  // Shared with the transfer's thread under FSectionCritique.
+  std::mutex FSectionCritique;
+  std::condition_variable FSignal;
+  bool FTraitee = false;
+  bool FErreur = false;
+  TResultatAsynchroneHttp FCodeErreur;
+  std::atomic<bool> FAnnule = false;
+  std::thread FTransfert;
+  std::string FPemCertificat, FPemCle;
+};
+
+}  // namespace korvo
