@@ -122,20 +122,6 @@ TDateTime TMethodesConversionChaine::StringToTDateTime(std::string_view AValeur,
   return EncoderDateHeure(borne(a), borne(m), borne(j), borne(h), borne(n), borne(s), 0);
 }
 
-std::string TMethodesConversionChaine::TypeDomaineToString(const TypeDomaine& AValeur) {
-  std::string texte(NombreSemainesAnnee, '0');
-  for (int32_t i = 1; i <= NombreSemainesAnnee; ++i)
-    if (AValeur.Contient(i)) texte[static_cast<size_t>(i - 1)] = '1';
-  return texte;
-}
-
-TypeDomaine TMethodesConversionChaine::StringToTypeDomaine(std::string_view AValeur) {
-  TypeDomaine d;
-  for (int32_t i = 1; i <= NombreSemainesAnnee && static_cast<size_t>(i) <= AValeur.size(); ++i)
-    if (AValeur[static_cast<size_t>(i - 1)] == '1') d.AjouterSemaine(i);
-  return d;
-}
-
 std::string TMethodesConversionChaine::TypeChampsDeBitsToString(const TypeChampsDeBits& AValeur) {
   std::string texte;
   texte.reserve(AValeur.size());

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "DateHeure.h"
-#include "Domaine.h"
 
 namespace korvo {
+
+// The week set of the serialisation library (Valeurs/Domaine.h); the conversions below are written on its own
+// operations and instantiated where it is complete.
+struct TypeDomaine;
 
 // One-byte flags, non-zero meaning set.
 using TypeChampsDeBits = std::vector<uint8_t>;
@@ -44,8 +47,22 @@ class TMethodesConversionChaine {
   static std::string TDateTimeToString(TDateTime AValeur, bool AAvecHeure);
   // Raises EConvertError on an impossible date or time.
   static TDateTime StringToTDateTime(std::string_view AValeur, bool AAvecHeure);
-  static std::string TypeDomaineToString(const TypeDomaine& AValeur);
-  static TypeDomaine StringToTypeDomaine(std::string_view AValeur);
+  // 52 characters, the i-th "1" when week i is in the set.
+  template <class D = TypeDomaine>
+  static std::string TypeDomaineToString(const D& AValeur) {
+    std::string texte(52, '0');
+    for (int32_t i = 1; i <= 52; ++i)
+      if (AValeur.Contient(i)) texte[static_cast<size_t>(i - 1)] = '1';
+    return texte;
+  }
+  // Every week i whose character i is "1" (characters past the end count as not "1").
+  template <class D = TypeDomaine>
+  static D StringToTypeDomaine(std::string_view AValeur) {
+    D d;
+    for (int32_t i = 1; i <= 52 && static_cast<size_t>(i) <= AValeur.size(); ++i)
+      if (AValeur[static_cast<size_t>(i - 1)] == '1') d.AjouterSemaine(i);
+    return d;
+  }
   static std::string TypeChampsDeBitsToString(const TypeChampsDeBits& AValeur);
   static TAlignment StringToTAlignment(std::string_view AValeur);
   static std::string TAlignmentToString(TAlignment AValeur);

@@ -37,15 +37,7 @@ TEST(ConversionChaine, Dates) {
   EXPECT_THROW(C::StringToTDateTime("", false), EConvertError);
 }
 
-TEST(ConversionChaine, Domaines) {
-  TypeDomaine d;
-  d.AjouterSemaine(1);
-  d.AjouterSemaine(52);
-  const std::string texte = C::TypeDomaineToString(d);
-  EXPECT_EQ(texte, "1" + std::string(50, '0') + "1");
-  EXPECT_EQ(C::StringToTypeDomaine(texte), d);
-  EXPECT_EQ(C::StringToTypeDomaine("0110"), TypeDomaine::Intervalle(2, 3));
-  EXPECT_EQ(C::StringToTypeDomaine(std::string(60, '1')), DomaineAnneeComplete);
+TEST(ConversionChaine, ChampsDeBits) {
   EXPECT_EQ(C::TypeChampsDeBitsToString({1, 0, 7}), "101");
   EXPECT_EQ(C::TypeChampsDeBitsToString({}), "");
 }

@@ -1,5 +1,6 @@
 // TypeDomaine: the set of weeks 1..52 of a school year, eight bytes read as one little-endian 64-bit value whose
-// bit w is week w (bit 0, bits 53..63 always clear); its operators, text form "[1..3,5]" and runs of weeks.
+// bit w is week w (bit 0, bits 53..63 always clear); its operators, text form "[1..3,5]", runs of weeks, its
+// handler declarations and its value methods.
 #pragma once
 
 #include <array>
@@ -8,7 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "GestionnairesValeurs.h"
+#include "MetaInfo.h"
+
 namespace korvo {
+
+// Handlers named by the type's attributes: the order of the masked 64-bit values, the text form (no reverse).
+struct TComparerDomaine : TComparerDecl {
+  // -1, 0 or 1 by the sign of TypeDomaine::Comparer.
+  static int32_t ComparerDomaines(const void* a, const void* b);
+  static TComparateur_ GetComparateur() { return &ComparerDomaines; }
+};
+struct TStringReprDomaine : TStringReprDecl {
+  static std::string ToStringRepr(const void* valeur);
+};
 
 // A week number 1..52.
 using TypeIntervalleDomaineHebdomadaire = uint8_t;
@@ -26,6 +40,10 @@ inline constexpr uint64_t MasqueSemainesValides = 0x001FFFFFFFFFFFFEull;
 inline constexpr int32_t NombreSemainesAnnee = 52;
 
 struct TypeDomaine {
+  using DefaultComparer = TComparerDomaine;
+  using DefaultStringRepr = TStringReprDomaine;
+  static std::string_view NomType() { return "TypeDomaine"; }
+
   TypeDomaineHebdomadaire FSemaines;
   uint8_t FEmpty = 0;  // filler, always 0
 
@@ -105,5 +123,20 @@ void PremierIntervalleDomaine(const TypeDomaine& domaine, uint32_t& premiere, ui
 void PremierIntervalleDomaine(const TypeDomaine& domaine, uint32_t& premiere, uint32_t& derniere);
 // One set per maximal run of consecutive weeks, ascending.
 TDomaineDynArray DecouperDomaineEnIntervalles(const TypeDomaine& domaine);
+
+// The value methods of week sets.
+class TMethodesDomaine_ {
+ public:
+  TMethodesDomaine_() = delete;
+  static constexpr TGUID IID = Guid("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}");
+
+  static void Vider(TypeDomaine& AValeur, bool ALiberer);
+  static bool EstValeurNulle(const TypeDomaine& AValeur);
+  // The raw values as signed 64-bit integers; the greater first except in mode 1 (the reverse of the sense of
+  // the other value methods, kept as the stored orders expect it).
+  static int32_t Comparer(const TypeDomaine& AValeur1, const TypeDomaine& AValeur2, int32_t AMode, const void* AParam);
+  // Registered once under "TypeDomaine" and its identifier.
+  static TRef<IMetaInfo> DeclarerMetaInfo();
+};
 
 }  // namespace korvo

@@ -172,4 +172,28 @@ TDomaineDynArray DecouperDomaineEnIntervalles(const TypeDomaine& domaine) {
   return resultat;
 }
 
+int32_t TComparerDomaine::ComparerDomaines(const void* a, const void* b) {
+  const int64_t c = TypeDomaine::Comparer(*static_cast<const TypeDomaine*>(a), *static_cast<const TypeDomaine*>(b));
+  return (c > 0) - (c < 0);
+}
+
+std::string TStringReprDomaine::ToStringRepr(const void* valeur) {
+  return static_cast<const TypeDomaine*>(valeur)->ToString();
+}
+
+void TMethodesDomaine_::Vider(TypeDomaine& AValeur, bool /*ALiberer*/) { AValeur = DomaineVide; }
+
+bool TMethodesDomaine_::EstValeurNulle(const TypeDomaine& AValeur) { return AValeur == DomaineVide; }
+
+int32_t TMethodesDomaine_::Comparer(const TypeDomaine& AValeur1, const TypeDomaine& AValeur2, int32_t AMode,
+                                    const void* /*AParam*/) {
+  const int64_t v1 = static_cast<int64_t>(AValeur1.Valeur()), v2 = static_cast<int64_t>(AValeur2.Valeur());
+  const int32_t c = (v1 > v2) - (v1 < v2);
+  return AMode == 1 ? c : -c;
+}
+
+TRef<IMetaInfo> TMethodesDomaine_::DeclarerMetaInfo() {
+  return TSingletonMetaInfo::GetMetaInfo(IID, "TypeDomaine");
+}
+
 }  // namespace korvo

@@ -1,4 +1,6 @@
-#include "Domaine.h"
+#include "Valeurs/Domaine.h"
+
+#include "ConversionChaine.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,42 @@ TEST(Domaine, Intervalles) {
   EXPECT_EQ(runs[0], TypeDomaine::Intervalle(10, 20));
   EXPECT_EQ(runs[1], De({30}));
   EXPECT_EQ(DecouperDomaineEnIntervalles(DomaineAnneeComplete).size(), 1u);
+}
+
+TEST(Domaine, FormeEnChiffres) {
+  TypeDomaine d;
+  d.AjouterSemaine(1);
+  d.AjouterSemaine(52);
+  const std::string texte = TMethodesConversionChaine::TypeDomaineToString(d);
+  EXPECT_EQ(texte, "1" + std::string(50, '0') + "1");
+  EXPECT_EQ(TMethodesConversionChaine::StringToTypeDomaine(texte), d);
+  EXPECT_EQ(TMethodesConversionChaine::StringToTypeDomaine("0110"), TypeDomaine::Intervalle(2, 3));
+  EXPECT_EQ(TMethodesConversionChaine::StringToTypeDomaine(std::string(60, '1')), DomaineAnneeComplete);
+}
+
+TEST(Domaine, GestionnairesEtMethodes) {
+  const TypeDomaine un = TypeDomaine::Semaine(1), deux = TypeDomaine::Semaine(2);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(un, deux, 0, nullptr), 1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(un, deux, 1, nullptr), -1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(un, un, 0, nullptr), 0);
+  TypeDomaine d = deux;
+  TMethodesDomaine_::Vider(d, true);
+  EXPECT_TRUE(d.EstVide());
+  EXPECT_TRUE(TMethodesDomaine_::EstValeurNulle(TypeDomaine::DepuisValeur(1)));
+  const TInfoType* info = InfoType<TypeDomaine>();
+  EXPECT_EQ(info->Nom, "TypeDomaine");
+  ASSERT_NE(info->AttrComparateur, nullptr);
+  EXPECT_EQ(info->AttrComparateur(&deux, &un), 1);
+  EXPECT_EQ(info->AttrComparateur(&un, &un), 0);
+  ASSERT_NE(info->AttrStringRepr, nullptr);
+  const TypeDomaine t = TypeDomaine::Intervalle(1, 3);
+  EXPECT_EQ(info->AttrStringRepr->ToStringRepr(&t), "[1..3]");
+  TypeDomaine lu;
+  EXPECT_FALSE(info->AttrStringRepr->FromStrinRepr(&lu, "[1]"));
+  const TRef<IMetaInfo> meta = TMethodesDomaine_::DeclarerMetaInfo();
+  ASSERT_TRUE(meta);
+  EXPECT_EQ(meta->GetNom(), "TypeDomaine");
+  EXPECT_EQ(TMethodesDomaine_::DeclarerMetaInfo().get(), meta.get());
 }
 
 }  // namespace
