@@ -1,0 +1,101 @@
+#include "Xml/DocumentXml.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DossierTemporaire.h"
+#include "Xml/XMLUtils.h"
+
+namespace korvo {
+namespace {
+
+TEST(DocumentXml, ExternalEntityToALocalFileIsNotExpanded) {
+  tests::DossierTemporaire d;
+  std::ofstream(d / "secret.txt") << "SECRET";
+  const std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM \"file://" +
+                          (d / "secret.txt").string() + "\">]>\n<r>avant &e; apres</r>";
+  auto doc = TDocumentXml::Charger(xml);
+  EXPECT_EQ(doc->Racine().Texte(), "avant  apres");
+  EXPECT_EQ(doc->Xml().find("SECRET"), std::string::npos);
+}
+
+TEST(DocumentXml, ExternalDtdIsNeverLoaded) {
+  tests::DossierTemporaire d;
+  std::ofstream(d / "x.dtd") << "<!ENTITY e \"SECRET\">";
+  const std::string xml = "<!DOCTYPE r SYSTEM \"file://" + (d / "x.dtd").string() + "\"><r a=\"1\">&e;</r>";
+  std::unique_ptr<TDocumentXml> doc;
+  try {
+    doc = TDocumentXml::Charger(xml);
+  } catch (const EXmlErreur&) {
+    return;  // an undeclared entity may also be refused: either way nothing was read
+  }
+  EXPECT_EQ(doc->Racine().Texte().find("SECRET"), std::string::npos);
+}
+
+TEST(DocumentXml, MalformedTextRaisesWithTheParserMessage) {
+  EXPECT_THROW(TDocumentXml::Charger("<a><b></a>"), EXmlErreur);
+  EXPECT_THROW(TDocumentXml::Charger(""), EXmlErreur);
+  EXPECT_FALSE(TDocumentXml::ErreurAnalyse("<a>").empty());
+  EXPECT_TRUE(TDocumentXml::ErreurAnalyse("<a/>").empty());
+}
+
+TEST(DocumentXml, TreeEditingKeepsTextNodesApart) {
+  TDocumentXml doc;
+  EXPECT_FALSE(doc.Racine());
+  TNoeudXml r = doc.CreerElement("r");
+  doc.SetRacine(r);
+  r.AjouterEnfant(doc.CreerTexte("a"));
+  r.AjouterEnfant(doc.CreerTexte("b"));
+  EXPECT_EQ(r.NombreEnfants(), 2);
+  TNoeudXml e = r.InsererAvant(doc.CreerElement("e"), r.PremierEnfant());
+  e.SetAttribut("x", "1 & 2");
+  EXPECT_EQ(e.Attribut("x"), "1 & 2");
+  EXPECT_FALSE(e.Attribut("y"));
+  EXPECT_EQ(r.Xml(), "<r><e x=\"1 &amp; 2\"/>ab</r>");
+  e.Retirer();
+  EXPECT_EQ(r.Xml(), "<r>ab</r>");
+  r.AjouterEnfant(e);  // a node taken out can go back
+  EXPECT_EQ(e.NombreAncetres(), 2);
+  doc.SetRacine(doc.CreerElement("autre"));
+  EXPECT_EQ(doc.Racine().Nom(), "autre");
+  EXPECT_EQ(r.Texte(), "ab");  // the old root lives until the document goes
+  doc.SetDeclaration(true, "UTF-8");
+  EXPECT_EQ(doc.Xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<autre/>\n");
+}
+
+TEST(DocumentXml, XPathWithNamespaces) {
+  auto doc = TDocumentXml::Charger(
+      "<r xmlns:k=\"urn:korvo\"><k:a n=\"1\">un</k:a><k:a n=\"2\">deux</k:a><b>été</b></r>");
+  doc->AjouterEspaceDeNoms("k", "urn:korvo");
+  TNoeudXml r = doc->Racine();
+  EXPECT_EQ(r.Selectionner("k:a").size(), 2u);
+  EXPECT_EQ(r.SelectionnerUn("k:a[@n='2']").Texte(), "deux");
+  EXPECT_EQ(r.SelectionnerUn("k:a").Nom(), "k:a");
+  EXPECT_EQ(r.SelectionnerUn("b").Xml(), "<b>été</b>");
+  EXPECT_THROW(r.Selectionner("(("), EXmlErreur);
+  EXPECT_TRUE(SelectionnerNoeuds(r, "((").empty());
+}
+
+TEST(XMLUtils, TypedReadsAndWrites) {
+  auto doc = TDocumentXml::Charger("<r><n>12</n><b>TRUE</b><x>douze</x><v a=\"7\"/></r>");
+  TNoeudXml r = doc->Racine();
+  EXPECT_EQ(LireEntierNoeud(r, "n", -1), 12);
+  EXPECT_EQ(LireEntierNoeud(r, "x", -1), -1);
+  EXPECT_EQ(LireEntierNoeud(r, "absent", -1), -1);
+  EXPECT_TRUE(LireBooleenNoeud(r, "b", false));
+  EXPECT_FALSE(LireBooleenNoeud(r, "x", true));
+  EXPECT_TRUE(LireBooleenNoeud(r, "absent", true));
+  EXPECT_EQ(LireValeurNoeud(r, "v/@a"), "7");
+  EXPECT_EQ(LireTexteNoeudParDefaut(r, "absent", "def"), "def");
+  EXPECT_TRUE(NoeudExiste(r, "v"));
+  AjouterNoeudEntier(r, "e", -3);
+  AjouterNoeudBooleen(r, "f", false);
+  AjouterNoeudTexte(r, "g", "");
+  DefinirAttributNoeud(r, "a", "1");
+  DefinirAttributNoeud(r.SelectionnerUn("v"), "a", std::nullopt);
+  EXPECT_EQ(r.Xml(), "<r a=\"1\"><n>12</n><b>TRUE</b><x>douze</x><v/><e>-3</e><f>false</f><g/></r>");
+}
+
+}  // namespace
+}  // namespace korvo
