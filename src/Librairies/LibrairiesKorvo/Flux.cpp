@@ -37,7 +37,7 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
     count = source.GetSize();
   }
   if (count > source.Restant()) throw EReadError(Flux_RS_ErreurLecture);
-  if (auto* memoire = dynamic_cast<TMemoryStream*>(&source)) {
+  if (TMemoryStream* memoire = source.CommeMemoire()) {
     const int64_t position = memoire->GetPosition();
     WriteBuffer(memoire->Memory() + position, count);
     memoire->SetPosition(position + count);
@@ -75,10 +75,6 @@ int64_t TMemoryStream::Read(void* tampon, int64_t count) {
 
 int64_t TMemoryStream::Write(const void* tampon, int64_t count) {
   if (count <= 0) return 0;
-  if (FPosition > FTaille) {
-    Reserver(FPosition);
-    std::memset(FOctets.data() + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
-  }
   EcrireTout(tampon, count);
   return count;
 }

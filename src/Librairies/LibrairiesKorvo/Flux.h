@@ -22,6 +22,8 @@ KORVO_EXCEPTION(EFOpenError, EStreamError);
 
 enum class TOrigineFlux { Debut, Courant, Fin };
 
+class TMemoryStream;
+
 class TStream : public TObjet {
   KORVO_CLASSE(TStream, TObjet)
  public:
@@ -50,15 +52,21 @@ class TStream : public TObjet {
   // Copies count bytes of the source from its position (count 0: the whole source from its first byte) and
   // answers the number copied; raises EReadError when the source has fewer.
   int64_t CopyFrom(TStream& source, int64_t count);
+  // The stream as a memory stream when it is one (a non-virtual test for the formatters' fast paths).
+  TMemoryStream* CommeMemoire() const { return FMemoire; }
+
+ protected:
+  TMemoryStream* FMemoire = nullptr;
 };
 
 // A stream held in memory; the bytes are contiguous.
 class TMemoryStream : public TStream {
   KORVO_CLASSE(TMemoryStream, TStream)
  public:
-  TMemoryStream() = default;
-  int64_t Read(void* tampon, int64_t count) override;
-  int64_t Write(const void* tampon, int64_t count) override;
+  TMemoryStream() { FMemoire = this; }
+  // Final, so that the fast paths below and these transfers never disagree.
+  int64_t Read(void* tampon, int64_t count) final;
+  int64_t Write(const void* tampon, int64_t count) final;
   int64_t Seek(int64_t offset, TOrigineFlux origine) override;
   int64_t GetSize() override { return FTaille; }
   void SetSize(int64_t taille) override;
@@ -77,10 +85,18 @@ class TMemoryStream : public TStream {
     if (count <= 0) return count == 0;
     const int64_t fin = FPosition + count;
     if (fin > static_cast<int64_t>(FOctets.size())) Reserver(fin);
+    if (FPosition > FTaille) std::memset(FOctets.data() + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
     std::memcpy(FOctets.data() + FPosition, tampon, static_cast<size_t>(count));
     FPosition = fin;
     if (fin > FTaille) FTaille = fin;
     return true;
+  }
+  // Answers the bytes that follow the position and moves past them; nullptr when fewer than count remain.
+  const uint8_t* Avancer(int64_t count) {
+    if (count < 0 || count > FTaille - FPosition) return nullptr;
+    const uint8_t* p = FOctets.data() + FPosition;
+    FPosition += count;
+    return p;
   }
   bool LireTout(void* tampon, int64_t count) {
     if (count < 0 || count > FTaille - FPosition) return false;

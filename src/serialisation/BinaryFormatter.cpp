@@ -1,0 +1,269 @@
+#include "BinaryFormatter.h"
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace korvo {
+
+static_assert(std::endian::native == std::endian::little, "the binary form is little-endian, as the host");
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended format");
+
+// ---- Extended ----
+
+std::array<uint8_t, 10> EncoderExtended(long double valeur) {
+  uint64_t mantisse = 0;
+  uint16_t exposant = 0;
+  const bool negatif = std::signbit(valeur);
+  const long double absolue = std::fabs(valeur);
+  if (std::isnan(valeur)) {
+    exposant = 0x7FFF;
+    mantisse = 0xC000000000000000ull;
+  } else if (std::isinf(valeur)) {
+    exposant = 0x7FFF;
+    mantisse = 0x8000000000000000ull;
+  } else if (absolue != 0) {
+    int e;
+    const long double m = std::frexp(absolue, &e);  // absolue = m * 2^e, m in [0.5, 1)
+    const int biaise = e - 1 + 16383;
+    if (biaise > 0) {
+      exposant = static_cast<uint16_t>(biaise);
+      mantisse = static_cast<uint64_t>(std::ldexp(m, 64));
+    } else {
+      // Denormal: value = mantisse * 2^(-16382 - 63).
+      mantisse = static_cast<uint64_t>(std::ldexp(absolue, 16382 + 63));
+    }
+  }
+  std::array<uint8_t, 10> octets;
+  for (int i = 0; i < 8; ++i) octets[i] = static_cast<uint8_t>(mantisse >> (8 * i));
+  const uint16_t haut = static_cast<uint16_t>(exposant | (negatif ? 0x8000 : 0));
+  octets[8] = static_cast<uint8_t>(haut);
+  octets[9] = static_cast<uint8_t>(haut >> 8);
+  return octets;
+}
+
+long double DecoderExtended(const uint8_t* octets) {
+  uint64_t mantisse = 0;
+  for (int i = 0; i < 8; ++i) mantisse |= uint64_t{octets[i]} << (8 * i);
+  const uint16_t haut = static_cast<uint16_t>(octets[8] | (octets[9] << 8));
+  const bool negatif = (haut & 0x8000) != 0;
+  const int exposant = haut & 0x7FFF;
+  long double valeur;
+  if (exposant == 0x7FFF) {
+    valeur = (mantisse << 1) == 0 ? HUGE_VALL : std::nanl("");
+  } else if (exposant == 0) {
+    valeur = std::ldexp(static_cast<long double>(mantisse), -16382 - 63);
+  } else {
+    valeur = std::ldexp(static_cast<long double>(mantisse), exposant - 16383 - 63);
+  }
+  return negatif ? -valeur : valeur;
+}
+
+// ---- TBinaryFormatter ----
+
+int32_t TBinaryFormatter::EcrireOctets(const void* tampon, int32_t count) {
+  if (count < 0) return EchecEcriture();
+  TStream* flux = GetFlux();
+  if (TMemoryStream* memoire = flux->CommeMemoire()) {
+    if (memoire->EcrireTout(tampon, count)) return count;
+  } else if (flux->Write(tampon, count) == count) {
+    return count;
+  }
+  return EchecEcriture();
+}
+
+int32_t TBinaryFormatter::LireOctets(void* tampon, int32_t count) {
+  if (count < 0) return EchecLecture();
+  TStream* flux = GetFlux();
+  if (TMemoryStream* memoire = flux->CommeMemoire()) {
+    if (memoire->LireTout(tampon, count)) return count;
+    return EchecLecture();
+  }
+  // Another stream: read into a work buffer, so that a short read leaves the caller's variable unchanged.
+  if (count > flux->Restant()) return EchecLecture();
+  std::vector<uint8_t> travail(static_cast<size_t>(count));
+  if (flux->Read(travail.data(), count) != count) return EchecLecture();
+  if (count) std::memcpy(tampon, travail.data(), static_cast<size_t>(count));
+  return count;
+}
+
+int32_t TBinaryFormatter::EcrireFlux(TStream* source) {
+  const int64_t taille = source->GetSize();
+  if (taille > INT32_MAX) return EchecEcriture();
+  const int32_t n = static_cast<int32_t>(taille);
+  const int32_t resultat = EcrireOctets(&n, 4);
+  if (resultat == -1 || n < 1) return resultat;
+  if (TMemoryStream* memoire = source->CommeMemoire()) {
+    const int32_t ecrit = EcrireOctets(memoire->Memory(), n);
+    source->SetPosition(n);
+    return ecrit == -1 ? -1 : 4 + n;
+  }
+  source->SetPosition(0);
+  uint8_t tampon[16 * 1024];
+  for (int32_t reste = n; reste > 0;) {
+    const int32_t morceau = std::min<int32_t>(reste, sizeof tampon);
+    if (source->Read(tampon, morceau) != morceau) return EchecEcriture();
+    if (EcrireOctets(tampon, morceau) == -1) return -1;
+    reste -= morceau;
+  }
+  return 4 + n;
+}
+
+int32_t TBinaryFormatter::LireFlux(TStream* cible) {
+  int32_t n;
+  const int32_t resultat = LireOctets(&n, 4);
+  if (resultat == -1) return -1;
+  if (n <= 0) return resultat;
+  TStream* flux = GetFlux();
+  // The size is checked against the bytes left before anything is copied: a short block is a read error
+  // whatever the flag.
+  if (n > flux->Restant()) ErreurLecture();
+  if (TMemoryStream* memoire = flux->CommeMemoire()) {
+    cible->WriteBuffer(memoire->Avancer(n), n);
+  } else {
+    cible->CopyFrom(*flux, n);
+  }
+  return 4 + n;
+}
+
+int32_t TBinaryFormatter::EcrireBoolean(bool valeur) {
+  const uint8_t octet = valeur ? 1 : 0;
+  return EcrireBuffer(&octet, 1);
+}
+
+int32_t TBinaryFormatter::LireBoolean(bool& valeur) {
+  uint8_t octet;
+  const int32_t resultat = LireBuffer(&octet, 1);
+  if (resultat != -1) valeur = octet != 0;
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireExtended(long double valeur) {
+  const std::array<uint8_t, 10> octets = EncoderExtended(valeur);
+  return EcrireBuffer(octets.data(), 10);
+}
+
+int32_t TBinaryFormatter::LireExtended(long double& valeur) {
+  uint8_t octets[10];
+  const int32_t resultat = LireBuffer(octets, 10);
+  if (resultat != -1) valeur = DecoderExtended(octets);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireGuid(const TGUID& valeur) {
+  const std::array<uint8_t, 16> octets = valeur.Octets();
+  return EcrireBuffer(octets.data(), 16);
+}
+
+int32_t TBinaryFormatter::LireGuid(TGUID& valeur) {
+  uint8_t octets[16];
+  const int32_t resultat = LireBuffer(octets, 16);
+  if (resultat != -1) valeur = TGUID::DepuisOctets(octets);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireOctetsTexte(const char* octets, size_t taille) {
+  if (taille > INT32_MAX) return EchecEcriture();
+  const int32_t n = static_cast<int32_t>(taille);
+  const int32_t resultat = EcrireOctets(&n, 4);
+  if (resultat == -1 || n == 0) return resultat;
+  return EcrireOctets(octets, n) == -1 ? -1 : 4 + n;
+}
+
+int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
+  const TEncodage* encodage = GetEncodage();
+  if (encodage == &TEncodage::UTF8()) return EcrireOctetsTexte(valeur.data(), valeur.size());
+  std::string octets;
+  encodage->Encoder(valeur, octets);
+  return EcrireOctetsTexte(octets.data(), octets.size());
+}
+
+int32_t TBinaryFormatter::LireString(std::string& valeur) {
+  valeur.clear();
+  int32_t n;
+  const int32_t resultat = LireOctets(&n, 4);
+  if (resultat == -1) return -1;
+  if (n <= 0) return resultat;
+  TStream* flux = GetFlux();
+  if (n > flux->Restant()) ErreurLecture();
+  if (TMemoryStream* memoire = flux->CommeMemoire()) {
+    valeur = GetEncodage()->Decoder(memoire->Avancer(n), static_cast<size_t>(n));
+  } else {
+    std::vector<uint8_t> octets(static_cast<size_t>(n));
+    flux->ReadBuffer(octets.data(), n);
+    valeur = GetEncodage()->Decoder(octets.data(), octets.size());
+  }
+  return 4 + n;
+}
+
+// ---- TBinaryFormatterWithSize ----
+
+TBinaryFormatterWithSize::TBinaryFormatterWithSize(const TEncodage* encodage, bool possedeFlux, TStream* flux,
+                                                   bool libererAZero)
+    : TBinaryFormatter(encodage, possedeFlux, flux, libererAZero) {
+  SetSansSectionsObjet(true);
+}
+
+int32_t TBinaryFormatterWithSize::EcrireBuffer(const void* tampon, int32_t taille) {
+  const int32_t resultat = EcrireOctets(&taille, 4);
+  if (resultat == -1) return -1;
+  return CumulerResultat(resultat, EcrireOctets(tampon, taille));
+}
+
+int32_t TBinaryFormatterWithSize::LireBuffer(void* tampon, int32_t taille) {
+  int32_t stockee;
+  if (LireOctets(&stockee, 4) == -1) return -1;
+  if (stockee == taille) return CumulerResultat(4, LireOctets(tampon, taille));
+  if (GetDeclencherExceptions()) ErreurLecture();
+  TStream* flux = GetFlux();
+  if (stockee < 0 || stockee > flux->Restant()) ErreurLecture();  // nothing sound to skip
+  flux->Seek(stockee, TOrigineFlux::Courant);
+  return -1;
+}
+
+TMemoryStream& TBinaryFormatterWithSize::BufferDeProfondeur(int32_t profondeur) {
+  if (static_cast<size_t>(profondeur) >= FBuffersSections.size())
+    FBuffersSections.push_back(std::make_unique<TMemoryStream>());
+  TMemoryStream& buffer = *FBuffersSections[static_cast<size_t>(profondeur)];
+  buffer.Clear();
+  return buffer;
+}
+
+int32_t TBinaryFormatterWithSize::EntrerSectionEcriture(std::string_view) {
+  BufferDeProfondeur(FProfondeurSection);
+  ++FProfondeurSection;
+  return 0;
+}
+
+int32_t TBinaryFormatterWithSize::SortirSectionEcriture() {
+  if (FProfondeurSection == 0) return -1;
+  TMemoryStream* buffer = FBuffersSections[static_cast<size_t>(FProfondeurSection - 1)].get();
+  --FProfondeurSection;
+  return EcrireFlux(buffer);
+}
+
+int32_t TBinaryFormatterWithSize::EntrerSectionLecture(std::string_view) {
+  if (static_cast<size_t>(FProfondeurSection) >= FBuffersSections.size())
+    FBuffersSections.push_back(std::make_unique<TMemoryStream>());
+  TMemoryStream* buffer = FBuffersSections[static_cast<size_t>(FProfondeurSection)].get();
+  buffer->Clear();
+  const int32_t resultat = LireFlux(buffer);  // from the stream current before the section opens
+  if (resultat != -1) {
+    ++FProfondeurSection;
+    buffer->SetPosition(0);
+  }
+  return resultat;
+}
+
+int32_t TBinaryFormatterWithSize::SortirSectionLecture() {
+  if (FProfondeurSection == 0) return -1;
+  --FProfondeurSection;
+  return 0;
+}
+
+TRef<IFormatter> CreerFormateurAvecTaille(const TEncodage* encodage, TStream* flux, bool possedeFlux) {
+  return TRef<IFormatter>(Creer<TBinaryFormatterWithSize>(encodage, possedeFlux, flux, true));
+}
+
+}  // namespace korvo

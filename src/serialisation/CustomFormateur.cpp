@@ -1,0 +1,194 @@
+#include "CustomFormateur.h"
+
+#include "Format.h"
+#include "Instanciateur.h"
+
+namespace korvo {
+
+TCustomFormateur::TCustomFormateur(const TEncodage* encodage, bool possedeFlux, TStream* flux, bool libererAZero)
+    : TObjetInterfacable(libererAZero),
+      FPossedeFlux(flux ? possedeFlux : true),
+      FFlux(flux ? flux : new TMemoryStream()),
+      FEncodage(encodage ? encodage : &TEncodage::UTF8()) {}
+
+TCustomFormateur::~TCustomFormateur() {
+  if (FPossedeFlux) delete FFlux;
+}
+
+void TCustomFormateur::ErreurLecture() { throw EReadError(CustomFormateur_RS_ErreurLectureFlux); }
+void TCustomFormateur::ErreurEcriture() { throw EWriteError(CustomFormateur_RS_ErreurEcritureFlux); }
+
+int32_t TCustomFormateur::EcrireMetaInfo(IMetaInfo* metaInfo) {
+  const std::string texte = metaInfo ? metaInfo->GetNom() : std::string("NIL");
+  if (!FSansSectionsObjet) EntrerSectionEcriture("NomMetaInfo");
+  int32_t resultat;
+  try {
+    resultat = EcrireString(texte);
+  } catch (...) {
+    if (!FSansSectionsObjet) SortirSectionEcriture();
+    throw;
+  }
+  if (!FSansSectionsObjet) SortirSectionEcriture();
+  return resultat;
+}
+
+int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
+  std::string texte;
+  if (!FSansSectionsObjet) EntrerSectionLecture("NomMetaInfo");
+  const int32_t resultat = LireString(texte);
+  if (!FSansSectionsObjet) SortirSectionLecture();
+  if (texte == "NIL") {
+    metaInfo = nullptr;
+    return resultat;
+  }
+  metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(texte);
+  if (!metaInfo) throw Exception(Format(CustomFormateur_RS_MetaInfoManquante, {texte}));
+  return resultat;
+}
+
+int32_t TCustomFormateur::EcrireClasse(TClasse valeur) {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> meta = TSingletonMetaInfo::GetMetaInfoClasse(valeur);
+  return EcrireMetaInfo(meta.get());
+}
+
+int32_t TCustomFormateur::LireClasse(TClasse& valeur) {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfo> meta;
+  const int32_t resultat = LireMetaInfo(meta);
+  if (!meta) {
+    valeur = nullptr;
+    return resultat;
+  }
+  TRef<IMetaInfoClasse> classe = Supports<IMetaInfoClasse>(meta);
+  if (!classe) throw Exception(Format(CustomFormateur_RS_PasUneClasse, {meta->GetNom()}));
+  valeur = classe->GetClasse();
+  return resultat;
+}
+
+int32_t TCustomFormateur::EcrireValeur(const void* /*valeur*/, const TInfoType* /*type*/) {
+  throw Exception(Format(CustomFormateur_RS_EcritureValeurImpossible, {NomClasse(), "tkUnknown"}));
+}
+
+int32_t TCustomFormateur::LireValeur(void* /*valeur*/, const TInfoType* /*type*/) {
+  throw Exception(Format(CustomFormateur_RS_LectureValeurImpossible, {NomClasse(), "tkUnknown"}));
+}
+
+int32_t TCustomFormateur::EcrireBuffer(const void* tampon, int32_t taille) {
+  int32_t total = 0;
+  const auto* octets = static_cast<const uint8_t*>(tampon);
+  for (int32_t i = 0; i < taille; ++i) total += EcrireByte(octets[i]);
+  return total;
+}
+
+int32_t TCustomFormateur::LireBuffer(void* tampon, int32_t taille) {
+  int32_t total = 0;
+  auto* octets = static_cast<uint8_t*>(tampon);
+  for (int32_t i = 0; i < taille; ++i) total += LireByte(octets[i]);
+  return total;
+}
+
+void TCustomFormateur::EcrireInterface(IInterface* objet, TypeClasseFormatSerialisation format) {
+  if (!FSansSectionsObjet) EntrerSectionEcriture("Objet");
+  try {
+    if (!objet) {
+      EcrireMetaInfo(nullptr);
+    } else {
+      TRef<IAvecMetaInfoClasse> avecMeta = Supports<IAvecMetaInfoClasse>(objet);
+      if (!avecMeta) throw Exception(CustomFormateur_RS_SansMetaInfoClasse);
+      {
+        TVerrouMetaInfo verrou;
+        TRef<IMetaInfoClasse> meta = avecMeta->GetMetaInfoClasse();
+        EcrireMetaInfo(meta.get());
+      }
+      format->Serialiser(objet, this);
+    }
+  } catch (...) {
+    if (!FSansSectionsObjet) SortirSectionEcriture();
+    throw;
+  }
+  if (!FSansSectionsObjet) SortirSectionEcriture();
+}
+
+void TCustomFormateur::EcrireObjet(TObjet* objet, TypeClasseFormatSerialisation format) {
+  if (!objet) return EcrireInterface(nullptr, format);
+  auto* interface = dynamic_cast<IInterface*>(objet);
+  if (!interface) throw Exception(Format(CustomFormateur_RS_ClasseSansIInterface, {objet->NomClasse()}));
+  EcrireInterface(interface, format);
+}
+
+namespace {
+// Gives up an object whose reading failed: the reference held by the reader goes, and an object that does
+// not free itself by counting is freed.
+void AbandonnerObjet(TObjet* objet, TRef<IInterface>& interface) {
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) {
+    if (!interface) interface = TRef<IInterface>(interfacable->Inconnu());
+    interfacable->Liberer();
+    interface = nullptr;
+  } else {
+    interface = nullptr;
+    delete objet;
+  }
+}
+}  // namespace
+
+void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue,
+                                        TObjet*& objet, TRef<IInterface>& interface) {
+  objet = nullptr;
+  interface = nullptr;
+  if (FProfondeurObjets >= kProfondeurObjetsMax) ErreurLecture();
+  if (!FSansSectionsObjet) EntrerSectionLecture("Objet");
+  {
+    TVerrouMetaInfo verrou;
+    TRef<IMetaInfo> meta;
+    LireMetaInfo(meta);
+    if (meta) {
+      // Only a registered class that derives from the expected one is created.
+      TRef<IMetaInfoClasse> metaClasse = Supports<IMetaInfoClasse>(meta);
+      if (!metaClasse || !classeAttendue || !metaClasse->GetClasse()->HeriteDe(classeAttendue))
+        throw Exception(Format(CustomFormateur_RS_MetaInfoManquante, {meta->GetNom()}));
+      TRef<IInstanciateur> instanciateur = Supports<IInstanciateur>(meta);
+      if (instanciateur) objet = instanciateur->Instancier();
+      if (!objet) throw Exception(Format(CustomFormateur_RS_PasDInstanciateur, {meta->GetNom()}));
+    }
+  }
+  if (objet) {
+    auto* brut = dynamic_cast<IInterface*>(objet);
+    if (!brut) {
+      delete objet;
+      objet = nullptr;
+      throw Exception(CustomFormateur_RS_ObjetNonInterfacable);
+    }
+    interface = TRef<IInterface>(brut);
+    ++FProfondeurObjets;
+    try {
+      format->Deserialiser(brut, this);
+    } catch (...) {
+      --FProfondeurObjets;
+      AbandonnerObjet(objet, interface);
+      objet = nullptr;
+      throw;
+    }
+    --FProfondeurObjets;
+  }
+  if (!FSansSectionsObjet) SortirSectionLecture();
+}
+
+TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation format, TClasse classeAttendue) {
+  TObjet* objet;
+  TRef<IInterface> interface;
+  LireObjetInterne(format, classeAttendue, objet, interface);
+  return interface;
+}
+
+TObjet* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation format, TClasse classeAttendue) {
+  TObjet* objet;
+  TRef<IInterface> interface;
+  LireObjetInterne(format, classeAttendue, objet, interface);
+  // An object that frees itself by counting would go with this reference: it is handed over to the caller.
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && interfacable->LibererAZero())
+    interface.Detacher();
+  return objet;
+}
+
+}  // namespace korvo
