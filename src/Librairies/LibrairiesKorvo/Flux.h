@@ -64,9 +64,10 @@ class TMemoryStream : public TStream {
   KORVO_CLASSE(TMemoryStream, TStream)
  public:
   TMemoryStream() { FMemoire = this; }
-  // Final, so that the fast paths below and these transfers never disagree.
-  int64_t Read(void* tampon, int64_t count) final;
-  int64_t Write(const void* tampon, int64_t count) final;
+  // A descendant that overrides Read or Write calls DesactiverAccesDirect in its constructor, so that the
+  // formatters' fast paths (CommeMemoire) go through its transfers.
+  int64_t Read(void* tampon, int64_t count) override;
+  int64_t Write(const void* tampon, int64_t count) override;
   int64_t Seek(int64_t offset, TOrigineFlux origine) override;
   int64_t GetSize() override { return FTaille; }
   void SetSize(int64_t taille) override;
@@ -107,6 +108,11 @@ class TMemoryStream : public TStream {
 
  private:
   void Reserver(int64_t capacite);
+
+ protected:
+  void DesactiverAccesDirect() { FMemoire = nullptr; }
+
+ private:
   std::vector<uint8_t> FOctets;  // capacity; the first FTaille bytes are the content
   int64_t FTaille = 0;
   int64_t FPosition = 0;

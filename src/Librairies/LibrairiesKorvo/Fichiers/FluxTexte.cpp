@@ -29,6 +29,7 @@ int64_t EcrireContenuFlux(TStream& flux, std::string_view contenu, const TEncoda
 }
 
 TRessourceTexte::TRessourceTexte(std::string_view octets) {
+  DesactiverAccesDirect();  // writing transfers nothing
   TMemoryStream::Write(octets.data(), static_cast<int64_t>(octets.size()));
   SetPosition(0);
 }
