@@ -176,31 +176,30 @@ void TLienInterfaces::SetInterfaceDuLien(const TGUID& guid, IInterface* interfac
 
 // ---- TClasseFinalisable ----
 
-namespace {
-std::vector<TClasseFinalisable::TFinaliseur>& ListeFinalisation() {
-  static std::vector<TClasseFinalisable::TFinaliseur> liste;
-  return liste;
-}
-}  // namespace
-
-void TClasseFinalisable::InscrireFinalisation(TFinaliseur finaliseur) { ListeFinalisation().push_back(finaliseur); }
-
-size_t TClasseFinalisable::NombreInscrits() { return ListeFinalisation().size(); }
-
-void TClasseFinalisable::FinaliserTout() {
-  auto& liste = ListeFinalisation();
+void TListeFinalisation::FinaliserTout() {
   int reinscriptions = 0;
-  while (!liste.empty()) {
-    TFinaliseur finaliseur = liste.back();
-    liste.pop_back();
-    const size_t apresRetrait = liste.size();
+  while (!FFinaliseurs.empty()) {
+    TFinaliseur finaliseur = FFinaliseurs.back();
+    FFinaliseurs.pop_back();
+    const size_t apresRetrait = FFinaliseurs.size();
     try {
       finaliseur();
     } catch (...) {
     }
-    if (liste.size() > apresRetrait && ++reinscriptions > 100) break;
+    if (FFinaliseurs.size() > apresRetrait && ++reinscriptions > 100) break;
   }
-  liste.clear();
+  FFinaliseurs.clear();
 }
+
+namespace {
+TListeFinalisation& ListeProcessus() {
+  static TListeFinalisation liste;
+  return liste;
+}
+}  // namespace
+
+void TClasseFinalisable::InscrireFinalisation(TFinaliseur finaliseur) { ListeProcessus().Inscrire(finaliseur); }
+void TClasseFinalisable::FinaliserTout() { ListeProcessus().FinaliserTout(); }
+size_t TClasseFinalisable::NombreInscrits() { return ListeProcessus().Nombre(); }
 
 }  // namespace korvo

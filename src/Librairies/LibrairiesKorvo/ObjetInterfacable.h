@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Guid.h"
 #include "Objet.h"
@@ -284,14 +285,25 @@ class TClasseNonInstanciable {
   TClasseNonInstanciable() = delete;
 };
 
-// The finalisation list: singleton holders register when they create their singleton and are finalised at
-// process end, last created first.
-class TClasseFinalisable : public TClasseNonInstanciable {
+// A list of finalisers run last registered first; a finaliser that registers again (its singleton was
+// re-created) is run again, at most 100 times in all. Exceptions of finalisers are swallowed.
+class TListeFinalisation {
  public:
   using TFinaliseur = void (*)();
+  void Inscrire(TFinaliseur finaliseur) { FFinaliseurs.push_back(finaliseur); }
+  void FinaliserTout();
+  size_t Nombre() const { return FFinaliseurs.size(); }
+
+ private:
+  std::vector<TFinaliseur> FFinaliseurs;
+};
+
+// The process's finalisation list: singleton holders register when they create their singleton and are
+// finalised at process end, last created first.
+class TClasseFinalisable : public TClasseNonInstanciable {
+ public:
+  using TFinaliseur = TListeFinalisation::TFinaliseur;
   static void InscrireFinalisation(TFinaliseur finaliseur);
-  // Runs the finalisers in reverse order of registration; a finaliser that re-creates its singleton is
-  // run again, at most 100 times in all. Exceptions of finalisers are swallowed.
   static void FinaliserTout();
   static size_t NombreInscrits();
 };

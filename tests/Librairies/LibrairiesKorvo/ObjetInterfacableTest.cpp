@@ -191,26 +191,41 @@ TEST(LienInterfaces, DeuxObjetsSeJoignentSansCycle) {
   EXPECT_EQ(detruitsA, 0);
 }
 
-// A singleton that re-creates itself from its own finaliser, to exercise the bound on re-registration.
+// A finaliser that registers again each time it runs, as a singleton re-created during shutdown does.
+TListeFinalisation* gListeEssai = nullptr;
 int gAppelsFinaliseur = 0;
 void FinaliseurRecreant() {
   ++gAppelsFinaliseur;
-  TClasseFinalisable::InscrireFinalisation(&FinaliseurRecreant);
+  gListeEssai->Inscrire(&FinaliseurRecreant);
 }
 
 TEST(ClasseFinalisable, OrdreInverseEtReinscriptionBornee) {
-  // Run on an empty list so that the process's own singletons stay untouched.
-  ASSERT_EQ(TClasseFinalisable::NombreInscrits(), 0u);
+  TListeFinalisation liste;
+  gListeEssai = &liste;
   static std::vector<int> ordre;
-  TClasseFinalisable::InscrireFinalisation([] { ordre.push_back(1); });
-  TClasseFinalisable::InscrireFinalisation([] { ordre.push_back(2); });
-  TClasseFinalisable::FinaliserTout();
-  EXPECT_EQ(ordre, (std::vector<int>{2, 1}));
+  liste.Inscrire([] { ordre.push_back(1); });
+  liste.Inscrire([] { ordre.push_back(2); });
+  liste.Inscrire([] { throw 1; });
+  liste.FinaliserTout();
+  EXPECT_EQ(ordre, (std::vector<int>{2, 1})) << "last registered first; a raising finaliser does not stop the others";
 
-  TClasseFinalisable::InscrireFinalisation(&FinaliseurRecreant);
-  TClasseFinalisable::FinaliserTout();
+  liste.Inscrire(&FinaliseurRecreant);
+  liste.FinaliserTout();
   EXPECT_EQ(gAppelsFinaliseur, 101) << "called again after each re-creation, stopping past 100 re-registrations";
-  EXPECT_EQ(TClasseFinalisable::NombreInscrits(), 0u);
+  EXPECT_EQ(liste.Nombre(), 0u);
+}
+
+TEST(ClasseFinalisable, SingletonInscritACreation) {
+  struct TCompteur {
+    int Valeur = 0;
+  };
+  const size_t avant = TClasseFinalisable::NombreInscrits();
+  EXPECT_FALSE(TSingleton<TCompteur>::Existe());
+  TSingleton<TCompteur>::Instance().Valeur = 3;
+  EXPECT_EQ(TSingleton<TCompteur>::Instance().Valeur, 3);
+  EXPECT_EQ(TClasseFinalisable::NombreInscrits(), avant + 1) << "registered once, when created";
+  TSingleton<TCompteur>::Finaliser();
+  EXPECT_FALSE(TSingleton<TCompteur>::Existe());
 }
 
 TEST(Guid, TexteEtOctets) {
