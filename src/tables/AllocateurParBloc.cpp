@@ -1,0 +1,106 @@
+#include "AllocateurParBloc.h"
+
+#include <cstring>
+
+namespace korvo {
+
+namespace {
+constexpr size_t AlignementBloc = 16;
+constexpr size_t TailleEntete = (sizeof(void*) * 3 + AlignementBloc - 1) / AlignementBloc * AlignementBloc;
+}  // namespace
+
+TAllocateurParBloc::TAllocateurParBloc(size_t tailleElement, int32_t premierBloc)
+    : FTailleBloc(tailleElement < sizeof(void*) ? sizeof(void*) : (tailleElement + 7) / 8 * 8),
+      FNbElementsProchaineAlloc(premierBloc < 1 ? 1 : premierBloc) {}
+
+TAllocateurParBloc::~TAllocateurParBloc() { TAllocateurParBloc::Clear(); }
+
+size_t TAllocateurParBloc::Agrandir(size_t n) {
+  size_t ancienne = FTailleBloc;
+  FTailleBloc = (FTailleBloc + n + 7) / 8 * 8;
+  return ancienne;
+}
+
+void TAllocateurParBloc::ActiverSlotProprietaire() {
+  if (FOffsetOwner == 0) FOffsetOwner = Agrandir(sizeof(void*));
+}
+
+bool TAllocateurParBloc::EstVivant(const void* element) const {
+  if (FOffsetOwner == 0) return true;
+  const void* proprietaire;
+  std::memcpy(&proprietaire, static_cast<const std::byte*>(element) + FOffsetOwner, sizeof proprietaire);
+  return proprietaire == this;
+}
+
+void* TAllocateurParBloc::Allouer() {
+  void* e;
+  if (FAddrRecyclage) {
+    e = FAddrRecyclage;
+    std::memcpy(&FAddrRecyclage, e, sizeof(void*));
+  } else {
+    if (FNbElemsAvantNouvelleAlloc == 0) {
+      int32_t n = FNbElementsProchaineAlloc;
+      size_t taille = TailleEntete + FTailleBloc * static_cast<size_t>(n);
+      auto* brut = static_cast<std::byte*>(::operator new(taille, std::align_val_t{AlignementBloc}));
+      auto* bloc = reinterpret_cast<TypeBlocMemoire*>(brut);
+      bloc->Adresse = brut + TailleEntete;
+      bloc->NbElems = n;
+      bloc->BlocPrecedent = FDernierBloc;
+      FDernierBloc = bloc;
+      FNbElemsAvantNouvelleAlloc = n;
+      FAddrElementLibre = bloc->Adresse;
+      FNbElementsProchaineAlloc = n + n / 2 + 1;
+    }
+    e = FAddrElementLibre;
+    FAddrElementLibre += FTailleBloc;
+    --FNbElemsAvantNouvelleAlloc;
+  }
+  ++FNbElemsAlloues;
+  if (FOffsetOwner) {
+    const void* soi = this;
+    std::memcpy(static_cast<std::byte*>(e) + FOffsetOwner, &soi, sizeof soi);
+  }
+  return e;
+}
+
+void TAllocateurParBloc::Liberer(void* element) {
+  if (FOffsetOwner) std::memset(static_cast<std::byte*>(element) + FOffsetOwner, 0, sizeof(void*));
+  std::memcpy(element, &FAddrRecyclage, sizeof(void*));
+  FAddrRecyclage = element;
+  --FNbElemsAlloues;
+}
+
+void TAllocateurParBloc::Clear() {
+  while (FDernierBloc) {
+    TypeBlocMemoire* b = FDernierBloc;
+    FDernierBloc = b->BlocPrecedent;
+    FNbElementsProchaineAlloc = b->NbElems;
+    ::operator delete(reinterpret_cast<std::byte*>(b), std::align_val_t{AlignementBloc});
+  }
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = nullptr;
+  FNbElemsAvantNouvelleAlloc = 0;
+  FNbElemsAlloues = 0;
+}
+
+int32_t TAllocateurParBloc::NbBlocs() const {
+  int32_t n = 0;
+  for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) ++n;
+  return n;
+}
+
+int32_t TAllocateurParBloc::NbElemsBloc(int32_t i) const {
+  int32_t depuisLaFin = NbBlocs() - 1 - i;
+  TypeBlocMemoire* b = FDernierBloc;
+  while (b && depuisLaFin-- > 0) b = b->BlocPrecedent;
+  return b && depuisLaFin == -1 ? b->NbElems : 0;
+}
+
+size_t TAllocateurParBloc::OctetsReserves() const {
+  size_t total = 0;
+  for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent)
+    total += TailleEntete + FTailleBloc * static_cast<size_t>(b->NbElems);
+  return total;
+}
+
+}  // namespace korvo

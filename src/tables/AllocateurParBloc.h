@@ -1,0 +1,110 @@
+// Block allocators: fixed-size elements served from geometrically growing blocks, recycled last in first out,
+// and the typed pool of objects placed in such elements.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace korvo {
+
+class TAllocateurParBloc {
+ public:
+  // elementSize bytes per element; the first block holds premierBloc elements.
+  TAllocateurParBloc(size_t tailleElement, int32_t premierBloc);
+  virtual ~TAllocateurParBloc();
+  TAllocateurParBloc(const TAllocateurParBloc&) = delete;
+  TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
+
+  void* Allouer();
+  void Liberer(void* element);
+  // Appends n bytes to every element (before the first allocation); answers the former size.
+  size_t Agrandir(size_t n);
+  // Frees every block; the next block again holds the first block's count.
+  virtual void Clear();
+
+  size_t TailleElement() const { return FTailleBloc; }
+  int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
+  int32_t NbElementsProchaineAlloc() const { return FNbElementsProchaineAlloc; }
+  int32_t NbBlocs() const;
+  // Element count of the i-th block, the oldest first.
+  int32_t NbElemsBloc(int32_t i) const;
+  // Bytes held in blocks.
+  size_t OctetsReserves() const;
+
+ protected:
+  struct TypeBlocMemoire {
+    std::byte* Adresse;
+    int32_t NbElems;
+    TypeBlocMemoire* BlocPrecedent;
+  };
+  // Places an owner slot at the end of each element: set while the element is handed out.
+  void ActiverSlotProprietaire();
+  bool EstVivant(const void* element) const;
+  // Calls f(element) on every element handed out at least once whose owner slot is set.
+  template <class F>
+  void PourChaqueVivant(F&& f);
+
+  TypeBlocMemoire* FDernierBloc = nullptr;
+  int32_t FNbElemsAlloues = 0;
+  size_t FTailleBloc;
+  size_t FOffsetOwner = 0;
+  int32_t FNbElementsProchaineAlloc;
+  int32_t FNbElemsAvantNouvelleAlloc = 0;
+  void* FAddrRecyclage = nullptr;
+  std::byte* FAddrElementLibre = nullptr;
+};
+
+template <class F>
+void TAllocateurParBloc::PourChaqueVivant(F&& f) {
+  for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) {
+    int32_t n = b == FDernierBloc ? b->NbElems - FNbElemsAvantNouvelleAlloc : b->NbElems;
+    for (int32_t i = 0; i < n; ++i) {
+      std::byte* e = b->Adresse + static_cast<size_t>(i) * FTailleBloc;
+      if (EstVivant(e)) f(e);
+    }
+  }
+}
+
+// Objects of one type placed in the elements of a block allocator. Objects with a destructor get an owner
+// slot, so that Clear can find and destroy the live ones in one walk.
+template <class A>
+class TAllocateurObjets : public TAllocateurParBloc {
+  static constexpr size_t Arrondi(size_t n) { return (n + 7) / 8 * 8; }
+
+ public:
+  static constexpr bool DestructeurNecessaire = !std::is_trivially_destructible_v<A>;
+  explicit TAllocateurObjets(int32_t premierBloc) : TAllocateurParBloc(Arrondi(sizeof(A)), premierBloc) {
+    static_assert(alignof(A) <= 16, "over-aligned records are not supported");
+    if constexpr (DestructeurNecessaire) ActiverSlotProprietaire();
+    FTailleBloc = (FTailleBloc + alignof(A) - 1) / alignof(A) * alignof(A);
+  }
+  ~TAllocateurObjets() override { TAllocateurObjets::Clear(); }
+
+  // A value-initialised object (zero-filled for plain records).
+  A* AllouerObjet() {
+    void* e = Allouer();
+    try {
+      return ::new (e) A();
+    } catch (...) {
+      Liberer(e);
+      throw;
+    }
+  }
+  void DetruireObjet(A* objet) {
+    objet->~A();
+    Liberer(objet);
+  }
+  void DetruireTousLesObjets() {
+    PourChaqueVivant([](std::byte* e) { std::launder(reinterpret_cast<A*>(e))->~A(); });
+  }
+  void Clear() override {
+    if constexpr (DestructeurNecessaire)
+      if (FNbElemsAlloues > 0) DetruireTousLesObjets();
+    TAllocateurParBloc::Clear();
+  }
+};
+
+}  // namespace korvo

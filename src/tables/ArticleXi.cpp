@@ -1,0 +1,13 @@
+#include "ArticleXi.h"
+
+#include "ErreursTables.h"
+
+namespace korvo {
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXiAbstrait* table, uint32_t numero)
+    : Exception(LireChaine(Xi_RS_ArticleInexistant)), FTable(table), FNumero(numero) {
+  if (TOptionsDebugXi::NomsClassesDansMessages && table)
+    SetMessage(std::string(table->NomClasse()) + " " + Message());
+}
+
+}  // namespace korvo

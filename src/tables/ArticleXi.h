@@ -1,0 +1,87 @@
+// Articles of a table (a record with its stamp and number), backup copies, the status codes of table
+// operations, the untyped base of tables and the exception for a missing article.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Exceptions.h"
+#include "ObjetInterfacable.h"
+
+namespace korvo {
+
+template <class T>
+struct TArticleXi {
+  int32_t Tampon = 0;   // part in the innermost transaction (level + 1 created, level + 2 backed up)
+  uint32_t Numero = 0;
+  T Contenu{};
+};
+
+// Copy of an article's record taken before its first change in a transaction level.
+template <class T>
+struct TBackupXi {
+  int32_t TamponSauve = 0;
+  TArticleXi<T>* Article = nullptr;
+  T Contenu{};
+};
+
+// Status of the last operation of a table.
+inline constexpr int32_t XiEtatCree = 1;
+inline constexpr int32_t XiEtatCreationRefusee = -2;
+inline constexpr int32_t XiEtatModifie = 0;
+inline constexpr int32_t XiEtatModificationInexistant = -4;
+inline constexpr int32_t XiEtatModificationRefusee = -5;
+inline constexpr int32_t XiEtatSupprime = 0;
+inline constexpr int32_t XiEtatSuppressionInexistant = -3;
+inline constexpr int32_t XiEtatSuppressionRefusee = -6;
+inline constexpr int32_t XiEtatNonTrouve = 0;
+inline constexpr int32_t XiEtatTrouve = 1;
+inline constexpr int32_t XiEtatTrouveCleDifferente = 2;
+
+// What GetArticle does for a missing article.
+enum TypeComportementAbsent : int32_t { caNil = 0, caException = 1, caDefaut = 2, caDefaut2 = 3 };
+
+// The part of a table that does not depend on its record type: what bases and transactions hold.
+class TCustomXiAbstrait : public TObjetInterfacable {
+  KORVO_CLASSE(TCustomXiAbstrait, TObjetInterfacable)
+ public:
+  TCustomXiAbstrait() : TObjetInterfacable(false) {}
+  virtual TCustomXiAbstrait* InitTrans() = 0;
+  virtual void Commit() = 0;
+  virtual void Rollback() = 0;
+  virtual uint32_t Nombre() const = 0;
+  virtual bool ArticleExiste(uint32_t numero) const = 0;
+  int32_t EtatDerniereOperation() const { return FEtat; }
+  // Set by the cursor of the table after an access.
+  void DefinirEtatDerniereOperation(int32_t etat) { FEtat = etat; }
+
+ protected:
+  int32_t FEtat = 0;
+};
+
+class EExceptionArticleInexistant : public Exception {
+  KORVO_CLASSE(EExceptionArticleInexistant, Exception)
+ public:
+  EExceptionArticleInexistant(const TCustomXiAbstrait* table, uint32_t numero);
+  const TCustomXiAbstrait* Table() const { return FTable; }
+  uint32_t Numero() const { return FNumero; }
+
+ private:
+  const TCustomXiAbstrait* FTable;
+  uint32_t FNumero;
+};
+
+// One table's transaction as a base transaction holds it.
+struct TypeTransactionXi {
+  TCustomXiAbstrait* Xi = nullptr;
+  void Commit() {
+    if (Xi) Xi->Commit();
+    Xi = nullptr;
+  }
+  void Rollback() {
+    if (Xi) Xi->Rollback();
+    Xi = nullptr;
+  }
+};
+
+}  // namespace korvo

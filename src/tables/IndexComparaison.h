@@ -1,0 +1,422 @@
+// Comparison indexes: article numbers kept in the order of a record comparison, unique or not, optionally
+// filtered by a Boolean field; non-unique entries wait in a pending set until the next read.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CustomXi.h"
+#include "ErreursTables.h"
+#include "ListeArbre.h"
+#include "MergeSort.h"
+
+namespace korvo {
+
+enum TypeModeIndexation : int32_t { modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2 };
+
+// The indexing mode of a record: a routine with its object.
+template <class T>
+struct TRoutineModeXi {
+  TypeModeIndexation (*Routine)(const void* objet, const T& contenu) = nullptr;
+  const void* Objet = nullptr;
+  TypeModeIndexation operator()(const T& contenu) const { return Routine(Objet, contenu); }
+};
+
+template <class T>
+struct TAuxDeclIndex {
+  static TypeModeIndexation DeclIndexUnique(const void*, const T&) { return modeUnique; }
+  static TypeModeIndexation DeclIndexNonUnique(const void*, const T&) { return modeNonUnique; }
+  static TRoutineModeXi<T> MethodeDeclIndex(bool unique) {
+    return {unique ? &DeclIndexUnique : &DeclIndexNonUnique, nullptr};
+  }
+  static bool EstDeclaration(const TRoutineModeXi<T>& r) {
+    return r.Routine == &DeclIndexUnique || r.Routine == &DeclIndexNonUnique;
+  }
+};
+
+// Indexes the records whose Boolean field is true (false when inverted).
+template <class T>
+class TFiltreChampBool : public TObjet {
+ public:
+  TFiltreChampBool(bool T::*champ, bool unique, bool inverse) : FChamp(champ) {
+    TypeModeIndexation indexe = unique ? modeUnique : modeNonUnique;
+    FVals[0] = inverse ? indexe : modeNonIndexe;
+    FVals[1] = inverse ? modeNonIndexe : indexe;
+  }
+  TypeModeIndexation Filtrer(const T& contenu) const { return FVals[contenu.*FChamp ? 1 : 0]; }
+  TRoutineModeXi<T> Routine() const { return {&Appeler, this}; }
+
+ private:
+  static TypeModeIndexation Appeler(const void* objet, const T& c) {
+    return static_cast<const TFiltreChampBool*>(objet)->Filtrer(c);
+  }
+  bool T::*FChamp;
+  TypeModeIndexation FVals[2];
+};
+
+template <class T>
+class TIndexComparaison_ : public TIndexXi<T> {
+  KORVO_CLASSE(TIndexComparaison_, TIndexXi<T>)
+
+ public:
+  using TArticle = TArticleXi<T>;
+
+  // The index appends itself to the table's hooks; the table owns it. The filter object, when given, is
+  // owned by the index.
+  TIndexComparaison_(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, TRoutineModeXi<T> mode,
+                     std::unique_ptr<TObjet> filtre = nullptr, std::vector<std::string> champs = {})
+      : TIndexXi<T>(xi, std::move(comparaison)),
+        FChamps(std::move(champs)),
+        FMode(mode),
+        FFiltre(std::move(filtre)) {}
+  // An index without filter.
+  static TIndexComparaison_* Creer(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
+                                   std::vector<std::string> champs = {}) {
+    return korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(unique),
+                                            nullptr, std::move(champs));
+  }
+  // An index of the records whose Boolean field is true (false with inverse).
+  static TIndexComparaison_* CreerFiltre(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
+                                         bool T::*champ, bool inverse = false) {
+    auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
+    TRoutineModeXi<T> r = filtre->Routine();
+    return korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre));
+  }
+
+  // ---- Lookups ----
+  // Rank (from 1) of the first entry whose key is not below the key record over `niveau` fields.
+  int32_t RangDeCle(const T& cle, uint32_t numero, bool& trouve, int32_t niveau = 0) {
+    Fusionner();
+    int32_t p = Chercher(cle, modeNonIndexe, numero, niveau, trouve);
+    if (trouve) FRangIndice = p + 1;
+    return p + 1;
+  }
+  std::vector<uint32_t> NumerosDeCle(const T& cle, int32_t niveau = 0) {
+    std::vector<uint32_t> r;
+    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.push_back(a->Numero); });
+    return r;
+  }
+  std::vector<TArticle*> ArticlesDeCle(const T& cle, int32_t niveau = 0) {
+    std::vector<TArticle*> r;
+    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.push_back(a); });
+    return r;
+  }
+  int32_t NombreDeCle(const T& cle, int32_t niveau = 0) {
+    int32_t n = 0;
+    PourChaqueDeCle(cle, niveau, [&](TArticle*) { ++n; });
+    return n;
+  }
+  uint32_t PremierNumeroDeCle(const T& cle, int32_t niveau = 0) {
+    bool trouve;
+    int32_t rang = RangDeCle(cle, 0, trouve, niveau);
+    if (!trouve || rang > FListe.Count()) return 0;
+    TArticle* a = FListe.GetVal(rang - 1);
+    return this->Comparer(a->Contenu, cle, niveau) == 0 ? a->Numero : 0;
+  }
+
+  // Replaces the mode routine, then merges the pending set with it (placed entries keep their place).
+  void DefinirModeIndexation(TRoutineModeXi<T> mode, std::unique_ptr<TObjet> filtre = nullptr) {
+    FMode = mode;
+    if (filtre) FFiltre = std::move(filtre);
+    Fusionner();
+  }
+  void DefinirFiltreChampBool(bool unique, bool T::*champ, bool inverse = false) {
+    auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
+    TRoutineModeXi<T> r = filtre->Routine();
+    DefinirModeIndexation(r, std::move(filtre));
+  }
+  const TRoutineModeXi<T>& Mode() const { return FMode; }
+  TypeModeIndexation ModeDe(const T& contenu) const { return FMode(contenu); }
+  const std::vector<std::string>& Champs() const { return FChamps; }
+
+  // The given numbers whose article exists and is indexed, in index order; sansDoublons drops a number equal
+  // to the one just written.
+  std::vector<uint32_t> TrierNumeros(const std::vector<uint32_t>& numeros, bool sansDoublons) {
+    std::vector<TArticle*> articles;
+    articles.reserve(numeros.size());
+    for (uint32_t n : numeros)
+      if (TArticle* a = this->FXi->GetArticle(n))
+        if (FMode(a->Contenu) != modeNonIndexe) articles.push_back(a);
+    Trier(articles);
+    std::vector<uint32_t> r;
+    r.reserve(articles.size());
+    for (TArticle* a : articles)
+      if (!sansDoublons || r.empty() || r.back() != a->Numero) r.push_back(a->Numero);
+    return r;
+  }
+
+  // ---- Index operations ----
+  uint32_t NumeroDeRang(int32_t rang) override {
+    Fusionner();
+    if (rang <= 0 || rang > FListe.Count()) return 0;
+    return FListe.GetVal(rang - 1)->Numero;
+  }
+  int32_t RangDeNumero(uint32_t numero) override {
+    Fusionner();
+    int32_t n = FListe.Count();
+    if (FRangIndice >= 1 && FRangIndice <= n && FListe.GetVal(FRangIndice - 1)->Numero == numero) return FRangIndice;
+    if (FRangIndice >= 0 && FRangIndice < n && FListe.GetVal(FRangIndice)->Numero == numero) return ++FRangIndice;
+    TArticle* a = this->FXi->GetArticle(numero);
+    if (!a) return 0;
+    int32_t r = PositionExacte(a);
+    if (r > 0) FRangIndice = r;
+    return r;
+  }
+  void Suivant(int32_t& rang, uint32_t& numero) override {
+    Fusionner();
+    int32_t ancien = rang;
+    ++rang;
+    int32_t n = FListe.Count();
+    if (ancien >= 1 && ancien <= n && FListe.GetVal(ancien - 1)->Numero == numero) {
+      numero = rang <= n ? FListe.GetVal(rang - 1)->Numero : 0;
+      return;
+    }
+    // The list changed under the walk: continue after the current number's place.
+    int32_t r = 0;
+    if (TArticle* a = this->FXi->GetArticle(numero)) r = PositionExacte(a);
+    numero = r > 0 && r + 1 > rang && r + 1 <= n ? FListe.GetVal(r)->Numero : 0;
+  }
+  std::vector<uint32_t> Numeros() override {
+    Fusionner();
+    std::vector<uint32_t> r;
+    r.reserve(static_cast<size_t>(FListe.Count()));
+    FListe.PourChaque([&](TArticle* a) { r.push_back(a->Numero); });
+    return r;
+  }
+  uint32_t Nombre() override {
+    Fusionner();
+    return static_cast<uint32_t>(FListe.Count());
+  }
+  int32_t NombreEnAttente() const { return FEnAttente.Count(); }
+  int32_t RangIndice() const { return FRangIndice; }
+  // Bytes held by the sorted list.
+  size_t OctetsListe() const { return FListe.Octets(); }
+
+  // Raises when two successive entries are out of order.
+  void Verifier() const {
+    TArticle* precedent = nullptr;
+    FListe.PourChaque([&](TArticle* a) {
+      if (precedent) {
+        int32_t c = this->Comparer(precedent->Contenu, a->Contenu);
+        if (c > 0) throw Exception(Xi_RS_ErreurTri);
+        if (c == 0) {
+          TypeModeIndexation m1 = FMode(precedent->Contenu), m2 = FMode(a->Contenu);
+          if (m1 > m2) throw Exception(Xi_RS_ErreurTriMode);
+          if (m1 == modeUnique && m2 == modeUnique) throw Exception(Xi_RS_ErreurTriDoublon);
+          if (m1 == modeNonUnique && m2 == modeNonUnique && precedent->Numero >= a->Numero)
+            throw Exception(Xi_RS_ErreurTriNumeros);
+        }
+      }
+      precedent = a;
+    });
+  }
+
+  // ---- Hook operations ----
+  bool AvantCreation(uint32_t numero, const T& nouveau) override {
+    FNouveauMode = FMode(nouveau);
+    if (FNouveauMode != modeUnique) return true;
+    bool trouve;
+    FPointInsertion = Chercher(nouveau, modeUnique, numero, 0, trouve);
+    return !trouve;
+  }
+  void ApresCreation(uint32_t numero) override {
+    if (FNouveauMode == modeUnique) {
+      FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
+      if (TOptionsDebugXi::VerifierIndex) Verifier();
+    } else if (FNouveauMode == modeNonUnique) {
+      FEnAttente.Add(numero);
+    }
+  }
+  bool AvantModification(uint32_t numero, const T& ancien, const T& nouveau) override {
+    FNouveauMode = FMode(nouveau);
+    TypeModeIndexation ancienMode = FMode(ancien);
+    FRienAFaire = ancienMode == FNouveauMode && (ancienMode == modeNonIndexe || this->Comparer(ancien, nouveau) == 0);
+    if (FRienAFaire) return true;
+    Localiser(numero, ancien, ancienMode);
+    if (FNouveauMode == modeUnique) {
+      bool trouve;
+      FPointInsertion = Chercher(nouveau, modeUnique, numero, 0, trouve);
+      if (trouve) return false;
+    }
+    return true;
+  }
+  void ApresModification(uint32_t numero) override {
+    if (FRienAFaire) return;
+    if (FOuAncien == ouEnAttente) {
+      if (FNouveauMode == modeNonUnique) return;
+      FEnAttente.Remove(numero);
+    } else if (FOuAncien == ouDansListe && FPosAncien > 0) {
+      int32_t r = FPosAncien - 1;
+      if (FNouveauMode == modeUnique) {
+        int32_t cible = r < FPointInsertion ? FPointInsertion - 1 : FPointInsertion;
+        FListe.MovePos(r, cible);
+        if (TOptionsDebugXi::VerifierIndex) Verifier();
+        return;
+      }
+      FListe.Delete(r);
+    }
+    if (FNouveauMode == modeUnique) {
+      FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
+      if (TOptionsDebugXi::VerifierIndex) Verifier();
+    } else if (FNouveauMode == modeNonUnique) {
+      FEnAttente.Add(numero);
+    }
+  }
+  bool AvantSuppression(uint32_t numero, const T& actuel) override {
+    Localiser(numero, actuel, FMode(actuel));
+    return true;
+  }
+  void ApresSuppression(uint32_t numero) override {
+    if (FOuAncien == ouEnAttente)
+      FEnAttente.Remove(numero);
+    else if (FOuAncien == ouDansListe && FPosAncien > 0)
+      FListe.Delete(FPosAncien - 1);
+  }
+  void Vider() override {
+    FEnAttente.Clear();
+    FListe.Clear();
+  }
+  std::unique_ptr<TObjetTransHook> InitTrans() override {
+    FListe.InitTrans();
+    FEnAttente.InitTrans();
+    return nullptr;
+  }
+  void Commit(TObjetTransHook*) override {
+    FListe.Commit();
+    FEnAttente.Commit();
+  }
+  void Rollback(TObjetTransHook*) override {
+    FEnAttente.Rollback();
+    FListe.Rollback();
+    FRangIndice = 0;
+  }
+
+ protected:
+  enum TypeOuAncien { ouAucun, ouEnAttente, ouNonIndexe, ouDansListe };
+
+  // Index order: the comparison, then the mode, then the number.
+  int32_t ComparerEntrees(const TArticle* a, const TArticle* b) const {
+    int32_t c = this->Comparer(a->Contenu, b->Contenu);
+    if (c != 0) return c;
+    int32_t ma = FMode(a->Contenu), mb = FMode(b->Contenu);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return a->Numero < b->Numero ? -1 : a->Numero > b->Numero ? 1 : 0;
+  }
+  void Trier(std::vector<TArticle*>& articles) const {
+    TMergeSort<TArticle*>::Sort(articles, [this](TArticle* a, TArticle* b) { return ComparerEntrees(a, b); });
+  }
+
+  // Position (from 0) of the first entry that goes after (key, mode, number); found tells whether an entry with
+  // an equal key stands next to it.
+  int32_t Chercher(const T& cle, int32_t modeCle, uint32_t numeroCle, int32_t niveau, bool& trouve) const {
+    int32_t p = FListe.BorneInferieure([&](const TArticle* e) {
+      int32_t c = this->Comparer(e->Contenu, cle, niveau);
+      if (c != 0) return c > 0;
+      int32_t m = FMode(e->Contenu);
+      return modeCle < m || (modeCle == m && e->Numero >= numeroCle);
+    });
+    int32_t n = FListe.Count();
+    trouve = (p < n && this->Comparer(FListe.GetVal(p)->Contenu, cle, niveau) == 0) ||
+             (p > 0 && this->Comparer(FListe.GetVal(p - 1)->Contenu, cle, niveau) == 0);
+    return p;
+  }
+  // Rank of the article's own entry in the sorted list, 0 when it is not there.
+  int32_t PositionExacte(const TArticle* a) const { return PositionExacte(a->Numero, a->Contenu, FMode(a->Contenu)); }
+  int32_t PositionExacte(uint32_t numero, const T& contenu, int32_t mode) const {
+    if (mode == modeNonIndexe) return 0;
+    bool trouve;
+    int32_t p = Chercher(contenu, mode, numero, 0, trouve);
+    return p < FListe.Count() && FListe.GetVal(p)->Numero == numero ? p + 1 : 0;
+  }
+  void Localiser(uint32_t numero, const T& contenu, TypeModeIndexation mode) {
+    FPosAncien = 0;
+    if (mode == modeNonIndexe) {
+      FOuAncien = ouNonIndexe;
+    } else if (mode == modeNonUnique && FEnAttente.Contains(numero)) {
+      FOuAncien = ouEnAttente;
+    } else {
+      FOuAncien = ouDansListe;
+      FPosAncien = PositionExacte(numero, contenu, mode);
+    }
+  }
+
+  template <class F>
+  void PourChaqueDeCle(const T& cle, int32_t niveau, F&& f) {
+    bool trouve;
+    int32_t rang = RangDeCle(cle, 0, trouve, niveau);
+    if (!trouve) return;
+    for (int32_t p = rang - 1; p < FListe.Count(); ++p) {
+      TArticle* a = FListe.GetVal(p);
+      if (this->Comparer(a->Contenu, cle, niveau) != 0) break;
+      f(a);
+    }
+  }
+
+  // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
+  void Fusionner() {
+    if (FEnAttente.Count() == 0) return;
+    if (TOptionsDebugXi::VerifierIndex) Verifier();
+    std::vector<TArticle*> articles;
+    articles.reserve(static_cast<size_t>(FEnAttente.Count()));
+    for (uint32_t n : FEnAttente.GetEnumerator())
+      if (TArticle* a = this->FXi->GetArticle(n))
+        if (FMode(a->Contenu) != modeNonIndexe) articles.push_back(a);
+    if (articles.size() > 1) Trier(articles);
+    FEnAttente.Clear();
+    int32_t n = FListe.Count();
+    if (articles.size() > 1 && articles.size() * 64 > static_cast<size_t>(n)) {
+      std::vector<TArticle*> anciens = FListe.Items();
+      std::vector<TArticle*> fusion;
+      fusion.reserve(anciens.size() + articles.size());
+      auto debut = anciens.begin();
+      for (TArticle* a : articles) {
+        auto p = std::lower_bound(debut, anciens.end(), a,
+                                  [this](const TArticle* e, const TArticle* x) { return ComparerEntrees(e, x) < 0; });
+        fusion.insert(fusion.end(), debut, p);
+        fusion.push_back(a);
+        debut = p;
+      }
+      fusion.insert(fusion.end(), debut, anciens.end());
+      FListe.Assign(fusion);
+    } else {
+      for (TArticle* a : articles) {
+        bool trouve;
+        FListe.Insert(Chercher(a->Contenu, FMode(a->Contenu), a->Numero, 0, trouve), a);
+      }
+    }
+    if (TOptionsDebugXi::VerifierIndex) Verifier();
+  }
+
+  std::vector<std::string> FChamps;
+  TRoutineModeXi<T> FMode;
+  std::unique_ptr<TObjet> FFiltre;
+  TListeArbre<TArticle*> FListe;
+  TEnsemble_Transactionnel FEnAttente;
+  int32_t FRangIndice = 0;
+  TypeModeIndexation FNouveauMode = modeNonIndexe;
+  TypeOuAncien FOuAncien = ouAucun;
+  bool FRienAFaire = false;
+  int32_t FPosAncien = 0;
+  int32_t FPointInsertion = 0;
+};
+
+// The index a client-server table creates for its referencing checks.
+template <class T>
+class TIndexComparaisonInterne_ : public TIndexComparaison_<T> {
+  KORVO_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_<T>)
+
+ public:
+  using TIndexComparaison_<T>::TIndexComparaison_;
+  std::string ToString() const override { return "IndexReferencement : " + TIndexComparaison_<T>::ToString(); }
+};
+
+template <class T>
+TIndexComparaisonInterne_<T>* CreerIndexReferencement(TCustomXi<T>* xi, TComparaisonXi<T> comparaison) {
+  return Creer<TIndexComparaisonInterne_<T>>(xi, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(false));
+}
+
+}  // namespace korvo

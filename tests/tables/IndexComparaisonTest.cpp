@@ -1,0 +1,246 @@
+#include "IndexComparaison.h"
+#include "ParcoursXi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "EnregistrementTest.h"
+
+namespace korvo {
+namespace {
+
+using test::Rec;
+using test::TRec;
+using V = std::vector<uint32_t>;
+
+class IndexComparaison : public ::testing::Test {
+ protected:
+  void SetUp() override { TOptionsDebugXi::VerifierIndex = true; }
+  void TearDown() override { TOptionsDebugXi::VerifierIndex = false; }
+  TCustomXi<TRec> xi;
+};
+
+TEST_F(IndexComparaison, UniqueRefuseLesDoublons) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  uint32_t a = xi.Creer(Rec(1, 1));
+  uint32_t b = xi.Creer(Rec(2, 1));
+  EXPECT_EQ(xi.Creer(Rec(1, 1)), 0u);
+  EXPECT_EQ(xi.EtatDerniereOperation(), XiEtatCreationRefusee);
+  EXPECT_EQ(xi.HookRefusant(), index);
+  EXPECT_FALSE(xi.Modifier(b, Rec(1, 1)));
+  EXPECT_EQ(xi.EtatDerniereOperation(), XiEtatModificationRefusee);
+  EXPECT_TRUE(xi.Modifier(a, Rec(1, 1, true)));  // same key, other fields
+  EXPECT_TRUE(xi.Modifier(a, Rec(3, 0)));
+  EXPECT_EQ(index->Numeros(), (V{b, a}));
+  EXPECT_EQ(index->ToString(), "TIndexComparaison_ Cle;Groupe");
+}
+
+TEST_F(IndexComparaison, UniqueFiltreParUnChampBooleen) {
+  auto* index = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
+  uint32_t a = xi.Creer(Rec(1, 0, true));
+  uint32_t b = xi.Creer(Rec(1, 0, false));
+  EXPECT_NE(b, 0u);
+  EXPECT_EQ(xi.Creer(Rec(1, 0, true)), 0u);
+  EXPECT_FALSE(xi.Modifier(b, Rec(1, 0, true)));
+  EXPECT_TRUE(xi.Modifier(a, Rec(1, 0, false)));
+  EXPECT_TRUE(xi.Modifier(b, Rec(1, 0, true)));
+  EXPECT_EQ(index->Numeros(), V{b});
+  auto* inverse = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), false, &TRec::Actif, true);
+  xi.Creer(Rec(5, 0, false));
+  EXPECT_EQ(inverse->Numeros(), V{3});  // created before the index: only the new one is indexed
+}
+
+TEST_F(IndexComparaison, NonUniqueEgauxParNumeroCroissant) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
+  for (int i = 0; i < 6; ++i) xi.Creer(Rec(i, i % 2 == 0 ? 7 : 3));
+  // Move articles around so that equal keys arrive in every order.
+  xi.Modifier(1, Rec(0, 3));
+  xi.Modifier(6, Rec(5, 7));
+  xi.Supprimer(3);
+  xi.Creer(Rec(9, 3));
+  EXPECT_EQ(index->Numeros(), (V{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(index->NumerosDeCle(Rec(0, 7)), (V{5, 6}));
+  EXPECT_EQ(index->NombreDeCle(Rec(0, 3)), 4);
+  EXPECT_EQ(index->PremierNumeroDeCle(Rec(0, 3)), 1u);
+  EXPECT_EQ(index->NumerosDeCle(Rec(0, 5)), V{});
+  EXPECT_EQ(index->PremierNumeroDeCle(Rec(0, 5)), 0u);
+}
+
+TEST_F(IndexComparaison, EntreesEnAttenteJusquALaLecture) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
+  xi.Creer(Rec(0, 5));
+  EXPECT_EQ(index->Nombre(), 1u);
+  xi.InitTrans();
+  for (int i = 0; i < 50; ++i) xi.Creer(Rec(i, 50 - i));
+  EXPECT_EQ(index->NombreEnAttente(), 50);
+  xi.Rollback();
+  EXPECT_EQ(index->NombreEnAttente(), 0);
+  EXPECT_EQ(index->Numeros(), V{1});
+}
+
+TEST_F(IndexComparaison, RechercheSurLePremierChamp) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  xi.Creer(Rec(2, 9));
+  xi.Creer(Rec(1, 5));
+  xi.Creer(Rec(2, 3));
+  bool trouve;
+  EXPECT_EQ(index->RangDeCle(Rec(2, 0), 0, trouve, 1), 2);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(index->NumeroDeRang(2), 3u);
+  EXPECT_EQ(index->RangDeCle(Rec(2, 0), 0, trouve), 2);
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(index->NumerosDeCle(Rec(2, 0), 1), (V{3, 1}));
+  EXPECT_EQ(index->RangDeCle(Rec(3, 0), 0, trouve), 4);
+  EXPECT_FALSE(trouve);
+}
+
+TEST_F(IndexComparaison, SuivantApresDeplacementDeLArticleCourant) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  for (int i = 1; i <= 5; ++i) xi.Creer(Rec(i * 10));
+  int32_t rang = 2;
+  uint32_t numero = index->NumeroDeRang(rang);  // article 2, key 20
+  xi.Modifier(2, Rec(45));                      // now between 40 and 50
+  index->Suivant(rang, numero);
+  EXPECT_EQ(numero, 5u);
+  EXPECT_EQ(rang, 3);
+  EXPECT_EQ(index->RangDeNumero(2), 4);
+  EXPECT_EQ(index->RangDeNumero(5), 5);  // the entry after the hint
+}
+
+TEST_F(IndexComparaison, TrierNumerosEtParcours) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), false);
+  for (int c : {5, 3, 9, 1}) xi.Creer(Rec(c));
+  EXPECT_EQ(index->TrierNumeros({3, 1, 3, 9, 2}, true), (V{2, 1, 3}));
+  EXPECT_EQ(index->TrierNumeros({3, 1, 3}, false), (V{1, 3, 3}));
+
+  TypeParcoursXi<TRec> p;
+  EXPECT_TRUE(p.InitSurCle(index, Rec(5)));
+  V vus;
+  uint32_t n;
+  while (p.Suivant(n)) vus.push_back(n);
+  EXPECT_EQ(vus, (V{1, 3}));  // runs on past the key's entries
+  p.InitSurIndex(index);
+  TRec tampon;
+  ASSERT_TRUE(p.SuivantAvecContenu(n, tampon));
+  EXPECT_EQ(tampon.Cle, 1);
+}
+
+TEST_F(IndexComparaison, DefinirModeIndexation) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), false);
+  xi.Creer(Rec(1, 0, true));
+  EXPECT_EQ(index->Nombre(), 1u);
+  xi.Creer(Rec(2, 0, false));
+  xi.Creer(Rec(3, 0, true));
+  index->DefinirFiltreChampBool(false, &TRec::Actif);
+  EXPECT_EQ(index->Numeros(), (V{1, 3}));
+}
+
+TEST(VerificationIndex, MessagesDErreurDeTri) {
+  EXPECT_STREQ(Xi_RS_ErreurTri.Texte, "Erreur de tri !");
+  EXPECT_STREQ(Xi_RS_ErreurTriNumeros.Texte, "Erreur de tri (numéros articles sur tri non unique)");
+}
+
+// Begin, begin, write, commit, write, rollback: both writes go, and the indexes agree.
+TEST_F(IndexComparaison, RollbackExterneAnnuleLesDeuxEcritures) {
+  auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
+  xi.Creer(Rec(1, 1));
+  xi.Creer(Rec(2, 1));
+  xi.InitTrans();
+  xi.InitTrans();
+  xi.Modifier(1, Rec(3, 0));
+  xi.Commit();
+  xi.Creer(Rec(0, 0));
+  EXPECT_EQ(unique->Numeros(), (V{3, 2, 1}));
+  xi.Rollback();
+  EXPECT_EQ(xi.Numeros(), (V{1, 2}));
+  EXPECT_EQ(unique->Numeros(), (V{1, 2}));
+  EXPECT_EQ(multiple->Numeros(), (V{1, 2}));
+  EXPECT_EQ(xi.DemarragesEnAttente(), 0);
+}
+
+// A fixed-seed random run of creations, modifications, deletions, commits and rollbacks; after every step
+// the table and its indexes agree with a plain model.
+TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
+  TOptionsDebugXi::VerifierIndex = false;
+  auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
+  auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
+  using Modele = std::map<uint32_t, TRec>;
+  Modele modele;
+  std::vector<Modele> sauvegardes;
+  std::mt19937 alea(20261212);
+  auto doublon = [&](const TRec& r, uint32_t sauf) {
+    for (auto& [n, x] : modele)
+      if (n != sauf && ((x.Cle == r.Cle && x.Groupe == r.Groupe) || (r.Actif && x.Actif && x.Cle == r.Cle && x.Groupe == r.Groupe)))
+        return true;
+    return false;
+  };
+  auto verifier = [&] {
+    V numeros;
+    for (auto& [n, x] : modele) numeros.push_back(n);
+    ASSERT_EQ(xi.Numeros(), numeros);
+    auto trie = [&](auto moins, bool filtrer) {
+      V r;
+      for (auto& [n, x] : modele)
+        if (!filtrer || x.Actif) r.push_back(n);
+      std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) { return moins(modele[a], modele[b]); });
+      return r;
+    };
+    auto parCle = [](const TRec& a, const TRec& b) { return std::tie(a.Cle, a.Groupe) < std::tie(b.Cle, b.Groupe); };
+    ASSERT_EQ(unique->Numeros(), trie(parCle, false));
+    ASSERT_EQ(filtre->Numeros(), trie(parCle, true));
+    ASSERT_EQ(multiple->Numeros(), trie([](const TRec& a, const TRec& b) { return a.Groupe < b.Groupe; }, false));
+    unique->Verifier();
+    multiple->Verifier();
+    for (auto& [n, x] : modele) ASSERT_EQ(*xi.Contenu(n), x);
+  };
+  for (int etape = 0; etape < 3000; ++etape) {
+    uint32_t choix = alea() % 100;
+    TRec r = Rec(static_cast<int32_t>(alea() % 40), static_cast<int32_t>(alea() % 5), alea() % 3 == 0);
+    if (choix < 35) {
+      uint32_t attendu = 1;
+      while (modele.count(attendu)) ++attendu;
+      uint32_t n = xi.Creer(r);
+      if (doublon(r, 0)) {
+        ASSERT_EQ(n, 0u);
+        ASSERT_EQ(xi.EtatDerniereOperation(), XiEtatCreationRefusee);
+      } else {
+        ASSERT_EQ(n, attendu);
+        modele[n] = r;
+      }
+    } else if (choix < 60 && !modele.empty()) {
+      auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
+      bool ok = xi.Modifier(it->first, r);
+      ASSERT_EQ(ok, !doublon(r, it->first));
+      if (ok) it->second = r;
+    } else if (choix < 80 && !modele.empty()) {
+      auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
+      ASSERT_TRUE(xi.Supprimer(it->first));
+      modele.erase(it);
+    } else if (choix < 88) {
+      xi.InitTrans();
+      sauvegardes.push_back(modele);
+    } else if (choix < 94 && !sauvegardes.empty()) {
+      xi.Commit();
+      sauvegardes.pop_back();
+    } else if (!sauvegardes.empty()) {
+      xi.Rollback();
+      modele = sauvegardes.back();
+      sauvegardes.pop_back();
+    }
+    ASSERT_NO_FATAL_FAILURE(verifier()) << "step " << etape;
+  }
+  while (!sauvegardes.empty()) {
+    xi.Rollback();
+    modele = sauvegardes.back();
+    sauvegardes.pop_back();
+    ASSERT_NO_FATAL_FAILURE(verifier());
+  }
+}
+
+}  // namespace
+}  // namespace korvo
