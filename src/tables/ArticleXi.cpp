@@ -1,12 +1,13 @@
 #include "ArticleXi.h"
 
 #include "ErreursTables.h"
+#include "OptionsLibrairies.h"
 
 namespace korvo {
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXiAbstrait* table, uint32_t numero)
     : Exception(LireChaine(Xi_RS_ArticleInexistant)), FTable(table), FNumero(numero) {
-  if (TOptionsDebugXi::NomsClassesDansMessages && table)
+  if (OptionsLibrairies().debug && table)
     SetMessage(std::string(table->NomClasse()) + " " + Message());
 }
 

@@ -74,18 +74,20 @@ class TCustomXi : public TCustomXiAbstrait {
   }
   uint32_t Nombre() const override { return FNombre; }
   static uint32_t Nombre(const TCustomXi* xi) { return xi ? xi->FNombre : 0; }
-  std::vector<uint32_t> Numeros() const {
-    std::vector<uint32_t> r;
+  TypeListeCardinal Numeros() const {
+    TCardinalDynArray r;
     r.reserve(FNombre);
     uint32_t borne = Borne();
     for (uint32_t n = 1; n <= borne; ++n)
       if (FListe.GetVal(static_cast<int32_t>(n - 1))) r.push_back(n);
-    return r;
+    TypeListeCardinal liste;
+    liste.SetItems(r);
+    return liste;
   }
-  std::vector<uint32_t> NumerosExistants(const std::vector<uint32_t>& numeros) const {
-    std::vector<uint32_t> r;
+  TypeListeCardinal NumerosExistants(const TypeListeCardinal& numeros) const {
+    TypeListeCardinal r;
     for (uint32_t n : numeros)
-      if (ArticleExiste(n)) r.push_back(n);
+      if (ArticleExiste(n)) r.Append(n);
     return r;
   }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Exceptions.h"
+#include "OptionsLibrairies.h"
 
 namespace korvo {
 
@@ -14,15 +15,5 @@ KORVO_RS(Xi, ErreurTri, "Erreur de tri !");
 KORVO_RS(Xi, ErreurTriMode, "Erreur de tri (mode indexation) !");
 KORVO_RS(Xi, ErreurTriDoublon, "Erreur de tri (doublon) !");
 KORVO_RS(Xi, ErreurTriNumeros, "Erreur de tri (numéros articles sur tri non unique)");
-
-// Debug switches of the table engine (off by default).
-struct TOptionsDebugXi {
-  // Names the table's class in the messages of missing articles.
-  static inline bool NomsClassesDansMessages = false;
-  // Verifies the order of comparison indexes around each merge and placement.
-  static inline bool VerifierIndex = false;
-  // Makes TGestionCourant_.NonModifie compare the window with the stored record.
-  static inline bool VerifierNonModifie = false;
-};
 
 }  // namespace korvo

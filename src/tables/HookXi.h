@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Listes.h"
 #include "ObjetInterfacable.h"
 
 namespace korvo {
@@ -117,7 +118,7 @@ class TIndexXi : public THookXi<T> {
   virtual uint32_t NumeroDeRang(int32_t rang) = 0;
   // The rank of a number, 0 when not indexed.
   virtual int32_t RangDeNumero(uint32_t numero) = 0;
-  virtual std::vector<uint32_t> Numeros() = 0;
+  virtual TypeListeCardinal Numeros() = 0;
   virtual uint32_t Nombre() = 0;
 
   std::unique_ptr<TObjetTransHook> InitTrans() override { return nullptr; }

@@ -95,9 +95,9 @@ class TIndexComparaison_ : public TIndexXi<T> {
     if (trouve) FRangIndice = p + 1;
     return p + 1;
   }
-  std::vector<uint32_t> NumerosDeCle(const T& cle, int32_t niveau = 0) {
-    std::vector<uint32_t> r;
-    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.push_back(a->Numero); });
+  TypeListeCardinal NumerosDeCle(const T& cle, int32_t niveau = 0) {
+    TypeListeCardinal r;
+    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.Append(a->Numero); });
     return r;
   }
   std::vector<TArticle*> ArticlesDeCle(const T& cle, int32_t niveau = 0) {
@@ -135,18 +135,20 @@ class TIndexComparaison_ : public TIndexXi<T> {
 
   // The given numbers whose article exists and is indexed, in index order; sansDoublons drops a number equal
   // to the one just written.
-  std::vector<uint32_t> TrierNumeros(const std::vector<uint32_t>& numeros, bool sansDoublons) {
+  TypeListeCardinal TrierNumeros(const TypeListeCardinal& numeros, bool sansDoublons) {
     std::vector<TArticle*> articles;
-    articles.reserve(numeros.size());
+    articles.reserve(static_cast<size_t>(numeros.Count()));
     for (uint32_t n : numeros)
       if (TArticle* a = this->FXi->GetArticle(n))
         if (FMode(a->Contenu) != modeNonIndexe) articles.push_back(a);
     Trier(articles);
-    std::vector<uint32_t> r;
+    TCardinalDynArray r;
     r.reserve(articles.size());
     for (TArticle* a : articles)
       if (!sansDoublons || r.empty() || r.back() != a->Numero) r.push_back(a->Numero);
-    return r;
+    TypeListeCardinal liste;
+    liste.SetItems(r);
+    return liste;
   }
 
   // ---- Index operations ----
@@ -180,12 +182,14 @@ class TIndexComparaison_ : public TIndexXi<T> {
     if (TArticle* a = this->FXi->GetArticle(numero)) r = PositionExacte(a);
     numero = r > 0 && r + 1 > rang && r + 1 <= n ? FListe.GetVal(r)->Numero : 0;
   }
-  std::vector<uint32_t> Numeros() override {
+  TypeListeCardinal Numeros() override {
     Fusionner();
-    std::vector<uint32_t> r;
+    TCardinalDynArray r;
     r.reserve(static_cast<size_t>(FListe.Count()));
     FListe.PourChaque([&](TArticle* a) { r.push_back(a->Numero); });
-    return r;
+    TypeListeCardinal liste;
+    liste.SetItems(r);
+    return liste;
   }
   uint32_t Nombre() override {
     Fusionner();
@@ -226,7 +230,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
   void ApresCreation(uint32_t numero) override {
     if (FNouveauMode == modeUnique) {
       FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
-      if (TOptionsDebugXi::VerifierIndex) Verifier();
+      if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeNonUnique) {
       FEnAttente.Add(numero);
     }
@@ -254,14 +258,14 @@ class TIndexComparaison_ : public TIndexXi<T> {
       if (FNouveauMode == modeUnique) {
         int32_t cible = r < FPointInsertion ? FPointInsertion - 1 : FPointInsertion;
         FListe.MovePos(r, cible);
-        if (TOptionsDebugXi::VerifierIndex) Verifier();
+        if (OptionsLibrairies().xi.verifindexes) Verifier();
         return;
       }
       FListe.Delete(r);
     }
     if (FNouveauMode == modeUnique) {
       FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
-      if (TOptionsDebugXi::VerifierIndex) Verifier();
+      if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeNonUnique) {
       FEnAttente.Add(numero);
     }
@@ -359,7 +363,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
   // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
   void Fusionner() {
     if (FEnAttente.Count() == 0) return;
-    if (TOptionsDebugXi::VerifierIndex) Verifier();
+    if (OptionsLibrairies().xi.verifindexes) Verifier();
     std::vector<TArticle*> articles;
     articles.reserve(static_cast<size_t>(FEnAttente.Count()));
     for (uint32_t n : FEnAttente.GetEnumerator())
@@ -388,7 +392,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
         FListe.Insert(Chercher(a->Contenu, FMode(a->Contenu), a->Numero, 0, trouve), a);
       }
     }
-    if (TOptionsDebugXi::VerifierIndex) Verifier();
+    if (OptionsLibrairies().xi.verifindexes) Verifier();
   }
 
   std::vector<std::string> FChamps;

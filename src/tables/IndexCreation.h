@@ -49,7 +49,7 @@ class TIndexCreation_ : public TIndexXi<T> {
     ++rang;
     numero = NumeroDeRang(rang);
   }
-  std::vector<uint32_t> Numeros() override { return this->FXi->Numeros(); }
+  TypeListeCardinal Numeros() override { return this->FXi->Numeros(); }
   uint32_t Nombre() override { return this->FXi->Nombre(); }
   void Rollback(TObjetTransHook*) override {}
   void Commit(TObjetTransHook*) override {}

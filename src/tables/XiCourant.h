@@ -61,7 +61,7 @@ class TGestionCourant_ : public TObjet {
   }
   // True unless the debug check is on and the window differs from the stored record.
   bool NonModifie() const {
-    if (!TOptionsDebugXi::VerifierNonModifie || FNumeroArticleCourant == 0) return true;
+    if (!OptionsLibrairies().xi.verifximodifie || FNumeroArticleCourant == 0) return true;
     const T* stocke = FXi->Contenu(FNumeroArticleCourant);
     if (!stocke) return false;
     if constexpr (std::equality_comparable<T>)

@@ -39,7 +39,7 @@ TEST_F(CustomXi, SupprimerLePlusHautRetireLesTrousAuDessus) {
   xi.Supprimer(4);
   EXPECT_EQ(xi.Trous().Count(), 0);
   EXPECT_EQ(xi.Creer(Rec(9)), 3u);
-  EXPECT_EQ(xi.Numeros(), (V{1, 2, 3}));
+  EXPECT_EQ(xi.Numeros().Items(), (V{1, 2, 3}));
 }
 
 TEST_F(CustomXi, ArticleExiste) {
@@ -122,13 +122,13 @@ TEST_F(CustomXi, EnumerateurEtNumerosExistants) {
   V vus;
   for (uint32_t n : xi) vus.push_back(n);
   EXPECT_EQ(vus, (V{1, 3, 5}));
-  EXPECT_EQ(xi.NumerosExistants({5, 4, 1, 9, 0}), (V{5, 1}));
+  EXPECT_EQ(xi.NumerosExistants(test::Liste({5, 4, 1, 9, 0})).Items(), (V{5, 1}));
 }
 
 TEST_F(CustomXi, IndexCreationAvecBeaucoupDeTrous) {
   Remplir(60);
   for (uint32_t n : {3u, 7u, 8u, 15u, 22u, 23u, 30u, 41u, 42u, 50u}) xi.Supprimer(n);
-  V attendus = xi.Numeros();
+  V attendus = xi.Numeros().Items();
   for (int32_t r = 1; r <= static_cast<int32_t>(xi.Nombre()); ++r) {
     EXPECT_EQ(xi.IndexCreation().NumeroDeRang(r), attendus[static_cast<size_t>(r - 1)]);
     EXPECT_EQ(xi.IndexCreation().RangDeNumero(attendus[static_cast<size_t>(r - 1)]), r);
@@ -146,7 +146,7 @@ TEST_F(CustomXi, ViderHorsEtDansUneTransaction) {
   EXPECT_EQ(xi.Nombre(), 0u);
   EXPECT_EQ(xi.Creer(Rec(1)), 1u);
   xi.Rollback();
-  EXPECT_EQ(xi.Numeros(), (V{1, 3, 4}));
+  EXPECT_EQ(xi.Numeros().Items(), (V{1, 3, 4}));
   EXPECT_EQ(xi.Contenu(3)->Cle, 3);
   xi.Vider();
   EXPECT_EQ(xi.Nombre(), 0u);
@@ -177,7 +177,7 @@ TEST_F(CustomXi, DeuxDebutsUneEcritureCommitEcritureRollback) {
   xi.Rollback();
   EXPECT_EQ(xi.Transaction(), nullptr);
   EXPECT_EQ(xi.DemarragesEnAttente(), 0);
-  EXPECT_EQ(xi.Numeros(), (V{1, 2}));
+  EXPECT_EQ(xi.Numeros().Items(), (V{1, 2}));
   EXPECT_EQ(xi.Contenu(1)->Cle, 1);
   EXPECT_EQ(hook->InitTransAppels, 1);
   EXPECT_EQ(hook->RollbackAppels, 1);

@@ -20,6 +20,12 @@ inline TRec Rec(int32_t cle, int32_t groupe = 0, bool actif = false, std::string
   return TRec{cle, groupe, actif, std::move(nom)};
 }
 
+inline TypeListeCardinal Liste(std::initializer_list<uint32_t> valeurs) {
+  TypeListeCardinal l;
+  l.Append(TTableauOuvert<uint32_t>(valeurs));
+  return l;
+}
+
 inline int32_t Signe(int64_t d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 
 // Compares (Cle, Groupe), or Cle alone at level 1.

@@ -18,8 +18,8 @@ using V = std::vector<uint32_t>;
 
 class IndexComparaison : public ::testing::Test {
  protected:
-  void SetUp() override { TOptionsDebugXi::VerifierIndex = true; }
-  void TearDown() override { TOptionsDebugXi::VerifierIndex = false; }
+  void SetUp() override { OptionsLibrairies().xi.verifindexes = true; }
+  void TearDown() override { OptionsLibrairies().xi.verifindexes = false; }
   TCustomXi<TRec> xi;
 };
 
@@ -34,7 +34,7 @@ TEST_F(IndexComparaison, UniqueRefuseLesDoublons) {
   EXPECT_EQ(xi.EtatDerniereOperation(), XiEtatModificationRefusee);
   EXPECT_TRUE(xi.Modifier(a, Rec(1, 1, true)));  // same key, other fields
   EXPECT_TRUE(xi.Modifier(a, Rec(3, 0)));
-  EXPECT_EQ(index->Numeros(), (V{b, a}));
+  EXPECT_EQ(index->Numeros().Items(), (V{b, a}));
   EXPECT_EQ(index->ToString(), "TIndexComparaison_ Cle;Groupe");
 }
 
@@ -47,10 +47,10 @@ TEST_F(IndexComparaison, UniqueFiltreParUnChampBooleen) {
   EXPECT_FALSE(xi.Modifier(b, Rec(1, 0, true)));
   EXPECT_TRUE(xi.Modifier(a, Rec(1, 0, false)));
   EXPECT_TRUE(xi.Modifier(b, Rec(1, 0, true)));
-  EXPECT_EQ(index->Numeros(), V{b});
+  EXPECT_EQ(index->Numeros().Items(), V{b});
   auto* inverse = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), false, &TRec::Actif, true);
   xi.Creer(Rec(5, 0, false));
-  EXPECT_EQ(inverse->Numeros(), V{3});  // created before the index: only the new one is indexed
+  EXPECT_EQ(inverse->Numeros().Items(), V{3});  // created before the index: only the new one is indexed
 }
 
 TEST_F(IndexComparaison, NonUniqueEgauxParNumeroCroissant) {
@@ -61,11 +61,11 @@ TEST_F(IndexComparaison, NonUniqueEgauxParNumeroCroissant) {
   xi.Modifier(6, Rec(5, 7));
   xi.Supprimer(3);
   xi.Creer(Rec(9, 3));
-  EXPECT_EQ(index->Numeros(), (V{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(index->NumerosDeCle(Rec(0, 7)), (V{5, 6}));
+  EXPECT_EQ(index->Numeros().Items(), (V{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(index->NumerosDeCle(Rec(0, 7)).Items(), (V{5, 6}));
   EXPECT_EQ(index->NombreDeCle(Rec(0, 3)), 4);
   EXPECT_EQ(index->PremierNumeroDeCle(Rec(0, 3)), 1u);
-  EXPECT_EQ(index->NumerosDeCle(Rec(0, 5)), V{});
+  EXPECT_EQ(index->NumerosDeCle(Rec(0, 5)).Items(), V{});
   EXPECT_EQ(index->PremierNumeroDeCle(Rec(0, 5)), 0u);
 }
 
@@ -78,7 +78,7 @@ TEST_F(IndexComparaison, EntreesEnAttenteJusquALaLecture) {
   EXPECT_EQ(index->NombreEnAttente(), 50);
   xi.Rollback();
   EXPECT_EQ(index->NombreEnAttente(), 0);
-  EXPECT_EQ(index->Numeros(), V{1});
+  EXPECT_EQ(index->Numeros().Items(), V{1});
 }
 
 TEST_F(IndexComparaison, RechercheSurLePremierChamp) {
@@ -92,7 +92,7 @@ TEST_F(IndexComparaison, RechercheSurLePremierChamp) {
   EXPECT_EQ(index->NumeroDeRang(2), 3u);
   EXPECT_EQ(index->RangDeCle(Rec(2, 0), 0, trouve), 2);
   EXPECT_FALSE(trouve);
-  EXPECT_EQ(index->NumerosDeCle(Rec(2, 0), 1), (V{3, 1}));
+  EXPECT_EQ(index->NumerosDeCle(Rec(2, 0), 1).Items(), (V{3, 1}));
   EXPECT_EQ(index->RangDeCle(Rec(3, 0), 0, trouve), 4);
   EXPECT_FALSE(trouve);
 }
@@ -113,8 +113,8 @@ TEST_F(IndexComparaison, SuivantApresDeplacementDeLArticleCourant) {
 TEST_F(IndexComparaison, TrierNumerosEtParcours) {
   auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), false);
   for (int c : {5, 3, 9, 1}) xi.Creer(Rec(c));
-  EXPECT_EQ(index->TrierNumeros({3, 1, 3, 9, 2}, true), (V{2, 1, 3}));
-  EXPECT_EQ(index->TrierNumeros({3, 1, 3}, false), (V{1, 3, 3}));
+  EXPECT_EQ(index->TrierNumeros(test::Liste({3, 1, 3, 9, 2}), true).Items(), (V{2, 1, 3}));
+  EXPECT_EQ(index->TrierNumeros(test::Liste({3, 1, 3}), false).Items(), (V{1, 3, 3}));
 
   TypeParcoursXi<TRec> p;
   EXPECT_TRUE(p.InitSurCle(index, Rec(5)));
@@ -135,7 +135,7 @@ TEST_F(IndexComparaison, DefinirModeIndexation) {
   xi.Creer(Rec(2, 0, false));
   xi.Creer(Rec(3, 0, true));
   index->DefinirFiltreChampBool(false, &TRec::Actif);
-  EXPECT_EQ(index->Numeros(), (V{1, 3}));
+  EXPECT_EQ(index->Numeros().Items(), (V{1, 3}));
 }
 
 TEST(VerificationIndex, MessagesDErreurDeTri) {
@@ -154,18 +154,18 @@ TEST_F(IndexComparaison, RollbackExterneAnnuleLesDeuxEcritures) {
   xi.Modifier(1, Rec(3, 0));
   xi.Commit();
   xi.Creer(Rec(0, 0));
-  EXPECT_EQ(unique->Numeros(), (V{3, 2, 1}));
+  EXPECT_EQ(unique->Numeros().Items(), (V{3, 2, 1}));
   xi.Rollback();
-  EXPECT_EQ(xi.Numeros(), (V{1, 2}));
-  EXPECT_EQ(unique->Numeros(), (V{1, 2}));
-  EXPECT_EQ(multiple->Numeros(), (V{1, 2}));
+  EXPECT_EQ(xi.Numeros().Items(), (V{1, 2}));
+  EXPECT_EQ(unique->Numeros().Items(), (V{1, 2}));
+  EXPECT_EQ(multiple->Numeros().Items(), (V{1, 2}));
   EXPECT_EQ(xi.DemarragesEnAttente(), 0);
 }
 
 // A fixed-seed random run of creations, modifications, deletions, commits and rollbacks; after every step
 // the table and its indexes agree with a plain model.
 TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
-  TOptionsDebugXi::VerifierIndex = false;
+  OptionsLibrairies().xi.verifindexes = false;
   auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
   auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
   auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
@@ -182,7 +182,7 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
   auto verifier = [&] {
     V numeros;
     for (auto& [n, x] : modele) numeros.push_back(n);
-    ASSERT_EQ(xi.Numeros(), numeros);
+    ASSERT_EQ(xi.Numeros().Items(), numeros);
     auto trie = [&](auto moins, bool filtrer) {
       V r;
       for (auto& [n, x] : modele)
@@ -191,9 +191,9 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
       return r;
     };
     auto parCle = [](const TRec& a, const TRec& b) { return std::tie(a.Cle, a.Groupe) < std::tie(b.Cle, b.Groupe); };
-    ASSERT_EQ(unique->Numeros(), trie(parCle, false));
-    ASSERT_EQ(filtre->Numeros(), trie(parCle, true));
-    ASSERT_EQ(multiple->Numeros(), trie([](const TRec& a, const TRec& b) { return a.Groupe < b.Groupe; }, false));
+    ASSERT_EQ(unique->Numeros().Items(), trie(parCle, false));
+    ASSERT_EQ(filtre->Numeros().Items(), trie(parCle, true));
+    ASSERT_EQ(multiple->Numeros().Items(), trie([](const TRec& a, const TRec& b) { return a.Groupe < b.Groupe; }, false));
     unique->Verifier();
     multiple->Verifier();
     for (auto& [n, x] : modele) ASSERT_EQ(*xi.Contenu(n), x);
