@@ -1,0 +1,1 @@
+korvo_fuzz(certificats korvo_fondation)

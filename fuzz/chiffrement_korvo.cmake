@@ -1,0 +1,1 @@
+korvo_fuzz(chiffrement_korvo korvo_fondation)
