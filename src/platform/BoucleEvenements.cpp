@@ -150,6 +150,11 @@ void TBoucleEvenements::GererMessage() {
   if (Inactivite() && !Terminee()) FImpl->Contexte.run_one();
 }
 
+void TBoucleEvenements::AttendreUnMessage() {
+  VerifierThreadPrincipal("TBoucleEvenements::AttendreUnMessage");
+  FImpl->Contexte.run_one();
+}
+
 void TBoucleEvenements::TraiterMessagesEnAttente() {
   while (TraiterUnMessage()) {
   }
@@ -190,9 +195,7 @@ int TBoucleEvenements::SignalRecu() const { return FImpl->Signal.load(); }
 
 void TBoucleEvenements::Reinitialiser() {
   VerifierThreadPrincipal("TBoucleEvenements::Reinitialiser");
-  TGestionnaireInactivite inactivite = std::move(FImpl->Inactivite);
   FImpl = std::make_unique<TImpl>();
-  FImpl->Inactivite = std::move(inactivite);
 }
 
 asio::io_context& TBoucleEvenements::Contexte() { return FImpl->Contexte; }

@@ -52,6 +52,8 @@ class TBoucleEvenements {
   void GererMessage();
   // Runs messages until none is ready (a wait that keeps the program responsive; may be nested).
   void TraiterMessagesEnAttente();
+  // Waits for the next message and runs it (a wake-up from another thread is one).
+  void AttendreUnMessage();
   // Runs the idle handler alone; answers its done flag.
   bool Inactivite();
 
@@ -68,7 +70,8 @@ class TBoucleEvenements {
   // The signal that terminated the loop, 0 when none.
   int SignalRecu() const;
 
-  // Drops every waiting message, timer and signal watch and forgets the termination (a fresh loop).
+  // Drops every waiting message, timer, signal watch and the idle handler, and forgets the termination (a
+  // fresh loop).
   void Reinitialiser();
 
   // For the socket and server layers that run their asynchronous operations on this loop.

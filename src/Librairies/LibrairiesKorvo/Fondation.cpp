@@ -1,5 +1,6 @@
 #include "Fondation.h"
 
+#include "ApplicationKorvo.h"
 #include "ObjetInterfacable.h"
 #include "ThreadPrincipal.h"
 
@@ -7,6 +8,10 @@ namespace korvo {
 
 void InitialiserFondation() { plateforme::EnregistrerThreadPrincipal(); }
 
-void FinaliserFondation() { TClasseFinalisable::FinaliserTout(); }
+void FinaliserFondation() {
+  // The running application goes first, then the singletons.
+  TInstanceApplicationKorvo::Liberer();
+  TClasseFinalisable::FinaliserTout();
+}
 
 }  // namespace korvo

@@ -1,0 +1,29 @@
+#include "AttenteRetourAsynchrone.h"
+
+#include "BoucleEvenements.h"
+#include "Exceptions.h"
+#include "ThreadPrincipal.h"
+
+namespace korvo {
+
+void TAttenteRetourAsynchrone::Attendre() {
+  plateforme::VerifierThreadPrincipal("TAttenteRetourAsynchrone::Attendre");
+  if (FInterrompu.load()) throw EAbort(AttenteRetourAsynchrone_RS_TraitementInterrompu);
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  // Waits for a message rather than spinning: the completion's Reveiller is one.
+  if (!boucle.TraiterUnMessage()) boucle.AttendreUnMessage();
+  boucle.TraiterMessagesEnAttente();
+}
+
+void TAttenteRetourAsynchrone::Reveiller() { plateforme::TBoucleEvenements::Principale().Reveiller(); }
+
+void TAttenteRetourAsynchrone::Interrompre() {
+  FInterrompu.store(true);
+  Reveiller();
+}
+
+TRef<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone() {
+  return TRef<IAttenteRetourAsynchrone>(Creer<TAttenteRetourAsynchrone>());
+}
+
+}  // namespace korvo

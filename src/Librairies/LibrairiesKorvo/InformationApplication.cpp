@@ -1,0 +1,66 @@
+#include "InformationApplication.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "Dossiers.h"
+#include "Format.h"
+
+namespace korvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string AvecDelimiteur(const fs::path& dossier) {
+  std::string texte = dossier.string();
+  if (texte.empty() || texte.back() != '/') texte += '/';
+  return texte;
+}
+}  // namespace
+
+TInformationApplication::TInformationApplication(TypeVersion version, std::string nomProduit)
+    : TObjetInterfacable(true), FVersion(std::move(version)), FNomProduit(std::move(nomProduit)) {}
+
+std::vector<std::string> TInformationApplication::NiveauxRepertoire() {
+  return {FNomProduit, FVersion.NomApplication, std::to_string(FVersion.VersionMajeure())};
+}
+
+std::string TInformationApplication::NomDossierVersion() {
+  return Format("VERSION %s (%s)", {TypeVersion::Create(FVersion, 2).EnChaine("."), FVersion.EnChaine(".")});
+}
+
+std::string TInformationApplication::GetRepertoire(int32_t racine, int32_t profondeur, uint32_t options,
+                                                   const std::string& nomFichier) {
+  // The XDG data folders are already the maker's own ("…/korvo"); the temporary folder gets "Korvo".
+  fs::path dossier;
+  switch (racine) {
+    case RacineDonneesCommunes: dossier = plateforme::DossierDonneesCommunes(); break;
+    case RacineDonneesUtilisateur: dossier = plateforme::DossierDonneesUtilisateur(); break;
+    default: dossier = plateforme::DossierTemporaireSysteme() / "Korvo"; break;
+  }
+  if (dossier.empty()) dossier = plateforme::DossierProgramme();
+  if (profondeur > 0) {
+    const std::vector<std::string> niveaux = NiveauxRepertoire();
+    for (int32_t niveau = 1; niveau <= std::min(profondeur, 3); ++niveau) {
+      const size_t i = static_cast<size_t>(niveau) - 1;
+      if (i < niveaux.size() && !niveaux[i].empty()) dossier /= niveaux[i];
+    }
+    if (profondeur >= 4) dossier /= NomDossierVersion();
+  }
+  if (options & OptionRepertoireCreer) {
+    std::error_code ignoree;
+    fs::create_directories(dossier, ignoree);
+  }
+  return nomFichier.empty() ? AvecDelimiteur(dossier) : (dossier / nomFichier).string();
+}
+
+void TInformationApplication::SetRepertoireDonnees(const std::string& repertoire) {
+  FRepertoireDonnees = repertoire;
+  if (!repertoire.empty()) {
+    std::error_code ignoree;
+    fs::create_directories(repertoire, ignoree);
+  }
+}
+
+}  // namespace korvo

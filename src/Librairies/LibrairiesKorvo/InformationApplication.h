@@ -1,0 +1,60 @@
+// IInformationApplication: the running application's version and folders (the folder composer on the XDG
+// folders, the data folder), registered by the application object; TInformationApplication implements it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DictionnaireExtensions.h"
+#include "ObjetInterfacable.h"
+#include "TypeVersion.h"
+
+namespace korvo {
+
+// Roots of the folder composer.
+inline constexpr int32_t RacineDonneesCommunes = 0;     // all users' application data
+inline constexpr int32_t RacineDonneesUtilisateur = 1;  // the user's application data
+inline constexpr int32_t RacineTemporaire = 2;          // the system temporary folder
+// Option bits of the folder composer.
+inline constexpr uint32_t OptionRepertoireCreer = 1;  // creates the folder with its parents
+
+class IInformationApplication : public virtual IInterface {
+  KORVO_INTERFACE(IInformationApplication, "{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}")
+ public:
+  virtual TypeVersion GetVersion() = 0;
+  // The folder of a root at a depth (0 the maker's folder, then the product levels, 4 the version's folder),
+  // ending with a path delimiter, or with the file name when one is given.
+  virtual std::string GetRepertoire(int32_t racine, int32_t profondeur, uint32_t options,
+                                    const std::string& nomFichier = {}) = 0;
+  // The data folder as last set (setting it creates it).
+  virtual std::string GetRepertoireDonnees() = 0;
+  virtual void SetRepertoireDonnees(const std::string& repertoire) = 0;
+};
+
+KORVO_ACCESSEUR_EXTENSION(GetInformationApplication, IInformationApplication)
+
+class TInformationApplication : public TObjetInterfacable, public virtual IInformationApplication {
+  KORVO_CLASSE(TInformationApplication, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IInformationApplication)
+ public:
+  TInformationApplication(TypeVersion version, std::string nomProduit);
+
+  TypeVersion GetVersion() override { return FVersion; }
+  std::string GetRepertoire(int32_t racine, int32_t profondeur, uint32_t options,
+                            const std::string& nomFichier = {}) override;
+  std::string GetRepertoireDonnees() override { return FRepertoireDonnees; }
+  void SetRepertoireDonnees(const std::string& repertoire) override;
+
+  // Levels 1 to 3 under the maker's folder: the product, the application, the major version.
+  virtual std::vector<std::string> NiveauxRepertoire();
+  // Level 4: "VERSION <major.minor> (<full version>)".
+  virtual std::string NomDossierVersion();
+
+ private:
+  TypeVersion FVersion;
+  std::string FNomProduit;
+  std::string FRepertoireDonnees;
+};
+
+}  // namespace korvo
