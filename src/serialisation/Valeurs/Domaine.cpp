@@ -177,6 +177,19 @@ int32_t TComparerDomaine::ComparerDomaines(const void* a, const void* b) {
   return (c > 0) - (c < 0);
 }
 
+int32_t TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu,
+                                              IFormatterTypesSimples* AFormateur) {
+  TypeDomaine& domaine = *static_cast<TypeDomaine*>(AContenu);
+  if (AMode == mSerialise) return AFormateur->EcrireInt64(static_cast<int64_t>(domaine.Valeur()));
+  if (AMode == mDeserialise) {
+    int64_t v = 0;
+    const int32_t n = AFormateur->LireInt64(v);
+    if (n >= 0) domaine = TypeDomaine::DepuisValeur(static_cast<uint64_t>(v));
+    return n;
+  }
+  return 0;
+}
+
 std::string TStringReprDomaine::ToStringRepr(const void* valeur) {
   return static_cast<const TypeDomaine*>(valeur)->ToString();
 }
@@ -190,6 +203,18 @@ int32_t TMethodesDomaine_::Comparer(const TypeDomaine& AValeur1, const TypeDomai
   const int64_t v1 = static_cast<int64_t>(AValeur1.Valeur()), v2 = static_cast<int64_t>(AValeur2.Valeur());
   const int32_t c = (v1 > v2) - (v1 < v2);
   return AMode == 1 ? c : -c;
+}
+
+void TMethodesDomaine_::Serialiser(const TypeDomaine& AValeur, IFormatterTypesSimples* AFormateur,
+                                   TypeClasseFormatSerialisation /*AFormat*/) {
+  AFormateur->EcrireInt64(static_cast<int64_t>(AValeur.Valeur()));
+}
+
+TypeDomaine TMethodesDomaine_::Deserialiser(IFormatterTypesSimples* AFormateur,
+                                            TypeClasseFormatSerialisation /*AFormat*/) {
+  int64_t v = 0;
+  if (AFormateur->LireInt64(v) < 0) return DomaineVide;
+  return TypeDomaine::DepuisValeur(static_cast<uint64_t>(v));
 }
 
 TRef<IMetaInfo> TMethodesDomaine_::DeclarerMetaInfo() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Formatter.h"
 #include "GestionnairesValeurs.h"
 #include "MetaInfo.h"
 
@@ -19,6 +20,11 @@ struct TComparerDomaine : TComparerDecl {
   // -1, 0 or 1 by the sign of TypeDomaine::Comparer.
   static int32_t ComparerDomaines(const void* a, const void* b);
   static TComparateur_ GetComparateur() { return &ComparerDomaines; }
+};
+// The 8 bytes as one signed 64-bit integer through the formatter; read as they come, without masking.
+struct TSerializerDomaine {
+  static int32_t SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormateur);
+  static TSerialiseur_ GetSerialiseur() { return &SerialiserDomaine; }
 };
 struct TStringReprDomaine : TStringReprDecl {
   static std::string ToStringRepr(const void* valeur);
@@ -41,6 +47,7 @@ inline constexpr int32_t NombreSemainesAnnee = 52;
 
 struct TypeDomaine {
   using DefaultComparer = TComparerDomaine;
+  using DefaultSerializer = TSerializerDomaine;
   using DefaultStringRepr = TStringReprDomaine;
   static std::string_view NomType() { return "TypeDomaine"; }
 
@@ -135,6 +142,9 @@ class TMethodesDomaine_ {
   // The raw values as signed 64-bit integers; the greater first except in mode 1 (the reverse of the sense of
   // the other value methods, kept as the stored orders expect it).
   static int32_t Comparer(const TypeDomaine& AValeur1, const TypeDomaine& AValeur2, int32_t AMode, const void* AParam);
+  static void Serialiser(const TypeDomaine& AValeur, IFormatterTypesSimples* AFormateur,
+                         TypeClasseFormatSerialisation AFormat);
+  static TypeDomaine Deserialiser(IFormatterTypesSimples* AFormateur, TypeClasseFormatSerialisation AFormat);
   // Registered once under "TypeDomaine" and its identifier.
   static TRef<IMetaInfo> DeclarerMetaInfo();
 };

@@ -1,6 +1,9 @@
 #include "Valeurs/Domaine.h"
 
+#include "BinaryFormatter.h"
 #include "ConversionChaine.h"
+#include "FormatSerialisation.h"
+#include "OctetsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,30 @@ TEST(Domaine, GestionnairesEtMethodes) {
   ASSERT_TRUE(meta);
   EXPECT_EQ(meta->GetNom(), "TypeDomaine");
   EXPECT_EQ(TMethodesDomaine_::DeclarerMetaInfo().get(), meta.get());
+}
+
+TEST(Domaine, FormeSerialisee) {
+  TMemoryStream flux;
+  TypeDomaine d = De({1, 9, 52});
+  {
+    TBinaryFormatter f(nullptr, false, &flux);
+    TMethodesDomaine_::Serialiser(d, &f, TFSTout::Format());
+    EXPECT_EQ(InfoType<TypeDomaine>()->AttrSerialiseur(mSerialise, &d, &f), 8);
+  }
+  EXPECT_EQ(flux.Bytes(), tests::Hexa("0202000000001000 0202000000001000"));
+  // Read back as stored, stray bits included.
+  flux.Clear();
+  flux.WriteBuffer(tests::Hexa("0300000000000080").data(), 8);
+  flux.SetPosition(0);
+  TBinaryFormatter lecteur(nullptr, false, &flux);
+  const TypeDomaine lu = TMethodesDomaine_::Deserialiser(&lecteur, TFSTout::Format());
+  EXPECT_EQ(lu.Valeur(), 0x8000000000000003ull);
+  EXPECT_EQ(lu, De({1}));
+  flux.SetPosition(0);
+  TypeDomaine parGestionnaire;
+  EXPECT_EQ(InfoType<TypeDomaine>()->AttrSerialiseur(mDeserialise, &parGestionnaire, &lecteur), 8);
+  EXPECT_EQ(parGestionnaire.Valeur(), lu.Valeur());
+  EXPECT_THROW(InfoType<TypeDomaine>()->AttrSerialiseur(mDeserialise, &parGestionnaire, &lecteur), EReadError);
 }
 
 }  // namespace
