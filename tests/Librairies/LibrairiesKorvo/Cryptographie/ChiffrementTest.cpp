@@ -1,6 +1,9 @@
 #include "Cryptographie/Chiffrement.h"
 
 #include <gtest/gtest.h>
+#include <openssl/provider.h>
+
+#include <cstdlib>
 
 #include "Cryptographie/Cryptographie.h"
 
@@ -111,6 +114,24 @@ TEST(Chiffrement, BlobCleSimple) {
 TEST(Chiffrement, MessageAvecCode) {
   const std::string message = EExceptionChiffrement(0x2A).Message();
   EXPECT_EQ(message.rfind("Échec de l'opération de chiffrement (0x0000002A) : ", 0), 0u) << message;
+}
+
+TEST(Chiffrement, FournisseurHistoriqueIntrouvable) {
+  if (OSSL_PROVIDER_available(TSingletonCryptographieMS::GetContexte(), "legacy"))
+    GTEST_SKIP() << "already loaded by an earlier test of this process";
+  const char* avant = std::getenv("OPENSSL_MODULES");
+  const std::string sauvegarde = avant ? avant : "";
+  setenv("OPENSSL_MODULES", "/dossier/absent", 1);
+  try {
+    TChiffreurRC4 rc4(CleFixe);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Le fournisseur cryptographique \"OpenSSL legacy\" n'a pas pu être chargé.");
+  }
+  if (avant)
+    setenv("OPENSSL_MODULES", sauvegarde.c_str(), 1);
+  else
+    unsetenv("OPENSSL_MODULES");
 }
 
 }  // namespace
