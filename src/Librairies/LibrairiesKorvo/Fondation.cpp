@@ -1,6 +1,7 @@
 #include "Fondation.h"
 
 #include "ApplicationKorvo.h"
+#include "BoucleEvenements.h"
 #include "ObjetInterfacable.h"
 #include "ThreadPrincipal.h"
 
@@ -9,8 +10,10 @@ namespace korvo {
 void InitialiserFondation() { plateforme::EnregistrerThreadPrincipal(); }
 
 void FinaliserFondation() {
-  // The running application goes first, then the singletons.
+  // The running application goes first, then the messages still queued (with what they hold), then the
+  // singletons.
   TInstanceApplicationKorvo::Liberer();
+  if (plateforme::EstThreadPrincipal()) plateforme::TBoucleEvenements::Principale().Reinitialiser();
   TClasseFinalisable::FinaliserTout();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Methode.h"
@@ -55,13 +56,17 @@ class TObjInvocateurMultiplePtrMethode<void(Args...)> : public TObjetInterfacabl
     return TEcouteur(this, [soi](Args... args) { soi->Invoquer(std::forward<Args>(args)...); });
   }
   int32_t Ajouter(const TEcouteur& ecouteur) override {
-    FEcouteurs.push_back(ecouteur);
-    return static_cast<int32_t>(FEcouteurs.size()) - 1;
+    auto liste = std::make_shared<std::vector<TEcouteur>>(*FEcouteurs);
+    liste->push_back(ecouteur);
+    FEcouteurs = std::move(liste);
+    return static_cast<int32_t>(FEcouteurs->size()) - 1;
   }
   int32_t Enlever(const TEcouteur& ecouteur) override {
-    for (size_t i = 0; i < FEcouteurs.size(); ++i)
-      if (FEcouteurs[i] == ecouteur) {
-        FEcouteurs.erase(FEcouteurs.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < FEcouteurs->size(); ++i)
+      if ((*FEcouteurs)[i] == ecouteur) {
+        auto liste = std::make_shared<std::vector<TEcouteur>>(*FEcouteurs);
+        liste->erase(liste->begin() + static_cast<std::ptrdiff_t>(i));
+        FEcouteurs = std::move(liste);
         return static_cast<int32_t>(i);
       }
     return -1;
@@ -73,15 +78,16 @@ class TObjInvocateurMultiplePtrMethode<void(Args...)> : public TObjetInterfacabl
   }
   void Invoquer(Args... args) override {
     if (FSuspension != 0) return;
-    const std::vector<TEcouteur> instantane = FEcouteurs;
+    // The snapshot: changes made during the call build a new list and leave this one as it is.
+    const std::shared_ptr<const std::vector<TEcouteur>> instantane = FEcouteurs;
     TRef<IInterface> vivant(Inconnu());  // a listener may drop the last reference to the invoker
-    for (const TEcouteur& ecouteur : instantane)
+    for (const TEcouteur& ecouteur : *instantane)
       if (ecouteur) ecouteur(args...);
   }
-  int32_t NombreEcouteurs() override { return static_cast<int32_t>(FEcouteurs.size()); }
+  int32_t NombreEcouteurs() override { return static_cast<int32_t>(FEcouteurs->size()); }
 
  private:
-  std::vector<TEcouteur> FEcouteurs;
+  std::shared_ptr<const std::vector<TEcouteur>> FEcouteurs = std::make_shared<const std::vector<TEcouteur>>();
   int32_t FSuspension = 0;
 };
 

@@ -1,0 +1,1 @@
+korvo_bench(runtime korvo_fondation)
