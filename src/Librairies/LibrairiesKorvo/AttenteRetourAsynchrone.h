@@ -32,7 +32,7 @@ class TAttenteRetourAsynchrone : public TObjetInterfacable, public virtual IAtte
  public:
   TAttenteRetourAsynchrone() : TObjetInterfacable(true) {}
   // No windows on this platform yet: the list of disabled windows stays empty.
-  void BloquerFenetres(bool bloquer) override {}
+  void BloquerFenetres(bool) override {}
   void Attendre() override;
   void Reveiller() override;
   void Interrompre() override;

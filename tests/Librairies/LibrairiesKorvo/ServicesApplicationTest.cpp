@@ -188,3 +188,37 @@ TEST(SingletonService, CreeAuBesoinSeulement) {
 
 }  // namespace
 }  // namespace korvo
+
+namespace korvo {
+namespace {
+
+class TServiceInterfacesEssai : public TServiceInterfaces {
+ public:
+  using TServiceInterfaces::TServiceInterfaces;
+  int Vus = 0;
+
+ protected:
+  TRef<IInterface> Traiter() override {
+    Vus = Interfaces()->Count();
+    return {};
+  }
+};
+
+TEST(ServiceInterfaces, MagasinPropreEtElementsUniques) {
+  TProprio<TServiceInterfacesEssai> service(Creer<TServiceInterfacesEssai>("Essai interfaces", nullptr));
+  EXPECT_EQ(service->GetStockage()->GetProprietaire(), service.get()) << "a store of its own";
+  TRef<IInterface> a(Creer<TObjetInterfacable>(true)->Inconnu());
+  TRef<IInterface> b(Creer<TObjetInterfacable>(true)->Inconnu());
+  EXPECT_TRUE(service->Ajouter(a.get()));
+  EXPECT_FALSE(service->Ajouter(a.get()));
+  EXPECT_TRUE(service->Ajouter(b.get()));
+  service->Invoquer();
+  EXPECT_EQ(service->Vus, 2);
+  EXPECT_TRUE(service->Enlever(a.get()));
+  EXPECT_FALSE(service->Enlever(a.get()));
+  service->Invoquer();
+  EXPECT_EQ(service->Vus, 1);
+}
+
+}  // namespace
+}  // namespace korvo
