@@ -1,0 +1,1 @@
+korvo_fuzz(valeurs_textes korvo_serialisation)
