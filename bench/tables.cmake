@@ -1,0 +1,1 @@
+korvo_bench(tables korvo_tables)
