@@ -6,25 +6,12 @@
 
 #include "ChainesRessources.h"
 
+#include "I_AttenteRetourAsynchrone.h"
 #include "ObjetInterfacable.h"
 
 namespace korvo {
 
 KORVO_RS(AttenteRetourAsynchrone, TraitementInterrompu, "Le traitement a été interrompu.");
-
-class IAttenteRetourAsynchrone : public virtual IInterface {
-  KORVO_INTERFACE(IAttenteRetourAsynchrone, "{6D833844-7B19-415A-8A8E-41181CDF1B18}")
- public:
-  // Disables (true) or enables again (false) the application's windows during the wait.
-  virtual void BloquerFenetres(bool bloquer) = 0;
-  // Main thread: raises EAbort "Le traitement a été interrompu." once interrupted; otherwise handles the
-  // waiting messages, waiting for one when there is none, and returns.
-  virtual void Attendre() = 0;
-  // Any thread: wakes the main loop.
-  virtual void Reveiller() = 0;
-  // Any thread: the next Attendre raises; wakes the main loop.
-  virtual void Interrompre() = 0;
-};
 
 class TAttenteRetourAsynchrone : public TObjetInterfacable, public virtual IAttenteRetourAsynchrone {
   KORVO_CLASSE(TAttenteRetourAsynchrone, TObjetInterfacable)
