@@ -1,5 +1,5 @@
-// The associations of the program: unsigned numbers, texts, class and object references and week sets as keys
-// and values. Each comes as a _BASE class (the whole design) and the class of everyday use with its
+// The associations of the program: unsigned numbers, texts, class and object references as keys and values
+// (the week-set association lives with the week sets). Each comes as a _BASE class (the whole design) and the class of everyday use with its
 // convenience constructor; those of object values free the objects they own.
 #pragma once
 
@@ -7,21 +7,14 @@
 #include <string>
 
 #include "Association.h"
-#include "Domaine.h"
 #include "Objet.h"
 
 namespace korvo {
 
-// Week sets as association values: equal sets are equal; otherwise the set holding the lowest week that
-// belongs to only one of them sorts first ({1, 9} before {2}).
-struct TOrdreDomaineAssociation {
-  static int Comparer(const TypeDomaine& a, const TypeDomaine& b) noexcept;
-  static bool Egal(const TypeDomaine& a, const TypeDomaine& b) noexcept { return a == b; }
-};
-
 // Frees an object value: an interfaced object is given up with Liberer, any other deleted.
 void LibererObjetAssocie(TObjet*& AObjet);
 
+// Declares the _BASE class of an association: KORVO_ASSOCIATION_BASE(TAssociationFoo, K, V [, orders]).
 #define KORVO_ASSOCIATION_BASE(Nom, K, V, ...)                                                      \
   class Nom##_BASE : public TAssociation<K, V __VA_OPT__(, ) __VA_ARGS__> {                      \
     KORVO_CLASSE(Nom##_BASE, TObjetInterfacable)                                                  \
@@ -35,9 +28,7 @@ KORVO_ASSOCIATION_BASE(TAssociationClasseClasse, TClasse, TClasse);
 KORVO_ASSOCIATION_BASE(TAssociationObjetClasse, TObjet*, TClasse);
 KORVO_ASSOCIATION_BASE(TAssociationStringObject, std::string, TObjet*);
 KORVO_ASSOCIATION_BASE(TAssociationCardinalObjet, uint32_t, TObjet*);
-KORVO_ASSOCIATION_BASE(TAssociationCardinalDomaine, uint32_t, TypeDomaine, TOrdreNaturel<uint32_t>,
-                       TOrdreDomaineAssociation);
-#undef KORVO_ASSOCIATION_BASE
+
 
 // Unique keys, not owning, value index on.
 class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
@@ -97,19 +88,6 @@ class TAssociationCardinalObjet : public TAssociationCardinalObjet_BASE {
 
  protected:
   void LibererValeur(TObjet*& AValeur) override { LibererObjetAssocie(AValeur); }
-};
-
-// Null value the empty week set; unique keys, value index off.
-class TAssociationCardinalDomaine : public TAssociationCardinalDomaine_BASE {
-  KORVO_CLASSE(TAssociationCardinalDomaine, TAssociationCardinalDomaine_BASE)
- public:
-  using TAssociationCardinalDomaine_BASE::TAssociationCardinalDomaine_BASE;
-  TAssociationCardinalDomaine() : TAssociationCardinalDomaine_BASE(DomaineVide, true, false, false) {}
-
-  // The key's weeks united with ADomaine, stored and answered.
-  TypeDomaine AjouterDomaine(uint32_t ACle, const TypeDomaine& ADomaine);
-  // The key's weeks less ADomaine, stored (an empty result removes the key) and answered.
-  TypeDomaine RetirerDomaine(uint32_t ACle, const TypeDomaine& ADomaine);
 };
 
 }  // namespace korvo

@@ -153,24 +153,5 @@ TEST(AssociationsTest, ClassesEtObjets) {
   EXPECT_TRUE(a->Est<TAssociationClasseClasse_BASE>());
 }
 
-TEST(AssociationsTest, DomainesParCle) {
-  const auto d = [](std::initializer_list<int> semaines) {
-    TypeDomaine r;
-    for (int s : semaines) r.AjouterSemaine(s);
-    return r;
-  };
-  EXPECT_LT(TOrdreDomaineAssociation::Comparer(d({3}), d({5})), 0);
-  EXPECT_LT(TOrdreDomaineAssociation::Comparer(d({1, 9}), d({2})), 0);
-  EXPECT_EQ(TOrdreDomaineAssociation::Comparer(d({4}), d({4})), 0);
-
-  auto* a = Creer<TAssociationCardinalDomaine>();
-  auto tenue = Tenir(a);
-  EXPECT_EQ(a->AjouterDomaine(7, d({2, 3})), d({2, 3}));
-  EXPECT_EQ(a->AjouterDomaine(7, d({5})), d({2, 3, 5}));
-  EXPECT_EQ(a->RetirerDomaine(7, d({3})), d({2, 5}));
-  EXPECT_TRUE(a->RetirerDomaine(7, d({2, 5})).EstVide());
-  EXPECT_FALSE(a->ContientCle(7));
-}
-
 }  // namespace
 }  // namespace korvo

@@ -1,0 +1,27 @@
+#include "AssociationCardinalDomaine.h"
+
+namespace korvo {
+
+int TOrdreDomaineAssociation::Comparer(const TypeDomaine& a, const TypeDomaine& b) noexcept {
+  const uint64_t va = a.Valeur() & MasqueSemainesValides, vb = b.Valeur() & MasqueSemainesValides;
+  const uint64_t difference = va ^ vb;
+  if (difference == 0) return 0;
+  const uint64_t premiere = difference & (~difference + 1);
+  return (va & premiere) ? -1 : 1;
+}
+
+TypeDomaine TAssociationCardinalDomaine::AjouterDomaine(uint32_t ACle, const TypeDomaine& ADomaine) {
+  const TypeDomaine resultat = GetValeur(ACle) + ADomaine;
+  SetValeur(ACle, resultat);
+  return resultat;
+}
+
+TypeDomaine TAssociationCardinalDomaine::RetirerDomaine(uint32_t ACle, const TypeDomaine& ADomaine) {
+  const TypeDomaine resultat = GetValeur(ACle) - ADomaine;
+  SetValeur(ACle, resultat);
+  return resultat;
+}
+
+template class TAssociation<uint32_t, TypeDomaine, TOrdreNaturel<uint32_t>, TOrdreDomaineAssociation>;
+
+}  // namespace korvo
