@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,23 @@ struct TInfoType {
   TFonctionInfoType TypeIndex = nullptr;            // fixed-size arrays indexed by an enumeration
   TGUID Guid;                                       // interfaces
   std::string (*EnTexte)(const void* valeur) = nullptr;  // the generic value-to-text conversion
+  // Value operations of the C++ type: construct a default value in raw storage, destroy it, assign one.
+  bool Trivial = false;  // trivially copyable: a byte copy is a copy
+  void (*Construire)(void* valeur) = nullptr;
+  void (*Detruire)(void* valeur) = nullptr;
+  void (*Copier)(const void* source, void* destination) = nullptr;
+  // Dynamic arrays (std::vector): count, resize, element address.
+  size_t (*NombreVecteur)(const void* valeur) = nullptr;
+  void (*RedimensionnerVecteur)(void* valeur, size_t nombre) = nullptr;
+  void* (*ElementVecteur)(void* valeur, size_t indice) = nullptr;
+  // Interfaces (TRef<I>): the object's IInterface (not counted), and the store of an object as I (false, and
+  // nothing stored, when the object lacks I; null clears).
+  IInterface* (*VersInconnu)(const void* valeur) = nullptr;
+  bool (*DepuisInconnu)(void* valeur, IInterface* objet) = nullptr;
+  // Objects (pointers to a TObjet class): the object, and the store of an object (false when not of the class).
+  TObjet* (*VersObjet)(const void* valeur) = nullptr;
+  bool (*DepuisObjet)(void* valeur, TObjet* objet) = nullptr;
+  TClasse ClasseObjet = nullptr;
 };
 
 // The type information of T (one shared instance per type).
@@ -215,6 +233,11 @@ TInfoType Construire() {
   info.Nom = AvecNomType<T> ? std::string() : NomTypeDemangle(typeid(T).name());
   if constexpr (AvecNomType<T>) info.Nom = std::string(T::NomType());
   info.Taille = static_cast<int32_t>(sizeof(T));
+  info.Trivial = std::is_trivially_copyable_v<T>;
+  if constexpr (std::is_default_constructible_v<T>) info.Construire = [](void* v) { ::new (v) T(); };
+  info.Detruire = [](void* v) { static_cast<T*>(v)->~T(); };
+  if constexpr (std::is_copy_assignable_v<T>)
+    info.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
   LireAttributs<T>(info);
   if constexpr (std::is_same_v<T, bool>) {
     info.Nom = "Boolean";
@@ -282,7 +305,16 @@ TInfoType Construire() {
       return c ? std::string(c->Nom) : std::string("(nil)");
     };
   } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<TObjet, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    using C = std::remove_cv_t<std::remove_pointer_t<T>>;
     info.Genre = TTypeKind::tkClass;
+    info.ClasseObjet = C::ClasseStatique();
+    info.VersObjet = [](const void* v) -> TObjet* { return const_cast<C*>(*static_cast<const T*>(v)); };
+    info.DepuisObjet = [](void* v, TObjet* o) {
+      C* c = dynamic_cast<C*>(o);
+      if (o && !c) return false;
+      *static_cast<C**>(v) = c;
+      return true;
+    };
     info.EnTexte = [](const void* v) {
       const TObjet* o = *static_cast<const TObjet* const*>(v);
       return o ? "(" + std::string(o->NomClasse()) + ")" : std::string("(empty)");
@@ -292,6 +324,17 @@ TInfoType Construire() {
     info.Nom = std::string(I::NomInterface);
     info.Genre = TTypeKind::tkInterface;
     info.Guid = I::IID;
+    info.VersInconnu = [](const void* v) -> IInterface* { return static_cast<const T*>(v)->get(); };
+    info.DepuisInconnu = [](void* v, IInterface* o) {
+      if (!o) {
+        *static_cast<T*>(v) = nullptr;
+        return true;
+      }
+      TRef<I> r = Supports<I>(o);
+      if (!r) return false;
+      *static_cast<T*>(v) = std::move(r);
+      return true;
+    };
     info.EnTexte = [](const void* v) {
       return static_cast<const T*>(v)->get() ? std::string("(interface)") : std::string("(empty)");
     };
@@ -305,8 +348,13 @@ TInfoType Construire() {
     if constexpr (EstTableauEnum<T>::value) info.TypeIndex = &InfoType<typename Tr::Index>;
     info.EnTexte = [](const void*) { return std::string("(array)"); };
   } else if constexpr (EstVector<T>::value) {
+    using El = typename EstVector<T>::Element;
+    static_assert(!std::is_same_v<El, bool>, "std::vector<bool> has no element addresses: use std::vector<uint8_t>");
     info.Genre = TTypeKind::tkDynArray;
-    info.TypeElement = &InfoType<typename EstVector<T>::Element>;
+    info.TypeElement = &InfoType<El>;
+    info.NombreVecteur = [](const void* v) { return static_cast<const T*>(v)->size(); };
+    info.RedimensionnerVecteur = [](void* v, size_t n) { static_cast<T*>(v)->resize(n); };
+    info.ElementVecteur = [](void* v, size_t i) -> void* { return &(*static_cast<T*>(v))[i]; };
     info.EnTexte = [](const void*) { return std::string("(dynamic array)"); };
   } else if constexpr (boost::describe::has_describe_members<T>::value) {
     static_assert(std::is_default_constructible_v<T>, "a described record must be default-constructible");

@@ -1,0 +1,38 @@
+// One call of an invocable method being marshalled: a container per parameter descriptor, the capture of a
+// caller's frame, the writing and reading of the inputs and outputs through a formatter, and the return of the
+// outputs into the caller's frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ServiceInvocable.h"
+
+namespace korvo {
+
+class TAppelServiceInvocable {
+ public:
+  explicit TAppelServiceInvocable(const TInfoMethodeServiceInvocable& methode);
+  // Frees the containers and the values they hold.
+  ~TAppelServiceInvocable();
+  TAppelServiceInvocable(const TAppelServiceInvocable&) = delete;
+  TAppelServiceInvocable& operator=(const TAppelServiceInvocable&) = delete;
+
+  // The frame of the containers' values (one address per descriptor), for InvoquerMethode.
+  TypePile Pile() const { return FPile.data(); }
+  // Copies the input values of a caller's frame into the containers.
+  void CapturerEntrees(TypePile pile);
+  void EcrireEntrees(IFormatter* formateur);
+  void LireEntrees(IFormatter* formateur);
+  void EcrireSorties(IFormatter* formateur);
+  void LireSorties(IFormatter* formateur);
+  // Copies the output values into a caller's frame (what the caller's variables held is released).
+  void RestituerSorties(TypePile pile);
+
+ private:
+  const TInfoMethodeServiceInvocable& FMethode;
+  std::vector<TConteneurParametre*> FConteneurs;
+  std::vector<void*> FPile;
+};
+
+}  // namespace korvo
