@@ -7,6 +7,7 @@ TAppelServiceInvocable::TAppelServiceInvocable(const TInfoMethodeServiceInvocabl
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
       FConteneurs.push_back(methode.GetIEmeInfoParametre(i)->CreerConteneurEx());
       FPile.push_back(FConteneurs.back()->FAdresseValeur);
+      FEmpruntes.push_back(false);
     }
   } catch (...) {
     for (size_t i = 0; i < FConteneurs.size(); ++i)
@@ -17,15 +18,16 @@ TAppelServiceInvocable::TAppelServiceInvocable(const TInfoMethodeServiceInvocabl
 
 TAppelServiceInvocable::~TAppelServiceInvocable() {
   for (size_t i = 0; i < FConteneurs.size(); ++i)
-    FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))->DetruireConteneurEx(FConteneurs[i], true);
+    FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))->DetruireConteneurEx(FConteneurs[i], !FEmpruntes[i]);
 }
 
 void TAppelServiceInvocable::CapturerEntrees(TypePile pile) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
-    if (p->FModes.Contient(mpEntrant))
-      p->CopierMemoireEx(TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i)),
-                         FConteneurs[i]->FAdresseValeur, false);
+    if (!p->FModes.Contient(mpEntrant)) continue;
+    p->CopierMemoireEx(TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i)),
+                       FConteneurs[i]->FAdresseValeur, false);
+    FEmpruntes[i] = true;
   }
 }
 
@@ -53,16 +55,22 @@ void TAppelServiceInvocable::EcrireSorties(IFormatter* formateur) {
 void TAppelServiceInvocable::LireSorties(IFormatter* formateur) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
-    if (p->FModes.Contient(mpSortant)) p->FormateurVersConteneurEx(FConteneurs[i], formateur, p->RetourSurPlace());
+    if (!p->FModes.Contient(mpSortant)) continue;
+    p->FormateurVersConteneurEx(FConteneurs[i], formateur, p->RetourSurPlace());
+    // Read in place, the value is still the caller's; otherwise it is a new one.
+    FEmpruntes[i] = p->RetourSurPlace() && FEmpruntes[i];
   }
 }
 
 void TAppelServiceInvocable::RestituerSorties(TypePile pile) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
-    if (p->FModes.Contient(mpSortant) && !p->RetourSurPlace())
-      p->CopierMemoireEx(FConteneurs[i]->FAdresseValeur,
-                         TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i)), true);
+    if (!p->FModes.Contient(mpSortant) || p->RetourSurPlace()) continue;
+    // The caller's variable takes the value over: objects it held before are its own business, and the
+    // container lets go of the value without freeing it.
+    p->CopierMemoireEx(FConteneurs[i]->FAdresseValeur,
+                       TInfoParametreServiceInvocable::GetAdresseValeurSurPile(pile, static_cast<int32_t>(i)), false);
+    p->ReinitialiserMemoireEx(FConteneurs[i]->FAdresseValeur, false);
   }
 }
 

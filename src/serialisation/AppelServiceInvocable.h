@@ -13,7 +13,7 @@ namespace korvo {
 class TAppelServiceInvocable {
  public:
   explicit TAppelServiceInvocable(const TInfoMethodeServiceInvocable& methode);
-  // Frees the containers and the values they hold.
+  // Frees the containers and the values they own.
   ~TAppelServiceInvocable();
   TAppelServiceInvocable(const TAppelServiceInvocable&) = delete;
   TAppelServiceInvocable& operator=(const TAppelServiceInvocable&) = delete;
@@ -26,13 +26,15 @@ class TAppelServiceInvocable {
   void LireEntrees(IFormatter* formateur);
   void EcrireSorties(IFormatter* formateur);
   void LireSorties(IFormatter* formateur);
-  // Copies the output values into a caller's frame (what the caller's variables held is released).
+  // Hands the output values over to a caller's frame (objects the caller's variables held are not freed).
   void RestituerSorties(TypePile pile);
 
  private:
   const TInfoMethodeServiceInvocable& FMethode;
   std::vector<TConteneurParametre*> FConteneurs;
   std::vector<void*> FPile;
+  // The container holds a caller's value (captured): it is let go, never freed.
+  std::vector<bool> FEmpruntes;
 };
 
 }  // namespace korvo

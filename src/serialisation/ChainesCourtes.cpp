@@ -5,6 +5,7 @@
 #include "ConversionsTextes.h"
 #include "Exceptions.h"
 #include "Format.h"
+#include "Formatter.h"
 
 namespace korvo {
 
@@ -69,6 +70,28 @@ int32_t TComparerChaineCourte::ComparerChaineCourte(const void* a, const void* b
 
 int32_t TComparerChaineCourteAnsi::ComparerChaineCourteAnsi(const void* a, const void* b) {
   return ComparerTextesLocale(TexteAnsi(a), TexteAnsi(b), true);
+}
+
+int32_t TAuxSerializerChaineCourte::SerialiserChaineCourte(int32_t capacite, TypeModeSerialisation mode, void* valeur,
+                                                           IFormatterTypesSimples* formateur) {
+  auto* longueur = static_cast<uint16_t*>(valeur);
+  auto* caracteres = reinterpret_cast<char16_t*>(static_cast<char*>(valeur) + 2);
+  if (mode == mSerialise) return formateur->EcrireString(ChaineCourteVersString(*longueur, caracteres, capacite));
+  std::string texte;
+  const int32_t n = formateur->LireString(texte);
+  if (n >= 0) StringVersChaineCourte(*longueur, caracteres, texte, capacite);
+  return n;
+}
+
+int32_t TAuxSerializerChaineCourte::SerialiserChaineCourteAnsi(int32_t capacite, TypeModeSerialisation mode,
+                                                               void* valeur, IFormatterTypesSimples* formateur) {
+  auto* longueur = static_cast<uint8_t*>(valeur);
+  uint8_t* caracteres = longueur + 1;
+  if (mode == mSerialise) return formateur->EcrireString(ChaineCourteAnsiVersString(*longueur, caracteres, capacite));
+  std::string texte;
+  const int32_t n = formateur->LireString(texte);
+  if (n >= 0) StringVersChaineCourteAnsi(*longueur, caracteres, texte, capacite);
+  return n;
 }
 
 std::string TAuxStringReprChaineCourte::ToStringRepr(const void* valeur) {

@@ -36,7 +36,7 @@ struct TComparerChaineCourteAnsi : TComparerDecl {
 };
 
 // Serialisers: the text through the formatter's string writer; a longer text read is cut to the capacity.
-struct TAuxSerializerChaineCourte {
+struct TAuxSerializerChaineCourte : TSerializerDecl {
   static int32_t SerialiserChaineCourte(int32_t capacite, TypeModeSerialisation mode, void* valeur,
                                         IFormatterTypesSimples* formateur);
   static int32_t SerialiserChaineCourteAnsi(int32_t capacite, TypeModeSerialisation mode, void* valeur,
@@ -81,7 +81,7 @@ template <int N>
 struct TChaineCourte {
   static_assert(N > 0 && N <= 65535);
   using DefaultComparer = TComparerChaineCourte;
-  // SERIALISEUR
+  using DefaultSerializer = TSerialisateurChaineCourte<N>;
   using DefaultStringRepr = TStringReprChaineCourte<N>;
   static constexpr int32_t Capacite = N;
   static std::string NomType() { return "TypeChaineCourte" + std::to_string(N); }
@@ -113,7 +113,7 @@ template <int N>
 struct TChaineCourteAnsi {
   static_assert(N > 0 && N <= 255);
   using DefaultComparer = TComparerChaineCourteAnsi;
-  // SERIALISEUR_ANSI
+  using DefaultSerializer = TSerialisateurChaineCourteAnsi<N>;
   using DefaultStringRepr = TStringReprChaineCourteAnsi<N>;
   static constexpr int32_t Capacite = N;
   static std::string NomType() { return "TypeChaineCourte" + std::to_string(N) + "Ansi"; }

@@ -69,13 +69,25 @@ constexpr bool EstPointeurInterface =
 
 // The type of the value held for a parameter while a call is marshalled: raw interface pointers are held as
 // counted references, open arrays (std::span<const T>) as std::vector<T>, everything else as itself.
+template <class D>
+struct TTypeStocke {
+  using Type = D;
+};
+template <class I>
+  requires EstPointeurInterface<I*>
+struct TTypeStocke<I*> {
+  using Type = TRef<std::remove_cv_t<I>>;
+};
+template <class T>
+struct TTypeStocke<std::span<const T>> {
+  using Type = std::vector<T>;
+};
+
 template <class A>
 struct TStockage {
   using D = std::remove_cvref_t<A>;
   static constexpr bool Ouvert = EstSpan<D>::value;
-  using Type = std::conditional_t<
-      EstPointeurInterface<D>, TRef<std::remove_cv_t<std::remove_pointer_t<D>>>,
-      std::conditional_t<Ouvert, std::vector<typename EstSpan<D>::Element>, D>>;
+  using Type = typename TTypeStocke<D>::Type;
   static constexpr bool Converti = !std::is_same_v<Type, D>;
 };
 template <class T, size_t N>
@@ -210,11 +222,6 @@ using ImplementationDe = typename detail::DeclarationDe<I>::template Implementat
 
 namespace detail {
 
-template <class T>
-struct EstRefWrapper : std::false_type {};
-template <class T>
-struct EstRefWrapper<std::reference_wrapper<T>> : std::true_type {};
-
 // A caller's argument as held in a frame: itself, or a converted temporary (interface pointer, open array).
 template <class A>
 auto Retenir(A& argument) {
@@ -226,12 +233,10 @@ auto Retenir(A& argument) {
   else
     return typename S::Type(argument);
 }
+// (std::make_tuple keeps the arguments held by std::ref as references.)
 template <class T>
 void* AdresseRetenue(T& retenu) {
-  if constexpr (EstRefWrapper<T>::value)
-    return const_cast<void*>(static_cast<const void*>(&retenu.get()));
-  else
-    return static_cast<void*>(&retenu);
+  return const_cast<void*>(static_cast<const void*>(&retenu));
 }
 
 // Captures a call into a frame, runs `appel(pile)` and answers the result.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConversionsTextes.h"
+#include "Formatter.h"
 
 namespace korvo {
 
@@ -103,6 +104,68 @@ int32_t TBaseComparer::ComparerBlob(const void* a, const void* b) {
 
 namespace {
 
+template <class T, class Ecrire, class Lire>
+int32_t Transferer(TypeModeSerialisation mode, void* valeur, Ecrire ecrire, Lire lire) {
+  if (mode == mSerialise) {
+    T v;
+    std::memcpy(&v, valeur, sizeof v);
+    return ecrire(v);
+  }
+  T v{};
+  const int32_t n = lire(v);
+  if (n >= 0) std::memcpy(valeur, &v, sizeof v);
+  return n;
+}
+
+#define KORVO_SERIALISEUR_SIMPLE(Nom, Type, Methode)                                                        \
+  int32_t Nom(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* f) {                         \
+    return Transferer<Type>(                                                                                \
+        mode, valeur, [f](Type v) { return f->Ecrire##Methode(v); }, [f](Type& v) { return f->Lire##Methode(v); }); \
+  }
+
+}  // namespace
+
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserBool, bool, Boolean)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserChar, char16_t, Char)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserShortInt, int8_t, ShortInt)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserSmallInt, int16_t, SmallInt)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserLongInt, int32_t, LongInt)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserInt64, int64_t, Int64)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserInteger, int32_t, Integer)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserByte, uint8_t, Byte)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserWord, uint16_t, Word)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserLongWord, uint32_t, LongWord)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserCardinal, uint32_t, Cardinal)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserSingle, float, Single)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserDouble, double, Double)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserExtended, long double, Extended)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserReal, double, Real)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserTDateTime, double, DateTime)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserTClass, TClasse, Classe)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserGUID, TGUID, Guid)
+#undef KORVO_SERIALISEUR_SIMPLE
+
+int32_t TBaseSerialiseur::SerialiserString(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* f) {
+  auto& texte = *static_cast<std::string*>(valeur);
+  if (mode == mSerialise) return f->EcrireString(texte);
+  texte.clear();
+  return f->LireString(texte);
+}
+
+int32_t TBaseSerialiseur::SerialiserShortString(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* f) {
+  auto* octets = static_cast<uint8_t*>(valeur);
+  if (mode == mSerialise) return f->EcrireString(AnsiVersUtf8(octets + 1, octets[0]));
+  std::string texte;
+  const int32_t n = f->LireString(texte);
+  if (n < 0) return n;
+  const std::string ansi = Utf8VersAnsi(texte);
+  octets[0] = static_cast<uint8_t>(std::min<size_t>(ansi.size(), 255));
+  std::memcpy(octets + 1, ansi.data(), octets[0]);
+  return n;
+}
+
+namespace {
+
 struct TCacheComparateurs {
   std::unordered_map<const TInfoType*, TComparateur_> Entrees;
   int32_t Calculs = 0;
@@ -158,11 +221,42 @@ TComparateur_ CalculerComparateur(const TInfoType& type, int32_t taille) {
 
 struct TCacheSerialiseurs {
   std::unordered_map<const TInfoType*, TSerialiseur_> Entrees;
-  std::unordered_map<const TInfoType*, TSerialiseur_> Enregistres;
+  TCacheSerialiseurs() {
+    Entrees[InfoType<uint32_t>()] = &TBaseSerialiseur::SerialiserCardinal;
+    Entrees[InfoType<TDateTime>()] = &TBaseSerialiseur::SerialiserTDateTime;
+    Entrees[InfoType<bool>()] = &TBaseSerialiseur::SerialiserBool;
+    Entrees[InfoType<int32_t>()] = &TBaseSerialiseur::SerialiserInteger;
+    Entrees[InfoType<double>()] = &TBaseSerialiseur::SerialiserReal;
+    Entrees[InfoType<uint16_t>()] = &TBaseSerialiseur::SerialiserWord;
+    Entrees[InfoType<char16_t>()] = &TBaseSerialiseur::SerialiserChar;
+    Entrees[InfoType<std::string>()] = &TBaseSerialiseur::SerialiserString;
+  }
 };
 TCacheSerialiseurs& CacheSerialiseurs() {
   static TCacheSerialiseurs cache;
   return cache;
+}
+
+// Integers are written in their own width (a 1- or 2-byte field never takes 4 bytes of the record).
+TSerialiseur_ CalculerSerialiseur(const TInfoType& type, int32_t taille) {
+  if (type.AttrSerialiseur) return type.AttrSerialiseur;
+  switch (type.Genre) {
+    case TTypeKind::tkInteger:
+      switch (taille) {
+        case 1: return type.Signe ? &TBaseSerialiseur::SerialiserShortInt : &TBaseSerialiseur::SerialiserByte;
+        case 2: return type.Signe ? &TBaseSerialiseur::SerialiserSmallInt : &TBaseSerialiseur::SerialiserWord;
+        case 4: return type.Signe ? &TBaseSerialiseur::SerialiserInteger : &TBaseSerialiseur::SerialiserCardinal;
+        default: return nullptr;
+      }
+    case TTypeKind::tkChar: return &TBaseSerialiseur::SerialiserByte;
+    case TTypeKind::tkWChar: return &TBaseSerialiseur::SerialiserChar;
+    case TTypeKind::tkFloat:
+      return taille == 8 ? &TBaseSerialiseur::SerialiserReal
+                         : (taille == 4 ? &TBaseSerialiseur::SerialiserSingle : nullptr);
+    case TTypeKind::tkString: return &TBaseSerialiseur::SerialiserShortString;
+    case TTypeKind::tkUString: return &TBaseSerialiseur::SerialiserString;
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -177,21 +271,11 @@ TComparateur_ TInfosGlobalesComparateurs::GetComparateur(const TInfoType* type, 
 
 int32_t TInfosGlobalesComparateurs::NombreCalculs() { return CacheComparateurs().Calculs; }
 
-void TInfosGlobalesSerialiseurs::Enregistrer(const TInfoType* type, TSerialiseur_ serialiseur) {
-  auto& cache = CacheSerialiseurs();
-  cache.Enregistres[type] = serialiseur;
-  cache.Entrees.erase(type);
-}
-
 TSerialiseur_ TInfosGlobalesSerialiseurs::GetSerialiseur(const TInfoType* type, int32_t taille) {
   if (!type) return nullptr;
   auto& cache = CacheSerialiseurs();
   if (auto it = cache.Entrees.find(type); it != cache.Entrees.end()) return it->second;
-  TSerialiseur_ s = type->AttrSerialiseur;
-  if (!s) {
-    if (auto it = cache.Enregistres.find(type); it != cache.Enregistres.end()) s = it->second;
-  }
-  return cache.Entrees[type] = s;
+  return cache.Entrees[type] = CalculerSerialiseur(*type, taille);
 }
 
 TClassStringReprDecl TInfosGlobalesStringRepr::GetStringRepr(const TInfoType* type, int32_t) {

@@ -37,6 +37,34 @@ class TBaseComparer {
   static int32_t ComparerBlob(const void* a, const void* b);
 };
 
+// The built-in serialisation routines: each writes (mSerialise) or reads (mDeserialise) one value through the
+// formatter's pair of the type named, and answers the formatter's count.
+class TBaseSerialiseur {
+ public:
+  static int32_t SerialiserBool(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserChar(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserShortInt(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserSmallInt(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserLongInt(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserInt64(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserInteger(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserByte(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserWord(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserLongWord(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserCardinal(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserSingle(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserDouble(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserExtended(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserReal(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserTDateTime(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  // Reading empties the string first.
+  static int32_t SerialiserString(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserTClass(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  static int32_t SerialiserGUID(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+  // A length byte and ANSI characters, written as a string; a longer text read is cut to 255.
+  static int32_t SerialiserShortString(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur);
+};
+
 // Base of the comparer declaration classes: each defines static TComparateur_ GetComparateur().
 struct TComparerDecl : TBaseComparer {};
 
@@ -51,9 +79,10 @@ class TInfosGlobalesComparateurs {
 class TInfosGlobalesSerialiseurs {
  public:
   static TSerialiseur_ GetSerialiseur(const TInfoType* type, int32_t taille);
-  // Registers the serialisers of the built-in types (called by the serialisation library's initialisation).
-  static void Enregistrer(const TInfoType* type, TSerialiseur_ serialiseur);
 };
+
+// Base of the serialiser declaration classes: each defines static TSerialiseur_ GetSerialiseur().
+struct TSerializerDecl : TBaseSerialiseur {};
 
 class TInfosGlobalesStringRepr {
  public:

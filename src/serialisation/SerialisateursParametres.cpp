@@ -1,7 +1,9 @@
 #include "SerialisateursParametres.h"
 
 #include <cstring>
+#include <functional>
 
+#include "Chaine.h"
 #include "Exceptions.h"
 #include "Format.h"
 #include "FormatSerialisation.h"

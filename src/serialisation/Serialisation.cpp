@@ -2,6 +2,7 @@
 
 #include "FormatSerialisation.h"
 #include "ObjetSerialisable.h"
+#include "SerialisateursParametres.h"
 #include "Valeurs/Times.h"
 
 namespace korvo {
@@ -10,6 +11,7 @@ void InitialiserSerialisation() {
   InitialiserFormatSerialisation();
   InitialiserObjetSerialisable();
   InitialiserTimes();
+  InitialiserSerialisateursParametres();
 }
 
 }  // namespace korvo
