@@ -202,7 +202,10 @@ class TypeListe : public TStockageValeurs<T> {
   }
 
   // The elements joined, the separator placed before an element only when the text so far is not empty.
-  std::string Joindre(std::string_view ASeparateur = ", ") const requires std::same_as<T, std::string> {
+  // (A member template, so that explicit instantiations of other lists leave it out.)
+  template <class U = T>
+    requires std::same_as<U, std::string>
+  std::string Joindre(std::string_view ASeparateur = ", ") const {
     std::string texte;
     for (const std::string& e : *this) {
       if (!texte.empty()) texte += ASeparateur;
