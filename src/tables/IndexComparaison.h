@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -417,6 +419,36 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_<T> {
   using TIndexComparaison_<T>::TIndexComparaison_;
   std::string ToString() const override { return "IndexReferencement : " + TIndexComparaison_<T>::ToString(); }
 };
+
+// An index of the table, declared without field filter, whose first fields are the given ones in any order
+// (names compared ignoring case and a leading "!"): a unique one first, else the first non-unique one.
+template <class T>
+TIndexComparaison_<T>* IndexCouvrantChamps(TCustomXi<T>* xi, const std::vector<std::string>& champs) {
+  auto normaliser = [](std::string_view nom) {
+    if (!nom.empty() && nom.front() == '!') nom.remove_prefix(1);
+    std::string r(nom);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+  };
+  TIndexComparaison_<T>* nonUnique = nullptr;
+  for (THookXi<T>* h : xi->Hooks()) {
+    auto* index = dynamic_cast<TIndexComparaison_<T>*>(h);
+    if (!index || !TAuxDeclIndex<T>::EstDeclaration(index->Mode())) continue;
+    const std::vector<std::string>& ic = index->Champs();
+    if (ic.size() < champs.size()) continue;
+    bool couvre = true;
+    for (const std::string& c : champs) {
+      std::string nom = normaliser(c);
+      bool present = false;
+      for (size_t i = 0; i < champs.size() && !present; ++i) present = normaliser(ic[i]) == nom;
+      couvre = couvre && present;
+    }
+    if (!couvre) continue;
+    if (index->Mode().Routine == &TAuxDeclIndex<T>::DeclIndexUnique) return index;
+    if (!nonUnique) nonUnique = index;
+  }
+  return nonUnique;
+}
 
 template <class T>
 TIndexComparaisonInterne_<T>* CreerIndexReferencement(TCustomXi<T>* xi, TComparaisonXi<T> comparaison) {
