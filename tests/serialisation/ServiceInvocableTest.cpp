@@ -373,6 +373,38 @@ TEST(SerialisateursParametres, ArrayCountBeyondTheBytesLeftIsRefused) {
   s->DetruireConteneur(autre, true);
 }
 
+TEST_F(ServiceInvocable, MalformedBytesRaiseAndNeverCrash) {
+  const TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEssai>();
+  TMemoryStream valide;
+  info->Serialiser(Formateur(valide).get(), TFSTout::Format());
+  const Octets modele = OctetsDe(valide);
+  uint32_t graine = 12345;
+  auto aleatoire = [&] { return graine = graine * 1103515245u + 12345u; };
+  for (int essai = 0; essai < 300; ++essai) {
+    Octets octets = modele;
+    // Mutated descriptions, and the same bytes as the arguments of every method.
+    for (int i = 0; i < 4; ++i) octets[aleatoire() % octets.size()] = static_cast<uint8_t>(aleatoire() >> 16);
+    octets.resize(aleatoire() % (octets.size() + 1));
+    TMemoryStream flux;
+    flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    flux.SetPosition(0);
+    try {
+      TRef<IInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
+      relu->Deserialiser(Formateur(flux).get(), TFSTout::Format());
+    } catch (const Exception&) {
+    }
+    for (int32_t m = 3; m < info->GetNombreMethodes(); ++m) {
+      flux.SetPosition(0);
+      try {
+        TAppelServiceInvocable appel(*info->GetInfoMethodeDIndice(m));
+        appel.LireEntrees(Formateur(flux).get());
+        appel.LireSorties(Formateur(flux).get());
+      } catch (const Exception&) {
+      }
+    }
+  }
+}
+
 TEST(SerialisateursParametres, CopiesAndFixedForms) {
   TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(InfoType<std::vector<std::string>>());
   std::vector<std::string> a{"x", "y"}, b{"z"};

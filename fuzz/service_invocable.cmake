@@ -1,0 +1,1 @@
+korvo_fuzz(service_invocable korvo_serialisation)
