@@ -234,6 +234,8 @@ class TCustomXi : public TCustomXiAbstrait {
     FNombre = 0;
   }
 
+  // Derived tables release what a record holds outside itself; nothing here.
+  virtual void FinaliserArticle(T&) {}
   virtual bool EstModifiable(uint32_t) { return true; }
   virtual bool EstSupprimable(uint32_t) { return true; }
 

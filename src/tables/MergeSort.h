@@ -14,6 +14,7 @@ namespace korvo {
 KORVO_RS(MergeSort, FromSupTo, "fromIndex > toIndex");
 KORVO_RS(MergeSort, FromNegatif, "fromIndex < 0");
 KORVO_RS(MergeSort, ToSupLongueur, "toIndex > arrayLen");
+KORVO_RS(MergeSort, ContratViole, "Comparison method violates its general contract!");
 
 class TMergeSortCommun {
  public:
@@ -161,6 +162,10 @@ class TMergeSort : public TMergeSortCommun {
       else
         *sortie++ = *g++;
     }
+    // The first run's last entry goes after every entry of the second run kept in the merge: running out of
+    // the first run before the second means the comparison is inconsistent. Nothing is lost: the rest of the
+    // second run is in place.
+    if (g == gFin && d != fin2) throw Exception(MergeSort_RS_ContratViole);
     while (g != gFin) *sortie++ = *g++;
   }
 

@@ -54,6 +54,21 @@ TEST(MergeSort, VerificationDeLaPlage) {
   EXPECT_EQ(v, (std::vector<int>{3, 1, 2}));
 }
 
+TEST(MergeSort, ComparaisonIncoherente) {
+  // A comparison that answers at random: merges find their runs out of order.
+  std::mt19937 alea(1);
+  std::vector<int> v(1000);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
+  try {
+    TMergeSort<int>::Sort(v, [&](int, int) { return static_cast<int>(alea() % 3) - 1; });
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Comparison method violates its general contract!");
+  }
+  std::sort(v.begin(), v.end());
+  for (size_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], static_cast<int>(i));  // nothing lost or duplicated
+}
+
 TEST(MergeSort, LongueurMinimaleDesRuns) {
   EXPECT_EQ(TMergeSortCommun::MinRunLength(31), 31);
   EXPECT_EQ(TMergeSortCommun::MinRunLength(32), 16);
