@@ -1,0 +1,345 @@
+// The client-server table of one record type (TXiClientServeur<T>): a current-article table whose articles carry a
+// persistent "ident", whose changes are checked against referencing rules (TReferencementSimple<T>,
+// TReferencementParGenre<T>) and handed to the persistence delegate when one is set.
+#pragma once
+
+#include <cctype>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "IndexComparaison.h"
+#include "InfoChamp.h"
+#include "Format.h"
+#include "XiClientServeur_.h"
+#include "XiCourant.h"
+
+namespace korvo {
+
+template <class T>
+class TXiClientServeur;
+
+namespace detail {
+inline bool MemeNomChamp(std::string_view a, std::string_view b) {
+  if (!a.empty() && a.front() == '!') a.remove_prefix(1);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+}  // namespace detail
+
+// A reference to the articles of one table, by number or by identifier.
+template <class T>
+class TReferencementSimple : public TImplReferencement {
+  KORVO_CLASSE(TReferencementSimple, TImplReferencement)
+ public:
+  TReferencementSimple(TXiClientServeur<T>* proprietaire, const TInfoChamp* champ, TXiClientServeur_* cible,
+                       bool nullAutorise, bool parIdent)
+      : TImplReferencement(champ, proprietaire, nullAutorise, parIdent, 1), FTable(proprietaire), FTableDest(cible) {
+    FIndexRecherche_ = proprietaire->TrouverIndexRecherche({champ});
+  }
+  TXiClientServeur_* TableDest(const void*) const override { return FTableDest; }
+  std::vector<TXiClientServeur_*> TablesDest() const override { return {FTableDest}; }
+  std::string DescriptionCible() const override { return FTableDest ? FTableDest->NomTable() : std::string("NIL"); }
+  void ListeNumerosReferencant(TXiClientServeur_* cible, uint32_t numero, TypeListeCardinal& liste,
+                               bool ignorerSoi) override {
+    liste.Clear();
+    if (!cible || cible != FTableDest) return;
+    uint32_t exclu = ignorerSoi && cible == FProprietaire ? numero : 0;
+    if (FParIdent && numero != 0) {
+      numero = cible->IdentDeNumero(numero);
+      if (numero == 0) return;  // a missing article: nobody references it
+    }
+    typename TXiClientServeur<T>::TSonde sonde(FTable);
+    EcrireValeur(sonde.Article, numero);
+    FTable->ChercherReferencants(FIndexRecherche_, FNbChamps, *sonde.Article, liste, exclu);
+  }
+  TIndexComparaison_<T>* IndexRecherche() const { return FIndexRecherche_; }
+
+ private:
+  TXiClientServeur<T>* FTable;
+  TXiClientServeur_* FTableDest;
+  TIndexComparaison_<T>* FIndexRecherche_;
+};
+
+// A reference whose target table is chosen by a one-byte genre field of the record, always by number.
+template <class T>
+class TReferencementParGenre : public TImplReferencement {
+  KORVO_CLASSE(TReferencementParGenre, TImplReferencement)
+ public:
+  TReferencementParGenre(TXiClientServeur<T>* proprietaire, const TInfoType* typeGenre, const TInfoChamp* champGenre,
+                         const TInfoChamp* champ, bool nullAutorise)
+      : TImplReferencement(champ, proprietaire, nullAutorise, false, 2),
+        FTable(proprietaire),
+        FChampGenre(champGenre),
+        FTypeInfoChampGenre(typeGenre) {
+    if (TAssocParGenreValeurEtTable* assoc = proprietaire->AssocParGenre()) FTables = assoc->Tables(typeGenre);
+    FMaxValGenre = static_cast<int32_t>(FTables.size());
+    FIndexRecherche_ = proprietaire->TrouverIndexRecherche({champGenre, champ});
+  }
+  TXiClientServeur_* TableDest(const void* article) const override {
+    uint8_t g = Genre(article);
+    return g < FMaxValGenre ? FTables[g] : nullptr;
+  }
+  std::vector<TXiClientServeur_*> TablesDest() const override { return FTables; }
+  bool MemeReference(const void* article1, const void* article2) const override {
+    return Genre(article1) == Genre(article2) && TImplReferencement::MemeReference(article1, article2);
+  }
+  std::string DescriptionCible() const override { return "Table du genre " + FChampGenre->FNomChamp; }
+  void ListeNumerosReferencant(TXiClientServeur_* cible, uint32_t numero, TypeListeCardinal& liste,
+                               bool ignorerSoi) override {
+    liste.Clear();
+    uint32_t exclu = ignorerSoi && cible == FProprietaire ? numero : 0;
+    typename TXiClientServeur<T>::TSonde sonde(FTable);
+    EcrireValeur(sonde.Article, numero);
+    for (int32_t g = 0; g < FMaxValGenre; ++g) {
+      if (FTables[static_cast<size_t>(g)] != cible || !cible) continue;
+      static_cast<uint8_t*>(static_cast<void*>(sonde.Article))[FChampGenre->FOffset] = static_cast<uint8_t>(g);
+      FTable->ChercherReferencants(FIndexRecherche_, FNbChamps, *sonde.Article, liste, exclu);
+    }
+  }
+  int32_t MaxValGenre() const { return FMaxValGenre; }
+  TIndexComparaison_<T>* IndexRecherche() const { return FIndexRecherche_; }
+
+ private:
+  uint8_t Genre(const void* article) const { return *static_cast<const uint8_t*>(FChampGenre->Adresse(article)); }
+
+  TXiClientServeur<T>* FTable;
+  int32_t FMaxValGenre = 0;
+  const TInfoChamp* FChampGenre;
+  const TInfoType* FTypeInfoChampGenre;
+  std::vector<TXiClientServeur_*> FTables;
+  TIndexComparaison_<T>* FIndexRecherche_;
+};
+
+// T must be described with BOOST_DESCRIBE_STRUCT. Create tables with Creer<> (the identifier index is built after
+// construction, by the virtual ModeIndexationIdent and CreerIndexIdent).
+template <class T>
+class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
+  KORVO_CLASSE(TXiClientServeur, TXiCourant<T>)
+  KORVO_INTERFACES(TXiCourant<T>, IXiClientServeur)
+
+ public:
+  using TIndex = TIndexComparaison_<T>;
+
+  TXiClientServeur() { TrouverChampIdent(*TInfosChamps::De<T>()); }
+
+  void ApresConstruction() override {
+    TXiCourant<T>::ApresConstruction();
+    if (FChampIdent) {
+      TypeModeIndexation mode = ModeIndexationIdent();
+      if (mode != modeNonIndexe) FIndexIdent = CreerIndexIdent(mode == modeUnique);
+    }
+    FAvecIndexIdent = FIndexIdent != nullptr;
+  }
+
+  TCustomXiAbstrait& Xi() override { return *this; }
+  TIndex* IndexIdent() const { return FIndexIdent; }
+
+  // ---- Checked changes ----
+  // Refuses invalid references; with a delegate, hands over; otherwise gives the article the next identifier
+  // (whatever the record holds) and creates it. A refused creation gives its identifier back and raises
+  // EExceptionCreationImpossible.
+  uint32_t Creer(const T& contenu) override {
+    VerifierCreation(&contenu);
+    if (FDelegue) return FDelegue->Creer(&contenu);
+    if (!FIndexIdent) {
+      uint32_t n = CreerArticle(contenu);
+      if (n == 0) throw EExceptionCreationImpossible(Description());
+      return n;
+    }
+    T article = contenu;
+    EcrireIdent(&article, IdentSuivant());
+    uint32_t n = CreerArticle(article);
+    if (n == 0) {
+      --FDernierIdent;
+      throw EExceptionCreationImpossible(Description());
+    }
+    return n;
+  }
+  bool Modifier(uint32_t numero, const T& contenu) override {
+    VerifierModification(numero, contenu);
+    if (FDelegue) {
+      FDelegue->Modifier(numero, &contenu);
+      return true;
+    }
+    if (!ModifierArticle(numero, contenu)) throw EExceptionModificationImpossible();
+    return true;
+  }
+  bool Supprimer(uint32_t numero) override {
+    VerifierSuppression(numero);
+    if (FDelegue) {
+      FDelegue->Supprimer(numero);
+      return true;
+    }
+    if (!SupprimerArticle(numero)) throw EExceptionArticleInexistant(this, numero);
+    return true;
+  }
+  void Vider() override { TXiCourant<T>::Vider(); }
+
+  // ---- Unchecked changes: what the persistence delegate applies ----
+  virtual uint32_t CreerArticle(const T& contenu) { return TXiCourant<T>::Creer(contenu); }
+  virtual bool ModifierArticle(uint32_t numero, const T& contenu) { return TXiCourant<T>::Modifier(numero, contenu); }
+  virtual bool SupprimerArticle(uint32_t numero) { return TXiCourant<T>::Supprimer(numero); }
+
+  // A changed reference must be valid (an unchanged one may be stale); the identifier may not change.
+  void VerifierModification(uint32_t numero, const T& contenu) {
+    const T* actuel = this->Contenu(numero);
+    if (!actuel) throw EExceptionArticleInexistant(this, numero);
+    TListeReferencements invalides;
+    for (const auto& r : FReferencements)
+      if (!r->MemeReference(&contenu, actuel) && !r->EstValide(&contenu)) invalides.push_back(r.get());
+    if (!invalides.empty()) throw EExceptionReferencementInvalide(std::move(invalides));
+    if (IdentDeNumero(numero) != LireIdent(&contenu)) throw EExceptionModificationIdent();
+  }
+
+  // ---- Reading ----
+  // Raises EExceptionArticleInexistant when the article is missing.
+  void LireArticleExistant(uint32_t numero, T& article) const {
+    const T* c = this->Contenu(numero);
+    if (!c) throw EExceptionArticleInexistant(this, numero);
+    article = *c;
+  }
+  uint32_t NumeroDIdent(uint32_t ident) override {
+    if (!FIndexIdent) return 0;
+    TSonde sonde(this);
+    EcrireIdent(sonde.Article, ident);
+    return FIndexIdent->PremierNumeroDeCle(*sonde.Article);
+  }
+  uint32_t IdentDeNumero(uint32_t numero) override {
+    if (!FIndexIdent) return 0;
+    const T* c = this->Contenu(numero);
+    return c ? LireIdent(c) : 0;
+  }
+  bool AvecIndexIdent() const override { return FIndexIdent != nullptr; }
+  TypeListeCardinal NumerosOrdreIdent() { return FIndexIdent ? FIndexIdent->Numeros() : TypeListeCardinal(); }
+
+  // ---- Indexes ----
+  // An index over named fields ("!Nom" descending), kept in the table's hooks.
+  TIndex* CreerIndex(std::initializer_list<std::string_view> champs, bool unique) {
+    std::vector<std::string> noms(champs.begin(), champs.end());
+    TComparateurChamps c(champs, TInfosChamps::De<T>());
+    return korvo::Creer<TIndex>(this, Comparaison(std::move(c)), TAuxDeclIndex<T>::MethodeDeclIndex(unique), nullptr,
+                                std::move(noms));
+  }
+  // The index a rule over these fields searches: an index of the table (unique or not) whose first fields are
+  // exactly these, the first unique one preferred; otherwise a new internal non-unique index over them.
+  TIndex* TrouverIndexRecherche(const std::vector<const TInfoChamp*>& champs) {
+    TIndex* trouve = nullptr;
+    for (THookXi<T>* h : this->Hooks()) {
+      auto* index = dynamic_cast<TIndex*>(h);
+      if (!index || !TAuxDeclIndex<T>::EstDeclaration(index->Mode()) || index->Champs().size() < champs.size())
+        continue;
+      bool couvre = true;
+      for (const TInfoChamp* c : champs) {
+        bool present = false;
+        for (size_t i = 0; i < champs.size(); ++i) present = present || detail::MemeNomChamp(index->Champs()[i], c->FNomChamp);
+        couvre = couvre && present;
+      }
+      if (!couvre) continue;
+      if (index->Mode()(T{}) == modeUnique) return index;
+      if (!trouve) trouve = index;
+    }
+    if (trouve) return trouve;
+    std::vector<std::string> noms;
+    std::string texte;
+    for (const TInfoChamp* c : champs) {
+      noms.push_back(c->FNomChamp);
+      texte += (texte.empty() ? "" : ";") + c->FNomChamp;
+    }
+    TComparateurChamps comparateur;
+    comparateur.CreerDepuisInfosChamps(champs, TInfosChamps::De<T>());
+    return korvo::Creer<TIndexComparaisonInterne_<T>>(this, Comparaison(std::move(comparateur), texte),
+                                                      TAuxDeclIndex<T>::MethodeDeclIndex(false), nullptr,
+                                                      std::move(noms));
+  }
+  // Appends to the list the numbers whose key (first nbChamps fields) equals the probe's, except `exclu`.
+  void ChercherReferencants(TIndex* index, int32_t nbChamps, const T& sonde, TypeListeCardinal& liste, uint32_t exclu) {
+    for (uint32_t n : index->NumerosDeCle(sonde, nbChamps))
+      if (n != exclu) liste.Append(n);
+  }
+
+  // ---- Declaring references (from DeclarerReferencements) ----
+  void DeclarerReference(std::string_view champ, TXiClientServeur_* cible, bool nullAutorise) {
+    for (const TInfoChamp* c : ChampsReference(champ))
+      AjouterReferencement(std::make_unique<TReferencementSimple<T>>(this, c, cible, nullAutorise, false));
+  }
+  void DeclarerReferenceParIdent(std::string_view champ, TXiClientServeur_* cible, bool nullAutorise) {
+    for (const TInfoChamp* c : ChampsReference(champ))
+      AjouterReferencement(std::make_unique<TReferencementSimple<T>>(this, c, cible, nullAutorise, true));
+  }
+  // Genre references always go by number (parIdent is accepted for the declaration's shape and must be false).
+  void DeclarerReferenceParGenre(const TInfoType* typeGenre, bool parIdent, bool nullAutorise, std::string_view champGenre,
+                                 std::string_view champ) {
+    (void)parIdent;
+    const TInfoChamp* genre = TInfosChamps::De<T>()->GetInfoChamp(champGenre);
+    if (!genre || genre->FSize != 1) throw EExceptionErreurCreationIndex(Format(InfoChamp_RS_ChampInexistant, {champGenre}));
+    for (const TInfoChamp* c : ChampsReference(champ))
+      AjouterReferencement(std::make_unique<TReferencementParGenre<T>>(this, typeGenre, genre, c, nullAutorise));
+  }
+  template <class E>
+  void DeclarerReferenceParGenre(bool parIdent, bool nullAutorise, std::string_view champGenre, std::string_view champ) {
+    DeclarerReferenceParGenre(InfoType<E>(), parIdent, nullAutorise, champGenre, champ);
+  }
+
+  // A temporary record of the table, given back at the end of the scope.
+  struct TSonde {
+    explicit TSonde(TXiClientServeur* xi) : Xi(xi), Article(xi->AllouerBufferTmp()) {}
+    ~TSonde() { Xi->LibererBufferTmp(Article); }
+    TSonde(const TSonde&) = delete;
+    TSonde& operator=(const TSonde&) = delete;
+    TXiClientServeur* Xi;
+    T* Article;
+  };
+
+ protected:
+  virtual TypeModeIndexation ModeIndexationIdent() { return modeUnique; }
+  virtual TIndex* CreerIndexIdent(bool unique) {
+    TComparateurChamps c;
+    c.CreerDepuisInfosChamps({FChampIdent}, TInfosChamps::De<T>());
+    return korvo::Creer<TIndex>(this, Comparaison(std::move(c), "ident"), TAuxDeclIndex<T>::MethodeDeclIndex(unique),
+                                nullptr, std::vector<std::string>{FChampIdent->FNomChamp});
+  }
+
+  // The last identifier travels with the table's state in transactions.
+  struct TEtatIdent : TEtatXiSupplement {
+    uint32_t DernierIdent = 0;
+  };
+  void CopierEtat(TEtatXi<T>& cliche) override {
+    TXiCourant<T>::CopierEtat(cliche);
+    auto etat = std::make_unique<TEtatIdent>();
+    etat->DernierIdent = FDernierIdent;
+    cliche.Supplement = std::move(etat);
+  }
+  void RestaurerEtat(TEtatXi<T>& cliche) override {
+    TXiCourant<T>::RestaurerEtat(cliche);
+    if (auto* etat = dynamic_cast<TEtatIdent*>(cliche.Supplement.get())) FDernierIdent = etat->DernierIdent;
+  }
+
+  static TComparaisonXi<T> Comparaison(TComparateurChamps c, std::string texte = {}) {
+    if (texte.empty()) texte = c.ToString();
+    return TComparaisonXi<T>::De(
+        [c = std::move(c)](const T& a, const T& b, int32_t niveau) { return c.ComparerArticles(&a, &b, niveau); },
+        std::move(texte));
+  }
+
+ private:
+  void AvantChangementIdent() override { this->DemarrerSiEnAttente(); }
+
+  // The Cardinal fields a name designates ("Refs[*]" one per element).
+  std::vector<const TInfoChamp*> ChampsReference(std::string_view nom) const {
+    std::vector<const TInfoChamp*> champs = TInfosChamps::De<T>()->GetChamps(nom);
+    if (champs.empty()) throw EExceptionErreurCreationIndex(Format(InfoChamp_RS_ChampInexistant, {nom}));
+    for (const TInfoChamp* c : champs)
+      if (!c || c->FSize != 4) throw EExceptionErreurCreationIndex(Format(InfoChamp_RS_ChampInexistant, {nom}));
+    return champs;
+  }
+
+  TIndex* FIndexIdent = nullptr;
+};
+
+}  // namespace korvo

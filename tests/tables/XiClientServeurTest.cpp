@@ -1,0 +1,305 @@
+#include "XiClientServeur.h"
+
+#include <gtest/gtest.h>
+
+#include "OptionsLibrairies.h"
+#include "TablesClientServeurTest.h"
+
+namespace korvo {
+namespace {
+
+using namespace test;
+
+// Three tables wired as a base wires them: genre association, then references.
+class XiClientServeur : public ::testing::Test {
+ protected:
+  XiClientServeur() {
+    assoc.Enregistrer(InfoType<TypeGenreLieu>(), 0, classes.get());
+    assoc.Enregistrer(InfoType<TypeGenreLieu>(), 1, salles.get());
+    eleves->Classes = classes.get();
+    for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(classes.get()), static_cast<TXiClientServeur_*>(salles.get()),
+                                 static_cast<TXiClientServeur_*>(eleves.get())})
+      t->SetAssocParGenre(&assoc);
+    eleves->DeclarerReferencements();
+  }
+  ~XiClientServeur() override { ReinitialiserOptionsLibrairies(); }
+
+  TAssocParGenreValeurEtTable assoc;
+  TProprio<TXiClasses> classes{Creer<TXiClasses>()};
+  TProprio<TXiSalles> salles{Creer<TXiSalles>()};
+  TProprio<TXiEleves> eleves{Creer<TXiEleves>()};
+};
+
+TEST_F(XiClientServeur, LaCreationDonneLIdentSuivantQuoiQueContienneLArticle) {
+  TClasseCS c = Classe("6A");
+  c.Ident = 77;
+  uint32_t n1 = classes->Creer(c);
+  uint32_t n2 = classes->Creer(Classe("6B"));
+  EXPECT_EQ(classes->IdentDeNumero(n1), 1u);
+  EXPECT_EQ(classes->IdentDeNumero(n2), 2u);
+  EXPECT_EQ(classes->NumeroDIdent(2), n2);
+  EXPECT_EQ(classes->NumeroDIdent(77), 0u);
+  EXPECT_EQ(classes->DernierIdent(), 2u);
+  EXPECT_THROW(classes->NumeroDIdentVerifie(77), EExceptionArticleInexistant);
+  EXPECT_EQ(classes->NumeroDIdentVerifie(0), 0u);
+  EXPECT_EQ(classes->NumerosOrdreIdent().Items(), (std::vector<uint32_t>{n1, n2}));
+}
+
+TEST_F(XiClientServeur, UneCreationRefuseeRendLIdentEtNeCreeRien) {
+  classes->Creer(Classe("6A"));
+  try {
+    classes->Creer(Classe("6A"));  // the unique index on Nom refuses it
+    FAIL();
+  } catch (const EExceptionCreationImpossible& e) {
+    EXPECT_EQ(e.Message(), "Erreur : création de l'article impossible");
+  }
+  EXPECT_EQ(classes->DernierIdent(), 1u);
+  EXPECT_EQ(classes->Nombre(), 1u);
+  EXPECT_EQ(classes->IndexIdent()->Nombre(), 1u);
+  EXPECT_EQ(classes->IdentDeNumero(classes->Creer(Classe("6B"))), 2u);
+}
+
+TEST_F(XiClientServeur, MessageDeCreationImpossibleEnModeDebug) {
+  OptionsLibrairies().debug = true;
+  classes->Creer(Classe("6A"));
+  try {
+    classes->Creer(Classe("6A"));
+    FAIL();
+  } catch (const EExceptionCreationImpossible& e) {
+    EXPECT_EQ(e.Message(), "Erreur : création de l'article impossible\n\rTXiClasses (1 articles)");
+  }
+}
+
+TEST_F(XiClientServeur, ModifierLIdentEstRefuse) {
+  uint32_t n = classes->Creer(Classe("6A"));
+  TClasseCS c;
+  classes->LireArticleExistant(n, c);
+  c.Nom = "6Z";
+  EXPECT_TRUE(classes->Modifier(n, c));
+  c.Ident = 9;
+  try {
+    classes->Modifier(n, c);
+    FAIL();
+  } catch (const EExceptionModificationIdent& e) {
+    EXPECT_EQ(e.Message(), "Tentative de modification d'un champ protégé (ident)");
+  }
+  EXPECT_EQ(classes->Contenu(n)->Nom, "6Z");
+  EXPECT_EQ(classes->IdentDeNumero(n), 1u);
+  EXPECT_THROW(classes->Modifier(99, c), EExceptionArticleInexistant);
+}
+
+TEST_F(XiClientServeur, UneModificationRefuseeParUnIndexLeve) {
+  uint32_t a = classes->Creer(Classe("6A"));
+  classes->Creer(Classe("6B"));
+  TClasseCS c = *classes->Contenu(a);
+  c.Nom = "6B";
+  EXPECT_THROW(classes->Modifier(a, c), EExceptionModificationImpossible);
+  EXPECT_EQ(classes->Contenu(a)->Nom, "6A");
+}
+
+TEST_F(XiClientServeur, ReferencesValidesEtInvalidesALaCreation) {
+  uint32_t c = classes->Creer(Classe("6A"));
+  uint32_t s = salles->Creer(TSalleCS{0, 30});
+  struct Cas {
+    TEleveCS eleve;
+    bool valide;
+  };
+  const Cas cas[] = {
+      {Eleve("ok", c), true},
+      {Eleve("classe nulle", 0), false},        // null refused by the rule
+      {Eleve("classe absente", 42), false},
+      {Eleve("tuteur absent", c, 55), false},   // by identifier
+      {Eleve("salle", c, 0, TypeGenreLieu::glSalle, s), true},
+      {Eleve("salle absente", c, 0, TypeGenreLieu::glSalle, s + 5), false},
+      {Eleve("genre hors table", c, 0, static_cast<TypeGenreLieu>(7), 1234), true},  // no target: valid
+  };
+  for (const Cas& k : cas) {
+    uint32_t avant = eleves->Nombre();
+    if (k.valide) {
+      EXPECT_NE(eleves->Creer(k.eleve), 0u) << k.eleve.Nom;
+    } else {
+      try {
+        eleves->Creer(k.eleve);
+        ADD_FAILURE() << k.eleve.Nom;
+      } catch (const EExceptionReferencementInvalide& e) {
+        EXPECT_EQ(e.Message(), "Erreur de référencement") << k.eleve.Nom;
+        EXPECT_EQ(e.Referencements().size(), 1u);
+        EXPECT_EQ(eleves->Nombre(), avant);
+      }
+    }
+  }
+  EXPECT_EQ(eleves->DernierIdent(), 3u);  // refused creations took no identifier
+}
+
+TEST_F(XiClientServeur, TexteDesReglesEnModeDebug) {
+  OptionsLibrairies().debug = true;
+  try {
+    eleves->Creer(Eleve("x", 0, 9));
+    FAIL();
+  } catch (const EExceptionReferencementInvalide& e) {
+    EXPECT_EQ(e.Message(),
+              "Erreur de référencement : TXiEleves : Classe -> TXiClasses, "
+              "TXiEleves : (par_ident, null_ok) Tuteur -> TXiEleves");
+  }
+  EXPECT_EQ(eleves->Referencements()[2]->ToString(), "TXiEleves : (null_ok) Lieu -> Table du genre GenreLieu");
+}
+
+TEST_F(XiClientServeur, UneReferenceInchangeePeutEtrePerimee) {
+  uint32_t c1 = classes->Creer(Classe("6A"));
+  uint32_t c2 = classes->Creer(Classe("6B"));
+  uint32_t e = eleves->Creer(Eleve("Léa", c1));
+  // The class goes behind the rules' back (unchecked deletion).
+  ASSERT_TRUE(classes->SupprimerArticle(c1));
+  TEleveCS el = *eleves->Contenu(e);
+  el.Nom = "Léa B.";
+  EXPECT_TRUE(eleves->Modifier(e, el));
+  el.Classe = 99;
+  EXPECT_THROW(eleves->Modifier(e, el), EExceptionReferencementInvalide);
+  el.Classe = c2;
+  EXPECT_TRUE(eleves->Modifier(e, el));
+}
+
+TEST_F(XiClientServeur, SupprimerUnArticleReferenceEstRefuseEtNeChangeRien) {
+  uint32_t c = classes->Creer(Classe("6A"));
+  uint32_t e1 = eleves->Creer(Eleve("Léa", c));
+  uint32_t e2 = eleves->Creer(Eleve("Tom", c, eleves->IdentDeNumero(e1)));
+  try {
+    classes->Supprimer(c);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& e) {
+    EXPECT_EQ(e.Message(), "Tentative de suppression d'un article référencé");
+    EXPECT_EQ(e.Table(), classes.get());
+    EXPECT_EQ(e.NumeroArticle(), c);
+    EXPECT_TRUE(e.Referencements().empty());
+  }
+  EXPECT_TRUE(classes->ArticleExiste(c));
+  EXPECT_EQ(classes->IndexNom->Nombre(), 1u);
+  EXPECT_EQ(classes->NombreReferences(c), 2);
+  EXPECT_TRUE(classes->EstReferencePar(eleves.get(), c));
+  // e1 is Tom's tutor (a reference by identifier within the table).
+  EXPECT_THROW(eleves->Supprimer(e1), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(eleves->Supprimer(e2));
+  EXPECT_TRUE(eleves->Supprimer(e1));
+  EXPECT_TRUE(classes->Supprimer(c));
+  EXPECT_THROW(eleves->Supprimer(0), EExceptionArticleInexistant);  // no reference check for 0
+}
+
+TEST_F(XiClientServeur, SuppressionRefuseeEnModeDebugListeLesReferencants) {
+  OptionsLibrairies().debug = true;
+  uint32_t c = classes->Creer(Classe("6A"));
+  uint32_t e1 = eleves->Creer(Eleve("Léa", c, 0, TypeGenreLieu::glClasse, c));
+  try {
+    classes->Supprimer(c);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& e) {
+    EXPECT_EQ(e.Message(), "Tentative de suppression d'un article référencé : TXiEleves : Classe -> TXiClasses[" +
+                               std::to_string(e1) + "], TXiEleves : (null_ok) Lieu -> Table du genre GenreLieu[" +
+                               std::to_string(e1) + "]");
+    EXPECT_EQ(e.Referencements().size(), 2u);
+  }
+  EXPECT_EQ(classes->NombreReferences(c), 2);  // once per rule
+}
+
+TEST_F(XiClientServeur, UnArticleQuiNeSeReferenceQuASoiPeutEtreSupprime) {
+  uint32_t c = classes->Creer(Classe("6A"));
+  uint32_t e = eleves->Creer(Eleve("Léa", c));
+  TEleveCS el = *eleves->Contenu(e);
+  el.Tuteur = el.Ident;
+  ASSERT_TRUE(eleves->Modifier(e, el));
+  EXPECT_FALSE(eleves->EstReference(e));
+  EXPECT_TRUE(eleves->Supprimer(e));
+  EXPECT_THROW(eleves->Supprimer(e), EExceptionArticleInexistant);
+}
+
+TEST_F(XiClientServeur, LesReglesUtilisentUnIndexExistantOuEnCreentUn) {
+  auto* simple = dynamic_cast<TReferencementSimple<TEleveCS>*>(eleves->Referencements()[0]);
+  auto* genre = dynamic_cast<TReferencementParGenre<TEleveCS>*>(eleves->Referencements()[2]);
+  ASSERT_TRUE(simple && genre);
+  EXPECT_EQ(simple->IndexRecherche()->Champs(), std::vector<std::string>{"Classe"});
+  EXPECT_EQ(genre->IndexRecherche()->Champs(), (std::vector<std::string>{"GenreLieu", "Lieu"}));
+  EXPECT_EQ(genre->MaxValGenre(), 2);
+  EXPECT_TRUE(eleves->Referencements()[1]->EstAutoReference());
+  EXPECT_FALSE(simple->EstAutoReference());
+  // An index over the same field is reused, the unique one first.
+  auto* eleves2 = Creer<TXiEleves>();
+  auto* index = eleves2->CreerIndex({"Classe"}, false);
+  eleves2->Classes = classes.get();
+  eleves2->SetAssocParGenre(&assoc);
+  eleves2->DeclarerReferencements();
+  EXPECT_EQ(dynamic_cast<TReferencementSimple<TEleveCS>*>(eleves2->Referencements()[0])->IndexRecherche(), index);
+  eleves2->Liberer();
+}
+
+TEST_F(XiClientServeur, SansChampIdentCardinalPasDIdentifiant) {
+  auto* xi = Creer<TXiClientServeur<TSansIdentCS>>();
+  EXPECT_EQ(xi->OffsetIdent(), -1);
+  EXPECT_FALSE(xi->AvecIndexIdent());
+  uint32_t n = xi->Creer(TSansIdentCS{5});
+  EXPECT_EQ(xi->Contenu(n)->Ident, 5);
+  EXPECT_EQ(xi->IdentDeNumero(n), 0u);
+  EXPECT_EQ(xi->DernierIdent(), 0u);
+  xi->Liberer();
+}
+
+TEST_F(XiClientServeur, LeDernierIdentSuitLesTransactions) {
+  classes->Creer(Classe("6A"));
+  classes->InitTrans();
+  classes->Creer(Classe("6B"));
+  classes->SetDernierIdent(40);
+  EXPECT_EQ(classes->DernierIdent(), 40u);
+  classes->Rollback();
+  EXPECT_EQ(classes->DernierIdent(), 1u);
+  EXPECT_EQ(classes->Nombre(), 1u);
+  classes->InitTrans();
+  classes->SetDernierIdent(40);  // the counter alone makes the level real
+  classes->Rollback();
+  EXPECT_EQ(classes->DernierIdent(), 1u);
+}
+
+// A delegate that records what it is handed and applies it unchecked.
+class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
+  KORVO_CLASSE(TDelegueTest, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
+ public:
+  explicit TDelegueTest(TXiClasses* xi) : TObjetInterfacable(true), FXi(xi) {}
+  uint32_t Creer(const void* article) override {
+    Journal += "C";
+    TClasseCS c = *static_cast<const TClasseCS*>(article);
+    c.Ident = 1000 + FXi->IdentSuivant();
+    return FXi->CreerArticle(c);
+  }
+  void Modifier(uint32_t numero, const void* article) override {
+    Journal += "M";
+    FXi->ModifierArticle(numero, *static_cast<const TClasseCS*>(article));
+  }
+  void Supprimer(uint32_t numero) override {
+    Journal += "S";
+    FXi->SupprimerArticle(numero);
+  }
+  std::string NomTable() override { return "CLASSES"; }
+  std::string Journal;
+
+ private:
+  TXiClasses* FXi;
+};
+
+TEST_F(XiClientServeur, LeDelegueRecoitLesChangementsApresLesControles) {
+  TRef<TDelegueTest> delegue(Creer<TDelegueTest>(classes.get()));
+  TRef<IXiClientServeur> xi = Supports<IXiClientServeur>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(classes.get())));
+  ASSERT_TRUE(xi);
+  xi->SetDelegue(delegue.get());
+  EXPECT_EQ(xi->GetDelegue().get(), static_cast<IPersistanceXi*>(delegue.get()));
+  uint32_t n = classes->Creer(Classe("6A"));
+  EXPECT_EQ(classes->IdentDeNumero(n), 1001u);
+  TClasseCS c = *classes->Contenu(n);
+  c.Nom = "6B";
+  classes->Modifier(n, c);
+  eleves->Creer(Eleve("Léa", n));
+  EXPECT_THROW(classes->Supprimer(n), EExceptionReferencementArticleSurSuppression);
+  EXPECT_EQ(delegue->Journal, "CM");
+  xi->SetDelegue(nullptr);
+  EXPECT_FALSE(classes->GetDelegue());
+}
+
+}  // namespace
+}  // namespace korvo
