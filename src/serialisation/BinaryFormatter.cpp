@@ -5,6 +5,9 @@
 #include <climits>
 #include <cmath>
 
+#include "Format.h"
+#include "InfoType.h"
+
 namespace korvo {
 
 static_assert(std::endian::native == std::endian::little, "the binary form is little-endian, as the host");
@@ -195,6 +198,91 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
     valeur = GetEncodage()->Decoder(octets.data(), octets.size());
   }
   return 4 + n;
+}
+
+namespace {
+KORVO_RS(BinaryFormatter, ElementsSansInfoType,
+         "Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
+
+uint32_t OrdinalDe(const void* valeur, int32_t taille) {
+  switch (taille) {
+    case 1: return *static_cast<const uint8_t*>(valeur);
+    case 2: return *static_cast<const uint16_t*>(valeur);
+    default: return *static_cast<const uint32_t*>(valeur);
+  }
+}
+void AffecterOrdinal(void* valeur, int32_t taille, uint32_t ordinal) {
+  switch (taille) {
+    case 1: *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(ordinal); break;
+    case 2: *static_cast<uint16_t*>(valeur) = static_cast<uint16_t>(ordinal); break;
+    default: *static_cast<uint32_t*>(valeur) = ordinal; break;
+  }
+}
+// The highest ordinal of an enumeration, when its values are known.
+bool MaximumEnumeration(const TInfoType* type, uint32_t& maximum) {
+  if (type->NomsEnum.empty()) return false;
+  maximum = static_cast<uint32_t>(type->NomsEnum.size() - 1);
+  return true;
+}
+}  // namespace
+
+int32_t TBinaryFormatter::EcrireValeur(const void* valeur, const TInfoType* type) {
+  if (type->Genre == TTypeKind::tkEnumeration) {
+    // bool is held as one byte whose only values are 0 and 1.
+    const uint32_t ordinal = OrdinalDe(valeur, type->Taille);
+    uint32_t maximum;
+    if (GetDeclencherExceptions() && MaximumEnumeration(type, maximum) && ordinal > maximum)
+      throw ERangeError(CustomFormateur_RS_ErreurEcritureFlux);
+    return EcrireCardinal(ordinal);
+  }
+  if (type->Genre == TTypeKind::tkDynArray) {
+    if (!type->TypeElement || !type->NombreVecteur)
+      throw Exception(Format(BinaryFormatter_RS_ElementsSansInfoType, {type->Nom}));
+    const TInfoType* element = type->TypeElement();
+    auto* tableau = const_cast<void*>(valeur);
+    const int64_t longueur = static_cast<int64_t>(type->NombreVecteur(tableau));
+    if (longueur > INT32_MAX) return EchecEcriture();
+    int32_t total = EcrireInteger(static_cast<int32_t>(longueur));
+    for (int64_t i = 0; i < longueur; ++i)
+      total = CumulerResultat(total, EcrireValeur(type->ElementVecteur(tableau, static_cast<size_t>(i)), element));
+    return total;
+  }
+  return TCustomFormateur::EcrireValeur(valeur, type);
+}
+
+int32_t TBinaryFormatter::LireValeur(void* valeur, const TInfoType* type) {
+  if (type->Genre == TTypeKind::tkEnumeration) {
+    uint32_t ordinal;
+    const int32_t resultat = LireCardinal(ordinal);
+    if (resultat > 0) {
+      uint32_t maximum;
+      const bool borne = MaximumEnumeration(type, maximum);
+      const uint32_t limiteStockage = type->Taille == 1 ? 0xFFu : type->Taille == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+      if ((borne && ordinal > maximum) || ordinal > limiteStockage)
+        throw ERangeError(CustomFormateur_RS_ErreurLectureFlux);
+      AffecterOrdinal(valeur, type->Taille, ordinal);
+    }
+    return resultat;
+  }
+  if (type->Genre == TTypeKind::tkDynArray) {
+    if (!type->TypeElement || !type->RedimensionnerVecteur)
+      throw Exception(Format(BinaryFormatter_RS_ElementsSansInfoType, {type->Nom}));
+    const TInfoType* element = type->TypeElement();
+    int32_t longueur = 0;
+    int32_t total = LireInteger(longueur);
+    if (total == -1) {
+      type->RedimensionnerVecteur(valeur, 0);
+      return -1;
+    }
+    if (longueur < 0) throw ERangeError(CustomFormateur_RS_ErreurLectureFlux);
+    // Every element takes at least one byte: a count beyond the bytes left is refused before allocating.
+    if (longueur > GetFlux()->Restant()) ErreurLecture();
+    type->RedimensionnerVecteur(valeur, static_cast<size_t>(longueur));
+    for (int32_t i = 0; i < longueur; ++i)
+      total = CumulerResultat(total, LireValeur(type->ElementVecteur(valeur, static_cast<size_t>(i)), element));
+    return total;
+  }
+  return TCustomFormateur::LireValeur(valeur, type);
 }
 
 // ---- TBinaryFormatterWithSize ----

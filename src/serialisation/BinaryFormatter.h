@@ -56,14 +56,24 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t LireDouble(double& valeur) override { return LireFixe(valeur); }
   int32_t EcrireExtended(long double valeur) override;
   int32_t LireExtended(long double& valeur) override;
-  int32_t EcrireDateTime(double valeur) override { return EcrireDouble(valeur); }
-  int32_t LireDateTime(double& valeur) override { return LireDouble(valeur); }
+  // Days since 30 December 1899 as a Double.
+  int32_t EcrireDateTime(TDateTime valeur) override { return EcrireDouble(valeur.Valeur()); }
+  int32_t LireDateTime(TDateTime& valeur) override {
+    double jours;
+    const int32_t resultat = LireDouble(jours);
+    if (resultat != -1) valeur = TDateTime(jours);
+    return resultat;
+  }
   int32_t EcrireString(std::string_view valeur) override;
   int32_t LireString(std::string& valeur) override;
   int32_t EcrireGuid(const TGUID& valeur) override;
   int32_t LireGuid(TGUID& valeur) override;
   int32_t EcrireBuffer(const void* tampon, int32_t taille) override { return EcrireOctets(tampon, taille); }
   int32_t LireBuffer(void* tampon, int32_t taille) override { return LireOctets(tampon, taille); }
+  // Enumerations (as their ordinal on 4 bytes) and dynamic arrays (count, then each element); the other kinds
+  // go to the generic dispatch.
+  int32_t EcrireValeur(const void* valeur, const TInfoType* type) override;
+  int32_t LireValeur(void* valeur, const TInfoType* type) override;
 
   // Sections leave no bytes in the binary form.
   int32_t EntrerSectionEcriture(std::string_view) override { return 0; }

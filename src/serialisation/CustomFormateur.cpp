@@ -1,6 +1,7 @@
 #include "CustomFormateur.h"
 
 #include "Format.h"
+#include "InfoType.h"
 #include "Instanciateur.h"
 
 namespace korvo {
@@ -66,12 +67,77 @@ int32_t TCustomFormateur::LireClasse(TClasse& valeur) {
   return resultat;
 }
 
-int32_t TCustomFormateur::EcrireValeur(const void* /*valeur*/, const TInfoType* /*type*/) {
-  throw Exception(Format(CustomFormateur_RS_EcritureValeurImpossible, {NomClasse(), "tkUnknown"}));
+int32_t TCustomFormateur::EcrireValeur(const void* valeur, const TInfoType* type) {
+  switch (type->Genre) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkEnumeration:
+      switch (type->Taille) {
+        case 1:
+          return type->Signe ? EcrireShortInt(*static_cast<const int8_t*>(valeur))
+                             : EcrireByte(*static_cast<const uint8_t*>(valeur));
+        case 2:
+          return type->Signe ? EcrireSmallInt(*static_cast<const int16_t*>(valeur))
+                             : EcrireWord(*static_cast<const uint16_t*>(valeur));
+        case 4:
+          return type->Signe ? EcrireLongInt(*static_cast<const int32_t*>(valeur))
+                             : EcrireLongWord(*static_cast<const uint32_t*>(valeur));
+      }
+      break;
+    case TTypeKind::tkFloat:
+      switch (type->TypeFlottant) {
+        case TTypeFlottant::ftSingle: return EcrireSingle(*static_cast<const float*>(valeur));
+        case TTypeFlottant::ftDouble:
+          if (type == InfoType<TDateTime>()) return EcrireDateTime(*static_cast<const TDateTime*>(valeur));
+          return EcrireDouble(*static_cast<const double*>(valeur));
+        case TTypeFlottant::ftExtended: return EcrireExtended(*static_cast<const long double*>(valeur));
+        case TTypeFlottant::ftComp:
+        case TTypeFlottant::ftCurr: return 0;
+      }
+      break;
+    case TTypeKind::tkClassRef: return EcrireClasse(*static_cast<const TClasse*>(valeur));
+    case TTypeKind::tkInt64: return EcrireInt64(*static_cast<const int64_t*>(valeur));
+    case TTypeKind::tkUString: return EcrireString(*static_cast<const std::string*>(valeur));
+    default: break;
+  }
+  throw Exception(Format(CustomFormateur_RS_EcritureValeurImpossible, {NomClasse(), NomGenreType(type->Genre)}));
 }
 
-int32_t TCustomFormateur::LireValeur(void* /*valeur*/, const TInfoType* /*type*/) {
-  throw Exception(Format(CustomFormateur_RS_LectureValeurImpossible, {NomClasse(), "tkUnknown"}));
+int32_t TCustomFormateur::LireValeur(void* valeur, const TInfoType* type) {
+  switch (type->Genre) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkEnumeration:
+      switch (type->Taille) {
+        case 1:
+          return type->Signe ? LireShortInt(*static_cast<int8_t*>(valeur)) : LireByte(*static_cast<uint8_t*>(valeur));
+        case 2:
+          return type->Signe ? LireSmallInt(*static_cast<int16_t*>(valeur))
+                             : LireWord(*static_cast<uint16_t*>(valeur));
+        case 4:
+          return type->Signe ? LireLongInt(*static_cast<int32_t*>(valeur))
+                             : LireLongWord(*static_cast<uint32_t*>(valeur));
+      }
+      break;
+    case TTypeKind::tkFloat:
+      switch (type->TypeFlottant) {
+        case TTypeFlottant::ftSingle: return LireSingle(*static_cast<float*>(valeur));
+        case TTypeFlottant::ftDouble:
+          if (type == InfoType<TDateTime>()) return LireDateTime(*static_cast<TDateTime*>(valeur));
+          return LireDouble(*static_cast<double*>(valeur));
+        case TTypeFlottant::ftExtended: return LireExtended(*static_cast<long double*>(valeur));
+        case TTypeFlottant::ftComp:
+        case TTypeFlottant::ftCurr: return 0;
+      }
+      break;
+    case TTypeKind::tkClassRef: return LireClasse(*static_cast<TClasse*>(valeur));
+    case TTypeKind::tkInt64: return LireInt64(*static_cast<int64_t*>(valeur));
+    case TTypeKind::tkUString: {
+      auto& texte = *static_cast<std::string*>(valeur);
+      texte.clear();
+      return LireString(texte);
+    }
+    default: break;
+  }
+  throw Exception(Format(CustomFormateur_RS_LectureValeurImpossible, {NomClasse(), NomGenreType(type->Genre)}));
 }
 
 int32_t TCustomFormateur::EcrireBuffer(const void* tampon, int32_t taille) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ContexteSerialisation.h"
+#include "DateHeure.h"
 #include "Encodage.h"
 #include "Flux.h"
 #include "Guid.h"
@@ -70,9 +71,8 @@ class IFormatterTypesSimples : public virtual IInterface {
   virtual int32_t LireExtended(long double& valeur) = 0;
   virtual int32_t EcrireReal(double valeur) = 0;
   virtual int32_t LireReal(double& valeur) = 0;
-  // A date-time: days since 30 December 1899, the fraction being the time of day.
-  virtual int32_t EcrireDateTime(double valeur) = 0;
-  virtual int32_t LireDateTime(double& valeur) = 0;
+  virtual int32_t EcrireDateTime(TDateTime valeur) = 0;
+  virtual int32_t LireDateTime(TDateTime& valeur) = 0;
   virtual int32_t EcrireString(std::string_view valeur) = 0;  // UTF-8 in memory, the formatter's encoding on the stream
   virtual int32_t LireString(std::string& valeur) = 0;
   virtual int32_t EcrireClasse(TClasse valeur) = 0;  // as its meta-information name

@@ -140,7 +140,7 @@ KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserSingle, float, Single)
 KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserDouble, double, Double)
 KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserExtended, long double, Extended)
 KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserReal, double, Real)
-KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserTDateTime, double, DateTime)
+KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserTDateTime, TDateTime, DateTime)
 KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserTClass, TClasse, Classe)
 KORVO_SERIALISEUR_SIMPLE(TBaseSerialiseur::SerialiserGUID, TGUID, Guid)
 #undef KORVO_SERIALISEUR_SIMPLE

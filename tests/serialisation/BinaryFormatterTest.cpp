@@ -184,7 +184,7 @@ TEST_F(FormateurBinaire, ValeursSimplesAllerRetour) {
     EXPECT_EQ(f.EcrireDouble(-2.25), 8);
     EXPECT_EQ(f.EcrireExtended(0.1), 10);
     EXPECT_EQ(f.EcrireReal(3.5), 8);
-    EXPECT_EQ(f.EcrireDateTime(45000.5), 8);
+    EXPECT_EQ(f.EcrireDateTime(TDateTime(45000.5)), 8);
     EXPECT_EQ(f.EcrireString("Élève"), 4 + 7);
     EXPECT_EQ(f.EcrireString(""), 4);
     EXPECT_EQ(f.EcrireGuid(guid), 16);
@@ -206,7 +206,8 @@ TEST_F(FormateurBinaire, ValeursSimplesAllerRetour) {
   uint16_t w = 0;
   uint32_t lw = 0, ca = 0;
   float s = 0;
-  double d = 0, r = 0, dt = 0;
+  double d = 0, r = 0;
+  TDateTime dt;
   long double e = 0;
   std::string t1, t2 = "x";
   TGUID g;
@@ -234,7 +235,7 @@ TEST_F(FormateurBinaire, ValeursSimplesAllerRetour) {
   EXPECT_EQ(d, -2.25);
   EXPECT_EQ(static_cast<double>(e), 0.1);
   EXPECT_EQ(r, 3.5);
-  EXPECT_EQ(dt, 45000.5);
+  EXPECT_EQ(dt.Valeur(), 45000.5);
   EXPECT_EQ(t1, "Élève");
   EXPECT_EQ(t2, "");
   EXPECT_EQ(g, guid);

@@ -1,0 +1,54 @@
+#include "FluxSerialisable.h"
+
+#include "BinaryFormatter.h"
+#include "DictionnaireExtensions.h"
+
+namespace korvo {
+
+int32_t TFluxSerialisable::QueryInterface(const TGUID& iid, void** objet) {
+  *objet = nullptr;
+  if (iid == IInterface::IID) {
+    *objet = static_cast<IInterface*>(this);
+    return S_OK;
+  }
+  return detail::ChercherParmi<TFluxSerialisable, IFSTout, IAvecMetaInfoClasse>(this, iid, objet) ? S_OK
+                                                                                                  : E_NOINTERFACE;
+}
+
+namespace {
+TRef<IBinaryFormatter> Binaire(IFormatter* formateur) {
+  TRef<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(static_cast<IInterface*>(formateur));
+  if (!binaire) throw EIntfCastError(DictionnaireExtensions_RS_InterfaceNonSupportee);
+  return binaire;
+}
+}  // namespace
+
+void TFluxSerialisable::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
+  TRef<IBinaryFormatter> binaire = Binaire(formateur);
+  const int64_t position = GetPosition();
+  try {
+    binaire->EcrireFlux(this);
+  } catch (...) {
+    SetPosition(position);
+    throw;
+  }
+  SetPosition(position);
+  binaire->EcrireInt64(position);
+}
+
+void TFluxSerialisable::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
+  TRef<IBinaryFormatter> binaire = Binaire(formateur);
+  binaire->LireFlux(this);
+  int64_t position = 0;
+  binaire->LireInt64(position);
+  SetPosition(position);
+}
+
+void InitialiserFluxSerialisable() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  DeclarerMetaInfoClasse<TFluxSerialisable>();
+}
+
+}  // namespace korvo

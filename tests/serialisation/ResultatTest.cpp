@@ -1,0 +1,208 @@
+#include "Resultat.h"
+
+#include <gtest/gtest.h>
+
+#include "BinaryFormatter.h"
+#include "Erreur.h"
+#include "ExceptionsNet.h"
+#include "Fixtures.h"
+#include "OctetsEssai.h"
+#include "Parametres.h"
+
+namespace korvo {
+namespace {
+
+using tests::Chaine;
+using tests::Hexa;
+using tests::Octets;
+using tests::operator+;
+
+Octets EcrireSansNom(IInterface* objet) {
+  TMemoryStream flux;
+  TBinaryFormatter f(nullptr, false, &flux);
+  TFSTout::Format()->Serialiser(objet, &f);
+  return flux.Bytes();
+}
+
+TEST(Resultat, FormesBinaires) {
+  TRef<IResultat> vide(Creer<TResultat>());
+  EXPECT_EQ(EcrireSansNom(vide.get()), Hexa("00000000"));
+  TRef<IResultat> erreur(Creer<TErreur>("abc"));
+  EXPECT_EQ(EcrireSansNom(erreur.get()), Hexa("00000000") + Chaine("abc"));
+  erreur->AjouterResultat(vide.get());
+  EXPECT_EQ(EcrireSansNom(erreur.get()), Hexa("01000000") + Chaine("TRESULTAT") + Hexa("00000000") + Chaine("abc"));
+}
+
+TEST(Resultat, ArbreAplatiEnProfondeur) {
+  TRef<IResultat> racine(Creer<TResultat>());
+  TRef<IResultat> e1(Creer<TErreur>("E1")), e2(Creer<TErreur>("E2")), e3(Creer<TErreur>("E3"));
+  e1->AjouterResultat(e2.get());
+  racine->AjouterResultat(e1.get());
+  e3->AjouterAuResultat(racine.get());
+  racine->AjouterResultat(nullptr);
+  std::vector<std::string> textes;
+  for (const TRef<IResultat>& r : racine->GetTousLesResultats()) textes.push_back(r->GetTexte());
+  EXPECT_EQ(textes, (std::vector<std::string>{"E1", "E2", "E3"}));
+  EXPECT_EQ(racine->NombreResultats(), 2);
+}
+
+TEST(Resultat, DeclencherSelonLAnnulation) {
+  TRef<IResultat> annulation(Creer<TErreurAnnulation>("stop"));
+  EXPECT_TRUE(annulation->EstAnnulation());
+  EXPECT_TRUE(annulation->EstErreur());
+  try {
+    annulation->Declencher();
+  } catch (const EResultatAnnulation& e) {
+    EXPECT_EQ(e.Message(), "stop");
+    EXPECT_EQ(e.Resultat(), annulation);
+  }
+  TRef<IResultat> erreur(Creer<TErreur>("panne"));
+  try {
+    erreur->Declencher();
+  } catch (const EResultatAnnulation&) {
+    ADD_FAILURE();
+  } catch (const EResultat& e) {
+    EXPECT_EQ(e.Message(), "panne");
+  }
+}
+
+TEST(Resultat, AjouterDansResultatCreeLErreurParente) {
+  TRef<IErreur> erreur(Creer<TErreur>("enfant"));
+  TRef<IResultat> resultat;
+  erreur->AjouterDansResultat(resultat, "parent");
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetTexte(), "parent");
+  ASSERT_EQ(resultat->NombreResultats(), 1);
+  EXPECT_EQ(resultat->GetResultats()[0], TRef<IResultat>(erreur));
+}
+
+TEST(Resultat, EResultatAjouterResultatParent) {
+  EResultat e(CreerErreur("bas"));
+  e.AjouterResultatParent(CreerErreur("haut"));
+  EXPECT_EQ(e.Message(), "haut");
+  ASSERT_EQ(e.Resultat()->NombreResultats(), 1);
+  EXPECT_EQ(e.Resultat()->GetResultats()[0]->GetTexte(), "bas");
+}
+
+TEST(Resultat, ArbreAllerRetourDansLOrdre) {
+  for (const tests::TFixture& f : tests::Fixtures()) {
+    if (f.Genre != tests::TGenreFixture::Resultat) continue;
+    EXPECT_EQ(tests::LireFixture(f.Genre, f.AvecTaille, f.Donnees),
+              "(Première erreur(Détail(),),Annulé par l'utilisateur(),(),)")
+        << f.Nom;
+  }
+}
+
+TEST(Resultat, ResultatLuLibereParComptage) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(nullptr, false, &flux);
+    TRef<IResultat> erreur(Creer<TErreurAnnulation>("x"));
+    f.EcrireInterface(erreur.get(), TFSTout::Format());
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(nullptr, false, &flux);
+  TRef<IResultat> lu = Supports<IResultat>(f.LireInterface(TFSTout::Format(), TResultat::ClasseStatique()));
+  ASSERT_TRUE(lu);
+  EXPECT_TRUE(lu->EstAnnulation());
+  EXPECT_EQ(lu->GetTexte(), "x");
+  // Freed with this last reference (the sanitizer reports a leak otherwise).
+}
+
+TEST(Resultat, EnfantDUneAutreClasseRefuse) {
+  TRef<ICustomParametre> parametre = CreerParametreInteger(1, "P");
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(nullptr, false, &flux);
+    f.EcrireString("TRESULTAT");
+    f.EcrireInteger(1);
+    f.EcrireInterface(parametre.get(), TFSTout::Format());
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(nullptr, false, &flux);
+  EXPECT_THROW(f.LireInterface(TFSTout::Format(), TResultat::ClasseStatique()), Exception);
+}
+
+TEST(ExceptionSerialisable, RecreeeAvecSaClasseEtSonMessage) {
+  TMemoryStream flux;
+  {
+    EExceptionLectureFichier e(CreerErreur("Fichier illisible"));
+    TBinaryFormatter f(nullptr, false, &flux);
+    f.EcrireObjet(&e, TFSTout::Format());
+  }
+  EXPECT_EQ(flux.Bytes(), Chaine("EEXCEPTIONLECTUREFICHIER") + Chaine("Fichier illisible") + Chaine("TERREUR") +
+                              Hexa("00000000") + Chaine("Fichier illisible"));
+  flux.SetPosition(0);
+  TBinaryFormatter f(nullptr, false, &flux);
+  std::unique_ptr<EExceptionSerialisable> lue(LireObjet<EExceptionSerialisable>(&f, TFSTout::Format()));
+  ASSERT_TRUE(lue);
+  try {
+    lue->Lever();
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_EQ(e.NomClasse(), "EExceptionLectureFichier");
+    EXPECT_EQ(e.Message(), "Fichier illisible");
+    ASSERT_TRUE(e.Resultat());
+    EXPECT_TRUE(e.Resultat()->EstErreur());
+  }
+}
+
+TEST(ExceptionSerialisable, EResultatSansResultatGardeSonMessage) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(nullptr, false, &flux);
+    f.EcrireString("ERESULTAT");
+    f.EcrireString("écrit");
+    f.EcrireString("NIL");
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(nullptr, false, &flux);
+  std::unique_ptr<EExceptionSerialisable> lue(LireObjet<EExceptionSerialisable>(&f, TFSTout::Format()));
+  auto* resultat = dynamic_cast<EResultat*>(lue.get());
+  ASSERT_NE(resultat, nullptr);
+  EXPECT_EQ(resultat->Message(), "écrit");
+  EXPECT_FALSE(resultat->GetResultat());
+}
+
+TEST(ExceptionSerialisable, ClasseNonExceptionRefusee) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(nullptr, false, &flux);
+    f.EcrireString("TRESULTAT");
+    f.EcrireInteger(0);
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(nullptr, false, &flux);
+  EXPECT_THROW(LireObjet<EExceptionSerialisable>(&f, TFSTout::Format()), Exception);
+}
+
+TEST(Troncature, ChaqueLongueurLeveLErreurDeLecture) {
+  for (const tests::TFixture& f : tests::Fixtures()) {
+    ASSERT_NO_THROW(tests::LireFixture(f.Genre, f.AvecTaille, f.Donnees)) << f.Nom;
+    for (size_t n = 0; n < f.Donnees.size(); ++n) {
+      const Octets tronque(f.Donnees.begin(), f.Donnees.begin() + static_cast<std::ptrdiff_t>(n));
+      try {
+        tests::LireFixture(f.Genre, f.AvecTaille, tronque);
+        ADD_FAILURE() << f.Nom << " tronqué à " << n << " octets";
+      } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Erreur de lecture du flux");
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << f.Nom << " tronqué à " << n << " : " << e.what();
+      }
+    }
+  }
+}
+
+// Writes the fixtures as the fuzz target's seed corpus when KORVO_CORPUS names a folder.
+TEST(Troncature, CorpusDuFuzzer) {
+  const char* dossier = std::getenv("KORVO_CORPUS");
+  if (!dossier) GTEST_SKIP();
+  for (const tests::TFixture& f : tests::Fixtures()) {
+    TFileStream fichier(std::string(dossier) + "/" + f.Nom, TModeFichier::Creation);
+    const uint8_t selecteur = static_cast<uint8_t>(static_cast<int>(f.Genre) * 2 + (f.AvecTaille ? 1 : 0));
+    fichier.WriteBuffer(&selecteur, 1);
+    fichier.WriteBuffer(f.Donnees.data(), static_cast<int64_t>(f.Donnees.size()));
+  }
+}
+
+}  // namespace
+}  // namespace korvo
