@@ -138,16 +138,16 @@ int32_t TCustomFormateurTexte::LireDouble(double& valeur) {
   return n;
 }
 
-int32_t TCustomFormateurTexte::EcrireDateTime(double valeur) {
+int32_t TCustomFormateurTexte::EcrireDateTime(TDateTime valeur) {
   int32_t a, m, j, h, mi, s, ms;
-  DecoderDate(TDateTime(valeur), a, m, j);
-  DecoderHeure(TDateTime(valeur), h, mi, s, ms);
+  DecoderDate(valeur, a, m, j);
+  DecoderHeure(valeur, h, mi, s, ms);
   char tampon[32];
   std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02dT%02d:%02d:%02d", a, m, j, h, mi, s);
   return EcrireTexte(tampon);
 }
 
-int32_t TCustomFormateurTexte::LireDateTime(double& valeur) {
+int32_t TCustomFormateurTexte::LireDateTime(TDateTime& valeur) {
   std::string texte;
   int32_t n = LireTexte(texte);
   size_t i = 0;
@@ -159,7 +159,7 @@ int32_t TCustomFormateurTexte::LireDateTime(double& valeur) {
     nombres[k] = ChaineEnEntier(texte.substr(i, largeurs[k]));
     i += largeurs[k];
   }
-  valeur = (EncoderDate(nombres[0], nombres[1], nombres[2]) + EncoderHeure(nombres[3], nombres[4], nombres[5], 0).Valeur()).Valeur();
+  valeur = EncoderDate(nombres[0], nombres[1], nombres[2]) + EncoderHeure(nombres[3], nombres[4], nombres[5], 0).Valeur();
   return n;
 }
 

@@ -57,8 +57,8 @@ class TCustomFormateurTexte : public TCustomFormateur {
   int32_t EcrireExtended(long double valeur) override { return EcrireTexte(FlottantEnTexte(valeur)); }
   int32_t LireExtended(long double& valeur) override;
   // "yyyy-mm-ddThh:nn:ss".
-  int32_t EcrireDateTime(double valeur) override;
-  int32_t LireDateTime(double& valeur) override;
+  int32_t EcrireDateTime(TDateTime valeur) override;
+  int32_t LireDateTime(TDateTime& valeur) override;
   int32_t EcrireString(std::string_view valeur) override { return EcrireTexte(valeur); }
   int32_t LireString(std::string& valeur) override { return LireTexte(valeur); }
   int32_t EcrireGuid(const TGUID& valeur) override { return EcrireTexte(valeur.EnChaine()); }

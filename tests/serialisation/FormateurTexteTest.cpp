@@ -74,7 +74,7 @@ TEST(FormateurTexte, ValuesAsText) {
   f.EcrireExtended(3.25);
   f.EcrireDouble(1e20);
   f.EcrireShortInt(-128);
-  f.EcrireDateTime(EncoderDateHeure(2013, 2, 10, 14, 5, 0, 0).Valeur());
+  f.EcrireDateTime(EncoderDateHeure(2013, 2, 10, 14, 5, 0, 0));
   f.EcrireGuid(Guid("{9F05F894-1D75-4419-9290-49726A62FAA8}"));
   f.EcrireChar(u'é');
   TCouleurEssai c = ceVert;
@@ -112,11 +112,12 @@ TEST(FormateurTexte, ReadingConversions) {
   l.LireDouble(d);
   EXPECT_EQ(d, 0.5);
   l.Texte = "2013/02/10 14h05m00";
-  l.LireDateTime(d);
-  EXPECT_EQ(d, EncoderDateHeure(2013, 2, 10, 14, 5, 0, 0).Valeur());
+  TDateTime dt;
+  l.LireDateTime(dt);
+  EXPECT_EQ(dt, EncoderDateHeure(2013, 2, 10, 14, 5, 0, 0));
   l.Texte = "2013-02";
   try {
-    l.LireDateTime(d);
+    l.LireDateTime(dt);
     FAIL();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Mauvais format");
