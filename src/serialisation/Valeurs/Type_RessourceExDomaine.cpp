@@ -1,0 +1,8 @@
+#include "Type_RessourceExDomaine.h"
+
+namespace korvo {
+
+template class TypeEnsemble<TypeRessourceExDomaine, TOrdreRessourceExDomaine>;
+template class TypeListe<TypeRessourceExDomaine, TOrdreRessourceExDomaine>;
+
+}  // namespace korvo
