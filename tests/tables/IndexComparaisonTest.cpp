@@ -162,10 +162,24 @@ TEST_F(IndexComparaison, RollbackExterneAnnuleLesDeuxEcritures) {
   EXPECT_EQ(xi.DemarragesEnAttente(), 0);
 }
 
-// A fixed-seed random run of creations, modifications, deletions, commits and rollbacks; after every step
-// the table and its indexes agree with a plain model.
-TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
-  OptionsLibrairies().xi.verifindexes = false;
+struct TCasAleatoire {
+  int32_t NbCles;        // keys drawn from 0 .. NbCles - 1
+  int Etapes;
+  int VerifierToutesLes;  // steps between two full checks
+  uint32_t PartCreations; // out of 100
+  bool AvecVider;
+  uint32_t Initiaux;      // articles created before the run
+};
+
+class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
+ protected:
+  TCustomXi<TRec> xi;
+};
+
+// A fixed-seed random run of creations, modifications, deletions, emptyings, commits and rollbacks; the table
+// and its indexes agree with a plain model after every checked step.
+TEST_P(SequenceAleatoire, ContreUnModele) {
+  const TCasAleatoire cas = GetParam();
   auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
   auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
   auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
@@ -198,10 +212,15 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
     multiple->Verifier();
     for (auto& [n, x] : modele) ASSERT_EQ(*xi.Contenu(n), x);
   };
-  for (int etape = 0; etape < 3000; ++etape) {
+  for (uint32_t i = 0; i < cas.Initiaux; ++i) {
+    TRec r = Rec(static_cast<int32_t>(i * 7919 % 1000003), static_cast<int32_t>(i % 5));
+    modele[xi.Creer(r)] = r;
+  }
+  for (int etape = 0; etape < cas.Etapes; ++etape) {
     uint32_t choix = alea() % 100;
-    TRec r = Rec(static_cast<int32_t>(alea() % 40), static_cast<int32_t>(alea() % 5), alea() % 3 == 0);
-    if (choix < 35) {
+    TRec r = Rec(static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.NbCles)), static_cast<int32_t>(alea() % 5),
+                 alea() % 3 == 0);
+    if (choix < cas.PartCreations) {
       uint32_t attendu = 1;
       while (modele.count(attendu)) ++attendu;
       uint32_t n = xi.Creer(r);
@@ -212,19 +231,22 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
         ASSERT_EQ(n, attendu);
         modele[n] = r;
       }
-    } else if (choix < 60 && !modele.empty()) {
+    } else if (choix < cas.PartCreations + 20 && !modele.empty()) {
       auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
       bool ok = xi.Modifier(it->first, r);
       ASSERT_EQ(ok, !doublon(r, it->first));
       if (ok) it->second = r;
-    } else if (choix < 80 && !modele.empty()) {
+    } else if (choix < cas.PartCreations + 35 && !modele.empty()) {
       auto it = std::next(modele.begin(), static_cast<long>(alea() % modele.size()));
       ASSERT_TRUE(xi.Supprimer(it->first));
       modele.erase(it);
-    } else if (choix < 88) {
+    } else if (choix == cas.PartCreations + 35 && cas.AvecVider && alea() % 4 == 0) {
+      xi.Vider();
+      modele.clear();
+    } else if (choix < cas.PartCreations + 44) {
       xi.InitTrans();
       sauvegardes.push_back(modele);
-    } else if (choix < 94 && !sauvegardes.empty()) {
+    } else if (choix < cas.PartCreations + 50 && !sauvegardes.empty()) {
       xi.Commit();
       sauvegardes.pop_back();
     } else if (!sauvegardes.empty()) {
@@ -232,7 +254,9 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
       modele = sauvegardes.back();
       sauvegardes.pop_back();
     }
-    ASSERT_NO_FATAL_FAILURE(verifier()) << "step " << etape;
+    if (etape % cas.VerifierToutesLes == 0) {
+      ASSERT_NO_FATAL_FAILURE(verifier()) << "step " << etape;
+    }
   }
   while (!sauvegardes.empty()) {
     xi.Rollback();
@@ -241,6 +265,9 @@ TEST_F(IndexComparaison, SequenceAleatoireContreUnModele) {
     ASSERT_NO_FATAL_FAILURE(verifier());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(IndexComparaison, SequenceAleatoire,
+                         ::testing::Values(TCasAleatoire{40, 3000, 1, 35, true, 0}, TCasAleatoire{1000000, 3000, 300, 40, false, 2500}));
 
 }  // namespace
 }  // namespace korvo
