@@ -3,7 +3,6 @@
 // TReferencementParGenre<T>) and handed to the persistence delegate when one is set.
 #pragma once
 
-#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -21,16 +20,6 @@ namespace korvo {
 
 template <class T>
 class TXiClientServeur;
-
-namespace detail {
-inline bool MemeNomChamp(std::string_view a, std::string_view b) {
-  if (!a.empty() && a.front() == '!') a.remove_prefix(1);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-}  // namespace detail
 
 // A reference to the articles of one table, by number or by identifier.
 template <class T>
@@ -229,28 +218,11 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // The index a rule over these fields searches: an index of the table (unique or not) whose first fields are
   // exactly these, the first unique one preferred; otherwise a new internal non-unique index over them.
   TIndex* TrouverIndexRecherche(const std::vector<const TInfoChamp*>& champs) {
-    TIndex* trouve = nullptr;
-    for (THookXi<T>* h : this->Hooks()) {
-      auto* index = dynamic_cast<TIndex*>(h);
-      if (!index || !TAuxDeclIndex<T>::EstDeclaration(index->Mode()) || index->Champs().size() < champs.size())
-        continue;
-      bool couvre = true;
-      for (const TInfoChamp* c : champs) {
-        bool present = false;
-        for (size_t i = 0; i < champs.size(); ++i) present = present || detail::MemeNomChamp(index->Champs()[i], c->FNomChamp);
-        couvre = couvre && present;
-      }
-      if (!couvre) continue;
-      if (index->Mode()(T{}) == modeUnique) return index;
-      if (!trouve) trouve = index;
-    }
-    if (trouve) return trouve;
     std::vector<std::string> noms;
+    for (const TInfoChamp* c : champs) noms.push_back(c->FNomChamp);
+    if (TIndex* trouve = IndexCouvrantChamps<T>(this, noms)) return trouve;
     std::string texte;
-    for (const TInfoChamp* c : champs) {
-      noms.push_back(c->FNomChamp);
-      texte += (texte.empty() ? "" : ";") + c->FNomChamp;
-    }
+    for (const std::string& nom : noms) texte += (texte.empty() ? "" : ";") + nom;
     TComparateurChamps comparateur;
     comparateur.CreerDepuisInfosChamps(champs, TInfosChamps::De<T>());
     return korvo::Creer<TIndexComparaisonInterne_<T>>(this, Comparaison(std::move(comparateur), texte),

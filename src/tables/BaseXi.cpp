@@ -1,0 +1,155 @@
+#include "BaseXi.h"
+
+#include <algorithm>
+
+namespace korvo {
+
+TBaseXi::TBaseXi(std::string nom) : FNom(std::move(nom)), FPublisher(std::make_unique<TPublisherBaseXi>(this)) {}
+
+TBaseXi::~TBaseXi() {
+  while (!FObjets.empty()) FObjets.pop_back();
+  FGestionnaires.clear();
+  FRequetes.clear();
+  FTablesParClasse.clear();
+  FTablesParClasseResolues.clear();
+  // Tables go last created first: a table's rules are registered with tables created before it.
+  for (size_t i = FTables.size(); i-- > 0;) FTables[i].Objet->Liberer();
+  FTables.clear();
+  FPublisher.reset();
+}
+
+void TBaseXi::ApresConstruction() {
+  TObjet::ApresConstruction();
+  CreerParametres();
+  CreerTables();
+  FSingletons.Initialiser();
+  DeclarerGenres();
+  DeclarerReferences();
+  CreerRequetes();
+  CreerRequetesVisu();
+}
+
+void TBaseXi::AjouterTableCS(TXiClientServeur_* table, TObjetInterfacable* objet) {
+  FTables.push_back({table, objet});
+  FTablesParClasse.emplace(table->ClasseTable(), table);
+}
+
+void TBaseXi::AjouterRequetes(TRequetesXi* requetes) { FRequetes.emplace_back(requetes); }
+
+void TBaseXi::AjouterGestionnaireArticlesInitiaux(TClasse classeTable,
+                                                  TRef<IGestionnaireArticlesInitiaux> gestionnaire) {
+  FGestionnaires[classeTable] = std::move(gestionnaire);
+}
+
+void TBaseXi::AjouterObjet(TObjet* objet) { FObjets.emplace_back(objet->Classe(), std::unique_ptr<TObjet>(objet)); }
+
+TObjet* TBaseXi::GetObjet(TClasse classe) const {
+  for (const auto& [c, o] : FObjets)
+    if (c == classe) return o.get();
+  return nullptr;
+}
+
+TXiClientServeur_* TBaseXi::GetTableFromType(TClasse classe) const {
+  auto it = FTablesParClasse.find(classe);
+  return it == FTablesParClasse.end() ? nullptr : it->second;
+}
+
+TXiClientServeur_* TBaseXi::GetTableDeClasse(TClasse classe) {
+  if (TXiClientServeur_* t = GetTableFromType(classe)) return t;
+  auto it = FTablesParClasseResolues.find(classe);
+  if (it != FTablesParClasseResolues.end()) return it->second;
+  for (const TEntreeTable& e : FTables)
+    if (e.Table->ClasseTable()->HeriteDe(classe)) {
+      FTablesParClasseResolues.emplace(classe, e.Table);
+      return e.Table;
+    }
+  return nullptr;
+}
+
+void TBaseXi::DeclarerReferences() {
+  for (const TEntreeTable& e : FTables) e.Table->SetAssocParGenre(&FAssocParGenre);
+  for (const TEntreeTable& e : FTables) e.Table->DeclarerReferencements();
+}
+
+void TBaseXi::FinaliserReferences() {
+  for (const TEntreeTable& e : FTables) e.Table->FinaliserReferencements();
+}
+
+void TBaseXi::Vider() {
+  for (const TEntreeTable& e : FTables) e.Table->Vider();
+  FSingletons.Initialiser();
+}
+
+void TBaseXi::CreerArticlesInitiaux(TClasse classeTable, bool drapeau) {
+  if (classeTable) {
+    CreerArticlesInitiauxDe(GetTableFromType(classeTable), drapeau);
+    return;
+  }
+  const std::vector<TEntreeTable> tables = FTables;
+  for (const TEntreeTable& e : tables) CreerArticlesInitiauxDe(e.Table, drapeau);
+}
+
+void TBaseXi::CreerArticlesInitiauxDe(TXiClientServeur_* table, bool drapeau) {
+  if (!table) return;
+  auto it = FGestionnaires.find(table->ClasseTable());
+  if (it == FGestionnaires.end() || !it->second) return;
+  TRef<IGestionnaireArticlesInitiaux> g = it->second;
+  try {
+    uint32_t avant = table->Xi().Nombre();
+    g->Preparer(drapeau);
+    g->VerifierArticlesParDefaut(drapeau);
+    if (!drapeau) g->AjouterArticlesInitiaux(avant);
+  } catch (...) {
+  }
+}
+
+void TBaseXi::PurgerArticlesNonReferences() {
+  for (TClasse classe : TablesAPurger()) {
+    TXiClientServeur_* table = GetTableFromType(classe);
+    if (!table) continue;
+    TCustomXiAbstrait& xi = table->Xi();
+    std::vector<uint32_t> numeros;
+    for (uint32_t n = 1; numeros.size() < xi.Nombre(); ++n)
+      if (xi.ArticleExiste(n)) numeros.push_back(n);
+    for (uint32_t n : numeros) {
+      if (!xi.ArticleExiste(n)) continue;
+      try {
+        if (table->NombreReferences(n) == 0) table->Supprimer(n);
+      } catch (...) {
+      }
+    }
+  }
+}
+
+TRef<ITransactionBase> TBaseXi::CreerTransaction(bool simulation) {
+  return FBaseTrans ? FBaseTrans->CreerTransaction(simulation) : TRef<ITransactionBase>();
+}
+
+bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); }
+
+void TSetupBaseXi::CreerTransaction(TBaseXi* base, TypeTransactionBaseXi& transaction) {
+  transaction.Tables.clear();
+  transaction.Tables.reserve(base->FTables.size());
+  for (const TBaseXi::TEntreeTable& e : base->FTables) transaction.Tables.push_back({e.Table->Xi().InitTrans()});
+  base->FSingletons.InitTransaction();
+  transaction.Singletons = &base->FSingletons;
+}
+
+void TSetupBaseXi::Commit(TypeTransactionBaseXi& transaction) {
+  for (TypeTransactionXi& t : transaction.Tables) t.Commit();
+  if (TCollectionSingletonsTransactionnels* s = std::exchange(transaction.Singletons, nullptr)) s->Commit();
+  transaction.Tables.clear();
+}
+
+void TSetupBaseXi::Rollback(TypeTransactionBaseXi& transaction) {
+  for (TypeTransactionXi& t : transaction.Tables) t.Rollback();
+  if (TCollectionSingletonsTransactionnels* s = std::exchange(transaction.Singletons, nullptr)) s->Rollback();
+  transaction.Tables.clear();
+}
+
+void TSetupBaseXi::Vider(TypeTransactionBaseXi& transaction) {
+  transaction.Tables.clear();
+  transaction.Singletons = nullptr;
+}
+
+}  // namespace korvo

@@ -1,0 +1,95 @@
+#include "TransactionBaseMemoire.h"
+
+#include "GestionnaireInvocateursMultiples.h"
+
+namespace korvo {
+
+TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* base, bool simulation, TBaseXi* baseMemoire)
+    : TObjetInterfacable(true), FBase(base), FSimulation(simulation), FBaseMemoire(baseMemoire) {}
+
+TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::Vider(FTables); }
+
+void TTransactionBaseMemoire::ApresConstruction() {
+  TObjetInterfacable::ApresConstruction();
+  FParent = FBase->GetTransactionCourante();
+  FBase->SetTransactionCourante(this);
+  FNiveau = FParent ? FParent->Niveau() + 1 : 0;
+  if (!FSimulation && FParent) FSimulation = FParent->EnSimulation();
+  if (FBaseMemoire) TSetupBaseXi::CreerTransaction(FBaseMemoire, FTables);
+  Evenement(evtTransactionDebut);
+}
+
+void TTransactionBaseMemoire::Evenement(TypeEvenementTransaction evenement) {
+  if (TGestionnaireInvocateursMultiples* invocateurs = FBase->GetInvocateurs())
+    invocateurs->GetInvocateur<TEvenementTransaction>()->Invoquer(this, evenement);
+}
+
+template <class F>
+void TTransactionBaseMemoire::Terminer(F corps) {
+  TRef<ITransactionBase> vivant(this);  // ending drops the base's reference
+  if (FTerminee) throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
+  GestionOubliFinTransaction();
+  try {
+    corps();
+  } catch (...) {
+    Fin();
+    throw;
+  }
+  Fin();
+}
+
+void TTransactionBaseMemoire::Commit() {
+  Terminer([this] { CommitCorps(); });
+}
+
+void TTransactionBaseMemoire::Rollback() {
+  Terminer([this] { RollbackCorps(); });
+}
+
+void TTransactionBaseMemoire::GestionOubliFinTransaction() {
+  TRef<ITransactionBase> courante = FBase->GetTransactionCourante();
+  if (courante.get() == static_cast<ITransactionBase*>(this)) return;
+  // Only transactions opened inside this one are ended: their levels are above this one's.
+  while (courante && courante.get() != static_cast<ITransactionBase*>(this) && courante->Niveau() > FNiveau) {
+    courante->Rollback();
+    courante = FBase->GetTransactionCourante();
+  }
+  if (courante.get() != static_cast<ITransactionBase*>(this)) throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
+  try {
+    RollbackCorps();
+  } catch (...) {
+    Fin();
+    throw;
+  }
+  Fin();
+  throw Exception(TransactionBase_RS_OubliFinTransaction);
+}
+
+void TTransactionBaseMemoire::CommitCorps() {
+  TSetupBaseXi::Commit(FTables);
+  Evenement(evtTransactionCommit);
+  for (auto& info : FInfos) info->Commit();
+}
+
+void TTransactionBaseMemoire::RollbackCorps() {
+  TSetupBaseXi::Rollback(FTables);
+  Evenement(evtTransactionRollback);
+  for (auto& info : FInfos) info->Rollback(FSimulation);
+}
+
+void TTransactionBaseMemoire::Fin() {
+  FTerminee = true;
+  FBase->SetTransactionCourante(FParent.get());
+}
+
+void TTransactionBaseMemoire::AjouterInfosSupplementaires(TListeInfosTransactionSupplementaires infos) {
+  for (auto& info : infos) FInfos.push_back(std::move(info));
+}
+
+TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfoSupplementaire(std::string_view nom) {
+  for (auto& info : FInfos)
+    if (info->FNom == nom) return info.get();
+  return nullptr;
+}
+
+}  // namespace korvo

@@ -1,0 +1,144 @@
+#include "BaseXi.h"
+
+#include <gtest/gtest.h>
+
+#include "BaseTransTest.h"
+#include "MajGlobalesTablesXi.h"
+
+namespace korvo {
+namespace {
+
+using namespace test;
+
+class TXiClassesSpeciales : public TXiClasses {
+  KORVO_CLASSE(TXiClassesSpeciales, TXiClasses)
+};
+
+class TGestionnaireClasses : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireClasses(TXiClasses* xi, std::string* journal) : FXi(xi), FJournal(journal) {}
+  void Preparer(bool d) override { *FJournal += d ? "P1 " : "P0 "; }
+  void VerifierArticlesParDefaut(bool d) override {
+    *FJournal += "V ";
+    if (!d && FXi->Nombre() == 0) FXi->Creer(test::Classe("Principal"));
+  }
+  void AjouterArticlesInitiaux(uint32_t avant) override {
+    *FJournal += "A" + std::to_string(avant) + " ";
+    throw Exception("ignorée");
+  }
+
+ private:
+  TXiClasses* FXi;
+  std::string* FJournal;
+};
+
+class TBasePurge : public TBaseTest {
+  KORVO_CLASSE(TBasePurge, TBaseTest)
+ protected:
+  std::vector<TClasse> TablesAPurger() override { return {TXiClasses::ClasseStatique()}; }
+};
+
+TEST(BaseXi, ConstructionTablesEtReferences) {
+  std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
+  EXPECT_EQ(base->Nom(), "Essai");
+  EXPECT_EQ(base->NombreTables(), 3);
+  EXPECT_EQ(base->GetTableFromIndex(2), base->Eleves);
+  EXPECT_EQ(base->Table<TXiSalles>(), base->Salles);
+  EXPECT_EQ(base->Eleves->Referencements().size(), 3u);
+  EXPECT_EQ(base->Classes->Referencants().size(), 2u);  // the class and the genre rules
+  EXPECT_EQ(base->Salles->Referencants().size(), 1u);
+  EXPECT_EQ(base->Eleves->AssocParGenre(), &base->AssocParGenre());
+  uint32_t s = base->Salles->Creer(TSalleCS{0, 30});
+  uint32_t c = base->Classes->Creer(Classe("6A"));
+  base->Eleves->Creer(Eleve("Léa", c, 0, TypeGenreLieu::glSalle, s));
+  EXPECT_THROW(base->Salles->Supprimer(s), EExceptionReferencementArticleSurSuppression);
+  base->Vider();
+  EXPECT_EQ(base->Eleves->Nombre(), 0u);
+}
+
+TEST(BaseXi, GetTableDeClasseDonneLaPremiereTableDeriveeEtLaGarde) {
+  class TBaseDerivee : public TBaseXi {
+   public:
+    TBaseDerivee() : TBaseXi("D") {}
+    TXiClassesSpeciales* Speciales = nullptr;
+
+   protected:
+    void CreerTables() override {
+      AjouterTable(Creer<TXiSalles>());
+      Speciales = AjouterTable(Creer<TXiClassesSpeciales>());
+    }
+  };
+  std::unique_ptr<TBaseDerivee> base(Creer<TBaseDerivee>());
+  EXPECT_EQ(base->GetTableFromType(TXiClasses::ClasseStatique()), nullptr);
+  EXPECT_EQ(base->GetTableDeClasse(TXiClasses::ClasseStatique()), base->Speciales);
+  EXPECT_EQ(base->GetTableDeClasse(TXiClasses::ClasseStatique()), base->Speciales);
+  EXPECT_EQ(base->GetTableDeClasse(TXiEleves::ClasseStatique()), nullptr);
+}
+
+TEST(BaseXi, ArticlesInitiaux) {
+  std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
+  std::string journal;
+  base->AjouterGestionnaireArticlesInitiaux(TXiClasses::ClasseStatique(),
+                                            TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireClasses>(base->Classes, &journal)));
+  base->CreerArticlesInitiaux(nullptr, true);
+  EXPECT_EQ(journal, "P1 V ");
+  EXPECT_EQ(base->Classes->Nombre(), 0u);
+  journal.clear();
+  base->CreerArticlesInitiaux(TXiClasses::ClasseStatique(), false);  // the exception is swallowed
+  EXPECT_EQ(journal, "P0 V A0 ");
+  EXPECT_EQ(base->Classes->Contenu(1)->Nom, "Principal");
+}
+
+TEST(BaseXi, PurgeDesArticlesNonReferences) {
+  std::unique_ptr<TBasePurge> base(Creer<TBasePurge>());
+  uint32_t c1 = base->Classes->Creer(Classe("6A"));
+  uint32_t c2 = base->Classes->Creer(Classe("6B"));
+  uint32_t c3 = base->Classes->Creer(Classe("6C"));
+  base->Eleves->Creer(Eleve("Léa", c2));
+  base->PurgerArticlesNonReferences();
+  EXPECT_FALSE(base->Classes->ArticleExiste(c1));
+  EXPECT_TRUE(base->Classes->ArticleExiste(c2));
+  EXPECT_FALSE(base->Classes->ArticleExiste(c3));
+}
+
+TEST(BaseXi, TransactionsDeBase) {
+  std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
+  EXPECT_FALSE(base->CreerTransaction(false));  // no transaction interface yet
+  EXPECT_FALSE(base->EnSimulation());
+  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  ASSERT_TRUE(t);
+  base->Salles->Creer(TSalleCS{0, 12});
+  t->Rollback();
+  EXPECT_EQ(base->Salles->Nombre(), 0u);
+}
+
+struct TCible {
+  int Valeur = 0;
+};
+TCible* gCourante = nullptr;
+TCible* gParCle[3] = {};
+
+class TMajEssai : public TMajGlobalesTablesXi {
+ protected:
+  void Declarer() override {
+    AjouterGlobale(0, &gCourante);
+    AjouterGlobale(cTableau, gParCle);
+  }
+};
+
+TEST(MajGlobalesTablesXi, MettreAJourLesGlobalesDeclarees) {
+  TRef<IMajGlobalesTablesXi> maj(Creer<TMajEssai>());
+  TCible a, b;
+  maj->MettreAJour(0, &a);
+  EXPECT_EQ(gCourante, &a);
+  EXPECT_EQ(gParCle[0], &a);
+  maj->MettreAJour(2, &b);
+  EXPECT_EQ(gCourante, &a);
+  EXPECT_EQ(gParCle[2], &b);
+  gCourante = nullptr;
+  std::fill(std::begin(gParCle), std::end(gParCle), nullptr);
+}
+
+}  // namespace
+}  // namespace korvo
