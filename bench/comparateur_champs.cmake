@@ -1,0 +1,1 @@
+korvo_bench(comparateur_champs korvo_serialisation)
