@@ -65,6 +65,10 @@ long double DecoderExtended(const uint8_t* octets) {
 
 // ---- TBinaryFormatter ----
 
+TBinaryFormatter::TBinaryFormatter(const TEncodage* encodage, bool possedeFlux, TStream* flux, bool libererAZero)
+    : TCustomFormateur(encodage, possedeFlux, flux, libererAZero),
+      FAccesDirect(TCustomFormateur::GetFlux()->CommeMemoire()) {}
+
 int32_t TBinaryFormatter::EcrireOctets(const void* tampon, int32_t count) {
   if (count < 0) return EchecEcriture();
   TStream* flux = GetFlux();
@@ -169,6 +173,7 @@ int32_t TBinaryFormatter::LireGuid(TGUID& valeur) {
 int32_t TBinaryFormatter::EcrireOctetsTexte(const char* octets, size_t taille) {
   if (taille > INT32_MAX) return EchecEcriture();
   const int32_t n = static_cast<int32_t>(taille);
+  if (FAccesDirect && FAccesDirect->EcrireTout(&n, 4) && FAccesDirect->EcrireTout(octets, n)) return 4 + n;
   const int32_t resultat = EcrireOctets(&n, 4);
   if (resultat == -1 || n == 0) return resultat;
   return EcrireOctets(octets, n) == -1 ? -1 : 4 + n;
@@ -185,17 +190,22 @@ int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
 int32_t TBinaryFormatter::LireString(std::string& valeur) {
   valeur.clear();
   int32_t n;
-  const int32_t resultat = LireOctets(&n, 4);
-  if (resultat == -1) return -1;
-  if (n <= 0) return resultat;
-  TStream* flux = GetFlux();
-  if (n > flux->Restant()) ErreurLecture();
+  if (!(FAccesDirect && FAccesDirect->LireTout(&n, 4)) && LireOctets(&n, 4) == -1) return -1;
+  if (n <= 0) return 4;
+  TStream* flux = FAccesDirect ? FAccesDirect : GetFlux();
+  const TEncodage* encodage = GetEncodage();
   if (TMemoryStream* memoire = flux->CommeMemoire()) {
-    valeur = GetEncodage()->Decoder(memoire->Avancer(n), static_cast<size_t>(n));
+    const uint8_t* octets = memoire->Avancer(n);
+    if (!octets) ErreurLecture();
+    if (encodage == &TEncodage::UTF8() && EstUTF8Valide(octets, static_cast<size_t>(n)))
+      valeur.assign(reinterpret_cast<const char*>(octets), static_cast<size_t>(n));
+    else
+      valeur = encodage->Decoder(octets, static_cast<size_t>(n));
   } else {
+    if (n > flux->Restant()) ErreurLecture();
     std::vector<uint8_t> octets(static_cast<size_t>(n));
     flux->ReadBuffer(octets.data(), n);
-    valeur = GetEncodage()->Decoder(octets.data(), octets.size());
+    valeur = encodage->Decoder(octets.data(), octets.size());
   }
   return 4 + n;
 }
@@ -290,6 +300,7 @@ int32_t TBinaryFormatter::LireValeur(void* valeur, const TInfoType* type) {
 TBinaryFormatterWithSize::TBinaryFormatterWithSize(const TEncodage* encodage, bool possedeFlux, TStream* flux,
                                                    bool libererAZero)
     : TBinaryFormatter(encodage, possedeFlux, flux, libererAZero) {
+  DesactiverAccesDirect();
   SetSansSectionsObjet(true);
 }
 

@@ -24,7 +24,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   KORVO_CLASSE(TBinaryFormatter, TCustomFormateur)
   KORVO_INTERFACES(TCustomFormateur, IBinaryFormatter)
  public:
-  using TCustomFormateur::TCustomFormateur;
+  TBinaryFormatter(const TEncodage* encodage, bool possedeFlux, TStream* flux, bool libererAZero = false);
 
   // Exactly count bytes to / from the current stream (GetFlux).
   virtual int32_t EcrireOctets(const void* tampon, int32_t count);
@@ -81,21 +81,30 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t SortirSectionEcriture() override { return 0; }
   int32_t SortirSectionLecture() override { return 0; }
 
+ protected:
+  // A descendant that overrides EcrireBuffer, LireBuffer, EcrireOctets, LireOctets or GetFlux calls this in its
+  // constructor, so that simple values go through its operations rather than straight to the memory stream.
+  void DesactiverAccesDirect() { FAccesDirect = nullptr; }
+
  private:
-  // A scalar's bytes, little-endian, through EcrireBuffer / LireBuffer.
+  // A scalar's bytes, little-endian, through EcrireBuffer / LireBuffer (straight to and from the formatter's
+  // memory stream when it has one).
   template <class T>
   int32_t EcrireFixe(T valeur) {
+    if (FAccesDirect && FAccesDirect->EcrireTout(&valeur, sizeof(T))) return sizeof(T);
     std::array<uint8_t, sizeof(T)> octets;
     std::memcpy(octets.data(), &valeur, sizeof(T));
     return EcrireBuffer(octets.data(), sizeof(T));
   }
   template <class T>
   int32_t LireFixe(T& valeur) {
+    if (FAccesDirect && FAccesDirect->LireTout(&valeur, sizeof(T))) return sizeof(T);
     std::array<uint8_t, sizeof(T)> octets;
     const int32_t resultat = LireBuffer(octets.data(), sizeof(T));
     if (resultat != -1) std::memcpy(&valeur, octets.data(), sizeof(T));
     return resultat;
   }
+  TMemoryStream* FAccesDirect;
   int32_t EcrireOctetsTexte(const char* octets, size_t taille);
 };
 

@@ -1,0 +1,1 @@
+korvo_bench(formateur_binaire korvo_serialisation)

@@ -1,0 +1,1 @@
+korvo_fuzz(binaire korvo_serialisation)
