@@ -1,0 +1,67 @@
+#include "CommandeModification.h"
+
+#include "ExceptionsNetBase.h"
+#include "Format.h"
+#include "NetBase.h"
+#include "NetDatabaseFormatter.h"
+
+namespace korvo {
+
+void TCommandeModification::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TObjetSerialisable::Serialiser(formateur, format);
+  formateur->EcrireString(FDonnee ? FDonnee->GetNom() : std::string());
+}
+
+void TCommandeModification::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TObjetSerialisable::Deserialiser(formateur, format);
+  std::string nom;
+  formateur->LireString(nom);
+  TRef<IContexteSerialisation> contexte = formateur->GetContexteSerialisation();
+  auto* base = dynamic_cast<TNetBase*>(contexte.get());
+  FDonnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
+  if (!FDonnee) LeverErreurNet<EExceptionLectureStream>(Format(CommandeModification_RS_DonneeInconnue, {nom}));
+}
+
+TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* commande) {
+  TMemoryStream travail;
+  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&travail, FBase->GetFichier());
+  formateur->SetContexteSerialisation(FBase);
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+  if (!net) LeverErreurNet<EExceptionEcritureCommande>(Format(NetDatabaseFormatter_RS_FormatNonEcrivable, {classe->Nom()}));
+  net->EcrireCommande(commande);
+  TypeCommandeSerialisee resultat;
+  resultat.Flux = travail.Bytes();
+  resultat.Actions = commande->GetActions();
+  return resultat;
+}
+
+TRef<IResultat> TLectureEcritureCommandesModifications::LireCommandes(const uint8_t* octets, size_t taille) {
+  TMemoryStream flux;
+  if (taille > 0) flux.WriteBuffer(octets, static_cast<int64_t>(taille));
+  flux.SetPosition(0);
+  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, FBase->GetFichier());
+  formateur->SetContexteSerialisation(FBase);
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+  TRef<IResultat> erreurs;
+  while (flux.Restant() > 0) {
+    if (!net || !net->CommandeSuivante())
+      LeverErreurNet<EExceptionLectureStream>(
+          Format(NetDatabaseFormatter_RS_ErreurChargementCommande, {FBase->GetChemin()}));
+    std::unique_ptr<TCommandeModification> commande = net->LireCommande();
+    if (TRef<IResultat> erreur = commande->GetDonnee()->AppliquerCommande(commande.get()))
+      AjouterErreurSous(erreurs, LireChaine(FichierNetBase_RS_ErreurLectureDonnees), erreur.get());
+  }
+  return erreurs;
+}
+
+void InitialiserCommandeModification() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserFormatsReseau();
+  DeclarerMetaInfoClasse<TCommandeModification>();
+}
+
+}  // namespace korvo

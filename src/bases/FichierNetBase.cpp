@@ -1,0 +1,275 @@
+#include "FichierNetBase.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ExceptionsNetBase.h"
+#include "Format.h"
+#include "JournalSysteme.h"
+#include "NetBase.h"
+#include "NetDatabaseFormatter.h"
+
+namespace korvo {
+
+namespace fs = std::filesystem;
+
+TFichierNetBase::TFichierNetBase(TNetBase* base, std::string extension) : FBase(base), FExtension(std::move(extension)) {}
+
+TFichierNetBase::~TFichierNetBase() = default;
+
+void TFichierNetBase::DefinirExtension(std::string_view extension) {
+  FExtension = std::string(extension);
+  if (!FChemin.empty()) FChemin = fs::path(FChemin).replace_extension(FExtension).string();
+}
+
+void TFichierNetBase::DefinirChemin(std::string_view chemin, bool prendreExtension) {
+  fs::path p{std::string(chemin)};
+  if (prendreExtension && p.has_extension()) FExtension = p.extension().string();
+  FChemin = p.replace_extension(FExtension).string();
+}
+
+bool TFichierNetBase::Existe() {
+  std::error_code ec;
+  return !FChemin.empty() && fs::exists(FChemin, ec);
+}
+
+bool TFichierNetBase::Supprimer() {
+  std::error_code ec;
+  if (!Existe()) return true;
+  Fermer();
+  return fs::remove(FChemin, ec);
+}
+
+TRef<IResultat> TFichierNetBase::CopierVers(const std::string& cible, bool copieSurDisque) {
+  bool reussi = false;
+  if (copieSurDisque && Existe())
+    reussi = CopierFichier(FChemin, cible, true);
+  else if (!copieSurDisque && FFichier)
+    reussi = FFichier->CopierVers(cible);
+  if (reussi) return nullptr;
+  return CreerErreur(Format(FichierNetBase_RS_CopieImpossible, {FChemin, cible}));
+}
+
+TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode) {
+  Fermer();
+  try {
+    FFichier = TFichierReseau::Creer(FChemin, mode);
+    FTailleValide = -1;
+    return nullptr;
+  } catch (const Exception& e) {
+    TRef<IResultat> erreur = CreerErreur(Format(FichierNetBase_RS_CreationImpossible, {FChemin}));
+    erreur->AjouterResultat(ResultatDeLException(e).get());
+    return erreur;
+  }
+}
+
+TRef<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier mode) {
+  if (FFichier) return nullptr;
+  if (!Existe()) return CreerErreur(Format(FichierNetBase_RS_FichierInexistant, {FChemin}));
+  try {
+    FFichier = TFichierReseau::Ouvrir(FChemin, mode);
+    FTailleValide = -1;
+    return nullptr;
+  } catch (const Exception& e) {
+    TRef<IResultat> erreur = CreerErreur(Format(FichierNetBase_RS_OuvertureImpossible, {FChemin}));
+    erreur->AjouterResultat(ResultatDeLException(e).get());
+    return erreur;
+  }
+}
+
+void TFichierNetBase::Fermer() { FFichier.reset(); }
+
+void TFichierNetBase::ForcerEcriture() {
+  FCommandesNonForcees = false;
+  if (FFichier) FFichier->ForcerEcriture();
+}
+
+int64_t TFichierNetBase::Taille() {
+  if (FFichier) return FFichier->Taille();
+  std::error_code ec;
+  auto taille = fs::file_size(FChemin, ec);
+  return ec ? 0 : static_cast<int64_t>(taille);
+}
+
+void TFichierNetBase::AssurerOuverture(bool reouvrir) {
+  if (FFichier) return;
+  if (!reouvrir) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(FichierNetBase_RS_FichierOuvertInvalide));
+  if (TRef<IResultat> erreur = Ouvrir(FBase->GetModeOuverture())) {
+    TRef<IResultat> contexte = CreerErreur(LireChaine(FichierNetBase_RS_ReouvertureImpossible));
+    contexte->AjouterResultat(erreur.get());
+    throw EExceptionEcritureFichier(contexte);
+  }
+}
+
+void TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* donnee) {
+  if (std::find(FNetDonnees.begin(), FNetDonnees.end(), donnee) == FNetDonnees.end()) FNetDonnees.push_back(donnee);
+}
+
+void TFichierNetBase::RetirerNetDonnee(TCustomNetDonnee* donnee) {
+  FNetDonnees.erase(std::remove(FNetDonnees.begin(), FNetDonnees.end(), donnee), FNetDonnees.end());
+}
+
+void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
+  FCommandesNonForcees = true;
+  if (!FFichier) LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  std::vector<uint8_t> octets;
+  for (const TypeCommandeSerialisee& c : commandes)
+    if (c.Actions & ACS_EcritureDansFichier) octets.insert(octets.end(), c.Flux.begin(), c.Flux.end());
+  if (octets.empty()) return;
+  // The tail that a crash left after the last whole command goes before anything is appended behind it.
+  if (FTailleValide >= 0 && FTailleValide < FFichier->Taille()) FFichier->Tronquer(FTailleValide);
+  FTailleValide = -1;
+  try {
+    FFichier->Ajouter(octets.data(), octets.size());
+  } catch (const EExceptionEcritureFichier&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EExceptionEcritureFichier(ResultatDeLException(e));
+  }
+  FCommandesNonForcees = false;
+}
+
+void TFichierNetBase::Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
+  AssurerOuverture(true);
+  LireOctets(FFichier->LireTout(), nomsLus, erreurs);
+}
+
+void TFichierNetBase::LireOctets(const std::vector<uint8_t>& octets, std::vector<std::string>* nomsLus,
+                                 TRef<IResultat>& erreurs) {
+  const std::string contexte = Format(FichierNetBase_RS_ErreurLecture, {FChemin});
+  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClassePourOctets(octets.data(), octets.size(), FChemin);
+  if (!classe) LeverErreurNet<EExceptionFormatFichierInconnu>(LireChaine(FichierNetBase_RS_FormatInconnu));
+  FBase->SetGenreFormatFichier(classe->CodeFormat());
+  TMemoryStream flux;
+  flux.SetSize(static_cast<int64_t>(octets.size()));
+  if (!octets.empty()) std::copy(octets.begin(), octets.end(), flux.Memory());
+  flux.SetPosition(0);
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, this);
+  formateur->SetContexteSerialisation(FBase);
+  const bool courant = !(FBase->EstDansEtat(ENB_LectureDepuisFlux) && !FBase->EstDansEtat(ENB_CreationPermise));
+  if (courant) FBase->SetFormatterCourant(formateur.get());
+  struct TRemise {
+    TNetBase* Base;
+    ~TRemise() { Base->SetFormatterCourant(nullptr); }
+  } remise{FBase};
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+  try {
+    formateur->LireEnteteFichier();
+    while (formateur->DonneeSuivante()) {
+      TRef<IResultat> erreur;
+      TCustomNetDonnee* donnee = net->LireDonnee(erreur);
+      if (donnee && nomsLus) nomsLus->push_back(donnee->GetNom());
+      if (erreur) AjouterErreurSous(erreurs, contexte, erreur.get());
+    }
+    bool premiere = true;
+    while (!FSansCommandes && formateur->CommandeSuivante()) {
+      if (premiere) {
+        premiere = false;
+        TypeVersion lue = TypeVersion::Create(FBase->GetVersion(), 3);
+        TypeVersion programme = TypeVersion::Create(FBase->GetVersionProgramme(), 3);
+        if (TypeVersion::Comparer(lue, programme) < 0)
+          LeverErreurNet<EExceptionLectureCommandesSurConversion>(contexte);
+      }
+      std::unique_ptr<TCommandeModification> commande = net->LireCommande();
+      if (TRef<IResultat> erreur = commande->GetDonnee()->AppliquerCommande(commande.get()))
+        AjouterErreurSous(erreurs, Format(FichierNetBase_RS_ErreurLectureFichier, {FChemin}), erreur.get());
+    }
+    if (net && !FSansCommandes && net->PositionFinIncomplete() >= 0) {
+      FTailleValide = net->PositionFinIncomplete();
+      plateforme::EcrireJournalSysteme(
+          plateforme::TNiveauJournalSysteme::Avertissement,
+          Format(FichierNetBase_RS_CommandeIncompleteIgnoree,
+                 {FChemin, static_cast<int64_t>(octets.size()) - FTailleValide}));
+    }
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionAbandonLecture& e) {
+    AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (const EExceptionFormatFichierInconnu& e) {
+    AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
+    throw EExceptionFormatFichierInconnu(erreurs);
+  } catch (const std::exception& e) {
+    AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
+    throw EExceptionLectureFichier(erreurs);
+  }
+}
+
+std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) {
+  const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {FChemin});
+  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
+  if (!classe || !classe->EstEcrivable()) {
+    AjouterErreurSous(erreurs, contexte, LireChaine(FichierNetBase_RS_AucuneClasseEcriture));
+    throw EExceptionEcritureFichier(erreurs);
+  }
+  TMemoryStream image;
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&image, this);
+  formateur->SetContexteSerialisation(FBase);
+  auto* net = static_cast<TNetDatabaseFormatter*>(formateur.get());
+  try {
+    net->EcrireEnteteFichier();
+    for (TCustomNetDonnee* donnee : FNetDonnees)
+      if (TRef<IResultat> erreur = net->EcrireDonnee(donnee)) {
+        TRef<IResultat> bloc = CreerErreur(Format(FichierNetBase_RS_ErreurEcritureDonnee, {donnee->GetNom()}));
+        bloc->AjouterResultat(erreur.get());
+        AjouterErreurSous(erreurs, contexte, bloc.get());
+      }
+  } catch (const std::exception& e) {
+    AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
+    throw EExceptionEcritureFichier(erreurs);
+  }
+  return image.Bytes();
+}
+
+TRef<IResultat> TFichierNetBase::Ecrire() {
+  AssurerOuverture(true);
+  TRef<IResultat> erreurs;
+  std::vector<uint8_t> image = ConstruireImage(erreurs);
+  FFichier->Remplacer(image.data(), image.size());
+  FTailleValide = -1;
+  FCommandesNonForcees = false;
+  return erreurs;
+}
+
+TRef<IResultat> TFichierNetBase::LireParametres(TNetFormatter* formateur, int32_t taille) {
+  FParametres.resize(static_cast<size_t>(taille));
+  if (taille > 0 && formateur->LireBuffer(FParametres.data(), taille) != taille)
+    return CreerErreur(LireChaine(CustomFormateur_RS_ErreurLectureFlux));
+  return nullptr;
+}
+
+TRef<IResultat> TFichierNetBase::EcrireParametres(TNetFormatter* formateur) {
+  if (!FParametres.empty()) formateur->EcrireBuffer(FParametres.data(), static_cast<int32_t>(FParametres.size()));
+  return nullptr;
+}
+
+// ---- File names ----
+
+void AjouterSuffixeNomFichier(std::string_view suffixe, std::string& chemin) {
+  std::string s(suffixe);
+  s.erase(0, s.find_first_not_of(" \t"));
+  s.erase(s.find_last_not_of(" \t") + 1);
+  if (s.empty()) return;
+  fs::path p = fs::absolute(fs::path(chemin));
+  chemin = (p.parent_path() / (p.stem().string() + s + p.extension().string())).string();
+}
+
+void AjouterVersionNomFichier(const TypeVersion& version, std::string& chemin) {
+  TypeVersion trois = TypeVersion::Create(version, 3);
+  AjouterSuffixeNomFichier("_V_" + trois.EnChaine("_"), chemin);
+}
+
+bool CopierFichier(const std::string& source, const std::string& cible, bool ecraser) {
+  std::error_code ec;
+  if (!ecraser && fs::exists(cible, ec)) return false;
+  try {
+    std::unique_ptr<TFichierReseau> f = TFichierReseau::Ouvrir(source, GOF_LectureSeule);
+    return f->CopierVers(cible);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+}  // namespace korvo

@@ -1,0 +1,136 @@
+// IFichierNetBase / TFichierNetBase: the physical file of a stored base: path and extension, opening with the
+// lock of a mode, full reading, full writing (never over the live file), durable appending of commands, copies;
+// and the file-name operations of base files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CommandeModification.h"
+#include "FichierReseau.h"
+#include "NetFormatter.h"
+
+namespace korvo {
+
+class TNetBase;
+class TCustomNetDonnee;
+
+KORVO_RS(FichierNetBase, FichierInexistant, "Le fichier %s n'existe pas");
+KORVO_RS(FichierNetBase, OuvertureImpossible, "Impossible d'ouvrir le fichier %s");
+KORVO_RS(FichierNetBase, CreationImpossible, "Impossible de créer le fichier %s");
+KORVO_RS(FichierNetBase, CopieImpossible, "Impossible de copier le fichier %s en %s");
+KORVO_RS(FichierNetBase, FichierOuvertInvalide, "Fichier ouvert invalide");
+KORVO_RS(FichierNetBase, ReouvertureImpossible, "RéOuverture fichier impossible");
+KORVO_RS(FichierNetBase, ErreurLecture, "TNetFichier.Lire : Erreur de lecture %s");
+KORVO_RS(FichierNetBase, FormatInconnu, "TNetFichier.Lire : Format de fichier inconnu");
+KORVO_RS(FichierNetBase, ErreurLectureDonnees, "Erreur de lecture donnees");
+KORVO_RS(FichierNetBase, ErreurLectureFichier, "%s : Erreur de lecture");
+KORVO_RS(FichierNetBase, ErreurEcriture, "TNetFichier.Ecrire : Erreur sur écriture %s");
+KORVO_RS(FichierNetBase, AucuneClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+KORVO_RS(FichierNetBase, ErreurEcritureDonnee, "%s : Erreur d'écriture");
+KORVO_RS(FichierNetBase, ErreurEcritureCommandes, "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+KORVO_RS(FichierNetBase, CommandeIncompleteIgnoree,
+         "Base %s : %d octets après la dernière commande complète (commande interrompue) ignorés");
+
+class IFichierNetBase : public virtual IInterface {
+  KORVO_INTERFACE(IFichierNetBase, "{3C7E9A14-5D2B-4F86-A0E1-8B6C2D4F9E37}")
+ public:
+  virtual void DefinirExtension(std::string_view extension) = 0;
+  virtual std::string GetExtension() = 0;
+  virtual std::string GetChemin() = 0;
+  // With the flag, an extension present in the path becomes the file's; the path keeps the file's extension.
+  virtual void DefinirChemin(std::string_view chemin, bool prendreExtension) = 0;
+  virtual bool EstOuvert() = 0;
+  virtual bool Existe() = 0;
+  virtual bool Supprimer() = 0;
+  virtual TFichierReseau* GetFichierOuvert() = 0;
+  virtual TNetBase* GetNetBase() = 0;
+  virtual TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) = 0;
+  virtual TRef<IResultat> Creer(TypeModeOuvertureFichier mode) = 0;
+  virtual TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) = 0;
+  virtual void Fermer() = 0;
+  virtual void ForcerEcriture() = 0;
+  virtual int64_t Taille() = 0;
+  virtual void AssurerOuverture(bool reouvrir) = 0;
+  virtual void AjouterNetDonnee(TCustomNetDonnee* donnee) = 0;
+  virtual void RetirerNetDonnee(TCustomNetDonnee* donnee) = 0;
+  // The number of registered blocks, hence of "DATA" sections a full write produces.
+  virtual size_t NombreDonneesAEcrire() = 0;
+  virtual bool GetCommandesNonForcees() = 0;
+  // Appends the commands whose actions hold ACS_EcritureDansFichier, durably, in one write.
+  virtual void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) = 0;
+  // Reads the whole base; raises (EExceptionLectureFichier, EExceptionFormatFichierInconnu, ...).
+  virtual void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) = 0;
+  // Writes the whole base into its file; answers the errors of the blocks.
+  virtual TRef<IResultat> Ecrire() = 0;
+  // The parameter body of the "PARAM" section (kept as read and written back here; a descendant parses it).
+  virtual TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) = 0;
+  virtual TRef<IResultat> EcrireParametres(TNetFormatter* formateur) = 0;
+};
+
+class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBase {
+  KORVO_CLASSE(TFichierNetBase, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IFichierNetBase)
+ public:
+  TFichierNetBase(TNetBase* base, std::string extension);
+  ~TFichierNetBase() override;
+
+  void DefinirExtension(std::string_view extension) override;
+  std::string GetExtension() override { return FExtension; }
+  std::string GetChemin() override { return FChemin; }
+  void DefinirChemin(std::string_view chemin, bool prendreExtension) override;
+  bool EstOuvert() override { return FFichier != nullptr; }
+  bool Existe() override;
+  bool Supprimer() override;
+  TFichierReseau* GetFichierOuvert() override { return FFichier.get(); }
+  TNetBase* GetNetBase() override { return FBase; }
+  TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) override;
+  TRef<IResultat> Creer(TypeModeOuvertureFichier mode) override;
+  TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) override;
+  void Fermer() override;
+  void ForcerEcriture() override;
+  int64_t Taille() override;
+  void AssurerOuverture(bool reouvrir) override;
+  void AjouterNetDonnee(TCustomNetDonnee* donnee) override;
+  void RetirerNetDonnee(TCustomNetDonnee* donnee) override;
+  size_t NombreDonneesAEcrire() override { return FNetDonnees.size(); }
+  bool GetCommandesNonForcees() override { return FCommandesNonForcees; }
+  void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) override;
+  void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) override;
+  TRef<IResultat> Ecrire() override;
+  TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) override;
+  TRef<IResultat> EcrireParametres(TNetFormatter* formateur) override;
+
+  // Reads a whole base from bytes (a file's content, a received stream), without any open file.
+  void LireOctets(const std::vector<uint8_t>& octets, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs);
+  // The whole base as the bytes of a file of the default writing format.
+  std::vector<uint8_t> ConstruireImage(TRef<IResultat>& erreurs);
+  const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
+  // The size of the file up to the end of its last whole command, when bytes follow it (-1 otherwise).
+  int64_t TailleValide() const { return FTailleValide; }
+  // Skip the "CMD" sections on the next reading (a conversion restarts the reading without them).
+  void SetSansCommandes(bool sansCommandes) { FSansCommandes = sansCommandes; }
+
+ private:
+  TNetBase* FBase;
+  std::string FExtension;
+  std::string FChemin;
+  std::vector<TCustomNetDonnee*> FNetDonnees;
+  std::unique_ptr<TFichierReseau> FFichier;
+  std::vector<uint8_t> FParametres;
+  int64_t FTailleValide = -1;
+  bool FCommandesNonForcees = false;
+  bool FSansCommandes = false;
+};
+
+// The path with the suffix before its extension (folder + name + suffix + extension); nothing for a blank suffix.
+void AjouterSuffixeNomFichier(std::string_view suffixe, std::string& chemin);
+// The suffix "_V_" and the first three numbers of the version joined by "_" (11.0.4 gives "_V_11_0_4").
+void AjouterVersionNomFichier(const TypeVersion& version, std::string& chemin);
+// Copies a file on disk (durably); with ecraser false an existing target makes it fail.
+bool CopierFichier(const std::string& source, const std::string& cible, bool ecraser);
+
+}  // namespace korvo

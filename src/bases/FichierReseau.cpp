@@ -1,0 +1,231 @@
+#include "FichierReseau.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "ExceptionsNetBase.h"
+#include "Format.h"
+#include "Guid.h"
+
+namespace korvo {
+
+namespace {
+
+int VerrouDuMode(TypeModeOuvertureFichier mode) {
+  switch (mode) {
+    case GOF_LectureEcriture:
+    case GOF_LectureEcritureExclusive:
+      return LOCK_EX;
+    case GOF_LectureSeuleExclusive:
+      return LOCK_SH;
+    default:
+      return 0;
+  }
+}
+
+int DrapeauxDuMode(TypeModeOuvertureFichier mode) {
+  return mode == GOF_LectureEcriture || mode == GOF_LectureEcritureExclusive ? O_RDWR : O_RDONLY;
+}
+
+std::string TexteErrno(int code) { return std::strerror(code); }
+
+// Writes everything or answers the errno of the failure.
+int EcrireTout(int fd, const uint8_t* octets, size_t taille, off_t position) {
+  while (taille > 0) {
+    ssize_t n = pwrite(fd, octets, taille, position);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    octets += n;
+    taille -= static_cast<size_t>(n);
+    position += n;
+  }
+  return 0;
+}
+
+void ForcerDossier(const std::string& chemin) {
+  std::string dossier = std::filesystem::path(chemin).parent_path().string();
+  if (dossier.empty()) dossier = ".";
+  int fd = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Locks the descriptor without waiting; then checks that the path still names the locked file (a writer may
+// have renamed a new file over it meanwhile). Answers 0, EWOULDBLOCK, or ESTALE when the path moved on.
+int Verrouiller(int fd, int verrou, const std::string& chemin) {
+  if (verrou == 0) return 0;
+  while (flock(fd, verrou | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno;
+  }
+  struct stat a{}, b{};
+  if (fstat(fd, &a) != 0 || stat(chemin.c_str(), &b) != 0) return ESTALE;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 0 : ESTALE;
+}
+
+int OuvrirVerrouille(const std::string& chemin, TypeModeOuvertureFichier mode, int drapeauxEnPlus, int& erreur) {
+  for (int essai = 0; essai < 8; ++essai) {
+    int fd = open(chemin.c_str(), DrapeauxDuMode(mode) | O_CLOEXEC | drapeauxEnPlus, 0644);
+    if (fd < 0) {
+      erreur = errno;
+      return -1;
+    }
+    erreur = Verrouiller(fd, VerrouDuMode(mode), chemin);
+    if (erreur == 0) return fd;
+    close(fd);
+    if (erreur != ESTALE) return -1;
+  }
+  return -1;
+}
+
+[[noreturn]] void LeverVerrouillage(const std::string& chemin) {
+  TRef<IResultat> erreur = CreerErreur(LireChaine(FichierReseau_RS_FichierUtilise));
+  erreur->AjouterResultat(CreerErreur(chemin).get());
+  throw EExceptionVerrouillageFichier(erreur);
+}
+
+}  // namespace
+
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou) {
+  std::filesystem::path cible(chemin);
+  std::string temporaire =
+      (cible.parent_path() / (TGUID::Nouveau().EnChaine() + cible.extension().string())).string();
+  auto echec = [&](const TChaineRessource& message, int code, int fd) -> int {
+    if (fd >= 0) close(fd);
+    unlink(temporaire.c_str());
+    std::string texte = Format(message, {chemin, TexteErrno(code)});
+    if (&message == &FichierReseau_RS_ForcageImpossible) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
+    LeverErreurNet<EExceptionEcritureFichier>(texte);
+  };
+  int fd = open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) echec(FichierReseau_RS_EcritureImpossible, errno, -1);
+  if (int code = EcrireTout(fd, octets, taille, 0)) echec(FichierReseau_RS_EcritureImpossible, code, fd);
+  if (fsync(fd) != 0) echec(FichierReseau_RS_ForcageImpossible, errno, fd);
+  if (verrou != 0 && flock(fd, verrou | LOCK_NB) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
+  if (rename(temporaire.c_str(), chemin.c_str()) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
+  ForcerDossier(chemin);
+  if (verrou != 0) return fd;
+  close(fd);
+  return -1;
+}
+
+std::unique_ptr<TFichierReseau> TFichierReseau::Ouvrir(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  int erreur = 0;
+  int fd = OuvrirVerrouille(chemin, mode, 0, erreur);
+  if (fd < 0) {
+    if (erreur == ENOENT) LeverErreurNet<EExceptionFichierManquant>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
+    if (erreur == EWOULDBLOCK || erreur == ESTALE) LeverVerrouillage(chemin);
+    LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}) + " : " +
+                                             TexteErrno(erreur));
+  }
+  struct stat etat{};
+  if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    close(fd);
+    LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
+  }
+  return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
+}
+
+std::unique_ptr<TFichierReseau> TFichierReseau::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(chemin).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (mode == GOF_Aucun || mode == GOF_LectureSeule || mode == GOF_LectureSeuleExclusive) mode = GOF_LectureEcriture;
+  int erreur = 0;
+  int fd = OuvrirVerrouille(chemin, mode, O_CREAT, erreur);
+  if (fd < 0) {
+    if (erreur == EWOULDBLOCK || erreur == ESTALE) LeverVerrouillage(chemin);
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_CreationImpossible, {chemin}));
+  }
+  ForcerDossier(chemin);
+  return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
+}
+
+TFichierReseau::~TFichierReseau() {
+  if (FDescripteur >= 0) close(FDescripteur);
+}
+
+int64_t TFichierReseau::Taille() const {
+  struct stat etat{};
+  return fstat(FDescripteur, &etat) == 0 ? static_cast<int64_t>(etat.st_size) : 0;
+}
+
+std::vector<uint8_t> TFichierReseau::LireTout() const {
+  std::vector<uint8_t> octets(static_cast<size_t>(Taille()));
+  size_t lus = 0;
+  while (lus < octets.size()) {
+    ssize_t n = pread(FDescripteur, octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0)
+      LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {FChemin}) + " : " +
+                                               TexteErrno(errno));
+    if (n == 0) break;  // the file shrank meanwhile
+    lus += static_cast<size_t>(n);
+  }
+  octets.resize(lus);
+  return octets;
+}
+
+void TFichierReseau::Remplacer(const uint8_t* octets, size_t taille) {
+  int verrou = VerrouDuMode(FMode);
+  int fd = EcrireFichierDurable(FChemin, octets, taille, verrou == 0 ? LOCK_SH : verrou);
+  close(FDescripteur);
+  int nouveau = open(FChemin.c_str(), DrapeauxDuMode(FMode) | O_CLOEXEC);
+  if (nouveau >= 0 && verrou != 0 && flock(nouveau, verrou | LOCK_NB) != 0) {
+    close(nouveau);
+    nouveau = -1;
+  }
+  if (nouveau < 0) {
+    // The temporary descriptor already names the new file: keep it (its access mode is read-write).
+    FDescripteur = fd;
+    return;
+  }
+  close(fd);
+  FDescripteur = nouveau;
+}
+
+void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille) {
+  const int64_t avant = Taille();
+  if (int code = EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(avant))) {
+    if (ftruncate(FDescripteur, avant) == 0) fdatasync(FDescripteur);
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(code)}));
+  }
+  if (fdatasync(FDescripteur) != 0)
+    LeverErreurNet<EExceptionEcritureFichierPhysique>(
+        Format(FichierReseau_RS_ForcageImpossible, {FChemin, TexteErrno(errno)}));
+}
+
+void TFichierReseau::Tronquer(int64_t taille) {
+  if (ftruncate(FDescripteur, taille) != 0)
+    LeverErreurNet<EExceptionEcritureFichier>(
+        Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(errno)}));
+  ForcerEcriture();
+}
+
+void TFichierReseau::ForcerEcriture() {
+  if (fsync(FDescripteur) != 0)
+    LeverErreurNet<EExceptionEcritureFichierPhysique>(
+        Format(FichierReseau_RS_ForcageImpossible, {FChemin, TexteErrno(errno)}));
+}
+
+bool TFichierReseau::CopierVers(const std::string& cible) const {
+  try {
+    std::vector<uint8_t> octets = LireTout();
+    EcrireFichierDurable(cible, octets.data(), octets.size(), 0);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+}  // namespace korvo

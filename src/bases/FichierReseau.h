@@ -1,0 +1,77 @@
+// TFichierReseau: the open file of a stored base, held with the lock of its opening mode; whole-content
+// replacement that never exposes a half-written file, and durable appends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ChainesRessources.h"
+
+namespace korvo {
+
+KORVO_RS(FichierReseau, CreationImpossible, "Impossible de créer le fichier %s");
+KORVO_RS(FichierReseau, OuvertureImpossible, "Impossible d'ouvrir le fichier %s");
+KORVO_RS(FichierReseau, FichierUtilise, "Le fichier est utilisé par un autre processus");
+KORVO_RS(FichierReseau, EcritureImpossible, "Erreur d'écriture dans le fichier %s : %s");
+KORVO_RS(FichierReseau, ForcageImpossible, "Le système a refusé d'écrire le fichier %s sur le disque : %s");
+
+// Opening modes. The locks stand in for the sharing modes: read-only takes none; read-only exclusive a shared
+// lock (no writer); the read-write modes an exclusive one.
+enum TypeModeOuvertureFichier : uint8_t {
+  GOF_Aucun,
+  GOF_LectureSeule,
+  GOF_LectureEcriture,
+  GOF_LectureEcritureExclusive,
+  GOF_LectureSeuleExclusive
+};
+
+class TFichierReseau {
+ public:
+  // An existing file. Raises EExceptionFichierManquant when it is missing, EExceptionVerrouillageFichier when
+  // another process holds a conflicting lock, EExceptionLectureFichier otherwise.
+  static std::unique_ptr<TFichierReseau> Ouvrir(const std::string& chemin, TypeModeOuvertureFichier mode);
+  // The file at the path, created empty with its folders when missing. An existing file is opened and
+  // locked, its content kept until the first Remplacer: nothing is lost before the new content is safe.
+  // Raises EExceptionEcritureFichier ("Impossible de créer le fichier %s") or EExceptionVerrouillageFichier.
+  static std::unique_ptr<TFichierReseau> Creer(const std::string& chemin, TypeModeOuvertureFichier mode);
+  ~TFichierReseau();
+  TFichierReseau(const TFichierReseau&) = delete;
+  TFichierReseau& operator=(const TFichierReseau&) = delete;
+
+  const std::string& Chemin() const { return FChemin; }
+  TypeModeOuvertureFichier Mode() const { return FMode; }
+  int64_t Taille() const;
+  // The whole content (as many bytes as the file holds when read, never more).
+  std::vector<uint8_t> LireTout() const;
+  // Writes the bytes to a temporary file of the same folder, flushes it, locks it like this one, renames it
+  // over the path and flushes the folder; this object then holds the new file. The old content stays whole
+  // until the rename. Raises EExceptionEcritureFichier (EExceptionEcritureFichierPhysique when a flush fails).
+  void Remplacer(const uint8_t* octets, size_t taille);
+  // Appends the bytes at the end and flushes them (fdatasync) before answering. On a failed write the file
+  // is cut back to its former size. Raises as Remplacer.
+  void Ajouter(const uint8_t* octets, size_t taille);
+  // Cuts the file to the size and flushes it.
+  void Tronquer(int64_t taille);
+  // fsync; a refusal raises EExceptionEcritureFichierPhysique.
+  void ForcerEcriture();
+  // Writes a copy of the content to a new file (same durability as Remplacer); false on failure.
+  bool CopierVers(const std::string& cible) const;
+
+ private:
+  TFichierReseau(std::string chemin, TypeModeOuvertureFichier mode, int descripteur)
+      : FChemin(std::move(chemin)), FMode(mode), FDescripteur(descripteur) {}
+
+  std::string FChemin;
+  TypeModeOuvertureFichier FMode;
+  int FDescripteur;
+};
+
+// Writes the bytes to `chemin` through a temporary file of its folder, flushed, renamed over it, folder flushed.
+// When `verrou` is not 0 the new file is locked (flock) before the rename and its descriptor answered, else
+// closed and -1 answered. Raises EExceptionEcritureFichier.
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou);
+
+}  // namespace korvo

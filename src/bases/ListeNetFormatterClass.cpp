@@ -1,0 +1,57 @@
+#include "ListeNetFormatterClass.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "Flux.h"
+#include "NetDatabaseFormatter.h"
+
+namespace korvo {
+
+TypeClasseNetFormatter TListeNetFormatterClass::ClassePourOctets(const uint8_t* octets, size_t taille,
+                                                                 std::string_view nomFichier) const {
+  uint16_t mot = taille > 1 ? static_cast<uint16_t>(octets[0] | (octets[1] << 8)) : 0;
+  TMemoryStream flux;
+  if (taille > 0) flux.WriteBuffer(octets, static_cast<int64_t>(taille));
+  flux.SetPosition(0);
+  for (TypeClasseNetFormatter classe : FCandidates) {
+    if (classe->EstFormatReconnu(mot, nomFichier, &flux)) return classe;
+    flux.SetPosition(0);
+  }
+  return nullptr;
+}
+
+int32_t TListeNetFormatterClass::LireVersionFichier(const std::string& chemin, TypeVersion& version,
+                                                    int32_t& codeFormat, TypeClasseNetFormatter& classe) const {
+  classe = nullptr;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return -3;
+  int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -2;
+  // The headers tell the version: the first bytes are enough.
+  std::vector<uint8_t> debut(kTailleEnteteNetFichier);
+  ssize_t n = pread(fd, debut.data(), debut.size(), 0);
+  close(fd);
+  if (n < 0) return -2;
+  debut.resize(static_cast<size_t>(n));
+  classe = ClassePourOctets(debut.data(), debut.size(), chemin);
+  if (!classe) return -1;
+  TBytesStream flux(debut);
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, nullptr);
+  if (auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get()))
+    return net->LireVersionFichier(version, codeFormat);
+  codeFormat = classe->CodeFormat();
+  return LireVersionMultiFichier(debut.data(), debut.size(), version) ? 1 : -1;
+}
+
+TListeNetFormatterClassZK::TListeNetFormatterClassZK() {
+  DefinirClasseParDefaut(ClasseSupFormatterZekMonoFichier());
+  AjouterCandidate(ClasseSupFormatterSMPMultiFichier());
+  AjouterCandidate(ClasseSupFormatterZekMonoFichier());
+  AjouterCandidate(ClasseNetDataBaseFormatterZK7());
+}
+
+}  // namespace korvo

@@ -1,0 +1,265 @@
+#include "NetBase.h"
+
+#include <filesystem>
+
+#include "Format.h"
+
+namespace korvo {
+
+namespace fs = std::filesystem;
+
+const std::array<std::string_view, 10>& ExtensionsFichiersBase() {
+  static const std::array<std::string_view, 10> extensions = {".sem", ".bak", ".tmp", ".zip", ".sav",
+                                                              ".ivb", ".arch", ".cfg", ".sauv", ".~zek"};
+  return extensions;
+}
+
+TNetBase::TNetBase(TypeVersion versionProgramme, std::string extension, int32_t rang)
+    : FVersionProgramme(std::move(versionProgramme)),
+      FRang(rang),
+      FEvenements(korvo::Creer<TObjInvocateurMultiplePtrMethode<void(TNetBase*, TypeEvenementNetBase)>>()),
+      FListeFormatterClass(std::make_unique<TListeNetFormatterClassZK>()),
+      FFichier(std::make_unique<TFichierNetBase>(this, std::move(extension))) {
+  InitialiserBases();
+}
+
+TNetBase::~TNetBase() {
+  try {
+    Signaler(evt_DestructionBase);
+  } catch (...) {
+  }
+  FFichier->Fermer();
+  // Blocks first: they may still reach the base while they go.
+  while (!FNetDonnees.empty()) {
+    FFichier->RetirerNetDonnee(FNetDonnees.back().get());
+    FNetDonnees.pop_back();
+  }
+}
+
+TCustomNetDonnee* TNetBase::AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee> donnee) {
+  TCustomNetDonnee* brut = donnee.get();
+  for (const auto& d : FNetDonnees)
+    if (d.get() == brut) return brut;
+  FNetDonnees.push_back(std::move(donnee));
+  FFichier->AjouterNetDonnee(brut);
+  return brut;
+}
+
+TCustomNetDonnee* TNetBase::GetNetDonneeParNom(std::string_view nom) {
+  std::string traduit = FFormatterCourant ? FFormatterCourant->TraduireNomDonnee(nom, FVersionLue) : std::string(nom);
+  for (const auto& d : FNetDonnees)
+    if (d->GetNom() == traduit) return d.get();
+  return nullptr;
+}
+
+std::string TNetBase::GetIdentifiantBase() const {
+  return EstDansEtat(ENB_SauvegardeComparaison) ? std::string() : FIdentifiantBase;
+}
+
+std::string TNetBase::GetNomFichier() const { return fs::path(GetChemin()).filename().string(); }
+
+void TNetBase::EntrerEtat(TypeEtatNetBase etat) {
+  ++FCompteursEtats[etat];
+  FEtat |= EtatBit(etat);
+}
+
+void TNetBase::SortirEtat(TypeEtatNetBase etat) {
+  if (FCompteursEtats[etat] > 0 && --FCompteursEtats[etat] == 0) FEtat &= ~EtatBit(etat);
+}
+
+void TNetBase::SetEstDiffusionActive(bool valeur) {
+  const bool avant = FEstDiffusionActive;
+  FEstDiffusionActive = valeur;
+  if (valeur && !avant) TraiterPersistanceEnAttente();
+}
+
+void TNetBase::SetEstEnService(bool valeur) {
+  const bool avant = FEstEnService;
+  FEstEnService = valeur;
+  if (valeur && !avant) Signaler(evt_ChargementBaseChange);
+}
+
+int32_t TNetBase::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
+                                          TypeClasseNetFormatter classe) {
+  if (classeTrouvee != 1 || !classe) return 0;
+  if (TypeVersion::Comparer(TypeVersion::Create(version, 3), TypeVersion::Create(FVersionProgramme, 3)) > 0) {
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), LireChaine(NetBase_RS_LectureUlterieureImpossible));
+    return -1;
+  }
+  return 0;
+}
+
+TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  Fermer();
+  FFichier->DefinirChemin(chemin, true);
+  FModeOuverture = mode;
+  TRef<IResultat> erreurs;
+  TypeVersion version;
+  int32_t code = 0;
+  TypeClasseNetFormatter classe = nullptr;
+  int32_t trouve = FListeFormatterClass->LireVersionFichier(FFichier->GetChemin(), version, code, classe);
+  int32_t controle = ControlerVersionFichier(trouve, erreurs, version, classe);
+  if (controle == -1) throw EExceptionNet(erreurs);
+  if (controle == 0 && trouve != 1) {
+    const TChaineRessource& texte = trouve == -3   ? NetBase_RS_FichierNexistePas
+                                    : trouve == -2 ? NetBase_RS_FichierUtilise
+                                                   : NetBase_RS_FichierInvalide;
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), LireChaine(texte));
+    if (trouve == -3) throw EExceptionFichierManquant(erreurs);
+    throw EExceptionNet(erreurs);
+  }
+  if (TRef<IResultat> erreur = FFichier->Ouvrir(mode)) {
+    if (Supports<IResultat>(erreur)) AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), erreur.get());
+    throw EExceptionLectureFichier(erreurs);
+  }
+  if (mode == GOF_LectureEcriture || mode == GOF_LectureEcritureExclusive) EntrerEtat(ENB_FichierVerrouille);
+  TRef<IResultat> lecture = LireFichierOuvert();
+  Signaler(evt_NomBaseChange);
+  return lecture;
+}
+
+TRef<IResultat> TNetBase::LireFichierOuvert() {
+  TRef<IResultat> erreurs;
+  Signaler(evt_AvantLectureDonnees);
+  try {
+    FFichier->SetSansCommandes(false);
+    FFichier->Lire(nullptr, erreurs);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    // Commands of an older program are not replayed on a converted base: read again without them.
+    Reinitialiser();
+    erreurs = nullptr;
+    FFichier->SetSansCommandes(true);
+    FFichier->Lire(nullptr, erreurs);
+    FFichier->SetSansCommandes(false);
+    SetModifiee(true);
+  }
+  Signaler(evt_FinLectureDonnees);
+  ApresLecture(erreurs);
+  EntrerEtat(ENB_Chargee);
+  Signaler(evt_FinLectureBase);
+  return erreurs;
+}
+
+TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octets) {
+  EntrerEtat(ENB_LectureDepuisFlux);
+  struct TSortie {
+    TNetBase* Base;
+    ~TSortie() { Base->SortirEtat(ENB_LectureDepuisFlux); }
+  } sortie{this};
+  TRef<IResultat> erreurs;
+  Signaler(evt_AvantLectureDonnees);
+  try {
+    FFichier->SetSansCommandes(false);
+    FFichier->LireOctets(octets, nullptr, erreurs);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    Reinitialiser();
+    erreurs = nullptr;
+    FFichier->SetSansCommandes(true);
+    FFichier->LireOctets(octets, nullptr, erreurs);
+    FFichier->SetSansCommandes(false);
+  }
+  Signaler(evt_FinLectureDonnees);
+  ApresLecture(erreurs);
+  Signaler(evt_FinLectureBase);
+  return erreurs;
+}
+
+TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  Fermer();
+  FFichier->DefinirChemin(chemin, true);
+  FModeOuverture = mode;
+  if (TRef<IResultat> erreur = FFichier->Creer(mode)) throw EExceptionEcritureFichier(erreur);
+  EntrerEtat(ENB_FichierVerrouille);
+  FVersionLue = TypeVersion();
+  if (FIdentifiantBase.empty()) FIdentifiantBase = TGUID::Nouveau().EnChaine();
+  TRef<IResultat> erreurs = Ecrire();
+  Signaler(evt_NomBaseChange);
+  return erreurs;
+}
+
+TRef<IResultat> TNetBase::Ecrire() {
+  Signaler(evt_AvantEcritureBase);
+  try {
+    TRef<IResultat> erreurs = FFichier->Ecrire();
+    FVersionLue = TypeVersion();
+    FEstModifiee = false;
+    Signaler(evt_ReussiteEcritureBase);
+    return erreurs;
+  } catch (...) {
+    Signaler(evt_EchecEcritureBase);
+    throw;
+  }
+}
+
+std::vector<uint8_t> TNetBase::EcrireDansOctets(TRef<IResultat>& erreurs) { return FFichier->ConstruireImage(erreurs); }
+
+TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
+  std::error_code ec;
+  fs::path cible = fs::weakly_canonical(fs::path(chemin), ec);
+  fs::path propre = fs::weakly_canonical(fs::path(GetChemin()), ec);
+  if (!GetChemin().empty() && cible == propre)
+    return CreerErreur(Format(NetBase_RS_CopieSurOriginal, {chemin}));
+  TRef<IResultat> erreurs;
+  std::vector<uint8_t> image = FFichier->ConstruireImage(erreurs);
+  EcrireFichierDurable(chemin, image.data(), image.size(), 0);
+  return erreurs;
+}
+
+void TNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
+  FFichier->EcrireCommandes(commandes);
+}
+
+TypeCommandeSerialisee TNetBase::EnregistrerCommande(TCommandeModification* commande) {
+  TypeCommandeSerialisee serialisee = FCommandes.SerialiserCommande(commande);
+  if (serialisee.Actions & ACS_EcritureDansFichier) FFichier->EcrireCommandes({serialisee});
+  return serialisee;
+}
+
+void TNetBase::Fermer() {
+  if (FFichier->EstOuvert()) Signaler(evt_AvantFermetureBase);
+  FFichier->Fermer();
+  while (EstDansEtat(ENB_FichierVerrouille)) SortirEtat(ENB_FichierVerrouille);
+}
+
+// ---- Companion files ----
+
+namespace {
+std::vector<std::pair<std::string, std::string>> CouplesFichiers(const std::string& source, const std::string& cible) {
+  std::vector<std::pair<std::string, std::string>> couples{{source, cible}};
+  for (std::string_view ext : ExtensionsFichiersBase())
+    couples.emplace_back(fs::path(source).replace_extension(ext).string(), fs::path(cible).replace_extension(ext).string());
+  return couples;
+}
+}  // namespace
+
+bool TNetBase::CopierFichiersBase(const std::string& source, const std::string& cible) {
+  bool reussi = true;
+  std::error_code ec;
+  for (const auto& [s, c] : CouplesFichiers(source, cible))
+    if (fs::exists(s, ec)) reussi = CopierFichier(s, c, true) && reussi;
+  return reussi;
+}
+
+void TNetBase::DeplacerFichiersBase(const std::string& source, const std::string& cible) {
+  std::error_code ec;
+  for (const auto& [s, c] : CouplesFichiers(source, cible)) {
+    if (!fs::exists(s, ec)) continue;
+    fs::rename(s, c, ec);
+    if (ec) LeverErreurNet<EExceptionEcritureFichier>(Format(NetBase_RS_ErreurRenommage, {s, c}));
+  }
+}
+
+void TNetBase::SupprimerFichiersBase(const std::string& chemin) {
+  std::error_code ec;
+  for (const auto& [s, c] : CouplesFichiers(chemin, chemin)) fs::remove(s, ec);
+}
+
+void InitialiserBases() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserExceptionsNetBase();
+  InitialiserCommandeModification();
+}
+
+}  // namespace korvo

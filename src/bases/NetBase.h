@@ -1,0 +1,231 @@
+// TNetBase: the stored base: its data blocks and their file, versions, identity, state set, events, reading
+// (from a file or from bytes, with commands replayed), full writing, copies, command appending, closing; and
+// the companion files of a base (ExtensionsFichiersBase).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CommandeModification.h"
+#include "ContexteSerialisation.h"
+#include "ControleBase.h"
+#include "ExceptionsNetBase.h"
+#include "FichierNetBase.h"
+#include "InvocateurMultiple.h"
+#include "ListeNetFormatterClass.h"
+#include "NetDonnee.h"
+#include "TypeVersion.h"
+
+namespace korvo {
+
+KORVO_RS(NetBase, LectureUlterieureImpossible, "Lecture de base ultérieure impossible");
+KORVO_RS(NetBase, FichierNexistePas, "Le fichier n'existe pas !");
+KORVO_RS(NetBase, FichierUtilise, "Le fichier est utilisé par un autre processus");
+KORVO_RS(NetBase, FichierInvalide, "Fichier invalide");
+KORVO_RS(NetBase, ErreurLectureBase, "Erreur lecture base");
+KORVO_RS(NetBase, CopieSurOriginal,
+         "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
+KORVO_RS(NetBase, ErreurRenommage, "Erreur de renommage du fichier %s en %s");
+KORVO_RS(NetBase, ErreurConvertisseurs, "CONVERTISSEURS TraiterPostLecture");
+
+// Events of a stored base; the order is fixed.
+enum TypeEvenementNetBase : uint8_t {
+  evt_NomBaseChange,
+  evt_ChargementBaseChange,
+  evt_AvantLectureDonnees,
+  evt_FinLectureDonnees,
+  evt_FinLectureBase,
+  evt_FinLectureParametresUtilisateurs,
+  evt_DebutEnregistrerSous,
+  evt_FinEnregistrerSous,
+  evt_DebutEnregistrer,
+  evt_FinEnregistrer,
+  evt_AvantEcritureBase,
+  evt_AvantFermetureBase,
+  evt_DestructionBase,
+  evt_ReussiteEcritureBase,
+  evt_EchecEcritureBase
+};
+
+class TNetBase;
+using TInvocateurEvenementNetBase = IInvocateurMultiple<void(TNetBase*, TypeEvenementNetBase)>;
+
+// States of a base: state n is bit n of GetEtat (EtatBit). Entering a state counts, leaving it uncounts; the
+// bit stays while the count is above 0.
+enum TypeEtatNetBase : uint8_t {
+  ENB_SansCommandes0 = 0,        // with 1: changes record no command
+  ENB_SansCommandes1 = 1,
+  ENB_FichierVerrouille = 2,     // 0x4: file held locked for writing
+  ENB_Chargee = 3,               // loaded and usable
+  ENB_EnteteSeule = 5,           // header only
+  ENB_FichiersExternes = 9,      // 0x200
+  ENB_LectureSeuleANotifier = 10,  // 0x400
+  ENB_LectureDepuisFlux = 11,    // 0x800: reading from a stream / re-reading
+  ENB_CreationPermise = 12,      // 0x1000
+  ENB_SauvegardeComparaison = 13,  // 0x2000
+  ENB_ParametreLocal = 15,       // 0x8000
+  ENB_NonServie = 16,            // 0x10000
+  ENB_EcritureDansCible = 18     // 0x40000
+};
+constexpr uint32_t EtatBit(TypeEtatNetBase etat) { return 1u << etat; }
+
+// The companion files of a base, beside it with the same name: ".sem", ".bak", ".tmp", ".zip", ".sav", ".ivb",
+// ".arch", ".cfg", ".sauv", ".~zek".
+const std::array<std::string_view, 10>& ExtensionsFichiersBase();
+
+class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisation, public virtual IControleBase {
+  KORVO_CLASSE(TNetBase, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IContexteSerialisation, IControleBase)
+ public:
+  // The program's schema version (written in headers) and the extension of the base's file.
+  explicit TNetBase(TypeVersion versionProgramme = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"),
+                    std::string extension = ".zek", int32_t rang = 0);
+  ~TNetBase() override;
+
+  // ---- Build steps (a descendant runs the inherited step first) ----
+  virtual void CreerNetDonnees() {}
+  virtual void CreerNetParametres() {}
+
+  // ---- Data blocks (owned by the base, registered with its file in order) ----
+  TCustomNetDonnee* AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee> donnee);
+  template <class T, class... Args>
+  T* CreerNetDonnee(Args&&... args) {
+    return static_cast<T*>(AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...))));
+  }
+  // The name is translated by the current formatter for the version read.
+  TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom);
+  int32_t NombreNetDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
+  TCustomNetDonnee* GetNetDonnee(int32_t indice) const { return FNetDonnees.at(static_cast<size_t>(indice)).get(); }
+
+  // ---- Versions and identity ----
+  // The version of the base being read (set from the file header), the program's once written or created.
+  TypeVersion GetVersion() const { return FVersionLue.Numeros.empty() ? FVersionProgramme : FVersionLue; }
+  const TypeVersion& GetVersionLue() const { return FVersionLue; }
+  void SetVersionLue(TypeVersion version) { FVersionLue = std::move(version); }
+  const TypeVersion& GetVersionProgramme() const { return FVersionProgramme; }
+  uint8_t GetGenreProduit() const { return FGenreProduit; }
+  void SetGenreProduit(uint8_t genre) { FGenreProduit = genre; }
+  // Empty while the comparison-save state holds.
+  std::string GetIdentifiantBase() const;
+  void SetIdentifiantBase(std::string identifiant) { FIdentifiantBase = std::move(identifiant); }
+  int32_t GetFlags() const { return FFlags; }
+  void SetFlags(int32_t flags) { FFlags = flags; }
+  int32_t GetRang() const { return FRang; }
+  // 4 planning, 5 user base, 0 not read.
+  int32_t GenreFormatFichier() const { return FGenreFormatFichier; }
+  void SetGenreFormatFichier(int32_t genre) { FGenreFormatFichier = genre; }
+  std::string GetChemin() const { return FFichier->GetChemin(); }
+  std::string GetNomFichier() const;
+  // Called once the version of the file being read is known, while reading from a stream.
+  virtual void ApresLectureVersion() {}
+
+  // ---- States ----
+  uint32_t GetEtat() const { return FEtat; }
+  bool EstDansEtat(TypeEtatNetBase etat) const { return (FEtat & EtatBit(etat)) != 0; }
+  void EntrerEtat(TypeEtatNetBase etat);
+  void SortirEtat(TypeEtatNetBase etat);
+  // Creation refused while reading from a stream without the creation state.
+  bool ACreationInterdite() const {
+    return EstDansEtat(ENB_LectureDepuisFlux) && !EstDansEtat(ENB_CreationPermise);
+  }
+
+  // ---- Events ----
+  TInvocateurEvenementNetBase* InvocateurEvenementNetBase() { return FEvenements.get(); }
+  void Signaler(TypeEvenementNetBase evenement) { FEvenements->Invoquer(this, evenement); }
+
+  // ---- Formats and the file ----
+  TListeNetFormatterClass& ListeFormatterClass() { return *FListeFormatterClass; }
+  void SetListeFormatterClass(std::unique_ptr<TListeNetFormatterClass> liste) { FListeFormatterClass = std::move(liste); }
+  TNetFormatter* GetFormatterCourant() const { return FFormatterCourant; }
+  void SetFormatterCourant(TNetFormatter* formateur) { FFormatterCourant = formateur; }
+  TFichierNetBase* GetFichier() const { return FFichier.get(); }
+  TLectureEcritureCommandesModifications& CommandesModifications() { return FCommandes; }
+
+  // ---- Reading ----
+  // Opens the file in the mode (kept open while the base lives) and reads it; raises on a failure that stops
+  // the reading and answers the errors of the blocks otherwise. A base whose file carries commands of an older
+  // program is read again without them.
+  TRef<IResultat> LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode);
+  // Reads a base from bytes (a received stream) in the stream-reading state.
+  TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
+  // 1 the file may be read, -1 refused (the errors tell why), 0 undecided. `classeTrouvee` is the outcome of
+  // the class search (1 found, -1 not recognised, -2 file in use, -3 no file).
+  virtual int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
+                                          TypeClasseNetFormatter classe);
+  // Run at the end of a reading; errors are added to the reading's.
+  virtual void ApresLecture(TRef<IResultat>& erreurs) {}
+  // Empties every block before a new reading (a descendant empties its tables).
+  virtual void Reinitialiser() {}
+  TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }
+
+  // ---- Writing ----
+  // Creates the base's file at the path (an existing file is replaced only once the new image is safe) and
+  // writes the base in full.
+  TRef<IResultat> Creer(const std::string& chemin, TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
+  // Writes the whole base into its file (a new file renamed over the old one).
+  TRef<IResultat> Ecrire();
+  // The whole base as the bytes of a file.
+  std::vector<uint8_t> EcrireDansOctets(TRef<IResultat>& erreurs);
+  // A copy of the base under another name; refuses the base's own name.
+  TRef<IResultat> EcrireCopie(const std::string& chemin);
+  // Appends the serialised commands to the file, durably.
+  void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes);
+  // Serialises the command and appends it when its actions say so; answers its serialised form.
+  TypeCommandeSerialisee EnregistrerCommande(TCommandeModification* commande);
+  void Fermer();
+
+  // ---- IControleBase ----
+  bool EstClientServeur() override { return FEstClientServeur; }
+  void SetEstClientServeur(bool valeur) override { FEstClientServeur = valeur; }
+  bool EstDiffusionActive() override { return FEstDiffusionActive; }
+  void SetEstDiffusionActive(bool valeur) override;
+  bool EstEnService() override { return FEstEnService; }
+  void SetEstEnService(bool valeur) override;
+  bool EstModifiee() override { return FEstModifiee; }
+  void SetModifiee(bool valeur) override { FEstModifiee = valeur; }
+  bool CreationCommandesActive() override {
+    return !EstDansEtat(ENB_SansCommandes0) && !EstDansEtat(ENB_SansCommandes1) && !EstDansEtat(ENB_EnteteSeule);
+  }
+
+  // ---- Companion files ----
+  // Copy, move, delete of the base file and its companions (those that exist).
+  static bool CopierFichiersBase(const std::string& source, const std::string& cible);
+  static void DeplacerFichiersBase(const std::string& source, const std::string& cible);
+  static void SupprimerFichiersBase(const std::string& chemin);
+
+ protected:
+  // Work left for when broadcasting is turned back on.
+  virtual void TraiterPersistanceEnAttente() {}
+
+ private:
+  TRef<IResultat> LireFichierOuvert();
+
+  TypeVersion FVersionProgramme;
+  TypeVersion FVersionLue;
+  int32_t FRang;
+  uint8_t FGenreProduit = 4;
+  std::string FIdentifiantBase;
+  int32_t FFlags = 0;
+  int32_t FGenreFormatFichier = 0;
+  uint32_t FEtat = 0;
+  std::array<uint16_t, 32> FCompteursEtats{};
+  std::vector<std::unique_ptr<TCustomNetDonnee>> FNetDonnees;
+  TRef<TInvocateurEvenementNetBase> FEvenements;
+  std::unique_ptr<TListeNetFormatterClass> FListeFormatterClass;
+  TNetFormatter* FFormatterCourant = nullptr;
+  std::unique_ptr<TFichierNetBase> FFichier;
+  TLectureEcritureCommandesModifications FCommandes{this};
+  TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
+  bool FEstClientServeur = false;
+  bool FEstDiffusionActive = true;
+  bool FEstEnService = false;
+  bool FEstModifiee = false;
+};
+
+void InitialiserBases();
+
+}  // namespace korvo

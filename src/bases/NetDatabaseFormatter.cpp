@@ -1,0 +1,407 @@
+#include "NetDatabaseFormatter.h"
+
+#include <cstring>
+
+#include "CommandeModification.h"
+#include "ExceptionsNetBase.h"
+#include "FichierNetBase.h"
+#include "Format.h"
+#include "NetBase.h"
+
+namespace korvo {
+
+namespace {
+
+void EcrireU32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t LireU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A short string of at most `capacite` ANSI characters in `1 + capacite` bytes.
+void EcrireChaineFixe(uint8_t* p, std::string_view texte, size_t capacite) {
+  std::string ansi;
+  TEncodage::Ansi().Encoder(texte, ansi);
+  if (ansi.size() > capacite) ansi.resize(capacite);
+  p[0] = static_cast<uint8_t>(ansi.size());
+  std::memcpy(p + 1, ansi.data(), ansi.size());
+}
+std::string LireChaineFixe(const uint8_t* p, size_t capacite) {
+  size_t n = std::min<size_t>(p[0], capacite);
+  return TEncodage::Ansi().Decoder(p + 1, n);
+}
+
+std::string Chemin(IFichierNetBase* fichier) { return fichier ? fichier->GetChemin() : std::string(); }
+
+}  // namespace
+
+// ---- Headers ----
+
+std::array<uint8_t, kTailleEnteteNetFichier> TypeEnteteNetFichier::Encoder() const {
+  std::array<uint8_t, kTailleEnteteNetFichier> o{};
+  o[0] = static_cast<uint8_t>(Signature);
+  o[1] = static_cast<uint8_t>(Signature >> 8);
+  o[2] = VersionFichier;
+  o[3] = SousVersionFichier;
+  EcrireChaineFixe(o.data() + 4, VersionBase.NomApplication.Texte(), 255);
+  EcrireU32(o.data() + 260, VersionBase.NoVersion);
+  EcrireU32(o.data() + 264, VersionBase.NoSousVersion);
+  EcrireU32(o.data() + 268, VersionBase.NoRelease);
+  EcrireU32(o.data() + 272, VersionBase.NoSousRelease);
+  return o;
+}
+
+TypeEnteteNetFichier TypeEnteteNetFichier::Decoder(const uint8_t* o) {
+  TypeEnteteNetFichier e;
+  e.Signature = static_cast<uint16_t>(o[0] | (o[1] << 8));
+  e.VersionFichier = o[2];
+  e.SousVersionFichier = o[3];
+  e.VersionBase.NomApplication = LireChaineFixe(o + 4, 255);
+  e.VersionBase.NoVersion = LireU32(o + 260);
+  e.VersionBase.NoSousVersion = LireU32(o + 264);
+  e.VersionBase.NoRelease = LireU32(o + 268);
+  e.VersionBase.NoSousRelease = LireU32(o + 272);
+  return e;
+}
+
+std::array<uint8_t, kTailleEnteteNetBase> TypeEnteteNetBase::Encoder() const {
+  std::array<uint8_t, kTailleEnteteNetBase> o{};
+  EcrireU32(o.data(), static_cast<uint32_t>(NombreNetDonnees));
+  EcrireU32(o.data() + 4, static_cast<uint32_t>(Flags));
+  EcrireChaineFixe(o.data() + 8, IdentifiantBase, kLongueurIdentifiantBase);
+  return o;
+}
+
+size_t TypeEnteteNetBase::TailleStockee(uint8_t version, uint8_t sousVersion) {
+  if (version == 1 && sousVersion == 0) return 4;
+  if (version == 1 && sousVersion == 1) return 44;
+  return kTailleEnteteNetBase;
+}
+
+TypeEnteteNetBase TypeEnteteNetBase::Decoder(const uint8_t* o, size_t taille) {
+  TypeEnteteNetBase e;
+  e.NombreNetDonnees = static_cast<int32_t>(LireU32(o));
+  if (taille == 44) {
+    e.IdentifiantBase = LireChaineFixe(o + 4, kLongueurIdentifiantBase);
+  } else if (taille == kTailleEnteteNetBase) {
+    e.Flags = static_cast<int32_t>(LireU32(o + 4));
+    e.IdentifiantBase = LireChaineFixe(o + 8, kLongueurIdentifiantBase);
+  }
+  return e;
+}
+
+// ---- Reading ----
+
+void TNetDatabaseFormatter::ErreurEntete() {
+  LeverErreurNet<EExceptionLectureStream>(
+      Format(NetDatabaseFormatter_RS_ErreurChargementEntete, {Chemin(GetFichier())}));
+}
+
+void TNetDatabaseFormatter::LireEnteteFichier() {
+  FNombreDonneesLues = 0;
+  TStream* flux = GetFlux();
+  uint8_t octets[kTailleEnteteNetFichier];
+  if (flux->Read(octets, kTailleEnteteNetFichier) != static_cast<int64_t>(kTailleEnteteNetFichier)) ErreurEntete();
+  FEnteteFichier = TypeEnteteNetFichier::Decoder(octets);
+  TNetBase* base = GetFichier() ? GetFichier()->GetNetBase() : nullptr;
+  if (GetClasseNet()->AvecEnteteBase()) {
+    size_t taille = TypeEnteteNetBase::TailleStockee(FEnteteFichier.VersionFichier, FEnteteFichier.SousVersionFichier);
+    uint8_t entete[kTailleEnteteNetBase];
+    if (flux->Read(entete, static_cast<int64_t>(taille)) != static_cast<int64_t>(taille)) ErreurEntete();
+    FEnteteBase = TypeEnteteNetBase::Decoder(entete, taille);
+    if (base) {
+      base->SetIdentifiantBase(FEnteteBase.IdentifiantBase);
+      base->SetFlags(FEnteteBase.Flags);
+    }
+  }
+  if (base) {
+    base->SetVersionLue(static_cast<TypeVersion>(FEnteteFichier.VersionBase));
+    if (base->EstDansEtat(ENB_LectureDepuisFlux)) base->ApresLectureVersion();
+  }
+  std::string motCle;
+  int32_t taille = 0;
+  try {
+    LireString(motCle);
+    if (motCle != "PARAM") ErreurEntete();
+    LireLongInt(taille);
+  } catch (const EStreamError&) {
+    ErreurEntete();
+  }
+  if (taille < 0 || taille > flux->Restant()) ErreurEntete();
+  const int64_t debut = flux->GetPosition();
+  if (GetFichier()) {
+    if (TRef<IResultat> erreur = GetFichier()->LireParametres(this, taille)) throw EExceptionLectureStream(erreur);
+  } else {
+    flux->Seek(taille, TOrigineFlux::Courant);
+  }
+  if (flux->GetPosition() - debut != taille) ErreurEntete();
+}
+
+bool TNetDatabaseFormatter::SectionSuivante(std::string_view motCle) {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->GetPosition();
+  const bool avecExceptions = GetDeclencherExceptions();
+  std::string lu;
+  bool trouve = false;
+  SetAvecExceptions(false);
+  try {
+    trouve = LireString(lu) != -1 && lu == motCle;
+  } catch (const EStreamError&) {
+    trouve = false;
+  }
+  SetAvecExceptions(avecExceptions);
+  if (!trouve) flux->SetPosition(position);
+  return trouve;
+}
+
+bool TNetDatabaseFormatter::DonneeSuivante() {
+  if (SectionSuivante("DATA")) return true;
+  if (GetClasseNet()->AvecEnteteBase() && FNombreDonneesLues != FEnteteBase.NombreNetDonnees)
+    LeverErreurNet<EExceptionLectureStream>(LireChaine(NetDatabaseFormatter_RS_NombreTablesLues));
+  return false;
+}
+
+TCustomNetDonnee* TNetDatabaseFormatter::LireDonnee(TRef<IResultat>& erreur) {
+  erreur = nullptr;
+  std::string nom, classe;
+  int32_t taille = 0;
+  LireString(nom);
+  LireString(classe);
+  LireLongInt(taille);
+  TStream* flux = GetFlux();
+  if (taille < 0 || taille > flux->Restant())
+    LeverErreurNet<EExceptionLectureStream>(Format(NetDatabaseFormatter_RS_DifferenceTaille, {nom}));
+  const int64_t debut = flux->GetPosition();
+  TNetBase* base = GetFichier() ? GetFichier()->GetNetBase() : nullptr;
+  TCustomNetDonnee* donnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
+  if (donnee) {
+    try {
+      DeserialiserObjetSurPlace(TFSTout::Format(), donnee, this);
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+      erreur = ResultatDeLException(e);
+    }
+  } else {
+    flux->Seek(taille, TOrigineFlux::Courant);
+    erreur = CreerErreur(Format(NetDatabaseFormatter_RS_DonneeInconnue, {nom}));
+  }
+  ++FNombreDonneesLues;
+  if (flux->GetPosition() - debut != taille)
+    LeverErreurNet<EExceptionLectureStream>(Format(NetDatabaseFormatter_RS_DifferenceTaille, {nom}));
+  return donnee;
+}
+
+bool TNetDatabaseFormatter::CommandeSuivante() {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->GetPosition();
+  if (flux->Restant() <= 0) return false;
+  if (SectionSuivante("CMD")) {
+    int32_t taille = -1;
+    if (flux->Restant() >= 4) flux->Read(&taille, 4);
+    if (taille >= 0 && taille <= flux->Restant()) {
+      flux->SetPosition(position + 7);
+      return true;
+    }
+    flux->SetPosition(position);
+  }
+  FPositionFinIncomplete = position;
+  return false;
+}
+
+std::unique_ptr<TCommandeModification> TNetDatabaseFormatter::LireCommande() {
+  TStream* flux = GetFlux();
+  int32_t taille = 0;
+  LireLongInt(taille);
+  auto erreur = [&]() {
+    LeverErreurNet<EExceptionLectureStream>(
+        Format(NetDatabaseFormatter_RS_ErreurChargementCommande, {Chemin(GetFichier())}));
+  };
+  if (taille < 0 || taille > flux->Restant()) erreur();
+  const int64_t debut = flux->GetPosition();
+  std::unique_ptr<TCommandeModification> commande(
+      korvo::LireObjet<TCommandeModification>(this, TFSFichierCommandes::Format()));
+  if (!commande || flux->GetPosition() - debut != taille) erreur();
+  return commande;
+}
+
+int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion& version, int32_t& codeFormat) {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->GetPosition();
+  uint8_t octets[kTailleEnteteNetFichier];
+  flux->SetPosition(0);
+  const bool lu = flux->Read(octets, kTailleEnteteNetFichier) == static_cast<int64_t>(kTailleEnteteNetFichier);
+  flux->SetPosition(position);
+  codeFormat = GetClasseNet()->CodeFormat();
+  if (!lu) {
+    version = TypeVersion();
+    return -1;
+  }
+  version = static_cast<TypeVersion>(TypeEnteteNetFichier::Decoder(octets).VersionBase);
+  return 1;
+}
+
+// ---- Writing ----
+
+int64_t TNetDatabaseFormatter::EcrireTailleProvisoire() {
+  const int64_t position = GetFlux()->GetPosition();
+  if (EcrireLongInt(0) != 4) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+  return position;
+}
+
+void TNetDatabaseFormatter::CorrigerTaille(int64_t position) {
+  TStream* flux = GetFlux();
+  const int64_t fin = flux->GetPosition();
+  const int64_t taille = fin - position - 4;
+  if (taille > INT32_MAX) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+  flux->SetPosition(position);
+  if (EcrireLongInt(static_cast<int32_t>(taille)) != 4)
+    LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+  flux->Seek(0, TOrigineFlux::Fin);
+}
+
+void TNetDatabaseFormatter::EcrireEnteteFichier() {
+  TNetBase* base = GetFichier()->GetNetBase();
+  FEnteteFichier = {};
+  FEnteteFichier.Signature = GetClasseNet()->SignatureFormat();
+  FEnteteFichier.VersionFichier = 1;
+  FEnteteFichier.SousVersionFichier = 2;
+  FEnteteFichier.VersionBase = TypeNetVersion(base->GetVersionProgramme());
+  try {
+    auto octets = FEnteteFichier.Encoder();
+    GetFlux()->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+    if (GetClasseNet()->AvecEnteteBase()) {
+      FEnteteBase.NombreNetDonnees = static_cast<int32_t>(GetFichier()->NombreDonneesAEcrire());
+      FEnteteBase.IdentifiantBase = base->GetIdentifiantBase().substr(0, kLongueurIdentifiantBase);
+      FEnteteBase.Flags = base->GetFlags();
+      auto entete = FEnteteBase.Encoder();
+      GetFlux()->WriteBuffer(entete.data(), static_cast<int64_t>(entete.size()));
+    }
+    EcrireString("PARAM");
+  } catch (const EStreamError& e) {
+    LeverErreurNet<EExceptionEcritureFichier>(e.Message());
+  }
+  const int64_t position = EcrireTailleProvisoire();
+  TRef<IResultat> erreur = GetFichier()->EcrireParametres(this);
+  CorrigerTaille(position);
+  if (erreur) throw EExceptionEcritureFichier(erreur);
+}
+
+TRef<IResultat> TNetDatabaseFormatter::EcrireDonnee(TCustomNetDonnee* donnee) {
+  EcrireString("DATA");
+  EcrireString(donnee->GetNom());
+  EcrireString(donnee->NomClasse());
+  const int64_t position = EcrireTailleProvisoire();
+  TRef<IResultat> erreur;
+  try {
+    SerialiserObjetSelonFormat(TFSTout::Format(), donnee, this);
+  } catch (const EExceptionSerializationNetDonnee& e) {
+    erreur = ResultatDeLException(e);
+  } catch (...) {
+    CorrigerTaille(position);
+    throw;
+  }
+  CorrigerTaille(position);
+  return erreur;
+}
+
+void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* commande) {
+  try {
+    GetFlux()->Seek(0, TOrigineFlux::Fin);
+    EcrireString("CMD");
+    const int64_t position = EcrireTailleProvisoire();
+    EcrireObjet(commande, TFSFichierCommandes::Format());
+    CorrigerTaille(position);
+  } catch (const std::exception& e) {
+    throw EExceptionEcritureCommande(ResultatDeLException(e));
+  }
+}
+
+// ---- Format classes ----
+
+namespace {
+
+class TFormateurMultiFichier : public TNetFormatter {
+ public:
+  using TNetFormatter::TNetFormatter;
+  void LireEnteteFichier() override {
+    LeverErreurNet<EExceptionFormatFichierInconnu>(
+        Format(NetDatabaseFormatter_RS_MultiFichierNonLu, {Chemin(GetFichier())}));
+  }
+};
+
+class TClasseSupFormatterZekMonoFichier : public TClasseNetFormatter {
+ public:
+  std::string_view Nom() const override { return "TSupFormatterZekMonoFichier"; }
+  uint16_t SignatureFormat() const override { return 0x0848; }
+  int32_t CodeFormat() const override { return 4; }
+  bool EstEcrivable() const override { return true; }
+  std::unique_ptr<TNetFormatter> Creer(TStream* flux, IFichierNetBase* fichier) const override {
+    return std::unique_ptr<TNetFormatter>(korvo::Creer<TNetDatabaseFormatter>(this, flux, fichier));
+  }
+};
+
+class TClasseNetDataBaseFormatterZK7 : public TClasseSupFormatterZekMonoFichier {
+ public:
+  std::string_view Nom() const override { return "TNetDataBaseFormatterZK7"; }
+  uint16_t SignatureFormat() const override { return 0x0D0E; }
+  const TEncodage& EncodageTextes() const override { return TEncodage::Ansi(); }
+  bool EstEcrivable() const override { return false; }
+  std::string TraduireNomDonnee(std::string_view nom, const TypeVersion& versionLue) const override {
+    if (TypeVersion::Comparer(versionLue, TypeVersion::Create({8, 0, 0}, {})) < 0) {
+      if (nom == "COURRIERENVOYE") return "LETTREENVOYEE";
+      if (nom == "SMS") return "SMSENVOYE";
+    }
+    return std::string(nom);
+  }
+};
+
+class TClasseSupFormatterSMPMultiFichier : public TClasseNetFormatter {
+ public:
+  std::string_view Nom() const override { return "TSupFormatterSMPMultiFichier"; }
+  bool AvecEnteteBase() const override { return false; }
+  int32_t CodeFormat() const override { return 4; }
+  const TEncodage& EncodageTextes() const override { return TEncodage::Ansi(); }
+  bool EstFormatReconnu(uint16_t, std::string_view, TStream* flux) const override {
+    if (!flux) return false;
+    const int64_t position = flux->GetPosition();
+    uint8_t octets[24];
+    bool reconnu = false;
+    if (flux->GetSize() >= 24) {
+      flux->SetPosition(0);
+      TypeVersion version;
+      reconnu = flux->Read(octets, 24) == 24 && LireVersionMultiFichier(octets, 24, version);
+    }
+    flux->SetPosition(position);
+    return reconnu;
+  }
+  std::unique_ptr<TNetFormatter> Creer(TStream* flux, IFichierNetBase* fichier) const override {
+    return std::unique_ptr<TNetFormatter>(korvo::Creer<TFormateurMultiFichier>(this, flux, fichier));
+  }
+};
+
+}  // namespace
+
+bool LireVersionMultiFichier(const uint8_t* o, size_t taille, TypeVersion& version) {
+  if (taille < 24) return false;
+  auto mot = [&](size_t i) { return static_cast<uint16_t>(o[i] | (o[i + 1] << 8)); };
+  if (mot(0) > 7 || mot(2) > 1 || mot(4) >= 100 || mot(22) >= 100) return false;
+  version = TypeVersion::Create({o[0], o[2], o[4], 0}, {});
+  if (TypeVersion::Comparer(version, TypeVersion::Create({3, 1, 1}, {})) >= 0) version.Numeros[3] = o[22];
+  return true;
+}
+
+TypeClasseNetFormatter ClasseSupFormatterZekMonoFichier() {
+  static const TClasseSupFormatterZekMonoFichier classe;
+  return &classe;
+}
+TypeClasseNetFormatter ClasseNetDataBaseFormatterZK7() {
+  static const TClasseNetDataBaseFormatterZK7 classe;
+  return &classe;
+}
+TypeClasseNetFormatter ClasseSupFormatterSMPMultiFichier() {
+  static const TClasseSupFormatterSMPMultiFichier classe;
+  return &classe;
+}
+
+}  // namespace korvo

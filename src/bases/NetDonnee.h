@@ -1,0 +1,30 @@
+// TCustomNetDonnee: a stored data block of a stored base, known to the base by its name, written in a "DATA"
+// section of the base file and receiving the modification commands addressed to it.
+#pragma once
+
+#include <string>
+
+#include "Erreur.h"
+#include "ObjetSerialisable.h"
+
+namespace korvo {
+
+class TNetBase;
+class TCommandeModification;
+
+class TCustomNetDonnee : public TObjetSerialisable {
+  KORVO_CLASSE(TCustomNetDonnee, TObjetSerialisable)
+ public:
+  TCustomNetDonnee(TNetBase* base, std::string nom) : FNetBase(base), FNom(std::move(nom)) {}
+
+  const std::string& GetNom() const { return FNom; }
+  TNetBase* GetNetBase() const { return FNetBase; }
+  // Applies a received or replayed command addressed to this block; answers the error, nil when applied.
+  virtual TRef<IResultat> AppliquerCommande(TCommandeModification* commande);
+
+ private:
+  TNetBase* FNetBase;
+  std::string FNom;
+};
+
+}  // namespace korvo
