@@ -33,6 +33,27 @@ TEST(DocumentXml, ExternalDtdIsNeverLoaded) {
   EXPECT_EQ(doc->Racine().Texte().find("SECRET"), std::string::npos);
 }
 
+// Nested internal entities (the "billion laughs"): refused, or kept unexpanded, never blown up in memory.
+TEST(DocumentXml, NestedEntitiesDoNotExplode) {
+  std::string dtd = "<!DOCTYPE r [<!ENTITY e0 \"haha\">";
+  for (int i = 1; i <= 12; ++i)
+    dtd += "<!ENTITY e" + std::to_string(i) + " \"" + [&] {
+      std::string x;
+      for (int k = 0; k < 10; ++k) x += "&e" + std::to_string(i - 1) + ";";
+      return x;
+    }() + "\">";
+  dtd += "]>";
+  for (const std::string corps : {"<r>&e12;</r>", "<r a=\"&e12;\"/>"}) {
+    try {
+      auto doc = TDocumentXml::Charger(dtd + corps);
+      EXPECT_LT(doc->Xml().size(), 100000u);
+      EXPECT_LT(doc->Racine().Texte().size(), 100000u);
+      EXPECT_LT(doc->Racine().Attribut("a").value_or("").size(), 100000u);
+    } catch (const EXmlErreur&) {
+    }
+  }
+}
+
 TEST(DocumentXml, MalformedTextRaisesWithTheParserMessage) {
   EXPECT_THROW(TDocumentXml::Charger("<a><b></a>"), EXmlErreur);
   EXPECT_THROW(TDocumentXml::Charger(""), EXmlErreur);

@@ -1,0 +1,1 @@
+korvo_fuzz(textes_xml korvo_serialisation)
