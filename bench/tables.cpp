@@ -36,9 +36,9 @@ struct TArticleBench {
 int32_t Signe(int32_t a, int32_t b) { return (a > b) - (a < b); }
 
 struct Donnees {
-  std::vector<int32_t> Codes;      // creation order of the unique keys (a random permutation)
-  std::vector<int32_t> Groupes;    // group of each created article
-  std::vector<int32_t> Recherches; // lookup order
+  std::vector<int32_t> Codes;       // creation order of the unique keys (a random permutation)
+  std::vector<int32_t> Groupes;     // group of each created article
+  std::vector<int32_t> Recherches;  // lookup order
   Donnees() {
     std::mt19937 alea(42);
     Codes.resize(NbArticles);
@@ -60,13 +60,14 @@ size_t OctetsTas() { return mallinfo2().uordblks; }
 struct TableBench {
   std::unique_ptr<TCustomXi<TArticleBench>> Xi = std::make_unique<TCustomXi<TArticleBench>>();
   TIndexComparaison_<TArticleBench>* ParCode = TIndexComparaison_<TArticleBench>::Creer(
-      Xi.get(),
-      TComparaisonXi<TArticleBench>::De([](const TArticleBench& a, const TArticleBench& b) { return Signe(a.Code, b.Code); }),
+      Xi.get(), TComparaisonXi<TArticleBench>::De([](const TArticleBench& a, const TArticleBench& b) {
+        return Signe(a.Code, b.Code);
+      }),
       true);
   TIndexComparaison_<TArticleBench>* ParGroupe = TIndexComparaison_<TArticleBench>::Creer(
-      Xi.get(),
-      TComparaisonXi<TArticleBench>::De(
-          [](const TArticleBench& a, const TArticleBench& b) { return Signe(a.Groupe, b.Groupe); }),
+      Xi.get(), TComparaisonXi<TArticleBench>::De([](const TArticleBench& a, const TArticleBench& b) {
+        return Signe(a.Groupe, b.Groupe);
+      }),
       false);
 
   void Remplir() {

@@ -41,7 +41,7 @@ void* TAllocateurParBloc::Allouer() {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       int32_t n = FNbElementsProchaineAlloc;
       size_t taille = TailleEntete + FTailleBloc * static_cast<size_t>(n);
-      auto* brut = static_cast<std::byte*>(::operator new(taille, std::align_val_t{AlignementBloc}));
+      auto* brut = static_cast<std::byte*>(::operator new (taille, std::align_val_t{AlignementBloc}));
       auto* bloc = reinterpret_cast<TypeBlocMemoire*>(brut);
       bloc->Adresse = brut + TailleEntete;
       bloc->NbElems = n;
@@ -75,7 +75,7 @@ void TAllocateurParBloc::Clear() {
     TypeBlocMemoire* b = FDernierBloc;
     FDernierBloc = b->BlocPrecedent;
     FNbElementsProchaineAlloc = b->NbElems;
-    ::operator delete(reinterpret_cast<std::byte*>(b), std::align_val_t{AlignementBloc});
+    ::operator delete (reinterpret_cast<std::byte*>(b), std::align_val_t{AlignementBloc});
   }
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;

@@ -85,11 +85,20 @@ class TCollection_Transactionnelle : public TTransactionnel<TCollection_Transact
 
   void AnnulerOperation(const typename Base::TOp& op) {
     switch (op.Genre) {
-      case opInsert: InsererA(op.Position, op.Valeur); break;
-      case opDel: Delete(op.Position); break;
-      case opMove: Deplacer(op.Position, op.Position2); break;
-      case opSet: Affecter(op.Position, op.Valeur); break;
-      case opRestore: break;
+      case opInsert:
+        InsererA(op.Position, op.Valeur);
+        break;
+      case opDel:
+        Delete(op.Position);
+        break;
+      case opMove:
+        Deplacer(op.Position, op.Position2);
+        break;
+      case opSet:
+        Affecter(op.Position, op.Valeur);
+        break;
+      case opRestore:
+        break;
     }
   }
   void RestaurerTout(std::vector<V>&& valeurs) { FItems = std::move(valeurs); }

@@ -56,9 +56,12 @@ class TCustomXi : public TCustomXiAbstrait {
     if (numero != 0 && numero <= Borne())
       if (TArticle* a = FListe.GetVal(static_cast<int32_t>(numero - 1))) return a;
     switch (absent) {
-      case caNil: return nullptr;
-      case caException: throw EExceptionArticleInexistant(this, numero);
-      default: return FArticleDefaut.get();
+      case caNil:
+        return nullptr;
+      case caException:
+        throw EExceptionArticleInexistant(this, numero);
+      default:
+        return FArticleDefaut.get();
     }
   }
   // The record of an existing article, nullptr otherwise.

@@ -8,7 +8,6 @@
 
 namespace korvo {
 
-
 KORVO_RS(TablesCollections, ListeNonTriee, "Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
 KORVO_RS(Xi, ArticleInexistant, "Article inexistant");
 KORVO_RS(Xi, ErreurTri, "Erreur de tri !");

@@ -73,9 +73,9 @@ class TComparaisonXi {
       : FRoutine(routine), FDonnees(donnees), FTexte(std::move(texte)) {}
   // Any functor taking (a, b) or (a, b, niveau); the comparison keeps a copy.
   template <class F>
-    requires(std::is_invocable_r_v<int32_t, const F&, const T&, const T&, int32_t> ||
-             std::is_invocable_r_v<int32_t, const F&, const T&, const T&>)
-  static TComparaisonXi De(F f, std::string texte = {}) {
+  requires(std::is_invocable_r_v<int32_t, const F&, const T&, const T&, int32_t> ||
+           std::is_invocable_r_v<int32_t, const F&, const T&, const T&>) static TComparaisonXi
+      De(F f, std::string texte = {}) {
     auto proprio = std::make_shared<F>(std::move(f));
     TComparaisonXi c(&Appeler<F>, proprio.get(), std::move(texte));
     c.FProprio = std::move(proprio);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,10 +71,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
   // owned by the index.
   TIndexComparaison_(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, TRoutineModeXi<T> mode,
                      std::unique_ptr<TObjet> filtre = nullptr, std::vector<std::string> champs = {})
-      : TIndexXi<T>(xi, std::move(comparaison)),
-        FChamps(std::move(champs)),
-        FMode(mode),
-        FFiltre(std::move(filtre)) {}
+      : TIndexXi<T>(xi, std::move(comparaison)), FChamps(std::move(champs)), FMode(mode), FFiltre(std::move(filtre)) {}
   // An index without filter.
   static TIndexComparaison_* Creer(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
                                    std::vector<std::string> champs = {}) {
@@ -82,8 +79,8 @@ class TIndexComparaison_ : public TIndexXi<T> {
                                             nullptr, std::move(champs));
   }
   // An index of the records whose Boolean field is true (false with inverse).
-  static TIndexComparaison_* CreerFiltre(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
-                                         bool T::*champ, bool inverse = false) {
+  static TIndexComparaison_* CreerFiltre(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique, bool T::*champ,
+                                         bool inverse = false) {
     auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
     TRoutineModeXi<T> r = filtre->Routine();
     return korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre));

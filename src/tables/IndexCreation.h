@@ -13,8 +13,7 @@ class TIndexCreation_ : public TIndexXi<T> {
   KORVO_CLASSE(TIndexCreation_, TIndexXi<T>)
 
  public:
-  explicit TIndexCreation_(TCustomXi<T>* xi)
-      : TIndexXi<T>(xi, TComparaisonXi<T>(&ToujoursEgal, nullptr), false) {}
+  explicit TIndexCreation_(TCustomXi<T>* xi) : TIndexXi<T>(xi, TComparaisonXi<T>(&ToujoursEgal, nullptr), false) {}
   ~TIndexCreation_() override { this->DetacherDeLaTable(); }
 
   uint32_t NumeroDeRang(int32_t rang) override {

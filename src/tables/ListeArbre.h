@@ -144,8 +144,12 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
  private:
   void AnnulerOperation(const typename Base::TOp& op) {
     switch (op.Genre) {
-      case opInsert: Inserer(static_cast<uint32_t>(op.Position), op.Valeur); break;
-      case opDel: Effacer(static_cast<uint32_t>(op.Position)); break;
+      case opInsert:
+        Inserer(static_cast<uint32_t>(op.Position), op.Valeur);
+        break;
+      case opDel:
+        Effacer(static_cast<uint32_t>(op.Position));
+        break;
       case opMove:
         Inserer(static_cast<uint32_t>(op.Position2), Effacer(static_cast<uint32_t>(op.Position)));
         break;
@@ -153,7 +157,8 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
         ++FVersion;
         AffecterRec(FRacine, static_cast<uint32_t>(op.Position), op.Valeur);
         break;
-      case opRestore: break;
+      case opRestore:
+        break;
     }
   }
   void RestaurerTout(std::vector<V>&& valeurs) {

@@ -47,7 +47,9 @@ struct TypeParcoursXi {
           return true;
         }
         break;
-      default: numero = 0; return false;
+      default:
+        numero = 0;
+        return false;
     }
     Etat = 2;
     Numero = 0;

@@ -128,8 +128,7 @@ class TXiCourant : public TCustomXi<T> {
   bool Modifier(uint32_t numero, const T& contenu) override {
     bool r = TCustomXi<T>::Modifier(numero, contenu);
     if (FCurseur) {
-      if (r && numero == FCurseur->FNumeroArticleCourant && &contenu != &FCurseur->Contenu)
-        FCurseur->Contenu = contenu;
+      if (r && numero == FCurseur->FNumeroArticleCourant && &contenu != &FCurseur->Contenu) FCurseur->Contenu = contenu;
       FCurseur->FIndexCourant = nullptr;
       Publier();
     }

@@ -96,7 +96,8 @@ TEST(IndexCouvrantChamps, UniqueDAbordPuisLePremierNonUnique) {
   EXPECT_EQ(IndexCouvrantChamps(&xi, {"groupe", "cle"}), unique);
   EXPECT_EQ(IndexCouvrantChamps(&xi, {"Groupe"}), nonUnique);
   EXPECT_EQ(IndexCouvrantChamps(&xi, {"Nom"}), nullptr);
-  EXPECT_EQ(CreerIndexReferencement(&xi, test::ParGroupe())->ToString(), "IndexReferencement : TIndexComparaisonInterne_ Groupe");
+  EXPECT_EQ(CreerIndexReferencement(&xi, test::ParGroupe())->ToString(),
+            "IndexReferencement : TIndexComparaisonInterne_ Groupe");
 }
 
 class TCompteurTransactionnel : public TObjetTransactionnel {

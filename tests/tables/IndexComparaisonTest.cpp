@@ -163,12 +163,12 @@ TEST_F(IndexComparaison, RollbackExterneAnnuleLesDeuxEcritures) {
 }
 
 struct TCasAleatoire {
-  int32_t NbCles;        // keys drawn from 0 .. NbCles - 1
+  int32_t NbCles;  // keys drawn from 0 .. NbCles - 1
   int Etapes;
-  int VerifierToutesLes;  // steps between two full checks
-  uint32_t PartCreations; // out of 100
+  int VerifierToutesLes;   // steps between two full checks
+  uint32_t PartCreations;  // out of 100
   bool AvecVider;
-  uint32_t Initiaux;      // articles created before the run
+  uint32_t Initiaux;  // articles created before the run
 };
 
 class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
@@ -189,7 +189,8 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
   std::mt19937 alea(20261212);
   auto doublon = [&](const TRec& r, uint32_t sauf) {
     for (auto& [n, x] : modele)
-      if (n != sauf && ((x.Cle == r.Cle && x.Groupe == r.Groupe) || (r.Actif && x.Actif && x.Cle == r.Cle && x.Groupe == r.Groupe)))
+      if (n != sauf &&
+          ((x.Cle == r.Cle && x.Groupe == r.Groupe) || (r.Actif && x.Actif && x.Cle == r.Cle && x.Groupe == r.Groupe)))
         return true;
     return false;
   };
@@ -207,7 +208,8 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
     auto parCle = [](const TRec& a, const TRec& b) { return std::tie(a.Cle, a.Groupe) < std::tie(b.Cle, b.Groupe); };
     ASSERT_EQ(unique->Numeros().Items(), trie(parCle, false));
     ASSERT_EQ(filtre->Numeros().Items(), trie(parCle, true));
-    ASSERT_EQ(multiple->Numeros().Items(), trie([](const TRec& a, const TRec& b) { return a.Groupe < b.Groupe; }, false));
+    ASSERT_EQ(multiple->Numeros().Items(),
+              trie([](const TRec& a, const TRec& b) { return a.Groupe < b.Groupe; }, false));
     unique->Verifier();
     multiple->Verifier();
     for (auto& [n, x] : modele) ASSERT_EQ(*xi.Contenu(n), x);
@@ -267,7 +269,8 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexComparaison, SequenceAleatoire,
-                         ::testing::Values(TCasAleatoire{40, 3000, 1, 35, true, 0}, TCasAleatoire{1000000, 3000, 300, 40, false, 2500}));
+                         ::testing::Values(TCasAleatoire{40, 3000, 1, 35, true, 0},
+                                           TCasAleatoire{1000000, 3000, 300, 40, false, 2500}));
 
 }  // namespace
 }  // namespace korvo

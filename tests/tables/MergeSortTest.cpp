@@ -42,7 +42,8 @@ TEST(MergeSort, VerificationDeLaPlage) {
     int32_t de, a;
     const char* message;
   };
-  for (const Cas& c : {Cas{2, 1, "fromIndex > toIndex"}, Cas{-1, 2, "fromIndex < 0"}, Cas{0, 4, "toIndex > arrayLen"}}) {
+  for (const Cas& c :
+       {Cas{2, 1, "fromIndex > toIndex"}, Cas{-1, 2, "fromIndex < 0"}, Cas{0, 4, "toIndex > arrayLen"}}) {
     try {
       TMergeSort<int>::SortRange(v.data(), 3, c.de, c.a, cmp);
       ADD_FAILURE() << c.message;

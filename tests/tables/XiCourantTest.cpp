@@ -54,7 +54,7 @@ TEST_F(XiCourant, ReculerDepuisUnArticleHorsIndexVaAuRangDuNombre) {
   auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), false, &TRec::Actif);
   xi.Creer(Rec(1, 0, true));
   xi.Creer(Rec(2, 0, true));
-  cur->Acceder(1);  // not in the filtered index
+  cur->Acceder(1);                     // not in the filtered index
   EXPECT_FALSE(cur->Reculer(filtre));  // rank 5 = the table's count, past the index's two entries
   ASSERT_TRUE(cur->Acceder(1));
   ASSERT_TRUE(cur->Avancer(filtre));  // rank 1
@@ -136,9 +136,7 @@ TEST_F(XiCourant, StatutParThread) {
   int32_t autre = 99;
   std::thread([&] { autre = EtatDerniereOperationXi(); }).join();
   EXPECT_EQ(autre, 0);
-  std::thread([&] {
-    DefinirEtatDerniereOperationXi(-5);
-  }).join();
+  std::thread([&] { DefinirEtatDerniereOperationXi(-5); }).join();
   EXPECT_EQ(EtatDerniereOperationXi(), XiEtatCree);
 }
 
