@@ -21,7 +21,7 @@ TAppelServiceInvocable::~TAppelServiceInvocable() {
     FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))->DetruireConteneurEx(FConteneurs[i], !FEmpruntes[i]);
 }
 
-void TAppelServiceInvocable::CapturerEntrees(TypePile pile) {
+void TAppelServiceInvocable::CapturerEntrees(TypeCadreAppel pile) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
     if (!p->FModes.Contient(mpEntrant)) continue;
@@ -62,7 +62,7 @@ void TAppelServiceInvocable::LireSorties(IFormatter* formateur) {
   }
 }
 
-void TAppelServiceInvocable::RestituerSorties(TypePile pile) {
+void TAppelServiceInvocable::RestituerSorties(TypeCadreAppel pile) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
     if (!p->FModes.Contient(mpSortant) || p->RetourSurPlace()) continue;

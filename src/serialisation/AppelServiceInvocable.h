@@ -19,15 +19,15 @@ class TAppelServiceInvocable {
   TAppelServiceInvocable& operator=(const TAppelServiceInvocable&) = delete;
 
   // The frame of the containers' values (one address per descriptor), for InvoquerMethode.
-  TypePile Pile() const { return FPile.data(); }
+  TypeCadreAppel Pile() const { return FPile.data(); }
   // Copies the input values of a caller's frame into the containers.
-  void CapturerEntrees(TypePile pile);
+  void CapturerEntrees(TypeCadreAppel pile);
   void EcrireEntrees(IFormatter* formateur);
   void LireEntrees(IFormatter* formateur);
   void EcrireSorties(IFormatter* formateur);
   void LireSorties(IFormatter* formateur);
   // Hands the output values over to a caller's frame (objects the caller's variables held are not freed).
-  void RestituerSorties(TypePile pile);
+  void RestituerSorties(TypeCadreAppel pile);
 
  private:
   const TInfoMethodeServiceInvocable& FMethode;

@@ -197,7 +197,7 @@ TRef<IInfoServiceInvocable> InfoServiceInvocable() {
 // Calls method `indice` (3 and up: the declared methods) of an implementation with the values of a captured call
 // (one address per descriptor of the method, the result's first). Answers false for an unknown index.
 template <class I>
-bool InvoquerMethode(I* implementation, int32_t indice, TypePile pile) {
+bool InvoquerMethode(I* implementation, int32_t indice, TypeCadreAppel pile) {
   bool trouve = false;
   detail::DeclarationDe<I>::PourChaqueMethode(
       [&]<auto MP, int32_t Indice, size_t N>(std::string_view, const std::array<std::string_view, N>&) {
@@ -247,11 +247,11 @@ ResultatDe<MP> AppelerParPile(F&& appel, A&... arguments) {
   return [&]<size_t... K>(std::index_sequence<K...>) -> R {
     if constexpr (std::is_void_v<R>) {
       void* pile[sizeof...(A) + 1] = {AdresseRetenue(std::get<K>(retenus))..., nullptr};
-      appel(static_cast<TypePile>(pile));
+      appel(static_cast<TypeCadreAppel>(pile));
     } else {
       R resultat{};
       void* pile[sizeof...(A) + 1] = {static_cast<void*>(&resultat), AdresseRetenue(std::get<K>(retenus))...};
-      appel(static_cast<TypePile>(pile));
+      appel(static_cast<TypeCadreAppel>(pile));
       return resultat;
     }
   }(std::index_sequence_for<A...>());
@@ -265,12 +265,12 @@ class TTransfertParPile : public TObjetInterfacable {
   TTransfertParPile() : TObjetInterfacable(true) {}
   template <auto MP, int32_t Indice, class... A>
   detail::ResultatDe<MP> Transferer(A&... arguments) {
-    return detail::AppelerParPile<MP>([this](TypePile pile) { AppelerMethode(Indice, pile); }, arguments...);
+    return detail::AppelerParPile<MP>([this](TypeCadreAppel pile) { AppelerMethode(Indice, pile); }, arguments...);
   }
 
  protected:
   // The method of that index (3 and up) called with the frame of its descriptors.
-  virtual void AppelerMethode(int32_t indice, TypePile pile) = 0;
+  virtual void AppelerMethode(int32_t indice, TypeCadreAppel pile) = 0;
 };
 
 // A base of ImplementationDe that calls every listener in turn (the multicast of an interface); a method with a

@@ -292,14 +292,14 @@ void TSerialisateurParametreRecord::DetruireConteneur(TConteneurParametre* conte
   TSerialisateurParametre::DetruireConteneur(conteneur, libererValeur);
 }
 
-void TSerialisateurParametreRecord::LireAutresParametresSurPile(TypePile pile, int32_t taillePile,
+void TSerialisateurParametreRecord::LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile,
                                                                 TConteneurParametre* conteneur) {
   auto* record = static_cast<TConteneurParametreRecord*>(conteneur);
   for (int32_t i = 0; i < Champs.Nombre(); ++i)
     Champs[i]->LireAutresParametresSurPileEx(pile, taillePile, record->FConteneursChamps[static_cast<size_t>(i)]);
 }
 
-void TSerialisateurParametreRecord::EcrireAutresParametresSurPile(TypePile pile, int32_t taillePile,
+void TSerialisateurParametreRecord::EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile,
                                                                   TConteneurParametre* conteneur) {
   auto* record = static_cast<TConteneurParametreRecord*>(conteneur);
   for (int32_t i = 0; i < Champs.Nombre(); ++i)
@@ -432,12 +432,12 @@ void TSerialisateurParametreTableau::DetruireConteneur(TConteneurParametre* cont
   TSerialisateurParametre::DetruireConteneur(conteneur, libererValeur);
 }
 
-void TSerialisateurParametreTableau::LireAutresParametresSurPile(TypePile pile, int32_t taillePile,
+void TSerialisateurParametreTableau::LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile,
                                                                  TConteneurParametre* conteneur) {
   Elements()->LireAutresParametresSurPileEx(pile, taillePile, GetConteneurElements(conteneur));
 }
 
-void TSerialisateurParametreTableau::EcrireAutresParametresSurPile(TypePile pile, int32_t taillePile,
+void TSerialisateurParametreTableau::EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile,
                                                                    TConteneurParametre* conteneur) {
   Elements()->EcrireAutresParametresSurPileEx(pile, taillePile, GetConteneurElements(conteneur));
 }

@@ -55,8 +55,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
 
   TConteneurParametre* CreerConteneur(std::string_view nom) override;
   void DetruireConteneur(TConteneurParametre* conteneur, bool libererValeur) override;
-  void LireAutresParametresSurPile(TypePile, int32_t, TConteneurParametre*) override {}
-  void EcrireAutresParametresSurPile(TypePile, int32_t, TConteneurParametre*) override {}
+  void LireAutresParametresSurPile(TypeCadreAppel, int32_t, TConteneurParametre*) override {}
+  void EcrireAutresParametresSurPile(TypeCadreAppel, int32_t, TConteneurParametre*) override {}
   void CopierMemoire(const void*, void*, bool) override { NonSupporte(); }
   void ReinitialiserMemoire(void*, bool) override { NonSupporte(); }
   void ConteneurVersFormateur(TConteneurParametre*, IFormatter*, bool) override { NonSupporte(); }
@@ -196,8 +196,8 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
 
   TConteneurParametre* CreerConteneur(std::string_view nom) override;
   void DetruireConteneur(TConteneurParametre* conteneur, bool libererValeur) override;
-  void LireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) override;
-  void EcrireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) override;
+  void LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) override;
+  void EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) override;
   void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
   void ReinitialiserMemoire(void* valeur, bool libererValeur) override;
   void ConteneurVersFormateur(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) override;
@@ -237,8 +237,8 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
   }
   TConteneurParametre* CreerConteneur(std::string_view nom) override;
   void DetruireConteneur(TConteneurParametre* conteneur, bool libererValeur) override;
-  void LireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) override;
-  void EcrireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) override;
+  void LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) override;
+  void EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) override;
   void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   void SerialiserPourTrace(IFormatter* formateur, TypeClasseFormatSerialisation format) override;

@@ -47,7 +47,7 @@ using TypeListeDescripteurs = std::vector<TInfoParametreServiceInvocable*>;
 
 // The call frame of a captured call: one value address per parameter descriptor of the method, in descriptor
 // order (the result's storage, when the method has one, first).
-using TypePile = void* const*;
+using TypeCadreAppel = void* const*;
 
 class ISerialisateurParametre : public virtual IInterface {
   KORVO_INTERFACE(ISerialisateurParametre, "{BAC53061-D6D5-4963-857D-48129418906F}")
@@ -55,8 +55,8 @@ class ISerialisateurParametre : public virtual IInterface {
   virtual TConteneurParametre* CreerConteneur(std::string_view nom) = 0;
   // Frees the container, freeing or only clearing its value.
   virtual void DetruireConteneur(TConteneurParametre* conteneur, bool libererValeur) = 0;
-  virtual void LireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
-  virtual void EcrireAutresParametresSurPile(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
+  virtual void LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
+  virtual void EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
   virtual void CopierMemoire(const void* source, void* destination, bool libererDestination) = 0;
   virtual void ReinitialiserMemoire(void* valeur, bool libererValeur) = 0;
   virtual void ConteneurVersFormateur(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) = 0;
@@ -94,10 +94,10 @@ class TInfoParametreServiceInvocable : public TObjet {
   void CopierMemoireEx(const void* source, void* destination, bool libererDestination) const {
     FSerialisateur->CopierMemoire(source, destination, libererDestination && !FNePasLibererLaValeur);
   }
-  void LireAutresParametresSurPileEx(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) const {
+  void LireAutresParametresSurPileEx(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) const {
     FSerialisateur->LireAutresParametresSurPile(pile, taillePile, conteneur);
   }
-  void EcrireAutresParametresSurPileEx(TypePile pile, int32_t taillePile, TConteneurParametre* conteneur) const {
+  void EcrireAutresParametresSurPileEx(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) const {
     FSerialisateur->EcrireAutresParametresSurPile(pile, taillePile, conteneur);
   }
   void ConteneurVersFormateurEx(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) const {
@@ -110,7 +110,7 @@ class TInfoParametreServiceInvocable : public TObjet {
   // The size rounded up to a multiple of 4.
   int32_t TailleSurPile() const { return (TailleMemoireEx() + 3) & ~3; }
   // The value's address in a captured call: the slot of this descriptor (indice = its position in the method).
-  static void* GetAdresseValeurSurPile(TypePile pile, int32_t indice) { return pile[indice]; }
+  static void* GetAdresseValeurSurPile(TypeCadreAppel pile, int32_t indice) { return pile[indice]; }
   // True when the modes are exactly input and output.
   bool RetourSurPlace() const { return FModes == TypeModesParametre{mpEntrant, mpSortant}; }
 

@@ -4,7 +4,8 @@
 
 namespace korvo {
 
-TBaseXi::TBaseXi(std::string nom) : FNom(std::move(nom)), FPublisher(std::make_unique<TPublisherBaseXi>(this)) {}
+TBaseXi::TBaseXi(std::string nom) : FNom(std::move(nom)), FPublisher(std::make_unique<TPublisherBaseXi>(this)),
+      FMulticast(std::make_unique<TGestionnaireInvocateursMultiplesCS>()) {}
 
 TBaseXi::~TBaseXi() {
   while (!FObjets.empty()) FObjets.pop_back();
@@ -16,6 +17,7 @@ TBaseXi::~TBaseXi() {
   for (size_t i = FTables.size(); i-- > 0;) FTables[i].Objet->Liberer();
   FTables.clear();
   FPublisher.reset();
+  FMulticast.reset();
 }
 
 void TBaseXi::ApresConstruction() {

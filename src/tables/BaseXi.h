@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "GestionnaireArticlesInitiaux.h"
+#include "GestionnaireInvocateursMultiplesCS.h"
 #include "I_TransactionBase.h"
 #include "ObjetTransactionnel.h"
 #include "PublisherBaseXi.h"
 #include "XiClientServeur_.h"
 
 namespace korvo {
-
-class TListeProxiesServicesInvocables;
 
 class TRequetesXi : public TObjetInterfacable {
   KORVO_CLASSE(TRequetesXi, TObjetInterfacable)
@@ -97,6 +96,8 @@ class TBaseXi : public TObjet {
   TAssocParGenreValeurEtTable& AssocParGenre() { return FAssocParGenre; }
   TCollectionSingletonsTransactionnels& Singletons() { return FSingletons; }
   TListeProxiesServicesInvocables* ListeProxies() const { return FListeProxies; }
+  // The base's client-server multicast (owned).
+  TGestionnaireInvocateursMultiplesCS& Multicast() { return *FMulticast; }
 
  protected:
   friend class TSetupBaseXi;
@@ -130,6 +131,7 @@ class TBaseXi : public TObjet {
   std::vector<TProprio<TRequetesXi>> FRequetes;
   TAssocParGenreValeurEtTable FAssocParGenre;
   std::unique_ptr<TPublisherBaseXi> FPublisher;
+  std::unique_ptr<TGestionnaireInvocateursMultiplesCS> FMulticast;
 };
 
 class TSetupBaseXi : public TClasseNonInstanciable {

@@ -140,7 +140,7 @@ class TProxyEssai : public TTransfertParPile {
   Octets DernieresEntrees;
 
  protected:
-  void AppelerMethode(int32_t indice, TypePile pile) override {
+  void AppelerMethode(int32_t indice, TypeCadreAppel pile) override {
     const TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEssai>();
     const TInfoMethodeServiceInvocable& methode = *info->GetInfoMethodeDIndice(indice);
     TAppelServiceInvocable client(methode);
