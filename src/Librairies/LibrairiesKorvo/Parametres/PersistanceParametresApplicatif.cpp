@@ -1,0 +1,93 @@
+#include "Parametres/PersistanceParametresApplicatif.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "CmdLine.h"
+#include "ConversionChaine.h"
+#include "Fichiers/KvFile.h"
+#include "Fichiers/KvPath.h"
+
+namespace korvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t VersionDe(const TNoeudXml& ASection) {
+  int32_t v = 0;
+  if (auto texte = ASection.Attribut("VERSION"); !texte || !EssayerChaineEnEntier(*texte, v)) return 0;
+  return v;
+}
+
+}  // namespace
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(std::string ARepertoire,
+                                                                   IRecuperateurConfiguration* ARecuperateur,
+                                                                   TypeVersion AVersion, std::string ANomFichier)
+    : TObjetInterfacable(true), FRecuperateur(ARecuperateur), FVersion(std::move(AVersion)) {
+  if (ANomFichier.empty()) ANomFichier = ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
+  FNomFichier = (fs::path(ARepertoire) / ANomFichier).string();
+  try {
+    if (TFile::Exists(FNomFichier)) FDocument = TDocumentXml::ChargerFichier(FNomFichier);
+  } catch (const Exception&) {
+    FDocument.reset();
+  }
+  if (!FDocument || !FDocument->Racine()) {
+    FDocument = std::make_unique<TDocumentXml>();
+    FDocument->SetRacine(FDocument->CreerElement(RacineModele));
+  }
+}
+
+TNoeudXml TPersistanceParametresApplicatif::Section(TNoeudXml ARacine, const std::string& ANom) {
+  for (TNoeudXml n = ARacine ? ARacine.PremierEnfant() : TNoeudXml(); n; n = n.Suivant())
+    if (n.EstElement() && n.Nom() == ANom) return n;
+  return {};
+}
+
+bool TPersistanceParametresApplicatif::LireSectionParametres(const std::string& ANom, TNoeudXml& ASection,
+                                                             int32_t& AVersion, bool& ADepuisModele) {
+  ADepuisModele = false;
+  AVersion = 0;
+  ASection = Section(FDocument->Racine(), ANom);
+  if (!ASection) {
+    if (!FModeleCharge) {
+      FModeleCharge = true;
+      if (FRecuperateur) FModele = FRecuperateur->ChargerModele();
+    }
+    if (FModele) ASection = Section(FModele->Racine(), ANom);
+    ADepuisModele = static_cast<bool>(ASection);
+  }
+  if (ASection) AVersion = VersionDe(ASection);
+  return static_cast<bool>(ASection);
+}
+
+void TPersistanceParametresApplicatif::EcrireSectionParametres(const std::string& ANom, int32_t AVersion,
+                                                               TNoeudXml& ASection, bool ARecreer) {
+  ASection = Section(FDocument->Racine(), ANom);
+  if (ASection && ARecreer) {
+    ASection.Retirer();
+    ASection = {};
+  }
+  if (!ASection) ASection = FDocument->Racine().AjouterEnfant(FDocument->CreerElement(ANom));
+  if (AVersion != 0) ASection.SetAttribut("VERSION", std::to_string(AVersion));
+}
+
+bool TPersistanceParametresApplicatif::EnregistrerParametres() {
+  try {
+    FDocument->Racine().SetAttribut("VERSION", FVersion.EnChaine("."));
+    std::error_code ec;
+    fs::create_directories(fs::path(FNomFichier).parent_path(), ec);
+    if (!FDocument->Sauver(FNomFichier)) return false;
+  } catch (...) {
+    return false;
+  }
+  // The model follows the file; the file is saved whatever becomes of the model.
+  try {
+    if (FRecuperateur) FRecuperateur->EnregistrerModele(*FDocument);
+  } catch (...) {
+  }
+  return true;
+}
+
+}  // namespace korvo

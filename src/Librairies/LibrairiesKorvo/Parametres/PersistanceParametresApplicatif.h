@@ -1,0 +1,43 @@
+// TPersistanceParametresApplicatif: the application parameters file "<program>.xcfg" in the working folder,
+// with the configuration model as the fallback of missing sections.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Parametres/I_PersistanceParametresApplicatif.h"
+#include "Parametres/RecuperateurConfiguration.h"
+#include "TypeVersion.h"
+
+namespace korvo {
+
+inline constexpr const char* ExtensionParametresApplicatif = ".xcfg";
+
+class TPersistanceParametresApplicatif : public TObjetInterfacable, public virtual IPersistanceParametresApplicatif {
+  KORVO_CLASSE(TPersistanceParametresApplicatif, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IPersistanceParametresApplicatif)
+ public:
+  // Reads the file when it exists and parses; otherwise starts from an empty document (root "ROOT"). The file
+  // name defaults to the program's name with ".xcfg".
+  TPersistanceParametresApplicatif(std::string ARepertoire, IRecuperateurConfiguration* ARecuperateur,
+                                   TypeVersion AVersion, std::string ANomFichier = {});
+
+  bool LireSectionParametres(const std::string& ANom, TNoeudXml& ASection, int32_t& AVersion,
+                             bool& ADepuisModele) override;
+  void EcrireSectionParametres(const std::string& ANom, int32_t AVersion, TNoeudXml& ASection, bool ARecreer) override;
+  bool EnregistrerParametres() override;
+  TNoeudXml Racine() override { return FDocument->Racine(); }
+
+  const std::string& NomFichier() const { return FNomFichier; }
+
+ private:
+  static TNoeudXml Section(TNoeudXml ARacine, const std::string& ANom);
+  std::string FNomFichier;
+  TRef<IRecuperateurConfiguration> FRecuperateur;
+  TypeVersion FVersion;
+  std::unique_ptr<TDocumentXml> FDocument;
+  std::unique_ptr<TDocumentXml> FModele;
+  bool FModeleCharge = false;
+};
+
+}  // namespace korvo
