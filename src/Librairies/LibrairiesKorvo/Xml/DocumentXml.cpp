@@ -238,7 +238,10 @@ std::vector<TNoeudXml> TNoeudXml::Selectionner(std::string_view xpath) const {
   xmlXPathFreeContext(ctx);
   if (!resultat) throw EXmlErreur("Expression XPath invalide : " + expression);
   if (resultat->type == XPATH_NODESET && resultat->nodesetval)
-    for (int i = 0; i < resultat->nodesetval->nodeNr; ++i) r.push_back(TNoeudXml(resultat->nodesetval->nodeTab[i]));
+    for (int i = 0; i < resultat->nodesetval->nodeNr; ++i)
+      // Namespace nodes are not tree nodes (another structure): left out.
+      if (resultat->nodesetval->nodeTab[i]->type != XML_NAMESPACE_DECL)
+        r.push_back(TNoeudXml(resultat->nodesetval->nodeTab[i]));
   xmlXPathFreeObject(resultat);
   return r;
 }
@@ -389,7 +392,6 @@ std::string TDocumentXml::Xml() const {
     r += "?>\n";
   }
   for (xmlNodePtr n = D(FDocument)->children; n; n = n->next) {
-    if (n->type == XML_DTD_NODE) continue;
     r += Serialiser(n);
     r += '\n';
   }

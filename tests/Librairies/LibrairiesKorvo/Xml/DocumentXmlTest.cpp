@@ -18,6 +18,7 @@ TEST(DocumentXml, ExternalEntityToALocalFileIsNotExpanded) {
   auto doc = TDocumentXml::Charger(xml);
   EXPECT_EQ(doc->Racine().Texte(), "avant  apres");
   EXPECT_EQ(doc->Xml().find("SECRET"), std::string::npos);
+  EXPECT_NE(doc->Xml().find("<!ENTITY e SYSTEM"), std::string::npos);  // the declaration is kept as written
 }
 
 TEST(DocumentXml, ExternalDtdIsNeverLoaded) {
@@ -95,6 +96,7 @@ TEST(DocumentXml, XPathWithNamespaces) {
   EXPECT_EQ(r.SelectionnerUn("k:a").Nom(), "k:a");
   EXPECT_EQ(r.SelectionnerUn("b").Xml(), "<b>été</b>");
   EXPECT_THROW(r.Selectionner("(("), EXmlErreur);
+  EXPECT_TRUE(r.Selectionner("namespace::*").empty());
   EXPECT_TRUE(SelectionnerNoeuds(r, "((").empty());
 }
 
