@@ -160,6 +160,8 @@ void TFichierNetBase::LireOctets(const std::vector<uint8_t>& octets, std::vector
       TCustomNetDonnee* donnee = net->LireDonnee(erreur);
       if (donnee && nomsLus) nomsLus->push_back(donnee->GetNom());
       if (erreur) AjouterErreurSous(erreurs, contexte, erreur.get());
+      if (TRef<IResultat> signalees = donnee ? donnee->ExtraireErreurs() : nullptr)
+        AjouterErreurSous(erreurs, contexte, signalees.get());
     }
     bool premiere = true;
     while (!FSansCommandes && formateur->CommandeSuivante()) {
@@ -210,12 +212,15 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
   auto* net = static_cast<TNetDatabaseFormatter*>(formateur.get());
   try {
     net->EcrireEnteteFichier();
-    for (TCustomNetDonnee* donnee : FNetDonnees)
-      if (TRef<IResultat> erreur = net->EcrireDonnee(donnee)) {
-        TRef<IResultat> bloc = CreerErreur(Format(FichierNetBase_RS_ErreurEcritureDonnee, {donnee->GetNom()}));
-        bloc->AjouterResultat(erreur.get());
-        AjouterErreurSous(erreurs, contexte, bloc.get());
-      }
+    for (TCustomNetDonnee* donnee : FNetDonnees) {
+      TRef<IResultat> erreur = net->EcrireDonnee(donnee);
+      TRef<IResultat> signalees = donnee->ExtraireErreurs();
+      if (!erreur && !signalees) continue;
+      TRef<IResultat> bloc = CreerErreur(Format(FichierNetBase_RS_ErreurEcritureDonnee, {donnee->GetNom()}));
+      bloc->AjouterResultat(erreur.get());
+      bloc->AjouterResultat(signalees.get());
+      AjouterErreurSous(erreurs, contexte, bloc.get());
+    }
   } catch (const std::exception& e) {
     AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
     throw EExceptionEcritureFichier(erreurs);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Format.h"
+#include "NetXi.h"
 
 namespace korvo {
 
@@ -29,7 +30,10 @@ TNetBase::~TNetBase() {
   } catch (...) {
   }
   FFichier->Fermer();
-  // Blocks first: they may still reach the base while they go.
+  LibererNetDonnees();
+}
+
+void TNetBase::LibererNetDonnees() {
   while (!FNetDonnees.empty()) {
     FFichier->RetirerNetDonnee(FNetDonnees.back().get());
     FNetDonnees.pop_back();
@@ -119,24 +123,8 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
 }
 
 TRef<IResultat> TNetBase::LireFichierOuvert() {
-  TRef<IResultat> erreurs;
-  Signaler(evt_AvantLectureDonnees);
-  try {
-    FFichier->SetSansCommandes(false);
-    FFichier->Lire(nullptr, erreurs);
-  } catch (const EExceptionLectureCommandesSurConversion&) {
-    // Commands of an older program are not replayed on a converted base: read again without them.
-    Reinitialiser();
-    erreurs = nullptr;
-    FFichier->SetSansCommandes(true);
-    FFichier->Lire(nullptr, erreurs);
-    FFichier->SetSansCommandes(false);
-    SetModifiee(true);
-  }
-  Signaler(evt_FinLectureDonnees);
-  ApresLecture(erreurs);
+  TRef<IResultat> erreurs = Lire(nullptr);
   EntrerEtat(ENB_Chargee);
-  Signaler(evt_FinLectureBase);
   return erreurs;
 }
 
@@ -146,22 +134,54 @@ TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octet
     TNetBase* Base;
     ~TSortie() { Base->SortirEtat(ENB_LectureDepuisFlux); }
   } sortie{this};
+  return Lire(&octets);
+}
+
+TRef<IResultat> TNetBase::Lire(const std::vector<uint8_t>* octets) {
   TRef<IResultat> erreurs;
+  *FDictionnaire = TDictionnaireConvertisseurs();
   Signaler(evt_AvantLectureDonnees);
+  auto lire = [&] {
+    if (octets)
+      FFichier->LireOctets(*octets, nullptr, erreurs);
+    else
+      FFichier->Lire(nullptr, erreurs);
+  };
   try {
     FFichier->SetSansCommandes(false);
-    FFichier->LireOctets(octets, nullptr, erreurs);
+    lire();
   } catch (const EExceptionLectureCommandesSurConversion&) {
+    // Commands of an older program are not replayed on a converted base: read again without them.
     Reinitialiser();
     erreurs = nullptr;
     FFichier->SetSansCommandes(true);
-    FFichier->LireOctets(octets, nullptr, erreurs);
+    try {
+      lire();
+    } catch (...) {
+      FFichier->SetSansCommandes(false);
+      throw;
+    }
     FFichier->SetSansCommandes(false);
+    SetModifiee(true);
   }
   Signaler(evt_FinLectureDonnees);
+  if (TRef<IResultat> conversions = FDictionnaire->TraiterPostLecture())
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), conversions.get());
   ApresLecture(erreurs);
   Signaler(evt_FinLectureBase);
   return erreurs;
+}
+
+void TNetBase::DonnerDictionnaire(TNetXi* adaptateur) { adaptateur->SetDictionnaire(FDictionnaire.get()); }
+
+TNetXi* TNetBase::GetNetTableParNum(int32_t numero) const {
+  for (const auto& d : FNetDonnees)
+    if (auto* table = dynamic_cast<TNetXi*>(d.get()); table && numero-- == 0) return table;
+  return nullptr;
+}
+
+void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
+  if (!EstDansEtat(ENB_LectureDepuisFlux)) FEstModifiee = true;
 }
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {

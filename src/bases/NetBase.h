@@ -17,6 +17,7 @@
 #include "FichierNetBase.h"
 #include "InvocateurMultiple.h"
 #include "ListeNetFormatterClass.h"
+#include "ConvertisseursNet.h"
 #include "NetDonnee.h"
 #include "TypeVersion.h"
 
@@ -52,6 +53,8 @@ enum TypeEvenementNetBase : uint8_t {
 };
 
 class TNetBase;
+class TNetXi;
+class TXiClientServeur_;
 using TInvocateurEvenementNetBase = IInvocateurMultiple<void(TNetBase*, TypeEvenementNetBase)>;
 
 // States of a base: state n is bit n of GetEtat (EtatBit). Entering a state counts, leaving it uncounts; the
@@ -98,8 +101,29 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   // The name is translated by the current formatter for the version read.
   TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom);
+  // Frees every block, last registered first (a descendant whose blocks serve its own tables calls it in its
+  // destructor).
+  void LibererNetDonnees();
   int32_t NombreNetDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
   TCustomNetDonnee* GetNetDonnee(int32_t indice) const { return FNetDonnees.at(static_cast<size_t>(indice)).get(); }
+
+  // Registers the stored adapter of an in-memory table when the base's version reaches `depuis` (empty: always):
+  // creates it (base, stored key, table), gives it the converter dictionary and answers it. Otherwise the
+  // table keeps no stored delegate (it hands out its identifiers itself) and nil is answered.
+  template <class TAdaptateur, class TTable>
+  TAdaptateur* InscrireTable(TTable* table, std::vector<uint8_t> depuis, std::string cle) {
+    if (!depuis.empty() && TypeVersion::ComparerNumeros(GetVersion().Numeros, depuis) < 0) return nullptr;
+    auto* adaptateur = static_cast<TAdaptateur*>(
+        AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<TAdaptateur>(this, std::move(cle), table))));
+    DonnerDictionnaire(adaptateur);
+    return adaptateur;
+  }
+  // The stored table of that position among the blocks that are tables (0-based), nil when none.
+  TNetXi* GetNetTableParNum(int32_t numero) const;
+  // The converters of the reading in progress (emptied when a reading starts).
+  TDictionnaireConvertisseurs& Dictionnaire() { return *FDictionnaire; }
+  // Told by the stored tables of every change they apply; marks the base modified. The commit path overrides it.
+  virtual void ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero);
 
   // ---- Versions and identity ----
   // The version of the base being read (set from the file header), the program's once written or created.
@@ -203,6 +227,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
  private:
   TRef<IResultat> LireFichierOuvert();
+  TRef<IResultat> Lire(const std::vector<uint8_t>* octets);
+  void DonnerDictionnaire(TNetXi* adaptateur);
 
   TypeVersion FVersionProgramme;
   TypeVersion FVersionLue;
@@ -216,6 +242,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   std::vector<std::unique_ptr<TCustomNetDonnee>> FNetDonnees;
   TRef<TInvocateurEvenementNetBase> FEvenements;
   std::unique_ptr<TListeNetFormatterClass> FListeFormatterClass;
+  std::unique_ptr<TDictionnaireConvertisseurs> FDictionnaire = std::make_unique<TDictionnaireConvertisseurs>();
   TNetFormatter* FFormatterCourant = nullptr;
   std::unique_ptr<TFichierNetBase> FFichier;
   TLectureEcritureCommandesModifications FCommandes{this};

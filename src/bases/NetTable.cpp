@@ -1,0 +1,43 @@
+#include "NetTable.h"
+
+#include <cstring>
+#include <map>
+
+namespace korvo {
+
+namespace {
+// Free buffers by table class name and size (main thread only).
+std::map<std::pair<std::string, size_t>, std::vector<std::unique_ptr<uint8_t[]>>>& Pool() {
+  static std::map<std::pair<std::string, size_t>, std::vector<std::unique_ptr<uint8_t[]>>> pool;
+  return pool;
+}
+}  // namespace
+
+TCustomNetTable::TCustomNetTable(TNetBase* base, std::string cle, size_t tailleEnregistrement)
+    : TCustomNetDonnee(base, std::move(cle)), FTailleEnregistrement(tailleEnregistrement) {}
+
+TCustomNetTable::~TCustomNetTable() = default;
+
+uint8_t* TCustomNetTable::PrendreBuffer() {
+  auto& libres = Pool()[{std::string(NomClasse()), FTailleEnregistrement}];
+  std::unique_ptr<uint8_t[]> buffer;
+  if (!libres.empty()) {
+    buffer = std::move(libres.back());
+    libres.pop_back();
+  } else {
+    buffer = std::make_unique<uint8_t[]>(FTailleEnregistrement);
+  }
+  std::memset(buffer.get(), 0, FTailleEnregistrement);
+  return buffer.release();
+}
+
+void TCustomNetTable::RendreBuffer(uint8_t* buffer) {
+  if (!buffer) return;
+  auto& libres = Pool()[{std::string(NomClasse()), FTailleEnregistrement}];
+  if (libres.size() < 16)
+    libres.emplace_back(buffer);
+  else
+    delete[] buffer;
+}
+
+}  // namespace korvo

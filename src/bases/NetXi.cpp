@@ -1,0 +1,134 @@
+#include "NetXi.h"
+
+#include "Format.h"
+#include "NetBase.h"
+
+namespace korvo {
+
+TRef<IResultat> TActionPostLectureArticle::DoExecuter(uint32_t numeroArticle) {
+  if (!FActif) return nullptr;
+  try {
+    return Executer(numeroArticle);
+  } catch (const std::exception& e) {
+    return CreerErreur(LireChaine(NetXi_RS_ExceptionActionPostLecture) + " " + e.what());
+  }
+}
+
+TNetXi::TNetXi(TNetBase* base, std::string cle, TXiClientServeur_* xi, size_t tailleEnregistrement)
+    : TCustomNetTable(base, std::move(cle), tailleEnregistrement), FXi(xi) {
+  if (!base->EstDansEtat(ENB_EnteteSeule)) {
+    FXi->SetDelegue(this);
+    FDelegueInstalle = true;
+  }
+}
+
+TNetXi::~TNetXi() {
+  if (FDelegueInstalle && FXi->GetDelegue().get() == static_cast<IPersistanceXi*>(this)) FXi->SetDelegue(nullptr);
+}
+
+void TNetXi::AjouterErreur(TRef<IResultat> erreur) {
+  if (erreur) AjouterErreurSous(FErreurs, Format(NetXi_RS_ErreurChargement, {GetNom()}), erreur.get());
+}
+
+TRef<IResultat> TNetXi::ExtraireErreurs() { return std::exchange(FErreurs, nullptr); }
+
+void TNetXi::EnregistrerModificationArticle(TypeModificationArticle genre, uint32_t numero) {
+  GetNetBase()->ArticleModifie(this, genre, numero);
+}
+
+void TNetXi::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
+  if (OptionsStockage().Chiffre) LeverErreurNet<EExceptionSerializationNetDonnee>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
+  std::vector<uint32_t> numeros = NumerosArticles();
+  formateur->EcrireLongInt(static_cast<int32_t>(numeros.size()));
+  for (uint32_t numero : numeros) EcrireArticle(formateur, numero);
+}
+
+void TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {
+  TRef<IResultat> erreurs;
+  const bool canari = OptionsStockage().Canari;
+  uint32_t ident = 0;
+  try {
+    ident = ConvertirVersNet(numero, erreurs);
+  } catch (const std::exception& e) {
+    AjouterErreurSous(erreurs, GetNom(), Format(NetXi_RS_ExceptionEcriture, {e.what()}));
+    AjouterErreur(erreurs);
+    if (formateur->EcrireLongInt(kCanariArticleNonEcrit) != 4)
+      LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+    return;
+  }
+  (void)ident;
+  AjouterErreur(erreurs);
+  try {
+    if (canari && formateur->EcrireLongInt(kCanariArticleEcrit) != 4) TCustomFormateur::ErreurEcriture();
+    EcrireEnregistrement(formateur);
+  } catch (const EExceptionNet&) {
+    throw;
+  } catch (const std::exception& e) {
+    LeverErreurNet<EExceptionEcritureFichier>(e.what());
+  }
+}
+
+void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
+  if (OptionsStockage().Chiffre) LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
+  FXi->Vider();
+  int32_t nombre = 0;
+  formateur->LireLongInt(nombre);
+  const int64_t minimum = OptionsStockage().Canari ? 4 : 1;
+  if (nombre < 0 || nombre > formateur->GetFlux()->Restant() / minimum)
+    LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_ErreurChargement, {GetNom()}));
+  for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur);
+  if (FDictionnaire) AjouterErreur(FDictionnaire->TableLue(FXi->ClasseTable()));
+}
+
+namespace {
+bool EstAbandon(const TRef<IResultat>& erreurs) {
+  if (!erreurs) return false;
+  if (Supports<IAbandonLectureArticle>(erreurs)) return true;
+  for (const auto& e : erreurs->GetTousLesResultats())
+    if (Supports<IAbandonLectureArticle>(e)) return true;
+  return false;
+}
+}  // namespace
+
+bool TNetXi::LireArticle(IFormatter* formateur) {
+  if (OptionsStockage().Canari) {
+    int32_t canari = 0;
+    const bool lu = formateur->GetFlux()->Restant() >= 4 && formateur->LireLongInt(canari) == 4;
+    if (lu && canari == kCanariArticleNonEcrit) {
+      AjouterErreur(CreerErreur(Format(NetXi_RS_ArticleNonEcrit, {GetNom()})));
+      return false;
+    }
+    if (!lu || canari != kCanariArticleEcrit)
+      LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_CanaryNonVerifie, {GetNom()}));
+  }
+  LireEnregistrement(formateur);
+  for (auto& action : FActions) action->Init();
+  TRef<IResultat> erreurs;
+  const uint32_t ident = ConvertirDepuisNet(erreurs);
+  if (EstAbandon(erreurs)) return false;
+  if (erreurs) {
+    TRef<IResultat> contexte = CreerErreur(Format(NetXi_RS_ErreurConvertion, {GetNom()}));
+    contexte->AjouterResultat(erreurs.get());
+    AjouterErreur(contexte);
+  }
+  if (ident == 0) {
+    AjouterErreur(CreerErreur(Format(NetXi_RS_IdentNul, {GetNom()})));
+    return false;
+  }
+  uint32_t numero = 0;
+  std::string refus;
+  try {
+    numero = CreerArticleConverti();
+  } catch (const std::exception& e) {
+    refus = e.what();
+  }
+  if (numero == 0) {
+    AjouterErreur(CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), refus.empty() ? FXi->Description() : refus})));
+    return false;
+  }
+  SetDernierIdent(ident);
+  for (auto& action : FActions) AjouterErreur(action->DoExecuter(numero));
+  return true;
+}
+
+}  // namespace korvo

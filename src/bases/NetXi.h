@@ -1,0 +1,220 @@
+// TNetXi: the stored adapter of one client-server table: persistence delegate of the table, article framing
+// with its canaries, reading and writing of the stored records, applying received articles, post-read actions;
+// TNetXiType<T, N>, the adapter of an in-memory record T stored as the record N.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConvertisseursNet.h"
+#include "ExceptionsNetBase.h"
+#include "SerialisationEnregistrement.h"
+#include "NetTable.h"
+#include "XiClientServeur.h"
+
+namespace korvo {
+
+KORVO_RS(NetXi, ArticleNonEcrit, "%s - Article non écrit");
+KORVO_RS(NetXi, CanaryNonVerifie, "%s - Canary article non vérifié (décalage ?)");
+KORVO_RS(NetXi, ErreurConvertion, "LireArticle %s : Erreur de convertion");
+KORVO_RS(NetXi, IdentNul, "LireArticle %s : Ident = 0");
+KORVO_RS(NetXi, ErreurCreation, "LireArticle %s : Erreur de création - %s");
+KORVO_RS(NetXi, ErreurChargement, "LireDonnee %s : Erreur chargement");
+KORVO_RS(NetXi, ExceptionEcriture, "Exception = %s");
+KORVO_RS(NetXi, ArticleInexistantEcriture, "Demande écriture article inexistant");
+KORVO_RS(NetXi, ModificationImpossible, "Impossible de modifier unarticle (%s) - Erreur = %d");
+KORVO_RS(NetXi, SuppressionImpossible, "Impossible de supprimer un article (%s) - Erreur = %d");
+KORVO_RS(NetXi, ExceptionActionPostLecture, "Exception TActionPostLectureArticle.DoExecuter");
+KORVO_RS(NetXi, ChiffrementNonGere, "%s : les articles chiffrés ne sont pas pris en charge");
+
+inline constexpr int32_t kCanariArticleEcrit = 0x69547241;
+inline constexpr int32_t kCanariArticleNonEcrit = 0x63456E41;
+
+// The kinds of a change of an article.
+enum TypeModificationArticle : uint8_t { MA_Creation = 0, MA_Modification = 1, MA_Suppression = 2 };
+
+// Returned by a stored-to-memory conversion to drop the article silently.
+class IAbandonLectureArticle : public virtual IInterface {
+  KORVO_INTERFACE(IAbandonLectureArticle, "{6F3A9D20-1C85-4B7E-9E46-D20B58A17C93}")
+};
+class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
+  KORVO_SERIALISABLE(TErreurAbandonLectureArticle, TErreur)
+  KORVO_INTERFACES(TErreur, IAbandonLectureArticle)
+ public:
+  using TErreur::TErreur;
+};
+
+class TNetXi;
+
+// An action run on each article just read, when a conversion made it active.
+class TActionPostLectureArticle {
+ public:
+  explicit TActionPostLectureArticle(TNetXi* netXi) : FNetXi(netXi) {}
+  virtual ~TActionPostLectureArticle() = default;
+  virtual void Init() { FActif = false; }
+  void Activer() { FActif = true; }
+  bool Actif() const { return FActif; }
+  // Runs Executer when active; an exception becomes an error.
+  TRef<IResultat> DoExecuter(uint32_t numeroArticle);
+
+ protected:
+  virtual TRef<IResultat> Executer(uint32_t numeroArticle) = 0;
+  TNetXi* FNetXi;
+
+ private:
+  bool FActif = false;
+};
+
+class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
+  KORVO_CLASSE(TNetXi, TCustomNetTable)
+  KORVO_INTERFACES(TCustomNetTable, IPersistanceXi)
+ public:
+  // Installs itself as the table's persistence delegate unless the base is header-only.
+  TNetXi(TNetBase* base, std::string cle, TXiClientServeur_* xi, size_t tailleEnregistrement);
+  ~TNetXi() override;
+
+  TXiClientServeur_* GetXi() const { return FXi; }
+  void SetDictionnaire(TDictionnaireConvertisseurs* dictionnaire) { FDictionnaire = dictionnaire; }
+  TDictionnaireConvertisseurs* Dictionnaire() const { return FDictionnaire; }
+  void AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle> action) {
+    FActions.push_back(std::move(action));
+  }
+
+  // The article count, then each article in number order behind its canary.
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  TRef<IResultat> ExtraireErreurs() override;
+
+  // One article: written behind its canary (or the "not written" canary when its conversion raised).
+  void EcrireArticle(IFormatter* formateur, uint32_t numero);
+  // One article read and created; false when it was not created.
+  bool LireArticle(IFormatter* formateur);
+
+  // ---- IPersistanceXi ----
+  std::string NomTable() override { return GetNom(); }
+
+  // Applies a received stored record (kind 0 create, 1 modify, 2 delete) for the article of that identifier.
+  virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
+                                               uint32_t ident) = 0;
+
+ protected:
+  // Conversions on the adapter's own stored record: memory -> stored (answers the identifier), stored ->
+  // memory (the identifier of the converted article); their errors are added to `erreurs`.
+  virtual uint32_t ConvertirVersNet(uint32_t numero, TRef<IResultat>& erreurs) = 0;
+  virtual uint32_t ConvertirDepuisNet(TRef<IResultat>& erreurs) = 0;
+  virtual void EcrireEnregistrement(IFormatter* formateur) = 0;
+  virtual void LireEnregistrement(IFormatter* formateur) = 0;
+  // Creates the converted article; answers its number, 0 when refused.
+  virtual uint32_t CreerArticleConverti() = 0;
+  // The numbers of the table's articles, ascending.
+  virtual std::vector<uint32_t> NumerosArticles() const = 0;
+  // Told of every change this adapter applies (the commit path records them).
+  virtual void EnregistrerModificationArticle(TypeModificationArticle genre, uint32_t numero);
+  // Keeps the table's last identifier at least as high as the identifiers read or applied.
+  void SetDernierIdent(uint32_t ident) {
+    if (ident > FXi->DernierIdent()) FXi->SetDernierIdent(ident);
+  }
+  void AjouterErreur(TRef<IResultat> erreur);
+
+  TXiClientServeur_* FXi;
+  TDictionnaireConvertisseurs* FDictionnaire = nullptr;
+  std::vector<std::unique_ptr<TActionPostLectureArticle>> FActions;
+  TRef<IResultat> FErreurs;
+  bool FDelegueInstalle = false;
+};
+
+// T: the in-memory record of TXiClientServeur<T>; N: the stored record, serialised field by field from its
+// description (BOOST_DESCRIBE_STRUCT). Descendants give the two conversions.
+template <class T, class N>
+class TNetXiType : public TNetXi {
+ public:
+  TNetXiType(TNetBase* base, std::string cle, TXiClientServeur<T>* xi)
+      : TNetXi(base, std::move(cle), xi, sizeof(N)), FTable(xi) {}
+  TXiClientServeur<T>* Table() const { return FTable; }
+
+  // ---- IPersistanceXi ----
+  uint32_t Creer(const void* article) override {
+    T copie = *static_cast<const T*>(article);
+    FTable->EcrireIdent(&copie, FTable->IdentSuivant());
+    uint32_t numero = FTable->CreerArticle(copie);
+    if (numero == 0) throw EExceptionCreationImpossible(FTable->Description());
+    EnregistrerModificationArticle(MA_Creation, numero);
+    return numero;
+  }
+  void Modifier(uint32_t numero, const void* article) override {
+    if (!FTable->ModifierArticle(numero, *static_cast<const T*>(article))) throw EExceptionModificationImpossible();
+    EnregistrerModificationArticle(MA_Modification, numero);
+  }
+  void Supprimer(uint32_t numero) override {
+    if (!FTable->SupprimerArticle(numero)) throw EExceptionArticleInexistant(FTable, numero);
+    EnregistrerModificationArticle(MA_Suppression, numero);
+  }
+
+  TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
+                                       uint32_t ident) override {
+    TRef<IResultat> erreurs;
+    uint32_t numero = genre == MA_Creation ? 0 : FTable->NumeroDIdent(ident);
+    if (genre == MA_Suppression) {
+      if (numero == 0 || !FTable->SupprimerArticle(numero))
+        return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {GetNom(), int32_t(-1)}));
+      EnregistrerModificationArticle(genre, numero);
+      return nullptr;
+    }
+    FNet = *static_cast<const N*>(enregistrement);
+    FArticle = T{};
+    NetVersArticle(FNet, FArticle, erreurs);
+    FTable->EcrireIdent(&FArticle, ident);
+    SetDernierIdent(ident);
+    if (genre == MA_Creation) {
+      numero = FTable->CreerArticle(FArticle);
+      if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), FTable->Description()}));
+    } else if (numero == 0 || !FTable->ModifierArticle(numero, FArticle)) {
+      return CreerErreur(Format(NetXi_RS_ModificationImpossible, {GetNom(), int32_t(-1)}));
+    }
+    EnregistrerModificationArticle(genre, numero);
+    return erreurs;
+  }
+
+ protected:
+  virtual void NetVersArticle(const N& net, T& article, TRef<IResultat>& erreurs) = 0;
+  virtual void ArticleVersNet(const T& article, N& net, TRef<IResultat>& erreurs) = 0;
+
+  uint32_t ConvertirVersNet(uint32_t numero, TRef<IResultat>& erreurs) override {
+    const T* article = FTable->Contenu(numero);
+    if (!article) {
+      AjouterErreurSous(erreurs, GetNom(), LireChaine(NetXi_RS_ArticleInexistantEcriture));
+      return 0;
+    }
+    FNet = N{};
+    ArticleVersNet(*article, FNet, erreurs);
+    return FTable->LireIdent(article);
+  }
+  uint32_t ConvertirDepuisNet(TRef<IResultat>& erreurs) override {
+    FArticle = T{};
+    NetVersArticle(FNet, FArticle, erreurs);
+    return FTable->LireIdent(&FArticle);
+  }
+  void EcrireEnregistrement(IFormatter* formateur) override {
+    SerialiserEnregistrement(mSerialise, &FNet, InfoType<N>(), formateur);
+  }
+  void LireEnregistrement(IFormatter* formateur) override {
+    FNet = N{};
+    SerialiserEnregistrement(mDeserialise, &FNet, InfoType<N>(), formateur);
+  }
+  uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }
+  std::vector<uint32_t> NumerosArticles() const override {
+    std::vector<uint32_t> numeros;
+    numeros.reserve(FTable->Nombre());
+    for (uint32_t n : *FTable) numeros.push_back(n);
+    return numeros;
+  }
+
+ private:
+  TXiClientServeur<T>* FTable;
+  N FNet{};
+  T FArticle{};
+};
+
+}  // namespace korvo

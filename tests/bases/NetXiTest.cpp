@@ -1,0 +1,205 @@
+// Stored tables: round trips with references, canaries, received articles, the persistence delegate,
+// identifier conversions and the converter dictionary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DossierTemporaire.h"
+#include "TablesEssai.h"
+
+namespace korvo::tests {
+namespace {
+
+std::vector<uint8_t> Octets(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+std::string Texte(const TRef<IResultat>& r) {
+  if (!r) return {};
+  std::string t = r->GetTexte();
+  for (const auto& e : r->GetTousLesResultats()) t += "\n" + e->GetTexte();
+  return t;
+}
+
+class NetXi : public ::testing::Test {
+ protected:
+  std::string Chemin(const char* nom = "Ecole.zek") { return (dossier / nom).string(); }
+  DossierTemporaire dossier;
+};
+
+TEST_F(NetXi, DeuxTablesAvecReferenceRelues) {
+  std::vector<TClasseEcole> classes;
+  std::vector<TEleveEcole> eleves;
+  {
+    TBaseEcole base;
+    uint32_t a = base.Classes->Creer(TClasseEcole{0, "6A"});
+    uint32_t b = base.Classes->Creer(TClasseEcole{0, "6B"});
+    base.Classes->Supprimer(a);  // a hole: numbers are not identifiers
+    uint32_t c = base.Classes->Creer(TClasseEcole{0, "5C"});
+    base.Eleves->Creer(TEleveEcole{0, "Anne", b});
+    base.Eleves->Creer(TEleveEcole{0, "Paul", c});
+    EXPECT_TRUE(base.EstModifiee());
+    EXPECT_FALSE(base.Creer(Chemin()));
+    for (uint32_t n : *base.Classes) classes.push_back(*base.Classes->Contenu(n));
+    for (uint32_t n : *base.Eleves) eleves.push_back(*base.Eleves->Contenu(n));
+  }
+  const std::vector<uint8_t> premier = Octets(Chemin());
+  EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4), (std::vector<uint8_t>{0x48, 0x08, 0x01, 0x02}));
+  TBaseEcole relue;
+  EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureEcriture));
+  std::vector<TClasseEcole> classesLues;
+  for (uint32_t n : *relue.Classes) classesLues.push_back(*relue.Classes->Contenu(n));
+  EXPECT_EQ(classesLues, classes);
+  ASSERT_EQ(relue.Eleves->Nombre(), 2u);
+  for (const TEleveEcole& e : eleves) {
+    uint32_t n = relue.Eleves->NumeroDIdent(e.Ident);
+    ASSERT_NE(n, 0u);
+    const TEleveEcole* lu = relue.Eleves->Contenu(n);
+    EXPECT_EQ(lu->Nom, e.Nom);
+    EXPECT_EQ(relue.Classes->Contenu(lu->Classe)->Nom,
+              e.Nom == "Anne" ? "6B" : "5C");  // the reference follows the identifier
+  }
+  EXPECT_EQ(relue.Classes->DernierIdent(), 3u);
+  EXPECT_FALSE(relue.Ecrire());
+  EXPECT_EQ(Octets(Chemin()), premier);
+  EXPECT_EQ(relue.GetNetTableParNum(1), relue.NetEleves);
+}
+
+TEST_F(NetXi, ArticleNonEcritSauteALaLecture) {
+  {
+    TBaseEcole base;
+    base.Classes->Creer(TClasseEcole{0, "6A"});
+    base.Classes->Creer(TClasseEcole{0, "!"});
+    TRef<IResultat> erreurs = base.Creer(Chemin());
+    EXPECT_NE(Texte(erreurs).find("Exception = nom refusé"), std::string::npos);
+  }
+  TBaseEcole relue;
+  TRef<IResultat> erreurs = relue.LireFichier(Chemin(), GOF_LectureSeule);
+  EXPECT_NE(Texte(erreurs).find("CLASSE - Article non écrit"), std::string::npos);
+  EXPECT_EQ(relue.Classes->Nombre(), 1u);
+}
+
+TEST_F(NetXi, CanariInattenduRefuse) {
+  {
+    TBaseEcole base;
+    base.Classes->Creer(TClasseEcole{0, "6A"});
+    base.Creer(Chemin());
+  }
+  std::vector<uint8_t> o = Octets(Chemin());
+  const uint8_t canari[] = {0x41, 0x72, 0x54, 0x69};
+  auto it = std::search(o.begin(), o.end(), std::begin(canari), std::end(canari));
+  ASSERT_NE(it, o.end());
+  *it = 0x42;
+  TBaseEcole relue;
+  try {
+    relue.LireBaseDepuisOctets(o);
+    FAIL();
+  } catch (const EExceptionNet& e) {
+    EXPECT_NE(Texte(e.Resultat()).find("CLASSE - Canary article non vérifié (décalage ?)"), std::string::npos);
+  }
+}
+
+TEST_F(NetXi, ReferenceInconnueSignaleeALaLecture) {
+  {
+    TBaseEcole base;
+    uint32_t a = base.Classes->Creer(TClasseEcole{0, "6A"});
+    base.Eleves->Creer(TEleveEcole{0, "Anne", a});
+    base.Creer(Chemin());
+  }
+  TBaseEcole relue;
+  relue.NetEleves->Classes = nullptr;  // the target table is gone
+  TRef<IResultat> erreurs = relue.LireFichier(Chemin(), GOF_LectureSeule);
+  const std::string texte = Texte(erreurs);
+  EXPECT_NE(texte.find("LireArticle ELEVE : Erreur de convertion"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Erreur conversion déserialisation TXiElevesEcole"), std::string::npos) << texte;
+  EXPECT_EQ(relue.Eleves->Nombre(), 1u);  // kept despite the conversion error
+}
+
+TEST_F(NetXi, ArticlesRecusAppliques) {
+  TBaseEcole base;
+  TNetClasseEcole net{7, "4D"};
+  EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(&net, MA_Creation, 7));
+  uint32_t n = base.Classes->NumeroDIdent(7);
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(base.Classes->DernierIdent(), 7u);
+  net.Nom = "4E";
+  EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 7));
+  EXPECT_EQ(base.Classes->Contenu(n)->Nom, "4E");
+  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 99)).find("Impossible de modifier unarticle (CLASSE)"),
+            std::string::npos);
+  EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7));
+  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7)).find("Impossible de supprimer un article (CLASSE)"),
+            std::string::npos);
+  EXPECT_EQ(base.Classes->Nombre(), 0u);
+}
+
+TEST(ConversionsIdents, ErreursDesDeuxSens) {
+  TBaseEcole base;
+  base.Classes->Creer(TClasseEcole{0, "6A"});
+  TRef<IResultat> erreurs;
+  EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 1, false, 0, false, erreurs, nullptr), 1u);
+  EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 0, false, 0, false, erreurs, nullptr), 0u);
+  EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 5, true, erreurs, nullptr), 5u);
+  EXPECT_FALSE(erreurs);
+  EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 0, false, erreurs, nullptr), 0u);
+  EXPECT_EQ(Texte(erreurs), "Erreur conversion déserialisation Table obsolète et supprimée\n"
+                            "Article inexistant TXiClassesEcole - IDENT = 9");
+  erreurs = nullptr;
+  EXPECT_EQ(ConvertirNumeroEnIdent(base.Classes.get(), 0, true, 0, false, erreurs, base.Eleves.get()), 0u);
+  EXPECT_EQ(Texte(erreurs), "Erreur conversion sérialisation TXiElevesEcole\n"
+                            "Article inexistant TXiClassesEcole - Numero = 0");
+}
+
+class TConvertisseurEssai : public TObjetInterfacable, public virtual IConvertisseurPostLecture,
+                            public virtual IConvertisseurPostTable {
+  KORVO_CLASSE(TConvertisseurEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture, IConvertisseurPostTable)
+ public:
+  explicit TConvertisseurEssai(bool leve) : TObjetInterfacable(true), FLeve(leve) {}
+  TRef<IResultat> TraiterPostLecture() override {
+    ++Appels;
+    if (FLeve) throw Exception("échec");
+    return nullptr;
+  }
+  TRef<IResultat> TraiterPostTable(TClasse) override {
+    ++AppelsTable;
+    return nullptr;
+  }
+  int Appels = 0, AppelsTable = 0;
+
+ private:
+  bool FLeve;
+};
+
+TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
+  TDictionnaireConvertisseurs d;
+  d.AjouterTranslation("T", 1, 2);  // no translator yet: nothing
+  d.AjouterTranslateurCardinal("T");
+  d.AjouterTranslation("T", 1, 2);
+  bool existe = false;
+  EXPECT_EQ(d.Translater("T", 1, &existe), 2u);
+  EXPECT_TRUE(existe);
+  EXPECT_EQ(d.Translater("T", 0), 0u);
+  EXPECT_EQ(d.Translater("U", 1, &existe), 0u);
+  EXPECT_FALSE(existe);
+  TRef<TConvertisseurEssai> leve(Creer<TConvertisseurEssai>(true)), sain(Creer<TConvertisseurEssai>(false));
+  d.AjouterConvertisseur("leve", leve.get());
+  d.AjouterConvertisseur("sain", sain.get());
+  d.AjouterConvertisseur("sain", leve.get());  // the first stays
+  EXPECT_EQ(d.Get("sain").get(), static_cast<IInterface*>(static_cast<IConvertisseurPostLecture*>(sain.get())));
+  TRef<IResultat> erreurs = d.TraiterPostLecture();
+  EXPECT_EQ(leve->Appels, 1);
+  EXPECT_EQ(sain->Appels, 1);  // the others still run
+  EXPECT_EQ(Texte(erreurs), "CONVERTISSEURS TraiterPostLecture\néchec");
+  TRef<TConvertisseurEssai> table(Creer<TConvertisseurEssai>(false));
+  d.AjouterConvertisseurPostTable("table", table.get(), {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});
+  d.TableLue(TXiClassesEcole::ClasseStatique());
+  EXPECT_EQ(table->AppelsTable, 0);
+  d.TableLue(TXiElevesEcole::ClasseStatique());
+  d.TableLue(TXiElevesEcole::ClasseStatique());
+  EXPECT_EQ(table->AppelsTable, 1);  // once, after all its tables
+}
+
+}  // namespace
+}  // namespace korvo::tests
