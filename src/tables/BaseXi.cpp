@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ThreadPrincipal.h"
+
 namespace korvo {
 
 TBaseXi::TBaseXi(std::string nom) : FNom(std::move(nom)), FPublisher(std::make_unique<TPublisherBaseXi>(this)),
@@ -124,6 +126,7 @@ void TBaseXi::PurgerArticlesNonReferences() {
 }
 
 TRef<ITransactionBase> TBaseXi::CreerTransaction(bool simulation) {
+  plateforme::VerifierThreadPrincipal("TBaseXi::CreerTransaction");
   return FBaseTrans ? FBaseTrans->CreerTransaction(simulation) : TRef<ITransactionBase>();
 }
 

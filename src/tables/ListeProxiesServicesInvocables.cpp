@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "Format.h"
+#include "ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -44,6 +45,7 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t masqu
 void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& service, int32_t methode, TypeOctets& resultat,
                                                        const TypeOctets& annexes, const TypeOctets& arguments,
                                                        IInterface* contexte) {
+  plateforme::VerifierThreadPrincipal("TListeProxiesServicesInvocables::InvoquerViaProxy");
   TRef<IProxyServiceInvocable> proxy = GetProxy(service);
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> contexteAnnexe;

@@ -1,6 +1,7 @@
 #include "TransactionBaseMemoire.h"
 
 #include "GestionnaireInvocateursMultiples.h"
+#include "ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -11,6 +12,7 @@ TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::Vider(FTable
 
 void TTransactionBaseMemoire::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
+  plateforme::VerifierThreadPrincipal("TTransactionBaseMemoire : création");
   FParent = FBase->GetTransactionCourante();
   FBase->SetTransactionCourante(this);
   FNiveau = FParent ? FParent->Niveau() + 1 : 0;
@@ -26,6 +28,7 @@ void TTransactionBaseMemoire::Evenement(TypeEvenementTransaction evenement) {
 
 template <class F>
 void TTransactionBaseMemoire::Terminer(F corps) {
+  plateforme::VerifierThreadPrincipal("TTransactionBaseMemoire : fin de transaction");
   TRef<ITransactionBase> vivant(this);  // ending drops the base's reference
   if (FTerminee) throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
   GestionOubliFinTransaction();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "BaseTransTest.h"
 #include "MajGlobalesTablesXi.h"
 
@@ -111,6 +113,12 @@ TEST(BaseXi, TransactionsDeBase) {
   base->Salles->Creer(TSalleCS{0, 12});
   t->Rollback();
   EXPECT_EQ(base->Salles->Nombre(), 0u);
+}
+
+TEST(BaseXiDeathTest, UneTransactionHorsDuThreadPrincipalArreteLeProcessus) {
+  std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
+  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  EXPECT_DEATH(std::thread([&] { base->CreerTransaction(false); }).join(), "hors du thread principal");
 }
 
 struct TCible {
