@@ -5,7 +5,8 @@
 //   - the description (InfoServiceInvocable<I>()),
 //   - the call of a method of an implementation on the values of a captured call (InvoquerMethode<I>),
 //   - an object implementing I whose every method goes to one template of a base (ImplementationDe<I, Base>):
-//     the multicast forwarder (TTransfertMultiple<I>) and the remote proxies (TTransfertParPile) are such bases.
+//     the multicast of I (IInvocateurMultiple<I>, InvocateurMultipleInterface.h) and the remote proxies
+//     (TTransfertParPile) are made so.
 // Checked at compile time: one name per parameter, "out" only on T&, every parameter type described, every
 // method of I declared (the implementation class is abstract otherwise).
 #pragma once
@@ -272,46 +273,6 @@ class TTransfertParPile : public TObjetInterfacable {
   // The method of that index (3 and up) called with the frame of its descriptors.
   virtual void AppelerMethode(int32_t indice, TypeCadreAppel pile) = 0;
 };
-
-// A base of ImplementationDe that calls every listener in turn (the multicast of an interface); a method with a
-// result answers the last listener's (a default value when there is none).
-template <class I>
-class TTransfertMultiple : public TObjetInterfacable {
- public:
-  TTransfertMultiple() : TObjetInterfacable(true) {}
-  void Ajouter(I* ecouteur) {
-    if (ecouteur) FEcouteurs.emplace_back(ecouteur);
-  }
-  void Enlever(I* ecouteur) {
-    for (auto it = FEcouteurs.begin(); it != FEcouteurs.end(); ++it)
-      if (it->get() == ecouteur) {
-        FEcouteurs.erase(it);
-        return;
-      }
-  }
-  int32_t NombreEcouteurs() const { return static_cast<int32_t>(FEcouteurs.size()); }
-
-  template <auto MP, int32_t Indice, class... A>
-  detail::ResultatDe<MP> Transferer(A&... arguments) {
-    using R = detail::ResultatDe<MP>;
-    // A listener that removes itself or another during the call does not disturb the round.
-    const std::vector<TRef<I>> ecouteurs = FEcouteurs;
-    if constexpr (std::is_void_v<R>) {
-      for (const TRef<I>& e : ecouteurs) (e.get()->*MP)(arguments...);
-    } else {
-      R resultat{};
-      for (const TRef<I>& e : ecouteurs) resultat = (e.get()->*MP)(arguments...);
-      return resultat;
-    }
-  }
-
- private:
-  std::vector<TRef<I>> FEcouteurs;
-};
-
-// The multicast forwarder of I: an object implementing I that calls every listener.
-template <class I>
-using TDiffuseurInterface = ImplementationDe<I, TTransfertMultiple<I>>;
 
 }  // namespace korvo
 

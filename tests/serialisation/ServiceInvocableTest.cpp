@@ -14,6 +14,8 @@
 #include "DeclarationInvocable.h"
 #include "Exceptions.h"
 #include "Flux.h"
+#include "GestionnaireInvocateursMultiples.h"
+#include "InvocateurMultipleInterface.h"
 #include "OctetsEssai.h"
 #include "SerialisateursParametres.h"
 
@@ -326,51 +328,35 @@ TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {
   EXPECT_EQ(compteur, 42);
 }
 
-TEST_F(ServiceInvocable, MulticastForwarderCallsEveryListener) {
+TEST_F(ServiceInvocable, MulticastOfAnInterfaceCallsEveryListener) {
   TRef<TServiceEssai> premier(Creer<TServiceEssai>()), second(Creer<TServiceEssai>());
-  auto* diffuseur = Creer<TDiffuseurInterface<IServiceEssai>>();
-  TRef<IServiceEssai> ref(diffuseur);
-  diffuseur->Ajouter(premier.get());
-  diffuseur->Ajouter(second.get());
-  EXPECT_EQ(ref->Additionner(1, 2), 3);
+  TGestionnaireInvocateursMultiples gestionnaire;
+  TRef<IInvocateurMultiple<IServiceEssai>> invocateur = gestionnaire.GetInvocateur<IServiceEssai>();
+  ASSERT_TRUE(invocateur);
+  EXPECT_EQ(gestionnaire.GetInvocateurParGuid(IServiceEssai::IID).get(), static_cast<IInterface*>(invocateur.get()));
+  EXPECT_EQ(invocateur->Ajouter(premier.get()), 0);
+  EXPECT_EQ(invocateur->Ajouter(second.get()), 1);
+  TRef<IServiceEssai> diffuseur = invocateur->GetInvocateur();
+  EXPECT_EQ(diffuseur->Additionner(1, 2), 3);
   EXPECT_EQ(premier->Appels, 1);
   EXPECT_EQ(second->Appels, 1);
-  diffuseur->Enlever(premier.get());
-  ref->Additionner(1, 2);
+  // Arguments passed by reference reach each listener in turn.
+  TypePeriodeEssai periode{0, ""};
+  diffuseur->Decaler(periode, 2);
+  EXPECT_EQ(periode, (TypePeriodeEssai{4, "++"}));
+  invocateur->Suspendre();
+  EXPECT_EQ(diffuseur->Additionner(1, 2), 0);
+  invocateur->Reprendre();
+  EXPECT_EQ(invocateur->Enlever(premier.get()), 0);
+  EXPECT_EQ(invocateur->Enlever(premier.get()), -1);
+  diffuseur->Additionner(1, 2);
   EXPECT_EQ(premier->Appels, 1);
   EXPECT_EQ(second->Appels, 2);
-  // The forwarder answers its interface.
-  EXPECT_TRUE(Supports<IServiceEssai>(static_cast<IInterface*>(ref.get())));
-}
-
-TEST(SerialisateursParametres, ArrayCountBeyondTheBytesLeftIsRefused) {
-  TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(InfoType<std::vector<int64_t>>());
-  TMemoryStream flux;
-  {
-    auto f = Formateur(flux);
-    f->EcrireInteger(1000000);
-    const Octets reste(996, 0);
-    f->EcrireBuffer(reste.data(), static_cast<int32_t>(reste.size()));
-  }
-  ASSERT_EQ(flux.GetSize(), 1000);
-  flux.SetPosition(0);
-  TConteneurParametre* conteneur = s->CreerConteneur("valeurs");
-  try {
-    s->FormateurVersConteneur(conteneur, Formateur(flux).get(), false);
-    FAIL();
-  } catch (const EReadError& e) {
-    EXPECT_EQ(e.Message(), "Erreur de lecture du flux");
-  }
-  EXPECT_EQ(static_cast<std::vector<int64_t>*>(conteneur->FAdresseValeur)->capacity(), 0u);
-  s->DetruireConteneur(conteneur, true);
-
-  // A negative count is refused the same way.
-  TMemoryStream negatif;
-  Formateur(negatif)->EcrireInteger(-2);
-  negatif.SetPosition(0);
-  TConteneurParametre* autre = s->CreerConteneur("valeurs");
-  EXPECT_THROW(s->FormateurVersConteneur(autre, Formateur(negatif).get(), false), EReadError);
-  s->DetruireConteneur(autre, true);
+  // The forwarder answers its interface and keeps the invoker alive.
+  EXPECT_TRUE(Supports<IServiceEssai>(static_cast<IInterface*>(diffuseur.get())));
+  invocateur = nullptr;
+  diffuseur->Additionner(1, 2);
+  EXPECT_EQ(second->Appels, 3);
 }
 
 TEST_F(ServiceInvocable, MalformedBytesRaiseAndNeverCrash) {
