@@ -274,6 +274,47 @@ class TTransfertParPile : public TObjetInterfacable {
   virtual void AppelerMethode(int32_t indice, TypeCadreAppel pile) = 0;
 };
 
+// A base of ImplementationDe that calls every listener in turn, holding them counted (a standalone multicast; the
+// invokers of the manager, IInvocateurMultiple<I>, hold theirs uncounted); a method with a result answers the
+// last listener's (a default value when there is none).
+template <class I>
+class TTransfertMultiple : public TObjetInterfacable {
+ public:
+  TTransfertMultiple() : TObjetInterfacable(true) {}
+  void Ajouter(I* ecouteur) {
+    if (ecouteur) FEcouteurs.emplace_back(ecouteur);
+  }
+  void Enlever(I* ecouteur) {
+    for (auto it = FEcouteurs.begin(); it != FEcouteurs.end(); ++it)
+      if (it->get() == ecouteur) {
+        FEcouteurs.erase(it);
+        return;
+      }
+  }
+  int32_t NombreEcouteurs() const { return static_cast<int32_t>(FEcouteurs.size()); }
+
+  template <auto MP, int32_t Indice, class... A>
+  detail::ResultatDe<MP> Transferer(A&... arguments) {
+    using R = detail::ResultatDe<MP>;
+    // A listener that removes itself or another during the call does not disturb the round.
+    const std::vector<TRef<I>> ecouteurs = FEcouteurs;
+    if constexpr (std::is_void_v<R>) {
+      for (const TRef<I>& e : ecouteurs) (e.get()->*MP)(arguments...);
+    } else {
+      R resultat{};
+      for (const TRef<I>& e : ecouteurs) resultat = (e.get()->*MP)(arguments...);
+      return resultat;
+    }
+  }
+
+ private:
+  std::vector<TRef<I>> FEcouteurs;
+};
+
+// The multicast forwarder of I: an object implementing I that calls every listener.
+template <class I>
+using TDiffuseurInterface = ImplementationDe<I, TTransfertMultiple<I>>;
+
 }  // namespace korvo
 
 // ---- the declaration macro ----
