@@ -88,6 +88,20 @@ class TFSElements : public TFSTout {
   static void Deserialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur);
 };
 
+namespace detail {
+// The pattern of formats: the object's own serialisation when it has the format's interface I, TFSTout's
+// otherwise.
+template <class I, void (I::*Methode)(IFormatter*, TypeClasseFormatSerialisation), bool Ecriture>
+void SelonInterface(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
+  if (TRef<I> propre = Supports<I>(objet))
+    (propre.get()->*Methode)(formateur, soi);
+  else if constexpr (Ecriture)
+    TFSTout::Serialiser(soi, objet, formateur);
+  else
+    TFSTout::Deserialiser(soi, objet, formateur);
+}
+}  // namespace detail
+
 // Writes an object's values for the format without its class name or section (the caller knows the object);
 // nothing when the object is not interfaced.
 void SerialiserObjetSelonFormat(TypeClasseFormatSerialisation format, TObjet* objet, IFormatter* formateur);

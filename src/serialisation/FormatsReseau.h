@@ -1,5 +1,5 @@
-// The serialisation formats of network orders (request part, answer part) and of the commands file of a stored
-// base: each asks the object for its own interface and falls back to TFSTout.
+// The serialisation formats of network orders (request part, answer part): each asks the object for its own
+// interface and falls back to TFSTout.
 #pragma once
 
 #include "FormatSerialisation.h"
@@ -20,13 +20,6 @@ class IFSModeReponse : public virtual IInterface {
   virtual void DeserialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) = 0;
 };
 
-class IFSFichierCommandes : public virtual IInterface {
-  KORVO_INTERFACE(IFSFichierCommandes, "{E6ADD6D5-013E-48E1-A802-9EACCB18B426}")
- public:
-  virtual void SerialiserFichierCommandes(IFormatter* formateur, TypeClasseFormatSerialisation format) = 0;
-  virtual void DeserialiserFichierCommandes(IFormatter* formateur, TypeClasseFormatSerialisation format) = 0;
-};
-
 class TFSModeRequete : public TFSTout {
   KORVO_FORMAT_SERIALISATION(TFSModeRequete, TFSTout)
  public:
@@ -36,13 +29,6 @@ class TFSModeRequete : public TFSTout {
 
 class TFSModeReponse : public TFSTout {
   KORVO_FORMAT_SERIALISATION(TFSModeReponse, TFSTout)
- public:
-  static void Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur);
-  static void Deserialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur);
-};
-
-class TFSFichierCommandes : public TFSTout {
-  KORVO_FORMAT_SERIALISATION(TFSFichierCommandes, TFSTout)
  public:
   static void Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur);
   static void Deserialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur);

@@ -75,8 +75,8 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
   explicit TObjetSerialisable(bool libererSurZero = false) : TObjetInterfacable(libererSurZero) {}
 
   // Write and read the object's values in one fixed order; overrides usually call the inherited one first.
-  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override {}
-  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override {}
+  void Serialiser(IFormatter* /*formateur*/, TypeClasseFormatSerialisation /*format*/) override {}
+  void Deserialiser(IFormatter* /*formateur*/, TypeClasseFormatSerialisation /*format*/) override {}
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override {
     return detail::MetaInfoDeLObjet(DeclarerMetaInfoClasseVirtuelle(), Classe());
   }

@@ -4,6 +4,7 @@
 #include "ExceptionSerialisable.h"
 #include "ExceptionsNet.h"
 #include "FluxSerialisable.h"
+#include "FormatFichierCommandes.h"
 #include "FormatSerialisation.h"
 #include "FormatsReseau.h"
 #include "ObjetSerialisable.h"
@@ -18,6 +19,7 @@ namespace korvo {
 void InitialiserSerialisation() {
   InitialiserFormatSerialisation();
   InitialiserFormatsReseau();
+  InitialiserFormatFichierCommandes();
   InitialiserObjetSerialisable();
   InitialiserFluxSerialisable();
   InitialiserExceptionSerialisable();
