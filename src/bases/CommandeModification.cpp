@@ -60,7 +60,7 @@ void InitialiserCommandeModification() {
   static bool fait = false;
   if (fait) return;
   fait = true;
-  InitialiserFormatsReseau();
+  InitialiserFormatFichierCommandes();
   DeclarerMetaInfoClasse<TCommandeModification>();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Erreur.h"
-#include "FormatsReseau.h"
+#include "FormatFichierCommandes.h"
 #include "ObjetSerialisable.h"
 
 namespace korvo {
