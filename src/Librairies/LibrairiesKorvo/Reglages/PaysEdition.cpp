@@ -1,0 +1,14 @@
+#include "Reglages/PaysEdition.h"
+
+#include <atomic>
+
+namespace korvo {
+
+namespace {
+std::atomic<TypePaysDistribution> gPays{TypePaysDistribution::FRANCE};
+}
+
+TypePaysDistribution GetPaysEdition() { return gPays.load(); }
+void SetPaysEdition(TypePaysDistribution APays) { gPays.store(APays); }
+
+}  // namespace korvo

@@ -1,0 +1,14 @@
+// The distribution country of the running edition, a process-wide setting of the product.
+#pragma once
+
+#include <cstdint>
+
+namespace korvo {
+
+enum class TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
+
+// FRANCE until the product sets its edition.
+TypePaysDistribution GetPaysEdition();
+void SetPaysEdition(TypePaysDistribution APays);
+
+}  // namespace korvo
