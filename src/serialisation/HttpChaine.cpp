@@ -374,4 +374,53 @@ TypeHttpRessourceInternet THttpRessourceInternet::GenreRessourceInternetToGenreR
   }
 }
 
+TypeHttpRessourceInternet THttpRessourceInternet::GenreRessourceInternetDEspace(TypeHttpEspace espace) {
+  switch (espace) {
+    case HttpEspace_Enseignants: case HttpMobile_Enseignants: return RessourceInternetEnseignants;
+    case HttpEspace_Etudiants: case HttpMobile_Etudiants: return RessourceInternetEtudiants;
+    case HttpEspace_Secretariat: return RessourceInternetAdministratifs;
+    case HttpEspace_Appariteur: case HttpMobile_Appariteur: return RessourceInternetPersonnel;
+    default: return RessourceInternetAucune;
+  }
+}
+
+TypeGenreRessourceEx THttpRessourceInternet::GetGenreRessourceEx(TypeHttpRessourceInternet genre) {
+  switch (genre) {
+    case RessourceInternetEnseignants: return ProfesseurEx;
+    case RessourceInternetDiplomes: return ClasseEx;
+    case RessourceInternetEtudiants: return EleveEx;
+    case RessourceInternetSalles: return SalleEx;
+    case RessourceInternetTD: case RessourceInternetOption: return PartieEx;
+    case RessourceInternetMatiere: return MatiereEx;
+    case RessourceInternetPartition: return PartitionEx;
+    case RessourceInternetGroupe: return GroupeEx;
+    default: return InvalideEx;
+  }
+}
+
+TypeHttpRessourceInternet THttpRessourceInternet::GetGenreRessourceExToHttp(TypeGenreRessourceEx genre) {
+  switch (genre) {
+    case ProfesseurEx: return RessourceInternetEnseignants;
+    case GroupeEx: return RessourceInternetGroupe;
+    case ClasseEx: case PartieEx: return RessourceInternetDiplomes;
+    case SalleEx: return RessourceInternetSalles;
+    case EleveEx: return RessourceInternetEtudiants;
+    case PersonnelEx: return RessourceInternetPersonnel;
+    case MatiereEx: return RessourceInternetMatiere;
+    case PartitionEx: return RessourceInternetPartition;
+    default: return RessourceInternetAucune;
+  }
+}
+
+TypeGenreRessource THttpRessourceInternet::GenreRessourceInternetToGenreRessource(TypeHttpRessourceInternet genre) {
+  switch (genre) {
+    case RessourceInternetEnseignants: return Professeur;
+    case RessourceInternetSalles: return Salle;
+    case RessourceInternetTD: return TD;
+    case RessourceInternetOption: return Option;
+    case RessourceInternetGroupe: return Groupe;
+    default: return Classe;
+  }
+}
+
 }  // namespace korvo

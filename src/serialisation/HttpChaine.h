@@ -12,6 +12,7 @@
 #include "DateHeure.h"
 #include "Ensembles.h"
 #include "Valeurs/Domaine.h"
+#include "Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 
@@ -98,11 +99,25 @@ enum TypeHttpRessourceInternet : uint8_t {
   RessourceInternetPartition, RessourceInternetGroupe
 };
 
-// The conversions to the resource kinds of the other subsystems are added with those kinds.
+// The spaces of the web publication (4 and 10 are the timetable spaces).
+enum TypeHttpEspace : uint8_t {
+  HttpEspace_Enseignants, HttpEspace_Etudiants, HttpEspace_Invites, HttpEspace_Accueil, HttpEspace_Vesk,
+  HttpMobile_Enseignants, HttpMobile_Etudiants, HttpEspace_Secretariat, HttpEspace_Appariteur,
+  HttpMobile_Appariteur, HttpMobile_Vesk, HttpEspace_PanneauInformations, HttpMobile_Accueil
+};
+
+// The genres of the planning's resources.
+enum TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, TD, Option, Salle };
+
+// Conversions between the resource kinds of the web publication and the program's other resource kinds.
 class THttpRessourceInternet {
  public:
   THttpRessourceInternet() = delete;
   static TypeHttpRessourceInternet GenreRessourceInternetToGenreRessourceOnglet(TypeHttpRessourceInternet AGenre);
+  static TypeHttpRessourceInternet GenreRessourceInternetDEspace(TypeHttpEspace AEspace);
+  static TypeGenreRessourceEx GetGenreRessourceEx(TypeHttpRessourceInternet AGenre);
+  static TypeHttpRessourceInternet GetGenreRessourceExToHttp(TypeGenreRessourceEx AGenre);
+  static TypeGenreRessource GenreRessourceInternetToGenreRessource(TypeHttpRessourceInternet AGenre);
   static constexpr int32_t GetNombreRessourcesOngletSansMatiere() { return 4; }
 };
 

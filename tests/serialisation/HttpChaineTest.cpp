@@ -99,5 +99,32 @@ TEST(HttpChaine, DecodersAndXmlCharacters) {
             RessourceInternetEnseignants);
 }
 
+TEST(HttpRessourceInternet, EspacesEtGenres) {
+  // Spaces 0 and 5 give teachers, 1 and 6 students, 7 administrative staff, 8 and 9 personnel, the others none.
+  const TypeHttpRessourceInternet parEspace[] = {
+      RessourceInternetEnseignants, RessourceInternetEtudiants, RessourceInternetAucune, RessourceInternetAucune,
+      RessourceInternetAucune, RessourceInternetEnseignants, RessourceInternetEtudiants,
+      RessourceInternetAdministratifs, RessourceInternetPersonnel, RessourceInternetPersonnel,
+      RessourceInternetAucune, RessourceInternetAucune, RessourceInternetAucune};
+  for (int e = 0; e <= HttpMobile_Accueil; ++e)
+    EXPECT_EQ(THttpRessourceInternet::GenreRessourceInternetDEspace(static_cast<TypeHttpEspace>(e)), parEspace[e])
+        << "espace " << e;
+
+  // Every web kind with a resource kind comes back to a web kind of the same resource kind, except parts (TD and
+  // options), which the web publication shows under their class.
+  for (int g = RessourceInternetEnseignants; g <= RessourceInternetGroupe; ++g) {
+    const auto web = static_cast<TypeHttpRessourceInternet>(g);
+    const TypeGenreRessourceEx ex = THttpRessourceInternet::GetGenreRessourceEx(web);
+    if (ex == InvalideEx) continue;
+    const TypeGenreRessourceEx retour =
+        THttpRessourceInternet::GetGenreRessourceEx(THttpRessourceInternet::GetGenreRessourceExToHttp(ex));
+    EXPECT_EQ(retour, ex == PartieEx ? ClasseEx : ex) << "genre " << g;
+  }
+  EXPECT_EQ(THttpRessourceInternet::GetGenreRessourceExToHttp(ResponsableEx), RessourceInternetAucune);
+  EXPECT_EQ(THttpRessourceInternet::GetGenreRessourceEx(RessourceInternetOption), PartieEx);
+  EXPECT_EQ(THttpRessourceInternet::GenreRessourceInternetToGenreRessource(RessourceInternetTD), TD);
+  EXPECT_EQ(THttpRessourceInternet::GenreRessourceInternetToGenreRessource(RessourceInternetEtudiants), Classe);
+}
+
 }  // namespace
 }  // namespace korvo
