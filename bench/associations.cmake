@@ -1,0 +1,1 @@
+korvo_bench(associations korvo_conteneurs)

@@ -1,0 +1,1 @@
+korvo_fuzz(semaines_listes korvo_serialisation)
