@@ -11,6 +11,7 @@
 #include "Parametres.h"
 #include "Resultat.h"
 #include "SerialisateursParametres.h"
+#include "TableauxTypes.h"
 #include "Valeurs/Times.h"
 
 namespace korvo {
@@ -29,6 +30,7 @@ void InitialiserSerialisation() {
   InitialiserParametres();
   InitialiserTimes();
   InitialiserSerialisateursParametres();
+  InitialiserTableauxTypes();
 }
 
 }  // namespace korvo
