@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ObjetSerialisable.h"
+#include "Resultat.h"
 #include "OctetsEssai.h"
 
 namespace korvo {
@@ -457,6 +458,50 @@ TEST_F(FormateurBinaire, AvecTailleObjetsSansSections) {
   ASSERT_NE(lu, nullptr);
   EXPECT_EQ(lu->Nombre, 1);
   lu->Liberer();
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+class TSansMeta : public TObjetInterfacable {
+  KORVO_CLASSE(TSansMeta, TObjetInterfacable)
+};
+
+TEST(FormateurBinaireErreurs, ClasseEtInterfaceMalNommees) {
+  // A registered interface name read where a class is expected.
+  TBytesStream flux(tests::Chaine("IFSTout"));
+  TBinaryFormatter f(nullptr, false, &flux);
+  TClasse classe = nullptr;
+  try {
+    f.LireClasse(classe);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Le type IFSTout n'est pas une classe");
+  }
+  // An interfaced object that gives no class meta-information cannot be written.
+  TSansMeta* objet = Creer<TSansMeta>();
+  TMemoryStream sortie;
+  TBinaryFormatter ecrivain(nullptr, false, &sortie);
+  try {
+    ecrivain.EcrireObjet(objet, TFSTout::Format());
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'interface ne supporte pas IAvecMetaInfoClasse");
+  }
+  objet->Liberer();
+}
+
+TEST(FormateurBinaireErreurs, ImbricationBornee) {
+  // Results nested beyond the reader's depth limit are refused with the read error, not a stack overflow.
+  tests::Octets octets;
+  for (int i = 0; i < kProfondeurObjetsMax + 10; ++i)
+    octets = tests::operator+(octets, tests::operator+(tests::Chaine("TRESULTAT"), tests::Hexa("01000000")));
+  TBytesStream flux(octets);
+  TBinaryFormatter f(nullptr, false, &flux);
+  EXPECT_THROW(f.LireInterface(TFSTout::Format(), TResultat::ClasseStatique()), EReadError);
 }
 
 }  // namespace
