@@ -56,6 +56,44 @@ TRef<IResultat> TLectureEcritureCommandesModifications::LireCommandes(const uint
   return erreurs;
 }
 
+namespace {
+class TAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande {
+  KORVO_CLASSE(TAvecAliasCommande, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IAvecAliasCommande)
+ public:
+  TAvecAliasCommande(IMetaInfo* liee, bool alias) : TObjetInterfacable(true), FLiee(liee), FAlias(alias) {}
+  IMetaInfo* GetMetaInfoLiee() override { return FLiee; }
+  bool EstAlias() override { return FAlias; }
+
+ private:
+  IMetaInfo* FLiee;
+  bool FAlias;
+};
+
+void Attacher(IMetaInfo* meta, IMetaInfo* liee, bool alias) {
+  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TAvecAliasCommande>(liee, alias)));
+  meta->AttacherExtension(IAvecAliasCommande::IID, extension.get());
+}
+}  // namespace
+
+void LierAliasCommande(IMetaInfoClasse* classe, const TGUID& guid, std::string_view alias) {
+  TVerrouMetaInfo verrou;
+  if (Supports<IAvecAliasCommande>(classe)) return;
+  TRef<IMetaInfo> meta = TSingletonMetaInfo::GetMetaInfo(guid, alias);
+  Attacher(classe, meta.get(), false);
+  Attacher(meta.get(), classe, true);
+}
+
+IMetaInfo* MetaInfoEcriteCommande(IMetaInfo* metaInfo) {
+  TRef<IAvecAliasCommande> alias = Supports<IAvecAliasCommande>(metaInfo);
+  return alias && !alias->EstAlias() ? alias->GetMetaInfoLiee() : metaInfo;
+}
+
+IMetaInfo* MetaInfoLueCommande(IMetaInfo* metaInfo) {
+  TRef<IAvecAliasCommande> alias = Supports<IAvecAliasCommande>(metaInfo);
+  return alias && alias->EstAlias() ? alias->GetMetaInfoLiee() : metaInfo;
+}
+
 void InitialiserCommandeModification() {
   static bool fait = false;
   if (fait) return;

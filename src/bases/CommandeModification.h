@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Erreur.h"
@@ -25,6 +26,22 @@ struct TypeCommandeSerialisee {
 };
 
 KORVO_RS(CommandeModification, DonneeInconnue, "Commande pour une donnée inconnue : %s");
+
+// The alias of a command class ("MA", "MP", "NO"): a meta-information of its own, registered under its GUID and
+// name and linked both ways with the class's meta-information (links not counted: both live as long as the
+// registry). The base formatter writes the alias in place of the class name and maps it back on reading.
+class IAvecAliasCommande : public virtual IInterface {
+  KORVO_INTERFACE(IAvecAliasCommande, "{0E6B7C52-A913-4F28-9D47-81C5E3F0A6B2}")
+ public:
+  // From the class's meta-information: the alias's; from the alias's: the class's.
+  virtual IMetaInfo* GetMetaInfoLiee() = 0;
+  virtual bool EstAlias() = 0;
+};
+// Registers the alias under its GUID and name and links it with the class; a second call keeps the first link.
+void LierAliasCommande(IMetaInfoClasse* classe, const TGUID& guid, std::string_view alias);
+// The class's meta-information for an alias, the alias's for a linked class, else the meta-information itself.
+IMetaInfo* MetaInfoEcriteCommande(IMetaInfo* metaInfo);
+IMetaInfo* MetaInfoLueCommande(IMetaInfo* metaInfo);
 
 // Written as the data block's name; read back by looking that name up in the base that the formatter's
 // serialisation context designates. Descendants add their own values after the inherited ones.

@@ -317,6 +317,16 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* commande) {
   }
 }
 
+int32_t TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* metaInfo) {
+  return TNetFormatter::EcrireMetaInfo(MetaInfoEcriteCommande(metaInfo));
+}
+
+int32_t TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
+  const int32_t resultat = TNetFormatter::LireMetaInfo(metaInfo);
+  if (metaInfo) metaInfo = TRef<IMetaInfo>(MetaInfoLueCommande(metaInfo.get()));
+  return resultat;
+}
+
 // ---- Format classes ----
 
 namespace {

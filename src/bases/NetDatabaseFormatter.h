@@ -80,6 +80,9 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // Nil, or the error of a block that refused its serialisation.
   TRef<IResultat> EcrireDonnee(TCustomNetDonnee* donnee);
   void EcrireCommande(TCommandeModification* commande);
+  // A command class linked to an alias is written as its alias ("MA"...), and an alias read back as its class.
+  int32_t EcrireMetaInfo(IMetaInfo* metaInfo) override;
+  int32_t LireMetaInfo(TRef<IMetaInfo>& metaInfo) override;
 
   const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
   const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }

@@ -1,0 +1,199 @@
+#include "NetBaseTrans.h"
+
+#include "CommandeModificationParametreBase.h"
+#include "CommandeNotification.h"
+#include "GestionMessageSimple.h"
+#include "I_JournauxEvenements.h"
+#include "I_ModeCommit.h"
+#include "NetParametresBase.h"
+#include "OptionsLibrairies.h"
+
+namespace korvo {
+
+// ---- TNetBaseTrans ----
+
+TNetBaseTrans::TNetBaseTrans(TypeVersion versionProgramme, std::string extension, int32_t rang)
+    : TNetBase(std::move(versionProgramme), std::move(extension), rang) {
+  InitialiserNetBaseTrans();
+}
+
+TNetBaseTrans::~TNetBaseTrans() {
+  try {
+    AnnulerTransactionsOuvertes();
+  } catch (...) {
+  }
+  FCourante = nullptr;
+  if (FBaseXi && FBaseXi->BaseTrans() == static_cast<IBaseTrans*>(this)) TSetupBaseXi::SetBaseTrans(FBaseXi, nullptr);
+}
+
+void TNetBaseTrans::AnnulerTransactionsOuvertes() {
+  while (TRef<ITransactionNetBase> courante = FCourante) courante->Rollback();
+}
+
+void TNetBaseTrans::Fermer() {
+  AnnulerTransactionsOuvertes();
+  TNetBase::Fermer();
+}
+
+TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool simulation) {
+  if (!simulation && FBaseXi && FBaseXi->ListeProxies() != FListeProxies) {
+    if (OptionsLibrairies().netbase.boitechecktransactionclient)
+      AfficherMessageSimple(true, LireChaine(NetBaseTrans_RS_TransactionClient), "", GenreMessageAvecTitre,
+                            BoutonFermer);
+    simulation = true;
+  }
+  return TRef<ITransactionBase>(
+      static_cast<ITransactionBase*>(korvo::Creer<TNetTransaction>(this, simulation, FBaseXi)));
+}
+
+bool TNetBaseTrans::SetTransactionCourante(ITransactionBase* transaction) {
+  FCourante = transaction ? Supports<ITransactionNetBase>(transaction) : nullptr;
+  return FCourante != nullptr;
+}
+
+bool TNetBaseTrans::EnSimulation() {
+  return FContexteSimulation || FSimulations > 0 || (FCourante && FCourante->EnSimulation());
+}
+
+void TNetBaseTrans::Arreter(const TChaineRessource& texte) {
+  LeverErreurNet<EExceptionArretServeurNecessaire>(LireChaine(texte));
+}
+
+void TNetBaseTrans::AjouterCommandesFichier(const std::vector<TypeCommandeSerialisee>& commandes) {
+  GetFichier()->EcrireCommandes(commandes);
+}
+
+void TNetBaseTrans::ReouvrirFichier() {
+  GetFichier()->Fermer();
+  GetFichier()->AssurerOuverture(true);
+}
+
+void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
+                                    bool forcer) {
+  if (commandes.empty()) return;
+  const bool diffusion = EstDiffusionActive();
+  if (diffusion || forcer) {
+    try {
+      AjouterCommandesFichier(commandes);
+    } catch (const EExceptionEcritureCommande&) {
+      Arreter(NetBaseTrans_RS_ExceptionEcritureCommande);
+    } catch (const EExceptionEcritureFichier& e) {
+      const std::string detail =
+          e.Resultat() ? e.Resultat()->GetTexte() : LireChaine(NetBaseTrans_RS_EvtEcritureArticle);
+      try {
+        if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+          journaux->EcrireEvenement("Base", LireChaine(JournauxEvenements_RS_PrioriteErreur),
+                                    LireChaine(NetBaseTrans_RS_EvtEcritureArticle), detail, 1);
+      } catch (...) {
+      }
+      if (!reessaiAutorise) throw;
+      // The retry keeps the force: a forced command must reach the file even while broadcasting is off.
+      try {
+        ReouvrirFichier();
+        CommitCommandes(commandes, false, forcer);
+      } catch (...) {
+        Arreter(NetBaseTrans_RS_TentativeReconnexion);
+      }
+      return;  // the retry has broadcast
+    } catch (const std::exception&) {
+      Arreter(NetBaseTrans_RS_ExceptionInattendue);
+    }
+  }
+  if (diffusion && FNotifiant) FNotifiant->NotifierCommandes(commandes);
+}
+
+bool TNetBaseTrans::DoitEnregistrerCommandes() {
+  if (EnSimulation()) return false;
+  if (TRef<IModeCommit> mode = GetModeCommit(); mode && mode->SansCommandes()) return false;
+  if (!CreationCommandesActive()) return false;
+  return EnregistrementActif();
+}
+
+void TNetBaseTrans::EnregistrerCommande(TCommandeModification* commande, bool forcer) {
+  TypeCommandeSerialisee serialisee = CommandesModifications().SerialiserCommande(commande);
+  if (FCourante) {
+    std::vector<TypeCommandeSerialisee> une;
+    une.push_back(std::move(serialisee));
+    FCourante->AjouterCommandes(std::move(une));
+  } else {
+    CommitCommandes({serialisee}, true, forcer);
+  }
+}
+
+void TNetBaseTrans::CreerNotifiantReseau(int32_t autorisationsSpeciales) {
+  FNotifiant = std::make_unique<TNetNotifiantReseau>(autorisationsSpeciales);
+}
+
+void TNetBaseTrans::NotifierModificationParametre(const std::string& nomParametres, int32_t operation, bool forcer,
+                                                  int32_t, const TypeListeParametres& parametres) {
+  if (!EstClientServeur() || !DoitEnregistrerCommandes()) return;
+  if (!EstDiffusionActive() && !forcer) return;
+  TCustomNetDonnee* donnee = GetNetDonneeParNom(kNomNetDonneeParametresBase);
+  if (!donnee) return;
+  TCommandeModificationParametreBase commande(donnee, parametres, operation, nomParametres);
+  EnregistrerCommande(&commande, forcer);
+}
+
+void TNetBaseTrans::AttacherBaseXi(TBaseXi* baseXi) {
+  if (EstDansEtat(ENB_EnteteSeule)) return;
+  if (FBaseXi && FBaseXi != baseXi && FBaseXi->BaseTrans() == static_cast<IBaseTrans*>(this))
+    TSetupBaseXi::SetBaseTrans(FBaseXi, nullptr);
+  FBaseXi = baseXi;
+  if (baseXi) TSetupBaseXi::SetBaseTrans(baseXi, this);
+  for (int32_t i = 0; i < NombreNetDonnees(); ++i)
+    if (auto* notifications = dynamic_cast<TNetDonneeNotification*>(GetNetDonnee(i)))
+      notifications->SetMulticast(baseXi ? &baseXi->Multicast() : nullptr);
+}
+
+// ---- TNetTransaction ----
+
+TNetTransaction::TNetTransaction(INetBaseTrans* base, bool simulation, TBaseXi* baseXi)
+    : TTransactionBaseMemoire(base, simulation, baseXi), FNetBase(base) {}
+
+void TNetTransaction::ApresConstruction() {
+  TTransactionBaseMemoire::ApresConstruction();
+  if (FSimulation) {
+    FNetBase->EntrerSimulation();
+    FSimulationComptee = true;
+  }
+}
+
+void TNetTransaction::AjouterCommandes(std::vector<TypeCommandeSerialisee> commandes) {
+  for (auto& commande : commandes) FCommandes.push_back(std::move(commande));
+}
+
+void TNetTransaction::RollbackCorps() {
+  TTransactionBaseMemoire::RollbackCorps();
+  FCommandes.clear();
+}
+
+void TNetTransaction::CommitCorps() {
+  TTransactionBaseMemoire::CommitCorps();
+  if (FCommandes.empty()) return;
+  std::vector<TypeCommandeSerialisee> commandes = std::move(FCommandes);
+  FCommandes.clear();
+  if (TRef<ITransactionNetBase> parent = FParent ? Supports<ITransactionNetBase>(FParent) : nullptr)
+    parent->AjouterCommandes(std::move(commandes));
+  else
+    FNetBase->CommitCommandes(commandes, true, false);
+}
+
+void TNetTransaction::Fin() {
+  TTransactionBaseMemoire::Fin();
+  if (FSimulationComptee) {
+    FSimulationComptee = false;
+    FNetBase->SortirSimulation();
+  }
+}
+
+void InitialiserNetBaseTrans() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserBases();
+  InitialiserCommandeModificationParametreBase();
+  InitialiserCommandeNotification();
+  InitialiserNotificationsReseau();
+}
+
+}  // namespace korvo

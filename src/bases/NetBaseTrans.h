@@ -1,0 +1,164 @@
+// The write path of a served base: TNetBaseTrans, the stored base that gives its in-memory base a transaction
+// interface and appends then broadcasts the commands of each outermost commit (CommitCommandes); TNetTransaction,
+// the transaction that collects the serialised commands of its changes and hands them to its enclosing one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseXi.h"
+#include "GestionnaireInvocateursMultiples.h"
+#include "NetBase.h"
+#include "NotificationsReseau.h"
+#include "ParametresBase.h"
+#include "TransactionBaseMemoire.h"
+
+namespace korvo {
+
+KORVO_RS(NetBaseTrans, EvtEcritureArticle, "Erreur écriture article mode client/serveur");
+KORVO_RS(NetBaseTrans, TentativeReconnexion, "TentativeReconnexion en échec");
+KORVO_RS(NetBaseTrans, ExceptionInattendue, "Exception inattendue sur CommitCommandes");
+KORVO_RS(NetBaseTrans, ExceptionEcritureCommande, "EExceptionEcritureCommande");
+KORVO_RS(NetBaseTrans, TransactionClient, "Il faut toujours créer des transactions en simulation côté client");
+
+// A transaction of a stored base: it also collects serialised commands.
+class ITransactionNetBase : public virtual ITransactionBase {
+  KORVO_INTERFACE(ITransactionNetBase, "{4EFC033F-B288-4A2A-9452-AB8150493605}")
+ public:
+  // Appended in order.
+  virtual void AjouterCommandes(std::vector<TypeCommandeSerialisee> commandes) = 0;
+
+ protected:
+  ~ITransactionNetBase() = default;
+};
+
+// The transaction interface of a stored base.
+class INetBaseTrans : public virtual IBaseTrans {
+  KORVO_INTERFACE(INetBaseTrans, "{8C3D1F60-2B7A-4E95-A0C4-6E19D5B2F873}")
+ public:
+  // Appends the commands to the base file (those meant for it), then broadcasts them (see TNetBaseTrans).
+  virtual void CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
+                               bool forcer) = 0;
+  // Writes the whole base.
+  virtual TRef<IResultat> Ecrire() = 0;
+
+ protected:
+  ~INetBaseTrans() = default;
+};
+
+// Called by the stored parameter wrappers.
+class IGestionNetModifParametreBase : public virtual IInterface {
+  KORVO_INTERFACE(IGestionNetModifParametreBase, "{B71E2A95-0C4D-4F68-9A3E-5D8C17F6E204}")
+ public:
+  // Records an "MP" command of the change (see TNetBaseTrans).
+  virtual void NotifierModificationParametre(const std::string& nomParametres, int32_t operation, bool forcer,
+                                             int32_t haut, const TypeListeParametres& parametres) = 0;
+  // A parameter change that stayed local while broadcasting is off (under the state ENB_ParametreLocal).
+  virtual void NotifierModificationParametreLocale() = 0;
+};
+
+class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virtual IGestionNetModifParametreBase {
+  KORVO_CLASSE(TNetBaseTrans, TNetBase)
+  KORVO_INTERFACES(TNetBase, INetBaseTrans, IBaseTrans, IGestionNetModifParametreBase)
+ public:
+  explicit TNetBaseTrans(TypeVersion versionProgramme = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"),
+                         std::string extension = ".zek", int32_t rang = 0);
+  // Rolls back the transactions still open.
+  ~TNetBaseTrans() override;
+
+  // ---- IBaseTrans / INetBaseTrans ----
+  // On a client copy (the in-memory base's proxy list is not the stored base's own) a transaction asked for
+  // outside simulation runs in simulation.
+  TRef<ITransactionBase> CreerTransaction(bool simulation) override;
+  TRef<ITransactionBase> GetTransactionCourante() override { return TRef<ITransactionBase>(FCourante.get()); }
+  bool SetTransactionCourante(ITransactionBase* transaction) override;
+  bool EnSimulation() override;
+  TGestionnaireInvocateursMultiples* GetInvocateurs() override { return &FInvocateurs; }
+  void EntrerSimulation() override { ++FSimulations; }
+  void SortirSimulation() override {
+    if (FSimulations > 0) --FSimulations;
+  }
+  // Nothing for no command. The commands are written only while broadcasting is on, or when forced; they are
+  // on stable storage when the append returns, and only then broadcast (while broadcasting is on). A failed
+  // append is journalled, the file reopened and the append retried once; a second failure, a command that could
+  // not be written or any other error raises EExceptionArretServeurNecessaire.
+  void CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
+                       bool forcer) override;
+  TRef<IResultat> Ecrire() override { return TNetBase::Ecrire(); }
+
+  // ---- IGestionNetModifParametreBase ----
+  void NotifierModificationParametre(const std::string& nomParametres, int32_t operation, bool forcer, int32_t haut,
+                                     const TypeListeParametres& parametres) override;
+  void NotifierModificationParametreLocale() override { SetModifiee(true); }
+
+  // ---- Recording ----
+  // False in simulation, when the registered IModeCommit answers SansCommandes, under either of the two lowest
+  // states or the header-only state; otherwise the base's own recording flag.
+  bool DoitEnregistrerCommandes();
+  // The base's own recording flag.
+  virtual bool EnregistrementActif() { return true; }
+  // Serialises the command; appends it to the current transaction, or commits it at once outside one.
+  void EnregistrerCommande(TCommandeModification* commande, bool forcer);
+  // The broadcaster of the committed commands (created when the data server publishes the base).
+  void CreerNotifiantReseau(int32_t autorisationsSpeciales);
+  TNetNotifiantReseau* GetNotifiantReseau() const { return FNotifiant.get(); }
+
+  // ---- The in-memory base and the state ----
+  // Unless header-only: the previous in-memory base loses its transaction interface and the new one receives it.
+  void AttacherBaseXi(TBaseXi* baseXi);
+  TBaseXi* GetBaseXi() const { return FBaseXi; }
+  // The stored base's own proxy list (not owned); a different list in the in-memory base marks a client copy.
+  void SetListeProxies(TListeProxiesServicesInvocables* liste) { FListeProxies = liste; }
+  // The base counts as in simulation while a simulation context is set.
+  void SetContexteSimulation(TRef<IInterface> contexte) { FContexteSimulation = std::move(contexte); }
+  int32_t NombreSimulations() const { return FSimulations; }
+  bool EnTransaction() const { return FCourante != nullptr; }
+  // Rolls back the open transactions (innermost first), then closes the base.
+  void Fermer();
+
+ protected:
+  // The base file's append and reopening.
+  virtual void AjouterCommandesFichier(const std::vector<TypeCommandeSerialisee>& commandes);
+  virtual void ReouvrirFichier();
+
+ private:
+  [[noreturn]] static void Arreter(const TChaineRessource& texte);
+  void AnnulerTransactionsOuvertes();
+
+  std::unique_ptr<TNetNotifiantReseau> FNotifiant;
+  TRef<ITransactionNetBase> FCourante;
+  TGestionnaireInvocateursMultiples FInvocateurs;
+  TBaseXi* FBaseXi = nullptr;
+  TListeProxiesServicesInvocables* FListeProxies = nullptr;
+  TRef<IInterface> FContexteSimulation;
+  int32_t FSimulations = 0;
+};
+
+// Create with Creer<> (it becomes current after construction). Commands climb to the enclosing transaction on
+// commit and reach CommitCommandes when the outermost one commits; a rollback discards those of its level.
+class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransactionNetBase {
+  KORVO_CLASSE(TNetTransaction, TTransactionBaseMemoire)
+  KORVO_INTERFACES(TTransactionBaseMemoire, ITransactionNetBase)
+ public:
+  TNetTransaction(INetBaseTrans* base, bool simulation, TBaseXi* baseXi);
+  void ApresConstruction() override;
+
+  void AjouterCommandes(std::vector<TypeCommandeSerialisee> commandes) override;
+  const std::vector<TypeCommandeSerialisee>& Commandes() const { return FCommandes; }
+
+ protected:
+  void RollbackCorps() override;
+  void CommitCorps() override;
+  void Fin() override;
+
+ private:
+  TRef<INetBaseTrans> FNetBase;
+  std::vector<TypeCommandeSerialisee> FCommandes;
+  bool FSimulationComptee = false;
+};
+
+void InitialiserNetBaseTrans();
+
+}  // namespace korvo

@@ -1,0 +1,63 @@
+#include "NotificationsReseau.h"
+
+#include "ExceptionsNetBase.h"
+#include "NetBase.h"
+
+namespace korvo {
+
+KORVO_RS(NotificationsReseau, TotalInvalide, "Notifications réseau : taille des commandes invalide");
+
+void TNotificationsReseau::SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TCommandeReseau::SerialiserRequete(formateur, format);
+  int64_t total = 0;
+  for (const auto& commande : FCommandes)
+    if (commande.Actions & ACS_DiffusionClient) total += static_cast<int64_t>(commande.Flux.size());
+  if (total > INT32_MAX) LeverErreurNet<EExceptionEcritureCommande>(LireChaine(NotificationsReseau_RS_TotalInvalide));
+  formateur->EcrireLongInt(static_cast<int32_t>(total));
+  for (auto& commande : FCommandes) {
+    if ((commande.Actions & ACS_DiffusionClient) && !commande.Flux.empty())
+      formateur->EcrireBuffer(commande.Flux.data(), static_cast<int32_t>(commande.Flux.size()));
+    std::vector<uint8_t>().swap(commande.Flux);
+  }
+  FCommandes.clear();
+}
+
+void TNotificationsReseau::DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TCommandeReseau::DeserialiserRequete(formateur, format);
+  TRef<IContexteSerialisation> contexte = formateur->GetContexteSerialisation();
+  auto* base = dynamic_cast<TNetBase*>(contexte.get());
+  if (!base) return;
+  FLecteur = &base->CommandesModifications();
+  int32_t total = 0;
+  formateur->LireLongInt(total);
+  if (total < 0 || total > formateur->GetFlux()->Restant())
+    LeverErreurNet<EExceptionLectureStream>(LireChaine(NotificationsReseau_RS_TotalInvalide));
+  FOctetsRecus.assign(static_cast<size_t>(total), 0);
+  if (total > 0) formateur->LireBuffer(FOctetsRecus.data(), total);
+}
+
+void TNotificationsReseau::Executer() {
+  if (FLecteur && !FOctetsRecus.empty()) FLecteur->LireCommandes(FOctetsRecus.data(), FOctetsRecus.size());
+}
+
+void TNetNotifiantReseau::NotifierCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
+  TRef<IGestionnaireInterlocuteurs> gestionnaire = GetGestionnaireInterlocuteurs();
+  TRef<IInterlocuteur> interlocuteur =
+      gestionnaire ? gestionnaire->GetInterlocuteur(kInterlocuteurDiffusionTCP) : nullptr;
+  if (!interlocuteur) return;
+  TProprio<TNotificationsReseau> ordre(Creer<TNotificationsReseau>(interlocuteur.get()));
+  ordre->SetCommandes(commandes);
+  ordre->Envoyer(true, FAutorisationsSpeciales);
+}
+
+void InitialiserNotificationsReseau() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserFormatsReseau();
+  DeclarerMetaInfoClasse<TOrdreReseau>();
+  DeclarerMetaInfoClasse<TCommandeReseau>();
+  DeclarerMetaInfoClasse<TNotificationsReseau>();
+}
+
+}  // namespace korvo
