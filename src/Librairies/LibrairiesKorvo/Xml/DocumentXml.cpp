@@ -1,5 +1,6 @@
 #include "Xml/DocumentXml.h"
 
+#include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -318,6 +319,16 @@ std::string TDocumentXml::ErreurAnalyse(std::string_view texte) {
   std::string erreur;
   Analyser(texte, &erreur);
   return erreur;
+}
+
+std::unique_ptr<TDocumentXml> TDocumentXml::ChargerHtml(std::string_view texte) {
+  InitialiserLibxml();
+  if (texte.size() > static_cast<size_t>(INT32_MAX)) throw EXmlErreur("Document trop grand");
+  xmlSetGenericErrorFunc(nullptr, Silence);
+  htmlDocPtr doc = htmlReadMemory(texte.data(), static_cast<int>(texte.size()), nullptr, "UTF-8",
+                                  HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+  if (!doc) throw EXmlErreur("HTML illisible");
+  return std::unique_ptr<TDocumentXml>(new TDocumentXml(doc));
 }
 
 std::unique_ptr<TDocumentXml> TDocumentXml::ChargerFichier(const std::string& chemin) {

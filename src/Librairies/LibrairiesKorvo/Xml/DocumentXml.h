@@ -103,6 +103,9 @@ class TDocumentXml {
   static std::unique_ptr<TDocumentXml> ChargerFichier(const std::string& chemin);
   // The parser's message, empty when the text parses.
   static std::string ErreurAnalyse(std::string_view texte);
+  // An HTML page read as a browser would (tag soup repaired, no network); raises EXmlErreur when nothing
+  // could be read.
+  static std::unique_ptr<TDocumentXml> ChargerHtml(std::string_view texte);
 
   TNoeudXml Noeud() const;  // the document node
   TNoeudXml Racine() const;

@@ -1,0 +1,95 @@
+#include "FichierPartage.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace korvo::plateforme {
+
+namespace {
+bool EcrireTout(int fd, const char* octets, size_t n) {
+  while (n > 0) {
+    const ssize_t ecrits = ::write(fd, octets, n);
+    if (ecrits < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    octets += ecrits;
+    n -= static_cast<size_t>(ecrits);
+  }
+  return true;
+}
+}  // namespace
+
+TFichierPartage::~TFichierPartage() { Fermer(); }
+
+void TFichierPartage::Fermer() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+  FDescripteur = -1;
+}
+
+bool TFichierPartage::Ouvrir() {
+  if (FDescripteur >= 0) {
+    struct stat ouvert{}, nomme{};
+    if (::fstat(FDescripteur, &ouvert) == 0 && ::stat(FChemin.c_str(), &nomme) == 0 &&
+        ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino)
+      return true;
+    Fermer();
+  }
+  FDescripteur = ::open(FChemin.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  return FDescripteur >= 0;
+}
+
+bool TFichierPartage::Verrouiller() {
+  if (FDescripteur < 0) return false;
+  int r;
+  do r = ::flock(FDescripteur, LOCK_EX);
+  while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
+void TFichierPartage::Deverrouiller() {
+  if (FDescripteur >= 0) ::flock(FDescripteur, LOCK_UN);
+}
+
+int64_t TFichierPartage::Taille() const {
+  struct stat s{};
+  if (FDescripteur < 0 || ::fstat(FDescripteur, &s) != 0) return -1;
+  return static_cast<int64_t>(s.st_size);
+}
+
+bool TFichierPartage::EcrireALaFin(std::string_view octets) {
+  // O_APPEND: every write goes to the end, whoever else wrote since.
+  return FDescripteur >= 0 && EcrireTout(FDescripteur, octets.data(), octets.size());
+}
+
+bool TFichierPartage::Tronquer() { return FDescripteur >= 0 && ::ftruncate(FDescripteur, 0) == 0; }
+
+bool TFichierPartage::CopierVers(const std::string& destination) const {
+  if (FDescripteur < 0) return false;
+  const int cible = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (cible < 0) return false;
+  char tampon[65536];
+  off_t position = 0;
+  bool ok = true;
+  for (;;) {
+    const ssize_t lus = ::pread(FDescripteur, tampon, sizeof tampon, position);
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus <= 0) {
+      ok = lus == 0;
+      break;
+    }
+    if (!EcrireTout(cible, tampon, static_cast<size_t>(lus))) {
+      ok = false;
+      break;
+    }
+    position += lus;
+  }
+  if (::close(cible) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace korvo::plateforme

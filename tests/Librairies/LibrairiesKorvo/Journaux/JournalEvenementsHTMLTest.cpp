@@ -1,0 +1,286 @@
+#include "Journaux/JournalEvenementsHTML.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "DossierTemporaire.h"
+#include "Journaux/EnteteJournalHTML.h"
+#include "Xml/DocumentXml.h"
+
+extern char** environ;
+
+namespace korvo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> lignes;
+  size_t debut = 0;
+  for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    lignes.push_back(texte.substr(debut, fin - debut));
+  if (debut < texte.size()) lignes.push_back(texte.substr(debut));
+  return lignes;
+}
+
+bool EstLigneEvenement(const std::string& ligne) {
+  return ligne.starts_with("<SCRIPT>AjouterEvenement (\"") && ligne.ends_with("\");</SCRIPT>");
+}
+
+TRef<TJournalEvenementsHTML> NouveauJournal(const tests::DossierTemporaire& d) {
+  TRef<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>(d.Chemin().string(), "JournalEvenements"));
+  journal->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
+  return journal;
+}
+
+// Reverses EchapperTexte on a script string's content.
+std::string Desechapper(std::string_view s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      r += s[i];
+      continue;
+    }
+    const char c = s[++i];
+    if (c == 'n') r += '\n';
+    else if (c == 'r') r += '\r';
+    else if (c == 'x') {
+      r += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else r += c;
+  }
+  return r;
+}
+
+TEST(JournalEvenementsHTML, FirstEventCreatesFolderHeadAndLine) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  EXPECT_EQ(journal->GetNomFichier(), (d / "JournalEvenements" / "Journal.log").string());
+  journal->EcrireEvenement("Application", "Informations", "Démarrage", "détail", 1);
+  const std::string texte = Lire(journal->GetNomFichier());
+  ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
+  EXPECT_TRUE(texte.starts_with("\xEF\xBB\xBF<HTML>\r\n"));
+  const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
+  ASSERT_EQ(lignes.size(), 1u);
+  ASSERT_TRUE(EstLigneEvenement(lignes[0])) << lignes[0];
+  EXPECT_NE(lignes[0].find("(\"" + std::to_string(getpid()) + "\", \"Application\", \"Informations\", "
+                           "\"Démarrage\", \"détail\", \""),
+            std::string::npos);
+}
+
+TEST(JournalEvenementsHTML, LevelsAndUndeclaredCategories) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  journal->EcrireEvenement("Archivage", "Informations", "non déclarée", "", 1);
+  journal->EcrireEvenement("Application", "Informations", "détaillé", "", 2);
+  EXPECT_FALSE(fs::exists(journal->GetNomFichier()));
+  journal->EcrireEvenement("Application", "Informations", "ordinaire", "", 1);
+  EXPECT_EQ(journal->SetNiveauActivation("Inconnue", 2), nullptr);
+  ASSERT_NE(journal->SetNiveauActivation("Application", 2), nullptr);
+  journal->EcrireEvenement("Application", "Informations", "détaillé", "", 2);
+  const std::string texte = Lire(journal->GetNomFichier());
+  EXPECT_NE(texte.find("ordinaire"), std::string::npos);
+  EXPECT_NE(texte.find("\"détaillé\""), std::string::npos);
+  EXPECT_EQ(texte.find("non déclarée"), std::string::npos);
+}
+
+TEST(JournalEvenementsHTML, EscapesForScriptStringsAndMarkup) {
+  const struct {
+    const char* texte;
+    const char* attendu;
+  } cas[] = {
+      {"a\\b", "a\\\\b"},
+      {"l1\r\nl2", "l1\\nl2"},
+      {"l1\nl2\rl3", "l1\\nl2\\rl3"},
+      {"dit \"oui\" l'a", "dit \\\"oui\\\" l\\'a"},
+      {"</SCRIPT>", "\\x3C/SCRIPT\\x3E"},
+      {"a & b", "a \\x26 b"},
+      {"tab\there", "tab\\x09here"},
+      {"\xE2\x80\xA8", "\\u2028"},
+      {"é", "é"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(EchapperTexte(c.texte), c.attendu) << c.texte;
+  const std::string ligne = LigneEvenement(12, "Caté\"gorie", "<b>", "i", "d", "01/02/2024", "3:4:5:6");
+  EXPECT_EQ(ligne, "<SCRIPT>AjouterEvenement (\"12\", \"Caté\\\"gorie\", \"\\x3Cb\\x3E\", \"i\", \"d\", "
+                   "\"01/02/2024\", \"3:4:5:6\");</SCRIPT>\r\n");
+}
+
+TEST(JournalEvenementsHTML, ScriptInjectionShowsAsTextInTheParsedPage) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  const std::string infos = "</SCRIPT><script>alert('x')</script> \"cité\" & <b>gras</b>\r\nfin\nlf";
+  journal->EcrireEvenement("Application", "Anomalie", infos, "</script>", 1);
+  auto page = TDocumentXml::ChargerHtml(Lire(journal->GetNomFichier()));
+  const auto scripts = page->Noeud().Selectionner("//script");
+  const auto scriptsEntete = TDocumentXml::ChargerHtml(EnteteJournalHTML())->Noeud().Selectionner("//script");
+  ASSERT_EQ(scripts.size(), scriptsEntete.size() + 1);
+  EXPECT_TRUE(page->Noeud().Selectionner("//b").empty());
+  const std::string code = scripts.back().Texte();
+  ASSERT_TRUE(code.starts_with("AjouterEvenement (")) << code;
+  EXPECT_EQ(code.find('<'), std::string::npos);
+  // The fourth value, unescaped, is the information as written (CR LF written as one line break).
+  size_t debut = 0;
+  for (int i = 0; i < 3; ++i) debut = code.find("\", \"", debut) + 4;
+  size_t fin = debut;
+  while (!(code[fin] == '"' && code[fin - 1] != '\\')) ++fin;
+  std::string attendu = infos;
+  attendu.erase(attendu.find('\r'), 1);
+  EXPECT_EQ(Desechapper(code.substr(debut, fin - debut)), attendu);
+}
+
+TEST(JournalEvenementsHTML, HeadIsAPageWithTheViewerAndTheTable) {
+  auto page = TDocumentXml::ChargerHtml(EnteteJournalHTML());
+  auto un = [&](std::string_view xpath) { return page->Noeud().SelectionnerUn(xpath); };
+  EXPECT_TRUE(un("//style[@id='Style']"));
+  EXPECT_EQ(un("//body").Attribut("onload"), "Initialisation ()");
+  for (const char* id : {"DescriptionFiltres", "TabReq", "DescriptionAffichage", "Page"})
+    EXPECT_TRUE(un(std::string("//body/div[@id='") + id + "']")) << id;
+  EXPECT_NE(un("//noscript").Texte().find("vous devez activer le Javascript."), std::string::npos);
+  std::string scripts;
+  for (const auto& s : page->Noeud().Selectionner("//head/script")) scripts += s.Texte();
+  for (const char* nom : {"function AjouterEvenement (AProcessID, ACategorie, APriorite, AInfos, ADetail, "
+                          "AStringDate, AStringTime)",
+                          "function CreerEvenement", "function Initialisation", "function getBeforeLength",
+                          "function toUnicode", "\"Requete\"", "ChoixProcessID", "ChoixCategorie", "ChoixPriorite",
+                          "\"Valider\"", "Choisissez les filtres à appliquer sur les évènements du journal :",
+                          "Liste des évènements correspondants aux filtres appliqués :", "createTextNode"})
+    EXPECT_NE(scripts.find(nom), std::string::npos) << nom;
+  EXPECT_EQ(scripts.find("innerHTML"), std::string::npos);
+  EXPECT_TRUE(EnteteJournalHTML().ends_with("</NOSCRIPT>\r\n"));
+}
+
+TEST(JournalEvenementsHTML, RotatesPastTheMaximumSize) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  journal->EcrireEvenement("Application", "Informations", "premier", "", 1);
+  const std::string nom = journal->GetNomFichier();
+  fs::resize_file(nom, 1000000);
+  journal->EcrireEvenement("Application", "Informations", "à la limite", "", 1);
+  EXPECT_GT(fs::file_size(nom), 1000000u);
+  EXPECT_EQ(fs::directory_iterator(journal->Repertoire()) == fs::directory_iterator(), false);
+  int fichiers = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(journal->Repertoire())) ++fichiers;
+  EXPECT_EQ(fichiers, 1) << "no rotation at exactly the maximum";
+
+  fs::resize_file(nom, 1000001);
+  const std::string avant = Lire(nom);
+  journal->EcrireEvenement("Application", "Informations", "après", "", 1);
+  std::string sauvegarde;
+  for (const auto& e : fs::directory_iterator(journal->Repertoire()))
+    if (e.path().filename().string().starts_with("Backup_")) sauvegarde = e.path().filename().string();
+  ASSERT_FALSE(sauvegarde.empty());
+  EXPECT_EQ(sauvegarde.size(), std::string("Backup_05_03_24__14_07_09_042.log").size());
+  EXPECT_TRUE(sauvegarde.ends_with(".log"));
+  EXPECT_EQ(Lire(journal->Repertoire() + sauvegarde), avant);
+  const std::string texte = Lire(nom);
+  ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
+  const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_NE(lignes[0].find("\", \"Interne\", \"Informations\", \"Taille maximale atteinte\", "
+                           "\"Sauvegarde dans le fichier : " + sauvegarde + "\""),
+            std::string::npos)
+      << lignes[0];
+  EXPECT_NE(lignes[1].find("\"après\""), std::string::npos);
+}
+
+TEST(JournalEvenementsHTML, KeepsAtMostTenBackupsRemovingTheOldest) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  journal->SetTailleMax(1);
+  std::vector<std::string> sauvegardes;
+  journal->EcrireEvenement("Application", "Informations", "x", "", 1);
+  for (int i = 0; i < 11; ++i) {
+    std::this_thread::sleep_for(3ms);  // one backup name per millisecond
+    journal->EcrireEvenement("Application", "Informations", "x", "", 1);
+    std::vector<std::string> presentes;
+    for (const auto& e : fs::directory_iterator(journal->Repertoire()))
+      if (e.path().filename().string().starts_with("Backup")) presentes.push_back(e.path().filename().string());
+    for (const auto& p : presentes)
+      if (std::find(sauvegardes.begin(), sauvegardes.end(), p) == sauvegardes.end()) sauvegardes.push_back(p);
+    EXPECT_EQ(presentes.size(), std::min<size_t>(i + 1, 10));
+  }
+  ASSERT_EQ(sauvegardes.size(), 11u);
+  EXPECT_FALSE(fs::exists(journal->Repertoire() + sauvegardes.front()));
+  for (size_t i = 1; i < sauvegardes.size(); ++i) EXPECT_TRUE(fs::exists(journal->Repertoire() + sauvegardes[i]));
+}
+
+TEST(JournalEvenementsHTML, BackupNameAndTexts) {
+  const double date = 45356 + (14 * 3600 + 7 * 60 + 9 + 0.042) / 86400.0;  // 05/03/2024 14:07:09.042
+  EXPECT_EQ(NomSauvegardeJournal("Backup", date, ".log"), "Backup_05_03_24__14_07_09_042.log");
+  EXPECT_EQ(TexteDateJournal(date), "05/03/2024");
+  EXPECT_EQ(TexteHeureJournal(45356 + (3600 + 2 * 60 + 3 + 0.004) / 86400.0), "1:2:3:4");
+}
+
+TEST(JournalEvenementsHTML, ShowCopiesIntoTheTemporaryFolder) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  static std::string ouvert;
+  TJournalEvenementsHTML::SetOuvrirDocument([](const std::string& chemin) { ouvert = chemin; });
+  journal->Afficher();
+  TJournalEvenementsHTML::SetOuvrirDocument(nullptr);
+  EXPECT_EQ(ouvert, journal->NomFichierAffichage());
+  EXPECT_TRUE(ouvert.ends_with("/Journal.html"));
+  EXPECT_EQ(Lire(ouvert), EnteteJournalHTML() + "\r\n");
+  fs::remove(ouvert);
+}
+
+// Run in child processes by TwoProcessesNeverInterleaveLines.
+TEST(JournalEvenementsHTMLProcessus, Enfant) {
+  const char* dossier = std::getenv("KORVO_ESSAI_JOURNAL");
+  if (!dossier) GTEST_SKIP() << "run by TwoProcessesNeverInterleaveLines";
+  TRef<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>(dossier, "JournalEvenements"));
+  journal->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
+  const std::string long_(200, 'x');
+  for (int i = 0; i < 1000; ++i)
+    journal->EcrireEvenement("Application", "Informations", "événement " + std::to_string(i), long_, 1);
+}
+
+TEST(JournalEvenementsHTMLProcessus, TwoProcessesNeverInterleaveLines) {
+  tests::DossierTemporaire d;
+  std::string variable = "KORVO_ESSAI_JOURNAL=" + d.Chemin().string();
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(variable.data());
+  env.push_back(nullptr);
+  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=JournalEvenementsHTMLProcessus.Enfant";
+  char* argv[] = {programme.data(), filtre.data(), nullptr};
+  pid_t pids[2] = {0, 0};
+  for (pid_t& pid : pids) ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  for (pid_t pid : pids) {
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  }
+  const std::string texte = Lire(d / "JournalEvenements" / "Journal.log");
+  ASSERT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n"));
+  ASSERT_TRUE(texte.ends_with("\r\n"));
+  const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
+  ASSERT_EQ(lignes.size(), 2000u);
+  std::map<std::string, int> parProcessus;
+  for (const auto& ligne : lignes) {
+    ASSERT_TRUE(EstLigneEvenement(ligne)) << ligne;
+    ++parProcessus[ligne.substr(27, ligne.find('"', 27) - 27)];
+  }
+  ASSERT_EQ(parProcessus.size(), 2u);
+  for (const auto& [pid, n] : parProcessus) EXPECT_EQ(n, 1000) << pid;
+}
+
+}  // namespace
+}  // namespace korvo
