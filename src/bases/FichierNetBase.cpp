@@ -53,7 +53,15 @@ TRef<IResultat> TFichierNetBase::CopierVers(const std::string& cible, bool copie
 TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode) {
   Fermer();
   try {
-    FFichier = TFichierReseau::Creer(FChemin, mode);
+    if (Existe()) {
+      // Held and kept as it is until the first full write replaces it.
+      FFichier = TFichierReseau::Creer(FChemin, mode);
+    } else {
+      // Never an empty or partial file under the base's name, even for an instant.
+      TRef<IResultat> erreurs;
+      std::vector<uint8_t> image = ConstruireImage(erreurs);
+      FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.data(), image.size());
+    }
     FTailleValide = -1;
     return nullptr;
   } catch (const Exception& e) {
@@ -131,18 +139,26 @@ void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>&
 
 void TFichierNetBase::Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
   AssurerOuverture(true);
-  LireOctets(FFichier->LireTout(), nomsLus, erreurs);
+  TMemoryStream flux;
+  FFichier->LireDans(flux);
+  LireFlux(flux, nomsLus, erreurs);
 }
 
 void TFichierNetBase::LireOctets(const std::vector<uint8_t>& octets, std::vector<std::string>* nomsLus,
                                  TRef<IResultat>& erreurs) {
-  const std::string contexte = Format(FichierNetBase_RS_ErreurLecture, {FChemin});
-  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClassePourOctets(octets.data(), octets.size(), FChemin);
-  if (!classe) LeverErreurNet<EExceptionFormatFichierInconnu>(LireChaine(FichierNetBase_RS_FormatInconnu));
-  FBase->SetGenreFormatFichier(classe->CodeFormat());
   TMemoryStream flux;
   flux.SetSize(static_cast<int64_t>(octets.size()));
   if (!octets.empty()) std::copy(octets.begin(), octets.end(), flux.Memory());
+  flux.SetPosition(0);
+  LireFlux(flux, nomsLus, erreurs);
+}
+
+void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
+  const std::string contexte = Format(FichierNetBase_RS_ErreurLecture, {FChemin});
+  TypeClasseNetFormatter classe =
+      FBase->ListeFormatterClass().ClassePourOctets(flux.Memory(), static_cast<size_t>(flux.GetSize()), FChemin);
+  if (!classe) LeverErreurNet<EExceptionFormatFichierInconnu>(LireChaine(FichierNetBase_RS_FormatInconnu));
+  FBase->SetGenreFormatFichier(classe->CodeFormat());
   flux.SetPosition(0);
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, this);
   formateur->SetContexteSerialisation(FBase);
@@ -181,7 +197,7 @@ void TFichierNetBase::LireOctets(const std::vector<uint8_t>& octets, std::vector
       plateforme::EcrireJournalSysteme(
           plateforme::TNiveauJournalSysteme::Avertissement,
           Format(FichierNetBase_RS_CommandeIncompleteIgnoree,
-                 {FChemin, static_cast<int64_t>(octets.size()) - FTailleValide}));
+                 {FChemin, flux.GetSize() - FTailleValide}));
     }
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;

@@ -106,6 +106,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
 
   // Reads a whole base from bytes (a file's content, a received stream), without any open file.
   void LireOctets(const std::vector<uint8_t>& octets, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs);
+  // The same from the bytes of a memory stream (read from its start).
+  void LireFlux(TMemoryStream& flux, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs);
   // The whole base as the bytes of a file of the default writing format.
   std::vector<uint8_t> ConstruireImage(TRef<IResultat>& erreurs);
   const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }

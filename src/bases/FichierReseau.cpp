@@ -151,6 +151,17 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Creer(const std::string& chemin,
   return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
 }
 
+std::unique_ptr<TFichierReseau> TFichierReseau::CreerAvecContenu(const std::string& chemin,
+                                                                 TypeModeOuvertureFichier mode, const uint8_t* octets,
+                                                                 size_t taille) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(chemin).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (mode == GOF_Aucun || mode == GOF_LectureSeule || mode == GOF_LectureSeuleExclusive) mode = GOF_LectureEcriture;
+  int fd = EcrireFichierDurable(chemin, octets, taille, VerrouDuMode(mode));
+  return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
+}
+
 TFichierReseau::~TFichierReseau() {
   if (FDescripteur >= 0) close(FDescripteur);
 }
@@ -161,10 +172,18 @@ int64_t TFichierReseau::Taille() const {
 }
 
 std::vector<uint8_t> TFichierReseau::LireTout() const {
-  std::vector<uint8_t> octets(static_cast<size_t>(Taille()));
+  TMemoryStream flux;
+  LireDans(flux);
+  return flux.Bytes();
+}
+
+void TFichierReseau::LireDans(TMemoryStream& flux) const {
+  const size_t taille = static_cast<size_t>(Taille());
+  flux.SetSize(static_cast<int64_t>(taille));
+  uint8_t* octets = flux.Memory();
   size_t lus = 0;
-  while (lus < octets.size()) {
-    ssize_t n = pread(FDescripteur, octets.data() + lus, octets.size() - lus, static_cast<off_t>(lus));
+  while (lus < taille) {
+    ssize_t n = pread(FDescripteur, octets + lus, taille - lus, static_cast<off_t>(lus));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0)
       LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {FChemin}) + " : " +
@@ -172,8 +191,8 @@ std::vector<uint8_t> TFichierReseau::LireTout() const {
     if (n == 0) break;  // the file shrank meanwhile
     lus += static_cast<size_t>(n);
   }
-  octets.resize(lus);
-  return octets;
+  flux.SetSize(static_cast<int64_t>(lus));
+  flux.SetPosition(0);
 }
 
 void TFichierReseau::Remplacer(const uint8_t* octets, size_t taille) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChainesRessources.h"
+#include "Flux.h"
 
 namespace korvo {
 
@@ -37,6 +38,10 @@ class TFichierReseau {
   // locked, its content kept until the first Remplacer: nothing is lost before the new content is safe.
   // Raises EExceptionEcritureFichier ("Impossible de créer le fichier %s") or EExceptionVerrouillageFichier.
   static std::unique_ptr<TFichierReseau> Creer(const std::string& chemin, TypeModeOuvertureFichier mode);
+  // A new file holding the bytes, written through a temporary file of its folder and renamed in place, so that
+  // the path never names a partial file; locked as the mode says. Raises as Remplacer.
+  static std::unique_ptr<TFichierReseau> CreerAvecContenu(const std::string& chemin, TypeModeOuvertureFichier mode,
+                                                          const uint8_t* octets, size_t taille);
   ~TFichierReseau();
   TFichierReseau(const TFichierReseau&) = delete;
   TFichierReseau& operator=(const TFichierReseau&) = delete;
@@ -46,6 +51,8 @@ class TFichierReseau {
   int64_t Taille() const;
   // The whole content (as many bytes as the file holds when read, never more).
   std::vector<uint8_t> LireTout() const;
+  // The same into a memory stream (its size is the bytes read), positioned at 0.
+  void LireDans(TMemoryStream& flux) const;
   // Writes the bytes to a temporary file of the same folder, flushes it, locks it like this one, renames it
   // over the path and flushes the folder; this object then holds the new file. The old content stays whole
   // until the rename. Raises EExceptionEcritureFichier (EExceptionEcritureFichierPhysique when a flush fails).

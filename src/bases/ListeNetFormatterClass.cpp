@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <filesystem>
 
 #include "Flux.h"
@@ -14,8 +15,9 @@ namespace korvo {
 TypeClasseNetFormatter TListeNetFormatterClass::ClassePourOctets(const uint8_t* octets, size_t taille,
                                                                  std::string_view nomFichier) const {
   uint16_t mot = taille > 1 ? static_cast<uint16_t>(octets[0] | (octets[1] << 8)) : 0;
+  // The formats tell themselves by their first bytes: the tests see at most the first 4 KiB.
   TMemoryStream flux;
-  if (taille > 0) flux.WriteBuffer(octets, static_cast<int64_t>(taille));
+  if (taille > 0) flux.WriteBuffer(octets, static_cast<int64_t>(std::min<size_t>(taille, 4096)));
   flux.SetPosition(0);
   for (TypeClasseNetFormatter classe : FCandidates) {
     if (classe->EstFormatReconnu(mot, nomFichier, &flux)) return classe;

@@ -197,11 +197,11 @@ class TNetXiType : public TNetXi {
     return FTable->LireIdent(&FArticle);
   }
   void EcrireEnregistrement(IFormatter* formateur) override {
-    SerialiserEnregistrement(mSerialise, &FNet, InfoType<N>(), formateur);
+    PlanEnregistrement<N>().Executer(mSerialise, &FNet, formateur);
   }
   void LireEnregistrement(IFormatter* formateur) override {
     FNet = N{};
-    SerialiserEnregistrement(mDeserialise, &FNet, InfoType<N>(), formateur);
+    PlanEnregistrement<N>().Executer(mDeserialise, &FNet, formateur);
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }
   std::vector<uint32_t> NumerosArticles() const override {

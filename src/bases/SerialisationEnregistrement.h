@@ -2,14 +2,40 @@
 // (nested records by the same rules, sets as their bytes, fixed arrays element by element).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "InfoType.h"
 
 namespace korvo {
 
 class IFormatterTypesSimples;
 
-// Writes (mSerialise) or reads (mDeserialise) the value of `type` at `valeur`. Raises Exception for a type that
-// has no stored form (interfaces, objects, dynamic arrays).
+// The steps of a record type flattened once (nested records and fixed arrays unrolled), then run per record.
+class TPlanEnregistrement {
+ public:
+  explicit TPlanEnregistrement(const TInfoType* type);
+  // Writes (mSerialise) or reads (mDeserialise) the record at `valeur`. Raises Exception for a field that has no
+  // stored form (interfaces, objects, dynamic arrays).
+  void Executer(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur) const;
+
+ private:
+  struct TEtape {
+    size_t Offset;
+    TSerialiseur_ Serialiseur;  // else
+    const TInfoType* Type;      // a set (its bytes) or a value for EcrireValeur / LireValeur
+  };
+  void Ajouter(const TInfoType* type, size_t offset);
+  std::vector<TEtape> FEtapes;
+};
+
+// The plan of T, built on first use.
+template <class T>
+const TPlanEnregistrement& PlanEnregistrement() {
+  static const TPlanEnregistrement plan(InfoType<T>());
+  return plan;
+}
+
 void SerialiserEnregistrement(TypeModeSerialisation mode, void* valeur, const TInfoType* type,
                               IFormatterTypesSimples* formateur);
 

@@ -1,0 +1,1 @@
+korvo_bench(bases korvo_bases)

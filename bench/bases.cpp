@@ -1,0 +1,164 @@
+// The base file against a plain file of the same size: writing and reading back a base of 1,000,000 articles
+// across 10 client-server tables, and writing and reading the same number of bytes as one plain file (with the
+// same flush to disk). Memory per article (heap bytes in use after reading) is reported as a counter.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fondation.h"
+#include "NetBase.h"
+#include "NetXi.h"
+
+namespace {
+
+using namespace korvo;
+
+constexpr int NbTables = 10;
+constexpr uint32_t NbArticles = 1'000'000;
+
+struct TArticleBench {
+  uint32_t Ident = 0;
+  std::string Nom;
+  int32_t Valeur = 0;
+  double Date = 0;
+};
+BOOST_DESCRIBE_STRUCT(TArticleBench, (), (Ident, Nom, Valeur, Date))
+
+struct TNetArticleBench {
+  uint32_t Ident = 0;
+  std::string Nom;
+  int32_t Valeur = 0;
+  double Date = 0;
+};
+BOOST_DESCRIBE_STRUCT(TNetArticleBench, (), (Ident, Nom, Valeur, Date))
+
+class TXiBench : public TXiClientServeur<TArticleBench> {
+  KORVO_CLASSE(TXiBench, TXiClientServeur<TArticleBench>)
+};
+
+class TNetBench : public TNetXiType<TArticleBench, TNetArticleBench> {
+  KORVO_CLASSE(TNetBench, TNetXi)
+ public:
+  using TNetXiType::TNetXiType;
+
+ protected:
+  void NetVersArticle(const TNetArticleBench& n, TArticleBench& a, TRef<IResultat>&) override {
+    a.Ident = n.Ident, a.Nom = n.Nom, a.Valeur = n.Valeur, a.Date = n.Date;
+  }
+  void ArticleVersNet(const TArticleBench& a, TNetArticleBench& n, TRef<IResultat>&) override {
+    n.Ident = a.Ident, n.Nom = a.Nom, n.Valeur = a.Valeur, n.Date = a.Date;
+  }
+};
+
+class TBaseBench : public TNetBase {
+ public:
+  TBaseBench() {
+    for (int i = 0; i < NbTables; ++i) {
+      Tables.emplace_back(korvo::Creer<TXiBench>());
+      InscrireTable<TNetBench>(Tables.back().get(), {}, "TABLE" + std::to_string(i));
+    }
+  }
+  ~TBaseBench() override { LibererNetDonnees(); }
+  void Remplir() {
+    for (uint32_t i = 0; i < NbArticles; ++i)
+      Tables[i % NbTables]->Creer(TArticleBench{0, "Article " + std::to_string(i), static_cast<int32_t>(i), 46000.5 + i});
+  }
+  std::vector<TProprio<TXiBench>> Tables;
+};
+
+std::string Dossier() {
+  static std::string dossier = [] {
+    auto d = std::filesystem::temp_directory_path() / ("bench_bases_" + std::to_string(getpid()));
+    std::filesystem::create_directories(d);
+    return d.string();
+  }();
+  return dossier;
+}
+std::string CheminBase() { return Dossier() + "/Bench.zek"; }
+std::string CheminBrut() { return Dossier() + "/Bench.bin"; }
+
+size_t OctetsTas() { return mallinfo2().uordblks; }
+
+void BM_EcrireBase(benchmark::State& state) {
+  TBaseBench base;
+  base.Remplir();
+  for (auto _ : state) base.Creer(CheminBase());
+  state.counters["octets"] = static_cast<double>(std::filesystem::file_size(CheminBase()));
+}
+
+void BM_LireBase(benchmark::State& state) {
+  if (!std::filesystem::exists(CheminBase())) {
+    TBaseBench base;
+    base.Remplir();
+    base.Creer(CheminBase());
+  }
+  double parArticle = 0;
+  for (auto _ : state) {
+    const size_t avant = OctetsTas();
+    TBaseBench base;
+    base.LireFichier(CheminBase(), GOF_LectureSeule);
+    parArticle = static_cast<double>(OctetsTas() - avant) / NbArticles;
+    state.PauseTiming();
+    base.Fermer();
+    state.ResumeTiming();
+  }
+  state.counters["memoire_par_article"] = parArticle;
+}
+
+// The share of the table engine in a reading: the same articles created in the same tables, no file.
+void BM_CreerArticlesSeuls(benchmark::State& state) {
+  for (auto _ : state) {
+    TBaseBench base;
+    base.Remplir();
+    state.PauseTiming();
+    base.Fermer();
+    state.ResumeTiming();
+  }
+}
+
+// The same number of bytes as one plain file: written and flushed, then read back whole.
+void BM_EcrireFichierBrut(benchmark::State& state) {
+  const size_t taille = std::filesystem::exists(CheminBase()) ? std::filesystem::file_size(CheminBase()) : 60'000'000;
+  std::vector<uint8_t> octets(taille, 0x5A);
+  for (auto _ : state) {
+    int fd = open(CheminBrut().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (size_t fait = 0; fait < octets.size();) fait += static_cast<size_t>(write(fd, octets.data() + fait, octets.size() - fait));
+    fsync(fd);
+    close(fd);
+  }
+}
+
+void BM_LireFichierBrut(benchmark::State& state) {
+  for (auto _ : state) {
+    int fd = open(CheminBrut().c_str(), O_RDONLY);
+    std::vector<uint8_t> octets(static_cast<size_t>(lseek(fd, 0, SEEK_END)));
+    for (size_t fait = 0; fait < octets.size();)
+      fait += static_cast<size_t>(pread(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(fait)));
+    close(fd);
+    benchmark::DoNotOptimize(octets.data());
+  }
+}
+
+BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CreerArticlesSeuls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  korvo::InitialiserFondation();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(Dossier());
+  korvo::FinaliserFondation();
+  return 0;
+}

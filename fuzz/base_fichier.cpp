@@ -1,0 +1,31 @@
+// Fuzz target of the base-file reader: the inventory without schema, then a full reading into a base of
+// counters and into a base of two client-server tables. Read errors are expected; crashes are not.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "../tests/bases/BaseEssai.h"
+#include "../tests/bases/TablesEssai.h"
+#include "Fondation.h"
+#include "InventaireFichierBase.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  static bool initialise = (korvo::InitialiserFondation(), korvo::InitialiserBases(), true);
+  (void)initialise;
+  try {
+    korvo::InventorierFichierBase(donnees, taille);
+  } catch (const korvo::Exception&) {
+  }
+  std::vector<uint8_t> octets(donnees, donnees + taille);
+  try {
+    korvo::tests::TBaseCompteurs compteurs;
+    compteurs.LireBaseDepuisOctets(octets);
+  } catch (const korvo::Exception&) {
+  }
+  try {
+    korvo::tests::TBaseEcole ecole;
+    ecole.LireBaseDepuisOctets(octets);
+  } catch (const korvo::Exception&) {
+  }
+  return 0;
+}

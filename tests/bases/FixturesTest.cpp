@@ -1,0 +1,74 @@
+// Byte-exact fixtures of the base file (tests/bases/fixtures, also the seeds of the fuzz target). With
+// KORVO_ECRIRE_FIXTURES=<folder>, EcrireFixtures writes them again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "BaseEssai.h"
+#include "TablesEssai.h"
+
+namespace korvo::tests {
+namespace {
+
+const std::string kDossierFixtures = std::string(KORVO_DOSSIER_TESTS) + "/fixtures";
+const char* const kIdentifiant = "{5A0E1F2B-3C4D-4E5F-8A9B-0C1D2E3F4A5B}";
+
+std::vector<uint8_t> Lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void RemplirEcole(TBaseEcole& base) {
+  base.SetIdentifiantBase(kIdentifiant);
+  uint32_t a = base.Classes->Creer(TClasseEcole{0, "6ème A"});
+  uint32_t b = base.Classes->Creer(TClasseEcole{0, "6ème B"});
+  base.Eleves->Creer(TEleveEcole{0, "Anaïs", a});
+  base.Eleves->Creer(TEleveEcole{0, "Noé", b});
+}
+
+TEST(Fixtures, EcrireFixtures) {
+  const char* dossier = std::getenv("KORVO_ECRIRE_FIXTURES");
+  if (!dossier) GTEST_SKIP() << "writes the fixtures when KORVO_ECRIRE_FIXTURES names a folder";
+  {
+    TBaseEcole base;
+    RemplirEcole(base);
+    base.Creer(std::string(dossier) + "/ecole.zek");
+  }
+  {
+    TBaseCompteurs base;
+    base.SetIdentifiantBase(kIdentifiant);
+    base.Un->Valeurs = {1, 2};
+    base.Creer(std::string(dossier) + "/compteurs_commandes.zek");
+    base.Ajouter(base.Un, 3);
+    base.Ajouter(base.Deux, 4);
+  }
+}
+
+TEST(Fixtures, EcoleRelueEtReecriteALOctetPres) {
+  const std::vector<uint8_t> fixture = Lire(kDossierFixtures + "/ecole.zek");
+  ASSERT_FALSE(fixture.empty());
+  TBaseEcole base;
+  EXPECT_FALSE(base.LireBaseDepuisOctets(fixture));
+  ASSERT_EQ(base.Eleves->Nombre(), 2u);
+  const TEleveEcole* anais = base.Eleves->Contenu(base.Eleves->NumeroDIdent(1));
+  EXPECT_EQ(anais->Nom, "Anaïs");
+  EXPECT_EQ(base.Classes->Contenu(anais->Classe)->Nom, "6ème A");
+  TRef<IResultat> erreurs;
+  EXPECT_EQ(base.EcrireDansOctets(erreurs), fixture);
+  // The same content built afresh gives the same bytes.
+  TBaseEcole neuve;
+  RemplirEcole(neuve);
+  EXPECT_EQ(neuve.EcrireDansOctets(erreurs), fixture);
+}
+
+TEST(Fixtures, CommandesDeLaFixtureRejouees) {
+  TBaseCompteurs base;
+  EXPECT_FALSE(base.LireBaseDepuisOctets(Lire(kDossierFixtures + "/compteurs_commandes.zek")));
+  EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(base.Deux->Valeurs, std::vector<int32_t>{4});
+}
+
+}  // namespace
+}  // namespace korvo::tests
