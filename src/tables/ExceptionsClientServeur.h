@@ -18,6 +18,7 @@ KORVO_RS(XiClientServeur, ModificationChampProtege, "Tentative de modification d
 KORVO_RS(XiClientServeur, ErreurReferencement, "Erreur de référencement");
 KORVO_RS(XiClientServeur, ErreurModification, "Erreur : modification de l'article impossible");
 KORVO_RS(XiClientServeur, ErreurCreation, "Erreur : création de l'article impossible");
+KORVO_RS(XiClientServeur, ErreurSuppression, "Erreur : suppression de l'article impossible");
 
 using TListeReferencements = std::vector<TReferencement*>;
 
@@ -62,6 +63,13 @@ class EExceptionModificationImpossible : public EOperationImpossibleCS {
   KORVO_CLASSE(EExceptionModificationImpossible, EOperationImpossibleCS)
  public:
   EExceptionModificationImpossible() : EOperationImpossibleCS(XiClientServeur_RS_ErreurModification) {}
+};
+
+// A hook of the table (a unique index, a derived table's rule) refused the deletion.
+class EExceptionSuppressionImpossible : public EOperationImpossibleCS {
+  KORVO_CLASSE(EExceptionSuppressionImpossible, EOperationImpossibleCS)
+ public:
+  EExceptionSuppressionImpossible() : EOperationImpossibleCS(XiClientServeur_RS_ErreurSuppression) {}
 };
 
 class EExceptionCreationImpossible : public EOperationImpossibleCS {

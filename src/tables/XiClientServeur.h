@@ -165,7 +165,11 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
       FDelegue->Supprimer(numero);
       return true;
     }
-    if (!SupprimerArticle(numero)) throw EExceptionArticleInexistant(this, numero);
+    if (!SupprimerArticle(numero)) {
+      // A hook's refusal is not a missing article.
+      if (this->EtatDerniereOperation() == XiEtatSuppressionRefusee) throw EExceptionSuppressionImpossible();
+      throw EExceptionArticleInexistant(this, numero);
+    }
     return true;
   }
   void Vider() override { TXiCourant<T>::Vider(); }

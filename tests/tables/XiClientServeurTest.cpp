@@ -88,6 +88,28 @@ TEST_F(XiClientServeur, ModifierLIdentEstRefuse) {
   EXPECT_THROW(classes->Modifier(99, c), EExceptionArticleInexistant);
 }
 
+// A hook that forbids deleting one article.
+class THookInterditSuppression : public THookXi<TClasseCS> {
+  KORVO_CLASSE(THookInterditSuppression, THookXi<TClasseCS>)
+ public:
+  THookInterditSuppression(TCustomXi<TClasseCS>* xi, uint32_t interdit) : THookXi(xi), FInterdit(interdit) {}
+  bool AvantSuppression(uint32_t numero, const TClasseCS&) override { return numero != FInterdit; }
+  std::unique_ptr<TObjetTransHook> InitTrans() override { return nullptr; }
+  void Rollback(TObjetTransHook*) override {}
+  void Commit(TObjetTransHook*) override {}
+
+ private:
+  uint32_t FInterdit;
+};
+
+TEST_F(XiClientServeur, UneSuppressionRefuseeParUnHookLeveSansParlerDArticleInexistant) {
+  const uint32_t a = classes->Creer(Classe("6A"));
+  Creer<THookInterditSuppression>(classes.get(), a);
+  EXPECT_THROW(classes->Supprimer(a), EExceptionSuppressionImpossible);
+  EXPECT_TRUE(classes->ArticleExiste(a));
+  EXPECT_THROW(classes->Supprimer(a + 1), EExceptionArticleInexistant);
+}
+
 TEST_F(XiClientServeur, UneModificationRefuseeParUnIndexLeve) {
   uint32_t a = classes->Creer(Classe("6A"));
   classes->Creer(Classe("6B"));
