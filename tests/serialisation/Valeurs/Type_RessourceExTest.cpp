@@ -1,6 +1,7 @@
 // Resource references, their sets and lists with week sets, kind sets, and administered persons.
 #include <gtest/gtest.h>
 
+#include "InfoChamp.h"
 #include "InfoType.h"
 #include "Valeurs/Type_Administre.h"
 #include "Valeurs/Type_RessourceExDomaine.h"
@@ -65,6 +66,19 @@ TEST(Type_RessourceExTest, Administres) {
   EXPECT_EQ(InfoType<TypeAdministre>()->AttrComparateur, &TComparerAdministre::ComparerAdministre);
   EXPECT_EQ(GenreAdministreEnTexte(Grp), "Groupe utilisateur");
   EXPECT_EQ(GenreAdministreEnTexte(User), "Utilisateur");
+}
+
+// Table records holding these values reach their fields by name through the field descriptors.
+TEST(Type_RessourceExTest, ChampsDecrits) {
+  TInfosChamps champs(InfoType<TypeRessourceExDomaine>());
+  const TInfoChamp* numero = champs.GetInfoChamp("RessourceEx.Numero");
+  ASSERT_NE(numero, nullptr);
+  TypeRessourceExDomaine valeur;
+  valeur.Init(R(SalleEx, 12), TypeDomaine::Semaine(3));
+  EXPECT_EQ(*static_cast<const uint32_t*>(numero->Adresse(&valeur)), 12u);
+  ASSERT_NE(champs.GetInfoChamp("Domaine"), nullptr);
+  EXPECT_EQ(InfoType<TypeGenreRessourceEx>()->NomsEnum.size(), 11u);
+  EXPECT_NE(TInfosChamps(InfoType<TypeAdministre>()).GetInfoChamp("NumeroAdministre"), nullptr);
 }
 
 }  // namespace
