@@ -19,9 +19,11 @@ std::string EnMinuscules(std::string_view s) {
 }  // namespace
 
 void TDebugStream::AjouterChaine(std::string_view texte) {
-  const auto n = static_cast<int32_t>(texte.size());
-  for (int i = 0; i < 4; ++i) FOctets.push_back(static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i)));
-  FOctets.insert(FOctets.end(), texte.begin(), texte.end());
+  const auto n = static_cast<uint32_t>(texte.size());
+  const uint8_t compte[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                             static_cast<uint8_t>(n >> 24)};
+  WriteBuffer(compte, 4);
+  WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
 }
 
 std::vector<std::string> TDebugStream::Decoder(const uint8_t* octets, size_t longueur) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Exceptions.h"
+#include "Flux.h"
 #include "InfoType.h"
 
 namespace korvo {
@@ -26,15 +27,14 @@ KORVO_EXCEPTION(EExceptionErreurCreationIndex, Exception);
 // mfRaw: every field; mfStd: the fields worth showing.
 enum TypeModeFiltreChamps : uint8_t { mfRaw = 0, mfStd = 1 };
 
-// A sequence of texts, each a signed 32-bit little-endian byte count followed by that many bytes of UTF-8.
-class TDebugStream {
+// A byte stream of texts, each a signed 32-bit little-endian byte count followed by that many bytes of UTF-8.
+class TDebugStream : public TMemoryStream {
+  KORVO_CLASSE(TDebugStream, TMemoryStream)
  public:
+  // Appended at the position (the end, unless the stream was moved).
   void AjouterChaine(std::string_view texte);
-  const std::vector<uint8_t>& Octets() const { return FOctets; }
+  std::vector<uint8_t> Octets() const { return Bytes(); }
   static std::vector<std::string> Decoder(const uint8_t* octets, size_t longueur);
-
- private:
-  std::vector<uint8_t> FOctets;
 };
 
 // One field of a record type (a nested record's field, or an element of a fixed-size array, included).

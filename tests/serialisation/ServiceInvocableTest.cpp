@@ -79,13 +79,15 @@ class IServiceEssai : public virtual IInterface {
   virtual void Nommer(TObjetEssai* objet, TObjetEssai*& copie) = 0;
   virtual double Ponderer(const double& coefficient, const std::array<double, 3>& notes) = 0;
   virtual TypeChaineCourte30 Abreger(const TypeChaineCourte30& texte, int64_t& compteur) = 0;
+  virtual void Reinitialiser() = 0;
 
  protected:
   ~IServiceEssai() = default;
 };
 KORVO_INVOCABLE(IServiceEssai, (Additionner, a, b), (Saluer, nom), (Decaler, periode, jours),
                 (Lire, cle, out texte, out valeurs), (Somme, valeurs), (Inverser, textes), (Retenir, valeur),
-                (Fabriquer, n), (Nommer, objet, out copie), (Ponderer, coefficient, notes), (Abreger, texte, compteur));
+                (Fabriquer, n), (Nommer, objet, out copie), (Ponderer, coefficient, notes), (Abreger, texte, compteur),
+                (Reinitialiser));
 
 // The implementation on the server side.
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
@@ -125,6 +127,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
     ++compteur;
     return texte.Texte().substr(0, 3);
   }
+  void Reinitialiser() override { Appels = 0; }
   int32_t Appels = 0;
 };
 
@@ -184,7 +187,9 @@ TEST_F(ServiceInvocable, DescriptionFollowsTheDeclaration) {
   const TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEssai>();
   EXPECT_EQ(info->GetGuid(), IServiceEssai::IID);
   EXPECT_EQ(info->GetNom(), "IServiceEssai");
-  ASSERT_EQ(info->GetNombreMethodes(), 3 + 11);
+  ASSERT_EQ(info->GetNombreMethodes(), 3 + 12);
+  EXPECT_EQ(info->GetInfoMethodeDeNom("Reinitialiser")->GetNombreParametres(), 0);
+  EXPECT_EQ(info->GetInfoMethodeDeNom("Reinitialiser")->FTaillePile, 4);
   EXPECT_EQ(info->GetInfoMethodeDIndice(0)->FNom, "QueryInterface");
   EXPECT_EQ(info->GetInfoMethodeDIndice(0)->FTaillePile, 12);
   EXPECT_EQ(info->GetInfoMethodeDeNom("ADDITIONNER"), info->GetInfoMethodeDIndice(3));
@@ -326,6 +331,8 @@ TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {
   int64_t compteur = 41;
   EXPECT_EQ(proxy->Abreger("Mathématiques", compteur).Texte(), "Mat");
   EXPECT_EQ(compteur, 42);
+  proxy->Reinitialiser();
+  EXPECT_EQ(FServeur->Appels, 0);
 }
 
 TEST_F(ServiceInvocable, MulticastOfAnInterfaceCallsEveryListener) {
