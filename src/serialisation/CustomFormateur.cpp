@@ -143,14 +143,14 @@ int32_t TCustomFormateur::LireValeur(void* valeur, const TInfoType* type) {
 int32_t TCustomFormateur::EcrireBuffer(const void* tampon, int32_t taille) {
   int32_t total = 0;
   const auto* octets = static_cast<const uint8_t*>(tampon);
-  for (int32_t i = 0; i < taille; ++i) total += EcrireByte(octets[i]);
+  for (int32_t i = 0; i < taille; ++i) total = CumulerResultat(total, EcrireByte(octets[i]));
   return total;
 }
 
 int32_t TCustomFormateur::LireBuffer(void* tampon, int32_t taille) {
   int32_t total = 0;
   auto* octets = static_cast<uint8_t*>(tampon);
-  for (int32_t i = 0; i < taille; ++i) total += LireByte(octets[i]);
+  for (int32_t i = 0; i < taille; ++i) total = CumulerResultat(total, LireByte(octets[i]));
   return total;
 }
 
