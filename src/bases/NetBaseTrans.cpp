@@ -1,5 +1,6 @@
 #include "NetBaseTrans.h"
 
+#include "CommandeModificationArticle.h"
 #include "CommandeModificationParametreBase.h"
 #include "CommandeNotification.h"
 #include "GestionMessageSimple.h"
@@ -120,6 +121,13 @@ void TNetBaseTrans::EnregistrerCommande(TCommandeModification* commande, bool fo
   }
 }
 
+void TNetBaseTrans::ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero) {
+  TNetBase::ArticleModifie(table, genre, numero);
+  if (!EstClientServeur() || !DoitEnregistrerCommandes() || !EstDiffusionActive()) return;
+  TCommandeModificationArticle commande(table, numero, static_cast<TypeModificationArticle>(genre));
+  EnregistrerCommande(&commande, false);
+}
+
 void TNetBaseTrans::CreerNotifiantReseau(int32_t autorisationsSpeciales) {
   FNotifiant = std::make_unique<TNetNotifiantReseau>(autorisationsSpeciales);
 }
@@ -191,6 +199,7 @@ void InitialiserNetBaseTrans() {
   if (fait) return;
   fait = true;
   InitialiserBases();
+  InitialiserCommandeModificationArticle();
   InitialiserCommandeModificationParametreBase();
   InitialiserCommandeNotification();
   InitialiserNotificationsReseau();

@@ -1,6 +1,7 @@
 #include "NetXi.h"
 
 #include "Format.h"
+#include "CommandeModificationArticle.h"
 #include "NetBase.h"
 
 namespace korvo {
@@ -34,6 +35,29 @@ TRef<IResultat> TNetXi::ExtraireErreurs() { return std::exchange(FErreurs, nullp
 
 void TNetXi::EnregistrerModificationArticle(TypeModificationArticle genre, uint32_t numero) {
   GetNetBase()->ArticleModifie(this, genre, numero);
+}
+
+void TNetXi::EcrireArticleCommande(IFormatter* formateur, uint32_t numero, TypeModificationArticle genre) {
+  uint32_t ident = 0;
+  if (genre == MA_Suppression) {
+    ident = FIdentSupprime;
+    ViderEnregistrement();
+  } else {
+    TRef<IResultat> erreurs;
+    ident = ConvertirVersNet(numero, erreurs);
+    if (ident == 0 && erreurs) throw EExceptionSerialisationArticle(erreurs);
+  }
+  formateur->EcrireLongWord(ident);
+  formateur->EcrireLongInt(NumeroStructure());
+  EcrireEnregistrement(formateur);
+}
+
+TRef<IResultat> TNetXi::AppliquerArticleCommande(IFormatter*, TypeModificationArticle, uint32_t) {
+  return TCustomNetDonnee::AppliquerCommande(nullptr);
+}
+
+TRef<IResultat> TNetXi::AppliquerCommande(TCommandeModification* commande) {
+  return AppliquerCommandeArticle(this, commande);
 }
 
 void TNetXi::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {

@@ -99,6 +99,16 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
                                                uint32_t ident) = 0;
 
+  // ---- Modification commands ("MA") ----
+  // The stored form of an article after a change: its identifier, the record layout number, its stored record.
+  // A deleted article is written with the identifier it had and an empty record. A failed conversion raises.
+  void EcrireArticleCommande(IFormatter* formateur, uint32_t numero, TypeModificationArticle genre);
+  // Reads a stored record written so (after the identifier and layout number) and applies it.
+  virtual TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
+                                                   uint32_t ident);
+  // A received "MA" command: its article is applied; errors are answered, never raised.
+  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+
  protected:
   // Conversions on the adapter's own stored record: memory -> stored (answers the identifier), stored ->
   // memory (the identifier of the converted article); their errors are added to `erreurs`.
@@ -110,6 +120,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual uint32_t CreerArticleConverti() = 0;
   // The numbers of the table's articles, ascending.
   virtual std::vector<uint32_t> NumerosArticles() const = 0;
+  // Empties the adapter's own stored record.
+  virtual void ViderEnregistrement() {}
   // Told of every change this adapter applies (the commit path records them).
   virtual void EnregistrerModificationArticle(TypeModificationArticle genre, uint32_t numero);
   // Keeps the table's last identifier at least as high as the identifiers read or applied.
@@ -123,6 +135,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActions;
   TRef<IResultat> FErreurs;
   bool FDelegueInstalle = false;
+  // The identifier of the article just deleted (a deletion is recorded once the article is gone).
+  uint32_t FIdentSupprime = 0;
 };
 
 // T: the in-memory record of TXiClientServeur<T>; N: the stored record, serialised field by field from its
@@ -148,6 +162,7 @@ class TNetXiType : public TNetXi {
     EnregistrerModificationArticle(MA_Modification, numero);
   }
   void Supprimer(uint32_t numero) override {
+    FIdentSupprime = FTable->IdentDeNumero(numero);
     if (!FTable->SupprimerArticle(numero)) throw EExceptionArticleInexistant(FTable, numero);
     EnregistrerModificationArticle(MA_Suppression, numero);
   }
@@ -157,6 +172,7 @@ class TNetXiType : public TNetXi {
     TRef<IResultat> erreurs;
     uint32_t numero = genre == MA_Creation ? 0 : FTable->NumeroDIdent(ident);
     if (genre == MA_Suppression) {
+      FIdentSupprime = ident;
       if (numero == 0 || !FTable->SupprimerArticle(numero))
         return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {GetNom(), int32_t(-1)}));
       EnregistrerModificationArticle(genre, numero);
@@ -204,6 +220,13 @@ class TNetXiType : public TNetXi {
     PlanEnregistrement<N>().Executer(mDeserialise, &FNet, formateur);
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }
+  void ViderEnregistrement() override { FNet = N{}; }
+  TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
+                                           uint32_t ident) override {
+    N net{};
+    SerialiserEnregistrement(mDeserialise, &net, InfoType<N>(), formateur);
+    return AppliquerArticleRecu(&net, genre, ident);
+  }
   std::vector<uint32_t> NumerosArticles() const override {
     std::vector<uint32_t> numeros;
     numeros.reserve(FTable->Nombre());

@@ -1,0 +1,162 @@
+// "MA" commands: article changes of a served base recorded in its transactions, written, broadcast and replayed
+// on a copy; the written form and its lazy decoding.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BaseTransEssai.h"
+#include "CommandeModificationArticle.h"
+#include "DossierTemporaire.h"
+#include "NetDatabaseFormatter.h"
+#include "TablesEssai.h"
+
+namespace korvo::tests {
+namespace {
+
+class TBaseXiEcole : public TBaseXi {
+  KORVO_CLASSE(TBaseXiEcole, TBaseXi)
+ public:
+  TBaseXiEcole() : TBaseXi("Ecole") {}
+  TXiClassesEcole* Classes = nullptr;
+  TXiElevesEcole* Eleves = nullptr;
+
+ protected:
+  void CreerTables() override {
+    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>());
+    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>());
+    Eleves->Classes = Classes;
+    Eleves->DeclarerReferencements();
+  }
+};
+
+struct TMemoireEcole {
+  std::unique_ptr<TBaseXiEcole> BaseXi{korvo::Creer<TBaseXiEcole>()};
+};
+
+// The tables outlive their stored adapters.
+class TBaseEcoleTrans : private TMemoireEcole, public TNetBaseTrans {
+ public:
+  TBaseEcoleTrans() {
+    AttacherBaseXi(BaseXi.get());
+    NetClasses = InscrireTable<TNetClasses>(BaseXi->Classes, {}, "CLASSE");
+    NetEleves = InscrireTable<TNetEleves>(BaseXi->Eleves, {}, "ELEVE");
+    NetEleves->Classes = BaseXi->Classes;
+  }
+  ~TBaseEcoleTrans() override {
+    Fermer();
+    LibererNetDonnees();
+  }
+  void Reinitialiser() override {
+    BaseXi->Eleves->Vider();
+    BaseXi->Classes->Vider();
+  }
+  using TMemoireEcole::BaseXi;
+  TNetClasses* NetClasses;
+  TNetEleves* NetEleves;
+};
+
+std::vector<std::string> Noms(TXiClassesEcole* t) {
+  std::vector<std::string> noms;
+  for (uint32_t n : *t) noms.push_back(t->Contenu(n)->Nom);
+  return noms;
+}
+
+class CommandeArticle : public ::testing::Test {
+ protected:
+  CommandeArticle() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+    serveur.Creer((dossier / "Ecole.zek").string());
+    serveur.SetEstClientServeur(true);
+    serveur.CreerNotifiantReseau(0);
+  }
+  ~CommandeArticle() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  }
+
+  DossierTemporaire dossier;
+  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TBaseEcoleTrans serveur;
+};
+
+TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
+  TBaseEcoleTrans copie;
+  TXiClassesEcole* classes = serveur.BaseXi->Classes;
+  TRef<ITransactionBase> t = serveur.BaseXi->CreerTransaction(false);
+  uint32_t a = classes->Creer(TClasseEcole{0, "6A"});
+  uint32_t b = classes->Creer(TClasseEcole{0, "6B"});
+  serveur.BaseXi->Eleves->Creer(TEleveEcole{0, "Anne", b});
+  t->Commit();
+  TRef<ITransactionBase> u = serveur.BaseXi->CreerTransaction(false);
+  TClasseEcole modifiee = *classes->Contenu(a);
+  modifiee.Nom = "6A bis";
+  classes->Modifier(a, modifiee);
+  uint32_t ephemere = classes->Creer(TClasseEcole{0, "éphémère"});
+  classes->Supprimer(ephemere);
+  u->Commit();
+  ASSERT_EQ(reseau->Envois.size(), 2u);
+  for (const auto& envoi : reseau->Envois) Recevoir(copie, envoi);
+  EXPECT_EQ(Noms(copie.BaseXi->Classes), Noms(classes));
+  EXPECT_EQ(Noms(copie.BaseXi->Classes), (std::vector<std::string>{"6A bis", "6B"}));
+  ASSERT_EQ(copie.BaseXi->Eleves->Nombre(), 1u);
+  const TEleveEcole* anne = copie.BaseXi->Eleves->Contenu(*copie.BaseXi->Eleves->begin());
+  EXPECT_EQ(copie.BaseXi->Classes->Contenu(anne->Classe)->Nom, "6B");
+  EXPECT_EQ(copie.BaseXi->Classes->DernierIdent(), classes->DernierIdent());
+  // The copy recorded nothing while replaying: no echo.
+  EXPECT_EQ(reseau->Envois.size(), 2u);
+  // The base file holds the same commands.
+  TBaseEcoleTrans relue;
+  relue.LireFichier((dossier / "Ecole.zek").string(), GOF_LectureSeule);
+  EXPECT_EQ(Noms(relue.BaseXi->Classes), Noms(classes));
+}
+
+TEST_F(CommandeArticle, TransactionAnnuleeOuSimulationNeProduitRien) {
+  TRef<ITransactionBase> t = serveur.BaseXi->CreerTransaction(false);
+  serveur.BaseXi->Classes->Creer(TClasseEcole{0, "6A"});
+  t->Rollback();
+  TRef<ITransactionBase> s = serveur.BaseXi->CreerTransaction(true);
+  serveur.BaseXi->Classes->Creer(TClasseEcole{0, "6B"});
+  s->Rollback();
+  EXPECT_TRUE(reseau->Envois.empty());
+}
+
+TEST_F(CommandeArticle, FormeEcriteEtDecodageParesseux) {
+  uint32_t a = serveur.BaseXi->Classes->Creer(TClasseEcole{0, "6A"});
+  TCommandeModificationArticle commande(serveur.NetClasses, a, MA_Modification);
+  TypeCommandeSerialisee s = serveur.CommandesModifications().SerialiserCommande(&commande);
+  EXPECT_EQ(s.Actions, ACS_EcritureDansFichier | ACS_DiffusionClient);
+  std::vector<uint8_t> attendu{2, 0, 0, 0, 'M', 'A', 6, 0, 0, 0, 'C', 'L', 'A', 'S', 'S', 'E', 1, 0, 0, 0};
+  EXPECT_TRUE(std::search(s.Flux.begin(), s.Flux.end(), attendu.begin(), attendu.end()) != s.Flux.end());
+  // Read back: the kind keeps its low 7 bits, and the article stays undecoded until asked for.
+  std::vector<uint8_t> octets = s.Flux;
+  auto genre = std::search(octets.begin(), octets.end(), attendu.begin(), attendu.end()) + 16;
+  *genre = 0x81;
+  TMemoryStream flux;
+  flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  flux.SetPosition(0);
+  std::unique_ptr<TNetFormatter> f =
+      serveur.ListeFormatterClass().ClasseParDefaut()->Creer(&flux, serveur.GetFichier());
+  f->SetContexteSerialisation(&serveur);
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(f.get());
+  ASSERT_TRUE(net->CommandeSuivante());
+  std::unique_ptr<TCommandeModification> lue = net->LireCommande();
+  auto* ma = dynamic_cast<TCommandeModificationArticle*>(lue.get());
+  ASSERT_TRUE(ma);
+  EXPECT_EQ(ma->GetGenre(), MA_Modification);
+  EXPECT_FALSE(ma->GetArticle()->EstDecode());
+  EXPECT_EQ(ma->GetIdent(), serveur.BaseXi->Classes->IdentDeNumero(a));
+  EXPECT_TRUE(ma->GetArticle()->EstDecode());
+}
+
+TEST_F(CommandeArticle, ErreurDApplicationRenvoyeeSansException) {
+  TBaseEcoleTrans copie;
+  uint32_t a = serveur.BaseXi->Classes->Creer(TClasseEcole{0, "6A"});
+  TCommandeModificationArticle commande(serveur.NetClasses, a, MA_Modification);
+  TypeCommandeSerialisee s = serveur.CommandesModifications().SerialiserCommande(&commande);
+  // The copy has no such article: the modification is refused and reported.
+  TRef<IResultat> erreurs = copie.CommandesModifications().LireCommandes(s.Flux.data(), s.Flux.size());
+  ASSERT_TRUE(erreurs);
+}
+
+}  // namespace
+}  // namespace korvo::tests
