@@ -4,10 +4,15 @@
 #include "BoucleEvenements.h"
 #include "ObjetInterfacable.h"
 #include "ThreadPrincipal.h"
+#include "Traductions/DictionnaireTraductions.h"
 
 namespace korvo {
 
-void InitialiserFondation() { plateforme::EnregistrerThreadPrincipal(); }
+void InitialiserFondation() {
+  plateforme::EnregistrerThreadPrincipal();
+  // From here on every resource string is read through the translation dictionary.
+  InitialiserTraductions();
+}
 
 void FinaliserFondation() {
   // The running application goes first, then the messages still queued (with what they hold), then the

@@ -1,0 +1,83 @@
+#include "Traductions/ModulesRessources.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "Xml/DocumentXml.h"
+
+namespace korvo {
+
+namespace {
+
+struct TModules {
+  std::mutex Verrou;
+  std::map<TypeHandleModule, std::string> Donnees;
+  TypeHandleModule Prochain = ModuleExecutable + 1;
+  TypeHandleModule Courant = ModuleExecutable;
+};
+
+TModules& Modules() {
+  static TModules modules;
+  return modules;
+}
+
+}  // namespace
+
+bool EstDocumentTraductions(std::string_view texte) {
+  try {
+    const auto document = TDocumentXml::Charger(texte);
+    return !document->Noeud().Selectionner("//*[@cle]").empty();
+  } catch (...) {
+    return false;
+  }
+}
+
+TypeHandleModule ChargerModuleDonnees(const std::string& chemin) {
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return 0;
+  std::stringstream flux;
+  flux << fichier.rdbuf();
+  std::string texte = flux.str();
+  if (!EstDocumentTraductions(texte)) return 0;
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  const TypeHandleModule handle = modules.Prochain++;
+  modules.Donnees.emplace(handle, std::move(texte));
+  return handle;
+}
+
+void LibererModuleDonnees(TypeHandleModule AModule) {
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  modules.Donnees.erase(AModule);
+}
+
+std::string DonneesChainesModule(TypeHandleModule AModule) {
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  const auto it = modules.Donnees.find(AModule);
+  return it == modules.Donnees.end() ? std::string() : it->second;
+}
+
+TypeHandleModule ModuleRessourcesCourant() {
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  return modules.Courant;
+}
+
+void AttacherModuleRessources(TypeHandleModule AModule) {
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  if (modules.Courant != AModule && modules.Courant != ModuleExecutable) modules.Donnees.erase(modules.Courant);
+  modules.Courant = AModule;
+}
+
+size_t NombreModulesDonnees() {
+  auto& modules = Modules();
+  std::lock_guard verrou(modules.Verrou);
+  return modules.Donnees.size();
+}
+
+}  // namespace korvo
