@@ -1,0 +1,1 @@
+korvo_fuzz(proprietes_xml korvo_fondation)

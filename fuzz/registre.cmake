@@ -1,0 +1,1 @@
+korvo_fuzz(registre korvo_platform)
