@@ -4,6 +4,7 @@
 
 #include "Format.h"
 #include "NetXi.h"
+#include "ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -94,6 +95,7 @@ int32_t TNetBase::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>
 }
 
 TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  plateforme::VerifierThreadPrincipal("TNetBase.LireFichier");
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
@@ -129,6 +131,7 @@ TRef<IResultat> TNetBase::LireFichierOuvert() {
 }
 
 TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octets) {
+  plateforme::VerifierThreadPrincipal("TNetBase.LireBaseDepuisOctets");
   EntrerEtat(ENB_LectureDepuisFlux);
   struct TSortie {
     TNetBase* Base;
@@ -185,6 +188,7 @@ void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
 }
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  plateforme::VerifierThreadPrincipal("TNetBase.Creer");
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
@@ -198,6 +202,7 @@ TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFich
 }
 
 TRef<IResultat> TNetBase::Ecrire() {
+  plateforme::VerifierThreadPrincipal("TNetBase.Ecrire");
   Signaler(evt_AvantEcritureBase);
   try {
     TRef<IResultat> erreurs = FFichier->Ecrire();
@@ -226,10 +231,12 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
 }
 
 void TNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
+  plateforme::VerifierThreadPrincipal("TNetBase.EcrireCommandes");
   FFichier->EcrireCommandes(commandes);
 }
 
 TypeCommandeSerialisee TNetBase::EnregistrerCommande(TCommandeModification* commande) {
+  plateforme::VerifierThreadPrincipal("TNetBase.EnregistrerCommande");
   TypeCommandeSerialisee serialisee = FCommandes.SerialiserCommande(commande);
   if (serialisee.Actions & ACS_EcritureDansFichier) FFichier->EcrireCommandes({serialisee});
   return serialisee;

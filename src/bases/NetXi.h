@@ -98,6 +98,16 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Applies a received stored record (kind 0 create, 1 modify, 2 delete) for the article of that identifier.
   virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
                                                uint32_t ident) = 0;
+  // For the commands that carry articles: the stored record of an article written through the formatter (its
+  // identifier answered, its conversion errors in `erreurs`), and its twin that reads such a record and applies
+  // it as a received article.
+  uint32_t EcrireEnregistrementArticle(IFormatter* formateur, uint32_t numero, TRef<IResultat>& erreurs) {
+    const uint32_t ident = ConvertirVersNet(numero, erreurs);
+    EcrireEnregistrement(formateur);
+    return ident;
+  }
+  virtual TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
+                                                 uint32_t ident) = 0;
 
   // ---- Modification commands ("MA") ----
   // The stored form of an article after a change: its identifier, the record layout number, its stored record.
@@ -167,6 +177,12 @@ class TNetXiType : public TNetXi {
     EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
+  TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
+                                         uint32_t ident) override {
+    if (genre != MA_Suppression) LireEnregistrement(formateur);
+    N lu = FNet;
+    return AppliquerArticleRecu(&lu, genre, ident);
+  }
   TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
                                        uint32_t ident) override {
     TRef<IResultat> erreurs;

@@ -203,3 +203,28 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
 
 }  // namespace
 }  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+// What a command carrying articles does: the stored record of an article written, then applied elsewhere.
+TEST(NetXiCommandes, EnregistrementEcritPuisApplique) {
+  TBaseEcole source;
+  uint32_t a = source.Classes->Creer(TClasseEcole{0, "6A"});
+  TMemoryStream flux;
+  TBinaryFormatter formateur(nullptr, false, &flux);
+  TRef<IResultat> erreurs;
+  const uint32_t ident = source.NetClasses->EcrireEnregistrementArticle(&formateur, a, erreurs);
+  EXPECT_FALSE(erreurs);
+  EXPECT_EQ(ident, 1u);
+  flux.SetPosition(0);
+  TBaseEcole cible;
+  EXPECT_FALSE(cible.NetClasses->LireEtAppliquerArticle(&formateur, MA_Creation, ident));
+  ASSERT_EQ(cible.Classes->Nombre(), 1u);
+  EXPECT_EQ(cible.Classes->Contenu(cible.Classes->NumeroDIdent(1))->Nom, "6A");
+  EXPECT_FALSE(cible.NetClasses->LireEtAppliquerArticle(&formateur, MA_Suppression, ident));
+  EXPECT_EQ(cible.Classes->Nombre(), 0u);
+}
+
+}  // namespace
+}  // namespace korvo::tests
