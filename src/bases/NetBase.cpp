@@ -28,6 +28,7 @@ TNetBase::TNetBase(TypeVersion versionProgramme, std::string extension, int32_t 
 TNetBase::~TNetBase() {
   try {
     Signaler(evt_DestructionBase);
+    if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
   } catch (...) {
   }
   FFichier->Fermer();
@@ -66,6 +67,11 @@ std::string TNetBase::GetNomFichier() const { return fs::path(GetChemin()).filen
 void TNetBase::EntrerEtat(TypeEtatNetBase etat) {
   ++FCompteursEtats[etat];
   FEtat |= EtatBit(etat);
+}
+
+void TNetBase::SortirEtatCompletement(TypeEtatNetBase etat) {
+  FCompteursEtats[etat] = 0;
+  FEtat &= ~EtatBit(etat);
 }
 
 void TNetBase::SortirEtat(TypeEtatNetBase etat) {
@@ -137,7 +143,9 @@ TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octet
     TNetBase* Base;
     ~TSortie() { Base->SortirEtat(ENB_LectureDepuisFlux); }
   } sortie{this};
-  return Lire(&octets);
+  TRef<IResultat> erreurs = Lire(&octets);
+  if (FPersonnalisation) FPersonnalisation->PublierBaseSiPrincipale(this);
+  return erreurs;
 }
 
 TRef<IResultat> TNetBase::Lire(const std::vector<uint8_t>* octets) {
@@ -240,6 +248,15 @@ TypeCommandeSerialisee TNetBase::EnregistrerCommande(TCommandeModification* comm
   TypeCommandeSerialisee serialisee = FCommandes.SerialiserCommande(commande);
   if (serialisee.Actions & ACS_EcritureDansFichier) FFichier->EcrireCommandes({serialisee});
   return serialisee;
+}
+
+void TNetBase::FermerBase(bool parametresUtilisateurs) {
+  if (FPersonnalisation) FPersonnalisation->FermetureBase(this, parametresUtilisateurs);
+  Fermer();
+  if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
+  Reinitialiser();
+  SortirEtatCompletement(ENB_Chargee);
+  Signaler(evt_ChargementBaseChange);
 }
 
 void TNetBase::Fermer() {

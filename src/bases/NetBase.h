@@ -15,6 +15,7 @@
 #include "ControleBase.h"
 #include "ExceptionsNetBase.h"
 #include "FichierNetBase.h"
+#include "I_PersonnalisationNetBase.h"
 #include "InvocateurMultiple.h"
 #include "ListeNetFormatterClass.h"
 #include "ConvertisseursNet.h"
@@ -32,6 +33,7 @@ KORVO_RS(NetBase, CopieSurOriginal,
          "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
 KORVO_RS(NetBase, ErreurRenommage, "Erreur de renommage du fichier %s en %s");
 KORVO_RS(NetBase, ErreurConvertisseurs, "CONVERTISSEURS TraiterPostLecture");
+KORVO_RS(NetBase, ErreurRenommageRepertoire, "Echec lors du renommage du répertoire associé à la base");
 
 // Events of a stored base; the order is fixed.
 enum TypeEvenementNetBase : uint8_t {
@@ -152,6 +154,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   bool EstDansEtat(TypeEtatNetBase etat) const { return (FEtat & EtatBit(etat)) != 0; }
   void EntrerEtat(TypeEtatNetBase etat);
   void SortirEtat(TypeEtatNetBase etat);
+  // Whatever the count.
+  void SortirEtatCompletement(TypeEtatNetBase etat);
   // Creation refused while reading from a stream without the creation state.
   bool ACreationInterdite() const {
     return EstDansEtat(ENB_LectureDepuisFlux) && !EstDansEtat(ENB_CreationPermise);
@@ -160,6 +164,10 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // ---- Events ----
   TInvocateurEvenementNetBase* InvocateurEvenementNetBase() { return FEvenements.get(); }
   void Signaler(TypeEvenementNetBase evenement) { FEvenements->Invoquer(this, evenement); }
+
+  // ---- Hooks of the instanciator (kept alive by the base) ----
+  IPersonnalisationNetBase* GetPersonnalisation() const { return FPersonnalisation.get(); }
+  void SetPersonnalisation(IPersonnalisationNetBase* hooks) { FPersonnalisation = TRef<IPersonnalisationNetBase>(hooks); }
 
   // ---- Formats and the file ----
   TListeNetFormatterClass& ListeFormatterClass() { return *FListeFormatterClass; }
@@ -196,11 +204,18 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   std::vector<uint8_t> EcrireDansOctets(TRef<IResultat>& erreurs);
   // A copy of the base under another name; refuses the base's own name.
   TRef<IResultat> EcrireCopie(const std::string& chemin);
+  // The same, replacing the target's files of those companion extensions by the base's own (removed when the
+  // base has none).
+  TRef<IResultat> EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions);
   // Appends the serialised commands to the file, durably.
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes);
   // Serialises the command and appends it when its actions say so; answers its serialised form.
   TypeCommandeSerialisee EnregistrerCommande(TCommandeModification* commande);
-  void Fermer();
+  // Closes the file (the transactional base first rolls back its open transactions).
+  virtual void Fermer();
+  // The closing of the base: the hooks' closing step (with the user-parameters flag), the file closed, the base
+  // unpublished and emptied, no longer loaded.
+  void FermerBase(bool parametresUtilisateurs = true);
 
   // ---- IControleBase ----
   bool EstClientServeur() override { return FEstClientServeur; }
@@ -220,6 +235,17 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   static bool CopierFichiersBase(const std::string& source, const std::string& cible);
   static void DeplacerFichiersBase(const std::string& source, const std::string& cible);
   static void SupprimerFichiersBase(const std::string& chemin);
+  // The folder of a base's own files: beside the base file, named after it without its extension.
+  static std::string RepertoireAssocie(const std::string& chemin);
+  // Deletes the base file, its companions and, recursively, its associated folder; false when one stayed.
+  static bool SupprimerFichiersEtRepertoireBase(const std::string& chemin);
+  // Renames a working base: its file and companions, then its associated folder (raises
+  // EExceptionEcritureFichier "Echec lors du renommage du répertoire associé à la base" when that fails).
+  static void RenommerFichiersBase(const std::string& source, const std::string& cible);
+  // Save-as: the whole base written to the target through a temporary file renamed over it (an existing
+  // target stays whole until then), the companions copied the same way, then the base reopens on the target in
+  // its opening mode. The base's own name writes in place.
+  TRef<IResultat> EnregistrerSous(const std::string& chemin);
 
  protected:
   // Work left for when broadcasting is turned back on.
@@ -247,6 +273,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   std::unique_ptr<TFichierNetBase> FFichier;
   TLectureEcritureCommandesModifications FCommandes{this};
   TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
+  TRef<IPersonnalisationNetBase> FPersonnalisation;
   bool FEstClientServeur = false;
   bool FEstDiffusionActive = true;
   bool FEstEnService = false;

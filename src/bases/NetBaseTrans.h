@@ -119,7 +119,7 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   int32_t NombreSimulations() const { return FSimulations; }
   bool EnTransaction() const { return FCourante != nullptr; }
   // Rolls back the open transactions (innermost first), then closes the base.
-  void Fermer();
+  void Fermer() override;
 
  protected:
   // The base file's append and reopening.
