@@ -248,6 +248,8 @@ TEST(JournalEvenementsHTMLProcessus, Enfant) {
   TRef<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>(dossier, "JournalEvenements"));
   journal->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
   const std::string long_(200, 'x');
+  // Both processes start writing together.
+  for (int i = 0; i < 5000 && !fs::exists(fs::path(dossier) / "go"); ++i) std::this_thread::sleep_for(1ms);
   for (int i = 0; i < 1000; ++i)
     journal->EcrireEvenement("Application", "Informations", "événement " + std::to_string(i), long_, 1);
 }
@@ -263,6 +265,8 @@ TEST(JournalEvenementsHTMLProcessus, TwoProcessesNeverInterleaveLines) {
   char* argv[] = {programme.data(), filtre.data(), nullptr};
   pid_t pids[2] = {0, 0};
   for (pid_t& pid : pids) ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  std::this_thread::sleep_for(50ms);
+  std::ofstream(d / "go") << "go";
   for (pid_t pid : pids) {
     int statut = 0;
     ASSERT_EQ(waitpid(pid, &statut, 0), pid);

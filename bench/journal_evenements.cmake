@@ -1,0 +1,1 @@
+korvo_bench(journal_evenements korvo_fondation)

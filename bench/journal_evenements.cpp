@@ -1,0 +1,52 @@
+// The HTML event journal's cost per event (category check, escaping, file lock, append) against a plain
+// unlocked append of the same line to a file kept open: the baseline of what any journal must pay.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Journaux/JournalEvenementsHTML.h"
+
+namespace {
+
+std::string Dossier(const char* nom) {
+  const auto dossier = std::filesystem::temp_directory_path() / ("korvo_bench_" + std::to_string(getpid())) / nom;
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  return dossier.string();
+}
+
+// The benchmark's folders go with the program.
+struct TNettoyage {
+  ~TNettoyage() {
+    std::error_code erreur;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("korvo_bench_" + std::to_string(getpid())),
+                                erreur);
+  }
+} gNettoyage;
+
+const std::string Infos = "Ouverture de la base \"Lycée\" par l'utilisateur <admin>";
+
+void JournalEvenement(benchmark::State& etat) {
+  korvo::TRef<korvo::TJournalEvenementsHTML> journal(
+      korvo::Creer<korvo::TJournalEvenementsHTML>(Dossier("journal"), "JournalEvenements"));
+  journal->DeclarerCategorie("Base", "Base", "", 2, true, 1, 1);
+  journal->SetTailleMax(INT64_MAX);
+  for (auto _ : etat) journal->EcrireEvenement("Base", "Informations", Infos, "détail", 1);
+}
+BENCHMARK(JournalEvenement);
+
+void AjoutBrut(benchmark::State& etat) {
+  const std::string chemin = Dossier("brut") + "/brut.log";
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const std::string ligne = korvo::LigneEvenement(1, "Base", "Informations", Infos, "détail", "01/01/2026", "1:2:3:4");
+  for (auto _ : etat) benchmark::DoNotOptimize(::write(fd, ligne.data(), ligne.size()));
+  ::close(fd);
+}
+BENCHMARK(AjoutBrut);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+korvo_fuzz(traductions korvo_fondation)
