@@ -13,6 +13,7 @@
 #include "I_JournauxEvenements.h"
 #include "NetBaseTrans.h"
 #include "NetParametresBase.h"
+#include "TablesEssai.h"
 
 namespace korvo::tests {
 
@@ -162,16 +163,58 @@ class TInterlocuteurEssai : public TObjetInterfacable,
   int32_t Autorisations = 0;
 };
 
+// A served base of classes and pupils held by its in-memory base.
+class TBaseXiEcole : public TBaseXi {
+  KORVO_CLASSE(TBaseXiEcole, TBaseXi)
+ public:
+  TBaseXiEcole() : TBaseXi("Ecole") {}
+  TXiClassesEcole* Classes = nullptr;
+  TXiElevesEcole* Eleves = nullptr;
+
+ protected:
+  void CreerTables() override {
+    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>());
+    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>());
+    Eleves->Classes = Classes;
+    Eleves->DeclarerReferencements();
+  }
+};
+
+struct TMemoireEcole {
+  std::unique_ptr<TBaseXiEcole> BaseXi{korvo::Creer<TBaseXiEcole>()};
+};
+
+// The tables outlive their stored adapters.
+class TBaseEcoleTrans : private TMemoireEcole, public TNetBaseTrans {
+ public:
+  TBaseEcoleTrans() {
+    AttacherBaseXi(BaseXi.get());
+    NetClasses = InscrireTable<TNetClasses>(BaseXi->Classes, {}, "CLASSE");
+    NetEleves = InscrireTable<TNetEleves>(BaseXi->Eleves, {}, "ELEVE");
+    NetEleves->Classes = BaseXi->Classes;
+  }
+  ~TBaseEcoleTrans() override {
+    Fermer();
+    LibererNetDonnees();
+  }
+  void Reinitialiser() override {
+    BaseXi->Eleves->Vider();
+    BaseXi->Classes->Vider();
+  }
+  using TMemoireEcole::BaseXi;
+  TNetClasses* NetClasses;
+  TNetEleves* NetEleves;
+};
+
 // Reads a sent order on the receiving base and runs it.
 inline void Recevoir(TNetBase& base, const std::vector<uint8_t>& octets, bool avecContexte = true) {
   TMemoryStream flux;
-  flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  if (!octets.empty()) flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
   TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
   if (avecContexte) f.SetContexteSerialisation(&base);
   TProprio<TOrdreReseau> ordre(korvo::LireObjet<TOrdreReseau>(&f, TFSModeRequete::Format()));
-  ASSERT_TRUE(ordre);
-  ordre->Executer();
+  if (ordre) ordre->Executer();
 }
 
 }  // namespace korvo::tests

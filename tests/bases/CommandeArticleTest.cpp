@@ -8,52 +8,9 @@
 #include "CommandeModificationArticle.h"
 #include "DossierTemporaire.h"
 #include "NetDatabaseFormatter.h"
-#include "TablesEssai.h"
 
 namespace korvo::tests {
 namespace {
-
-class TBaseXiEcole : public TBaseXi {
-  KORVO_CLASSE(TBaseXiEcole, TBaseXi)
- public:
-  TBaseXiEcole() : TBaseXi("Ecole") {}
-  TXiClassesEcole* Classes = nullptr;
-  TXiElevesEcole* Eleves = nullptr;
-
- protected:
-  void CreerTables() override {
-    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>());
-    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>());
-    Eleves->Classes = Classes;
-    Eleves->DeclarerReferencements();
-  }
-};
-
-struct TMemoireEcole {
-  std::unique_ptr<TBaseXiEcole> BaseXi{korvo::Creer<TBaseXiEcole>()};
-};
-
-// The tables outlive their stored adapters.
-class TBaseEcoleTrans : private TMemoireEcole, public TNetBaseTrans {
- public:
-  TBaseEcoleTrans() {
-    AttacherBaseXi(BaseXi.get());
-    NetClasses = InscrireTable<TNetClasses>(BaseXi->Classes, {}, "CLASSE");
-    NetEleves = InscrireTable<TNetEleves>(BaseXi->Eleves, {}, "ELEVE");
-    NetEleves->Classes = BaseXi->Classes;
-  }
-  ~TBaseEcoleTrans() override {
-    Fermer();
-    LibererNetDonnees();
-  }
-  void Reinitialiser() override {
-    BaseXi->Eleves->Vider();
-    BaseXi->Classes->Vider();
-  }
-  using TMemoireEcole::BaseXi;
-  TNetClasses* NetClasses;
-  TNetEleves* NetEleves;
-};
 
 std::vector<std::string> Noms(TXiClassesEcole* t) {
   std::vector<std::string> noms;

@@ -1,0 +1,1 @@
+korvo_fuzz(commandes_base korvo_bases)
