@@ -271,6 +271,17 @@ TEST_F(ServiceInvocable, DescriptionWrittenAndReadBackIsIdentical) {
   relu->Serialiser(Formateur(encore).get(), TFSTout::Format());
   EXPECT_EQ(OctetsDe(encore), ecrit);
   EXPECT_NE(relu->GetInfoMethodeDeNom("Decaler")->GetInfoParametre("periode.libelle"), nullptr);
+
+  // The trace form names the service first (sections leave no bytes in the binary form).
+  TMemoryStream trace;
+  relu->SerialiserPourTrace(Formateur(trace).get(), TFSPourTrace::Format());
+  Octets attendu(16);
+  const auto guid = IServiceEssai::IID.Octets();
+  std::copy(guid.begin(), guid.end(), attendu.begin());
+  attendu = attendu + Chaine("IServiceEssai");
+  const Octets ecritTrace = OctetsDe(trace);
+  ASSERT_GT(ecritTrace.size(), attendu.size());
+  EXPECT_EQ(Octets(ecritTrace.begin(), ecritTrace.begin() + static_cast<std::ptrdiff_t>(attendu.size())), attendu);
 }
 
 TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {

@@ -123,6 +123,17 @@ TEST(TableauxTypes, WrittenAndReadBack) {
   EXPECT_TRUE(relu->GetDoublonsAutorises());
   EXPECT_EQ(relu->GetModeComparaison(), 0);
 
+  // The trace form starts with the class name and the count.
+  TMemoryStream trace;
+  {
+    TProprio<TBinaryFormatter> ft(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &trace));
+    relu->SerialiserPourTrace(ft.get(), TFSPourTrace::Format());
+  }
+  const std::vector<uint8_t> octets = trace.Bytes();
+  const std::vector<uint8_t> debut{14, 0, 0, 0, 'T', 'A', 'r', 'r', 'a', 'y', 'O', 'f', 'S', 't', 'r', 'i', 'n', 'g', 3, 0, 0, 0};
+  ASSERT_GE(octets.size(), debut.size());
+  EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(debut.size())), debut);
+
   // Clone and copy.
   TProprio<TCustomArray> clone(relu->Cloner());
   EXPECT_EQ(Elements(static_cast<TArrayOfString&>(*clone)), Elements(*t));
