@@ -202,7 +202,9 @@ void FinaliseurRecreant() {
 TEST(ClasseFinalisable, OrdreInverseEtReinscriptionBornee) {
   TListeFinalisation liste;
   gListeEssai = &liste;
+  gAppelsFinaliseur = 0;
   static std::vector<int> ordre;
+  ordre.clear();
   liste.Inscrire([] { ordre.push_back(1); });
   liste.Inscrire([] { ordre.push_back(2); });
   liste.Inscrire([] { throw 1; });
