@@ -1,13 +1,11 @@
 #include "Chaine.h"
 
-#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
+#include "CollateurFrancais.h"
 #include "Exceptions.h"
 
 namespace korvo {
@@ -27,6 +25,18 @@ std::string DepuisIcu(const icu::UnicodeString& u) {
   std::string s;
   u.toUTF8String(s);
   return s;
+}
+
+// Comparison rules of a set of NORM_ flags.
+void ReglerCollateur(icu::Collator& collateur, uint32_t drapeaux, UErrorCode& err) {
+  const bool casse = drapeaux & NORM_IGNORECASE, accents = drapeaux & NORM_IGNORENONSPACE;
+  if (casse && accents) collateur.setStrength(icu::Collator::PRIMARY);
+  else if (accents) {
+    collateur.setStrength(icu::Collator::PRIMARY);
+    collateur.setAttribute(UCOL_CASE_LEVEL, UCOL_ON, err);
+  } else if (casse) collateur.setStrength(icu::Collator::SECONDARY);
+  else collateur.setStrength(icu::Collator::TERTIARY);
+  if (drapeaux & NORM_IGNORESYMBOLS) collateur.setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, err);
 }
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
@@ -143,31 +153,15 @@ std::string JoindreChaines(std::string_view separateur, const TTableauChaines& e
 }
 
 int32_t ComparerChaines(std::string_view a, std::string_view b, uint32_t drapeaux) {
-  // One collator per thread and set of flags: a collator is not safe to share while its attributes change.
-  thread_local std::map<uint32_t, std::unique_ptr<icu::Collator>> collateurs;
-  const uint32_t cle = drapeaux & (NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS);
-  auto& collateur = collateurs[cle];
+  const icu::Collator* collateur =
+      CollateurFrancais(&ReglerCollateur, drapeaux & (NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS));
   if (!collateur) {
-    UErrorCode err = U_ZERO_ERROR;
-    collateur.reset(icu::Collator::createInstance(LocaleFrancaise(), err));
-    if (U_FAILURE(err) || !collateur) {
-      collateur.reset();
-      const int32_t c = ComparerOrdinalUtf16(a, b);
-      return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    const bool casse = cle & NORM_IGNORECASE, accents = cle & NORM_IGNORENONSPACE;
-    if (casse && accents) collateur->setStrength(icu::Collator::PRIMARY);
-    else if (accents) {
-      collateur->setStrength(icu::Collator::PRIMARY);
-      collateur->setAttribute(UCOL_CASE_LEVEL, UCOL_ON, err);
-    } else if (casse) collateur->setStrength(icu::Collator::SECONDARY);
-    else collateur->setStrength(icu::Collator::TERTIARY);
-    if (cle & NORM_IGNORESYMBOLS) collateur->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, err);
+    const int32_t c = ComparerOrdinalUtf16(a, b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
   UErrorCode err = U_ZERO_ERROR;
-  const UCollationResult r = collateur->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                    icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), err);
-  return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+  return SigneCollation(collateur->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                               icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), err));
 }
 
 int32_t ComparerChainesOption3(std::string_view a, std::string_view b) {

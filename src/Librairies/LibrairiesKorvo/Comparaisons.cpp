@@ -1,15 +1,12 @@
 #include "Comparaisons.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
+#include "CollateurFrancais.h"
 #include "ComparaisonOrdinale.h"
 
 namespace korvo {
@@ -23,33 +20,16 @@ bool Ecrire(T A, T B, int32_t& AResultat) {
 }
 
 // Word sort keeps punctuation for the last tie-break (shifted, quaternary); string sort weighs it as symbols.
-enum TCollation : size_t { Mots = 0, Symboles = 1 };
+enum TCollation : uint32_t { Mots = 0, Symboles = 1 };
 
-std::unique_ptr<icu::Collator> CreerCollateur(TCollation genre) {
-  UErrorCode erreur = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale("fr"), erreur));
-  if (U_FAILURE(erreur) || !c) return nullptr;
+void ReglerCollateur(icu::Collator& c, uint32_t genre, UErrorCode& erreur) {
   if (genre == Mots) {
-    c->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, erreur);
-    c->setStrength(icu::Collator::QUATERNARY);
+    c.setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, erreur);
+    c.setStrength(icu::Collator::QUATERNARY);
   } else {
-    c->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, erreur);
-    c->setStrength(icu::Collator::TERTIARY);
+    c.setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, erreur);
+    c.setStrength(icu::Collator::TERTIARY);
   }
-  return U_SUCCESS(erreur) ? std::move(c) : nullptr;
-}
-
-// The French collators are built once; each thread compares with its own clone of them.
-const icu::Collator* Prototype(TCollation genre) {
-  static const std::array<std::unique_ptr<icu::Collator>, 2> prototypes{CreerCollateur(Mots), CreerCollateur(Symboles)};
-  return prototypes[genre].get();
-}
-
-const icu::Collator* Collateur(TCollation genre) {
-  thread_local std::array<std::unique_ptr<icu::Collator>, 2> clones;
-  if (!clones[genre])
-    if (const icu::Collator* p = Prototype(genre)) clones[genre].reset(p->clone());
-  return clones[genre].get();
 }
 
 bool ComparerTextes(std::string_view A, std::string_view B, TCollation genre, bool sansCasse, int32_t& AResultat) {
@@ -59,7 +39,7 @@ bool ComparerTextes(std::string_view A, std::string_view B, TCollation genre, bo
     a.foldCase();
     b.foldCase();
   }
-  const icu::Collator* c = Collateur(genre);
+  const icu::Collator* c = CollateurFrancais(&ReglerCollateur, genre);
   if (!c) {  // no collation data: ordinal order keeps sorting total
     std::string x, y;
     a.toUTF8String(x);
@@ -68,8 +48,7 @@ bool ComparerTextes(std::string_view A, std::string_view B, TCollation genre, bo
     return AResultat != 0;
   }
   UErrorCode erreur = U_ZERO_ERROR;
-  const UCollationResult r = c->compare(a, b, erreur);
-  AResultat = r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+  AResultat = SigneCollation(c->compare(a, b, erreur));
   return AResultat != 0;
 }
 
