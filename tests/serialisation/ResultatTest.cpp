@@ -192,17 +192,5 @@ TEST(Troncature, ChaqueLongueurLeveLErreurDeLecture) {
   }
 }
 
-// Writes the fixtures as the fuzz target's seed corpus when KORVO_CORPUS names a folder.
-TEST(Troncature, CorpusDuFuzzer) {
-  const char* dossier = std::getenv("KORVO_CORPUS");
-  if (!dossier) GTEST_SKIP();
-  for (const tests::TFixture& f : tests::Fixtures()) {
-    TFileStream fichier(std::string(dossier) + "/" + f.Nom, TModeFichier::Creation);
-    const uint8_t selecteur = static_cast<uint8_t>(static_cast<int>(f.Genre) * 2 + (f.AvecTaille ? 1 : 0));
-    fichier.WriteBuffer(&selecteur, 1);
-    fichier.WriteBuffer(f.Donnees.data(), static_cast<int64_t>(f.Donnees.size()));
-  }
-}
-
 }  // namespace
 }  // namespace korvo
