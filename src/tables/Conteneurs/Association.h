@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "Dichotomie.h"
 #include "ObjetInterfacable.h"
 #include "OrdreNaturel.h"
 
 namespace korvo {
 
 template <class K, class V, class OrdreCle = TOrdreNaturel<K>, class OrdreValeur = TOrdreNaturel<V>>
-  requires OrdreDe<OrdreCle, K> && OrdreDe<OrdreValeur, V>
+requires OrdreDe<OrdreCle, K> && OrdreDe<OrdreValeur, V>
 class TAssociation : public TObjetInterfacable {
  public:
   struct TPaire {
@@ -193,9 +194,6 @@ class TAssociation : public TObjetInterfacable {
 
  private:
   bool EstNulle(const V& v) const { return OrdreValeur::Egal(v, FValeurNulle); }
-  static int32_t Milieu(int32_t lo, int32_t hi) {
-    return static_cast<int32_t>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
-  }
   const TPaire& SlotCle(int32_t p) const { return FSlots[static_cast<size_t>(FIndexCles[static_cast<size_t>(p)])]; }
   const TPaire& SlotValeur(int32_t p) const {
     return FSlots[static_cast<size_t>(FIndexParValeur[static_cast<size_t>(p)])];
@@ -211,54 +209,22 @@ class TAssociation : public TObjetInterfacable {
 
   // With unique keys the first match; otherwise the first position of the key. Else the insertion position.
   bool ChercherCle(const K& ACle, int32_t& APos) const {
-    int32_t lo = 0, hi = FNombre - 1;
-    bool trouve = false;
-    while (lo <= hi) {
-      const int32_t mid = Milieu(lo, hi);
-      const int c = OrdreCle::Comparer(SlotCle(mid).Cle, ACle);
-      if (c < 0) {
-        lo = mid + 1;
-      } else {
-        if (c == 0) {
-          trouve = true;
-          if (FCleUnique) {
-            APos = mid;
-            return true;
-          }
-        }
-        hi = mid - 1;
-      }
-    }
-    APos = lo;
-    return trouve;
-  }
-  template <class Comparaison>
-  static bool Chercher(int32_t nombre, Comparaison comparer, int32_t& APos) {
-    int32_t lo = 0, hi = nombre - 1;
-    while (lo <= hi) {
-      const int32_t mid = Milieu(lo, hi);
-      const int c = comparer(mid);
-      if (c == 0) {
-        APos = mid;
-        return true;
-      }
-      if (c < 0)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
-    }
-    APos = lo;
-    return false;
+    const auto comparer = [&](int32_t i) { return OrdreCle::Comparer(SlotCle(i).Cle, ACle); };
+    return FCleUnique ? ChercherDichotomie(0, FNombre, comparer, APos)
+                      : ChercherPremierDichotomie(0, FNombre, comparer, APos);
   }
   bool ChercherPaire(const K& cle, const V& valeur, int32_t& APos) const {
-    return Chercher(FNombre, [&](int32_t i) { return ComparerPaire(SlotCle(i), cle, valeur); }, APos);
+    return ChercherDichotomie(
+        0, FNombre, [&](int32_t i) { return ComparerPaire(SlotCle(i), cle, valeur); }, APos);
   }
   bool ChercherPaireInverse(const K& cle, const V& valeur, int32_t& APos) const {
-    return Chercher(FNombre, [&](int32_t i) { return ComparerPaireInverse(SlotValeur(i), cle, valeur); }, APos);
+    return ChercherDichotomie(
+        0, FNombre, [&](int32_t i) { return ComparerPaireInverse(SlotValeur(i), cle, valeur); }, APos);
   }
   bool ChercherValeur(const V& valeur) const {
     int32_t p;
-    return Chercher(FNombre, [&](int32_t i) { return OrdreValeur::Comparer(SlotValeur(i).Valeur, valeur); }, p);
+    return ChercherDichotomie(
+        0, FNombre, [&](int32_t i) { return OrdreValeur::Comparer(SlotValeur(i).Valeur, valeur); }, p);
   }
   // Without the value index, whether another live association still holds the value.
   bool ValeurEncoreTenue(const V& valeur) const {
@@ -306,7 +272,8 @@ class TAssociation : public TObjetInterfacable {
       slot = FTrous[static_cast<size_t>(trous - 1)];
     } else {
       slot = FEmplacementsUtilises++;
-      if (slot >= static_cast<int32_t>(FSlots.size())) FSlots.resize(FSlots.size() + Croissance, TPaire{K{}, FValeurNulle});
+      if (slot >= static_cast<int32_t>(FSlots.size()))
+        FSlots.resize(FSlots.size() + Croissance, TPaire{K{}, FValeurNulle});
     }
     FSlots[static_cast<size_t>(slot)] = TPaire{cle, valeur};
     Indexer(posCle, slot);

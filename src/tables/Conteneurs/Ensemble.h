@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Dichotomie.h"
 #include "OrdreNaturel.h"
 #include "StockageValeurs.h"
 
@@ -37,21 +38,8 @@ class TypeEnsemble : public TStockageValeurs<T> {
   // Binary search among positions ABorneInf to Count-1: true with X's position, or false with the position
   // where X would be inserted.
   bool Dichotomy(const T& X, int32_t& AOuInserer, int32_t ABorneInf) const {
-    int32_t lo = ABorneInf, hi = FCount - 1;
-    while (hi >= lo) {
-      const int32_t mid = static_cast<int32_t>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
-      const int c = Ordre::Comparer(this->GetVal(mid), X);
-      if (c < 0) {
-        lo = mid + 1;
-      } else if (c == 0) {
-        AOuInserer = mid;
-        return true;
-      } else {
-        hi = mid - 1;
-      }
-    }
-    AOuInserer = lo;
-    return false;
+    return ChercherDichotomie(
+        ABorneInf, FCount, [&](int32_t i) { return Ordre::Comparer(this->GetVal(i), X); }, AOuInserer);
   }
 
   // The elements the filter keeps, ascending, from ADebut up to, not including, AApresFin (0 meaning the end).

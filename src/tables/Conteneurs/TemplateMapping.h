@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "Dichotomie.h"
 #include "OrdreNaturel.h"
 
 namespace korvo {
 
 template <class K, class V, class OrdreCle = TOrdreNaturel<K>, class OrdreValeur = TOrdreNaturel<V>>
-  requires OrdreDe<OrdreCle, K> && OrdreDe<OrdreValeur, V>
+requires OrdreDe<OrdreCle, K> && OrdreDe<OrdreValeur, V>
 class TTemplateMapping {
  public:
   struct TAssoc {
@@ -42,7 +43,9 @@ class TTemplateMapping {
     }
 
    protected:
-    const TAssoc& Courant() const { return (*FAssocs)[static_cast<size_t>((*FIndex)[static_cast<size_t>(FIndexCourant)])]; }
+    const TAssoc& Courant() const {
+      return (*FAssocs)[static_cast<size_t>((*FIndex)[static_cast<size_t>(FIndexCourant)])];
+    }
 
    private:
     std::shared_ptr<TTabIndex> FIndex;
@@ -153,20 +156,12 @@ class TTemplateMapping {
   }
   // The smallest key holding the value (needs the reverse lookup).
   bool HasValue(const V& AValeur, K& ACle) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    bool trouve = false;
-    while (lo <= hi) {
-      const int32_t mid = Milieu(lo, hi);
-      const int c = OrdreValeur::Comparer(SlotValeur(mid).Valeur, AValeur);
-      if (c < 0) {
-        lo = mid + 1;
-      } else {
-        if (c == 0) trouve = true;
-        hi = mid - 1;
-      }
-    }
-    if (trouve) ACle = SlotValeur(lo).Cle;
-    return trouve;
+    int32_t p;
+    if (!ChercherPremierDichotomie(
+            0, NbAssocsIndexees, [&](int32_t i) { return OrdreValeur::Comparer(SlotValeur(i).Valeur, AValeur); }, p))
+      return false;
+    ACle = SlotValeur(p).Cle;
+    return true;
   }
   bool HasValue(const V& AValeur) const {
     K cle;
@@ -182,7 +177,9 @@ class TTemplateMapping {
 
   int32_t Count() const { return NbAssocsIndexees; }
   // Positions are not checked.
-  K KeyOfIndex(int32_t AIndice, bool AParValeur) const { return AParValeur ? SlotValeur(AIndice).Cle : Slot(AIndice).Cle; }
+  K KeyOfIndex(int32_t AIndice, bool AParValeur) const {
+    return AParValeur ? SlotValeur(AIndice).Cle : Slot(AIndice).Cle;
+  }
   V ValueOfIndex(int32_t AIndice, bool AParValeur) const {
     return AParValeur ? SlotValeur(AIndice).Valeur : Slot(AIndice).Valeur;
   }
@@ -201,9 +198,6 @@ class TTemplateMapping {
   bool AvecLookupInverse = false;
 
  private:
-  static int32_t Milieu(int32_t lo, int32_t hi) {
-    return static_cast<int32_t>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
-  }
   const TAssoc& Slot(int32_t p) const { return (*Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])]; }
   const TAssoc& SlotValeur(int32_t p) const {
     return (*Assocs)[static_cast<size_t>((*IndexParValeur)[static_cast<size_t>(p)])];
@@ -215,37 +209,21 @@ class TTemplateMapping {
   }
 
   bool ChercherCle(const K& ACle, int32_t& APos) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    while (lo <= hi) {
-      const int32_t mid = Milieu(lo, hi);
-      const int c = OrdreCle::Comparer(Slot(mid).Cle, ACle);
-      if (c == 0) {
-        APos = mid;
-        return true;
-      }
-      if (c < 0)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
-    }
-    APos = lo;
-    return false;
+    return ChercherDichotomie(
+        0, NbAssocsIndexees, [&](int32_t i) { return OrdreCle::Comparer(Slot(i).Cle, ACle); }, APos);
   }
   // Position of the pair in the value index (value, then key): its place or where it would go.
   int32_t PositionValeur(const K& ACle, const V& AValeur) const {
-    int32_t lo = 0, hi = NbAssocsIndexees - 1;
-    while (lo <= hi) {
-      const int32_t mid = Milieu(lo, hi);
-      const TAssoc& a = SlotValeur(mid);
-      int c = OrdreValeur::Comparer(a.Valeur, AValeur);
-      if (c == 0) c = OrdreCle::Comparer(a.Cle, ACle);
-      if (c == 0) return mid;
-      if (c < 0)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
-    }
-    return lo;
+    int32_t p;
+    ChercherDichotomie(
+        0, NbAssocsIndexees,
+        [&](int32_t i) {
+          const TAssoc& a = SlotValeur(i);
+          const int c = OrdreValeur::Comparer(a.Valeur, AValeur);
+          return c != 0 ? c : OrdreCle::Comparer(a.Cle, ACle);
+        },
+        p);
+    return p;
   }
   void Placer(std::shared_ptr<TTabIndex>& index, int32_t pos, int32_t slot) {
     TTabIndex& t = Privee(index);
