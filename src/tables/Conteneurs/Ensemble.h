@@ -141,25 +141,7 @@ class TypeEnsemble : public TStockageValeurs<T> {
 
   // Union.
   friend TypeEnsemble operator+(const TypeEnsemble& A1, const TypeEnsemble& A2) {
-    std::vector<T> r;
-    r.reserve(static_cast<size_t>(A1.FCount + A2.FCount));
-    const T* const x = A1.Donnees();
-    const T* const y = A2.Donnees();
-    int32_t i = 0, j = 0;
-    while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(x[i], y[j]);
-      if (c < 0) {
-        r.push_back(x[i++]);
-      } else if (c > 0) {
-        r.push_back(y[j++]);
-      } else {
-        r.push_back(x[i++]);
-        ++j;
-      }
-    }
-    while (i < A1.FCount) r.push_back(x[i++]);
-    while (j < A2.FCount) r.push_back(y[j++]);
-    return Resultat(std::move(r));
+    return Fusion(A1, A2, GarderA1 | GarderA2 | GarderCommuns);
   }
   // Difference: A1 without A2.
   friend TypeEnsemble operator-(const TypeEnsemble& A1, const TypeEnsemble& A2) {
@@ -172,43 +154,11 @@ class TypeEnsemble : public TStockageValeurs<T> {
   }
   // Intersection.
   friend TypeEnsemble operator*(const TypeEnsemble& A1, const TypeEnsemble& A2) {
-    std::vector<T> r;
-    r.reserve(static_cast<size_t>(std::min(A1.FCount, A2.FCount)));
-    const T* const x = A1.Donnees();
-    const T* const y = A2.Donnees();
-    int32_t i = 0, j = 0;
-    while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(x[i], y[j]);
-      if (c == 0) {
-        r.push_back(x[i++]);
-        ++j;
-      } else {
-        c < 0 ? ++i : ++j;
-      }
-    }
-    return Resultat(std::move(r));
+    return Fusion(A1, A2, GarderCommuns);
   }
   // Symmetric difference: the values in one operand only.
   friend TypeEnsemble operator^(const TypeEnsemble& A1, const TypeEnsemble& A2) {
-    std::vector<T> r;
-    r.reserve(static_cast<size_t>(A1.FCount + A2.FCount));
-    const T* const x = A1.Donnees();
-    const T* const y = A2.Donnees();
-    int32_t i = 0, j = 0;
-    while (i < A1.FCount && j < A2.FCount) {
-      const int c = Ordre::Comparer(x[i], y[j]);
-      if (c < 0) {
-        r.push_back(x[i++]);
-      } else if (c > 0) {
-        r.push_back(y[j++]);
-      } else {
-        ++i;
-        ++j;
-      }
-    }
-    while (i < A1.FCount) r.push_back(x[i++]);
-    while (j < A2.FCount) r.push_back(y[j++]);
-    return Resultat(std::move(r));
+    return Fusion(A1, A2, GarderA1 | GarderA2);
   }
 
   // A total order over sets: by count first (the difference of the counts), then element by element.
@@ -222,6 +172,32 @@ class TypeEnsemble : public TStockageValeurs<T> {
   }
 
  private:
+  // What a merge of two sorted sets keeps: the values of A1 only, of A2 only, of both.
+  enum : unsigned { GarderA1 = 1, GarderA2 = 2, GarderCommuns = 4 };
+  static TypeEnsemble Fusion(const TypeEnsemble& A1, const TypeEnsemble& A2, unsigned garder) {
+    std::vector<T> r;
+    r.reserve(static_cast<size_t>(garder == GarderCommuns ? std::min(A1.FCount, A2.FCount) : A1.FCount + A2.FCount));
+    const T* const x = A1.Donnees();
+    const T* const y = A2.Donnees();
+    int32_t i = 0, j = 0;
+    while (i < A1.FCount && j < A2.FCount) {
+      const int c = Ordre::Comparer(x[i], y[j]);
+      if (c < 0) {
+        if (garder & GarderA1) r.push_back(x[i]);
+        ++i;
+      } else if (c > 0) {
+        if (garder & GarderA2) r.push_back(y[j]);
+        ++j;
+      } else {
+        if (garder & GarderCommuns) r.push_back(x[i]);
+        ++i;
+        ++j;
+      }
+    }
+    if (garder & GarderA1) r.insert(r.end(), x + i, x + A1.FCount);
+    if (garder & GarderA2) r.insert(r.end(), y + j, y + A2.FCount);
+    return Resultat(std::move(r));
+  }
   static TypeEnsemble Resultat(std::vector<T> items) {
     TypeEnsemble e;
     e.Remplacer(std::move(items));
