@@ -3,6 +3,8 @@
 #include <bit>
 #include <charconv>
 
+#include "TexteIntervalles.h"
+
 namespace korvo {
 
 namespace {
@@ -80,20 +82,7 @@ std::vector<int32_t> TypeDomaine::ToDynArray() const {
 }
 
 std::string TypeDomaine::ToString() const {
-  std::string texte;
-  int32_t longueur = 0;
-  for (int32_t j = 1; j <= NombreSemainesAnnee + 1; ++j) {
-    if (j <= NombreSemainesAnnee && Contient(j)) {
-      ++longueur;
-      continue;
-    }
-    if (longueur == 0) continue;
-    if (!texte.empty()) texte += ',';
-    if (longueur > 1) texte += std::to_string(j - longueur) + "..";
-    texte += std::to_string(j - 1);
-    longueur = 0;
-  }
-  return "[" + texte + "]";
+  return TexteIntervalles(1, NombreSemainesAnnee, [this](int64_t w) { return Contient(static_cast<int32_t>(w)); });
 }
 
 bool TypeDomaine::FromString(std::string_view chaine) {
@@ -217,8 +206,6 @@ TypeDomaine TMethodesDomaine_::Deserialiser(IFormatterTypesSimples* AFormateur,
   return TypeDomaine::DepuisValeur(static_cast<uint64_t>(v));
 }
 
-TRef<IMetaInfo> TMethodesDomaine_::DeclarerMetaInfo() {
-  return TSingletonMetaInfo::GetMetaInfo(IID, "TypeDomaine");
-}
+TRef<IMetaInfo> TMethodesDomaine_::DeclarerMetaInfo() { return TSingletonMetaInfo::GetMetaInfo(IID, "TypeDomaine"); }
 
 }  // namespace korvo

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "TexteIntervalles.h"
+
 namespace korvo {
 
 void TMethodesBitSet::Clear(uint32_t* A, uint32_t N) {
@@ -75,20 +77,7 @@ uint32_t TMethodesBitSet::BitCount(const uint32_t* A, uint32_t N) {
 }
 
 std::string TMethodesBitSet::TraceDebug(BitSet ABitSet) {
-  std::string texte;
-  int32_t longueur = 0;
-  for (int32_t j = 0; j <= 32; ++j) {
-    if (j < 32 && ABitSet.Contient(static_cast<TypeBitSetInterval>(j))) {
-      ++longueur;
-      continue;
-    }
-    if (longueur == 0) continue;
-    if (!texte.empty()) texte += ',';
-    if (longueur > 1) texte += std::to_string(j - longueur) + "..";
-    texte += std::to_string(j - 1);
-    longueur = 0;
-  }
-  return "[" + texte + "]";
+  return TexteIntervalles(0, 31, [&](int64_t b) { return ABitSet.Contient(static_cast<TypeBitSetInterval>(b)); });
 }
 
 }  // namespace korvo
