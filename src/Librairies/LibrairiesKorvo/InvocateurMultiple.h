@@ -5,9 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "ListeEcouteurs.h"
 #include "Methode.h"
 #include "ObjetInterfacable.h"
 
@@ -55,40 +54,21 @@ class TObjInvocateurMultiplePtrMethode<void(Args...)> : public TObjetInterfacabl
     TRef<IInvocateurMultiple<void(Args...)>> soi(this);
     return TEcouteur(this, [soi](Args... args) { soi->Invoquer(std::forward<Args>(args)...); });
   }
-  int32_t Ajouter(const TEcouteur& ecouteur) override {
-    auto liste = std::make_shared<std::vector<TEcouteur>>(*FEcouteurs);
-    liste->push_back(ecouteur);
-    FEcouteurs = std::move(liste);
-    return static_cast<int32_t>(FEcouteurs->size()) - 1;
-  }
-  int32_t Enlever(const TEcouteur& ecouteur) override {
-    for (size_t i = 0; i < FEcouteurs->size(); ++i)
-      if ((*FEcouteurs)[i] == ecouteur) {
-        auto liste = std::make_shared<std::vector<TEcouteur>>(*FEcouteurs);
-        liste->erase(liste->begin() + static_cast<std::ptrdiff_t>(i));
-        FEcouteurs = std::move(liste);
-        return static_cast<int32_t>(i);
-      }
-    return -1;
-  }
-  void Suspendre() override { ++FSuspension; }
-  // A resume without a matching suspension is ignored (the count never goes below 0).
-  void Reprendre() override {
-    if (FSuspension > 0) --FSuspension;
-  }
+  int32_t Ajouter(const TEcouteur& ecouteur) override { return FEcouteurs.Ajouter(ecouteur); }
+  int32_t Enlever(const TEcouteur& ecouteur) override { return FEcouteurs.Enlever(ecouteur); }
+  void Suspendre() override { FEcouteurs.Suspendre(); }
+  void Reprendre() override { FEcouteurs.Reprendre(); }
   void Invoquer(Args... args) override {
-    if (FSuspension != 0) return;
-    // The snapshot: changes made during the call build a new list and leave this one as it is.
-    const std::shared_ptr<const std::vector<TEcouteur>> instantane = FEcouteurs;
+    if (FEcouteurs.Suspendue()) return;
+    const auto instantane = FEcouteurs.Instantane();
     TRef<IInterface> vivant(Inconnu());  // a listener may drop the last reference to the invoker
     for (const TEcouteur& ecouteur : *instantane)
       if (ecouteur) ecouteur(args...);
   }
-  int32_t NombreEcouteurs() override { return static_cast<int32_t>(FEcouteurs->size()); }
+  int32_t NombreEcouteurs() override { return FEcouteurs.Nombre(); }
 
  private:
-  std::shared_ptr<const std::vector<TEcouteur>> FEcouteurs = std::make_shared<const std::vector<TEcouteur>>();
-  int32_t FSuspension = 0;
+  TListeEcouteurs<TEcouteur> FEcouteurs;
 };
 
 // How the invoker of an event type is made. Specialised here for handler signatures; the reflection layer
