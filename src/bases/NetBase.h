@@ -126,6 +126,10 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TDictionnaireConvertisseurs& Dictionnaire() { return *FDictionnaire; }
   // Told by the stored tables of every change they apply; marks the base modified. The commit path overrides it.
   virtual void ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero);
+  // Told by the stored tables before and after each received change they apply (kind 0 creation, 1
+  // modification, 2 deletion; before a creation the number is 0). The commit path publishes the table events.
+  virtual void AvantArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero, void* argument) {}
+  virtual void ApresArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero) {}
 
   // ---- Versions and identity ----
   // The version of the base being read (set from the file header), the program's once written or created.

@@ -128,6 +128,18 @@ void TNetBaseTrans::ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero
   EnregistrerCommande(&commande, false);
 }
 
+void TNetBaseTrans::AvantArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero, void* argument) {
+  static constexpr TypeOperation operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
+  if (FBaseXi && genre < 3) FBaseXi->Publisher().NotifierTable(table->GetXi(), operations[genre], numero, argument);
+}
+
+void TNetBaseTrans::ApresArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero) {
+  static constexpr TypeOperation operations[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
+  if (FBaseXi && genre < 3)
+    FBaseXi->Publisher().NotifierTable(table->GetXi(), operations[genre], genre == MA_Suppression ? 0 : numero,
+                                       nullptr);
+}
+
 void TNetBaseTrans::CreerNotifiantReseau(int32_t autorisationsSpeciales) {
   FNotifiant = std::make_unique<TNetNotifiantReseau>(autorisationsSpeciales);
 }

@@ -97,6 +97,10 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   // A change that a stored table applied: recorded as an "MA" command when the base is served, records commands
   // and broadcasts (the conversion of the article happens now, so the record after the change is recorded).
   void ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero) override;
+  // Publish AvantCreation / AvantModification / AvantSuppression with the number and argument, then
+  // ApresCreation / ApresModification with the number or ApresSuppression without, through the in-memory base.
+  void AvantArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero, void* argument) override;
+  void ApresArticleRecu(TNetXi* table, uint8_t genre, uint32_t numero) override;
   // False in simulation, when the registered IModeCommit answers SansCommandes, under either of the two lowest
   // states or the header-only state; otherwise the base's own recording flag.
   bool DoitEnregistrerCommandes();

@@ -56,6 +56,14 @@ TRef<IResultat> TNetXi::AppliquerArticleCommande(IFormatter*, TypeModificationAr
   return TCustomNetDonnee::AppliquerCommande(nullptr);
 }
 
+void TNetXi::NotifierAvant(TypeModificationArticle genre, uint32_t numero, void* argument) {
+  GetNetBase()->AvantArticleRecu(this, genre, numero, argument);
+}
+
+void TNetXi::NotifierApres(TypeModificationArticle genre, uint32_t numero) {
+  GetNetBase()->ApresArticleRecu(this, genre, numero);
+}
+
 TRef<IResultat> TNetXi::AppliquerCommande(TCommandeModification* commande) {
   return AppliquerCommandeArticle(this, commande);
 }

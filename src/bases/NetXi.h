@@ -130,6 +130,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual uint32_t CreerArticleConverti() = 0;
   // The numbers of the table's articles, ascending.
   virtual std::vector<uint32_t> NumerosArticles() const = 0;
+  // Around each received change applied: the base is told (it publishes the table events).
+  void NotifierAvant(TypeModificationArticle genre, uint32_t numero, void* argument);
+  void NotifierApres(TypeModificationArticle genre, uint32_t numero);
   // Empties the adapter's own stored record.
   virtual void ViderEnregistrement() {}
   // Told of every change this adapter applies (the commit path records them).
@@ -189,9 +192,11 @@ class TNetXiType : public TNetXi {
     uint32_t numero = genre == MA_Creation ? 0 : FTable->NumeroDIdent(ident);
     if (genre == MA_Suppression) {
       FIdentSupprime = ident;
+      if (numero != 0) NotifierAvant(genre, numero, nullptr);
       if (numero == 0 || !FTable->SupprimerArticle(numero))
         return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {GetNom(), int32_t(-1)}));
       EnregistrerModificationArticle(genre, numero);
+      NotifierApres(genre, numero);
       return nullptr;
     }
     FNet = *static_cast<const N*>(enregistrement);
@@ -199,6 +204,7 @@ class TNetXiType : public TNetXi {
     NetVersArticle(FNet, FArticle, erreurs);
     FTable->EcrireIdent(&FArticle, ident);
     SetDernierIdent(ident);
+    if (genre == MA_Creation || numero != 0) NotifierAvant(genre, numero, &FArticle);
     if (genre == MA_Creation) {
       numero = FTable->CreerArticle(FArticle);
       if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), FTable->Description()}));
@@ -206,6 +212,7 @@ class TNetXiType : public TNetXi {
       return CreerErreur(Format(NetXi_RS_ModificationImpossible, {GetNom(), int32_t(-1)}));
     }
     EnregistrerModificationArticle(genre, numero);
+    NotifierApres(genre, numero);
     return erreurs;
   }
 

@@ -67,6 +67,27 @@ TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
   EXPECT_EQ(Noms(relue.BaseXi->Classes), Noms(classes));
 }
 
+TEST_F(CommandeArticle, LaCopiePublieLesEvenementsDeTableAutourDeChaqueArticleRecu) {
+  TBaseEcoleTrans copie;
+  std::vector<std::string> chemins;
+  ASSERT_TRUE(copie.BaseXi->Publisher().AbonnerTable(
+      copie.BaseXi->Classes, cNotifGenerique, 0,
+      TypeCallbackNotification(this, [&](TPublisher*, const TypeCheminEvenement& chemin, void*) {
+        std::string texte;
+        for (const auto& partie : chemin) texte += partie + "/";
+        chemins.push_back(texte);
+      })));
+  TXiClassesEcole* classes = serveur.BaseXi->Classes;
+  uint32_t a = classes->Creer(TClasseEcole{0, "6A"});
+  classes->Supprimer(a);
+  for (const auto& envoi : reseau->Envois) Recevoir(copie, envoi);
+  ASSERT_EQ(chemins.size(), 4u);
+  EXPECT_NE(chemins[0].find(std::string(NomOperation(cNotifAvantCreation))), std::string::npos);
+  EXPECT_NE(chemins[1].find(std::string(NomOperation(cNotifApresCreation)) + "/1/"), std::string::npos);
+  EXPECT_NE(chemins[2].find(std::string(NomOperation(cNotifAvantSuppression)) + "/1/"), std::string::npos);
+  EXPECT_EQ(chemins[3].find("/1/"), std::string::npos);
+}
+
 TEST_F(CommandeArticle, TransactionAnnuleeOuSimulationNeProduitRien) {
   TRef<ITransactionBase> t = serveur.BaseXi->CreerTransaction(false);
   serveur.BaseXi->Classes->Creer(TClasseEcole{0, "6A"});
