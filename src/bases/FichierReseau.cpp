@@ -213,9 +213,25 @@ void TFichierReseau::Remplacer(const uint8_t* octets, size_t taille) {
   FDescripteur = nouveau;
 }
 
+namespace {
+TFichierReseau::TInjecteurPanneAjout& InjecteurPanneAjout() {
+  static TFichierReseau::TInjecteurPanneAjout injecteur;
+  return injecteur;
+}
+}  // namespace
+
+void TFichierReseau::DefinirInjecteurPanneAjout(TInjecteurPanneAjout injecteur) {
+  InjecteurPanneAjout() = std::move(injecteur);
+}
+
 void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille) {
   const int64_t avant = Taille();
-  if (int code = EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(avant))) {
+  int code = 0;
+  if (const TInjecteurPanneAjout& injecteur = InjecteurPanneAjout(); injecteur && (code = injecteur(FChemin)) != 0)
+    EcrireTout(FDescripteur, octets, taille / 2, static_cast<off_t>(avant));
+  else
+    code = EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(avant));
+  if (code) {
     if (ftruncate(FDescripteur, avant) == 0) fdatasync(FDescripteur);
     LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(code)}));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ class TFichierReseau {
   void ForcerEcriture();
   // Writes a copy of the content to a new file (same durability as Remplacer); false on failure.
   bool CopierVers(const std::string& cible) const;
+
+  // Fault injection for tests: consulted by every append with the file's path; an answer other than 0 makes
+  // the append write only the first half of its bytes, then fail with that errno, as a full disk would. Nil
+  // removes it. Main thread only.
+  using TInjecteurPanneAjout = std::function<int(const std::string& chemin)>;
+  static void DefinirInjecteurPanneAjout(TInjecteurPanneAjout injecteur);
 
  private:
   TFichierReseau(std::string chemin, TypeModeOuvertureFichier mode, int descripteur)
