@@ -1,5 +1,6 @@
 #include "NetBaseTrans.h"
 
+#include "ChargementBase.h"
 #include "CommandeModificationArticle.h"
 #include "CommandeModificationParametreBase.h"
 #include "CommandeNotification.h"
@@ -215,6 +216,7 @@ void InitialiserNetBaseTrans() {
   InitialiserCommandeModificationParametreBase();
   InitialiserCommandeNotification();
   InitialiserNotificationsReseau();
+  InitialiserChargementBase();
 }
 
 }  // namespace korvo

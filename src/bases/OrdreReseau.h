@@ -42,6 +42,9 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   explicit TOrdreReseau(IInterlocuteur* interlocuteur) : FInterlocuteur(interlocuteur) {}
 
   bool EstSynchrone() const { return FSynchrone; }
+  // The connection the order arrived on, set by the transport on the receiving side.
+  uint32_t GetIdentifiantConnexion() const { return FIdentifiantConnexion; }
+  void SetIdentifiantConnexion(uint32_t identifiant) { FIdentifiantConnexion = identifiant; }
   IInterlocuteur* GetInterlocuteur() const { return FInterlocuteur.get(); }
   // Sends the order through its interlocutor (nothing without one).
   void Envoyer(bool asynchrone, int32_t autorisationsSpeciales);
@@ -57,6 +60,7 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   bool FSynchrone = true;
 
  private:
+  uint32_t FIdentifiantConnexion = 0;
   TRef<IInterlocuteur> FInterlocuteur;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BaseTransEssai.h"
+#include "ChargementBase.h"
 #include "CommandeModificationParametreBase.h"
 #include "NetDatabaseFormatter.h"
 
@@ -209,6 +210,46 @@ TEST_F(ParametresBase, LienRetireQuandLeWrapperDisparait) {
   EXPECT_FALSE(autre.GetBaseTrans());
   EXPECT_FALSE(base.ParamBase->Dictionnaire().AjouterNetParametresBase(
       korvo::Creer<TNetParametresBase>(&base, nullptr, "HORAIRES")));
+}
+
+}  // namespace
+}  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
+  KORVO_CLASSE(TServeurEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServeur)
+ public:
+  TServeurEssai() : TObjetInterfacable(false) {}
+  void SignalerDemandeBase(uint32_t connexion, uint8_t genre, const std::string& nom) override {
+    Signaux.push_back(std::to_string(connexion) + ":" + std::to_string(genre) + ":" + nom);
+  }
+  std::vector<std::string> Signaux;
+};
+
+TEST(ChargementBase, SignauxDeChargementEtDeDechargement) {
+  InitialiserNetBaseTrans();
+  TProprio<TServeurEssai> serveur(korvo::Creer<TServeurEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur.get()));
+  TProprio<TInterlocuteurEssai> reseau(korvo::Creer<TInterlocuteurEssai>());
+  TProprio<TCommandeModificationChargementBase> chargement(
+      korvo::Creer<TCommandeModificationChargementBase>(reseau.get(), 12u, "Lycee", uint8_t{1}));
+  chargement->Envoyer(true, 0);
+  const std::vector<uint8_t>& o = reseau->Envois[0];
+  std::vector<uint8_t> fin{0, 12, 0, 0, 0, 5, 0, 0, 0, 'L', 'y', 'c', 'e', 'e', 1, 0, 0, 0};
+  ASSERT_GE(o.size(), fin.size());
+  EXPECT_TRUE(std::equal(fin.rbegin(), fin.rend(), o.rbegin()));
+  std::vector<uint8_t> genreLarge = o;
+  genreLarge[genreLarge.size() - 3] = 0x7F;  // only the low byte is kept
+  TBaseTransEssai base;
+  Recevoir(base, genreLarge);
+  TProprio<TCommandeSignalerDechargementBase> dechargement(korvo::Creer<TCommandeSignalerDechargementBase>());
+  dechargement->SetIdentifiantConnexion(12);
+  dechargement->Executer();
+  EXPECT_EQ(serveur->Signaux, (std::vector<std::string>{"12:1:Lycee", "12:0:"}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "ChargementBase.h"
+
+namespace korvo {
+
+void TCommandeModificationChargementBase::SerialiserRequete(IFormatter* formateur,
+                                                            TypeClasseFormatSerialisation format) {
+  TCommandeReseau::SerialiserRequete(formateur, format);
+  formateur->EcrireLongWord(FConnexion);
+  formateur->EcrireString(FNomBase);
+  formateur->EcrireLongWord(FGenre);
+}
+
+void TCommandeModificationChargementBase::DeserialiserRequete(IFormatter* formateur,
+                                                              TypeClasseFormatSerialisation format) {
+  TCommandeReseau::DeserialiserRequete(formateur, format);
+  formateur->LireLongWord(FConnexion);
+  formateur->LireString(FNomBase);
+  uint32_t genre = 0;
+  formateur->LireLongWord(genre);
+  FGenre = static_cast<uint8_t>(genre & 0xFF);
+}
+
+void TCommandeModificationChargementBase::Executer() {
+  if (TRef<IServeur> serveur = GetInterfaceServeur()) serveur->SignalerDemandeBase(FConnexion, FGenre, FNomBase);
+}
+
+void TCommandeSignalerDechargementBase::Executer() {
+  if (TRef<IServeur> serveur = GetInterfaceServeur()) serveur->SignalerDemandeBase(GetIdentifiantConnexion(), 0, {});
+}
+
+void InitialiserChargementBase() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserFormatsReseau();
+  DeclarerMetaInfoClasse<TCommandeModificationChargementBase>();
+  DeclarerMetaInfoClasse<TCommandeSignalerDechargementBase>();
+}
+
+}  // namespace korvo

@@ -1,0 +1,56 @@
+// The signals of a base being loaded or unloaded by a connection, sent to the server (network orders without
+// answer), and the server interface that receives them (IServeur, GetInterfaceServeur).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "OrdreReseau.h"
+
+namespace korvo {
+
+class IServeur : public virtual IInterface {
+  KORVO_INTERFACE(IServeur, "{E4A90C37-6B12-4D5F-8C79-2F03B61D8A45}")
+ public:
+  // Records the genre of base that the connection asks for and relays the request to the connection when the
+  // genre is below 2 and the connection is known.
+  virtual void SignalerDemandeBase(uint32_t identifiantConnexion, uint8_t genre, const std::string& nomBase) = 0;
+};
+
+KORVO_ACCESSEUR_EXTENSION(GetInterfaceServeur, IServeur)
+
+// Request part after the common part: the connection identifier, the base name, the genre of base asked for
+// (a 32-bit value of which only the low byte is kept on reading).
+class TCommandeModificationChargementBase : public TCommandeReseau {
+  KORVO_SERIALISABLE(TCommandeModificationChargementBase, TCommandeReseau)
+ public:
+  explicit TCommandeModificationChargementBase(bool libererSurZero = false) : TCommandeReseau(libererSurZero) {}
+  TCommandeModificationChargementBase(IInterlocuteur* interlocuteur, uint32_t connexion, std::string nomBase,
+                                      uint8_t genre)
+      : TCommandeReseau(interlocuteur), FConnexion(connexion), FNomBase(std::move(nomBase)), FGenre(genre) {}
+
+  uint32_t GetConnexion() const { return FConnexion; }
+  const std::string& GetNomBase() const { return FNomBase; }
+  uint8_t GetGenre() const { return FGenre; }
+  // Signals the request to the registered server interface (nothing without one).
+  void Executer() override;
+  void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+ private:
+  uint32_t FConnexion = 0;
+  std::string FNomBase;
+  uint8_t FGenre = 0;
+};
+
+// No values of its own: executing it signals (the order's connection, genre 0, no name).
+class TCommandeSignalerDechargementBase : public TCommandeReseau {
+  KORVO_SERIALISABLE(TCommandeSignalerDechargementBase, TCommandeReseau)
+ public:
+  using TCommandeReseau::TCommandeReseau;
+  void Executer() override;
+};
+
+void InitialiserChargementBase();
+
+}  // namespace korvo
