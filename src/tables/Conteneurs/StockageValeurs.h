@@ -224,22 +224,12 @@ class TStockageValeurs {
   }
   // Room for one more element: 8 below 8 elements, otherwise half as many again.
   std::vector<T>& PreparerAjout() {
-    if (Capacite() == FCount) {
-      const int32_t capacite = FCount < 8 ? 8 : FCount + FCount / 2;
-      std::vector<T>& items = Privee();
-      items.resize(static_cast<size_t>(capacite));
-      return items;
-    }
-    return Privee();
+    std::vector<T>& items = Privee();
+    if (static_cast<int32_t>(items.size()) == FCount)
+      items.resize(static_cast<size_t>(FCount < 8 ? 8 : FCount + FCount / 2));
+    return items;
   }
-  void AjouterEnFin(T valeur) {
-    if (FItems && FCount < static_cast<int32_t>(FItems->size()) && FItems.use_count() == 1) {
-      (*FItems)[static_cast<size_t>(FCount++)] = std::move(valeur);  // private and not full: the common case
-      return;
-    }
-    std::vector<T>& items = PreparerAjout();
-    items[static_cast<size_t>(FCount++)] = std::move(valeur);
-  }
+  void AjouterEnFin(T valeur) { PreparerAjout()[static_cast<size_t>(FCount++)] = std::move(valeur); }
   void InsererUn(int32_t pos, T valeur) {
     std::vector<T>& items = PreparerAjout();
     std::move_backward(items.begin() + pos, items.begin() + FCount, items.begin() + FCount + 1);
