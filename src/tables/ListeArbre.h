@@ -3,6 +3,7 @@
 // number lists of comparison indexes live in it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -113,28 +114,20 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
     if (!FRacine) return 0;
     const Noeud* nd = FRacine;
     uint32_t debut = 0;
+    // How many of the n values do not go left (they form a prefix).
+    const auto avant = [&](const V* debutValeurs, int n) {
+      return static_cast<int>(
+          std::partition_point(debutValeurs, debutValeurs + n, [&](const V& v) { return !allerAGauche(v); }) -
+          debutValeurs);
+    };
     while (!nd->EstFeuille) {
       auto* in = static_cast<const Interne*>(nd);
-      int bas = 1, haut = in->N;
-      while (bas < haut) {
-        int milieu = (bas + haut) / 2;
-        if (allerAGauche(in->Premier[milieu]))
-          haut = milieu;
-        else
-          bas = milieu + 1;
-      }
-      for (int k = 0; k < bas - 1; ++k) debut += in->Compte[k];
-      nd = in->Fils[bas - 1];
+      const int fils = avant(in->Premier + 1, in->N - 1);  // the first child is entered whatever its first value
+      for (int k = 0; k < fils; ++k) debut += in->Compte[k];
+      nd = in->Fils[fils];
     }
     auto* f = static_cast<const Feuille*>(nd);
-    int bas = 0, haut = f->N;
-    while (bas < haut) {
-      int milieu = (bas + haut) / 2;
-      if (allerAGauche(f->Items[milieu]))
-        haut = milieu;
-      else
-        bas = milieu + 1;
-    }
+    const int bas = avant(f->Items, f->N);
     Memoriser(f, debut);
     return static_cast<int32_t>(debut) + bas;
   }
