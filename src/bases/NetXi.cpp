@@ -1,5 +1,6 @@
 #include "NetXi.h"
 
+#include "BinaryFormatter.h"
 #include "Format.h"
 #include "CommandeModificationArticle.h"
 #include "NetBase.h"
@@ -108,6 +109,14 @@ void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) 
   const int64_t minimum = OptionsStockage().Canari ? 4 : 1;
   if (nombre < 0 || nombre > formateur->GetFlux()->Restant() / minimum)
     LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_ErreurChargement, {GetNom()}));
+  // The count is bounded by the bytes left, so the room reserved stays within a constant factor of the file.
+  ReserverArticles(static_cast<uint32_t>(nombre));
+  auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
+  struct TRemise {
+    TMemoryStream*& Memoire;
+    ~TRemise() { Memoire = nullptr; }
+  } remise{FMemoireLecture};
+  FMemoireLecture = binaire ? binaire->AccesDirect() : nullptr;
   for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur);
   if (FDictionnaire) AjouterErreur(FDictionnaire->TableLue(FXi->ClasseTable()));
 }

@@ -133,6 +133,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Around each received change applied: the base is told (it publishes the table events).
   void NotifierAvant(TypeModificationArticle genre, uint32_t numero, void* argument);
   void NotifierApres(TypeModificationArticle genre, uint32_t numero);
+  // Room for n articles about to be read.
+  virtual void ReserverArticles(uint32_t) {}
   // Empties the adapter's own stored record.
   virtual void ViderEnregistrement() {}
   // Told of every change this adapter applies (the commit path records them).
@@ -148,6 +150,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActions;
   TRef<IResultat> FErreurs;
   bool FDelegueInstalle = false;
+  // While a table is read: the formatter's direct memory stream, when it has one.
+  TMemoryStream* FMemoireLecture = nullptr;
   // The identifier of the article just deleted (a deletion is recorded once the article is gone).
   uint32_t FIdentSupprime = 0;
 };
@@ -240,10 +244,11 @@ class TNetXiType : public TNetXi {
   }
   void LireEnregistrement(IFormatter* formateur) override {
     FNet = N{};
-    PlanEnregistrement<N>().Executer(mDeserialise, &FNet, formateur);
+    PlanEnregistrement<N>().Lire(&FNet, formateur, FMemoireLecture);
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }
   void ViderEnregistrement() override { FNet = N{}; }
+  void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
   TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
                                            uint32_t ident) override {
     N net{};

@@ -2,9 +2,24 @@
 
 #include "Exceptions.h"
 #include "Formatter.h"
+#include "Flux.h"
 #include "GestionnairesValeurs.h"
 
 namespace korvo {
+
+namespace {
+// The scalars a binary formatter stores as their raw little-endian bytes.
+int32_t TailleBrute(TSerialiseur_ s) {
+  using S = TBaseSerialiseur;
+  if (s == &S::SerialiserShortInt || s == &S::SerialiserByte) return 1;
+  if (s == &S::SerialiserSmallInt || s == &S::SerialiserWord) return 2;
+  if (s == &S::SerialiserLongInt || s == &S::SerialiserInteger || s == &S::SerialiserCardinal ||
+      s == &S::SerialiserSingle)
+    return 4;
+  if (s == &S::SerialiserInt64 || s == &S::SerialiserReal) return 8;
+  return 0;
+}
+}  // namespace
 
 TPlanEnregistrement::TPlanEnregistrement(const TInfoType* type) { Ajouter(type, 0); }
 
@@ -22,7 +37,7 @@ void TPlanEnregistrement::Ajouter(const TInfoType* type, size_t offset) {
   TSerialiseur_ serialiseur =
       type->Genre == TTypeKind::tkSet && !type->AttrSerialiseur ? nullptr
                                                                  : TInfosGlobalesSerialiseurs::GetSerialiseur(type, type->Taille);
-  FEtapes.push_back({offset, serialiseur, type});
+  FEtapes.push_back({offset, serialiseur, type, TailleBrute(serialiseur)});
 }
 
 void TPlanEnregistrement::Executer(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur) const {
@@ -35,6 +50,22 @@ void TPlanEnregistrement::Executer(TypeModeSerialisation mode, void* valeur, IFo
       mode == mSerialise ? formateur->EcrireBuffer(champ, e.Type->Taille) : formateur->LireBuffer(champ, e.Type->Taille);
     else
       mode == mSerialise ? formateur->EcrireValeur(champ, e.Type) : formateur->LireValeur(champ, e.Type);
+  }
+}
+
+void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const {
+  if (!memoire) return Executer(mDeserialise, valeur, formateur);
+  auto* octets = static_cast<uint8_t*>(valeur);
+  for (const TEtape& e : FEtapes) {
+    void* champ = octets + e.Offset;
+    // A short stream falls back to the formatter, which reports it.
+    if (e.Brut && memoire->LireTout(champ, e.Brut)) continue;
+    if (e.Serialiseur)
+      e.Serialiseur(mDeserialise, champ, formateur);
+    else if (e.Type->Genre == TTypeKind::tkSet)
+      formateur->LireBuffer(champ, e.Type->Taille);
+    else
+      formateur->LireValeur(champ, e.Type);
   }
 }
 

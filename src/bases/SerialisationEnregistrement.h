@@ -10,6 +10,7 @@
 namespace korvo {
 
 class IFormatterTypesSimples;
+class TMemoryStream;
 
 // The steps of a record type flattened once (nested records and fixed arrays unrolled), then run per record.
 class TPlanEnregistrement {
@@ -18,12 +19,16 @@ class TPlanEnregistrement {
   // Writes (mSerialise) or reads (mDeserialise) the record at `valeur`. Raises Exception for a field that has no
   // stored form (interfaces, objects, dynamic arrays).
   void Executer(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur) const;
+  // Reads the record; `memoire`, when given, is the formatter's direct memory stream (TBinaryFormatter::AccesDirect),
+  // from which fixed-size scalars are copied straight, the rest going through the formatter.
+  void Lire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const;
 
  private:
   struct TEtape {
     size_t Offset;
     TSerialiseur_ Serialiseur;  // else
     const TInfoType* Type;      // a set (its bytes) or a value for EcrireValeur / LireValeur
+    int32_t Brut;               // bytes of a scalar stored raw, 0 otherwise
   };
   void Ajouter(const TInfoType* type, size_t offset);
   std::vector<TEtape> FEtapes;

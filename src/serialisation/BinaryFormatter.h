@@ -37,23 +37,23 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t EcrireChar(char16_t valeur) override { return EcrireFixe(valeur); }
   int32_t LireChar(char16_t& valeur) override { return LireFixe(valeur); }
   int32_t EcrireShortInt(int8_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireShortInt(int8_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireShortInt(int8_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireSmallInt(int16_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireSmallInt(int16_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireSmallInt(int16_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireLongInt(int32_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireLongInt(int32_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireLongInt(int32_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireInt64(int64_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireInt64(int64_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireInt64(int64_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireByte(uint8_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireByte(uint8_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireByte(uint8_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireWord(uint16_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireWord(uint16_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireWord(uint16_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireLongWord(uint32_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireLongWord(uint32_t& valeur) override { return LireFixe(valeur); }
+  int32_t LireLongWord(uint32_t& valeur) final { return LireFixe(valeur); }
   int32_t EcrireSingle(float valeur) override { return EcrireFixe(valeur); }
-  int32_t LireSingle(float& valeur) override { return LireFixe(valeur); }
+  int32_t LireSingle(float& valeur) final { return LireFixe(valeur); }
   int32_t EcrireDouble(double valeur) override { return EcrireFixe(valeur); }
-  int32_t LireDouble(double& valeur) override { return LireFixe(valeur); }
+  int32_t LireDouble(double& valeur) final { return LireFixe(valeur); }
   int32_t EcrireExtended(long double valeur) override;
   int32_t LireExtended(long double& valeur) override;
   // Days since 30 December 1899 as a Double.
@@ -74,6 +74,10 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // go to the generic dispatch.
   int32_t EcrireValeur(const void* valeur, const TInfoType* type) override;
   int32_t LireValeur(void* valeur, const TInfoType* type) override;
+
+  // The memory stream simple values are read from and written to directly (raw little-endian scalars), nullptr
+  // when they go through the formatter's own operations.
+  TMemoryStream* AccesDirect() const { return FAccesDirect; }
 
   // Sections leave no bytes in the binary form.
   int32_t EntrerSectionEcriture(std::string_view) override { return 0; }

@@ -70,6 +70,11 @@ void TAllocateurParBloc::Liberer(void* element) {
   --FNbElemsAlloues;
 }
 
+void TAllocateurParBloc::Reserver(int32_t n) {
+  const int32_t manque = n - FNbElemsAvantNouvelleAlloc;
+  if (manque > 0) FNbElementsProchaineAlloc = manque;
+}
+
 void TAllocateurParBloc::Clear() {
   while (FDernierBloc) {
     TypeBlocMemoire* b = FDernierBloc;

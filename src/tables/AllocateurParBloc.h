@@ -22,6 +22,8 @@ class TAllocateurParBloc {
   void Liberer(void* element);
   // Appends n bytes to every element (before the first allocation); answers the former size.
   size_t Agrandir(size_t n);
+  // Sizes the next block so that n more elements fit in what is left plus that block, and no more.
+  void Reserver(int32_t n);
   // Frees every block; the next block again holds the first block's count.
   virtual void Clear();
 

@@ -181,6 +181,8 @@ class TListeArticlesXi : public TCollection_Transactionnelle<A*> {
   void SetVal(int32_t p, A* a) { this->Affecter(p, a); }
   void Append(A* a) { this->Ajouter(a); }
   A* const* Donnees() const { return this->FItems.data(); }
+  // Room for n slots in all.
+  void ReserverTotal(size_t n) { this->FItems.reserve(n); }
 };
 
 }  // namespace korvo

@@ -2,6 +2,7 @@
 // hooks, reuse of the smallest free number, nested transactions made real at the first write.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -126,6 +127,13 @@ class TCustomXi : public TCustomXiAbstrait {
   TypeEnumerateurNumerosXi GetEnumerator() const { return TypeEnumerateurNumerosXi(this); }
   TypeEnumerateurNumerosXi begin() const { return GetEnumerator().begin(); }
   typename TypeEnumerateurNumerosXi::Fin end() const { return {}; }
+
+  // Room for n more articles, for a load that knows its count.
+  void Reserver(uint32_t n) {
+    if (n == 0) return;
+    FArticles.Reserver(static_cast<int32_t>(std::min<uint32_t>(n, INT32_MAX)));
+    FListe.ReserverTotal(static_cast<size_t>(Borne()) + n);
+  }
 
   // Temporary records of the record type (value-initialised; returned records are destroyed).
   T* AllouerBufferTmp() { return FBuffers.AllouerObjet(); }

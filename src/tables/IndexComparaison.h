@@ -222,6 +222,11 @@ class TIndexComparaison_ : public TIndexXi<T> {
   bool AvantCreation(uint32_t numero, const T& nouveau) override {
     FNouveauMode = FMode(nouveau);
     if (FNouveauMode != modeUnique) return true;
+    // Ordered loads: a key above the last entry's goes at the end.
+    if (FListe.Count() > 0 && this->Comparer(FListe.Dernier()->Contenu, nouveau) < 0) {
+      FPointInsertion = FListe.Count();
+      return true;
+    }
     bool trouve;
     FPointInsertion = Chercher(nouveau, modeUnique, numero, 0, trouve);
     return !trouve;

@@ -63,6 +63,13 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
     return static_cast<const Feuille*>(nd)->Items[pos];
   }
 
+  // The last value (the list is not empty).
+  V Dernier() const {
+    const Noeud* nd = FRacine;
+    while (!nd->EstFeuille) nd = static_cast<const Interne*>(nd)->Fils[nd->N - 1];
+    return static_cast<const Feuille*>(nd)->Items[nd->N - 1];
+  }
+
   void Insert(int32_t p, V v) {
     Inserer(static_cast<uint32_t>(p), v);
     this->Noter(opDel, p, v);

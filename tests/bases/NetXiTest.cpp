@@ -2,6 +2,7 @@
 // identifier conversions and the converter dictionary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -64,6 +65,43 @@ TEST_F(NetXi, DeuxTablesAvecReferenceRelues) {
   EXPECT_FALSE(relue.Ecrire());
   EXPECT_EQ(Octets(Chemin()), premier);
   EXPECT_EQ(relue.GetNetTableParNum(1), relue.NetEleves);
+}
+
+// After reading, every index of the tables agrees with a scan, whatever the order of the identifiers on file.
+TEST_F(NetXi, IndexesDAccordAvecUnParcoursApresLecture) {
+  {
+    TBaseEcole base;
+    std::vector<uint32_t> numeros;
+    for (int i = 0; i < 300; ++i) numeros.push_back(base.Classes->Creer(TClasseEcole{0, "C" + std::to_string(i % 7)}));
+    // Holes refilled by later identifiers: on file the identifiers are no longer ascending.
+    for (int i = 0; i < 300; i += 3) base.Classes->Supprimer(numeros[static_cast<size_t>(i)]);
+    for (int i = 0; i < 60; ++i) base.Classes->Creer(TClasseEcole{0, "D" + std::to_string(i % 5)});
+    for (uint32_t n : *base.Classes) base.Eleves->Creer(TEleveEcole{0, "E", n});
+    ASSERT_FALSE(base.Creer(Chemin()));
+  }
+  TBaseEcole relue;
+  auto* parNom = relue.Classes->CreerIndex({"Nom"}, false);
+  ASSERT_FALSE(relue.LireFichier(Chemin(), GOF_LectureSeule));
+  ASSERT_EQ(relue.Classes->Nombre(), 260u);
+  ASSERT_EQ(relue.Eleves->Nombre(), 260u);
+  for (THookXi<TClasseEcole>* h : relue.Classes->Hooks())
+    if (auto* index = dynamic_cast<TIndexComparaison_<TClasseEcole>*>(h)) {
+      EXPECT_NO_THROW(index->Verifier());
+      EXPECT_EQ(index->Nombre(), relue.Classes->Nombre());
+    }
+  for (THookXi<TEleveEcole>* h : relue.Eleves->Hooks())
+    if (auto* index = dynamic_cast<TIndexComparaison_<TEleveEcole>*>(h)) {
+      EXPECT_NO_THROW(index->Verifier());
+      EXPECT_EQ(index->Nombre(), relue.Eleves->Nombre());
+    }
+  for (uint32_t n : *relue.Classes) {
+    const TClasseEcole* c = relue.Classes->Contenu(n);
+    EXPECT_EQ(relue.Classes->NumeroDIdent(c->Ident), n);
+    TClasseEcole cle{0, c->Nom};
+    const std::vector<uint32_t> memeNom = parNom->NumerosDeCle(cle).Items();
+    EXPECT_NE(std::find(memeNom.begin(), memeNom.end(), n), memeNom.end());
+  }
+  for (uint32_t n : *relue.Eleves) EXPECT_EQ(relue.Eleves->NumeroDIdent(relue.Eleves->Contenu(n)->Ident), n);
 }
 
 TEST_F(NetXi, ArticleNonEcritSauteALaLecture) {

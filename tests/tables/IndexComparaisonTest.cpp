@@ -38,6 +38,23 @@ TEST_F(IndexComparaison, UniqueRefuseLesDoublons) {
   EXPECT_EQ(index->ToString(), "TIndexComparaison_ Cle;Groupe");
 }
 
+// Ascending keys go at the end; a key equal to the last one or below it still meets the full search.
+TEST_F(IndexComparaison, UniqueChargementOrdonne) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  for (int i = 1; i <= 200; ++i) ASSERT_NE(xi.Creer(Rec(i * 2, 0)), 0u);
+  EXPECT_EQ(xi.Creer(Rec(400, 0)), 0u);  // equal to the last key
+  EXPECT_EQ(xi.Creer(Rec(2, 0)), 0u);    // equal to the first key
+  uint32_t milieu = xi.Creer(Rec(201, 0));
+  uint32_t fin = xi.Creer(Rec(401, 0));
+  ASSERT_NE(milieu, 0u);
+  ASSERT_NE(fin, 0u);
+  index->Verifier();
+  V numeros = index->Numeros().Items();
+  ASSERT_EQ(numeros.size(), 202u);
+  EXPECT_EQ(numeros[100], milieu);
+  EXPECT_EQ(numeros.back(), fin);
+}
+
 TEST_F(IndexComparaison, UniqueFiltreParUnChampBooleen) {
   auto* index = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
   uint32_t a = xi.Creer(Rec(1, 0, true));
