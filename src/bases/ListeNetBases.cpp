@@ -119,6 +119,7 @@ void TListeNetBases::Placer(int32_t rang, TProprio<TNetBase> netBase, std::uniqu
   TRangListe& r = FRangs[static_cast<size_t>(rang)];
   r.NetBase = std::move(netBase);
   r.BaseXi = std::move(baseXi);
+  for (const auto& maj : FMajGlobales) maj->MettreAJour(rang, r.BaseXi.get());
   Publier(evenement, {rang, r.NetBase.get(), r.BaseXi.get()});
 }
 
@@ -165,6 +166,7 @@ void TListeNetBases::LibererNetBaseDuRang(int32_t rang) {
   TRangListe* r = Rang(rang);
   if (!r || !r->NetBase) return;
   Publier(ELB_Suppression, {rang, r->NetBase.get(), r->BaseXi.get()});
+  for (const auto& maj : FMajGlobales) maj->MettreAJour(rang, nullptr);
   TProprio<TNetBase> netBase = std::move(r->NetBase);
   std::unique_ptr<TBaseXi> baseXi = std::move(r->BaseXi);
   try {
@@ -185,6 +187,12 @@ void TListeNetBases::Abonner(TAbonneurEvenementListeNetBase* abonne) {
 
 void TListeNetBases::Desabonner(TAbonneurEvenementListeNetBase* abonne) {
   FAbonnes.erase(std::remove(FAbonnes.begin(), FAbonnes.end(), abonne), FAbonnes.end());
+}
+
+void TListeNetBases::AjouterMajGlobales(IMajGlobalesTablesXi* maj) {
+  if (!maj) return;
+  FMajGlobales.emplace_back(maj);
+  for (const TEntreeListeNetBases& e : Entrees()) maj->MettreAJour(e.Rang, e.BaseXi);
 }
 
 std::vector<TEntreeListeNetBases> TListeNetBases::Entrees() const {

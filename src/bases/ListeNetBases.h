@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InstanciateurBase.h"
+#include "MajGlobalesTablesXi.h"
 
 namespace korvo {
 
@@ -132,6 +133,10 @@ class TListeNetBases : public TObjetInterfacable,
     FFabriqueAuxiliaire = std::move(fabrique);
   }
 
+  // Process-wide references to the in-memory bases of ranks: MettreAJour(rank, in-memory base) when a base enters
+  // the list (at once for those already there), MettreAJour(rank, nil) before it leaves.
+  void AjouterMajGlobales(IMajGlobalesTablesXi* maj);
+
   // The entries of the ranks that hold a base.
   std::vector<TEntreeListeNetBases> Entrees() const;
 
@@ -149,6 +154,7 @@ class TListeNetBases : public TObjetInterfacable,
   TRef<IInstanciateurBase> FInstanciateur;
   std::vector<TAbonneurEvenementListeNetBase*> FAbonnes;
   std::function<TRef<IInstanciateurBase>()> FFabriqueAuxiliaire;
+  std::vector<TRef<IMajGlobalesTablesXi>> FMajGlobales;
 };
 
 // ---- The current base ----

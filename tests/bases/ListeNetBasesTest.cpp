@@ -147,6 +147,49 @@ TEST_F(ListeBases, RangsCreationEtLiberation) {
                                         {ELB_Suppression, 0}}));
 }
 
+class TBaseXiRang : public TBaseXi {
+  KORVO_CLASSE(TBaseXiRang, TBaseXi)
+ public:
+  TBaseXiRang() : TBaseXi("Rang") {}
+
+ protected:
+  void CreerTables() override {}
+};
+
+class TInstanciateurAvecBaseXi : public TInstanciateurCompteurs {
+  KORVO_CLASSE(TInstanciateurAvecBaseXi, TInstanciateurCompteurs)
+ protected:
+  std::unique_ptr<TBaseXi> CreerBaseXi(int32_t) override { return std::unique_ptr<TBaseXi>(korvo::Creer<TBaseXiRang>()); }
+};
+
+TBaseXi* GBasesParRang[4] = {};
+TBaseXi* GBaseRang1 = nullptr;
+
+class TMajBasesEssai : public TMajGlobalesTablesXi {
+  KORVO_CLASSE(TMajBasesEssai, TMajGlobalesTablesXi)
+ protected:
+  void Declarer() override {
+    AjouterGlobale(cTableau, GBasesParRang);
+    AjouterGlobale(1, &GBaseRang1);
+  }
+};
+
+TEST_F(ListeBases, GlobalesDesBasesSuiventChargementsEtDechargements) {
+  TRef<TInstanciateurAvecBaseXi> avecXi(korvo::Creer<TInstanciateurAvecBaseXi>());
+  liste->CreerNetBaseAuRang(0, avecXi.get());
+  liste->AjouterMajGlobales(korvo::Creer<TMajBasesEssai>());
+  EXPECT_EQ(GBasesParRang[0], liste->BaseXiDuRang(0));  // a base already loaded is declared at once
+  ASSERT_NE(GBasesParRang[0], nullptr);
+  liste->CreerNetBaseAuRang(1, avecXi.get());
+  EXPECT_EQ(GBaseRang1, liste->BaseXiDuRang(1));
+  EXPECT_EQ(GBasesParRang[1], liste->BaseXiDuRang(1));
+  liste->LibererNetBaseDuRang(1);
+  EXPECT_EQ(GBaseRang1, nullptr);
+  EXPECT_EQ(GBasesParRang[1], nullptr);
+  liste->DechargerToutesLesBases();
+  EXPECT_EQ(GBasesParRang[0], nullptr);
+}
+
 TEST_F(ListeBases, AbonneDUnRangSuitLesEvenementsDeSaBase) {
   const std::string chemin = FichierBase("Rang.zek", {1, 2});
   std::vector<TypeEvenementNetBase> vus0, vus1;
