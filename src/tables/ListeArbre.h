@@ -261,7 +261,7 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
   void Inserer(uint32_t p, V v) {
     ++FVersion;
     if (!FRacine) FRacine = NouvelleFeuille();
-    Noeud* droit = InsererRec(FRacine, p, v);
+    Noeud* droit = InsererRec(FRacine, p, v, p == FCount);
     if (droit) {
       Interne* racine = NouvelInterne();
       racine->N = 2;
@@ -277,7 +277,8 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
   }
 
   // Answers the new right sibling when the node splits.
-  static Noeud* InsererRec(Noeud* nd, uint32_t p, V v) {
+  // fin: p is the end of the node (an append goes down the last children without counting).
+  static Noeud* InsererRec(Noeud* nd, uint32_t p, V v, bool fin) {
     if (nd->EstFeuille) {
       auto* f = static_cast<Feuille*>(nd);
       if (f->N < L) {
@@ -302,11 +303,16 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
     }
     auto* in = static_cast<Interne*>(nd);
     int i = 0;
-    while (i < in->N - 1 && p > in->Compte[i]) {
-      p -= in->Compte[i];
-      ++i;
+    if (fin) {
+      i = in->N - 1;
+      p = in->Compte[i];
+    } else {
+      while (i < in->N - 1 && p > in->Compte[i]) {
+        p -= in->Compte[i];
+        ++i;
+      }
     }
-    Noeud* nouveau = InsererRec(in->Fils[i], p, v);
+    Noeud* nouveau = InsererRec(in->Fils[i], p, v, fin);
     if (!nouveau) {
       ++in->Compte[i];
       in->Premier[i] = PremierDe(in->Fils[i]);
