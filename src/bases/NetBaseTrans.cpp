@@ -5,7 +5,7 @@
 #include "CommandeModificationParametreBase.h"
 #include "CommandeNotification.h"
 #include "GestionMessageSimple.h"
-#include "I_JournauxEvenements.h"
+#include "I_JournalEvenements.h"
 #include "I_ModeCommit.h"
 #include "NetParametresBase.h"
 #include "OptionsLibrairies.h"
@@ -84,7 +84,7 @@ void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& c
           e.Resultat() ? e.Resultat()->GetTexte() : LireChaine(NetBaseTrans_RS_EvtEcritureArticle);
       try {
         if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-          journaux->EcrireEvenement("Base", LireChaine(JournauxEvenements_RS_PrioriteErreur),
+          journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteErreur),
                                     LireChaine(NetBaseTrans_RS_EvtEcritureArticle), detail, 1);
       } catch (...) {
       }

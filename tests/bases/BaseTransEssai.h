@@ -10,7 +10,7 @@
 #include "BaseEssai.h"
 #include "BinaryFormatter.h"
 #include "CommandeNotification.h"
-#include "I_JournauxEvenements.h"
+#include "JournauxEssai.h"
 #include "NetBaseTrans.h"
 #include "NetParametresBase.h"
 #include "TablesEssai.h"
@@ -122,22 +122,8 @@ class TBaseTransEssai : private TDonneesMemoireEssai, public TNetBaseTrans {
   }
 };
 
-struct TEvenementJournal {
-  std::string Categorie, Priorite, Information, Detail;
-  int32_t Niveau;
-};
-
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
-  KORVO_CLASSE(TJournauxEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IJournauxEvenements)
- public:
-  TJournauxEssai() : TObjetInterfacable(false) {}
-  void EcrireEvenement(const std::string& c, const std::string& p, const std::string& i, const std::string& d,
-                       int32_t n) override {
-    Evenements.push_back({c, p, i, d, n});
-  }
-  std::vector<TEvenementJournal> Evenements;
-};
+using tests::TEvenementJournal;
+using tests::TJournauxEssai;
 
 // Kind 1: keeps each order in its written request form.
 class TInterlocuteurEssai : public TObjetInterfacable,

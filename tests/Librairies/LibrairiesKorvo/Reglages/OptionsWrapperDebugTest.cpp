@@ -7,32 +7,11 @@
 
 #include "CmdLine.h"
 #include "DossierTemporaire.h"
-#include "I_JournalEvenements.h"
+#include "JournauxEssai.h"
 #include "OptionsLibrairies.h"
 
 namespace korvo {
 namespace {
-
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
-  KORVO_CLASSE(TJournauxEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IJournauxEvenements)
- public:
-  TJournauxEssai() : TObjetInterfacable(true) {}
-  void CreerJournaux() override {}
-  void EcrireEvenement(const std::string& c, const std::string& p, const std::string& i, const std::string& d,
-                       uint32_t n) override {
-    Evenements.push_back(c + "|" + p + "|" + i + "|" + d + "|" + std::to_string(n));
-  }
-  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, int32_t, bool, uint32_t,
-                         uint32_t) override {}
-  void SetNiveauActivation(const std::string&, uint32_t) override {}
-  void SetActif(TypeGenreJournalEvenement, bool) override {}
-  TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
-  std::string GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
-  TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
-  void Afficher(TypeGenreJournalEvenement) override {}
-  std::vector<std::string> Evenements;
-};
 
 class OptionsDebug : public testing::Test {
  protected:
@@ -49,7 +28,7 @@ class OptionsDebug : public testing::Test {
     OptionsDebugZK() = TypeOptionsDebugZK::Release();
   }
   tests::DossierTemporaire FDossier;
-  TRef<TJournauxEssai> FJournaux{Creer<TJournauxEssai>()};
+  TRef<tests::TJournauxEssai> FJournaux{Creer<tests::TJournauxEssai>(true)};
 };
 
 TEST_F(OptionsDebug, ValeursDeDepartSelonLeModeDebug) {
@@ -70,8 +49,9 @@ TEST_F(OptionsDebug, LeChangementEstJournaliseUneFois) {
   EXPECT_EQ(changements, std::vector<std::string>{"PageDebogageServiceWeb = TRUE"});
   EXPECT_TRUE(OptionsDebugZK().PageDebogageServiceWeb);
   ASSERT_EQ(FJournaux->Evenements.size(), 1u);
-  EXPECT_EQ(FJournaux->Evenements[0], "Application|Avertissement|Options modifiées par le fichier " + fichier +
-                                          "|PageDebogageServiceWeb = TRUE|1");
+  const tests::TEvenementJournal& e = FJournaux->Evenements[0];
+  EXPECT_EQ(e.Categorie + "|" + e.Priorite + "|" + e.Information + "|" + e.Detail + "|" + std::to_string(e.Niveau),
+            "Application|Avertissement|Options modifiées par le fichier " + fichier + "|PageDebogageServiceWeb = TRUE|1");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// A test double of the event journals: records every event written, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "I_JournalEvenements.h"
+#include "ObjetInterfacable.h"
+
+namespace korvo::tests {
+
+struct TEvenementJournal {
+  std::string Categorie, Priorite, Information, Detail;
+  uint32_t Niveau;
+};
+
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  KORVO_CLASSE(TJournauxEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+ public:
+  explicit TJournauxEssai(bool libererAZero = false) : TObjetInterfacable(libererAZero) {}
+  void CreerJournaux() override {}
+  void EcrireEvenement(const std::string& c, const std::string& p, const std::string& i, const std::string& d,
+                       uint32_t n) override {
+    Evenements.push_back({c, p, i, d, n});
+  }
+  void DeclarerCategorie(const std::string&, const std::string&, const std::string&, int32_t, bool, uint32_t,
+                         uint32_t) override {}
+  void SetNiveauActivation(const std::string&, uint32_t) override {}
+  void SetActif(TypeGenreJournalEvenement, bool) override {}
+  TRef<IJournalEvenements> GetJournalEvenements(TypeGenreJournalEvenement) override { return {}; }
+  std::string GetNomFichier(TypeGenreJournalEvenement) override { return {}; }
+  TStream* GetFluxFichier(TypeGenreJournalEvenement) override { return nullptr; }
+  void Afficher(TypeGenreJournalEvenement) override {}
+
+  std::vector<TEvenementJournal> Evenements;
+};
+
+}  // namespace korvo::tests
