@@ -246,6 +246,10 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Renames a working base: its file and companions, then its associated folder (raises
   // EExceptionEcritureFichier "Echec lors du renommage du répertoire associé à la base" when that fails).
   static void RenommerFichiersBase(const std::string& source, const std::string& cible);
+  // The settings file of a user for a client product: "<associated folder>/UTILISATEURS/00_<user>_<product>.util"
+  // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); a file of the older name without
+  // the product is moved to it first. Empty for a base without a file.
+  std::string CheminFichierUtilisateur(uint32_t utilisateur, uint8_t produit, bool impression = false) const;
   // Save-as: the whole base written to the target through a temporary file renamed over it (an existing
   // target stays whole until then), the companions copied the same way, then the base reopens on the target in
   // its opening mode. The base's own name writes in place.

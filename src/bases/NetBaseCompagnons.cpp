@@ -53,6 +53,18 @@ void TNetBase::RenommerFichiersBase(const std::string& source, const std::string
   if (ec) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(NetBase_RS_ErreurRenommageRepertoire));
 }
 
+std::string TNetBase::CheminFichierUtilisateur(uint32_t utilisateur, uint8_t produit, bool impression) const {
+  const std::string repertoire = RepertoireAssocie(GetChemin());
+  if (GetChemin().empty() || repertoire.empty()) return {};
+  const char* extension = impression ? "imp" : "util";
+  const fs::path dossier = fs::path(repertoire) / "UTILISATEURS";
+  const fs::path chemin = dossier / Format("%.2x_%.8x_%.2x.%s", {0, utilisateur, produit, extension});
+  const fs::path ancien = dossier / Format("%.2x_%.8x.%s", {0, utilisateur, extension});
+  std::error_code ec;
+  if (fs::exists(ancien, ec) && !fs::exists(chemin, ec)) fs::rename(ancien, chemin, ec);
+  return chemin.string();
+}
+
 TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions) {
   TRef<IResultat> erreurs = EcrireCopie(chemin);
   if (erreurs && MemeFichier(chemin, GetChemin())) return erreurs;

@@ -209,6 +209,25 @@ TEST_F(ListeBases, AbonneDUnRangSuitLesEvenementsDeSaBase) {
   EXPECT_EQ(vus0.size(), avant);
 }
 
+TEST_F(ListeBases, FichiersDesUtilisateursDeLaBaseCourante) {
+  const std::string chemin = FichierBase("Lycee.zek", {1});
+  ASSERT_EQ(OuvrirBaseAffichee(chemin, 0), 0);
+  const fs::path utilisateurs = dossier / "Lycee" / "UTILISATEURS";
+  EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(0x1A2B, 4), (utilisateurs / "00_00001A2B_04.util").string());
+  EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(7, 4, true), (utilisateurs / "00_00000007_04.imp").string());
+  // A file of the older name is moved to the new one.
+  fs::create_directories(utilisateurs);
+  std::ofstream(utilisateurs / "00_00000009.util") << "reglages";
+  const std::string nouveau = NetBaseCourante()->CheminFichierUtilisateur(9, 2);
+  EXPECT_FALSE(fs::exists(utilisateurs / "00_00000009.util"));
+  std::ifstream lu(nouveau);
+  std::string contenu;
+  lu >> contenu;
+  EXPECT_EQ(contenu, "reglages");
+  TBaseCompteurs sansFichier;
+  EXPECT_EQ(sansFichier.CheminFichierUtilisateur(1, 4), "");
+}
+
 TEST_F(ListeBases, BaseCouranteEtNomsParRang) {
   const std::string chemin = FichierBase("Courante.zek", {5});
   EXPECT_EQ(NetBaseCourante(), nullptr);
