@@ -1,5 +1,4 @@
-// Byte-exact fixtures of the base file (tests/bases/fixtures, also the seeds of the fuzz target). With
-// KORVO_ECRIRE_FIXTURES=<folder>, EcrireFixtures writes them again.
+// Byte-exact fixtures of the base file (tests/bases/fixtures, also the seeds of the fuzz target).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <fstream>
 
 #include "BaseEssai.h"
+#include "DossierTemporaire.h"
 #include "TablesEssai.h"
 
 namespace korvo::tests {
@@ -28,22 +28,28 @@ void RemplirEcole(TBaseEcole& base) {
   base.Eleves->Creer(TEleveEcole{0, "Noé", b});
 }
 
-TEST(Fixtures, EcrireFixtures) {
-  const char* dossier = std::getenv("KORVO_ECRIRE_FIXTURES");
-  if (!dossier) GTEST_SKIP() << "writes the fixtures when KORVO_ECRIRE_FIXTURES names a folder";
+// The fixtures built afresh are the checked-in bytes. With KORVO_ECRIRE_FIXTURES=<folder> they are written
+// there (to refresh the checked-in files after a deliberate format change).
+TEST(Fixtures, RefaitesALOctetPres) {
+  DossierTemporaire temporaire;
+  const char* demande = std::getenv("KORVO_ECRIRE_FIXTURES");
+  const std::string dossier = demande ? std::string(demande) : temporaire.Chemin().string();
   {
     TBaseEcole base;
     RemplirEcole(base);
-    base.Creer(std::string(dossier) + "/ecole.zek");
+    base.Creer(dossier + "/ecole.zek");
   }
   {
     TBaseCompteurs base;
     base.SetIdentifiantBase(kIdentifiant);
     base.Un->Valeurs = {1, 2};
-    base.Creer(std::string(dossier) + "/compteurs_commandes.zek");
+    base.Creer(dossier + "/compteurs_commandes.zek");
     base.Ajouter(base.Un, 3);
     base.Ajouter(base.Deux, 4);
   }
+  if (demande) return;
+  for (const char* nom : {"ecole.zek", "compteurs_commandes.zek"})
+    EXPECT_EQ(Lire(dossier + "/" + nom), Lire(kDossierFixtures + "/" + nom)) << nom;
 }
 
 TEST(Fixtures, EcoleRelueEtReecriteALOctetPres) {
