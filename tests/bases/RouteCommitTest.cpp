@@ -16,47 +16,10 @@
 namespace korvo::tests {
 namespace {
 
-class TBaseXiLycee : public TBaseXi {
-  KORVO_CLASSE(TBaseXiLycee, TBaseXi)
+// The school base of the commit tests, served (client-server).
+class TBaseLycee : public TBaseEcoleTrans {
  public:
-  TBaseXiLycee() : TBaseXi("Lycee") {}
-  TXiClassesEcole* Classes = nullptr;
-  TXiElevesEcole* Eleves = nullptr;
-
- protected:
-  void CreerTables() override {
-    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>());
-    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>());
-    Eleves->Classes = Classes;
-    Eleves->DeclarerReferencements();
-  }
-};
-
-struct TMemoireLycee {
-  std::unique_ptr<TBaseXiLycee> BaseXi{korvo::Creer<TBaseXiLycee>()};
-};
-
-// A served base of classes and pupils; the tables outlive their stored adapters.
-class TBaseLycee : private TMemoireLycee, public TNetBaseTrans {
- public:
-  TBaseLycee() {
-    AttacherBaseXi(BaseXi.get());
-    NetClasses = InscrireTable<TNetClasses>(BaseXi->Classes, {}, "CLASSE");
-    NetEleves = InscrireTable<TNetEleves>(BaseXi->Eleves, {}, "ELEVE");
-    NetEleves->Classes = BaseXi->Classes;
-    SetEstClientServeur(true);
-  }
-  ~TBaseLycee() override {
-    Fermer();
-    LibererNetDonnees();
-  }
-  void Reinitialiser() override {
-    BaseXi->Eleves->Vider();
-    BaseXi->Classes->Vider();
-  }
-  using TMemoireLycee::BaseXi;
-  TNetClasses* NetClasses;
-  TNetEleves* NetEleves;
+  TBaseLycee() { SetEstClientServeur(true); }
 };
 
 class TInstanciateurLycee : public TCustomInstanciateurBase {
