@@ -177,12 +177,12 @@ class TParametreType : public TCustomParametre, public virtual IParametre<M> {
 
 // Declares the parameter class TParametre<X> and the interface IParametre<X> of the value methods TMethodes<X>:
 // KORVO_PARAMETRE(Booleen);
-#define KORVO_PARAMETRE(X)                                                       \
-  using IParametre##X = ::korvo::IParametre<TMethodes##X>;                       \
-  class TParametre##X final : public ::korvo::TParametreType<TMethodes##X> {     \
-    KORVO_SERIALISABLE(TParametre##X, ::korvo::TParametreType<TMethodes##X>)     \
-   public:                                                                       \
-    using ::korvo::TParametreType<TMethodes##X>::TParametreType;                 \
+#define KORVO_PARAMETRE(X)                                                   \
+  using IParametre##X = ::korvo::IParametre<TMethodes##X>;                   \
+  class TParametre##X final : public ::korvo::TParametreType<TMethodes##X> { \
+    KORVO_SERIALISABLE(TParametre##X, ::korvo::TParametreType<TMethodes##X>) \
+   public:                                                                   \
+    using ::korvo::TParametreType<TMethodes##X>::TParametreType;             \
   }
 
 // Used only through its class operations (Vider, EstValeurNulle, Comparer, Serialiser, Deserialiser,
@@ -200,20 +200,31 @@ class TCustomMethodes : public TClasseNonInstanciable {
 int32_t ComparerFlottants(double a, double b);
 inline int32_t SensComparaison(int32_t resultat, int32_t mode) { return mode == 1 ? -resultat : resultat; }
 
-struct TMethodesBooleen : TCustomMethodes {
-  using TValeur = bool;
-  static constexpr TGUID IIDParametre = Guid("{4B90CC91-8483-4930-9F27-3910136C5FDC}");
-  static constexpr std::string_view NomInterfaceParametre = "IParametreBooleen";
-  static void Vider(bool& v, bool) { v = false; }
-  static bool EstValeurNulle(bool) { return false; }
-  static int32_t Comparer(bool a, bool b, int32_t mode) { return SensComparaison((a > b) - (a < b), mode); }
-  static void Serialiser(bool v, IFormatter* f, TypeClasseFormatSerialisation) { f->EcrireBoolean(v); }
-  static bool Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-    bool v = false;
-    f->LireBoolean(v);
+// Value methods of a scalar written by one formatter call and read by its twin: cleared to the zero value,
+// never null, compared by value.
+template <class T, auto Ecrire, auto Lire>
+struct TMethodesScalaire : TCustomMethodes {
+  using TValeur = T;
+  static void Vider(T& v, bool) { v = T{}; }
+  static bool EstValeurNulle(T) { return false; }
+  static int32_t Comparer(T a, T b, int32_t mode) { return SensComparaison((a > b) - (a < b), mode); }
+  static void Serialiser(T v, IFormatter* f, TypeClasseFormatSerialisation) {
+    (static_cast<IFormatterTypesSimples*>(f)->*Ecrire)(v);
+  }
+  static T Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
+    T v{};
+    (static_cast<IFormatterTypesSimples*>(f)->*Lire)(v);
     return v;
   }
-  static TRef<IMetaInfo> DeclarerMetaInfo() { return DeclarerType(Guid("{F95F8A1F-2B29-46DB-8B00-134C39607F13}"), "BOOLEAN"); }
+};
+
+struct TMethodesBooleen
+    : TMethodesScalaire<bool, &IFormatterTypesSimples::EcrireBoolean, &IFormatterTypesSimples::LireBoolean> {
+  static constexpr TGUID IIDParametre = Guid("{4B90CC91-8483-4930-9F27-3910136C5FDC}");
+  static constexpr std::string_view NomInterfaceParametre = "IParametreBooleen";
+  static TRef<IMetaInfo> DeclarerMetaInfo() {
+    return DeclarerType(Guid("{F95F8A1F-2B29-46DB-8B00-134C39607F13}"), "BOOLEAN");
+  }
 };
 
 struct TMethodesByteArray : TCustomMethodes {
@@ -230,19 +241,10 @@ struct TMethodesByteArray : TCustomMethodes {
   }
 };
 
-struct TMethodesCardinal : TCustomMethodes {
-  using TValeur = uint32_t;
+struct TMethodesCardinal
+    : TMethodesScalaire<uint32_t, &IFormatterTypesSimples::EcrireCardinal, &IFormatterTypesSimples::LireCardinal> {
   static constexpr TGUID IIDParametre = Guid("{29E47B29-C7E9-4410-887B-FBAAB73EF962}");
   static constexpr std::string_view NomInterfaceParametre = "IParametreCardinal";
-  static void Vider(uint32_t& v, bool) { v = 0; }
-  static bool EstValeurNulle(uint32_t) { return false; }
-  static int32_t Comparer(uint32_t a, uint32_t b, int32_t mode) { return SensComparaison((a > b) - (a < b), mode); }
-  static void Serialiser(uint32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->EcrireCardinal(v); }
-  static uint32_t Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-    uint32_t v = 0;
-    f->LireCardinal(v);
-    return v;
-  }
   static TRef<IMetaInfo> DeclarerMetaInfo() {
     return DeclarerType(Guid("{6C7E4830-4E0D-4AB0-9AFF-0AEC0F8362F5}"), "CARDINAL", {"LONGWORD", "LONGCARD", "UINT32"});
   }
@@ -263,38 +265,24 @@ struct TMethodesDateTime : TCustomMethodes {
     f->LireDateTime(v);
     return v;
   }
-  static TRef<IMetaInfo> DeclarerMetaInfo() { return DeclarerType(Guid("{C1FA6E50-E933-447E-BE70-D4B27DB48573}"), "TDateTime"); }
+  static TRef<IMetaInfo> DeclarerMetaInfo() {
+    return DeclarerType(Guid("{C1FA6E50-E933-447E-BE70-D4B27DB48573}"), "TDateTime");
+  }
 };
 
-struct TMethodesInt64 : TCustomMethodes {
-  using TValeur = int64_t;
+struct TMethodesInt64
+    : TMethodesScalaire<int64_t, &IFormatterTypesSimples::EcrireInt64, &IFormatterTypesSimples::LireInt64> {
   static constexpr TGUID IIDParametre = Guid("{CA68EE01-63A7-4165-98E6-49DCE44DD727}");
   static constexpr std::string_view NomInterfaceParametre = "IParametreInt64";
-  static void Vider(int64_t& v, bool) { v = 0; }
-  static bool EstValeurNulle(int64_t) { return false; }
-  static int32_t Comparer(int64_t a, int64_t b, int32_t mode) { return SensComparaison((a > b) - (a < b), mode); }
-  static void Serialiser(int64_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->EcrireInt64(v); }
-  static int64_t Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-    int64_t v = 0;
-    f->LireInt64(v);
-    return v;
+  static TRef<IMetaInfo> DeclarerMetaInfo() {
+    return DeclarerType(Guid("{FACA2C16-FEFA-4111-9019-8469DB3A7423}"), "INT64");
   }
-  static TRef<IMetaInfo> DeclarerMetaInfo() { return DeclarerType(Guid("{FACA2C16-FEFA-4111-9019-8469DB3A7423}"), "INT64"); }
 };
 
-struct TMethodesInteger : TCustomMethodes {
-  using TValeur = int32_t;
+struct TMethodesInteger
+    : TMethodesScalaire<int32_t, &IFormatterTypesSimples::EcrireInteger, &IFormatterTypesSimples::LireInteger> {
   static constexpr TGUID IIDParametre = Guid("{B0209B0C-1907-4EF2-89CA-11568D2D296A}");
   static constexpr std::string_view NomInterfaceParametre = "IParametreInteger";
-  static void Vider(int32_t& v, bool) { v = 0; }
-  static bool EstValeurNulle(int32_t) { return false; }
-  static int32_t Comparer(int32_t a, int32_t b, int32_t mode) { return SensComparaison((a > b) - (a < b), mode); }
-  static void Serialiser(int32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->EcrireInteger(v); }
-  static int32_t Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-    int32_t v = 0;
-    f->LireInteger(v);
-    return v;
-  }
   static TRef<IMetaInfo> DeclarerMetaInfo() {
     return DeclarerType(Guid("{CF1E8246-FA14-4285-87EC-6EB61634E2F9}"), "INTEGER", {"LONGINT"});
   }
@@ -346,7 +334,9 @@ struct TMethodesString : TCustomMethodes {
     f->LireString(v);
     return v;
   }
-  static TRef<IMetaInfo> DeclarerMetaInfo() { return DeclarerType(Guid("{DDBD761E-F0AB-4420-9645-E534C47D68A9}"), "STRING"); }
+  static TRef<IMetaInfo> DeclarerMetaInfo() {
+    return DeclarerType(Guid("{DDBD761E-F0AB-4420-9645-E534C47D68A9}"), "STRING");
+  }
 };
 
 KORVO_PARAMETRE(Booleen);
