@@ -16,8 +16,8 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "ProcessusEnfant.h"
 
-extern char** environ;
 
 namespace korvo::tests {
 namespace {
@@ -56,14 +56,8 @@ TEST(ResistanceCrash, TuesAuHasard) {
     int tube[2];
     ASSERT_EQ(pipe(tube), 0);
     std::string variable = "KORVO_ESSAI_CRASH=" + chemin + ":" + std::to_string(tube[1]);
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(variable.data());
-    env.push_back(nullptr);
-    std::string programme = "/proc/self/exe", filtre = "--gtest_filter=ResistanceCrash.EnfantQuiCommite";
-    char* argv[] = {programme.data(), filtre.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+    const pid_t pid = tests::RelancerTest("ResistanceCrash.EnfantQuiCommite", variable);
+    ASSERT_GT(pid, 0);
     close(tube[1]);
     // Wait for the first report, then kill at a random moment.
     int32_t dernier = 0, lu = 0;

@@ -13,8 +13,8 @@
 #include "DossierTemporaire.h"
 #include "GestionMessageSimple.h"
 #include "GestionnaireNetBaseAffichee.h"
+#include "ProcessusEnfant.h"
 
-extern char** environ;
 
 namespace korvo::tests {
 namespace {
@@ -62,14 +62,8 @@ TEST(VerrouEntreProcessus, SecondProcessusRefuse) {
   std::string variable = "KORVO_ESSAI_VERROU=" + chemin + "|" + std::to_string(signal[1]) + "|" +
                          std::to_string(attente[0]) + "|" + std::to_string(signal[0]) + "|" +
                          std::to_string(attente[1]);
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(variable.data());
-  env.push_back(nullptr);
-  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=VerrouEntreProcessus.EnfantQuiTientLaBase";
-  char* argv[] = {programme.data(), filtre.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  const pid_t pid = tests::RelancerTest("VerrouEntreProcessus.EnfantQuiTientLaBase", variable);
+  ASSERT_GT(pid, 0);
   close(signal[1]);
   close(attente[0]);
   char pret = 0;

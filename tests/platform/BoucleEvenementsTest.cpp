@@ -15,8 +15,8 @@
 
 #include "DossierTemporaire.h"
 #include "ThreadPrincipal.h"
+#include "ProcessusEnfant.h"
 
-extern char** environ;
 
 namespace korvo::plateforme {
 namespace {
@@ -159,14 +159,8 @@ TEST(BoucleEvenements, SigtermTermineLaBoucle) {
   korvo::tests::DossierTemporaire dossier;
   const std::string marque = (dossier / "signal").string();
   std::string variable = "KORVO_ESSAI_SIGNAL=" + marque;
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(variable.data());
-  env.push_back(nullptr);
-  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=BoucleEvenements.EnfantSignal";
-  char* argv[] = {programme.data(), filtre.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  const pid_t pid = tests::RelancerTest("BoucleEvenements.EnfantSignal", variable);
+  ASSERT_GT(pid, 0);
   for (int i = 0; i < 2000 && !std::filesystem::exists(marque + ".pret"); ++i) std::this_thread::sleep_for(5ms);
   ASSERT_TRUE(std::filesystem::exists(marque + ".pret"));
   kill(pid, SIGTERM);

@@ -18,8 +18,8 @@
 #include "InformationApplication.h"
 #include "ServicesApplication.h"
 #include "ThreadPrincipal.h"
+#include "ProcessusEnfant.h"
 
-extern char** environ;
 
 namespace korvo {
 namespace {
@@ -292,14 +292,8 @@ TEST(ApplicationKorvoSignal, SigtermTermineLApplication) {
   tests::DossierTemporaire dossier;
   const std::string marque = (dossier / "application").string();
   std::string variable = "KORVO_ESSAI_APPLICATION=" + marque;
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(variable.data());
-  env.push_back(nullptr);
-  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=ApplicationKorvoSignal.Enfant";
-  char* argv[] = {programme.data(), filtre.data(), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  const pid_t pid = tests::RelancerTest("ApplicationKorvoSignal.Enfant", variable);
+  ASSERT_GT(pid, 0);
   for (int i = 0; i < 2000 && !std::filesystem::exists(marque + ".pret"); ++i) std::this_thread::sleep_for(5ms);
   ASSERT_TRUE(std::filesystem::exists(marque + ".pret"));
   kill(pid, SIGTERM);

@@ -15,8 +15,8 @@
 #include "DossierTemporaire.h"
 #include "Journaux/EnteteJournalHTML.h"
 #include "Xml/DocumentXml.h"
+#include "ProcessusEnfant.h"
 
-extern char** environ;
 
 namespace korvo {
 namespace {
@@ -257,14 +257,11 @@ TEST(JournalEvenementsHTMLProcessus, Enfant) {
 TEST(JournalEvenementsHTMLProcessus, TwoProcessesNeverInterleaveLines) {
   tests::DossierTemporaire d;
   std::string variable = "KORVO_ESSAI_JOURNAL=" + d.Chemin().string();
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(variable.data());
-  env.push_back(nullptr);
-  std::string programme = "/proc/self/exe", filtre = "--gtest_filter=JournalEvenementsHTMLProcessus.Enfant";
-  char* argv[] = {programme.data(), filtre.data(), nullptr};
   pid_t pids[2] = {0, 0};
-  for (pid_t& pid : pids) ASSERT_EQ(posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()), 0);
+  for (pid_t& pid : pids) {
+    pid = tests::RelancerTest("JournalEvenementsHTMLProcessus.Enfant", variable);
+    ASSERT_GT(pid, 0);
+  }
   std::this_thread::sleep_for(50ms);
   std::ofstream(d / "go") << "go";
   for (pid_t pid : pids) {
