@@ -12,6 +12,7 @@
 #include "ExceptionsNetBase.h"
 #include "Format.h"
 #include "Guid.h"
+#include "I_JournalEvenements.h"
 
 namespace korvo {
 
@@ -88,6 +89,32 @@ int OuvrirVerrouille(const std::string& chemin, TypeModeOuvertureFichier mode, i
   return -1;
 }
 
+constexpr std::string_view kSuffixeTemporaire = ".tmp";
+
+std::string PrefixeTemporaire(const std::filesystem::path& cible) { return "." + cible.filename().string() + "."; }
+
+bool EstTemporaireDe(const std::string& nom, const std::string& prefixe) {
+  if (nom.size() <= prefixe.size() + kSuffixeTemporaire.size() || !nom.starts_with(prefixe) ||
+      !nom.ends_with(kSuffixeTemporaire))
+    return false;
+  TGUID guid;
+  return TGUID::Essayer(
+      std::string_view(nom).substr(prefixe.size(), nom.size() - prefixe.size() - kSuffixeTemporaire.size()), guid);
+}
+
+// After an exclusive lock on the file: its abandoned temporaries go, each one journalled when journals exist.
+void NettoyerTemporaires(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  if (VerrouDuMode(mode) != LOCK_EX) return;
+  for (const std::string& supprime : SupprimerTemporairesAbandonnes(chemin)) {
+    try {
+      if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
+        journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteWarning),
+                                  Format(FichierReseau_RS_TemporaireSupprime, {supprime}), chemin, 1);
+    } catch (...) {
+    }
+  }
+}
+
 [[noreturn]] void LeverVerrouillage(const std::string& chemin) {
   TRef<IResultat> erreur = CreerErreur(LireChaine(FichierReseau_RS_FichierUtilise));
   erreur->AjouterResultat(CreerErreur(chemin).get());
@@ -96,10 +123,34 @@ int OuvrirVerrouille(const std::string& chemin, TypeModeOuvertureFichier mode, i
 
 }  // namespace
 
-int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou) {
+std::string CheminTemporaire(const std::string& chemin) {
   std::filesystem::path cible(chemin);
-  std::string temporaire =
-      (cible.parent_path() / (TGUID::Nouveau().EnChaine() + cible.extension().string())).string();
+  return (cible.parent_path() / (PrefixeTemporaire(cible) + TGUID::Nouveau().EnChaine() + ".tmp")).string();
+}
+
+std::vector<std::string> SupprimerTemporairesAbandonnes(const std::string& chemin) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> supprimes;
+  const fs::path cible(chemin);
+  const std::string prefixe = PrefixeTemporaire(cible);
+  const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (!EstTemporaireDe(it->path().filename().string(), prefixe)) continue;
+    std::error_code ecType;
+    if (!it->is_regular_file(ecType) || it->is_symlink(ecType)) continue;
+    const std::string temporaire = it->path().string();
+    // A writer holds its temporary locked until the rename: a temporary that cannot be locked is in use.
+    int fd = open(temporaire.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(temporaire.c_str()) == 0) supprimes.push_back(temporaire);
+    close(fd);
+  }
+  return supprimes;
+}
+
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou) {
+  const std::string temporaire = CheminTemporaire(chemin);
   auto echec = [&](const TChaineRessource& message, int code, int fd) -> int {
     if (fd >= 0) close(fd);
     unlink(temporaire.c_str());
@@ -109,8 +160,11 @@ int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_
   };
   int fd = open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) echec(FichierReseau_RS_EcritureImpossible, errno, -1);
+  // Held while written, so that an exclusive opener of the base does not take it for an abandoned one.
+  flock(fd, LOCK_EX | LOCK_NB);
   if (int code = EcrireTout(fd, octets, taille, 0)) echec(FichierReseau_RS_EcritureImpossible, code, fd);
   if (fsync(fd) != 0) echec(FichierReseau_RS_ForcageImpossible, errno, fd);
+  if (verrou == 0) flock(fd, LOCK_UN);
   if (verrou != 0 && flock(fd, verrou | LOCK_NB) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
   if (rename(temporaire.c_str(), chemin.c_str()) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
   ForcerDossier(chemin);
@@ -133,6 +187,7 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Ouvrir(const std::string& chemin
     close(fd);
     LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
   }
+  NettoyerTemporaires(chemin, mode);
   return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
 }
 
@@ -148,6 +203,7 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Creer(const std::string& chemin,
     LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_CreationImpossible, {chemin}));
   }
   ForcerDossier(chemin);
+  NettoyerTemporaires(chemin, mode);
   return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
 }
 
@@ -159,6 +215,7 @@ std::unique_ptr<TFichierReseau> TFichierReseau::CreerAvecContenu(const std::stri
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (mode == GOF_Aucun || mode == GOF_LectureSeule || mode == GOF_LectureSeuleExclusive) mode = GOF_LectureEcriture;
   int fd = EcrireFichierDurable(chemin, octets, taille, VerrouDuMode(mode));
+  NettoyerTemporaires(chemin, mode);
   return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
 }
 

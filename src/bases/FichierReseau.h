@@ -19,6 +19,7 @@ KORVO_RS(FichierReseau, OuvertureImpossible, "Impossible d'ouvrir le fichier %s"
 KORVO_RS(FichierReseau, FichierUtilise, "Le fichier est utilisé par un autre processus");
 KORVO_RS(FichierReseau, EcritureImpossible, "Erreur d'écriture dans le fichier %s : %s");
 KORVO_RS(FichierReseau, ForcageImpossible, "Le système a refusé d'écrire le fichier %s sur le disque : %s");
+KORVO_RS(FichierReseau, TemporaireSupprime, "Fichier temporaire d'une écriture interrompue supprimé : %s");
 
 // Opening modes. The locks stand in for the sharing modes: read-only takes none; read-only exclusive a shared
 // lock (no writer); the read-write modes an exclusive one.
@@ -32,6 +33,9 @@ enum TypeModeOuvertureFichier : uint8_t {
 
 class TFichierReseau {
  public:
+  // The modes that lock exclusively also remove the temporary files that an interrupted full write of this file
+  // left in its folder (SupprimerTemporairesAbandonnes), one journal line each when the journals exist.
+
   // An existing file. Raises EExceptionFichierManquant when it is missing, EExceptionVerrouillageFichier when
   // another process holds a conflicting lock, EExceptionLectureFichier otherwise.
   static std::unique_ptr<TFichierReseau> Ouvrir(const std::string& chemin, TypeModeOuvertureFichier mode);
@@ -82,6 +86,13 @@ class TFichierReseau {
   TypeModeOuvertureFichier FMode;
   int FDescripteur;
 };
+
+// A new temporary path for a full write of `chemin`: "." + file name + "." + GUID + ".tmp" in the same folder, so
+// that a file left by a crash is hidden, never taken for a base and tied to its own base.
+std::string CheminTemporaire(const std::string& chemin);
+// Removes the temporaries of `chemin` (names of CheminTemporaire's form only) that no writer holds; the caller
+// holds the file's exclusive lock. Answers the paths removed.
+std::vector<std::string> SupprimerTemporairesAbandonnes(const std::string& chemin);
 
 // Writes the bytes to `chemin` through a temporary file of its folder, flushed, renamed over it, folder flushed.
 // When `verrou` is not 0 the new file is locked (flock) before the rename and its descriptor answered, else

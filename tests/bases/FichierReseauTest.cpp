@@ -1,0 +1,121 @@
+// Temporary files of full writes: hidden names tied to their base, removed by the next exclusive opening of that
+// base only, never while a writer holds them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BaseEssai.h"
+#include "DictionnaireExtensions.h"
+#include "DossierTemporaire.h"
+#include "FichierReseau.h"
+#include "JournauxEssai.h"
+
+namespace korvo::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Deposer(const fs::path& chemin) { std::ofstream(chemin) << "image interrompue"; }
+
+class TemporairesBase : public ::testing::Test {
+ protected:
+  TemporairesBase() {
+    TBaseCompteurs base;
+    base.Creer(chemin);
+    propre = CheminTemporaire(chemin);
+    autre = CheminTemporaire((dossier / "Autre.zek").string());
+    voisine = CheminTemporaire((dossier / "Base.zek2").string());
+    for (const fs::path& p : {propre, autre, voisine, sansGuid, compagnon}) Deposer(p);
+  }
+  bool Reste(const fs::path& p) const { return fs::exists(p); }
+
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Base.zek").string();
+  fs::path propre, autre, voisine;
+  const fs::path sansGuid = dossier / ".Base.zek.copie.tmp";
+  const fs::path compagnon = dossier / "Base.tmp";
+};
+
+TEST_F(TemporairesBase, NomCacheLieASaBase) {
+  const fs::path p(propre);
+  EXPECT_EQ(p.parent_path(), dossier.Chemin());
+  EXPECT_TRUE(p.filename().string().starts_with(".Base.zek.{")) << p;
+  EXPECT_EQ(p.extension(), ".tmp");
+  EXPECT_NE(CheminTemporaire(chemin), propre.string());
+}
+
+TEST_F(TemporairesBase, SupprimesALOuvertureExclusiveSeulement) {
+  const struct {
+    TypeModeOuvertureFichier Mode;
+    bool Supprime;
+  } cas[] = {{GOF_LectureEcritureExclusive, true},
+             {GOF_LectureEcriture, true},
+             {GOF_LectureSeuleExclusive, false},
+             {GOF_LectureSeule, false}};
+  for (const auto& c : cas) {
+    Deposer(propre);
+    {
+      TBaseCompteurs base;
+      TRef<IResultat> erreurs = base.LireFichier(chemin, c.Mode);
+      ASSERT_FALSE(erreurs) << erreurs->GetTexte();
+    }
+    EXPECT_EQ(Reste(propre), !c.Supprime) << "mode " << int(c.Mode);
+    // Only names of this base's own form go.
+    for (const fs::path& p : {autre, voisine, sansGuid, compagnon}) EXPECT_TRUE(Reste(p)) << p << " mode " << int(c.Mode);
+  }
+}
+
+TEST_F(TemporairesBase, UneLigneDeJournalParSuppression) {
+  const fs::path second(CheminTemporaire(chemin));
+  Deposer(second);
+  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  {
+    TBaseCompteurs base;
+    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  EXPECT_FALSE(Reste(propre));
+  EXPECT_FALSE(Reste(second));
+  ASSERT_EQ(journaux->Evenements.size(), 2u);
+  for (const TEvenementJournal& e : journaux->Evenements) {
+    EXPECT_EQ(e.Categorie, "Base");
+    EXPECT_TRUE(e.Information.find(propre.filename().string()) != std::string::npos ||
+                e.Information.find(second.filename().string()) != std::string::npos)
+        << e.Information;
+  }
+}
+
+TEST_F(TemporairesBase, TemporaireTenuParUnEcrivainGarde) {
+  int fd = open(propre.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  {
+    TBaseCompteurs base;
+    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+  }
+  EXPECT_TRUE(Reste(propre));
+  close(fd);
+  EXPECT_EQ(SupprimerTemporairesAbandonnes(chemin), std::vector<std::string>{propre.string()});
+}
+
+TEST_F(TemporairesBase, EcritureCompleteNeLaisseAucunTemporaire) {
+  for (const fs::path& p : {propre, autre, voisine}) fs::remove(p);
+  {
+    TBaseCompteurs base;
+    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    base.Ajouter(base.Un, 1);
+    base.Ecrire();
+    base.EcrireCopie((dossier / "Copie.zek").string());
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin()))
+    EXPECT_TRUE(e.path().filename().string().find('{') == std::string::npos) << e.path();
+}
+
+}  // namespace
+}  // namespace korvo::tests
