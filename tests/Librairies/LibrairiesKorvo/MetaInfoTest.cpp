@@ -50,8 +50,21 @@ TEST(MetaInfo, RegistrerInterfaceUtiliseGuidEtNom) {
   EXPECT_EQ(RegistrerInterface<IMetaEssai>(), meta);
 }
 
+// The registry keeps class meta-information for the life of the process: the lazy creation is watched on a
+// table of its own, which starts empty on every run of the test.
+TEST(MetaInfo, ClasseCreeeALaPremiereDemande) {
+  TListeMetaInfo liste;
+  EXPECT_FALSE(liste.GetMetaInfoParNom("tmetaessaienfant"));
+  EXPECT_FALSE(liste.GetMetaInfoParNom("TMetaEssaiParent"));
+  TRef<IMetaInfoClasse> enfant = liste.GetMetaInfoClasse(TMetaEssaiEnfant::ClasseStatique());
+  ASSERT_TRUE(enfant);
+  EXPECT_EQ(liste.GetMetaInfoParNom("tmetaessaienfant"), TRef<IMetaInfo>(enfant));
+  // The parent's came with it.
+  EXPECT_EQ(liste.GetMetaInfoParNom("TMetaEssaiParent"), TRef<IMetaInfo>(enfant->GetMetaInfoParente()));
+  EXPECT_EQ(liste.GetMetaInfoClasse(TMetaEssaiEnfant::ClasseStatique()), enfant);
+}
+
 TEST(MetaInfo, ClasseChaineeASonParent) {
-  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom("tmetaessaienfant"));  // not yet created
   TRef<IMetaInfoClasse> enfant = TSingletonMetaInfo::GetMetaInfoClasse(TMetaEssaiEnfant::ClasseStatique());
   ASSERT_TRUE(enfant);
   EXPECT_EQ(enfant->GetNom(), "TMETAESSAIENFANT");
