@@ -1,11 +1,12 @@
 // The base file against a plain file of the same size: writing and reading back a base of 1,000,000 articles
 // across 10 client-server tables, and writing and reading the same number of bytes as one plain file (with the
-// same flush to disk). Memory per article (heap bytes in use after reading) is reported as a counter.
+// same flush to disk). Memory per article (resident bytes added by reading) is reported as a counter.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,7 +84,16 @@ std::string Dossier() {
 std::string CheminBase() { return Dossier() + "/Bench.zek"; }
 std::string CheminBrut() { return Dossier() + "/Bench.bin"; }
 
-size_t OctetsTas() { return mallinfo2().uordblks; }
+// Resident bytes, free heap memory given back first (big zones are mapped outside the heap).
+size_t OctetsResidents() {
+  malloc_trim(0);
+  long pages = 0, residentes = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &residentes) != 2) residentes = 0;
+    std::fclose(f);
+  }
+  return static_cast<size_t>(residentes) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 void BM_EcrireBase(benchmark::State& state) {
   TBaseBench base;
@@ -100,12 +110,13 @@ void BM_LireBase(benchmark::State& state) {
   }
   double parArticle = 0;
   for (auto _ : state) {
-    const size_t avant = OctetsTas();
-    TBaseBench base;
-    base.LireFichier(CheminBase(), GOF_LectureSeule);
-    parArticle = static_cast<double>(OctetsTas() - avant) / NbArticles;
+    const size_t avant = OctetsResidents();
+    auto base = std::make_unique<TBaseBench>();
+    base->LireFichier(CheminBase(), GOF_LectureSeule);
+    parArticle = static_cast<double>(OctetsResidents() - avant) / NbArticles;
+    // Freeing the base is not part of reading it.
     state.PauseTiming();
-    base.Fermer();
+    base.reset();
     state.ResumeTiming();
   }
   state.counters["memoire_par_article"] = parArticle;
@@ -114,10 +125,10 @@ void BM_LireBase(benchmark::State& state) {
 // The share of the table engine in a reading: the same articles created in the same tables, no file.
 void BM_CreerArticlesSeuls(benchmark::State& state) {
   for (auto _ : state) {
-    TBaseBench base;
-    base.Remplir();
+    auto base = std::make_unique<TBaseBench>();
+    base->Remplir();
     state.PauseTiming();
-    base.Fermer();
+    base.reset();
     state.ResumeTiming();
   }
 }

@@ -236,15 +236,17 @@ std::vector<uint8_t> TFichierReseau::LireTout() const {
 
 void TFichierReseau::LireDans(TMemoryStream& flux) const {
   const size_t taille = static_cast<size_t>(Taille());
-  flux.SetSize(static_cast<int64_t>(taille));
-  uint8_t* octets = flux.Memory();
+  uint8_t* octets = flux.RedimensionnerSansZeros(static_cast<int64_t>(taille));
   size_t lus = 0;
   while (lus < taille) {
     ssize_t n = pread(FDescripteur, octets + lus, taille - lus, static_cast<off_t>(lus));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0)
+    if (n < 0) {
+      const int code = errno;
+      flux.SetSize(0);
       LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {FChemin}) + " : " +
-                                               TexteErrno(errno));
+                                               TexteErrno(code));
+    }
     if (n == 0) break;  // the file shrank meanwhile
     lus += static_cast<size_t>(n);
   }

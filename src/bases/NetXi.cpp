@@ -134,7 +134,8 @@ bool EstAbandon(const TRef<IResultat>& erreurs) {
 bool TNetXi::LireArticle(IFormatter* formateur) {
   if (OptionsStockage().Canari) {
     int32_t canari = 0;
-    const bool lu = formateur->GetFlux()->Restant() >= 4 && formateur->LireLongInt(canari) == 4;
+    const bool lu = FMemoireLecture ? FMemoireLecture->LireTout(&canari, 4)
+                                    : formateur->GetFlux()->Restant() >= 4 && formateur->LireLongInt(canari) == 4;
     if (lu && canari == kCanariArticleNonEcrit) {
       AjouterErreur(CreerErreur(Format(NetXi_RS_ArticleNonEcrit, {GetNom()})));
       return false;

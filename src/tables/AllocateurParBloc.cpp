@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "ZonesMemoire.h"
+
 namespace korvo {
 
 namespace {
 constexpr size_t AlignementBloc = 16;
-constexpr size_t TailleEntete = (sizeof(void*) * 3 + AlignementBloc - 1) / AlignementBloc * AlignementBloc;
+constexpr size_t TailleEntete = (sizeof(void*) * 4 + AlignementBloc - 1) / AlignementBloc * AlignementBloc;
 }  // namespace
 
 TAllocateurParBloc::TAllocateurParBloc(size_t tailleElement, int32_t premierBloc)
@@ -41,8 +43,10 @@ void* TAllocateurParBloc::Allouer() {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       int32_t n = FNbElementsProchaineAlloc;
       size_t taille = TailleEntete + FTailleBloc * static_cast<size_t>(n);
-      auto* brut = static_cast<std::byte*>(::operator new (taille, std::align_val_t{AlignementBloc}));
+      // Big blocks are mapped with huge pages: filling a large table then faults once per 2 MiB.
+      auto* brut = static_cast<std::byte*>(AllouerZone(taille));
       auto* bloc = reinterpret_cast<TypeBlocMemoire*>(brut);
+      bloc->Octets = taille;
       bloc->Adresse = brut + TailleEntete;
       bloc->NbElems = n;
       bloc->BlocPrecedent = FDernierBloc;
@@ -80,7 +84,7 @@ void TAllocateurParBloc::Clear() {
     TypeBlocMemoire* b = FDernierBloc;
     FDernierBloc = b->BlocPrecedent;
     FNbElementsProchaineAlloc = b->NbElems;
-    ::operator delete (reinterpret_cast<std::byte*>(b), std::align_val_t{AlignementBloc});
+    LibererZone(b, b->Octets);
   }
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;

@@ -41,6 +41,7 @@ class TAllocateurParBloc {
     std::byte* Adresse;
     int32_t NbElems;
     TypeBlocMemoire* BlocPrecedent;
+    size_t Octets;  // the whole block, header included
   };
   // Places an owner slot at the end of each element: set while the element is handed out.
   void ActiverSlotProprietaire();
@@ -85,11 +86,12 @@ class TAllocateurObjets : public TAllocateurParBloc {
   }
   ~TAllocateurObjets() override { TAllocateurObjets::Clear(); }
 
-  // A value-initialised object (zero-filled for plain records).
-  A* AllouerObjet() {
+  // An object built from the arguments; without any, value-initialised (zero-filled for plain records).
+  template <class... Args>
+  A* AllouerObjet(Args&&... args) {
     void* e = Allouer();
     try {
-      return ::new (e) A();
+      return ::new (e) A{std::forward<Args>(args)...};
     } catch (...) {
       Liberer(e);
       throw;

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <boost/smart_ptr/local_shared_ptr.hpp>
+#include <boost/smart_ptr/make_local_shared.hpp>
+
 #include "AllocateurParBloc.h"
 #include "ArticleXi.h"
 #include "CollectionTransactionnelle.h"
@@ -26,6 +29,9 @@ class TCustomXi : public TCustomXiAbstrait {
   using TBackup = TBackupXi<T>;
   using THook = THookXi<T>;
   using TListeHooks = std::vector<THook*>;
+  // Walks hold the list they walk, so a hook may add or remove hooks meanwhile; the table belongs to one
+  // thread, so the count need not be atomic.
+  using TPtrHooks = boost::local_shared_ptr<const TListeHooks>;
 
   TCustomXi() : FIndexCreation(this) {}
   ~TCustomXi() override {
@@ -33,7 +39,7 @@ class TCustomXi : public TCustomXiAbstrait {
       FDemarragesEnAttente = 0;
       TCustomXi::Rollback();
     }
-    std::shared_ptr<const TListeHooks> hooks = std::exchange(FHooks, std::make_shared<const TListeHooks>());
+    TPtrHooks hooks = std::exchange(FHooks, boost::make_local_shared<const TListeHooks>());
     for (size_t i = hooks->size(); i-- > 0;) {
       THook* h = (*hooks)[i];
       h->DetacherDeLaTable();
@@ -143,7 +149,7 @@ class TCustomXi : public TCustomXiAbstrait {
   virtual uint32_t Creer(const T& contenu) {
     FHookRefusant = nullptr;
     uint32_t numero = FTrous.Count() > 0 ? FTrous.GetVal(0) : FNombre + 1;
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (THook* h : *hooks)
       if (!h->AvantCreation(numero, contenu)) {
         FHookRefusant = h;
@@ -152,13 +158,8 @@ class TCustomXi : public TCustomXiAbstrait {
       }
     DemarrerSiEnAttente();
     if (FTrous.Count() > 0) FTrous.Delete(0);
-    TArticle* a = FArticles.AllouerObjet();
-    if (FTransaction) {
-      a->Tampon = FTransaction->Niveau + 1;
-      FTransaction->Crees.push_back(a);
-    }
-    a->Numero = numero;
-    a->Contenu = contenu;
+    TArticle* a = FArticles.AllouerObjet(FTransaction ? FTransaction->Niveau + 1 : 0, numero, contenu);
+    if (FTransaction) FTransaction->Crees.push_back(a);
     int32_t position = static_cast<int32_t>(numero - 1);
     if (position < FListe.Count())
       FListe.SetVal(position, a);
@@ -178,7 +179,7 @@ class TCustomXi : public TCustomXiAbstrait {
       return false;
     }
     TArticle* a = FListe.GetVal(static_cast<int32_t>(numero - 1));
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (THook* h : *hooks)
       if (!h->AvantModification(numero, a->Contenu, contenu)) {
         FHookRefusant = h;
@@ -205,7 +206,7 @@ class TCustomXi : public TCustomXiAbstrait {
       return false;
     }
     TArticle* a = FListe.GetVal(static_cast<int32_t>(numero - 1));
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (THook* h : *hooks)
       if (!h->AvantSuppression(numero, a->Contenu)) {
         FHookRefusant = h;
@@ -231,7 +232,7 @@ class TCustomXi : public TCustomXiAbstrait {
 
   virtual void Vider() {
     DemarrerSiEnAttente();
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (THook* h : *hooks) h->Vider();
     if (FTransaction) {
       uint32_t borne = Borne();
@@ -271,7 +272,7 @@ class TCustomXi : public TCustomXiAbstrait {
     FTransaction = std::move(t->Cliche.Transaction);
     FTrous.Commit();
     FListe.Commit();
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (size_t i = 0; i < hooks->size() && i < t->Cliche.ObjetsHooks.size(); ++i)
       (*hooks)[i]->Commit(t->Cliche.ObjetsHooks[i].get());
   }
@@ -284,7 +285,7 @@ class TCustomXi : public TCustomXiAbstrait {
     if (!FTransaction) return;
     std::unique_ptr<TInfosTransaction<T>> t = std::move(FTransaction);
     Annuler(*t);
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (size_t i = 0; i < hooks->size() && i < t->Cliche.ObjetsHooks.size(); ++i)
       (*hooks)[i]->Rollback(t->Cliche.ObjetsHooks[i].get());
     FTrous.Rollback();
@@ -299,13 +300,13 @@ class TCustomXi : public TCustomXiAbstrait {
 
   // ---- Hooks ----
   void AjouterHook(THook* h) {
-    auto liste = std::make_shared<TListeHooks>(*FHooks);
+    auto liste = boost::make_local_shared<TListeHooks>(*FHooks);
     liste->push_back(h);
     FHooks = std::move(liste);
   }
   // Removes the last occurrence of the hook.
   void RetirerHook(THook* h) {
-    auto liste = std::make_shared<TListeHooks>(*FHooks);
+    auto liste = boost::make_local_shared<TListeHooks>(*FHooks);
     for (size_t i = liste->size(); i-- > 0;)
       if ((*liste)[i] == h) {
         liste->erase(liste->begin() + static_cast<std::ptrdiff_t>(i));
@@ -349,7 +350,7 @@ class TCustomXi : public TCustomXiAbstrait {
     auto t = std::make_unique<TInfosTransaction<T>>();
     CopierEtat(t->Cliche);
     t->Niveau = (t->Cliche.Transaction ? t->Cliche.Transaction->Niveau : 0) + 4;
-    std::shared_ptr<const TListeHooks> hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     t->Cliche.ObjetsHooks.resize(hooks->size());
     for (size_t i = 0; i < hooks->size(); ++i) t->Cliche.ObjetsHooks[i] = (*hooks)[i]->InitTrans();
     FTrous.InitTrans();
@@ -428,7 +429,7 @@ class TCustomXi : public TCustomXiAbstrait {
   TAllocateurObjets<TArticle> FArticles{10};
   TAllocateurObjets<T> FBuffers{1};
   uint32_t FNombre = 0;
-  std::shared_ptr<const TListeHooks> FHooks = std::make_shared<const TListeHooks>();
+  TPtrHooks FHooks = boost::make_local_shared<const TListeHooks>();
   TListeArticlesXi<TArticle> FListe;
   std::unique_ptr<TArticle> FArticleDefaut = std::make_unique<TArticle>();
   TEnsemble_Transactionnel FTrous;

@@ -1,5 +1,6 @@
 // Comparison indexes: article numbers kept in the order of a record comparison, unique or not, optionally
-// filtered by a Boolean field; non-unique entries wait in a pending set until the next read.
+// filtered by a Boolean field; non-unique entries wait in a pending set until the next read, and unique entries
+// created in key order outside transactions (loads) wait in a tail placed at once by the next read.
 #pragma once
 
 #include <algorithm>
@@ -194,15 +195,15 @@ class TIndexComparaison_ : public TIndexXi<T> {
     Fusionner();
     return static_cast<uint32_t>(FListe.Count());
   }
-  int32_t NombreEnAttente() const { return FEnAttente.Count(); }
+  int32_t NombreEnAttente() const { return FEnAttente.Count() + static_cast<int32_t>(FQueue.size()); }
   int32_t RangIndice() const { return FRangIndice; }
   // Bytes held by the sorted list.
-  size_t OctetsListe() const { return FListe.Octets(); }
+  size_t OctetsListe() const { return FListe.Octets() + FQueue.capacity() * sizeof(TArticle*); }
 
   // Raises when two successive entries are out of order.
   void Verifier() const {
     TArticle* precedent = nullptr;
-    FListe.PourChaque([&](TArticle* a) {
+    const auto verifier = [&](TArticle* a) {
       if (precedent) {
         int32_t c = this->Comparer(precedent->Contenu, a->Contenu);
         if (c > 0) throw Exception(Xi_RS_ErreurTri);
@@ -215,24 +216,38 @@ class TIndexComparaison_ : public TIndexXi<T> {
         }
       }
       precedent = a;
-    });
+    };
+    FListe.PourChaque(verifier);
+    for (TArticle* a : FQueue) verifier(a);
   }
 
   // ---- Hook operations ----
   bool AvantCreation(uint32_t numero, const T& nouveau) override {
     FNouveauMode = FMode(nouveau);
+    FEnQueue = false;
     if (FNouveauMode != modeUnique) return true;
-    // Ordered loads: a key above the last entry's goes at the end.
-    if (FListe.Count() > 0 && this->Comparer(FListe.Dernier()->Contenu, nouveau) < 0) {
+    // Ordered loads: a key above the last entry's goes at the end, through the tail outside transactions.
+    const TArticle* dernier = !FQueue.empty() ? FQueue.back() : FListe.Count() > 0 ? FListe.Dernier() : nullptr;
+    if (!dernier || this->Comparer(dernier->Contenu, nouveau) < 0) {
+      FEnQueue = FListe.NbTrans() == 0;
+      if (!FEnQueue) PlacerQueue();
       FPointInsertion = FListe.Count();
       return true;
     }
+    PlacerQueue();
     bool trouve;
     FPointInsertion = Chercher(nouveau, modeUnique, numero, 0, trouve);
     return !trouve;
   }
   void ApresCreation(uint32_t numero) override {
-    if (FNouveauMode == modeUnique) {
+    if (FEnQueue) {
+      // A transaction started by this creation placed the tail: the entry then goes straight to the end.
+      if (FListe.NbTrans() == 0)
+        FQueue.push_back(this->FXi->GetArticle(numero));
+      else
+        FListe.Append(this->FXi->GetArticle(numero));
+      if (OptionsLibrairies().xi.verifindexes) Verifier();
+    } else if (FNouveauMode == modeUnique) {
       FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
       if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeNonUnique) {
@@ -240,6 +255,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     }
   }
   bool AvantModification(uint32_t numero, const T& ancien, const T& nouveau) override {
+    PlacerQueue();
     FNouveauMode = FMode(nouveau);
     TypeModeIndexation ancienMode = FMode(ancien);
     FRienAFaire = ancienMode == FNouveauMode && (ancienMode == modeNonIndexe || this->Comparer(ancien, nouveau) == 0);
@@ -275,6 +291,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     }
   }
   bool AvantSuppression(uint32_t numero, const T& actuel) override {
+    PlacerQueue();
     Localiser(numero, actuel, FMode(actuel));
     return true;
   }
@@ -285,10 +302,12 @@ class TIndexComparaison_ : public TIndexXi<T> {
       FListe.Delete(FPosAncien - 1);
   }
   void Vider() override {
+    FQueue.clear();
     FEnAttente.Clear();
     FListe.Clear();
   }
   std::unique_ptr<TObjetTransHook> InitTrans() override {
+    PlacerQueue();
     FListe.InitTrans();
     FEnAttente.InitTrans();
     return nullptr;
@@ -364,8 +383,21 @@ class TIndexComparaison_ : public TIndexXi<T> {
     }
   }
 
+  // Places the tail after the sorted list: the list is built at once when it was empty.
+  void PlacerQueue() {
+    if (FQueue.empty()) return;
+    if (FListe.Count() == 0) {
+      FListe.Assign(FQueue);
+    } else {
+      for (TArticle* a : FQueue) FListe.Append(a);
+    }
+    FQueue.clear();
+    FQueue.shrink_to_fit();
+  }
+
   // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
   void Fusionner() {
+    PlacerQueue();
     if (FEnAttente.Count() == 0) return;
     if (OptionsLibrairies().xi.verifindexes) Verifier();
     std::vector<TArticle*> articles;
@@ -404,6 +436,9 @@ class TIndexComparaison_ : public TIndexXi<T> {
   std::unique_ptr<TObjet> FFiltre;
   TListeArbre<TArticle*> FListe;
   TEnsemble_Transactionnel FEnAttente;
+  // Unique entries above every entry of the list, in order, not yet in it (never while a transaction runs).
+  std::vector<TArticle*> FQueue;
+  bool FEnQueue = false;
   int32_t FRangIndice = 0;
   TypeModeIndexation FNouveauMode = modeNonIndexe;
   TypeOuAncien FOuAncien = ouAucun;

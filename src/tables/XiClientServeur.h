@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -275,10 +276,18 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
  protected:
   virtual TypeModeIndexation ModeIndexationIdent() { return modeUnique; }
   virtual TIndex* CreerIndexIdent(bool unique) {
-    TComparateurChamps c;
-    c.CreerDepuisInfosChamps({FChampIdent}, TInfosChamps::De<T>());
-    return korvo::Creer<TIndex>(this, Comparaison(std::move(c), "ident"), TAuxDeclIndex<T>::MethodeDeclIndex(unique),
-                                nullptr, std::vector<std::string>{FChampIdent->FNomChamp});
+    // The identifier is a Cardinal at a fixed offset: compared in place.
+    const size_t offset = static_cast<size_t>(FOffsetIdent);
+    auto comparaison = TComparaisonXi<T>::De(
+        [offset](const T& a, const T& b) {
+          uint32_t x, y;
+          std::memcpy(&x, reinterpret_cast<const char*>(&a) + offset, sizeof x);
+          std::memcpy(&y, reinterpret_cast<const char*>(&b) + offset, sizeof y);
+          return x < y ? -1 : x > y ? 1 : 0;
+        },
+        "ident");
+    return korvo::Creer<TIndex>(this, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(unique), nullptr,
+                                std::vector<std::string>{FChampIdent->FNomChamp});
   }
 
   // The last identifier travels with the table's state in transactions.

@@ -23,13 +23,6 @@ uint32_t TXiClientServeur_::IdentDeNumeroVerifie(uint32_t numero) {
   return IdentDeNumero(numero);
 }
 
-uint32_t TXiClientServeur_::LireIdent(const void* article) const {
-  if (!FAvecIndexIdent) return 0;
-  uint32_t v;
-  std::memcpy(&v, static_cast<const char*>(article) + FOffsetIdent, sizeof v);
-  return v;
-}
-
 void TXiClientServeur_::EcrireIdent(void* article, uint32_t ident) const {
   if (FAvecIndexIdent) std::memcpy(static_cast<char*>(article) + FOffsetIdent, &ident, sizeof ident);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,12 @@ class TXiClientServeur_ : public virtual IXiClientServeur {
   uint32_t NumeroDIdentVerifie(uint32_t ident);
   uint32_t IdentDeNumeroVerifie(uint32_t numero);
   // The "ident" field of a record of the table (0 / nothing without identifier index).
-  uint32_t LireIdent(const void* article) const;
+  uint32_t LireIdent(const void* article) const {
+    if (!FAvecIndexIdent) return 0;
+    uint32_t v;
+    std::memcpy(&v, static_cast<const char*>(article) + FOffsetIdent, sizeof v);
+    return v;
+  }
   void EcrireIdent(void* article, uint32_t ident) const;
   int32_t OffsetIdent() const { return FOffsetIdent; }
   const TInfoChamp* ChampIdent() const { return FChampIdent; }

@@ -1,5 +1,7 @@
 #include "Encodage.h"
 
+#include <cstring>
+
 namespace korvo {
 
 namespace {
@@ -56,6 +58,12 @@ class TEncodageUTF8 final : public TEncodage {
 
 bool EstUTF8Valide(const uint8_t* octets, size_t taille) {
   for (size_t i = 0; i < taille;) {
+    // ASCII runs eight bytes at a time.
+    uint64_t mot;
+    if (taille - i >= 8 && (std::memcpy(&mot, octets + i, 8), (mot & 0x8080808080808080ULL) == 0)) {
+      i += 8;
+      continue;
+    }
     if (octets[i] < 0x80) {
       ++i;
       continue;

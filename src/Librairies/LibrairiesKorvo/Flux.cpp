@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "Format.h"
+#include "ZonesMemoire.h"
 
 namespace korvo {
 
@@ -55,20 +56,24 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
 
 // ---- TMemoryStream ----
 
+TMemoryStream::~TMemoryStream() { LibererZone(FOctets, static_cast<size_t>(FCapacite)); }
+
 void TMemoryStream::Reserver(int64_t capacite) {
-  if (capacite <= static_cast<int64_t>(FOctets.size())) return;
-  const int64_t nouvelle = std::max<int64_t>(capacite, std::max<int64_t>(256, static_cast<int64_t>(FOctets.size()) * 2));
+  if (capacite <= FCapacite) return;
+  const int64_t nouvelle = std::max<int64_t>(capacite, std::max<int64_t>(256, FCapacite * 2));
   try {
-    FOctets.resize(static_cast<size_t>(nouvelle));
+    FOctets = static_cast<uint8_t*>(
+        ReallouerZone(FOctets, static_cast<size_t>(FCapacite), static_cast<size_t>(nouvelle)));
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory(Flux_RS_ErreurMemoireFlux);
   }
+  FCapacite = nouvelle;
 }
 
 int64_t TMemoryStream::Read(void* tampon, int64_t count) {
   if (count <= 0 || FPosition >= FTaille) return 0;
   const int64_t n = std::min(count, FTaille - FPosition);
-  std::memcpy(tampon, FOctets.data() + FPosition, static_cast<size_t>(n));
+  std::memcpy(tampon, FOctets + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
@@ -88,17 +93,30 @@ int64_t TMemoryStream::Seek(int64_t offset, TOrigineFlux origine) {
 void TMemoryStream::SetSize(int64_t taille) {
   if (taille < 0) throw EStreamError(Flux_RS_ErreurTailleFlux);
   Reserver(taille);
-  if (taille > FTaille) std::memset(FOctets.data() + FTaille, 0, static_cast<size_t>(taille - FTaille));
+  if (taille > FTaille) std::memset(FOctets + FTaille, 0, static_cast<size_t>(taille - FTaille));
   FTaille = taille;
   if (FPosition > FTaille) FPosition = FTaille;
+}
+
+uint8_t* TMemoryStream::RedimensionnerSansZeros(int64_t taille) {
+  if (taille < 0) throw EStreamError(Flux_RS_ErreurTailleFlux);
+  Reserver(taille);
+  FTaille = taille;
+  if (FPosition > FTaille) FPosition = FTaille;
+  return FOctets;
 }
 
 void TMemoryStream::LoadFromStream(TStream& source) {
   source.SetPosition(0);
   const int64_t taille = source.GetSize();
-  SetSize(taille);
+  RedimensionnerSansZeros(taille);
   FPosition = 0;
-  source.ReadBuffer(FOctets.data(), taille);
+  try {
+    source.ReadBuffer(FOctets, taille);
+  } catch (...) {
+    FTaille = 0;  // never expose uninitialised bytes
+    throw;
+  }
 }
 
 TBytesStream::TBytesStream(const std::vector<uint8_t>& octets) {

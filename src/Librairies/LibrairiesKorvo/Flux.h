@@ -64,6 +64,7 @@ class TMemoryStream : public TStream {
   KORVO_CLASSE(TMemoryStream, TStream)
  public:
   TMemoryStream() { FMemoire = this; }
+  ~TMemoryStream() override;
   // A descendant that overrides Read or Write calls DesactiverAccesDirect in its constructor, so that the
   // formatters' fast paths (CommeMemoire) go through its transfers.
   int64_t Read(void* tampon, int64_t count) override;
@@ -71,23 +72,25 @@ class TMemoryStream : public TStream {
   int64_t Seek(int64_t offset, TOrigineFlux origine) override;
   int64_t GetSize() override { return FTaille; }
   void SetSize(int64_t taille) override;
+  // Sets the size without clearing the added bytes, which the caller then fills; answers the memory.
+  uint8_t* RedimensionnerSansZeros(int64_t taille);
   void Clear() {
     FTaille = 0;
     FPosition = 0;
   }
-  uint8_t* Memory() { return FOctets.data(); }
-  const uint8_t* Memory() const { return FOctets.data(); }
-  std::vector<uint8_t> Bytes() const { return {FOctets.begin(), FOctets.begin() + FTaille}; }
+  uint8_t* Memory() { return FOctets; }
+  const uint8_t* Memory() const { return FOctets; }
+  std::vector<uint8_t> Bytes() const { return {FOctets, FOctets + FTaille}; }
   void LoadFromStream(TStream& source);
-  void SaveToStream(TStream& cible) { cible.WriteBuffer(FOctets.data(), FTaille); }
+  void SaveToStream(TStream& cible) { cible.WriteBuffer(FOctets, FTaille); }
 
   // Fast paths of the binary formatter: whole transfers only, false when they cannot be made.
   bool EcrireTout(const void* tampon, int64_t count) {
     if (count <= 0) return count == 0;
     const int64_t fin = FPosition + count;
-    if (fin > static_cast<int64_t>(FOctets.size())) Reserver(fin);
-    if (FPosition > FTaille) std::memset(FOctets.data() + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
-    std::memcpy(FOctets.data() + FPosition, tampon, static_cast<size_t>(count));
+    if (fin > FCapacite) Reserver(fin);
+    if (FPosition > FTaille) std::memset(FOctets + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
+    std::memcpy(FOctets + FPosition, tampon, static_cast<size_t>(count));
     FPosition = fin;
     if (fin > FTaille) FTaille = fin;
     return true;
@@ -95,13 +98,13 @@ class TMemoryStream : public TStream {
   // Answers the bytes that follow the position and moves past them; nullptr when fewer than count remain.
   const uint8_t* Avancer(int64_t count) {
     if (count < 0 || count > FTaille - FPosition) return nullptr;
-    const uint8_t* p = FOctets.data() + FPosition;
+    const uint8_t* p = FOctets + FPosition;
     FPosition += count;
     return p;
   }
   bool LireTout(void* tampon, int64_t count) {
     if (count < 0 || count > FTaille - FPosition) return false;
-    if (count) std::memcpy(tampon, FOctets.data() + FPosition, static_cast<size_t>(count));
+    if (count) std::memcpy(tampon, FOctets + FPosition, static_cast<size_t>(count));
     FPosition += count;
     return true;
   }
@@ -113,7 +116,8 @@ class TMemoryStream : public TStream {
   void DesactiverAccesDirect() { FMemoire = nullptr; }
 
  private:
-  std::vector<uint8_t> FOctets;  // capacity; the first FTaille bytes are the content
+  uint8_t* FOctets = nullptr;  // FCapacite bytes; the first FTaille are the content
+  int64_t FCapacite = 0;
   int64_t FTaille = 0;
   int64_t FPosition = 0;
 };
