@@ -55,6 +55,37 @@ TEST_F(IndexComparaison, UniqueChargementOrdonne) {
   EXPECT_EQ(numeros.back(), fin);
 }
 
+// Ascending creations outside transactions wait in a tail; every read, change or transaction places it first.
+TEST_F(IndexComparaison, QueueDeChargement) {
+  auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  for (int i = 1; i <= 100; ++i) ASSERT_EQ(xi.Creer(Rec(i)), static_cast<uint32_t>(i));
+  EXPECT_EQ(index->NombreEnAttente(), 100);
+  EXPECT_EQ(xi.Creer(Rec(100)), 0u);  // equal to the tail's last key
+  EXPECT_EQ(xi.Creer(Rec(40)), 0u);   // equal to a key in the tail
+  EXPECT_EQ(index->NombreEnAttente(), 0);
+  for (int i = 101; i <= 110; ++i) xi.Creer(Rec(i));
+  EXPECT_TRUE(xi.Modifier(105, Rec(0)));  // moves an entry of the tail to the front
+  EXPECT_TRUE(xi.Supprimer(50));
+  V attendu{105};
+  for (uint32_t n = 1; n <= 110; ++n)
+    if (n != 50 && n != 105) attendu.push_back(n);
+  EXPECT_EQ(index->Numeros().Items(), attendu);
+
+  // A creation that makes a pending transaction real: its entry is journalled and goes with the rollback.
+  for (int i = 200; i < 210; ++i) xi.Creer(Rec(i));
+  xi.InitTrans();
+  uint32_t dansTransaction = xi.Creer(Rec(300));
+  ASSERT_NE(dansTransaction, 0u);
+  EXPECT_EQ(index->NumeroDeRang(static_cast<int32_t>(index->Nombre())), dansTransaction);
+  xi.Rollback();
+  EXPECT_EQ(index->Nombre(), 119u);
+  EXPECT_EQ(index->PremierNumeroDeCle(Rec(200)), 50u);  // the smallest free number
+  EXPECT_EQ(index->PremierNumeroDeCle(Rec(209)), 119u);
+  index->Verifier();
+  xi.Vider();
+  EXPECT_EQ(index->Nombre(), 0u);
+}
+
 TEST_F(IndexComparaison, UniqueFiltreParUnChampBooleen) {
   auto* index = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
   uint32_t a = xi.Creer(Rec(1, 0, true));
@@ -186,6 +217,7 @@ struct TCasAleatoire {
   uint32_t PartCreations;  // out of 100
   bool AvecVider;
   uint32_t Initiaux;  // articles created before the run
+  bool Croissantes = false;  // keys mostly ascending, as in a load
 };
 
 class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
@@ -237,8 +269,10 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
   }
   for (int etape = 0; etape < cas.Etapes; ++etape) {
     uint32_t choix = alea() % 100;
-    TRec r = Rec(static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.NbCles)), static_cast<int32_t>(alea() % 5),
-                 alea() % 3 == 0);
+    const int32_t cle = cas.Croissantes && alea() % 8 != 0
+                            ? etape * 2 + static_cast<int32_t>(alea() % 3)
+                            : static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.NbCles));
+    TRec r = Rec(cle, static_cast<int32_t>(alea() % 5), alea() % 3 == 0);
     if (choix < cas.PartCreations) {
       uint32_t attendu = 1;
       while (modele.count(attendu)) ++attendu;
@@ -287,7 +321,8 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
 
 INSTANTIATE_TEST_SUITE_P(IndexComparaison, SequenceAleatoire,
                          ::testing::Values(TCasAleatoire{40, 3000, 1, 35, true, 0},
-                                           TCasAleatoire{1000000, 3000, 300, 40, false, 2500}));
+                                           TCasAleatoire{1000000, 3000, 300, 40, false, 2500},
+                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true}));
 
 }  // namespace
 }  // namespace korvo

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "DossierTemporaire.h"
+#include "ZonesMemoire.h"
 
 namespace korvo {
 namespace {
@@ -27,6 +30,32 @@ TEST(Flux, MemoireLectureEcritureEtPosition) {
   flux.SetPosition(4);
   flux.WriteBuffer("z", 1);
   EXPECT_EQ(flux.Bytes(), (std::vector<uint8_t>{'a', 'b', 0, 0, 'z'}));
+}
+
+// Growth from a small buffer to a mapped one and beyond keeps every byte; a shrunk then regrown stream shows
+// zeros, not the former bytes; RedimensionnerSansZeros hands out the memory for the caller to fill.
+TEST(Flux, MemoireCroissanceAuDelaDesGrandesZones) {
+  TMemoryStream flux;
+  std::vector<uint8_t> attendu;
+  for (uint32_t i = 0; attendu.size() < 3 * SeuilGrandeZone; ++i) {
+    const uint32_t mot = i * 2654435761u;
+    flux.WriteBuffer(&mot, 4);
+    attendu.insert(attendu.end(), reinterpret_cast<const uint8_t*>(&mot), reinterpret_cast<const uint8_t*>(&mot) + 4);
+  }
+  EXPECT_EQ(flux.Bytes(), attendu);
+  flux.SetSize(10);
+  flux.SetSize(SeuilGrandeZone * 4);
+  EXPECT_EQ(flux.Memory()[10], 0);
+  EXPECT_EQ(flux.Memory()[SeuilGrandeZone * 4 - 1], 0);
+  EXPECT_EQ(std::memcmp(flux.Memory(), attendu.data(), 10), 0);
+
+  uint8_t* octets = flux.RedimensionnerSansZeros(5);
+  std::memcpy(octets, "hello", 5);
+  EXPECT_EQ(flux.GetSize(), 5);
+  flux.SetPosition(0);
+  char lu[6] = {};
+  flux.ReadBuffer(lu, 5);
+  EXPECT_STREQ(lu, "hello");
 }
 
 TEST(Flux, CopieDepuisUnAutreFlux) {
