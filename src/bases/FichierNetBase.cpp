@@ -121,14 +121,21 @@ void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>&
   FCommandesNonForcees = true;
   if (!FFichier) LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
   std::vector<uint8_t> octets;
+  size_t nombre = 0;
   for (const TypeCommandeSerialisee& c : commandes)
-    if (c.Actions & ACS_EcritureDansFichier) octets.insert(octets.end(), c.Flux.begin(), c.Flux.end());
+    if (c.Actions & ACS_EcritureDansFichier) {
+      octets.insert(octets.end(), c.Flux.begin(), c.Flux.end());
+      ++nombre;
+    }
   if (octets.empty()) return;
   // The tail that a crash left after the last whole command goes before anything is appended behind it.
   if (FTailleValide >= 0 && FTailleValide < FFichier->Taille()) FFichier->Tronquer(FTailleValide);
   FTailleValide = -1;
   try {
-    FFichier->Ajouter(octets.data(), octets.size());
+    // A transaction is replayed whole or not at all: the keyword of its first command goes in last, so that a
+    // crash inside the append leaves bytes that are no section, dropped whole on reading, never its first
+    // commands alone. A single command cut short is dropped anyway.
+    FFichier->Ajouter(octets.data(), octets.size(), nombre > 1 ? static_cast<size_t>(kTailleMotCleCommande) : 0);
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& e) {

@@ -60,7 +60,8 @@ class IFichierNetBase : public virtual IInterface {
   // The number of registered blocks, hence of "DATA" sections a full write produces.
   virtual size_t NombreDonneesAEcrire() = 0;
   virtual bool GetCommandesNonForcees() = 0;
-  // Appends the commands whose actions hold ACS_EcritureDansFichier, durably, in one write.
+  // Appends the commands whose actions hold ACS_EcritureDansFichier, durably; after a crash a reading finds all
+  // of them or none.
   virtual void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) = 0;
   // Reads the whole base; raises (EExceptionLectureFichier, EExceptionFormatFichierInconnu, ...).
   virtual void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) = 0;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -283,16 +284,34 @@ void TFichierReseau::DefinirInjecteurPanneAjout(TInjecteurPanneAjout injecteur) 
   InjecteurPanneAjout() = std::move(injecteur);
 }
 
-void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille) {
+void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille, size_t retenus) {
   const int64_t avant = Taille();
+  retenus = std::min(retenus, taille);
+  const uint8_t* suite = octets + retenus;
+  const size_t tailleSuite = taille - retenus;
+  const off_t positionSuite = static_cast<off_t>(avant) + static_cast<off_t>(retenus);
   int code = 0;
   if (const TInjecteurPanneAjout& injecteur = InjecteurPanneAjout(); injecteur && (code = injecteur(FChemin)) != 0)
-    EcrireTout(FDescripteur, octets, taille / 2, static_cast<off_t>(avant));
+    EcrireTout(FDescripteur, suite, tailleSuite / 2, positionSuite);
   else
-    code = EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(avant));
+    code = EcrireTout(FDescripteur, suite, tailleSuite, positionSuite);
+  bool forcage = false;
+  if (!code && retenus > 0) {
+    // The held-back head goes in only once the rest is on the disk.
+    if (fdatasync(FDescripteur) != 0) {
+      code = errno;
+      forcage = true;
+    } else {
+      code = EcrireTout(FDescripteur, octets, retenus, static_cast<off_t>(avant));
+    }
+  }
   if (code) {
     if (ftruncate(FDescripteur, avant) == 0) fdatasync(FDescripteur);
-    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(code)}));
+    const std::string texte =
+        Format(forcage ? FichierReseau_RS_ForcageImpossible : FichierReseau_RS_EcritureImpossible,
+               {FChemin, TexteErrno(code)});
+    if (forcage) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
+    LeverErreurNet<EExceptionEcritureFichier>(texte);
   }
   if (fdatasync(FDescripteur) != 0)
     LeverErreurNet<EExceptionEcritureFichierPhysique>(

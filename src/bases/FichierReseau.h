@@ -64,7 +64,9 @@ class TFichierReseau {
   void Remplacer(const uint8_t* octets, size_t taille);
   // Appends the bytes at the end and flushes them (fdatasync) before answering. On a failed write the file
   // is cut back to its former size. Raises as Remplacer.
-  void Ajouter(const uint8_t* octets, size_t taille);
+  // With `retenus` > 0 the first `retenus` bytes are written last, once the others are flushed: until then the
+  // appended bytes start with zeros, so that a crash never leaves a readable prefix of them behind.
+  void Ajouter(const uint8_t* octets, size_t taille, size_t retenus = 0);
   // Cuts the file to the size and flushes it.
   void Tronquer(int64_t taille);
   // fsync; a refusal raises EExceptionEcritureFichierPhysique.

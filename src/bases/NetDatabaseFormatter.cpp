@@ -200,7 +200,7 @@ bool TNetDatabaseFormatter::CommandeSuivante() {
     int32_t taille = -1;
     if (flux->Restant() >= 4) flux->Read(&taille, 4);
     if (taille >= 0 && taille <= flux->Restant()) {
-      flux->SetPosition(position + 7);
+      flux->SetPosition(position + kTailleMotCleCommande);
       return true;
     }
     flux->SetPosition(position);

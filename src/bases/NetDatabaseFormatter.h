@@ -55,6 +55,9 @@ struct TypeEnteteNetBase {
 };
 
 // One reading or writing pass over the stream of an open base file.
+// The bytes of the keyword "CMD" that opens a command section (its length, then its characters).
+inline constexpr int64_t kTailleMotCleCommande = 7;
+
 class TNetDatabaseFormatter : public TNetFormatter {
   KORVO_CLASSE(TNetDatabaseFormatter, TNetFormatter)
  public:

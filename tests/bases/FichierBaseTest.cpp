@@ -192,6 +192,43 @@ TEST_F(FichierBase, CommandeTronqueeIgnoreeEntiere) {
   }
 }
 
+// The commands of one append are replayed all or none: until the rest is on the disk the keyword of the first one
+// is left as zeros, so every state a crash can leave reads without any of them, and the next append replaces it.
+TEST_F(FichierBase, AjoutDeCommandesCoupeIgnoreEntier) {
+  size_t avant = 0;
+  {
+    TBaseCompteurs base;
+    base.Creer(Chemin());
+    base.Ajouter(base.Un, 1);
+    avant = std::filesystem::file_size(Chemin());
+    TLectureEcritureCommandesModifications serialiseur(&base);
+    TCommandeAjout a(base.Un, 2), b(base.Deux, 3);
+    base.EcrireCommandes({serialiseur.SerialiserCommande(&a), serialiseur.SerialiserCommande(&b)});
+  }
+  const std::vector<uint8_t> complet = LireFichier(Chemin());
+  {
+    TBaseCompteurs relue;
+    EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureSeule));
+    EXPECT_EQ(relue.Un->Valeurs, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(relue.Deux->Valeurs, std::vector<int32_t>{3});
+  }
+  for (size_t coupe = avant + kTailleMotCleCommande; coupe <= complet.size(); ++coupe) {
+    std::vector<uint8_t> image(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(coupe));
+    std::fill_n(image.begin() + static_cast<ptrdiff_t>(avant), kTailleMotCleCommande, 0);
+    EcrireFichier(Chemin("Coupe.zek"), image);
+    TBaseCompteurs relue;
+    EXPECT_FALSE(relue.LireFichier(Chemin("Coupe.zek"), GOF_LectureEcriture)) << coupe;
+    EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{1}) << coupe;
+    EXPECT_TRUE(relue.Deux->Valeurs.empty()) << coupe;
+    EXPECT_EQ(relue.GetFichier()->TailleValide(), static_cast<int64_t>(avant)) << coupe;
+    relue.Ajouter(relue.Deux, 4);
+    TBaseCompteurs apres;
+    EXPECT_FALSE(apres.LireFichier(Chemin("Coupe.zek"), GOF_LectureSeule));
+    EXPECT_EQ(apres.Un->Valeurs, std::vector<int32_t>{1}) << coupe;
+    EXPECT_EQ(apres.Deux->Valeurs, std::vector<int32_t>{4}) << coupe;
+  }
+}
+
 TEST_F(FichierBase, CommandeRefuseeRapporteeSansArreterLaLecture) {
   {
     TBaseCompteurs base;
