@@ -1,5 +1,5 @@
-// Crash safety: a child process commits in a loop and is killed with SIGKILL at random moments; every commit it
-// reported stays in the base, which always opens.
+// Crash safety: a child process commits in a loop and is killed with SIGKILL at random moments, between writes
+// and inside large appends; every commit it reported stays in the base, which always opens.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,54 +9,46 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
 #include <thread>
 
-#include "BaseEssai.h"
+#include "BaseTransEssai.h"
+#include "DictionnaireExtensions.h"
 #include "DossierTemporaire.h"
 #include "ProcessusEnfant.h"
-
 
 namespace korvo::tests {
 namespace {
 
-// Run by TuesAuHasard: opens or creates the base, then appends one command per commit and reports each value
-// once it is durable; a full write every 25 commits.
-TEST(ResistanceCrash, EnfantQuiCommite) {
+// What a child is given: the base's path and the pipe on which it reports each commit once it returned.
+bool ParametresEnfant(std::string& chemin, int& tube) {
   const char* parametre = std::getenv("KORVO_ESSAI_CRASH");
-  if (!parametre) GTEST_SKIP() << "run by ResistanceCrash.TuesAuHasard";
+  if (!parametre) return false;
   std::string texte(parametre);
   const size_t separateur = texte.rfind(':');
-  const std::string chemin = texte.substr(0, separateur);
-  const int tube = std::stoi(texte.substr(separateur + 1));
-  TBaseCompteurs base;
-  if (std::filesystem::exists(chemin))
-    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
-  else
-    base.Creer(chemin);
-  int32_t valeur = static_cast<int32_t>(base.Un->Valeurs.size());
-  for (;;) {
-    ++valeur;
-    base.Ajouter(base.Un, valeur);
-    if (write(tube, &valeur, sizeof valeur) != sizeof valeur) return;
-    if (valeur % 25 == 0) base.Ecrire();
-  }
+  chemin = texte.substr(0, separateur);
+  tube = std::stoi(texte.substr(separateur + 1));
+  return true;
 }
 
-TEST(ResistanceCrash, TuesAuHasard) {
-  DossierTemporaire dossier;
-  const std::string chemin = (dossier / "Crash.zek").string();
-  std::mt19937 hasard(20261212);
-  std::uniform_int_distribution<int> delai(1, 120);
+bool Signaler(int tube, int32_t valeur) { return write(tube, &valeur, sizeof valeur) == sizeof valeur; }
+
+// Starts `enfant` (a test of this binary) on the base `tours` times and kills it with SIGKILL a random delay after
+// its first report. `verifier` reads the base after each kill, given the last value the child reported, and
+// answers the number of commits it found; the child must have reported one more than the round before found.
+void TuerAuHasard(const char* enfant, const std::string& chemin, uint32_t graine, int tours, int delaiMax,
+                  const std::function<int32_t(int tour, int32_t dernier)>& verifier) {
+  std::mt19937 hasard(graine);
+  std::uniform_int_distribution<int> delai(1, delaiMax);
   int32_t total = 0;
-  int finsIncompletes = 0;
-  for (int tour = 0; tour < 20; ++tour) {
+  for (int tour = 0; tour < tours; ++tour) {
     int tube[2];
     ASSERT_EQ(pipe(tube), 0);
     std::string variable = "KORVO_ESSAI_CRASH=" + chemin + ":" + std::to_string(tube[1]);
-    const pid_t pid = tests::RelancerTest("ResistanceCrash.EnfantQuiCommite", variable);
+    const pid_t pid = tests::RelancerTest(enfant, variable);
     ASSERT_GT(pid, 0);
     close(tube[1]);
     // Wait for the first report, then kill at a random moment.
@@ -69,21 +61,155 @@ TEST(ResistanceCrash, TuesAuHasard) {
     while (read(tube[0], &lu, sizeof lu) == sizeof lu) dernier = lu;
     close(tube[0]);
     ASSERT_GT(dernier, total) << "tour " << tour << ": the child reported no commit";
+    total = verifier(tour, dernier);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// Run by TuesAuHasard: opens or creates the base, then appends one command per commit and reports each value
+// once it is durable; a full write every 25 commits.
+TEST(ResistanceCrash, EnfantQuiCommite) {
+  std::string chemin;
+  int tube = -1;
+  if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.TuesAuHasard";
+  TBaseCompteurs base;
+  if (std::filesystem::exists(chemin))
+    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+  else
+    base.Creer(chemin);
+  int32_t valeur = static_cast<int32_t>(base.Un->Valeurs.size());
+  for (;;) {
+    ++valeur;
+    base.Ajouter(base.Un, valeur);
+    if (!Signaler(tube, valeur)) return;
+    if (valeur % 25 == 0) base.Ecrire();
+  }
+}
+
+TEST(ResistanceCrash, TuesAuHasard) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Crash.zek").string();
+  int32_t total = 0;
+  int finsIncompletes = 0;
+  TuerAuHasard("ResistanceCrash.EnfantQuiCommite", chemin, 20261212, 20, 120, [&](int tour, int32_t dernier) {
     TBaseCompteurs relue;
     TRef<IResultat> erreurs = relue.LireFichier(chemin, GOF_LectureSeule);
     EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
     const std::vector<int32_t>& valeurs = relue.Un->Valeurs;
     // Every reported commit, in order, and at most the one that was durable but not yet reported.
-    ASSERT_GE(static_cast<int32_t>(valeurs.size()), dernier) << "tour " << tour;
-    ASSERT_LE(static_cast<int32_t>(valeurs.size()), dernier + 1) << "tour " << tour;
-    for (size_t i = 0; i < valeurs.size(); ++i) ASSERT_EQ(valeurs[i], static_cast<int32_t>(i + 1)) << "tour " << tour;
+    EXPECT_GE(static_cast<int32_t>(valeurs.size()), dernier) << "tour " << tour;
+    EXPECT_LE(static_cast<int32_t>(valeurs.size()), dernier + 1) << "tour " << tour;
+    for (size_t i = 0; i < valeurs.size(); ++i)
+      if (valeurs[i] != static_cast<int32_t>(i + 1)) {
+        ADD_FAILURE() << "tour " << tour << ": value " << i << " is " << valeurs[i];
+        break;
+      }
     EXPECT_TRUE(relue.Deux->Valeurs.empty());
     finsIncompletes += relue.GetFichier()->TailleValide() >= 0;
-    total = static_cast<int32_t>(valeurs.size());
-  }
+    return total = static_cast<int32_t>(valeurs.size());
+  });
   RecordProperty("commits", total);
   RecordProperty("fins_incompletes", finsIncompletes);
   std::cout << "commits: " << total << ", torn tails dropped: " << finsIncompletes << "\n";
+}
+
+// Large commands, so that kills often land inside an append: each commit creates a class named after its number
+// and renames the first class to a text of many pages that carries that number.
+constexpr size_t kTailleGrandNom = 512 * 1024;
+
+std::string GrandNom(int32_t numero) {
+  const std::string marque = "<" + std::to_string(numero) + ">";
+  std::string nom(kTailleGrandNom, static_cast<char>('a' + numero % 26));
+  nom.replace(0, marque.size(), marque);
+  nom.replace(nom.size() - marque.size(), marque.size(), marque);
+  return nom;
+}
+
+// The served base of a child or of a check, with the broadcasting double its commits need.
+struct TEcoleServie {
+  TEcoleServie() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  }
+  ~TEcoleServie() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID); }
+  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TBaseEcoleTrans base;
+};
+
+// Run by GrandesCommandesTueesEnCoursDEcriture: as EnfantQuiCommite, with one large command per commit and a full
+// write every 16 commits.
+TEST(ResistanceCrash, EnfantQuiEcritDeGrandsArticles) {
+  std::string chemin;
+  int tube = -1;
+  if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.GrandesCommandesTueesEnCoursDEcriture";
+  TEcoleServie ecole;
+  TBaseEcoleTrans& base = ecole.base;
+  if (std::filesystem::exists(chemin))
+    ASSERT_FALSE(base.LireFichier(chemin, GOF_LectureEcritureExclusive));
+  else
+    base.Creer(chemin);
+  base.SetEstClientServeur(true);
+  base.CreerNotifiantReseau(0);
+  TXiClassesEcole* classes = base.BaseXi->Classes;
+  if (classes->Nombre() == 0) {
+    TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+    classes->Creer(TClasseEcole{0, GrandNom(0)});
+    t->Commit();
+  }
+  const uint32_t grand = *classes->begin();
+  int32_t numero = static_cast<int32_t>(classes->Nombre()) - 1;
+  for (;;) {
+    ++numero;
+    TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+    classes->Creer(TClasseEcole{0, std::to_string(numero)});
+    TClasseEcole renommee = *classes->Contenu(grand);
+    renommee.Nom = GrandNom(numero);
+    classes->Modifier(grand, renommee);
+    t->Commit();
+    ecole.reseau->Envois.clear();
+    if (!Signaler(tube, numero)) return;
+    if (numero % 16 == 0) base.Ecrire();
+  }
+}
+
+TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Crash.zek").string();
+  int finsIncompletes = 0;
+  TuerAuHasard("ResistanceCrash.EnfantQuiEcritDeGrandsArticles", chemin, 20261213, 20, 60, [&](int tour, int32_t dernier) {
+    TEcoleServie relue;
+    TRef<IResultat> erreurs = relue.base.LireFichier(chemin, GOF_LectureSeule);
+    EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
+    TXiClassesEcole* classes = relue.base.BaseXi->Classes;
+    const int32_t dernierTrouve = static_cast<int32_t>(classes->Nombre()) - 1;
+    EXPECT_GE(dernierTrouve, dernier) << "tour " << tour;
+    EXPECT_LE(dernierTrouve, dernier + 1) << "tour " << tour;
+    // The large article first, carrying the last commit, then one class per commit in order.
+    int32_t attendu = 0;
+    for (uint32_t n : *classes) {
+      const std::string& nom = classes->Contenu(n)->Nom;
+      if (attendu == 0 ? nom != GrandNom(dernierTrouve) : nom != std::to_string(attendu)) {
+        ADD_FAILURE() << "tour " << tour << ": class " << attendu << " is " << nom.substr(0, 12) << " size " << nom.size()
+                      << ", last found " << dernierTrouve << ", last reported " << dernier;
+        break;
+      }
+      ++attendu;
+    }
+    EXPECT_EQ(relue.base.BaseXi->Eleves->Nombre(), 0u);
+    finsIncompletes += relue.base.GetFichier()->TailleValide() >= 0;
+    return dernierTrouve;
+  });
+  // Temporaries of full writes cut short are hidden, and the next exclusive opening removes them.
+  for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
+    EXPECT_TRUE(e.path().filename() == "Crash.zek" || e.path().filename().string().starts_with(".Crash.zek."))
+        << e.path();
+  {
+    TEcoleServie derniere;
+    EXPECT_FALSE(derniere.base.LireFichier(chemin, GOF_LectureEcritureExclusive));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1);
+  RecordProperty("fins_incompletes", finsIncompletes);
+  std::cout << "torn tails dropped: " << finsIncompletes << "\n";
 }
 
 }  // namespace
