@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -102,24 +103,46 @@ void BM_EcrireBase(benchmark::State& state) {
   state.counters["octets"] = static_cast<double>(std::filesystem::file_size(CheminBase()));
 }
 
+// Reads a whole file into fresh memory, as a plain program would.
+void LireFichierBrut(const std::string& chemin) {
+  int fd = open(chemin.c_str(), O_RDONLY);
+  std::vector<uint8_t> octets(static_cast<size_t>(lseek(fd, 0, SEEK_END)));
+  for (size_t fait = 0; fait < octets.size();)
+    fait += static_cast<size_t>(pread(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(fait)));
+  close(fd);
+  benchmark::DoNotOptimize(octets.data());
+}
+
+// Each iteration also reads the base file as plain bytes, untimed, so that the ratio between the two
+// ("fois_fichier_brut") is taken under the same machine load.
 void BM_LireBase(benchmark::State& state) {
   if (!std::filesystem::exists(CheminBase())) {
     TBaseBench base;
     base.Remplir();
     base.Creer(CheminBase());
   }
+  using Horloge = std::chrono::steady_clock;
   double parArticle = 0;
+  Horloge::duration base{}, brut{};
   for (auto _ : state) {
-    const size_t avant = OctetsResidents();
-    auto base = std::make_unique<TBaseBench>();
-    base->LireFichier(CheminBase(), GOF_LectureSeule);
-    parArticle = static_cast<double>(OctetsResidents() - avant) / NbArticles;
-    // Freeing the base is not part of reading it.
     state.PauseTiming();
-    base.reset();
+    const auto debutBrut = Horloge::now();
+    LireFichierBrut(CheminBase());
+    brut += Horloge::now() - debutBrut;
+    const size_t avant = OctetsResidents();
+    state.ResumeTiming();
+    const auto debut = Horloge::now();
+    auto lue = std::make_unique<TBaseBench>();
+    lue->LireFichier(CheminBase(), GOF_LectureSeule);
+    base += Horloge::now() - debut;
+    // Measuring memory and freeing the base are not part of reading it.
+    state.PauseTiming();
+    parArticle = static_cast<double>(OctetsResidents() - avant) / NbArticles;
+    lue.reset();
     state.ResumeTiming();
   }
   state.counters["memoire_par_article"] = parArticle;
+  state.counters["fois_fichier_brut"] = std::chrono::duration<double>(base) / std::chrono::duration<double>(brut);
 }
 
 // The share of the table engine in a reading: the same articles created in the same tables, no file.
@@ -146,19 +169,12 @@ void BM_EcrireFichierBrut(benchmark::State& state) {
 }
 
 void BM_LireFichierBrut(benchmark::State& state) {
-  for (auto _ : state) {
-    int fd = open(CheminBrut().c_str(), O_RDONLY);
-    std::vector<uint8_t> octets(static_cast<size_t>(lseek(fd, 0, SEEK_END)));
-    for (size_t fait = 0; fait < octets.size();)
-      fait += static_cast<size_t>(pread(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(fait)));
-    close(fd);
-    benchmark::DoNotOptimize(octets.data());
-  }
+  for (auto _ : state) LireFichierBrut(CheminBrut());
 }
 
 BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EcrireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CreerArticlesSeuls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -242,8 +242,8 @@ class TNetXiType : public TNetXi {
   void EcrireEnregistrement(IFormatter* formateur) override {
     PlanEnregistrement<N>().Executer(mSerialise, &FNet, formateur);
   }
+  // Every described field is read, so the record needs no reset first.
   void LireEnregistrement(IFormatter* formateur) override {
-    FNet = N{};
     PlanEnregistrement<N>().Lire(&FNet, formateur, FMemoireLecture);
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }

@@ -1,6 +1,8 @@
 #include "AllocateurParBloc.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "ZonesMemoire.h"
 
@@ -23,15 +25,14 @@ size_t TAllocateurParBloc::Agrandir(size_t n) {
   return ancienne;
 }
 
-void TAllocateurParBloc::ActiverSlotProprietaire() {
-  if (FOffsetOwner == 0) FOffsetOwner = Agrandir(sizeof(void*));
-}
-
-bool TAllocateurParBloc::EstVivant(const void* element) const {
-  if (FOffsetOwner == 0) return true;
-  const void* proprietaire;
-  std::memcpy(&proprietaire, static_cast<const std::byte*>(element) + FOffsetOwner, sizeof proprietaire);
-  return proprietaire == this;
+std::vector<const std::byte*> TAllocateurParBloc::ElementsLibres() const {
+  std::vector<const std::byte*> libres;
+  for (const void* e = FAddrRecyclage; e;) {
+    libres.push_back(static_cast<const std::byte*>(e));
+    std::memcpy(&e, e, sizeof(void*));
+  }
+  std::sort(libres.begin(), libres.end(), std::less<>());
+  return libres;
 }
 
 void* TAllocateurParBloc::Allouer() {
@@ -60,15 +61,10 @@ void* TAllocateurParBloc::Allouer() {
     --FNbElemsAvantNouvelleAlloc;
   }
   ++FNbElemsAlloues;
-  if (FOffsetOwner) {
-    const void* soi = this;
-    std::memcpy(static_cast<std::byte*>(e) + FOffsetOwner, &soi, sizeof soi);
-  }
   return e;
 }
 
 void TAllocateurParBloc::Liberer(void* element) {
-  if (FOffsetOwner) std::memset(static_cast<std::byte*>(element) + FOffsetOwner, 0, sizeof(void*));
   std::memcpy(element, &FAddrRecyclage, sizeof(void*));
   FAddrRecyclage = element;
   --FNbElemsAlloues;

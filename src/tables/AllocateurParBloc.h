@@ -2,11 +2,14 @@
 // and the typed pool of objects placed in such elements.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace korvo {
 
@@ -43,17 +46,15 @@ class TAllocateurParBloc {
     TypeBlocMemoire* BlocPrecedent;
     size_t Octets;  // the whole block, header included
   };
-  // Places an owner slot at the end of each element: set while the element is handed out.
-  void ActiverSlotProprietaire();
-  bool EstVivant(const void* element) const;
-  // Calls f(element) on every element handed out at least once whose owner slot is set.
+  // The elements given back and not handed out again, in address order (the recycling list holds them).
+  std::vector<const std::byte*> ElementsLibres() const;
+  // Calls f(element) on every element handed out and not given back.
   template <class F>
   void PourChaqueVivant(F&& f);
 
   TypeBlocMemoire* FDernierBloc = nullptr;
   int32_t FNbElemsAlloues = 0;
   size_t FTailleBloc;
-  size_t FOffsetOwner = 0;
   int32_t FNbElementsProchaineAlloc;
   int32_t FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;
@@ -62,17 +63,18 @@ class TAllocateurParBloc {
 
 template <class F>
 void TAllocateurParBloc::PourChaqueVivant(F&& f) {
+  const std::vector<const std::byte*> libres = ElementsLibres();
   for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) {
     int32_t n = b == FDernierBloc ? b->NbElems - FNbElemsAvantNouvelleAlloc : b->NbElems;
     for (int32_t i = 0; i < n; ++i) {
       std::byte* e = b->Adresse + static_cast<size_t>(i) * FTailleBloc;
-      if (EstVivant(e)) f(e);
+      if (libres.empty() || !std::binary_search(libres.begin(), libres.end(), e, std::less<>())) f(e);
     }
   }
 }
 
-// Objects of one type placed in the elements of a block allocator. Objects with a destructor get an owner
-// slot, so that Clear can find and destroy the live ones in one walk.
+// Objects of one type placed in the elements of a block allocator. Clear destroys the live ones: every
+// element handed out except those on the recycling list.
 template <class A>
 class TAllocateurObjets : public TAllocateurParBloc {
   static constexpr size_t Arrondi(size_t n) { return (n + 7) / 8 * 8; }
@@ -81,7 +83,6 @@ class TAllocateurObjets : public TAllocateurParBloc {
   static constexpr bool DestructeurNecessaire = !std::is_trivially_destructible_v<A>;
   explicit TAllocateurObjets(int32_t premierBloc) : TAllocateurParBloc(Arrondi(sizeof(A)), premierBloc) {
     static_assert(alignof(A) <= 16, "over-aligned records are not supported");
-    if constexpr (DestructeurNecessaire) ActiverSlotProprietaire();
     FTailleBloc = (FTailleBloc + alignof(A) - 1) / alignof(A) * alignof(A);
   }
   ~TAllocateurObjets() override { TAllocateurObjets::Clear(); }

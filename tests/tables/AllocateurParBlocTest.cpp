@@ -68,10 +68,14 @@ TEST(AllocateurObjets, ClearDetruitLesObjetsVivantsSeulement) {
   for (int i = 0; i < 7; ++i) objets.push_back(a.AllouerObjet());
   a.DetruireObjet(objets[2]);
   a.DetruireObjet(objets[5]);
+  a.DetruireObjet(objets[6]);
+  EXPECT_EQ(a.AllouerObjet(), objets[6]);  // recycled: live again
   EXPECT_EQ(Compteur::Vivants, 5);
   a.Clear();
   EXPECT_EQ(Compteur::Vivants, 0);
   EXPECT_EQ(a.NbBlocs(), 0);
+  // Records carry no bookkeeping of their own.
+  EXPECT_EQ(a.TailleElement(), (sizeof(Compteur) + 7) / 8 * 8);
 }
 
 TEST(AllocateurObjets, EnregistrementSimpleSansSlotProprietaire) {
