@@ -104,6 +104,24 @@ TEST_F(NetXi, IndexesDAccordAvecUnParcoursApresLecture) {
   for (uint32_t n : *relue.Eleves) EXPECT_EQ(relue.Eleves->NumeroDIdent(relue.Eleves->Contenu(n)->Ident), n);
 }
 
+// A table stored only from a later version than the base's is not registered, and still gives identifiers.
+TEST_F(NetXi, TableNonStockeeAvantSaVersionDonneSesIdents) {
+  struct TBaseAncienne : TNetBase {
+    TBaseAncienne() : TNetBase(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA")), Classes(korvo::Creer<TXiClassesEcole>()) {
+      NetClasses = InscrireTable<TNetClasses>(Classes.get(), {12, 0}, "CLASSE");
+    }
+    ~TBaseAncienne() override { LibererNetDonnees(); }
+    TProprio<TXiClassesEcole> Classes;
+    TNetClasses* NetClasses = nullptr;
+  } base;
+  EXPECT_EQ(base.NetClasses, nullptr);
+  EXPECT_EQ(base.GetNetTableParNum(0), nullptr);
+  const uint32_t a = base.Classes->Creer(TClasseEcole{0, "6A"});
+  const uint32_t b = base.Classes->Creer(TClasseEcole{0, "6B"});
+  EXPECT_EQ(base.Classes->IdentDeNumero(a), 1u);
+  EXPECT_EQ(base.Classes->IdentDeNumero(b), 2u);
+}
+
 TEST_F(NetXi, ArticleNonEcritSauteALaLecture) {
   {
     TBaseEcole base;
