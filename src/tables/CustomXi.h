@@ -139,6 +139,8 @@ class TCustomXi : public TCustomXiAbstrait {
     if (n == 0) return;
     FArticles.Reserver(static_cast<int32_t>(std::min<uint32_t>(n, INT32_MAX)));
     FListe.ReserverTotal(static_cast<size_t>(Borne()) + n);
+    TPtrHooks hooks = FHooks;
+    for (THook* h : *hooks) h->Reserver(n);
   }
 
   // Temporary records of the record type (value-initialised; returned records are destroyed).

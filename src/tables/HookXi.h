@@ -49,6 +49,8 @@ class THookXi : public THookXiAbstrait {
   virtual bool AvantSuppression(uint32_t numero, const T& actuel) { return true; }
   virtual void ApresSuppression(uint32_t numero) {}
   virtual void Vider() {}
+  // The table expects about n more creations (a load that knows its count).
+  virtual void Reserver(uint32_t n) {}
   virtual std::unique_ptr<TObjetTransHook> InitTrans() = 0;
   virtual void Rollback(TObjetTransHook* objet) = 0;
   virtual void Commit(TObjetTransHook* objet) = 0;

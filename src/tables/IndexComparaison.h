@@ -301,6 +301,10 @@ class TIndexComparaison_ : public TIndexXi<T> {
     else if (FOuAncien == ouDansListe && FPosAncien > 0)
       FListe.Delete(FPosAncien - 1);
   }
+  // An empty index outside transactions gets its tail ready for an ordered load.
+  void Reserver(uint32_t n) override {
+    if (FListe.Count() == 0 && FQueue.empty() && FListe.NbTrans() == 0) FQueue.reserve(n);
+  }
   void Vider() override {
     FQueue.clear();
     FEnAttente.Clear();
