@@ -59,6 +59,8 @@ void* TAllocateurParBloc::Allouer() {
     e = FAddrElementLibre;
     FAddrElementLibre += FTailleBloc;
     --FNbElemsAvantNouvelleAlloc;
+    // Fresh elements are handed out in address order: fetch a few ahead for writing.
+    if (FNbElemsAvantNouvelleAlloc > 8) __builtin_prefetch(FAddrElementLibre + 8 * FTailleBloc, 1);
   }
   ++FNbElemsAlloues;
   return e;
