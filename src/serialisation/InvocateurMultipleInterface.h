@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "DeclarationInvocable.h"
 #include "InvocateurMultiple.h"
+#include "ListeEcouteurs.h"
 
 namespace korvo {
 
@@ -68,42 +67,26 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable, public IInvoc
     transfert->SetInvocateur(this);
     return ref;
   }
-  int32_t Ajouter(I* ecouteur) override {
-    auto liste = std::make_shared<std::vector<I*>>(*FEcouteurs);
-    liste->push_back(ecouteur);
-    FEcouteurs = std::move(liste);
-    return static_cast<int32_t>(FEcouteurs->size()) - 1;
-  }
-  int32_t Enlever(I* ecouteur) override {
-    for (size_t i = 0; i < FEcouteurs->size(); ++i)
-      if ((*FEcouteurs)[i] == ecouteur) {
-        auto liste = std::make_shared<std::vector<I*>>(*FEcouteurs);
-        liste->erase(liste->begin() + static_cast<std::ptrdiff_t>(i));
-        FEcouteurs = std::move(liste);
-        return static_cast<int32_t>(i);
-      }
-    return -1;
-  }
-  void Suspendre() override { ++FSuspension; }
-  void Reprendre() override {
-    if (FSuspension > 0) --FSuspension;
-  }
-  int32_t NombreEcouteurs() override { return static_cast<int32_t>(FEcouteurs->size()); }
+  int32_t Ajouter(I* ecouteur) override { return FEcouteurs.Ajouter(ecouteur); }
+  int32_t Enlever(I* ecouteur) override { return FEcouteurs.Enlever(ecouteur); }
+  void Suspendre() override { FEcouteurs.Suspendre(); }
+  void Reprendre() override { FEcouteurs.Reprendre(); }
+  int32_t NombreEcouteurs() override { return FEcouteurs.Nombre(); }
 
   // Calls the method on every listener of a snapshot of the list, in order; a method with a result answers the
   // last listener's (a default value when none was called). A listener that raises stops the call there.
   template <auto MP, class... A>
   detail::ResultatDe<MP> Diffuser(A&... arguments) {
     using R = detail::ResultatDe<MP>;
-    const std::shared_ptr<const std::vector<I*>> instantane = FEcouteurs;
-    TRef<IInterface> vivant(this->Inconnu());
+    const auto instantane = FEcouteurs.Instantane();
+    TRef<IInterface> vivant(this->Inconnu());  // a listener may drop the last reference to the invoker
     if constexpr (std::is_void_v<R>) {
-      if (FSuspension != 0) return;
+      if (FEcouteurs.Suspendue()) return;
       for (I* e : *instantane)
         if (e) (e->*MP)(arguments...);
     } else {
       R resultat{};
-      if (FSuspension != 0) return resultat;
+      if (FEcouteurs.Suspendue()) return resultat;
       for (I* e : *instantane)
         if (e) resultat = (e->*MP)(arguments...);
       return resultat;
@@ -111,8 +94,7 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable, public IInvoc
   }
 
  private:
-  std::shared_ptr<const std::vector<I*>> FEcouteurs = std::make_shared<const std::vector<I*>>();
-  int32_t FSuspension = 0;
+  TListeEcouteurs<I*> FEcouteurs;
 };
 
 template <class I>
