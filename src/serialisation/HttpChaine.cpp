@@ -6,6 +6,7 @@
 
 #include "FormateurTexte.h"
 #include "InfoType.h"
+#include "Valeurs/TexteIntervalles.h"
 
 namespace korvo {
 
@@ -199,28 +200,6 @@ TypeDomaine THttpChaine::StringCourteToTypeDomaine(std::string_view v) {
   return d;
 }
 
-namespace {
-template <class Contient>
-std::string Plages(int32_t premier, int32_t dernier, Contient contient) {
-  std::string r = "[";
-  bool premierePlage = true;
-  for (int64_t i = premier; i <= dernier;) {
-    if (!contient(i)) {
-      ++i;
-      continue;
-    }
-    int64_t fin = i;
-    while (fin + 1 <= dernier && contient(fin + 1)) ++fin;
-    if (!premierePlage) r += ',';
-    premierePlage = false;
-    r += std::to_string(i);
-    if (fin > i) r += ".." + std::to_string(fin);
-    i = fin + 1;
-  }
-  return r + "]";
-}
-}  // namespace
-
 std::string THttpChaine::EnsembleCardinalToString(const TypeEnsembleCardinal& e) {
   std::string r = "[";
   for (int32_t k = 0; k < e.Count();) {
@@ -278,7 +257,7 @@ bool THttpChaine::StringToEnsembleCardinal(std::string_view chaine, TypeEnsemble
 }
 
 std::string THttpChaine::TypeEnsembleToString(const TypeEnsemble1a80& e) {
-  return Plages(1, 80, [&](int64_t i) { return e.Contient(static_cast<int32_t>(i)); });
+  return TexteIntervalles(1, 80, [&](int64_t i) { return e.Contient(static_cast<int32_t>(i)); });
 }
 
 TypeEnsemble1a80 THttpChaine::StringToTypeEnsemble(std::string_view chaine) {

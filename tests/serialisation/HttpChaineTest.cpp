@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace korvo {
 namespace {
 
@@ -75,6 +77,25 @@ TEST(HttpChaine, Sets) {
   EXPECT_EQ(THttpChaine::TypeDomaineToString(d).substr(0, 4), "0110");
   EXPECT_TRUE(THttpChaine::StringToTypeDomaine("").EstVide());
   EXPECT_TRUE(THttpChaine::StringCourteToTypeDomaine("n'importe quoi").EstVide());
+}
+
+// The run text of the 1..80 set at its edges: empty, first and last numbers, a run of two, the whole range.
+TEST(HttpChaine, RunTextOfTheSmallSet) {
+  const struct {
+    std::vector<int32_t> nombres;
+    const char* texte;
+  } cas[] = {{{}, "[]"},           {{1}, "[1]"},           {{80}, "[80]"},
+             {{1, 2}, "[1..2]"},   {{1, 3, 80}, "[1,3,80]"}, {{79, 80}, "[79..80]"},
+             {{5, 6, 7, 9}, "[5..7,9]"}};
+  for (const auto& c : cas) {
+    TypeEnsemble1a80 e;
+    for (int32_t n : c.nombres) e.Ajouter(n);
+    EXPECT_EQ(THttpChaine::TypeEnsembleToString(e), c.texte);
+    EXPECT_EQ(THttpChaine::StringToTypeEnsemble(c.texte), e) << c.texte;
+  }
+  TypeEnsemble1a80 tout;
+  for (int32_t n = 1; n <= 80; ++n) tout.Ajouter(n);
+  EXPECT_EQ(THttpChaine::TypeEnsembleToString(tout), "[1..80]");
 }
 
 TEST(HttpChaine, DecodersAndXmlCharacters) {
