@@ -243,11 +243,10 @@ void TNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& comman
   FFichier->EcrireCommandes(commandes);
 }
 
-TypeCommandeSerialisee TNetBase::EnregistrerCommande(TCommandeModification* commande) {
+void TNetBase::EnregistrerCommande(TCommandeModification* commande, bool) {
   plateforme::VerifierThreadPrincipal("TNetBase.EnregistrerCommande");
   TypeCommandeSerialisee serialisee = FCommandes.SerialiserCommande(commande);
   if (serialisee.Actions & ACS_EcritureDansFichier) FFichier->EcrireCommandes({serialisee});
-  return serialisee;
 }
 
 void TNetBase::FermerBase(bool parametresUtilisateurs) {

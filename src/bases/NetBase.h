@@ -213,8 +213,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TRef<IResultat> EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions);
   // Appends the serialised commands to the file, durably.
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes);
-  // Serialises the command and appends it when its actions say so; answers its serialised form.
-  TypeCommandeSerialisee EnregistrerCommande(TCommandeModification* commande);
+  // Serialises the command and appends it when its actions say so (`forcer` matters to the transactional base,
+  // which holds the command in its current transaction, or writes it only while broadcasting unless forced).
+  virtual void EnregistrerCommande(TCommandeModification* commande, bool forcer);
   // Closes the file (the transactional base first rolls back its open transactions).
   virtual void Fermer();
   // The closing of the base: the hooks' closing step (with the user-parameters flag), the file closed, the base

@@ -107,7 +107,7 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   // The base's own recording flag.
   virtual bool EnregistrementActif() { return true; }
   // Serialises the command; appends it to the current transaction, or commits it at once outside one.
-  void EnregistrerCommande(TCommandeModification* commande, bool forcer);
+  void EnregistrerCommande(TCommandeModification* commande, bool forcer) override;
   // The broadcaster of the committed commands (created when the data server publishes the base).
   void CreerNotifiantReseau(int32_t autorisationsSpeciales);
   TNetNotifiantReseau* GetNotifiantReseau() const { return FNotifiant.get(); }

@@ -70,7 +70,7 @@ class TBaseCompteurs : public TNetBase {
   void Ajouter(TNetCompteur* compteur, int32_t valeur) {
     TCommandeAjout commande(compteur, valeur);
     compteur->AppliquerCommande(&commande);
-    EnregistrerCommande(&commande);
+    EnregistrerCommande(&commande, false);
   }
   TNetCompteur* Un;
   TNetCompteur* Deux;

@@ -164,6 +164,26 @@ TEST_F(Commit, FichierFermeRouvertAuReessai) {
   EXPECT_EQ(RelireUn(), (std::vector<int32_t>{4}));
 }
 
+// Through the plain stored base, recording and closing still take the transactional path.
+TEST_F(Commit, ParLaBaseStockeeLEnregistrementEtLaFermetureRestentTransactionnels) {
+  TNetBase& stockee = base;
+  TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+  TCommandeAjout premiere(base.Un, 1);
+  stockee.EnregistrerCommande(&premiere, false);
+  EXPECT_TRUE(FichierInchange());  // held by the transaction
+  t->Commit();
+  EXPECT_EQ(base.Ajouts, 1);
+  EXPECT_EQ(reseau->Envois.size(), 1u);
+  TRef<ITransactionBase> ouverte = base.BaseXi->CreerTransaction(false);
+  TCommandeAjout seconde(base.Un, 2);
+  stockee.EnregistrerCommande(&seconde, false);
+  stockee.Fermer();  // rolls back the open transaction: its command is neither written nor sent
+  EXPECT_FALSE(base.EnTransaction());
+  EXPECT_EQ(base.Ajouts, 1);
+  EXPECT_EQ(reseau->Envois.size(), 1u);
+  EXPECT_EQ(RelireUn(), (std::vector<int32_t>{1}));
+}
+
 TEST_F(Commit, PannesQuiArretentLeServeur) {
   struct Cas {
     std::deque<TBaseTransEssai::Panne> pannes;

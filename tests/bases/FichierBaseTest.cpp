@@ -234,7 +234,7 @@ TEST_F(FichierBase, CommandeRefuseeRapporteeSansArreterLaLecture) {
     TBaseCompteurs base;
     base.Creer(Chemin());
     TCommandeAjout refusee(base.Un, -1);
-    base.EnregistrerCommande(&refusee);
+    base.EnregistrerCommande(&refusee, false);
     base.Ajouter(base.Un, 5);
   }
   TBaseCompteurs relue;
