@@ -70,52 +70,11 @@ int32_t ComparerFlottants(double a, double b) {
 bool TMethodesDateTime::EstValeurNulle(TDateTime v) { return std::isnan(v.Valeur()); }
 bool TMethodesReal::EstValeurNulle(double v) { return std::isnan(v); }
 
-namespace {
-template <class T>
-int32_t ComparerTableaux(const std::vector<T>& a, const std::vector<T>& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  return (a.size() > b.size()) - (a.size() < b.size());
-}
-
-// A count read from the bytes: refused when it exceeds the bytes left (each element takes at least one).
 int32_t LireNombreElements(IFormatter* f) {
   int32_t nombre = 0;
   if (f->LireInteger(nombre) == -1 || nombre <= 0) return 0;
   if (nombre > f->GetFlux()->Restant()) TCustomFormateur::ErreurLecture();
   return nombre;
-}
-}  // namespace
-
-int32_t TMethodesByteArray::Comparer(const TValeur& a, const TValeur& b, int32_t mode) {
-  return SensComparaison(ComparerTableaux(a, b), mode);
-}
-
-void TMethodesByteArray::Serialiser(const TValeur& v, IFormatter* f, TypeClasseFormatSerialisation) {
-  f->EcrireInteger(static_cast<int32_t>(v.size()));
-  for (uint8_t octet : v) f->EcrireByte(octet);
-}
-
-TMethodesByteArray::TValeur TMethodesByteArray::Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-  TValeur v(static_cast<size_t>(LireNombreElements(f)));
-  for (uint8_t& octet : v) f->LireByte(octet);
-  return v;
-}
-
-int32_t TMethodesIntegerArray::Comparer(const TValeur& a, const TValeur& b, int32_t mode) {
-  return SensComparaison(ComparerTableaux(a, b), mode);
-}
-
-void TMethodesIntegerArray::Serialiser(const TValeur& v, IFormatter* f, TypeClasseFormatSerialisation) {
-  f->EcrireInteger(static_cast<int32_t>(v.size()));
-  for (int32_t element : v) f->EcrireInteger(element);
-}
-
-TMethodesIntegerArray::TValeur TMethodesIntegerArray::Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
-  TValeur v(static_cast<size_t>(LireNombreElements(f)));
-  for (int32_t& element : v) f->LireInteger(element);
-  return v;
 }
 
 int32_t TMethodesString::Comparer(const std::string& a, const std::string& b, int32_t mode) {

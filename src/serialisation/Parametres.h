@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <algorithm>
 #include <vector>
 
 #include "DateHeure.h"
@@ -218,6 +219,34 @@ struct TMethodesScalaire : TCustomMethodes {
   }
 };
 
+// A count of elements read from the bytes: 0 when negative, refused when above the bytes left (each element
+// takes at least one).
+int32_t LireNombreElements(IFormatter* f);
+
+// Value methods of an array whose elements are written by one formatter call and read by its twin, after their
+// count: null when empty, compared element by element, then by length.
+template <class E, auto Ecrire, auto Lire>
+struct TMethodesTableau : TCustomMethodes {
+  using TValeur = std::vector<E>;
+  static void Vider(TValeur& v, bool) { v.clear(); }
+  static bool EstValeurNulle(const TValeur& v) { return v.empty(); }
+  static int32_t Comparer(const TValeur& a, const TValeur& b, int32_t mode) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return SensComparaison(a[i] < b[i] ? -1 : 1, mode);
+    return SensComparaison((a.size() > b.size()) - (a.size() < b.size()), mode);
+  }
+  static void Serialiser(const TValeur& v, IFormatter* f, TypeClasseFormatSerialisation) {
+    f->EcrireInteger(static_cast<int32_t>(v.size()));
+    for (E element : v) (static_cast<IFormatterTypesSimples*>(f)->*Ecrire)(element);
+  }
+  static TValeur Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
+    TValeur v(static_cast<size_t>(LireNombreElements(f)));
+    for (E& element : v) (static_cast<IFormatterTypesSimples*>(f)->*Lire)(element);
+    return v;
+  }
+};
+
 struct TMethodesBooleen
     : TMethodesScalaire<bool, &IFormatterTypesSimples::EcrireBoolean, &IFormatterTypesSimples::LireBoolean> {
   static constexpr TGUID IIDParametre = Guid("{4B90CC91-8483-4930-9F27-3910136C5FDC}");
@@ -227,15 +256,10 @@ struct TMethodesBooleen
   }
 };
 
-struct TMethodesByteArray : TCustomMethodes {
-  using TValeur = std::vector<uint8_t>;
+struct TMethodesByteArray
+    : TMethodesTableau<uint8_t, &IFormatterTypesSimples::EcrireByte, &IFormatterTypesSimples::LireByte> {
   static constexpr TGUID IIDParametre = Guid("{002C99D4-CC92-436C-8960-F5E3FA768F49}");
   static constexpr std::string_view NomInterfaceParametre = "IParametreByteArray";
-  static void Vider(TValeur& v, bool) { v.clear(); }
-  static bool EstValeurNulle(const TValeur& v) { return v.empty(); }
-  static int32_t Comparer(const TValeur& a, const TValeur& b, int32_t mode);
-  static void Serialiser(const TValeur& v, IFormatter* f, TypeClasseFormatSerialisation);
-  static TValeur Deserialiser(IFormatter* f, TypeClasseFormatSerialisation);
   static TRef<IMetaInfo> DeclarerMetaInfo() {
     return DeclarerType(Guid("{32E2B64C-E39B-48A5-AC15-C9CEBA258BBD}"), "TBYTEDYNARRAY", {"TBYTES"});
   }
@@ -288,15 +312,10 @@ struct TMethodesInteger
   }
 };
 
-struct TMethodesIntegerArray : TCustomMethodes {
-  using TValeur = std::vector<int32_t>;
+struct TMethodesIntegerArray
+    : TMethodesTableau<int32_t, &IFormatterTypesSimples::EcrireInteger, &IFormatterTypesSimples::LireInteger> {
   static constexpr TGUID IIDParametre = Guid("{CBF3DCA1-F625-40DD-A443-6B1929FF9BF5}");
   static constexpr std::string_view NomInterfaceParametre = "IParametreIntegerArray";
-  static void Vider(TValeur& v, bool) { v.clear(); }
-  static bool EstValeurNulle(const TValeur& v) { return v.empty(); }
-  static int32_t Comparer(const TValeur& a, const TValeur& b, int32_t mode);
-  static void Serialiser(const TValeur& v, IFormatter* f, TypeClasseFormatSerialisation);
-  static TValeur Deserialiser(IFormatter* f, TypeClasseFormatSerialisation);
   static TRef<IMetaInfo> DeclarerMetaInfo() {
     return DeclarerType(Guid("{002E470E-6B4E-4032-84FE-C318FB1146A4}"), "TINTEGERDYNARRAY");
   }
