@@ -2,10 +2,10 @@
 // (TMethodesBooleen...), stored, sent and compared without the reader knowing the type in advance.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <algorithm>
 #include <vector>
 
 #include "DateHeure.h"
