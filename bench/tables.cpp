@@ -135,61 +135,49 @@ Base& BasePleine() {
   return *b;
 }
 
-void Xi_RechercheUnique(benchmark::State& etat) {
-  TableBench& t = TablePleine();
-  const auto& cles = D().Recherches;
-  TArticleBench cle{};
-  for (auto _ : etat) {
-    uint64_t somme = 0;
-    for (int32_t c : cles) {
-      cle.Code = c;
-      somme += t.ParCode->PremierNumeroDeCle(cle);
-    }
-    benchmark::DoNotOptimize(somme);
-  }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbArticles);
-}
-void Base_RechercheUnique(benchmark::State& etat) {
-  Base& b = BasePleine();
+// One lookup per search key; the numbers found are summed so that no lookup is optimised away.
+template <class F>
+void MesurerRecherches(benchmark::State& etat, F&& chercher) {
   const auto& cles = D().Recherches;
   for (auto _ : etat) {
     uint64_t somme = 0;
-    for (int32_t c : cles) {
-      auto it = b.ParCode.find(c);
-      somme += it == b.ParCode.end() ? 0 : it->second;
-    }
+    for (int32_t c : cles) somme += chercher(c);
     benchmark::DoNotOptimize(somme);
   }
   etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbArticles);
 }
 
+void Xi_RechercheUnique(benchmark::State& etat) {
+  TableBench& t = TablePleine();
+  TArticleBench cle{};
+  MesurerRecherches(etat, [&](int32_t c) {
+    cle.Code = c;
+    return t.ParCode->PremierNumeroDeCle(cle);
+  });
+}
+void Base_RechercheUnique(benchmark::State& etat) {
+  Base& b = BasePleine();
+  MesurerRecherches(etat, [&](int32_t c) {
+    auto it = b.ParCode.find(c);
+    return it == b.ParCode.end() ? 0 : it->second;
+  });
+}
+
 // The first article of a group, for groups taken in a random order.
 void Xi_RechercheNonUnique(benchmark::State& etat) {
   TableBench& t = TablePleine();
-  const auto& cles = D().Recherches;
   TArticleBench cle{};
-  for (auto _ : etat) {
-    uint64_t somme = 0;
-    for (int32_t c : cles) {
-      cle.Groupe = c % NbGroupes;
-      somme += t.ParGroupe->PremierNumeroDeCle(cle);
-    }
-    benchmark::DoNotOptimize(somme);
-  }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbArticles);
+  MesurerRecherches(etat, [&](int32_t c) {
+    cle.Groupe = c % NbGroupes;
+    return t.ParGroupe->PremierNumeroDeCle(cle);
+  });
 }
 void Base_RechercheNonUnique(benchmark::State& etat) {
   Base& b = BasePleine();
-  const auto& cles = D().Recherches;
-  for (auto _ : etat) {
-    uint64_t somme = 0;
-    for (int32_t c : cles) {
-      auto it = b.ParGroupe.find(c % NbGroupes);
-      somme += it == b.ParGroupe.end() ? 0 : it->second;
-    }
-    benchmark::DoNotOptimize(somme);
-  }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbArticles);
+  MesurerRecherches(etat, [&](int32_t c) {
+    auto it = b.ParGroupe.find(c % NbGroupes);
+    return it == b.ParGroupe.end() ? 0 : it->second;
+  });
 }
 
 // 100,000 modifications (group and value) in one transaction, then its rollback.

@@ -1,7 +1,5 @@
 #include "SerialisationEnregistrement.h"
 
-#include <cstring>
-
 #include "Exceptions.h"
 #include "Formatter.h"
 #include "Flux.h"
@@ -22,19 +20,6 @@ int32_t TailleBrute(TSerialiseur_ s) {
   return 0;
 }
 
-// A raw scalar straight from memory, with a copy of constant size for the usual widths.
-bool LireBrut(TMemoryStream* memoire, void* champ, int32_t taille) {
-  const uint8_t* octets = memoire->Avancer(taille);
-  if (!octets) return false;
-  switch (taille) {
-    case 1: std::memcpy(champ, octets, 1); break;
-    case 2: std::memcpy(champ, octets, 2); break;
-    case 4: std::memcpy(champ, octets, 4); break;
-    case 8: std::memcpy(champ, octets, 8); break;
-    default: std::memcpy(champ, octets, static_cast<size_t>(taille)); break;
-  }
-  return true;
-}
 }  // namespace
 
 TPlanEnregistrement::TPlanEnregistrement(const TInfoType* type) { Ajouter(type, 0); }
@@ -75,7 +60,7 @@ void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, 
   for (const TEtape& e : FEtapes) {
     void* champ = octets + e.Offset;
     // A short stream falls back to the formatter, which reports it.
-    if (e.Brut && LireBrut(memoire, champ, e.Brut)) continue;
+    if (e.Brut && memoire->LireTout(champ, e.Brut)) continue;
     if (e.Serialiseur)
       e.Serialiseur(mDeserialise, champ, formateur);
     else if (e.Type->Genre == TTypeKind::tkSet)
