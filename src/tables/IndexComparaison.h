@@ -229,8 +229,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     // Ordered loads: a key above the last entry's goes at the end, through the tail outside transactions.
     const TArticle* dernier = !FQueue.empty() ? FQueue.back() : FListe.Count() > 0 ? FListe.Dernier() : nullptr;
     if (!dernier || this->Comparer(dernier->Contenu, nouveau) < 0) {
-      FEnQueue = FListe.NbTrans() == 0;
-      if (!FEnQueue) PlacerQueue();
+      FEnQueue = FListe.NbTrans() == 0;  // a transaction placed the tail when it started
       FPointInsertion = FListe.Count();
       return true;
     }
