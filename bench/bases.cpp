@@ -3,17 +3,16 @@
 // same flush to disk). Memory per article (resident bytes added by reading) is reported as a counter.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Fondation.h"
+#include "MemoireResidente.h"
 #include "NetBase.h"
 #include "NetXi.h"
 
@@ -85,17 +84,6 @@ std::string Dossier() {
 std::string CheminBase() { return Dossier() + "/Bench.zek"; }
 std::string CheminBrut() { return Dossier() + "/Bench.bin"; }
 
-// Resident bytes, free heap memory given back first (big zones are mapped outside the heap).
-size_t OctetsResidents() {
-  malloc_trim(0);
-  long pages = 0, residentes = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &residentes) != 2) residentes = 0;
-    std::fclose(f);
-  }
-  return static_cast<size_t>(residentes) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
 void BM_EcrireBase(benchmark::State& state) {
   TBaseBench base;
   base.Remplir();
@@ -129,7 +117,7 @@ void BM_LireBase(benchmark::State& state) {
     const auto debutBrut = Horloge::now();
     LireFichierBrut(CheminBase());
     brut += Horloge::now() - debutBrut;
-    const size_t avant = OctetsResidents();
+    const size_t avant = bench::OctetsResidents();
     state.ResumeTiming();
     const auto debut = Horloge::now();
     auto lue = std::make_unique<TBaseBench>();
@@ -137,7 +125,7 @@ void BM_LireBase(benchmark::State& state) {
     base += Horloge::now() - debut;
     // Measuring memory and freeing the base are not part of reading it.
     state.PauseTiming();
-    parArticle = static_cast<double>(OctetsResidents() - avant) / NbArticles;
+    parArticle = static_cast<double>(bench::OctetsResidents() - avant) / NbArticles;
     lue.reset();
     state.ResumeTiming();
   }

@@ -1,9 +1,7 @@
 // The table engine against std::vector with std::map and std::multimap doing the same work: one million
 // articles created in one transaction with a unique and a non-unique index, point lookups through each index,
-// and the rollback of 100,000 modifications. Memory per article is reported as a counter (heap bytes in use).
+// and the rollback of 100,000 modifications. Memory per article is reported as a counter (resident bytes added).
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "IndexComparaison.h"
+#include "MemoireResidente.h"
 
 namespace {
 
@@ -55,7 +54,6 @@ const Donnees& D() {
   return d;
 }
 
-size_t OctetsTas() { return mallinfo2().uordblks; }
 
 struct TableBench {
   std::unique_ptr<TCustomXi<TArticleBench>> Xi = std::make_unique<TCustomXi<TArticleBench>>();
@@ -96,11 +94,13 @@ struct Base {
 void Xi_Creation(benchmark::State& etat) {
   D();
   for (auto _ : etat) {
-    size_t avant = OctetsTas();
+    etat.PauseTiming();
+    const size_t avant = korvo::bench::OctetsResidents();
+    etat.ResumeTiming();
     auto t = std::make_unique<TableBench>();
     t->Remplir();
-    etat.counters["octets_par_article"] = static_cast<double>(OctetsTas() - avant) / NbArticles;
     etat.PauseTiming();
+    etat.counters["octets_par_article"] = static_cast<double>(korvo::bench::OctetsResidents() - avant) / NbArticles;
     t.reset();
     etat.ResumeTiming();
   }
@@ -108,11 +108,13 @@ void Xi_Creation(benchmark::State& etat) {
 void Base_Creation(benchmark::State& etat) {
   D();
   for (auto _ : etat) {
-    size_t avant = OctetsTas();
+    etat.PauseTiming();
+    const size_t avant = korvo::bench::OctetsResidents();
+    etat.ResumeTiming();
     auto b = std::make_unique<Base>();
     b->Remplir();
-    etat.counters["octets_par_article"] = static_cast<double>(OctetsTas() - avant) / NbArticles;
     etat.PauseTiming();
+    etat.counters["octets_par_article"] = static_cast<double>(korvo::bench::OctetsResidents() - avant) / NbArticles;
     b.reset();
     etat.ResumeTiming();
   }
