@@ -31,4 +31,4 @@ run: deps
 	@echo "The data server does not run yet: only the libraries and their tests are built."
 
 format:
-	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	@git ls-files '*.h' '*.cpp' | xargs clang-format-14 -i

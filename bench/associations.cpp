@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "Associations.h"
-#include "MappingCardinalInteger.h"
+#include "Librairies/Conteneurs/Associations.h"
+#include "Librairies/Conteneurs/MappingCardinalInteger.h"
 
 namespace {
 

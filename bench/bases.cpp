@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Fondation.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
-#include "NetBase.h"
-#include "NetXi.h"
+#include "bases/NetBase.h"
+#include "bases/NetXi.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ class TBaseBench : public TNetBase {
   ~TBaseBench() override { LibererNetDonnees(); }
   void Remplir() {
     for (uint32_t i = 0; i < NbArticles; ++i)
-      Tables[i % NbTables]->Creer(TArticleBench{0, "Article " + std::to_string(i), static_cast<int32_t>(i), 46000.5 + i});
+      Tables[i % NbTables]->Creer(
+          TArticleBench{0, "Article " + std::to_string(i), static_cast<int32_t>(i), 46000.5 + i});
   }
   std::vector<TProprio<TXiBench>> Tables;
 };
@@ -150,7 +151,8 @@ void BM_EcrireFichierBrut(benchmark::State& state) {
   std::vector<uint8_t> octets(taille, 0x5A);
   for (auto _ : state) {
     int fd = open(CheminBrut().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (size_t fait = 0; fait < octets.size();) fait += static_cast<size_t>(write(fd, octets.data() + fait, octets.size() - fait));
+    for (size_t fait = 0; fait < octets.size();)
+      fait += static_cast<size_t>(write(fd, octets.data() + fait, octets.size() - fait));
     fsync(fd);
     close(fd);
   }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ChainesCourtes.h"
-#include "GestionnairesValeurs.h"
-#include "InfoChamp.h"
+#include "serialisation/ChainesCourtes.h"
+#include "serialisation/GestionnairesValeurs.h"
+#include "serialisation/InfoChamp.h"
 
 namespace korvo {
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "Ensembles.h"
-#include "Listes.h"
+#include "Librairies/Conteneurs/Ensembles.h"
+#include "Librairies/Conteneurs/Listes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryFormatter.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace {
 

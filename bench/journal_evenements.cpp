@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "InvocateurMultiple.h"
-#include "Stockage.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/Stockage.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ constexpr int kEcouteurs = 4;
 void BM_InvocateurMultiple(benchmark::State& etat) {
   auto invocateur = TInvocateurMultiple::Creer<void(int, int&)>();
   int jetons[kEcouteurs];
-  for (int i = 0; i < kEcouteurs; ++i) invocateur->Ajouter(TMethode<void(int, int&)>(&jetons[i], [](int v, int& s) { s += v; }));
+  for (int i = 0; i < kEcouteurs; ++i)
+    invocateur->Ajouter(TMethode<void(int, int&)>(&jetons[i], [](int v, int& s) { s += v; }));
   int somme = 0;
   for (auto _ : etat) {
     invocateur->Invoquer(1, somme);

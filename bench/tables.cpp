@@ -12,8 +12,8 @@
 #include <set>
 #include <vector>
 
-#include "IndexComparaison.h"
 #include "MemoireResidente.h"
+#include "tables/IndexComparaison.h"
 
 namespace {
 
@@ -53,7 +53,6 @@ const Donnees& D() {
   static const Donnees d;
   return d;
 }
-
 
 struct TableBench {
   std::unique_ptr<TCustomXi<TArticleBench>> Xi = std::make_unique<TCustomXi<TArticleBench>>();

@@ -16,14 +16,12 @@ if(KORVO_FUZZ)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# korvo_bibliotheque(<target> DOSSIER <dir> [EXCLURE <subdir>...] DEPEND <libs...>)
-# A static library made of every .cpp below <dir> (subfolders named in EXCLURE belong to other targets).
+# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...>)
+# A static library made of every .cpp below <dir>; one library per folder. Its headers are included by their path
+# from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the include path.
 function(korvo_bibliotheque cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "EXCLURE;DEPEND" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
-  foreach(ex IN LISTS ARG_EXCLURE)
-    list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${ex}/")
-  endforeach()
   if(NOT sources)
     # A subsystem whose code has not arrived yet: an empty library keeps the dependency graph in place.
     set(vide ${CMAKE_CURRENT_BINARY_DIR}/${cible}_vide.cpp)
@@ -31,24 +29,32 @@ function(korvo_bibliotheque cible)
     set(sources ${vide})
   endif()
   add_library(${cible} STATIC ${sources})
-  target_include_directories(${cible} PUBLIC ${ARG_DOSSIER} ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${cible} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # For the layering check: the library, its folder and its links, one line each in <build>/couches.txt.
+  file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
+  list(JOIN ARG_DEPEND "," liens)
+  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
   target_link_libraries(${cible} PUBLIC ${ARG_DEPEND} PRIVATE korvo_options)
 endfunction()
 
-# korvo_tests(<target> DOSSIER <dir> [EXCLURE <subdir>...] DEPEND <libs...>): one GoogleTest executable per
-# subsystem.
+# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...>): one GoogleTest executable per subsystem. Besides src/ and
+# the shared test support, a suite's own folder is on its include path, for the helpers private to that suite.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "EXCLURE;DEPEND" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
-  foreach(ex IN LISTS ARG_EXCLURE)
-    list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${ex}/")
-  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${cible} ${sources})
-  target_include_directories(${cible} PRIVATE ${ARG_DOSSIER} ${PROJECT_SOURCE_DIR}/tests/commun)
-  target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_commun GTest::gtest GTest::gmock korvo_options)
+  target_include_directories(${cible} PRIVATE ${ARG_DOSSIER})
+  target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock korvo_options)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
   gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# Writes <build>/couches.txt for scripts/verifier-couches once every library is declared.
+function(korvo_ecrire_couches)
+  get_property(couches GLOBAL PROPERTY KORVO_COUCHES)
+  list(JOIN couches "\n" texte)
+  file(WRITE ${CMAKE_BINARY_DIR}/couches.txt "${texte}\n")
 endfunction()

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/bases/BaseEssai.h"
-#include "../tests/bases/TablesEssai.h"
-#include "Fondation.h"
-#include "InventaireFichierBase.h"
+#include "BaseEssai.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "TablesEssai.h"
+#include "bases/InventaireFichierBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   static bool initialise = (korvo::InitialiserFondation(), korvo::InitialiserBases(), true);

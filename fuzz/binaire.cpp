@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "BinaryFormatter.h"
-#include "Erreur.h"
-#include "Fondation.h"
-#include "Parametres.h"
-#include "Serialisation.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/Parametres.h"
+#include "serialisation/Serialisation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::vector<uint8_t> octets(donnees, donnees + taille);

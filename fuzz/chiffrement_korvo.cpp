@@ -1,14 +1,14 @@
 // Cipher texts of the system's keystream cipher and hexadecimal texts as they come from stored bases and the
 // network: every reader must refuse or decode them without reading past their end.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "Cryptographie/ChiffrementKorvo.h"
-#include "Cryptographie/Cryptographie.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/ChiffrementKorvo.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::vector<uint8_t> chiffre(donnees, donnees + taille);

@@ -1,2 +1,1 @@
-korvo_fuzz(commandes_base korvo_bases)
-target_include_directories(fuzz_commandes_base PRIVATE ${PROJECT_SOURCE_DIR}/tests/commun)
+korvo_fuzz(commandes_base korvo_bases korvo_tests_support)

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/bases/BaseTransEssai.h"
-#include "Fondation.h"
+#include "BaseTransEssai.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   static bool initialise = (korvo::InitialiserFondation(), korvo::InitialiserNetBaseTrans(), true);

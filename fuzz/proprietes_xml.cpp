@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Reglages/EncodageSetOf.h"
-#include "Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
+#include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);

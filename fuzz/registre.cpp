@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "RegistrePlateforme.h"
+#include "platform/RegistrePlateforme.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   static const std::filesystem::path dossier = [] {

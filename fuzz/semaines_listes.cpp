@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Valeurs/MethodesDomaine.h"
-#include "Valeurs/SupMethodesDomaine.h"
+#include "serialisation/Valeurs/MethodesDomaine.h"
+#include "serialisation/Valeurs/SupMethodesDomaine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "AppelServiceInvocable.h"
-#include "BinaryFormatter.h"
-#include "DeclarationInvocable.h"
-#include "Exceptions.h"
-#include "Flux.h"
-#include "Fondation.h"
-#include "Serialisation.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "serialisation/AppelServiceInvocable.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/DeclarationInvocable.h"
+#include "serialisation/Serialisation.h"
 
 namespace korvo {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "Exceptions.h"
-#include "Flux.h"
-#include "FormateurXml.h"
-#include "HttpChaine.h"
-#include "Textes/TraductionTextes.h"
-#include "Textes/UrlDecomposee.h"
-#include "Xml/XMLFormateur.h"
-#include "XmlUtilitaire.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLFormateur.h"
+#include "serialisation/FormateurXml.h"
+#include "serialisation/HttpChaine.h"
+#include "serialisation/XmlUtilitaire.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;

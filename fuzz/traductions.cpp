@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "Exceptions.h"
-#include "Journaux/JournalEvenementsHTML.h"
-#include "Traductions/ModulesRessources.h"
-#include "Traductions/TableTraductions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ModulesRessources.h"
+#include "Librairies/LibrairiesKorvo/Traductions/TableTraductions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;

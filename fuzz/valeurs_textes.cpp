@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "Exceptions.h"
-#include "Valeurs/Calendrier.h"
-#include "Valeurs/Domaine.h"
-#include "Valeurs/Times.h"
-#include "Valeurs/Utilitaire_Duree.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "serialisation/Valeurs/Calendrier.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Times.h"
+#include "serialisation/Valeurs/Utilitaire_Duree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;

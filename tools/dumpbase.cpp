@@ -4,9 +4,9 @@
 #include <iostream>
 #include <iterator>
 
-#include "ExceptionsNetBase.h"
-#include "Fondation.h"
-#include "InventaireFichierBase.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/InventaireFichierBase.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

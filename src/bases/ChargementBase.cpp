@@ -1,4 +1,4 @@
-#include "ChargementBase.h"
+#include "bases/ChargementBase.h"
 
 namespace korvo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "OrdreReseau.h"
+#include "bases/OrdreReseau.h"
 
 namespace korvo {
 

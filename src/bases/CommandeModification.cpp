@@ -1,9 +1,9 @@
-#include "CommandeModification.h"
+#include "bases/CommandeModification.h"
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "NetBase.h"
-#include "NetDatabaseFormatter.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetBase.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo {
 
@@ -28,7 +28,8 @@ TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommand
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&travail, FBase->GetFichier());
   formateur->SetContexteSerialisation(FBase);
   auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
-  if (!net) LeverErreurNet<EExceptionEcritureCommande>(Format(NetDatabaseFormatter_RS_FormatNonEcrivable, {classe->Nom()}));
+  if (!net)
+    LeverErreurNet<EExceptionEcritureCommande>(Format(NetDatabaseFormatter_RS_FormatNonEcrivable, {classe->Nom()}));
   net->EcrireCommande(commande);
   TypeCommandeSerialisee resultat;
   resultat.Flux = travail.Bytes();

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Erreur.h"
-#include "FormatFichierCommandes.h"
-#include "ObjetSerialisable.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/FormatFichierCommandes.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

@@ -1,12 +1,12 @@
-#include "CommandeModificationArticle.h"
+#include "bases/CommandeModificationArticle.h"
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "GestionMessageSimple.h"
-#include "I_TransactionBase.h"
-#include "NetBase.h"
-#include "NetDatabaseFormatter.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetBase.h"
+#include "bases/NetDatabaseFormatter.h"
+#include "tables/I_TransactionBase.h"
 
 namespace korvo {
 

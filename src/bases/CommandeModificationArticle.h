@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "NetXi.h"
+#include "bases/CommandeModification.h"
+#include "bases/NetXi.h"
 
 namespace korvo {
 

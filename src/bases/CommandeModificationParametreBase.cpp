@@ -1,8 +1,8 @@
-#include "CommandeModificationParametreBase.h"
+#include "bases/CommandeModificationParametreBase.h"
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "NetDatabaseFormatter.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "DictionnaireParametres.h"
+#include "bases/CommandeModification.h"
+#include "serialisation/DictionnaireParametres.h"
 
 namespace korvo {
 

@@ -1,9 +1,9 @@
-#include "CommandeNotification.h"
+#include "bases/CommandeNotification.h"
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "GestionnaireInvocateursMultiplesCS.h"
-#include "NetDatabaseFormatter.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetDatabaseFormatter.h"
+#include "tables/GestionnaireInvocateursMultiplesCS.h"
 
 namespace korvo {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "NetDonnee.h"
+#include "bases/CommandeModification.h"
+#include "bases/NetDonnee.h"
 
 namespace korvo {
 

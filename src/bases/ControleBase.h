@@ -1,7 +1,7 @@
 // IControleBase: the switches of a stored base that the server and the commit path read and set.
 #pragma once
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -1,10 +1,10 @@
-#include "ConvertisseursNet.h"
+#include "bases/ConvertisseursNet.h"
 
 #include <algorithm>
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "XiClientServeur_.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "tables/XiClientServeur_.h"
 
 namespace korvo {
 
@@ -20,10 +20,11 @@ uint32_t Convertir(bool versNumero, TXiClientServeur_* table, uint32_t valeur, b
   std::string detail =
       Format(versNumero ? ConvertisseursNet_RS_DetailIdent : ConvertisseursNet_RS_DetailNumero, {cible, valeur});
   std::string nomSource = source ? source->NomTable() : LireChaine(ConvertisseursNet_RS_TableObsolete);
-  AjouterErreurSous(erreurs,
-                    Format(versNumero ? ConvertisseursNet_RS_ErreurDeserialisation : ConvertisseursNet_RS_ErreurSerialisation,
-                           {nomSource}),
-                    detail);
+  AjouterErreurSous(
+      erreurs,
+      Format(versNumero ? ConvertisseursNet_RS_ErreurDeserialisation : ConvertisseursNet_RS_ErreurSerialisation,
+             {nomSource}),
+      detail);
   return 0;
 }
 
@@ -81,7 +82,8 @@ TRef<IResultat> TDictionnaireConvertisseurs::TableLue(TClasse table) {
     if (std::find(p.Lues.begin(), p.Lues.end(), table) == p.Lues.end()) p.Lues.push_back(table);
     if (p.Lues.size() < p.Tables.size()) continue;
     p.Fait = true;
-    if (TRef<IResultat> erreur = p.Convertisseur->TraiterPostTable(table)) AjouterErreurSous(erreurs, p.Nom, erreur.get());
+    if (TRef<IResultat> erreur = p.Convertisseur->TraiterPostTable(table))
+      AjouterErreurSous(erreurs, p.Nom, erreur.get());
   }
   return erreurs;
 }

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Erreur.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "serialisation/Erreur.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "ExceptionsNetBase.h"
+#include "bases/ExceptionsNetBase.h"
 
 namespace korvo {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "Erreur.h"
-#include "ExceptionsNet.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/ExceptionsNet.h"
 
 namespace korvo {
 

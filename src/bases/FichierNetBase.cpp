@@ -1,19 +1,20 @@
-#include "FichierNetBase.h"
+#include "bases/FichierNetBase.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "JournalSysteme.h"
-#include "NetBase.h"
-#include "NetDatabaseFormatter.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetBase.h"
+#include "bases/NetDatabaseFormatter.h"
+#include "platform/JournalSysteme.h"
 
 namespace korvo {
 
 namespace fs = std::filesystem;
 
-TFichierNetBase::TFichierNetBase(TNetBase* base, std::string extension) : FBase(base), FExtension(std::move(extension)) {}
+TFichierNetBase::TFichierNetBase(TNetBase* base, std::string extension)
+    : FBase(base), FExtension(std::move(extension)) {}
 
 TFichierNetBase::~TFichierNetBase() = default;
 
@@ -119,7 +120,8 @@ void TFichierNetBase::RetirerNetDonnee(TCustomNetDonnee* donnee) {
 
 void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
   FCommandesNonForcees = true;
-  if (!FFichier) LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  if (!FFichier)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
   std::vector<uint8_t> octets;
   size_t nombre = 0;
   for (const TypeCommandeSerialisee& c : commandes)
@@ -203,8 +205,7 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
       FTailleValide = net->PositionFinIncomplete();
       plateforme::EcrireJournalSysteme(
           plateforme::TNiveauJournalSysteme::Avertissement,
-          Format(FichierNetBase_RS_CommandeIncompleteIgnoree,
-                 {FChemin, flux.GetSize() - FTailleValide}));
+          Format(FichierNetBase_RS_CommandeIncompleteIgnoree, {FChemin, flux.GetSize() - FTailleValide}));
     }
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;

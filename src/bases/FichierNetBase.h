@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "FichierReseau.h"
-#include "NetFormatter.h"
+#include "bases/CommandeModification.h"
+#include "bases/FichierReseau.h"
+#include "bases/NetFormatter.h"
 
 namespace korvo {
 

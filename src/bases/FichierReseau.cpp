@@ -1,4 +1,4 @@
-#include "FichierReseau.h"
+#include "bases/FichierReseau.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,10 +10,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "Guid.h"
-#include "I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "bases/ExceptionsNetBase.h"
 
 namespace korvo {
 
@@ -70,7 +70,8 @@ int Verrouiller(int fd, int verrou, const std::string& chemin) {
     if (errno == EINTR) continue;
     return errno;
   }
-  struct stat a{}, b{};
+  struct stat a {
+  }, b{};
   if (fstat(fd, &a) != 0 || stat(chemin.c_str(), &b) != 0) return ESTALE;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino ? 0 : ESTALE;
 }
@@ -178,12 +179,13 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Ouvrir(const std::string& chemin
   int erreur = 0;
   int fd = OuvrirVerrouille(chemin, mode, 0, erreur);
   if (fd < 0) {
-    if (erreur == ENOENT) LeverErreurNet<EExceptionFichierManquant>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
+    if (erreur == ENOENT)
+      LeverErreurNet<EExceptionFichierManquant>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
     if (erreur == EWOULDBLOCK || erreur == ESTALE) LeverVerrouillage(chemin);
     LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}) + " : " +
                                              TexteErrno(erreur));
   }
-  struct stat etat{};
+  struct stat etat {};
   if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
     close(fd);
     LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
@@ -225,7 +227,7 @@ TFichierReseau::~TFichierReseau() {
 }
 
 int64_t TFichierReseau::Taille() const {
-  struct stat etat{};
+  struct stat etat {};
   return fstat(FDescripteur, &etat) == 0 ? static_cast<int64_t>(etat.st_size) : 0;
 }
 
@@ -307,9 +309,8 @@ void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille, size_t retenu
   }
   if (code) {
     if (ftruncate(FDescripteur, avant) == 0) fdatasync(FDescripteur);
-    const std::string texte =
-        Format(forcage ? FichierReseau_RS_ForcageImpossible : FichierReseau_RS_EcritureImpossible,
-               {FChemin, TexteErrno(code)});
+    const std::string texte = Format(forcage ? FichierReseau_RS_ForcageImpossible : FichierReseau_RS_EcritureImpossible,
+                                     {FChemin, TexteErrno(code)});
     if (forcage) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
     LeverErreurNet<EExceptionEcritureFichier>(texte);
   }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 namespace korvo {
 

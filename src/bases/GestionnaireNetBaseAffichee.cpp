@@ -1,9 +1,9 @@
-#include "GestionnaireNetBaseAffichee.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
 
 #include <filesystem>
 
-#include "Format.h"
-#include "GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 namespace korvo {
 
@@ -14,12 +14,11 @@ TGestionnaireNetBaseAffichee::TGestionnaireNetBaseAffichee(IListeNetBases* liste
 
 void TGestionnaireNetBaseAffichee::Echec(const std::string& message, bool silencieux) {
   FDernierMessage = message;
-  if (!silencieux && !message.empty())
-    AfficherMessageSimple(true, message, "", GenreMessageInformation, BoutonFermer);
+  if (!silencieux && !message.empty()) AfficherMessageSimple(true, message, "", GenreMessageInformation, BoutonFermer);
 }
 
 TRef<IResultat> TGestionnaireNetBaseAffichee::LireFichier(TNetBase* base, const std::string& chemin,
-                                                         TypeOptionLireBase options) {
+                                                          TypeOptionLireBase options) {
   std::vector<TypeModeOuvertureFichier> modes{GOF_LectureEcriture};
   if (IPersonnalisationNetBase* hooks = base->GetPersonnalisation()) modes = hooks->GetModesOuvertureFichier();
   if (options & OLB_LectureSeule) modes = {GOF_LectureSeule};
@@ -133,9 +132,10 @@ bool TGestionnaireNetBaseAffichee::GestionConfirmationFermeture(bool) {
   TNetBase* base = NetBase();
   if (!base || !base->EstModifiee()) return true;
   const std::string nom = base->GetNomFichier().empty() ? LireChaine(GestionnaireNetBaseAffichee_RS_NomNouvelleBase)
-                                                          : base->GetNomFichier();
-  const int32_t reponse = AfficherMessageSimple(true, Format(GestionnaireNetBaseAffichee_RS_ConfirmerEnregistrement, {nom}),
-                                                "", GenreMessageConfirmation, BoutonOui | BoutonNon | BoutonFermer);
+                                                        : base->GetNomFichier();
+  const int32_t reponse =
+      AfficherMessageSimple(true, Format(GestionnaireNetBaseAffichee_RS_ConfirmerEnregistrement, {nom}), "",
+                            GenreMessageConfirmation, BoutonOui | BoutonNon | BoutonFermer);
   if (reponse == mrYes) return Enregistrer();
   return reponse == mrNo;
 }
@@ -189,7 +189,8 @@ bool CreerBaseVideAffichee(int32_t rang, IInterface* parametres, const std::stri
   const std::string nom = LireChaine(GestionnaireNetBaseAffichee_RS_NomNouvelleBase);
   fs::path chemin = fs::path(dossier) / (nom + ".zek");
   std::error_code ec;
-  for (int32_t n = 2; fs::exists(chemin, ec); ++n) chemin = fs::path(dossier) / (nom + " " + std::to_string(n) + ".zek");
+  for (int32_t n = 2; fs::exists(chemin, ec); ++n)
+    chemin = fs::path(dossier) / (nom + " " + std::to_string(n) + ".zek");
   return TGestionnaireNetBaseAffichee(GetListeNetBases().get(), rang).CreerBase(chemin.string(), parametres);
 }
 

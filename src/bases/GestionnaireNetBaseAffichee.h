@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "GestionnaireResultatVerrouillageFichier.h"
-#include "ListeNetBases.h"
+#include "bases/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/ListeNetBases.h"
 
 namespace korvo {
 
@@ -44,8 +44,7 @@ class TGestionnaireNetBaseAffichee {
   // reads the backup file the exception names instead. With a save-as name the base read is saved under that
   // name at once (the file read is left as it is). False (the rank freed, the message shown unless silent)
   // when the reading fails; a lock refusal gives the lock handler's message.
-  bool LireBase(const std::string& chemin, const std::string& nomEnregistrerSous = {},
-                TypeOptionLireBase options = 0);
+  bool LireBase(const std::string& chemin, const std::string& nomEnregistrerSous = {}, TypeOptionLireBase options = 0);
   bool Enregistrer();
   // Asks before replacing an existing file.
   bool EnregistrerBaseSous(const std::string& chemin);

@@ -1,10 +1,10 @@
-#include "GestionnaireRepertoire.h"
+#include "bases/GestionnaireRepertoire.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include <optional>
-#include "Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 
 namespace korvo {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
-#include "Parametres/I_PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "GestionnaireResultatVerrouillageFichier.h"
+#include "bases/GestionnaireResultatVerrouillageFichier.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,14 +7,14 @@
 
 #include <filesystem>
 
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
 TypeResultatVerrouillageFichier TCustomGestionnaireResultatVerrouillageFichier::Examiner(
     const std::string& chemin, TypeModeOuvertureFichier mode) {
   using R = TypeResultatVerrouillageFichier;
-  struct stat etat{};
+  struct stat etat {};
   if (stat(chemin.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) return R::Succes;  // missing: not a lock matter
   const bool ecriture = mode == GOF_LectureEcriture || mode == GOF_LectureEcritureExclusive;
   if (ecriture) {
@@ -32,7 +32,7 @@ TypeResultatVerrouillageFichier TCustomGestionnaireResultatVerrouillageFichier::
 }
 
 std::string TCustomGestionnaireResultatVerrouillageFichier::Message(TypeResultatVerrouillageFichier resultat,
-                                                                   const std::string& chemin) {
+                                                                    const std::string& chemin) {
   const std::string nom = std::filesystem::path(chemin).filename().string();
   switch (resultat) {
     case TypeResultatVerrouillageFichier::LectureSeule:
@@ -48,7 +48,7 @@ std::string TCustomGestionnaireResultatVerrouillageFichier::Message(TypeResultat
 }
 
 TRef<IResultat> TCustomGestionnaireResultatVerrouillageFichier::Traiter(TypeResultatVerrouillageFichier resultat,
-                                                                       const std::string& chemin) {
+                                                                        const std::string& chemin) {
   if (resultat == TypeResultatVerrouillageFichier::Succes) return nullptr;
   const std::string message = Message(resultat, chemin);
   TRef<IResultat> erreur = CreerErreur(message);

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ExceptionsNetBase.h"
-#include "FichierReseau.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/FichierReseau.h"
 
 namespace korvo {
 

@@ -2,8 +2,8 @@
 // through the extension registry (GetModeCommit; none registered means commands are recorded).
 #pragma once
 
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "FichierReseau.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "bases/FichierReseau.h"
 
 namespace korvo {
 

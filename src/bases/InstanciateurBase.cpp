@@ -1,6 +1,6 @@
-#include "InstanciateurBase.h"
+#include "bases/InstanciateurBase.h"
 
-#include "NetBaseTrans.h"
+#include "bases/NetBaseTrans.h"
 
 namespace korvo {
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "BaseXi.h"
-#include "ChainesRessources.h"
-#include "ContexteSerialisation.h"
-#include "DictionnaireExtensions.h"
-#include "I_PersonnalisationNetBase.h"
-#include "ListeProxiesServicesInvocables.h"
-#include "NetBase.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "bases/I_PersonnalisationNetBase.h"
+#include "bases/NetBase.h"
+#include "serialisation/ContexteSerialisation.h"
+#include "tables/BaseXi.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 
 namespace korvo {
 

@@ -1,13 +1,13 @@
-#include "InventaireFichierBase.h"
+#include "bases/InventaireFichierBase.h"
 
 #include <cstring>
 #include <sstream>
 
-#include "ExceptionsNetBase.h"
-#include "Format.h"
-#include "NetBase.h"
-#include "FichierNetBase.h"
-#include "ListeNetFormatterClass.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/FichierNetBase.h"
+#include "bases/ListeNetFormatterClass.h"
+#include "bases/NetBase.h"
 
 namespace korvo {
 
@@ -47,9 +47,9 @@ TInventaireFichierBase InventorierFichierBase(const uint8_t* octets, size_t tail
   {
     TInventaireSection param{"PARAM", {}, {}, 0, 0, -1};
     const int64_t fin = flux.GetPosition();
-    int64_t debut = kTailleEnteteNetFichier +
-                    TypeEnteteNetBase::TailleStockee(inventaire.EnteteFichier.VersionFichier,
-                                                     inventaire.EnteteFichier.SousVersionFichier);
+    int64_t debut =
+        kTailleEnteteNetFichier + TypeEnteteNetBase::TailleStockee(inventaire.EnteteFichier.VersionFichier,
+                                                                   inventaire.EnteteFichier.SousVersionFichier);
     param.Position = debut;
     param.Taille = static_cast<int32_t>(fin - debut - 9 - 4);
     inventaire.Sections.push_back(param);
@@ -63,7 +63,8 @@ TInventaireFichierBase InventorierFichierBase(const uint8_t* octets, size_t tail
     formateur->LireLongInt(section.Taille);
     if (section.Taille < 0 || section.Taille > flux.Restant())
       LeverErreurNet<EExceptionLectureStream>(Format(NetDatabaseFormatter_RS_DifferenceTaille, {section.Nom}));
-    if (!EstBlocSpecial(section.Nom)) section.NombreArticles = CompterArticles(flux.Memory() + flux.GetPosition(), section.Taille);
+    if (!EstBlocSpecial(section.Nom))
+      section.NombreArticles = CompterArticles(flux.Memory() + flux.GetPosition(), section.Taille);
     flux.Seek(section.Taille, TOrigineFlux::Courant);
     inventaire.Sections.push_back(section);
     net->CompterDonneeLue();
@@ -93,8 +94,8 @@ std::string DecrireInventaire(const TInventaireFichierBase& inv) {
     << int(inv.EnteteFichier.VersionFichier) << "." << int(inv.EnteteFichier.SousVersionFichier) << ", base "
     << v.NomApplication.Texte() << " " << v.NoVersion << "." << v.NoSousVersion << "." << v.NoRelease << "."
     << v.NoSousRelease << "\n";
-  s << "En-tête base : " << inv.EnteteBase.NombreNetDonnees << " données, flags 0x" << std::hex
-    << inv.EnteteBase.Flags << std::dec << ", identifiant " << inv.EnteteBase.IdentifiantBase << "\n";
+  s << "En-tête base : " << inv.EnteteBase.NombreNetDonnees << " données, flags 0x" << std::hex << inv.EnteteBase.Flags
+    << std::dec << ", identifiant " << inv.EnteteBase.IdentifiantBase << "\n";
   for (const TInventaireSection& sec : inv.Sections) {
     s << sec.MotCle << " @" << sec.Position << " : " << sec.Taille << " octets";
     if (!sec.Nom.empty()) s << ", " << sec.Nom;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "NetDatabaseFormatter.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo {
 

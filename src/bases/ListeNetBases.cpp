@@ -1,11 +1,11 @@
-#include "ListeNetBases.h"
+#include "bases/ListeNetBases.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "Format.h"
-#include "NetBaseTrans.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/NetBaseTrans.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -198,7 +198,8 @@ void TListeNetBases::AjouterMajGlobales(IMajGlobalesTablesXi* maj) {
 std::vector<TEntreeListeNetBases> TListeNetBases::Entrees() const {
   std::vector<TEntreeListeNetBases> entrees;
   for (size_t r = 0; r < FRangs.size(); ++r)
-    if (FRangs[r].NetBase) entrees.push_back({static_cast<int32_t>(r), FRangs[r].NetBase.get(), FRangs[r].BaseXi.get()});
+    if (FRangs[r].NetBase)
+      entrees.push_back({static_cast<int32_t>(r), FRangs[r].NetBase.get(), FRangs[r].BaseXi.get()});
   return entrees;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "InstanciateurBase.h"
-#include "MajGlobalesTablesXi.h"
+#include "bases/InstanciateurBase.h"
+#include "tables/MajGlobalesTablesXi.h"
 
 namespace korvo {
 

@@ -1,14 +1,14 @@
-#include "ListeNetFormatterClass.h"
+#include "bases/ListeNetFormatterClass.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
-#include "Flux.h"
-#include "NetDatabaseFormatter.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo {
 

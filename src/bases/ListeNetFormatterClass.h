@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NetFormatter.h"
+#include "bases/NetFormatter.h"
 
 namespace korvo {
 

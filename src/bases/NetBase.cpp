@@ -1,17 +1,17 @@
-#include "NetBase.h"
+#include "bases/NetBase.h"
 
 #include <filesystem>
 
-#include "Format.h"
-#include "NetXi.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/NetXi.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
 namespace fs = std::filesystem;
 
 const std::array<std::string_view, 10>& ExtensionsFichiersBase() {
-  static const std::array<std::string_view, 10> extensions = {".sem", ".bak", ".tmp", ".zip", ".sav",
+  static const std::array<std::string_view, 10> extensions = {".sem", ".bak",  ".tmp", ".zip",  ".sav",
                                                               ".ivb", ".arch", ".cfg", ".sauv", ".~zek"};
   return extensions;
 }
@@ -94,7 +94,8 @@ int32_t TNetBase::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>
                                           TypeClasseNetFormatter classe) {
   if (classeTrouvee != 1 || !classe) return 0;
   if (TypeVersion::Comparer(TypeVersion::Create(version, 3), TypeVersion::Create(FVersionProgramme, 3)) > 0) {
-    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), LireChaine(NetBase_RS_LectureUlterieureImpossible));
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase),
+                      LireChaine(NetBase_RS_LectureUlterieureImpossible));
     return -1;
   }
   return 0;
@@ -230,8 +231,7 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
   std::error_code ec;
   fs::path cible = fs::weakly_canonical(fs::path(chemin), ec);
   fs::path propre = fs::weakly_canonical(fs::path(GetChemin()), ec);
-  if (!GetChemin().empty() && cible == propre)
-    return CreerErreur(Format(NetBase_RS_CopieSurOriginal, {chemin}));
+  if (!GetChemin().empty() && cible == propre) return CreerErreur(Format(NetBase_RS_CopieSurOriginal, {chemin}));
   TRef<IResultat> erreurs;
   std::vector<uint8_t> image = FFichier->ConstruireImage(erreurs);
   EcrireFichierDurable(chemin, image.data(), image.size(), 0);
@@ -270,7 +270,8 @@ namespace {
 std::vector<std::pair<std::string, std::string>> CouplesFichiers(const std::string& source, const std::string& cible) {
   std::vector<std::pair<std::string, std::string>> couples{{source, cible}};
   for (std::string_view ext : ExtensionsFichiersBase())
-    couples.emplace_back(fs::path(source).replace_extension(ext).string(), fs::path(cible).replace_extension(ext).string());
+    couples.emplace_back(fs::path(source).replace_extension(ext).string(),
+                         fs::path(cible).replace_extension(ext).string());
   return couples;
 }
 }  // namespace

@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "ContexteSerialisation.h"
-#include "ControleBase.h"
-#include "ExceptionsNetBase.h"
-#include "FichierNetBase.h"
-#include "I_PersonnalisationNetBase.h"
-#include "InvocateurMultiple.h"
-#include "ListeNetFormatterClass.h"
-#include "ConvertisseursNet.h"
-#include "NetDonnee.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "bases/CommandeModification.h"
+#include "bases/ControleBase.h"
+#include "bases/ConvertisseursNet.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/FichierNetBase.h"
+#include "bases/I_PersonnalisationNetBase.h"
+#include "bases/ListeNetFormatterClass.h"
+#include "bases/NetDonnee.h"
+#include "serialisation/ContexteSerialisation.h"
 
 namespace korvo {
 
@@ -62,19 +62,19 @@ using TInvocateurEvenementNetBase = IInvocateurMultiple<void(TNetBase*, TypeEven
 // States of a base: state n is bit n of GetEtat (EtatBit). Entering a state counts, leaving it uncounts; the
 // bit stays while the count is above 0.
 enum TypeEtatNetBase : uint8_t {
-  ENB_SansCommandes0 = 0,        // with 1: changes record no command
+  ENB_SansCommandes0 = 0,  // with 1: changes record no command
   ENB_SansCommandes1 = 1,
-  ENB_FichierVerrouille = 2,     // 0x4: file held locked for writing
-  ENB_Chargee = 3,               // loaded and usable
-  ENB_EnteteSeule = 5,           // header only
-  ENB_FichiersExternes = 9,      // 0x200
+  ENB_FichierVerrouille = 2,       // 0x4: file held locked for writing
+  ENB_Chargee = 3,                 // loaded and usable
+  ENB_EnteteSeule = 5,             // header only
+  ENB_FichiersExternes = 9,        // 0x200
   ENB_LectureSeuleANotifier = 10,  // 0x400
-  ENB_LectureDepuisFlux = 11,    // 0x800: reading from a stream / re-reading
-  ENB_CreationPermise = 12,      // 0x1000
+  ENB_LectureDepuisFlux = 11,      // 0x800: reading from a stream / re-reading
+  ENB_CreationPermise = 12,        // 0x1000
   ENB_SauvegardeComparaison = 13,  // 0x2000
-  ENB_ParametreLocal = 15,       // 0x8000
-  ENB_NonServie = 16,            // 0x10000
-  ENB_EcritureDansCible = 18     // 0x40000
+  ENB_ParametreLocal = 15,         // 0x8000
+  ENB_NonServie = 16,              // 0x10000
+  ENB_EcritureDansCible = 18       // 0x40000
 };
 constexpr uint32_t EtatBit(TypeEtatNetBase etat) { return 1u << etat; }
 
@@ -99,7 +99,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TCustomNetDonnee* AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee> donnee);
   template <class T, class... Args>
   T* CreerNetDonnee(Args&&... args) {
-    return static_cast<T*>(AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...))));
+    return static_cast<T*>(
+        AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...))));
   }
   // The name is translated by the current formatter for the version read.
   TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom);
@@ -161,9 +162,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Whatever the count.
   void SortirEtatCompletement(TypeEtatNetBase etat);
   // Creation refused while reading from a stream without the creation state.
-  bool ACreationInterdite() const {
-    return EstDansEtat(ENB_LectureDepuisFlux) && !EstDansEtat(ENB_CreationPermise);
-  }
+  bool ACreationInterdite() const { return EstDansEtat(ENB_LectureDepuisFlux) && !EstDansEtat(ENB_CreationPermise); }
 
   // ---- Events ----
   TInvocateurEvenementNetBase* InvocateurEvenementNetBase() { return FEvenements.get(); }
@@ -171,11 +170,15 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
   // ---- Hooks of the instanciator (kept alive by the base) ----
   IPersonnalisationNetBase* GetPersonnalisation() const { return FPersonnalisation.get(); }
-  void SetPersonnalisation(IPersonnalisationNetBase* hooks) { FPersonnalisation = TRef<IPersonnalisationNetBase>(hooks); }
+  void SetPersonnalisation(IPersonnalisationNetBase* hooks) {
+    FPersonnalisation = TRef<IPersonnalisationNetBase>(hooks);
+  }
 
   // ---- Formats and the file ----
   TListeNetFormatterClass& ListeFormatterClass() { return *FListeFormatterClass; }
-  void SetListeFormatterClass(std::unique_ptr<TListeNetFormatterClass> liste) { FListeFormatterClass = std::move(liste); }
+  void SetListeFormatterClass(std::unique_ptr<TListeNetFormatterClass> liste) {
+    FListeFormatterClass = std::move(liste);
+  }
   TNetFormatter* GetFormatterCourant() const { return FFormatterCourant; }
   void SetFormatterCourant(TNetFormatter* formateur) { FFormatterCourant = formateur; }
   TFichierNetBase* GetFichier() const { return FFichier.get(); }

@@ -2,8 +2,8 @@
 // companions, save-as and copies with companions.
 #include <filesystem>
 
-#include "Format.h"
-#include "NetBase.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/NetBase.h"
 
 namespace korvo {
 

@@ -1,14 +1,14 @@
-#include "NetBaseTrans.h"
+#include "bases/NetBaseTrans.h"
 
-#include "ChargementBase.h"
-#include "CommandeModificationArticle.h"
-#include "CommandeModificationParametreBase.h"
-#include "CommandeNotification.h"
-#include "GestionMessageSimple.h"
-#include "I_JournalEvenements.h"
-#include "I_ModeCommit.h"
-#include "NetParametresBase.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "bases/ChargementBase.h"
+#include "bases/CommandeModificationArticle.h"
+#include "bases/CommandeModificationParametreBase.h"
+#include "bases/CommandeNotification.h"
+#include "bases/I_ModeCommit.h"
+#include "bases/NetParametresBase.h"
 
 namespace korvo {
 

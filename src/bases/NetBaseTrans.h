@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "BaseXi.h"
-#include "GestionnaireInvocateursMultiples.h"
-#include "NetBase.h"
-#include "NotificationsReseau.h"
-#include "ParametresBase.h"
-#include "TransactionBaseMemoire.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "bases/NetBase.h"
+#include "bases/NotificationsReseau.h"
+#include "tables/BaseXi.h"
+#include "tables/ParametresBase.h"
+#include "tables/TransactionBaseMemoire.h"
 
 namespace korvo {
 

@@ -1,12 +1,12 @@
-#include "NetDatabaseFormatter.h"
+#include "bases/NetDatabaseFormatter.h"
 
 #include <cstring>
 
-#include "CommandeModification.h"
-#include "ExceptionsNetBase.h"
-#include "FichierNetBase.h"
-#include "Format.h"
-#include "NetBase.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/CommandeModification.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/FichierNetBase.h"
+#include "bases/NetBase.h"
 
 namespace korvo {
 
@@ -245,7 +245,8 @@ int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion& version, int32_t&
 
 int64_t TNetDatabaseFormatter::EcrireTailleProvisoire() {
   const int64_t position = GetFlux()->GetPosition();
-  if (EcrireLongInt(0) != 4) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+  if (EcrireLongInt(0) != 4)
+    LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
   return position;
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "ChainesCourtes.h"
-#include "ChainesRessources.h"
-#include "Erreur.h"
-#include "NetFormatter.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "bases/NetFormatter.h"
+#include "serialisation/ChainesCourtes.h"
+#include "serialisation/Erreur.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
-#include "NetDonnee.h"
+#include "bases/NetDonnee.h"
 
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Erreur.h"
-#include "ObjetSerialisable.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

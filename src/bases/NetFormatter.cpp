@@ -1,4 +1,4 @@
-#include "NetFormatter.h"
+#include "bases/NetFormatter.h"
 
 namespace korvo {
 

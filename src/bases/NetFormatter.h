@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "BinaryFormatter.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 
@@ -54,7 +54,9 @@ class INetFormatter : public virtual IInterface {
 };
 
 // Encodes its strings in the encoding of its class (SetEncodage with it at creation).
-class TNetFormatter : public TBinaryFormatter, public virtual INetFormatter, public virtual INetTranslateurNomNetDonnee {
+class TNetFormatter : public TBinaryFormatter,
+                      public virtual INetFormatter,
+                      public virtual INetTranslateurNomNetDonnee {
   KORVO_CLASSE(TNetFormatter, TBinaryFormatter)
   KORVO_INTERFACES(TBinaryFormatter, INetFormatter, INetTranslateurNomNetDonnee)
  public:

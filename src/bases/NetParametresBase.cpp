@@ -1,8 +1,8 @@
-#include "NetParametresBase.h"
+#include "bases/NetParametresBase.h"
 
-#include "Chaine.h"
-#include "CommandeModificationParametreBase.h"
-#include "NetBaseTrans.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "bases/CommandeModificationParametreBase.h"
+#include "bases/NetBaseTrans.h"
 
 namespace korvo {
 

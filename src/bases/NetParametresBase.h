@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "NetDonnee.h"
-#include "ParametresBase.h"
+#include "bases/NetDonnee.h"
+#include "tables/ParametresBase.h"
 
 namespace korvo {
 

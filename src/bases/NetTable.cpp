@@ -1,4 +1,4 @@
-#include "NetTable.h"
+#include "bases/NetTable.h"
 
 #include <cstring>
 #include <map>

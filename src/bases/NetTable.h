@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NetDonnee.h"
+#include "bases/NetDonnee.h"
 
 namespace korvo {
 

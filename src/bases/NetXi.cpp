@@ -1,9 +1,9 @@
-#include "NetXi.h"
+#include "bases/NetXi.h"
 
-#include "BinaryFormatter.h"
-#include "Format.h"
-#include "CommandeModificationArticle.h"
-#include "NetBase.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/CommandeModificationArticle.h"
+#include "bases/NetBase.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 
@@ -70,7 +70,8 @@ TRef<IResultat> TNetXi::AppliquerCommande(TCommandeModification* commande) {
 }
 
 void TNetXi::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
-  if (OptionsStockage().Chiffre) LeverErreurNet<EExceptionSerializationNetDonnee>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
+  if (OptionsStockage().Chiffre)
+    LeverErreurNet<EExceptionSerializationNetDonnee>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
   std::vector<uint32_t> numeros = NumerosArticles();
   formateur->EcrireLongInt(static_cast<int32_t>(numeros.size()));
   for (uint32_t numero : numeros) EcrireArticle(formateur, numero);
@@ -102,7 +103,8 @@ void TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {
 }
 
 void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
-  if (OptionsStockage().Chiffre) LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
+  if (OptionsStockage().Chiffre)
+    LeverErreurNet<EExceptionLectureStream>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
   FXi->Vider();
   int32_t nombre = 0;
   formateur->LireLongInt(nombre);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ConvertisseursNet.h"
-#include "ExceptionsNetBase.h"
-#include "SerialisationEnregistrement.h"
-#include "NetTable.h"
-#include "XiClientServeur.h"
+#include "bases/ConvertisseursNet.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetTable.h"
+#include "bases/SerialisationEnregistrement.h"
+#include "tables/XiClientServeur.h"
 
 namespace korvo {
 

@@ -1,7 +1,7 @@
-#include "NotificationsReseau.h"
+#include "bases/NotificationsReseau.h"
 
-#include "ExceptionsNetBase.h"
-#include "NetBase.h"
+#include "bases/ExceptionsNetBase.h"
+#include "bases/NetBase.h"
 
 namespace korvo {
 

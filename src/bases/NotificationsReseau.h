@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CommandeModification.h"
-#include "OrdreReseau.h"
+#include "bases/CommandeModification.h"
+#include "bases/OrdreReseau.h"
 
 namespace korvo {
 

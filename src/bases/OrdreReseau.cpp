@@ -1,4 +1,4 @@
-#include "OrdreReseau.h"
+#include "bases/OrdreReseau.h"
 
 namespace korvo {
 

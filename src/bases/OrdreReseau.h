@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "DictionnaireExtensions.h"
-#include "FormatsReseau.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "serialisation/FormatsReseau.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

@@ -1,9 +1,9 @@
-#include "SerialisationEnregistrement.h"
+#include "bases/SerialisationEnregistrement.h"
 
-#include "Exceptions.h"
-#include "Formatter.h"
-#include "Flux.h"
-#include "GestionnairesValeurs.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/Formatter.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 
@@ -35,9 +35,9 @@ void TPlanEnregistrement::Ajouter(const TInfoType* type, size_t offset) {
       Ajouter(element, offset + static_cast<size_t>(i) * static_cast<size_t>(element->Taille));
     return;
   }
-  TSerialiseur_ serialiseur =
-      type->Genre == TTypeKind::tkSet && !type->AttrSerialiseur ? nullptr
-                                                                 : TInfosGlobalesSerialiseurs::GetSerialiseur(type, type->Taille);
+  TSerialiseur_ serialiseur = type->Genre == TTypeKind::tkSet && !type->AttrSerialiseur
+                                  ? nullptr
+                                  : TInfosGlobalesSerialiseurs::GetSerialiseur(type, type->Taille);
   FEtapes.push_back({offset, serialiseur, type, TailleBrute(serialiseur)});
 }
 
@@ -48,7 +48,8 @@ void TPlanEnregistrement::Executer(TypeModeSerialisation mode, void* valeur, IFo
     if (e.Serialiseur)
       e.Serialiseur(mode, champ, formateur);
     else if (e.Type->Genre == TTypeKind::tkSet)
-      mode == mSerialise ? formateur->EcrireBuffer(champ, e.Type->Taille) : formateur->LireBuffer(champ, e.Type->Taille);
+      mode == mSerialise ? formateur->EcrireBuffer(champ, e.Type->Taille)
+                         : formateur->LireBuffer(champ, e.Type->Taille);
     else
       mode == mSerialise ? formateur->EcrireValeur(champ, e.Type) : formateur->LireValeur(champ, e.Type);
   }

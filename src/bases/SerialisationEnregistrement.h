@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "InfoType.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "BoucleEvenements.h"
+#include "platform/BoucleEvenements.h"
 
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo::plateforme {
 

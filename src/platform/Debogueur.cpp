@@ -1,4 +1,4 @@
-#include "Debogueur.h"
+#include "platform/Debogueur.h"
 
 #include <csignal>
 #include <cstdlib>

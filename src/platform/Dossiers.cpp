@@ -1,4 +1,4 @@
-#include "Dossiers.h"
+#include "platform/Dossiers.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -33,7 +33,9 @@ std::filesystem::path DossierConfigurationUtilisateur() {
   return Xdg("KORVO_DOSSIER_CONFIGURATION", "XDG_CONFIG_HOME", ".config");
 }
 
-std::filesystem::path DossierDonneesUtilisateur() { return Xdg("KORVO_DOSSIER_DONNEES", "XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DossierDonneesUtilisateur() {
+  return Xdg("KORVO_DOSSIER_DONNEES", "XDG_DATA_HOME", ".local/share");
+}
 
 std::filesystem::path DossierDonneesCommunes() {
   if (auto s = Variable("KORVO_DOSSIER_DONNEES_COMMUNES"); !s.empty()) return s;

@@ -1,4 +1,4 @@
-#include "FichierPartage.h"
+#include "platform/FichierPartage.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,9 +33,10 @@ void TFichierPartage::Fermer() {
 
 bool TFichierPartage::Ouvrir() {
   if (FDescripteur >= 0) {
-    struct stat ouvert{}, nomme{};
-    if (::fstat(FDescripteur, &ouvert) == 0 && ::stat(FChemin.c_str(), &nomme) == 0 &&
-        ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino)
+    struct stat ouvert {
+    }, nomme{};
+    if (::fstat(FDescripteur, &ouvert) == 0 && ::stat(FChemin.c_str(), &nomme) == 0 && ouvert.st_dev == nomme.st_dev &&
+        ouvert.st_ino == nomme.st_ino)
       return true;
     Fermer();
   }
@@ -56,7 +57,7 @@ void TFichierPartage::Deverrouiller() {
 }
 
 int64_t TFichierPartage::Taille() const {
-  struct stat s{};
+  struct stat s {};
   if (FDescripteur < 0 || ::fstat(FDescripteur, &s) != 0) return -1;
   return static_cast<int64_t>(s.st_size);
 }

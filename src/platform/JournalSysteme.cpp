@@ -1,4 +1,4 @@
-#include "JournalSysteme.h"
+#include "platform/JournalSysteme.h"
 
 #include <syslog.h>
 #include <unistd.h>
@@ -14,9 +14,12 @@ std::atomic<bool> gSyslog{false};
 
 int Priorite(TNiveauJournalSysteme niveau) {
   switch (niveau) {
-    case TNiveauJournalSysteme::Erreur: return LOG_ERR;
-    case TNiveauJournalSysteme::Avertissement: return LOG_WARNING;
-    case TNiveauJournalSysteme::Information: break;
+    case TNiveauJournalSysteme::Erreur:
+      return LOG_ERR;
+    case TNiveauJournalSysteme::Avertissement:
+      return LOG_WARNING;
+    case TNiveauJournalSysteme::Information:
+      break;
   }
   return LOG_INFO;
 }

@@ -1,4 +1,4 @@
-#include "RegistrePlateforme.h"
+#include "platform/RegistrePlateforme.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "Dossiers.h"
-#include "RemplacementFichier.h"
+#include "platform/Dossiers.h"
+#include "platform/RemplacementFichier.h"
 
 namespace korvo::plateforme {
 
@@ -46,11 +46,20 @@ std::string Echapper(std::string_view t) {
   std::string r;
   for (char c : t) {
     switch (c) {
-      case '\\': r += "\\\\"; break;
-      case '\t': r += "\\t"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      default: r += c;
+      case '\\':
+        r += "\\\\";
+        break;
+      case '\t':
+        r += "\\t";
+        break;
+      case '\n':
+        r += "\\n";
+        break;
+      case '\r':
+        r += "\\r";
+        break;
+      default:
+        r += c;
     }
   }
   return r;
@@ -64,10 +73,17 @@ std::string Desechapper(std::string_view t) {
       continue;
     }
     switch (t[++i]) {
-      case 't': r += '\t'; break;
-      case 'n': r += '\n'; break;
-      case 'r': r += '\r'; break;
-      default: r += t[i];
+      case 't':
+        r += '\t';
+        break;
+      case 'n':
+        r += '\n';
+        break;
+      case 'r':
+        r += '\r';
+        break;
+      default:
+        r += t[i];
     }
   }
   return r;
@@ -105,8 +121,10 @@ TArbre Analyser(std::istream& flux) {
       if (tab == std::string::npos) continue;
       std::string nom = Desechapper(std::string_view(ligne).substr(2, tab - 2));
       std::string valeur = Desechapper(std::string_view(ligne).substr(tab + 1));
-      if (auto* v = courante->Chercher(nom)) v->second = std::move(valeur);
-      else courante->Valeurs.emplace_back(std::move(nom), std::move(valeur));
+      if (auto* v = courante->Chercher(nom))
+        v->second = std::move(valeur);
+      else
+        courante->Valeurs.emplace_back(std::move(nom), std::move(valeur));
     }
   }
   return arbre;
@@ -163,10 +181,12 @@ TResultatRegistre EcrireValeurRegistre(TRacineRegistre racine, std::string_view 
     const std::string chemin = NormaliserCle(cle);
     TCle& c = arbre[CleDeComparaison(chemin)];
     if (c.Nom.empty()) c.Nom = chemin;
-    if (auto* v = c.Chercher(nom)) v->second = std::string(valeur);
-    else c.Valeurs.emplace_back(std::string(nom), std::string(valeur));
+    if (auto* v = c.Chercher(nom))
+      v->second = std::string(valeur);
+    else
+      c.Valeurs.emplace_back(std::string(nom), std::string(valeur));
     return RemplacerFichierAtomique(fichier, Serialiser(arbre), erreur) ? TResultatRegistre::Ok
-                                                                         : TResultatRegistre::Echec;
+                                                                        : TResultatRegistre::Echec;
   } catch (const std::exception& e) {
     if (erreur) *erreur = e.what();
     return TResultatRegistre::Echec;

@@ -1,4 +1,4 @@
-#include "RemplacementFichier.h"
+#include "platform/RemplacementFichier.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

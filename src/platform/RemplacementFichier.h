@@ -10,8 +10,8 @@ namespace korvo::plateforme {
 
 // Creates the folder when missing (mode `modeDossier`) and replaces the file with the bytes (mode
 // `modeFichier`); false with the system's message in `erreur` on failure, the old file then staying whole.
-bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur = nullptr,
-                              unsigned modeFichier = 0600, unsigned modeDossier = 0700);
+bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets,
+                              std::string* erreur = nullptr, unsigned modeFichier = 0600, unsigned modeDossier = 0700);
 
 // For crash tests: called once the temporary file is written and synced, before the rename. When it answers
 // true the replacement stops there, as if the process had died (the temporary file is left behind).

@@ -1,4 +1,4 @@
-#include "SourceEvenementsSysteme.h"
+#include "platform/SourceEvenementsSysteme.h"
 
 #include <syslog.h>
 #include <unistd.h>
@@ -7,11 +7,16 @@ namespace korvo::plateforme {
 
 int PrioriteSyslog(uint16_t typeEvenement) {
   switch (typeEvenement) {
-    case EVENTLOG_WARNING_TYPE: return LOG_USER | LOG_WARNING;
-    case EVENTLOG_INFORMATION_TYPE: return LOG_USER | LOG_INFO;
-    case EVENTLOG_AUDIT_SUCCESS: return LOG_AUTHPRIV | LOG_NOTICE;
-    case EVENTLOG_AUDIT_FAILURE: return LOG_AUTHPRIV | LOG_WARNING;
-    default: return LOG_USER | LOG_ERR;
+    case EVENTLOG_WARNING_TYPE:
+      return LOG_USER | LOG_WARNING;
+    case EVENTLOG_INFORMATION_TYPE:
+      return LOG_USER | LOG_INFO;
+    case EVENTLOG_AUDIT_SUCCESS:
+      return LOG_AUTHPRIV | LOG_NOTICE;
+    case EVENTLOG_AUDIT_FAILURE:
+      return LOG_AUTHPRIV | LOG_WARNING;
+    default:
+      return LOG_USER | LOG_ERR;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 #include <atomic>
 #include <cstdio>

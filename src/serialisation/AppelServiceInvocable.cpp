@@ -1,4 +1,4 @@
-#include "AppelServiceInvocable.h"
+#include "serialisation/AppelServiceInvocable.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ServiceInvocable.h"
+#include "serialisation/ServiceInvocable.h"
 
 namespace korvo {
 

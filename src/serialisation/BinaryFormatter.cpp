@@ -1,12 +1,12 @@
-#include "BinaryFormatter.h"
+#include "serialisation/BinaryFormatter.h"
 
 #include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 
-#include "Format.h"
-#include "InfoType.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 
@@ -216,16 +216,25 @@ KORVO_RS(BinaryFormatter, ElementsSansInfoType,
 
 uint32_t OrdinalDe(const void* valeur, int32_t taille) {
   switch (taille) {
-    case 1: return *static_cast<const uint8_t*>(valeur);
-    case 2: return *static_cast<const uint16_t*>(valeur);
-    default: return *static_cast<const uint32_t*>(valeur);
+    case 1:
+      return *static_cast<const uint8_t*>(valeur);
+    case 2:
+      return *static_cast<const uint16_t*>(valeur);
+    default:
+      return *static_cast<const uint32_t*>(valeur);
   }
 }
 void AffecterOrdinal(void* valeur, int32_t taille, uint32_t ordinal) {
   switch (taille) {
-    case 1: *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(ordinal); break;
-    case 2: *static_cast<uint16_t*>(valeur) = static_cast<uint16_t>(ordinal); break;
-    default: *static_cast<uint32_t*>(valeur) = ordinal; break;
+    case 1:
+      *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(ordinal);
+      break;
+    case 2:
+      *static_cast<uint16_t*>(valeur) = static_cast<uint16_t>(ordinal);
+      break;
+    default:
+      *static_cast<uint32_t*>(valeur) = ordinal;
+      break;
   }
 }
 // The highest ordinal of an enumeration, when its values are known.

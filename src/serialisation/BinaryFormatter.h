@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "CustomFormateur.h"
+#include "serialisation/CustomFormateur.h"
 
 namespace korvo {
 

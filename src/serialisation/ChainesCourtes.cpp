@@ -1,11 +1,11 @@
-#include "ChainesCourtes.h"
+#include "serialisation/ChainesCourtes.h"
 
 #include <algorithm>
 
-#include "ConversionsTextes.h"
-#include "Exceptions.h"
-#include "Format.h"
-#include "Formatter.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/ConversionsTextes.h"
+#include "serialisation/Formatter.h"
 
 namespace korvo {
 

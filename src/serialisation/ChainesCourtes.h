@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "ChainesRessources.h"
-#include "GestionnairesValeurs.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 
@@ -96,7 +96,9 @@ struct TChaineCourte {
   operator std::string() const { return ChaineCourteVersString(FLongueur, FCaracteres, N); }
   std::string Texte() const { return ChaineCourteVersString(FLongueur, FCaracteres, N); }
   // Stores the text of a platform short string (length byte, ANSI characters).
-  void DepuisChaineFixeAnsi(const uint8_t* chaineFixe) { *this = ChaineCourteAnsiVersString(chaineFixe[0], chaineFixe + 1, 255); }
+  void DepuisChaineFixeAnsi(const uint8_t* chaineFixe) {
+    *this = ChaineCourteAnsiVersString(chaineFixe[0], chaineFixe + 1, 255);
+  }
 
   friend bool operator==(const TChaineCourte& a, const TChaineCourte& b) {
     return std::memcmp(&a, &b, sizeof(TChaineCourte)) == 0;
@@ -130,8 +132,12 @@ struct TChaineCourteAnsi {
   std::string Texte() const { return ChaineCourteAnsiVersString(FLongueur, FCaracteres, N); }
   explicit operator TChaineCourte<N>() const { return TChaineCourte<N>(Texte()); }
   // The bytes in the ANSI code page.
-  std::string ChaineAnsi() const { return std::string(reinterpret_cast<const char*>(FCaracteres), FLongueur <= N ? FLongueur : N); }
-  void DepuisChaineFixeAnsi(const uint8_t* chaineFixe) { *this = ChaineCourteAnsiVersString(chaineFixe[0], chaineFixe + 1, 255); }
+  std::string ChaineAnsi() const {
+    return std::string(reinterpret_cast<const char*>(FCaracteres), FLongueur <= N ? FLongueur : N);
+  }
+  void DepuisChaineFixeAnsi(const uint8_t* chaineFixe) {
+    *this = ChaineCourteAnsiVersString(chaineFixe[0], chaineFixe + 1, 255);
+  }
 
   friend bool operator==(const TChaineCourteAnsi& a, const TChaineCourteAnsi& b) {
     return std::memcmp(&a, &b, sizeof(TChaineCourteAnsi)) == 0;
@@ -186,7 +192,8 @@ struct TypeNetVersion {
 
 BOOST_DESCRIBE_STRUCT(TypeNetVersion, (), (NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease))
 
-static_assert(sizeof(TypeChaineCourte5) == 12 && sizeof(TypeChaineCourte30) == 62 && sizeof(TypeChaineCourte255) == 512);
+static_assert(sizeof(TypeChaineCourte5) == 12 && sizeof(TypeChaineCourte30) == 62 &&
+              sizeof(TypeChaineCourte255) == 512);
 static_assert(sizeof(TypeChaineCourte31Ansi) == 32 && sizeof(TypeChaineCourte255Ansi) == 256);
 static_assert(sizeof(TypeNetVersion) == 272 && offsetof(TypeNetVersion, NoVersion) == 256);
 

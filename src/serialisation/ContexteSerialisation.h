@@ -2,7 +2,7 @@
 // (the stored base being read, for instance). The formatters only hold it and hand it out.
 #pragma once
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -1,12 +1,10 @@
-#include "ConversionsTextes.h"
+#include "serialisation/ConversionsTextes.h"
 
-#include "Encodage.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
 
 namespace korvo {
 
-std::string AnsiVersUtf8(const uint8_t* octets, size_t longueur) {
-  return TEncodage::Ansi().Decoder(octets, longueur);
-}
+std::string AnsiVersUtf8(const uint8_t* octets, size_t longueur) { return TEncodage::Ansi().Decoder(octets, longueur); }
 
 std::string Utf8VersAnsi(std::string_view texte) {
   std::string octets;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 namespace korvo {
 

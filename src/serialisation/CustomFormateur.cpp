@@ -1,8 +1,8 @@
-#include "CustomFormateur.h"
+#include "serialisation/CustomFormateur.h"
 
-#include "Format.h"
-#include "InfoType.h"
-#include "Instanciateur.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/Instanciateur.h"
 
 namespace korvo {
 
@@ -85,19 +85,26 @@ int32_t TCustomFormateur::EcrireValeur(const void* valeur, const TInfoType* type
       break;
     case TTypeKind::tkFloat:
       switch (type->TypeFlottant) {
-        case TTypeFlottant::ftSingle: return EcrireSingle(*static_cast<const float*>(valeur));
+        case TTypeFlottant::ftSingle:
+          return EcrireSingle(*static_cast<const float*>(valeur));
         case TTypeFlottant::ftDouble:
           if (type == InfoType<TDateTime>()) return EcrireDateTime(*static_cast<const TDateTime*>(valeur));
           return EcrireDouble(*static_cast<const double*>(valeur));
-        case TTypeFlottant::ftExtended: return EcrireExtended(*static_cast<const long double*>(valeur));
+        case TTypeFlottant::ftExtended:
+          return EcrireExtended(*static_cast<const long double*>(valeur));
         case TTypeFlottant::ftComp:
-        case TTypeFlottant::ftCurr: return 0;
+        case TTypeFlottant::ftCurr:
+          return 0;
       }
       break;
-    case TTypeKind::tkClassRef: return EcrireClasse(*static_cast<const TClasse*>(valeur));
-    case TTypeKind::tkInt64: return EcrireInt64(*static_cast<const int64_t*>(valeur));
-    case TTypeKind::tkUString: return EcrireString(*static_cast<const std::string*>(valeur));
-    default: break;
+    case TTypeKind::tkClassRef:
+      return EcrireClasse(*static_cast<const TClasse*>(valeur));
+    case TTypeKind::tkInt64:
+      return EcrireInt64(*static_cast<const int64_t*>(valeur));
+    case TTypeKind::tkUString:
+      return EcrireString(*static_cast<const std::string*>(valeur));
+    default:
+      break;
   }
   throw Exception(Format(CustomFormateur_RS_EcritureValeurImpossible, {NomClasse(), NomGenreType(type->Genre)}));
 }
@@ -110,8 +117,7 @@ int32_t TCustomFormateur::LireValeur(void* valeur, const TInfoType* type) {
         case 1:
           return type->Signe ? LireShortInt(*static_cast<int8_t*>(valeur)) : LireByte(*static_cast<uint8_t*>(valeur));
         case 2:
-          return type->Signe ? LireSmallInt(*static_cast<int16_t*>(valeur))
-                             : LireWord(*static_cast<uint16_t*>(valeur));
+          return type->Signe ? LireSmallInt(*static_cast<int16_t*>(valeur)) : LireWord(*static_cast<uint16_t*>(valeur));
         case 4:
           return type->Signe ? LireLongInt(*static_cast<int32_t*>(valeur))
                              : LireLongWord(*static_cast<uint32_t*>(valeur));
@@ -119,23 +125,29 @@ int32_t TCustomFormateur::LireValeur(void* valeur, const TInfoType* type) {
       break;
     case TTypeKind::tkFloat:
       switch (type->TypeFlottant) {
-        case TTypeFlottant::ftSingle: return LireSingle(*static_cast<float*>(valeur));
+        case TTypeFlottant::ftSingle:
+          return LireSingle(*static_cast<float*>(valeur));
         case TTypeFlottant::ftDouble:
           if (type == InfoType<TDateTime>()) return LireDateTime(*static_cast<TDateTime*>(valeur));
           return LireDouble(*static_cast<double*>(valeur));
-        case TTypeFlottant::ftExtended: return LireExtended(*static_cast<long double*>(valeur));
+        case TTypeFlottant::ftExtended:
+          return LireExtended(*static_cast<long double*>(valeur));
         case TTypeFlottant::ftComp:
-        case TTypeFlottant::ftCurr: return 0;
+        case TTypeFlottant::ftCurr:
+          return 0;
       }
       break;
-    case TTypeKind::tkClassRef: return LireClasse(*static_cast<TClasse*>(valeur));
-    case TTypeKind::tkInt64: return LireInt64(*static_cast<int64_t*>(valeur));
+    case TTypeKind::tkClassRef:
+      return LireClasse(*static_cast<TClasse*>(valeur));
+    case TTypeKind::tkInt64:
+      return LireInt64(*static_cast<int64_t*>(valeur));
     case TTypeKind::tkUString: {
       auto& texte = *static_cast<std::string*>(valeur);
       texte.clear();
       return LireString(texte);
     }
-    default: break;
+    default:
+      break;
   }
   throw Exception(Format(CustomFormateur_RS_LectureValeurImpossible, {NomClasse(), NomGenreType(type->Genre)}));
 }
@@ -198,8 +210,8 @@ void AbandonnerObjet(TObjet* objet, TRef<IInterface>& interface) {
 }
 }  // namespace
 
-void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue,
-                                        TObjet*& objet, TRef<IInterface>& interface) {
+void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue, TObjet*& objet,
+                                        TRef<IInterface>& interface) {
   objet = nullptr;
   interface = nullptr;
   if (FProfondeurObjets >= kProfondeurObjetsMax) ErreurLecture();

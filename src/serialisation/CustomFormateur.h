@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Formatter.h"
-#include "FormatSerialisation.h"
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "serialisation/FormatSerialisation.h"
+#include "serialisation/Formatter.h"
 
 namespace korvo {
 

@@ -1,16 +1,19 @@
-#include "DeclarationInvocable.h"
+#include "serialisation/DeclarationInvocable.h"
 
 namespace korvo::detail {
 
 bool ResultatDansRegistre(const TInfoType* type) {
   switch (type->Genre) {
     case TTypeKind::tkRecord:
-    case TTypeKind::tkSet: return type->Taille <= 4;
+    case TTypeKind::tkSet:
+      return type->Taille <= 4;
     case TTypeKind::tkInterface:
     case TTypeKind::tkWString:
     case TTypeKind::tkUString:
-    case TTypeKind::tkDynArray: return false;
-    default: return true;
+    case TTypeKind::tkDynArray:
+      return false;
+    default:
+      return true;
   }
 }
 

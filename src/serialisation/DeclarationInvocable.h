@@ -33,9 +33,9 @@
 #include <utility>
 #include <vector>
 
-#include "InfoType.h"
-#include "SerialisateursParametres.h"
-#include "ServiceInvocable.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/SerialisateursParametres.h"
+#include "serialisation/ServiceInvocable.h"
 
 namespace korvo {
 
@@ -65,7 +65,7 @@ struct EstSpan<std::span<const T, N>> : std::true_type {
 
 template <class T>
 constexpr bool EstPointeurInterface =
-    std::is_pointer_v<T> && std::is_base_of_v<IInterface, std::remove_cv_t<std::remove_pointer_t<T>>> &&
+    std::is_pointer_v<T>&& std::is_base_of_v<IInterface, std::remove_cv_t<std::remove_pointer_t<T>>> &&
     !std::is_base_of_v<TObjet, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
 // The type of the value held for a parameter while a call is marshalled: raw interface pointers are held as
@@ -75,7 +75,7 @@ struct TTypeStocke {
   using Type = D;
 };
 template <class I>
-  requires EstPointeurInterface<I*>
+requires EstPointeurInterface<I*>
 struct TTypeStocke<I*> {
   using Type = TRef<std::remove_cv_t<I>>;
 };
@@ -92,8 +92,7 @@ struct TStockage {
   static constexpr bool Converti = !std::is_same_v<Type, D>;
 };
 template <class T, size_t N>
-  requires(N != std::dynamic_extent)
-struct TStockage<std::span<const T, N>> {
+requires(N != std::dynamic_extent) struct TStockage<std::span<const T, N>> {
   static_assert(N == std::dynamic_extent, "open arrays are std::span<const T>");
 };
 
@@ -121,9 +120,10 @@ consteval bool SortiesValides(const std::array<std::string_view, N>& noms) {
   bool ok = true;
   [&]<size_t... K>(std::index_sequence<K...>) {
     ((ok = ok && (!EstSortie(noms[K]) || (std::is_lvalue_reference_v<ParametreDe<MP, K>> &&
-                                           !std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>>))),
+                                          !std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>>))),
      ...);
-  }(std::make_index_sequence<N>());
+  }
+  (std::make_index_sequence<N>());
   return ok;
 }
 
@@ -161,11 +161,13 @@ void DecrireMethode(TInfoServiceInvocable& service, std::string_view nom, const 
     ((methode.FTaillePile = AjouterParametre(
           methode, NomSansMode(noms[K]), SerialisateurDe<ParametreDe<MP, K>>(),
           std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>> && std::is_reference_v<ParametreDe<MP, K>>,
-          std::is_lvalue_reference_v<ParametreDe<MP, K>> && !std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>>,
+          std::is_lvalue_reference_v<ParametreDe<MP, K>> &&
+              !std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>>,
           EstSortie(noms[K]), TStockage<ParametreDe<MP, K>>::Ouvert,
           std::is_floating_point_v<std::remove_cvref_t<ParametreDe<MP, K>>>, methode.FTaillePile)),
      ...);
-  }(std::make_index_sequence<N>());
+  }
+  (std::make_index_sequence<N>());
 }
 
 template <class I>
@@ -187,7 +189,7 @@ TRef<IInfoServiceInvocable> InfoServiceInvocable() {
     TRef<IInfoServiceInvocable> ref(service);
     detail::AjouterMethodesIInterface(*service);
     detail::DeclarationDe<I>::PourChaqueMethode([&]<auto MP, int32_t Indice, size_t N>(
-                                                    std::string_view nom, const std::array<std::string_view, N>& noms) {
+        std::string_view nom, const std::array<std::string_view, N>& noms) {
       detail::DecrireMethode<MP>(*service, nom, noms);
     });
     return ref;
@@ -200,20 +202,20 @@ TRef<IInfoServiceInvocable> InfoServiceInvocable() {
 template <class I>
 bool InvoquerMethode(I* implementation, int32_t indice, TypeCadreAppel pile) {
   bool trouve = false;
-  detail::DeclarationDe<I>::PourChaqueMethode(
-      [&]<auto MP, int32_t Indice, size_t N>(std::string_view, const std::array<std::string_view, N>&) {
-        if (trouve || Indice != indice) return;
-        trouve = true;
-        using R = detail::ResultatDe<MP>;
-        constexpr size_t decalage = std::is_void_v<R> ? 0 : 1;
-        auto appeler = [&]<size_t... K>(std::index_sequence<K...>) -> decltype(auto) {
-          return (implementation->*MP)(detail::ArgumentDepuisStockage<detail::ParametreDe<MP, K>>(pile[decalage + K])...);
-        };
-        if constexpr (std::is_void_v<R>)
-          appeler(std::make_index_sequence<N>());
-        else
-          *static_cast<R*>(pile[0]) = appeler(std::make_index_sequence<N>());
-      });
+  detail::DeclarationDe<I>::PourChaqueMethode([&]<auto MP, int32_t Indice, size_t N>(
+      std::string_view, const std::array<std::string_view, N>&) {
+    if (trouve || Indice != indice) return;
+    trouve = true;
+    using R = detail::ResultatDe<MP>;
+    constexpr size_t decalage = std::is_void_v<R> ? 0 : 1;
+    auto appeler = [&]<size_t... K>(std::index_sequence<K...>)->decltype(auto) {
+      return (implementation->*MP)(detail::ArgumentDepuisStockage<detail::ParametreDe<MP, K>>(pile[decalage + K])...);
+    };
+    if constexpr (std::is_void_v<R>)
+      appeler(std::make_index_sequence<N>());
+    else
+      *static_cast<R*>(pile[0]) = appeler(std::make_index_sequence<N>());
+  });
   return trouve;
 }
 
@@ -245,7 +247,7 @@ template <auto MP, class F, class... A>
 ResultatDe<MP> AppelerParPile(F&& appel, A&... arguments) {
   using R = ResultatDe<MP>;
   auto retenus = std::make_tuple(Retenir(arguments)...);
-  return [&]<size_t... K>(std::index_sequence<K...>) -> R {
+  return [&]<size_t... K>(std::index_sequence<K...>)->R {
     if constexpr (std::is_void_v<R>) {
       void* pile[sizeof...(A) + 1] = {AdresseRetenue(std::get<K>(retenus))..., nullptr};
       appel(static_cast<TypeCadreAppel>(pile));
@@ -255,7 +257,8 @@ ResultatDe<MP> AppelerParPile(F&& appel, A&... arguments) {
       appel(static_cast<TypeCadreAppel>(pile));
       return resultat;
     }
-  }(std::index_sequence_for<A...>());
+  }
+  (std::index_sequence_for<A...>());
 }
 
 }  // namespace detail
@@ -322,53 +325,54 @@ using TDiffuseurInterface = ImplementationDe<I, TTransfertMultiple<I>>;
 #define KORVO_DETAIL_INV_NOM(elem) BOOST_PP_TUPLE_ELEM(0, elem)
 #define KORVO_DETAIL_INV_ARITE(elem) BOOST_PP_DEC(BOOST_PP_TUPLE_SIZE(elem))
 #define KORVO_DETAIL_INV_NOM_PARAM(z, k, elem) BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(BOOST_PP_INC(k), elem))
-#define KORVO_DETAIL_INV_NOMS(elem)                                            \
-  std::array<std::string_view, KORVO_DETAIL_INV_ARITE(elem)> {                  \
+#define KORVO_DETAIL_INV_NOMS(elem)                                               \
+  std::array<std::string_view, KORVO_DETAIL_INV_ARITE(elem)> {                    \
     BOOST_PP_ENUM(KORVO_DETAIL_INV_ARITE(elem), KORVO_DETAIL_INV_NOM_PARAM, elem) \
   }
-#define KORVO_DETAIL_INV_VISITER(r, I, i, elem)                                                        \
-  v.template operator()<&I::KORVO_DETAIL_INV_NOM(elem), 3 + i>(                                        \
-      BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)), KORVO_DETAIL_INV_NOMS(elem));
+#define KORVO_DETAIL_INV_VISITER(r, I, i, elem)                                                                \
+  v.template operator()<&I::KORVO_DETAIL_INV_NOM(elem), 3 + i>(BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)), \
+                                                                                  KORVO_DETAIL_INV_NOMS(elem));
 #define KORVO_DETAIL_INV_PARAM(z, k, MP) ::korvo::detail::ParametreDe<MP, k> BOOST_PP_CAT(a, k)
-#define KORVO_DETAIL_INV_SURCHARGER(r, I, i, elem)                                                               \
-  ::korvo::detail::ResultatDe<&I::KORVO_DETAIL_INV_NOM(elem)> KORVO_DETAIL_INV_NOM(elem)(                       \
+#define KORVO_DETAIL_INV_SURCHARGER(r, I, i, elem)                                                                    \
+  ::korvo::detail::ResultatDe<&I::KORVO_DETAIL_INV_NOM(elem)> KORVO_DETAIL_INV_NOM(elem)(                             \
       BOOST_PP_ENUM(KORVO_DETAIL_INV_ARITE(elem), KORVO_DETAIL_INV_PARAM, &I::KORVO_DETAIL_INV_NOM(elem))) override { \
-    return this->template Transferer<&I::KORVO_DETAIL_INV_NOM(elem), 3 + i>(                                     \
-        BOOST_PP_ENUM_PARAMS(KORVO_DETAIL_INV_ARITE(elem), a));                                                  \
+    return this->template Transferer<&I::KORVO_DETAIL_INV_NOM(elem), 3 + i>(                                          \
+        BOOST_PP_ENUM_PARAMS(KORVO_DETAIL_INV_ARITE(elem), a));                                                       \
   }
-#define KORVO_DETAIL_INV_VERIFIER(r, I, elem)                                                                    \
-  static_assert(::korvo::detail::TraitsMethode<decltype(&I::KORVO_DETAIL_INV_NOM(elem))>::Arite ==              \
-                    KORVO_DETAIL_INV_ARITE(elem),                                                                \
-                "KORVO_INVOCABLE: " #I "::" BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)) " needs one name per parameter"); \
-  static_assert(::korvo::detail::SortiesValides<&I::KORVO_DETAIL_INV_NOM(elem)>(KORVO_DETAIL_INV_NOMS(elem)),    \
-                "KORVO_INVOCABLE: " #I "::" BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)) ": \"out\" only on T& parameters");
-#define KORVO_DETAIL_INVOCABLE(I, SEQ)                                        \
-  struct KorvoDeclarationInvocable_##I {                                      \
-    using Interface = I;                                                      \
-    static constexpr int32_t NombreMethodes = BOOST_PP_SEQ_SIZE(SEQ);         \
-    template <class V>                                                        \
-    static void PourChaqueMethode(V&& v) {                                    \
-      BOOST_PP_SEQ_FOR_EACH_I(KORVO_DETAIL_INV_VISITER, I, SEQ)               \
-    }                                                                         \
-    template <class Base>                                                     \
-    class Implementation : public Base, public virtual I {                    \
-     public:                                                                  \
-      using Base::Base;                                                       \
-      BOOST_PP_SEQ_FOR_EACH_I(KORVO_DETAIL_INV_SURCHARGER, I, SEQ)            \
-                                                                              \
-     protected:                                                               \
+#define KORVO_DETAIL_INV_VERIFIER(r, I, elem)                                                                          \
+  static_assert(                                                                                                       \
+      ::korvo::detail::TraitsMethode<decltype(&I::KORVO_DETAIL_INV_NOM(elem))>::Arite == KORVO_DETAIL_INV_ARITE(elem), \
+      "KORVO_INVOCABLE: " #I "::" BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)) " needs one name per parameter");     \
+  static_assert(::korvo::detail::SortiesValides<&I::KORVO_DETAIL_INV_NOM(elem)>(KORVO_DETAIL_INV_NOMS(elem)),          \
+                "KORVO_INVOCABLE: " #I                                                                                 \
+                "::" BOOST_PP_STRINGIZE(KORVO_DETAIL_INV_NOM(elem)) ": \"out\" only on T& parameters");
+#define KORVO_DETAIL_INVOCABLE(I, SEQ)                                            \
+  struct KorvoDeclarationInvocable_##I {                                          \
+    using Interface = I;                                                          \
+    static constexpr int32_t NombreMethodes = BOOST_PP_SEQ_SIZE(SEQ);             \
+    template <class V>                                                            \
+    static void PourChaqueMethode(V&& v) {                                        \
+      BOOST_PP_SEQ_FOR_EACH_I(KORVO_DETAIL_INV_VISITER, I, SEQ)                   \
+    }                                                                             \
+    template <class Base>                                                         \
+    class Implementation : public Base, public virtual I {                        \
+     public:                                                                      \
+      using Base::Base;                                                           \
+      BOOST_PP_SEQ_FOR_EACH_I(KORVO_DETAIL_INV_SURCHARGER, I, SEQ)                \
+                                                                                  \
+     protected:                                                                   \
       bool ChercherInterface(const ::korvo::TGUID& iid, void** sortie) override { \
-        if (iid == I::IID) {                                                  \
-          I* interface = this;                                                \
-          interface->_AddRef();                                               \
-          *sortie = interface;                                                \
-          return true;                                                        \
-        }                                                                     \
-        return Base::ChercherInterface(iid, sortie);                          \
-      }                                                                       \
-    };                                                                        \
-  };                                                                          \
-  BOOST_PP_SEQ_FOR_EACH(KORVO_DETAIL_INV_VERIFIER, I, SEQ)                    \
+        if (iid == I::IID) {                                                      \
+          I* interface = this;                                                    \
+          interface->_AddRef();                                                   \
+          *sortie = interface;                                                    \
+          return true;                                                            \
+        }                                                                         \
+        return Base::ChercherInterface(iid, sortie);                              \
+      }                                                                           \
+    };                                                                            \
+  };                                                                              \
+  BOOST_PP_SEQ_FOR_EACH(KORVO_DETAIL_INV_VERIFIER, I, SEQ)                        \
   KorvoDeclarationInvocable_##I KorvoDeclarationInvocable(I*)
 
 // KORVO_INVOCABLE(IFoo, (Methode1, param1, param2), (Methode2, out resultat), (Methode3));

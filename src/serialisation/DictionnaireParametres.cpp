@@ -1,7 +1,7 @@
-#include "DictionnaireParametres.h"
+#include "serialisation/DictionnaireParametres.h"
 
-#include "Erreur.h"
-#include "ExceptionsNet.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/ExceptionsNet.h"
 
 namespace korvo {
 

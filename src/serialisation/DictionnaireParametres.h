@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Parametres.h"
+#include "serialisation/Parametres.h"
 
 namespace korvo {
 
@@ -23,12 +23,8 @@ class TDictionnaireParametres : public TObjet {
   // False when the name is absent (the value is left alone); EIntfCastError for a parameter of another type.
   bool TryGetBooleen(const std::string& nom, bool& valeur) const { return TryGet<TMethodesBooleen>(nom, valeur); }
   bool TryGetInteger(const std::string& nom, int32_t& valeur) const { return TryGet<TMethodesInteger>(nom, valeur); }
-  bool TryGetCardinal(const std::string& nom, uint32_t& valeur) const {
-    return TryGet<TMethodesCardinal>(nom, valeur);
-  }
-  bool TryGetString(const std::string& nom, std::string& valeur) const {
-    return TryGet<TMethodesString>(nom, valeur);
-  }
+  bool TryGetCardinal(const std::string& nom, uint32_t& valeur) const { return TryGet<TMethodesCardinal>(nom, valeur); }
+  bool TryGetString(const std::string& nom, std::string& valeur) const { return TryGet<TMethodesString>(nom, valeur); }
   bool TryGetReal(const std::string& nom, double& valeur) const { return TryGet<TMethodesReal>(nom, valeur); }
   bool TryGetDateTime(const std::string& nom, TDateTime& valeur) const {
     return TryGet<TMethodesDateTime>(nom, valeur);

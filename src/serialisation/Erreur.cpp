@@ -1,4 +1,4 @@
-#include "Erreur.h"
+#include "serialisation/Erreur.h"
 
 namespace korvo {
 

@@ -2,7 +2,7 @@
 // TErreurAnnulation.
 #pragma once
 
-#include "Resultat.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 

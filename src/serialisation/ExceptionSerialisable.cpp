@@ -1,6 +1,6 @@
-#include "ExceptionSerialisable.h"
+#include "serialisation/ExceptionSerialisable.h"
 
-#include "TraceChargementModule.h"
+#include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
 
 namespace korvo {
 

@@ -2,19 +2,19 @@
 // on the other side through its class's instanciator and raised again there (Lever) with its own class.
 #pragma once
 
-#include "DictionnaireExtensions.h"
-#include "Exceptions.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 
 // Declares a serialisable exception class inside its body: KORVO_SERIALISABLE_EXCEPTION(EFoo, EParent). Lever
 // raises a copy of the object with its own class.
-#define KORVO_SERIALISABLE_EXCEPTION(Nom, Parente)                     \
-  KORVO_SERIALISABLE(Nom, Parente)                                     \
- public:                                                               \
-  [[noreturn]] void Lever() const override { throw *this; }            \
-                                                                       \
+#define KORVO_SERIALISABLE_EXCEPTION(Nom, Parente)          \
+  KORVO_SERIALISABLE(Nom, Parente)                          \
+ public:                                                    \
+  [[noreturn]] void Lever() const override { throw *this; } \
+                                                            \
  private:
 
 // Declares a serialisable exception class that adds nothing to its parent: KORVO_EXCEPTION_SERIALISABLE(EFoo, EBar);

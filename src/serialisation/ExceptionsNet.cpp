@@ -1,4 +1,4 @@
-#include "ExceptionsNet.h"
+#include "serialisation/ExceptionsNet.h"
 
 namespace korvo {
 

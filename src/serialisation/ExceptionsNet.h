@@ -2,7 +2,7 @@
 // describes the failure, its message being the result's text. The stored-base engine raises them.
 #pragma once
 
-#include "Resultat.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 

@@ -1,7 +1,7 @@
-#include "FluxSerialisable.h"
+#include "serialisation/FluxSerialisable.h"
 
-#include "BinaryFormatter.h"
-#include "DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 

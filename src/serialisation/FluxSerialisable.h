@@ -2,8 +2,8 @@
 // then its position); it needs a binary formatter.
 #pragma once
 
-#include "Flux.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

@@ -1,13 +1,14 @@
-#include "FormatFichierCommandes.h"
+#include "serialisation/FormatFichierCommandes.h"
 
 namespace korvo {
 
 void TFSFichierCommandes::Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
-  detail::SelonInterface<IFSFichierCommandes, &IFSFichierCommandes::SerialiserFichierCommandes, true>(soi, objet, formateur);
+  detail::SelonInterface<IFSFichierCommandes, &IFSFichierCommandes::SerialiserFichierCommandes, true>(soi, objet,
+                                                                                                      formateur);
 }
 void TFSFichierCommandes::Deserialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
   detail::SelonInterface<IFSFichierCommandes, &IFSFichierCommandes::DeserialiserFichierCommandes, false>(soi, objet,
-                                                                                                  formateur);
+                                                                                                         formateur);
 }
 
 void InitialiserFormatFichierCommandes() {

@@ -1,7 +1,7 @@
 // The serialisation format of the commands file of a stored base: the object's IFSFichierCommandes, else TFSTout.
 #pragma once
 
-#include "FormatSerialisation.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo {
 

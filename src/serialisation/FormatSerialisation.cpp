@@ -1,4 +1,4 @@
-#include "FormatSerialisation.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo {
 

@@ -3,21 +3,21 @@
 // asks of an object. A format falls back to TFSTout when the object lacks its interface.
 #pragma once
 
-#include "Formatter.h"
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "serialisation/Formatter.h"
 
 namespace korvo {
 
 // Declares a format class inside its body: KORVO_FORMAT_SERIALISATION(TFSFoo, TFSTout). Its class operations
 // are the static Serialiser / Deserialiser that the class declares or inherits; Format() is its class reference.
-#define KORVO_FORMAT_SERIALISATION(Nom, Parente)                                                             \
-  KORVO_CLASSE(Nom, Parente)                                                                                 \
- public:                                                                                                     \
-  static ::korvo::TypeClasseFormatSerialisation Format() {                                                   \
+#define KORVO_FORMAT_SERIALISATION(Nom, Parente)                                                                     \
+  KORVO_CLASSE(Nom, Parente)                                                                                         \
+ public:                                                                                                             \
+  static ::korvo::TypeClasseFormatSerialisation Format() {                                                           \
     static const ::korvo::TClasseFormatSerialisation format{ClasseStatique(), &Nom::Serialiser, &Nom::Deserialiser}; \
-    return &format;                                                                                          \
-  }                                                                                                          \
-                                                                                                             \
+    return &format;                                                                                                  \
+  }                                                                                                                  \
+                                                                                                                     \
  private:
 
 // Used only through class references: never instantiated.

@@ -1,4 +1,4 @@
-#include "FormateurTexte.h"
+#include "serialisation/FormateurTexte.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "DateHeure.h"
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
-#include "Format.h"
-#include "InfoType.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 
@@ -36,7 +36,8 @@ std::string FlottantEnTexte(long double valeur) {
       if (chiffres.size() <= static_cast<size_t>(exposant) + 1) {
         r = chiffres + std::string(static_cast<size_t>(exposant) + 1 - chiffres.size(), '0');
       } else {
-        r = chiffres.substr(0, static_cast<size_t>(exposant) + 1) + "." + chiffres.substr(static_cast<size_t>(exposant) + 1);
+        r = chiffres.substr(0, static_cast<size_t>(exposant) + 1) + "." +
+            chiffres.substr(static_cast<size_t>(exposant) + 1);
       }
     } else {
       r = "0." + std::string(static_cast<size_t>(-exposant - 1), '0') + chiffres;
@@ -76,13 +77,18 @@ int32_t TCustomFormateurTexte::EcrireBoolean(bool valeur) { return EcrireTexte(v
 int32_t TCustomFormateurTexte::LireBoolean(bool& valeur) {
   std::string texte;
   int32_t n = LireTexte(texte);
-  if (texte == "true") valeur = true;
-  else if (texte == "false") valeur = false;
-  else throw EConvertError(Format(FormateurTexte_RS_PasBooleen, {texte}));
+  if (texte == "true")
+    valeur = true;
+  else if (texte == "false")
+    valeur = false;
+  else
+    throw EConvertError(Format(FormateurTexte_RS_PasBooleen, {texte}));
   return n;
 }
 
-int32_t TCustomFormateurTexte::EcrireChar(char16_t valeur) { return EcrireTexte(VersUtf8(std::u16string_view(&valeur, 1))); }
+int32_t TCustomFormateurTexte::EcrireChar(char16_t valeur) {
+  return EcrireTexte(VersUtf8(std::u16string_view(&valeur, 1)));
+}
 
 int32_t TCustomFormateurTexte::LireChar(char16_t& valeur) {
   std::string texte;
@@ -105,7 +111,8 @@ int32_t TCustomFormateurTexte::LireEntier(T& valeur) {
   int64_t v = 0;
   int32_t n = LireInt64(v);
   valeur = static_cast<T>(v);  // stored, then checked
-  if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) || v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+  if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      v > static_cast<int64_t>(std::numeric_limits<T>::max()))
     throw EConvertError(FormateurTexte_RS_DebordementEntier);
   return n;
 }
@@ -159,7 +166,8 @@ int32_t TCustomFormateurTexte::LireDateTime(TDateTime& valeur) {
     nombres[k] = ChaineEnEntier(texte.substr(i, largeurs[k]));
     i += largeurs[k];
   }
-  valeur = EncoderDate(nombres[0], nombres[1], nombres[2]) + EncoderHeure(nombres[3], nombres[4], nombres[5], 0).Valeur();
+  valeur =
+      EncoderDate(nombres[0], nombres[1], nombres[2]) + EncoderHeure(nombres[3], nombres[4], nombres[5], 0).Valeur();
   return n;
 }
 
@@ -173,16 +181,25 @@ int32_t TCustomFormateurTexte::LireGuid(TGUID& valeur) {
 namespace {
 uint32_t LireOrdinal(const void* valeur, int32_t taille) {
   switch (taille) {
-    case 1: return *static_cast<const uint8_t*>(valeur);
-    case 2: return *static_cast<const uint16_t*>(valeur);
-    default: return *static_cast<const uint32_t*>(valeur);
+    case 1:
+      return *static_cast<const uint8_t*>(valeur);
+    case 2:
+      return *static_cast<const uint16_t*>(valeur);
+    default:
+      return *static_cast<const uint32_t*>(valeur);
   }
 }
 void EcrireOrdinal(void* valeur, int32_t taille, uint32_t v) {
   switch (taille) {
-    case 1: *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(v); break;
-    case 2: *static_cast<uint16_t*>(valeur) = static_cast<uint16_t>(v); break;
-    default: *static_cast<uint32_t*>(valeur) = v; break;
+    case 1:
+      *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(v);
+      break;
+    case 2:
+      *static_cast<uint16_t*>(valeur) = static_cast<uint16_t>(v);
+      break;
+    default:
+      *static_cast<uint32_t*>(valeur) = v;
+      break;
   }
 }
 }  // namespace

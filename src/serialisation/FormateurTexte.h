@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "CustomFormateur.h"
+#include "serialisation/CustomFormateur.h"
 
 namespace korvo {
 

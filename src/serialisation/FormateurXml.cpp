@@ -1,6 +1,6 @@
-#include "FormateurXml.h"
+#include "serialisation/FormateurXml.h"
 
-#include "Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
 
 namespace korvo {
 

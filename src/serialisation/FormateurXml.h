@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FormateurTexte.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
+#include "serialisation/FormateurTexte.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "FormatsReseau.h"
+#include "serialisation/FormatsReseau.h"
 
 namespace korvo {
 

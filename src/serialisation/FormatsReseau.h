@@ -2,7 +2,7 @@
 // interface and falls back to TFSTout.
 #pragma once
 
-#include "FormatSerialisation.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "ContexteSerialisation.h"
-#include "DateHeure.h"
-#include "Encodage.h"
-#include "Flux.h"
-#include "Guid.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/ContexteSerialisation.h"
 
 namespace korvo {
 

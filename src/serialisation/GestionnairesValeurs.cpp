@@ -1,4 +1,4 @@
-#include "GestionnairesValeurs.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ConversionsTextes.h"
-#include "Formatter.h"
+#include "serialisation/ConversionsTextes.h"
+#include "serialisation/Formatter.h"
 
 namespace korvo {
 
@@ -117,9 +117,9 @@ int32_t Transferer(TypeModeSerialisation mode, void* valeur, Ecrire ecrire, Lire
   return n;
 }
 
-#define KORVO_SERIALISEUR_SIMPLE(Nom, Type, Methode)                                                        \
-  int32_t Nom(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* f) {                         \
-    return Transferer<Type>(                                                                                \
+#define KORVO_SERIALISEUR_SIMPLE(Nom, Type, Methode)                                                                \
+  int32_t Nom(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* f) {                                \
+    return Transferer<Type>(                                                                                        \
         mode, valeur, [f](Type v) { return f->Ecrire##Methode(v); }, [f](Type& v) { return f->Lire##Methode(v); }); \
   }
 
@@ -191,10 +191,14 @@ TCacheComparateurs& CacheComparateurs() {
 // so every ordinal size gets its comparer.
 TComparateur_ ComparateurOrdinal(const TInfoType& type, int32_t taille) {
   switch (taille) {
-    case 1: return &TBaseComparer::ComparerByte;
-    case 2: return &TBaseComparer::ComparerWord;
-    case 4: return type.Signe ? &TBaseComparer::ComparerInteger : &TBaseComparer::ComparerCardinal;
-    default: return nullptr;
+    case 1:
+      return &TBaseComparer::ComparerByte;
+    case 2:
+      return &TBaseComparer::ComparerWord;
+    case 4:
+      return type.Signe ? &TBaseComparer::ComparerInteger : &TBaseComparer::ComparerCardinal;
+    default:
+      return nullptr;
   }
 }
 
@@ -203,19 +207,30 @@ TComparateur_ CalculerComparateur(const TInfoType& type, int32_t taille) {
   switch (type.Genre) {
     case TTypeKind::tkInteger:
       switch (taille) {
-        case 1: return &TBaseComparer::ComparerByte;
-        case 2: return &TBaseComparer::ComparerWord;
-        case 4: return &TBaseComparer::ComparerInteger;
-        default: return nullptr;
+        case 1:
+          return &TBaseComparer::ComparerByte;
+        case 2:
+          return &TBaseComparer::ComparerWord;
+        case 4:
+          return &TBaseComparer::ComparerInteger;
+        default:
+          return nullptr;
       }
-    case TTypeKind::tkChar: return &TBaseComparer::ComparerAnsiChar;
+    case TTypeKind::tkChar:
+      return &TBaseComparer::ComparerAnsiChar;
     case TTypeKind::tkEnumeration:
-    case TTypeKind::tkSet: return ComparateurOrdinal(type, taille);
-    case TTypeKind::tkFloat: return taille == 8 ? &TBaseComparer::ComparerReal : nullptr;
-    case TTypeKind::tkString: return &TBaseComparer::ComparerShortTexte;
-    case TTypeKind::tkClass: return &TBaseComparer::ComparerTObject;
-    case TTypeKind::tkUString: return &TBaseComparer::ComparerTexte;
-    default: return nullptr;
+    case TTypeKind::tkSet:
+      return ComparateurOrdinal(type, taille);
+    case TTypeKind::tkFloat:
+      return taille == 8 ? &TBaseComparer::ComparerReal : nullptr;
+    case TTypeKind::tkString:
+      return &TBaseComparer::ComparerShortTexte;
+    case TTypeKind::tkClass:
+      return &TBaseComparer::ComparerTObject;
+    case TTypeKind::tkUString:
+      return &TBaseComparer::ComparerTexte;
+    default:
+      return nullptr;
   }
 }
 
@@ -243,19 +258,28 @@ TSerialiseur_ CalculerSerialiseur(const TInfoType& type, int32_t taille) {
   switch (type.Genre) {
     case TTypeKind::tkInteger:
       switch (taille) {
-        case 1: return type.Signe ? &TBaseSerialiseur::SerialiserShortInt : &TBaseSerialiseur::SerialiserByte;
-        case 2: return type.Signe ? &TBaseSerialiseur::SerialiserSmallInt : &TBaseSerialiseur::SerialiserWord;
-        case 4: return type.Signe ? &TBaseSerialiseur::SerialiserInteger : &TBaseSerialiseur::SerialiserCardinal;
-        default: return nullptr;
+        case 1:
+          return type.Signe ? &TBaseSerialiseur::SerialiserShortInt : &TBaseSerialiseur::SerialiserByte;
+        case 2:
+          return type.Signe ? &TBaseSerialiseur::SerialiserSmallInt : &TBaseSerialiseur::SerialiserWord;
+        case 4:
+          return type.Signe ? &TBaseSerialiseur::SerialiserInteger : &TBaseSerialiseur::SerialiserCardinal;
+        default:
+          return nullptr;
       }
-    case TTypeKind::tkChar: return &TBaseSerialiseur::SerialiserByte;
-    case TTypeKind::tkWChar: return &TBaseSerialiseur::SerialiserChar;
+    case TTypeKind::tkChar:
+      return &TBaseSerialiseur::SerialiserByte;
+    case TTypeKind::tkWChar:
+      return &TBaseSerialiseur::SerialiserChar;
     case TTypeKind::tkFloat:
       return taille == 8 ? &TBaseSerialiseur::SerialiserReal
                          : (taille == 4 ? &TBaseSerialiseur::SerialiserSingle : nullptr);
-    case TTypeKind::tkString: return &TBaseSerialiseur::SerialiserShortString;
-    case TTypeKind::tkUString: return &TBaseSerialiseur::SerialiserString;
-    default: return nullptr;
+    case TTypeKind::tkString:
+      return &TBaseSerialiseur::SerialiserShortString;
+    case TTypeKind::tkUString:
+      return &TBaseSerialiseur::SerialiserString;
+    default:
+      return nullptr;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "InfoType.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 

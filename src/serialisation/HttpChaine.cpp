@@ -1,12 +1,12 @@
-#include "HttpChaine.h"
+#include "serialisation/HttpChaine.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "FormateurTexte.h"
-#include "InfoType.h"
-#include "Valeurs/TexteIntervalles.h"
+#include "serialisation/FormateurTexte.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/Valeurs/TexteIntervalles.h"
 
 namespace korvo {
 
@@ -43,20 +43,41 @@ void RGB(TColor c, int32_t& r, int32_t& g, int32_t& b) {
 }  // namespace
 
 bool NomTypeHttpVariable(TypeHttpVariable valeur, std::string& texte) {
-  static constexpr const char* noms[] = {"TypeHttpCategorie", "TypeHttpCardinal", "TypeHttpBoolean", "TypeHttpString",
-                                         "TypeHttpColor", nullptr, nullptr, "TypeHttpDateTime", "TypeHttpDomaine",
-                                         "TypeHttpTraduction", "TypeHttpNote", "TypeHttpChampsDeBits",
-                                         "TypeHttpLongNote", "TypeHttpDouble", "TypeHttpArrondi", "TypeHttpEnsemble",
-                                         nullptr, nullptr, nullptr, nullptr, nullptr, "TypeHttpHtml"};
+  static constexpr const char* noms[] = {"TypeHttpCategorie",
+                                         "TypeHttpCardinal",
+                                         "TypeHttpBoolean",
+                                         "TypeHttpString",
+                                         "TypeHttpColor",
+                                         nullptr,
+                                         nullptr,
+                                         "TypeHttpDateTime",
+                                         "TypeHttpDomaine",
+                                         "TypeHttpTraduction",
+                                         "TypeHttpNote",
+                                         "TypeHttpChampsDeBits",
+                                         "TypeHttpLongNote",
+                                         "TypeHttpDouble",
+                                         "TypeHttpArrondi",
+                                         "TypeHttpEnsemble",
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         "TypeHttpHtml"};
   if (valeur >= std::size(noms) || !noms[valeur]) return false;
   texte = noms[valeur];
   return true;
 }
 
 std::string LibelleTypeArrondi(TypeArrondi valeur) {
-  static constexpr const char* libelles[] = {"Pas d'arrondi", "Demi point supérieur", "Point supérieur",
-                                             "Dixième de point supérieur", "Demi point le plus proche",
-                                             "Point le plus proche", "Dixième de point le plus proche"};
+  static constexpr const char* libelles[] = {"Pas d'arrondi",
+                                             "Demi point supérieur",
+                                             "Point supérieur",
+                                             "Dixième de point supérieur",
+                                             "Demi point le plus proche",
+                                             "Point le plus proche",
+                                             "Dixième de point le plus proche"};
   return valeur < std::size(libelles) ? libelles[valeur] : "";
 }
 
@@ -107,8 +128,10 @@ std::string THttpChaine::TypeDoubleNoteToString(double v) {
   std::snprintf(tampon, sizeof tampon, "%.2f", v);
   std::string s(tampon);
   // ".00": no leading zero before the separator.
-  if (s.starts_with("0.")) s.erase(0, 1);
-  else if (s.starts_with("-0.")) s.erase(1, 1);
+  if (s.starts_with("0."))
+    s.erase(0, 1);
+  else if (s.starts_with("-0."))
+    s.erase(1, 1);
   for (char& c : s)
     if (c == '.') c = ',';
   return s;
@@ -324,14 +347,19 @@ void THttpChaine::CouleurEnTSL(TColor couleur, int32_t& h, int32_t& l, int32_t& 
     h = HLS * 2 / 3;
     return;
   }
-  if (l <= HLS / 2) s = ((cmax - cmin) * HLS + (cmax + cmin) / 2) / (cmax + cmin);
-  else s = ((cmax - cmin) * HLS + (2 * RGBMAX - cmax - cmin) / 2) / (2 * RGBMAX - cmax - cmin);
+  if (l <= HLS / 2)
+    s = ((cmax - cmin) * HLS + (cmax + cmin) / 2) / (cmax + cmin);
+  else
+    s = ((cmax - cmin) * HLS + (2 * RGBMAX - cmax - cmin) / 2) / (2 * RGBMAX - cmax - cmin);
   const int32_t dr = ((cmax - r) * (HLS / 6) + (cmax - cmin) / 2) / (cmax - cmin);
   const int32_t dg = ((cmax - g) * (HLS / 6) + (cmax - cmin) / 2) / (cmax - cmin);
   const int32_t db = ((cmax - b) * (HLS / 6) + (cmax - cmin) / 2) / (cmax - cmin);
-  if (r == cmax) h = db - dg;
-  else if (g == cmax) h = HLS / 3 + dr - db;
-  else h = 2 * HLS / 3 + dg - dr;
+  if (r == cmax)
+    h = db - dg;
+  else if (g == cmax)
+    h = HLS / 3 + dr - db;
+  else
+    h = 2 * HLS / 3 + dg - dr;
   if (h < 0) h += HLS;
   if (h > HLS) h -= HLS;
 }
@@ -345,60 +373,100 @@ TColor THttpChaine::CouleurTexteContrastee(TColor couleur) {
 TypeHttpRessourceInternet THttpRessourceInternet::GenreRessourceInternetToGenreRessourceOnglet(
     TypeHttpRessourceInternet genre) {
   switch (genre) {
-    case RessourceInternetEnseignants: case RessourceInternetDiplomes: case RessourceInternetEtudiants:
-    case RessourceInternetSalles: case RessourceInternetMatiere:
+    case RessourceInternetEnseignants:
+    case RessourceInternetDiplomes:
+    case RessourceInternetEtudiants:
+    case RessourceInternetSalles:
+    case RessourceInternetMatiere:
       return genre;
-    case RessourceInternetTD: case RessourceInternetOption: return RessourceInternetDiplomes;
-    default: return RessourceInternetEnseignants;
+    case RessourceInternetTD:
+    case RessourceInternetOption:
+      return RessourceInternetDiplomes;
+    default:
+      return RessourceInternetEnseignants;
   }
 }
 
 TypeHttpRessourceInternet THttpRessourceInternet::GenreRessourceInternetDEspace(TypeHttpEspace espace) {
   switch (espace) {
-    case HttpEspace_Enseignants: case HttpMobile_Enseignants: return RessourceInternetEnseignants;
-    case HttpEspace_Etudiants: case HttpMobile_Etudiants: return RessourceInternetEtudiants;
-    case HttpEspace_Secretariat: return RessourceInternetAdministratifs;
-    case HttpEspace_Appariteur: case HttpMobile_Appariteur: return RessourceInternetPersonnel;
-    default: return RessourceInternetAucune;
+    case HttpEspace_Enseignants:
+    case HttpMobile_Enseignants:
+      return RessourceInternetEnseignants;
+    case HttpEspace_Etudiants:
+    case HttpMobile_Etudiants:
+      return RessourceInternetEtudiants;
+    case HttpEspace_Secretariat:
+      return RessourceInternetAdministratifs;
+    case HttpEspace_Appariteur:
+    case HttpMobile_Appariteur:
+      return RessourceInternetPersonnel;
+    default:
+      return RessourceInternetAucune;
   }
 }
 
 TypeGenreRessourceEx THttpRessourceInternet::GetGenreRessourceEx(TypeHttpRessourceInternet genre) {
   switch (genre) {
-    case RessourceInternetEnseignants: return ProfesseurEx;
-    case RessourceInternetDiplomes: return ClasseEx;
-    case RessourceInternetEtudiants: return EleveEx;
-    case RessourceInternetSalles: return SalleEx;
-    case RessourceInternetTD: case RessourceInternetOption: return PartieEx;
-    case RessourceInternetMatiere: return MatiereEx;
-    case RessourceInternetPartition: return PartitionEx;
-    case RessourceInternetGroupe: return GroupeEx;
-    default: return InvalideEx;
+    case RessourceInternetEnseignants:
+      return ProfesseurEx;
+    case RessourceInternetDiplomes:
+      return ClasseEx;
+    case RessourceInternetEtudiants:
+      return EleveEx;
+    case RessourceInternetSalles:
+      return SalleEx;
+    case RessourceInternetTD:
+    case RessourceInternetOption:
+      return PartieEx;
+    case RessourceInternetMatiere:
+      return MatiereEx;
+    case RessourceInternetPartition:
+      return PartitionEx;
+    case RessourceInternetGroupe:
+      return GroupeEx;
+    default:
+      return InvalideEx;
   }
 }
 
 TypeHttpRessourceInternet THttpRessourceInternet::GetGenreRessourceExToHttp(TypeGenreRessourceEx genre) {
   switch (genre) {
-    case ProfesseurEx: return RessourceInternetEnseignants;
-    case GroupeEx: return RessourceInternetGroupe;
-    case ClasseEx: case PartieEx: return RessourceInternetDiplomes;
-    case SalleEx: return RessourceInternetSalles;
-    case EleveEx: return RessourceInternetEtudiants;
-    case PersonnelEx: return RessourceInternetPersonnel;
-    case MatiereEx: return RessourceInternetMatiere;
-    case PartitionEx: return RessourceInternetPartition;
-    default: return RessourceInternetAucune;
+    case ProfesseurEx:
+      return RessourceInternetEnseignants;
+    case GroupeEx:
+      return RessourceInternetGroupe;
+    case ClasseEx:
+    case PartieEx:
+      return RessourceInternetDiplomes;
+    case SalleEx:
+      return RessourceInternetSalles;
+    case EleveEx:
+      return RessourceInternetEtudiants;
+    case PersonnelEx:
+      return RessourceInternetPersonnel;
+    case MatiereEx:
+      return RessourceInternetMatiere;
+    case PartitionEx:
+      return RessourceInternetPartition;
+    default:
+      return RessourceInternetAucune;
   }
 }
 
 TypeGenreRessource THttpRessourceInternet::GenreRessourceInternetToGenreRessource(TypeHttpRessourceInternet genre) {
   switch (genre) {
-    case RessourceInternetEnseignants: return Professeur;
-    case RessourceInternetSalles: return Salle;
-    case RessourceInternetTD: return TD;
-    case RessourceInternetOption: return Option;
-    case RessourceInternetGroupe: return Groupe;
-    default: return Classe;
+    case RessourceInternetEnseignants:
+      return Professeur;
+    case RessourceInternetSalles:
+      return Salle;
+    case RessourceInternetTD:
+      return TD;
+    case RessourceInternetOption:
+      return Option;
+    case RessourceInternetGroupe:
+      return Groupe;
+    default:
+      return Classe;
   }
 }
 

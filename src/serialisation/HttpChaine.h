@@ -8,27 +8,52 @@
 #include <string>
 #include <string_view>
 
-#include "ConversionChaine.h"
-#include "DateHeure.h"
-#include "Ensembles.h"
-#include "Valeurs/Domaine.h"
-#include "Valeurs/Type_RessourceEx.h"
+#include "Librairies/Conteneurs/Ensembles.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 
 struct TInfoType;
 
 enum TypeHttpVariable : uint8_t {
-  TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean, TypeHttpString, TypeHttpColor, TypeHttpAlignment_Inutilise,
-  TypeHttpFontStyles_Inutilise, TypeHttpDateTime, TypeHttpDomaine, TypeHttpTraduction, TypeHttpNote,
-  TypeHttpEnsembleCardinal, TypeHttpLongNote, TypeHttpDouble, TypeHttpArrondi, TypeHttpEnsemble, TypeHttpIP,
-  TypeHttpUrl, TypeHttpSetOf, TypeHttpDoubleNote, TypeHttpInteger, TypeHttpHtml, TypeHttpJSON, TypeHttpChaineBrute
+  TypeHttpCategorie,
+  TypeHttpCardinal,
+  TypeHttpBoolean,
+  TypeHttpString,
+  TypeHttpColor,
+  TypeHttpAlignment_Inutilise,
+  TypeHttpFontStyles_Inutilise,
+  TypeHttpDateTime,
+  TypeHttpDomaine,
+  TypeHttpTraduction,
+  TypeHttpNote,
+  TypeHttpEnsembleCardinal,
+  TypeHttpLongNote,
+  TypeHttpDouble,
+  TypeHttpArrondi,
+  TypeHttpEnsemble,
+  TypeHttpIP,
+  TypeHttpUrl,
+  TypeHttpSetOf,
+  TypeHttpDoubleNote,
+  TypeHttpInteger,
+  TypeHttpHtml,
+  TypeHttpJSON,
+  TypeHttpChaineBrute
 };
 // The name text of the values that have one (0 to 4, 7 to 15, 21); false, the text unchanged, for the others.
 bool NomTypeHttpVariable(TypeHttpVariable valeur, std::string& texte);
 
 enum TypeArrondi : uint8_t {
-  PasDArrondi, DemiPointSuperieur, PointSuperieur, DixiemePointSuperieur, DemiPointLePlusProche, PointLePlusProche,
+  PasDArrondi,
+  DemiPointSuperieur,
+  PointSuperieur,
+  DixiemePointSuperieur,
+  DemiPointLePlusProche,
+  PointLePlusProche,
   DixiemePointLePlusProche
 };
 std::string LibelleTypeArrondi(TypeArrondi valeur);
@@ -38,7 +63,8 @@ struct TypeEnsemble1a80 {
   std::array<uint8_t, 11> Octets{};
   bool Contient(int32_t i) const { return i >= 1 && i <= 80 && (Octets[static_cast<size_t>(i / 8)] >> (i % 8)) & 1; }
   void Ajouter(int32_t i) {
-    if (i >= 1 && i <= 80) Octets[static_cast<size_t>(i / 8)] = static_cast<uint8_t>(Octets[static_cast<size_t>(i / 8)] | (1 << (i % 8)));
+    if (i >= 1 && i <= 80)
+      Octets[static_cast<size_t>(i / 8)] = static_cast<uint8_t>(Octets[static_cast<size_t>(i / 8)] | (1 << (i % 8)));
   }
   friend bool operator==(const TypeEnsemble1a80&, const TypeEnsemble1a80&) = default;
 };
@@ -92,18 +118,39 @@ class THttpChaine {
 };
 
 enum TypeHttpRessourceInternet : uint8_t {
-  RessourceInternetEnseignants, RessourceInternetDiplomes, RessourceInternetEtudiants, RessourceInternetSalles,
-  RessourceInternetTD, RessourceInternetOption, RessourceInternetAdministratifs, RessourceInternetMatiere,
-  RessourceInternetPersonnel, RessourceInternetAucune, RessourceInternetDocumentJoint,
-  RessourceInternetCalendrierNotation, RessourceInternetPeriodeNotation, RessourceInternetServiceNotation,
-  RessourceInternetPartition, RessourceInternetGroupe
+  RessourceInternetEnseignants,
+  RessourceInternetDiplomes,
+  RessourceInternetEtudiants,
+  RessourceInternetSalles,
+  RessourceInternetTD,
+  RessourceInternetOption,
+  RessourceInternetAdministratifs,
+  RessourceInternetMatiere,
+  RessourceInternetPersonnel,
+  RessourceInternetAucune,
+  RessourceInternetDocumentJoint,
+  RessourceInternetCalendrierNotation,
+  RessourceInternetPeriodeNotation,
+  RessourceInternetServiceNotation,
+  RessourceInternetPartition,
+  RessourceInternetGroupe
 };
 
 // The spaces of the web publication (4 and 10 are the timetable spaces).
 enum TypeHttpEspace : uint8_t {
-  HttpEspace_Enseignants, HttpEspace_Etudiants, HttpEspace_Invites, HttpEspace_Accueil, HttpEspace_Vesk,
-  HttpMobile_Enseignants, HttpMobile_Etudiants, HttpEspace_Secretariat, HttpEspace_Appariteur,
-  HttpMobile_Appariteur, HttpMobile_Vesk, HttpEspace_PanneauInformations, HttpMobile_Accueil
+  HttpEspace_Enseignants,
+  HttpEspace_Etudiants,
+  HttpEspace_Invites,
+  HttpEspace_Accueil,
+  HttpEspace_Vesk,
+  HttpMobile_Enseignants,
+  HttpMobile_Etudiants,
+  HttpEspace_Secretariat,
+  HttpEspace_Appariteur,
+  HttpMobile_Appariteur,
+  HttpMobile_Vesk,
+  HttpEspace_PanneauInformations,
+  HttpMobile_Accueil
 };
 
 // The genres of the planning's resources.

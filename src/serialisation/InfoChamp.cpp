@@ -1,10 +1,10 @@
-#include "InfoChamp.h"
+#include "serialisation/InfoChamp.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "Format.h"
-#include "GestionnairesValeurs.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 
@@ -42,8 +42,7 @@ std::vector<std::string> TDebugStream::Decoder(const uint8_t* octets, size_t lon
   return textes;
 }
 
-TInfoChamp::TInfoChamp(const TInfoChamp* parent, const TInfoType* type, int32_t taille, int32_t offset,
-                       std::string nom)
+TInfoChamp::TInfoChamp(const TInfoChamp* parent, const TInfoType* type, int32_t taille, int32_t offset, std::string nom)
     : FNomChamp(std::move(nom)),
       FParent(parent),
       FOffset(offset),
@@ -236,7 +235,7 @@ std::vector<const TInfoChamp*> TComparateurChamps::CompareContenus(const void* a
 }
 
 std::vector<const TInfoChamp*> TComparateurChamps::CompareContenusGaranti(const void* article1,
-                                                                         const void* article2) const {
+                                                                          const void* article2) const {
   std::vector<const TInfoChamp*> differents;
   for (const TypeComparateur& c : FComparateurs)
     if (c.FComparateur && c.AppliquerComparateur(article1, article2) != 0) differents.push_back(c.FField);

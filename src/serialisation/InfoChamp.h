@@ -11,15 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Exceptions.h"
-#include "Flux.h"
-#include "InfoType.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 
 KORVO_RS(InfoChamp, ChampInexistant,
          "Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
-KORVO_RS(InfoChamp, PasDeComparateur, "Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
+KORVO_RS(InfoChamp, PasDeComparateur,
+         "Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
 
 // An index declaration names a field that cannot be compared.
 KORVO_EXCEPTION(EExceptionErreurCreationIndex, Exception);
@@ -50,10 +51,10 @@ class TInfoChamp {
   bool Parent_Has_Repr() const;
   const void* Adresse(const void* article) const { return static_cast<const char*>(article) + FOffset; }
 
-  std::string FNomChamp;                // "Periode.Date", "Jours[Lundi]", "Heures[2]"
-  const TInfoChamp* FParent;            // enclosing record or array field, or null
-  int32_t FOffset;                      // from the start of the outermost record
-  int32_t FSize;                        // -1 without type information
+  std::string FNomChamp;      // "Periode.Date", "Jours[Lundi]", "Heures[2]"
+  const TInfoChamp* FParent;  // enclosing record or array field, or null
+  int32_t FOffset;            // from the start of the outermost record
+  int32_t FSize;              // -1 without type information
   const TInfoType* FTypeInfo;
   TTypeKind FTypeKind;
   TComparateur_ FComparateur = nullptr;
@@ -110,8 +111,8 @@ struct TypeComparateur {
   // An entry without routine compares equal.
   int32_t AppliquerComparateur(const void* article1, const void* article2) const {
     if (!FComparateur) return 0;
-    const int32_t r = FComparateur(static_cast<const char*>(article1) + FOffset,
-                                   static_cast<const char*>(article2) + FOffset);
+    const int32_t r =
+        FComparateur(static_cast<const char*>(article1) + FOffset, static_cast<const char*>(article2) + FOffset);
     return FInverse ? -r : r;
   }
   std::string ToString() const;
@@ -145,8 +146,7 @@ class TComparateurChamps {
   }
   int32_t operator()(const void* article1, const void* article2) const { return ComparerArticles(article1, article2); }
   template <class R>
-    requires(!std::is_pointer_v<R>)
-  int32_t operator()(const R& article1, const R& article2) const {
+  requires(!std::is_pointer_v<R>) int32_t operator()(const R& article1, const R& article2) const {
     return ComparerArticles(&article1, &article2);
   }
 

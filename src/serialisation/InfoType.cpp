@@ -1,6 +1,6 @@
-#include "InfoType.h"
+#include "serialisation/InfoType.h"
 
-#include "ConversionsTextes.h"
+#include "serialisation/ConversionsTextes.h"
 
 #include <cxxabi.h>
 
@@ -12,9 +12,9 @@ namespace korvo {
 
 std::string_view NomGenreType(TTypeKind genre) {
   static constexpr std::array<std::string_view, 22> noms{
-      "tkUnknown", "tkInteger", "tkChar",    "tkEnumeration", "tkFloat", "tkString",  "tkSet",    "tkClass",
-      "tkMethod",  "tkWChar",   "tkLString", "tkWString",     "tkVariant", "tkArray", "tkRecord", "tkInterface",
-      "tkInt64",   "tkDynArray", "tkUString", "tkClassRef",   "tkPointer", "tkProcedure"};
+      "tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",   "tkSet",    "tkClass",
+      "tkMethod",  "tkWChar",    "tkLString", "tkWString",     "tkVariant", "tkArray",    "tkRecord", "tkInterface",
+      "tkInt64",   "tkDynArray", "tkUString", "tkClassRef",    "tkPointer", "tkProcedure"};
   const auto i = static_cast<size_t>(genre);
   return i < noms.size() ? noms[i] : std::string_view("tkUnknown");
 }

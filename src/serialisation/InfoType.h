@@ -14,16 +14,35 @@
 #include <type_traits>
 #include <vector>
 
-#include "DateHeure.h"
-#include "Guid.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 
 // The kinds of types, in the platform's order.
 enum class TTypeKind : uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar, tkLString,
-  tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray, tkUString, tkClassRef, tkPointer,
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,
+  tkClassRef,
+  tkPointer,
   tkProcedure
 };
 std::string_view NomGenreType(TTypeKind genre);
@@ -60,19 +79,19 @@ struct TInfoType {
   std::string Nom;
   TTypeKind Genre = TTypeKind::tkUnknown;
   int32_t Taille = 0;
-  bool Signe = false;                               // ordinals: signed
+  bool Signe = false;  // ordinals: signed
   TTypeFlottant TypeFlottant = TTypeFlottant::ftDouble;
   // Attributes of the type's declaration (DefaultComparer, DefaultSerializer, DefaultStringRepr), or null.
   TComparateur_ AttrComparateur = nullptr;
   TSerialiseur_ AttrSerialiseur = nullptr;
   TClassStringReprDecl AttrStringRepr = nullptr;
-  std::vector<TInfoChampType> Champs;               // records, in declaration order
-  bool ChampsDecrits = false;                       // records: the fields are known
-  std::vector<std::string_view> NomsEnum;           // enumerations, from the lowest value
-  TFonctionInfoType TypeElement = nullptr;          // arrays and dynamic arrays
-  int32_t NombreElements = 0;                       // fixed-size arrays
-  TFonctionInfoType TypeIndex = nullptr;            // fixed-size arrays indexed by an enumeration
-  TGUID Guid;                                       // interfaces
+  std::vector<TInfoChampType> Champs;                    // records, in declaration order
+  bool ChampsDecrits = false;                            // records: the fields are known
+  std::vector<std::string_view> NomsEnum;                // enumerations, from the lowest value
+  TFonctionInfoType TypeElement = nullptr;               // arrays and dynamic arrays
+  int32_t NombreElements = 0;                            // fixed-size arrays
+  TFonctionInfoType TypeIndex = nullptr;                 // fixed-size arrays indexed by an enumeration
+  TGUID Guid;                                            // interfaces
   std::string (*EnTexte)(const void* valeur) = nullptr;  // the generic value-to-text conversion
   // Value operations of the C++ type: construct a default value in raw storage, destroy it, assign one.
   bool Trivial = false;  // trivially copyable: a byte copy is a copy
@@ -193,13 +212,21 @@ struct EstRef<TRef<I>> : std::true_type {
 };
 
 template <class T>
-concept AvecComparerImbrique = requires { T::DefaultComparer::GetComparateur(); };
+concept AvecComparerImbrique = requires {
+  T::DefaultComparer::GetComparateur();
+};
 template <class T>
-concept AvecSerializerImbrique = requires { T::DefaultSerializer::GetSerialiseur(); };
+concept AvecSerializerImbrique = requires {
+  T::DefaultSerializer::GetSerialiseur();
+};
 template <class T>
-concept AvecStringReprImbrique = requires { typename T::DefaultStringRepr; };
+concept AvecStringReprImbrique = requires {
+  typename T::DefaultStringRepr;
+};
 template <class T>
-concept AvecNomType = requires { { T::NomType() } -> std::convertible_to<std::string_view>; };
+concept AvecNomType = requires {
+  { T::NomType() } -> std::convertible_to<std::string_view>;
+};
 
 template <class T>
 void LireAttributs(TInfoType& info) {
@@ -361,16 +388,17 @@ TInfoType Construire() {
     info.Genre = TTypeKind::tkRecord;
     info.ChampsDecrits = true;
     const T modele{};
-    using Membres = boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+    using Membres =
+        boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
     boost::mp11::mp_for_each<Membres>([&](auto d) {
       using TypeChamp = std::remove_cvref_t<decltype(modele.*d.pointer)>;
       const auto offset = reinterpret_cast<const char*>(&(modele.*d.pointer)) - reinterpret_cast<const char*>(&modele);
       info.Champs.push_back({d.name, static_cast<int32_t>(offset), &InfoType<TypeChamp>});
     });
     info.EnTexte = [](const void*) { return std::string("(record)"); };
-  } else if constexpr (std::is_class_v<T> && (AvecComparerImbrique<T> || AvecSerializerImbrique<T> ||
-                                               AvecStringReprImbrique<T> || AvecComparerImbrique<TAttributsType<T>> ||
-                                               AvecSerializerImbrique<TAttributsType<T>>)) {
+  } else if constexpr (std::is_class_v<T> &&
+                       (AvecComparerImbrique<T> || AvecSerializerImbrique<T> || AvecStringReprImbrique<T> ||
+                        AvecComparerImbrique<TAttributsType<T>> || AvecSerializerImbrique<TAttributsType<T>>)) {
     // A record known by its attributes only (its fields are not described).
     info.Genre = TTypeKind::tkRecord;
     info.EnTexte = [](const void*) { return std::string("(record)"); };

@@ -1,4 +1,4 @@
-#include "Instanciateur.h"
+#include "serialisation/Instanciateur.h"
 
 namespace korvo {
 

@@ -2,7 +2,7 @@
 // that a reader holding only the class name can re-create the object.
 #pragma once
 
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
 
 namespace korvo {
 

@@ -2,7 +2,7 @@
 // class's default constructor (no interlocutor), so that a receiver re-creates an order from its class name.
 #pragma once
 
-#include "Instanciateur.h"
+#include "serialisation/Instanciateur.h"
 
 namespace korvo {
 

@@ -6,19 +6,20 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "DeclarationInvocable.h"
-#include "InvocateurMultiple.h"
-#include "ListeEcouteurs.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/ListeEcouteurs.h"
+#include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
 
 // An interface declared with KORVO_INVOCABLE.
 template <class I>
-concept InterfaceInvocable = std::is_class_v<I> && std::is_base_of_v<IInterface, I> &&
-                             requires { typename detail::DeclarationDe<I>; };
+concept InterfaceInvocable = std::is_class_v<I> && std::is_base_of_v<IInterface, I> && requires {
+  typename detail::DeclarationDe<I>;
+};
 
 template <class I>
-  requires InterfaceInvocable<I>
+requires InterfaceInvocable<I>
 class IInvocateurMultiple<I> : public virtual IInterface {
  public:
   // The object whose calls reach every listener (it keeps the invoker alive).
@@ -98,7 +99,7 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable, public IInvoc
 };
 
 template <class I>
-  requires InterfaceInvocable<I>
+requires InterfaceInvocable<I>
 struct TFabriqueInvocateurMultiple<I> {
   static TGUID Guid() { return I::IID; }
   static TRef<IInvocateurMultiple<I>> Creer() {

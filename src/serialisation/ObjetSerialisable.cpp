@@ -1,4 +1,4 @@
-#include "ObjetSerialisable.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

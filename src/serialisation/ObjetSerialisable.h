@@ -5,10 +5,10 @@
 
 #include <type_traits>
 
-#include "Formatter.h"
-#include "FormatSerialisation.h"
-#include "Instanciateur.h"
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "serialisation/FormatSerialisation.h"
+#include "serialisation/Formatter.h"
+#include "serialisation/Instanciateur.h"
 
 namespace korvo {
 
@@ -21,13 +21,13 @@ TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() {
 
 // Declares a serialisable class inside its body, in place of KORVO_CLASSE: KORVO_SERIALISABLE(TFoo, TParent).
 // The class must be default-constructible (or constructible from the free-at-zero flag) to be read back.
-#define KORVO_SERIALISABLE(Nom, Parente)                                           \
-  KORVO_CLASSE(Nom, Parente)                                                       \
- public:                                                                           \
+#define KORVO_SERIALISABLE(Nom, Parente)                                                     \
+  KORVO_CLASSE(Nom, Parente)                                                                 \
+ public:                                                                                     \
   ::korvo::TRef<::korvo::IMetaInfoClasse> DeclarerMetaInfoClasseVirtuelle() const override { \
-    return ::korvo::DeclarerMetaInfoClasse<Nom>();                                  \
-  }                                                                                \
-                                                                                   \
+    return ::korvo::DeclarerMetaInfoClasse<Nom>();                                           \
+  }                                                                                          \
+                                                                                             \
  private:
 
 namespace detail {

@@ -1,10 +1,10 @@
-#include "Parametres.h"
+#include "serialisation/Parametres.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Comparaisons.h"
-#include "CustomFormateur.h"
+#include "Librairies/LibrairiesKorvo/Comparaisons.h"
+#include "serialisation/CustomFormateur.h"
 
 namespace korvo {
 
@@ -19,7 +19,7 @@ TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee() {
 
 void TCustomParametre::LierTypeDonnee(IMetaInfoClasse* classeParametre, TRef<IMetaInfo> typeDonnee) {
   AttacherInstanciateur<IAvecMetaInfoTypeDonnee>(classeParametre,
-                                                  Creer<TAvecMetaInfoTypeDonnee>(classeParametre, typeDonnee));
+                                                 Creer<TAvecMetaInfoTypeDonnee>(classeParametre, typeDonnee));
   if (typeDonnee && !Supports<IAvecClasseParametre>(typeDonnee))
     AttacherInstanciateur<IAvecClasseParametre>(typeDonnee.get(), Creer<TAvecClasseParametre>(classeParametre));
 }
@@ -85,12 +85,12 @@ int32_t TMethodesString::Comparer(const std::string& a, const std::string& b, in
 
 // ---- Creation functions ----
 
-#define KORVO_CREATION_PARAMETRE(X, TypeValeur)                                                   \
-  TRef<IParametre##X> CreerParametre##X(TypeValeur valeur, const std::string& nom) {              \
-    TRef<IParametre##X> parametre(Creer<TParametre##X>());                                        \
-    parametre->SetValeur(valeur);                                                                 \
-    parametre->SetNom(nom);                                                                       \
-    return parametre;                                                                             \
+#define KORVO_CREATION_PARAMETRE(X, TypeValeur)                                      \
+  TRef<IParametre##X> CreerParametre##X(TypeValeur valeur, const std::string& nom) { \
+    TRef<IParametre##X> parametre(Creer<TParametre##X>());                           \
+    parametre->SetValeur(valeur);                                                    \
+    parametre->SetNom(nom);                                                          \
+    return parametre;                                                                \
   }
 KORVO_CREATION_PARAMETRE(Booleen, bool)
 KORVO_CREATION_PARAMETRE(Cardinal, uint32_t)

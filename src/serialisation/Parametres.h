@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DateHeure.h"
-#include "DictionnaireExtensions.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

@@ -1,7 +1,7 @@
-#include "Resultat.h"
+#include "serialisation/Resultat.h"
 
-#include "CustomFormateur.h"
-#include "TraceChargementModule.h"
+#include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
+#include "serialisation/CustomFormateur.h"
 
 namespace korvo {
 

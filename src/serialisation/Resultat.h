@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ExceptionSerialisable.h"
-#include "ObjetSerialisable.h"
+#include "serialisation/ExceptionSerialisable.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

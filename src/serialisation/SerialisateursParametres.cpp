@@ -1,12 +1,12 @@
-#include "SerialisateursParametres.h"
+#include "serialisation/SerialisateursParametres.h"
 
 #include <cstring>
 #include <functional>
 
-#include "Chaine.h"
-#include "Exceptions.h"
-#include "Format.h"
-#include "FormatSerialisation.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo {
 
@@ -73,7 +73,9 @@ void TSerialisateurParametreRaw::CopierMemoire(const void* source, void* destina
 void TSerialisateurParametreRaw::ReinitialiserMemoire(void* valeur, bool) {
   std::memset(valeur, 0, static_cast<size_t>(Taille));
 }
-void TSerialisateurParametreRaw::InitialiserMemoire(void* valeur) { std::memset(valeur, 0, static_cast<size_t>(Taille)); }
+void TSerialisateurParametreRaw::InitialiserMemoire(void* valeur) {
+  std::memset(valeur, 0, static_cast<size_t>(Taille));
+}
 void TSerialisateurParametreRaw::ConteneurVersFormateur(TConteneurParametre* c, IFormatter* formateur, bool) {
   formateur->EcrireBuffer(c->FAdresseValeur, Taille);
 }
@@ -101,7 +103,9 @@ void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* formateur, Type
 void TSerialisateurParametreString::CopierMemoire(const void* source, void* destination, bool) {
   *static_cast<std::string*>(destination) = *static_cast<const std::string*>(source);
 }
-void TSerialisateurParametreString::ReinitialiserMemoire(void* valeur, bool) { static_cast<std::string*>(valeur)->clear(); }
+void TSerialisateurParametreString::ReinitialiserMemoire(void* valeur, bool) {
+  static_cast<std::string*>(valeur)->clear();
+}
 void TSerialisateurParametreString::InitialiserMemoire(void* valeur) { ::new (valeur) std::string(); }
 void TSerialisateurParametreString::FinaliserMemoire(void* valeur) {
   using S = std::string;
@@ -260,8 +264,8 @@ void TSerialisateurParametreObject::FormateurVersConteneur(TConteneurParametre* 
     DeserialiserObjetSurPlace(TFSTout::Format(), present, formateur);
     return;
   }
-  TObjet* lu = formateur->LireObjet(TFSTout::Format(), FType && FType->ClasseObjet ? FType->ClasseObjet
-                                                                                    : TObjet::ClasseStatique());
+  TObjet* lu = formateur->LireObjet(TFSTout::Format(),
+                                    FType && FType->ClasseObjet ? FType->ClasseObjet : TObjet::ClasseStatique());
   if (!Ecrire(c->FAdresseValeur, lu)) LibererObjet(lu);
 }
 
@@ -381,13 +385,13 @@ void TSerialisateurParametreRecord::Deserialiser(IFormatter* formateur, TypeClas
 }
 
 void TSerialisateurParametreRecord::SerialiserTailleMemoire(IFormatter* formateur,
-                                                           TypeClasseFormatSerialisation format) {
+                                                            TypeClasseFormatSerialisation format) {
   TSerialisateurParametre::Serialiser(formateur, format);
   formateur->EcrireInteger(Taille);
 }
 
 void TSerialisateurParametreRecord::DeserialiserTailleMemoire(IFormatter* formateur,
-                                                             TypeClasseFormatSerialisation format) {
+                                                              TypeClasseFormatSerialisation format) {
   TSerialisateurParametre::Deserialiser(formateur, format);
   formateur->LireInteger(Taille);
 }
@@ -574,8 +578,7 @@ void TSerialisateurParametreTableauTailleFixe::FormateurVersConteneur(TConteneur
 int64_t TSerialisateurParametreTableauTailleFixe::TailleMinimaleFlux() {
   return static_cast<int64_t>(NombreElements) * SerialisateurElements()->TailleMinimaleFlux();
 }
-void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter* formateur,
-                                                          TypeClasseFormatSerialisation format) {
+void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TSerialisateurParametreTableau::Serialiser(formateur, format);
   formateur->EcrireInteger(NombreElements);
 }
@@ -605,10 +608,14 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* type)
     case TTypeKind::tkSet:
     case TTypeKind::tkInt64:
       return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
-    case TTypeKind::tkClass: return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(type));
-    case TTypeKind::tkWString: return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>());
-    case TTypeKind::tkUString: return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreString>());
-    case TTypeKind::tkInterface: return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(type));
+    case TTypeKind::tkClass:
+      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(type));
+    case TTypeKind::tkWString:
+      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>());
+    case TTypeKind::tkUString:
+      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreString>());
+    case TTypeKind::tkInterface:
+      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(type));
     case TTypeKind::tkArray: {
       TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(type->TypeElement());
       if (!elements) return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
@@ -621,7 +628,8 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* type)
       auto* tableau = Creer<TSerialisateurParametreTableauDynamique>(type);
       TRef<ISerialisateurParametre> resultat(tableau);
       TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(type->TypeElement());
-      if (!elements) elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->TypeElement()->Taille));
+      if (!elements)
+        elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->TypeElement()->Taille));
       tableau->SetSerialisateurElements(std::move(elements));
       return resultat;
     }
@@ -630,7 +638,8 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* type)
         return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
       if (type->ChampsDecrits) return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRecord>(type));
       return nullptr;
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -638,7 +647,8 @@ TRef<ISerialisateurParametre> CreerSerialisateurTableauOuvert(const TInfoType* t
   auto* tableau = Creer<TSerialisateurParametreTableauOuvert>(typeVecteur);
   TRef<ISerialisateurParametre> resultat(tableau);
   TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(typeVecteur->TypeElement());
-  if (!elements) elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(typeVecteur->TypeElement()->Taille));
+  if (!elements)
+    elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(typeVecteur->TypeElement()->Taille));
   tableau->SetSerialisateurElements(std::move(elements));
   return resultat;
 }

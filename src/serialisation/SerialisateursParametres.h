@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "ChainesRessources.h"
-#include "InfoType.h"
-#include "ObjetSerialisable.h"
-#include "ServiceInvocable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/ObjetSerialisable.h"
+#include "serialisation/ServiceInvocable.h"
 
 namespace korvo {
 
@@ -223,8 +223,7 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
 };
 
 // The base of arrays: one descriptor "Elements" for the element type.
-class TSerialisateurParametreTableau : public TSerialisateurParametre,
-                                       public virtual ISerialisateurAvecSousParametres {
+class TSerialisateurParametreTableau : public TSerialisateurParametre, public virtual ISerialisateurAvecSousParametres {
   KORVO_SERIALISABLE(TSerialisateurParametreTableau, TSerialisateurParametre)
   KORVO_INTERFACES(TSerialisateurParametre, ISerialisateurAvecSousParametres)
  public:

@@ -1,8 +1,8 @@
-#include "ServiceInvocable.h"
+#include "serialisation/ServiceInvocable.h"
 
 #include <cctype>
 
-#include "SerialisateursParametres.h"
+#include "serialisation/SerialisateursParametres.h"
 
 namespace korvo {
 
@@ -11,8 +11,7 @@ namespace {
 bool EgauxSansCasse(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -51,8 +50,8 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter* formateur, TypeCla
   uint8_t modes = 0;
   formateur->LireByte(modes);
   FModes.Bits = static_cast<uint8_t>(modes & 0x7);
-  FSerialisateur = Supports<ISerialisateurParametre>(
-      formateur->LireInterface(format, TSerialisateurParametre::ClasseStatique()));
+  FSerialisateur =
+      Supports<ISerialisateurParametre>(formateur->LireInterface(format, TSerialisateurParametre::ClasseStatique()));
   formateur->LireBoolean(FNePasLibererLaValeur);
   formateur->LireBoolean(FPlusieursParametres);
 }
@@ -106,13 +105,13 @@ bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(std::st
 }
 
 void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter* formateur,
-                                                        TypeClasseFormatSerialisation format) const {
+                                                         TypeClasseFormatSerialisation format) const {
   formateur->EcrireInteger(Nombre());
   for (const auto& p : FInfoParametres) p->Serialiser(formateur, format);
 }
 
 void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* formateur,
-                                                          TypeClasseFormatSerialisation format) {
+                                                           TypeClasseFormatSerialisation format) {
   Vider();
   int32_t n = 0;
   formateur->LireInteger(n);
@@ -127,8 +126,9 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* formateur
 }
 
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter* formateur,
-                                                                 TypeClasseFormatSerialisation format) const {
-  for (const auto& p : FInfoParametres) Section(formateur, "Parametre", [&] { p->SerialiserPourTrace(formateur, format); });
+                                                                  TypeClasseFormatSerialisation format) const {
+  for (const auto& p : FInfoParametres)
+    Section(formateur, "Parametre", [&] { p->SerialiserPourTrace(formateur, format); });
 }
 
 TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(std::string_view nom) const {

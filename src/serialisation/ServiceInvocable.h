@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ObjetInterfacable.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 
@@ -56,7 +56,8 @@ class ISerialisateurParametre : public virtual IInterface {
   // Frees the container, freeing or only clearing its value.
   virtual void DetruireConteneur(TConteneurParametre* conteneur, bool libererValeur) = 0;
   virtual void LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
-  virtual void EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) = 0;
+  virtual void EcrireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile,
+                                             TConteneurParametre* conteneur) = 0;
   virtual void CopierMemoire(const void* source, void* destination, bool libererDestination) = 0;
   virtual void ReinitialiserMemoire(void* valeur, bool libererValeur) = 0;
   virtual void ConteneurVersFormateur(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) = 0;
@@ -200,7 +201,8 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
  public:
   // Shared descriptions free themselves with their last reference.
   TInfoServiceInvocable() : TObjetInterfacable(true) {}
-  TInfoServiceInvocable(const TGUID& guid, std::string nom) : TObjetInterfacable(true), FGuid(guid), FNom(std::move(nom)) {}
+  TInfoServiceInvocable(const TGUID& guid, std::string nom)
+      : TObjetInterfacable(true), FGuid(guid), FNom(std::move(nom)) {}
 
   TGUID GetGuid() override { return FGuid; }
   TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t indice) override;

@@ -1,6 +1,6 @@
-#include "TableauxTypes.h"
+#include "serialisation/TableauxTypes.h"
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -14,7 +14,8 @@ void Section(IFormatter* formateur, std::string_view nom, const auto& ecrire) {
 
 }  // namespace
 
-TCustomArray::TCustomArray(int32_t capacite, int32_t increment) : TObjetSerialisable(false), FIncrementTaille(increment) {
+TCustomArray::TCustomArray(int32_t capacite, int32_t increment)
+    : TObjetSerialisable(false), FIncrementTaille(increment) {
   SetTaille(capacite);
 }
 
@@ -198,7 +199,8 @@ void AttacherInstanciateurArray(IMetaInfoClasse* meta, TClasse classe, TObjet* (
 
 void AttacherLiensArray(IMetaInfoClasse* metaArray, TRef<IMetaInfo> metaElements) {
   if (!Supports<IAvecMetaInfoTypeElements>(metaArray))
-    AttacherInstanciateur<IAvecMetaInfoTypeElements>(metaArray, Creer<TAvecMetaInfoTypeElements>(metaArray, metaElements));
+    AttacherInstanciateur<IAvecMetaInfoTypeElements>(metaArray,
+                                                     Creer<TAvecMetaInfoTypeElements>(metaArray, metaElements));
   if (!metaElements) return;
   if (auto lien = Supports<IAvecClasseArray>(metaElements))
     lien->SetMetaInfoClasseArray(metaArray);

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "Instanciateur.h"
-#include "MetaInfo.h"
-#include "ObjetSerialisable.h"
-#include "Parametres.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "serialisation/Instanciateur.h"
+#include "serialisation/ObjetSerialisable.h"
+#include "serialisation/Parametres.h"
 
 namespace korvo {
 

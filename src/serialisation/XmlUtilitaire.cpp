@@ -1,13 +1,13 @@
-#include "XmlUtilitaire.h"
+#include "serialisation/XmlUtilitaire.h"
 
 #include <unicode/utf8.h>
 
-#include "Fichiers/KvDirectory.h"
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
-#include "HttpChaine.h"
-#include "InformationApplication.h"
-#include "Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvDirectory.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
+#include "serialisation/HttpChaine.h"
 
 namespace korvo {
 
@@ -17,7 +17,9 @@ TNoeudXml Suivant(TNoeudXml depuis, std::string_view nom) {
     if (n.Nom() == nom) return n;
   return {};
 }
-TNoeudXml Enfant(TNoeudXml pere, std::string_view nom) { return pere ? Suivant(pere.PremierEnfant(), nom) : TNoeudXml(); }
+TNoeudXml Enfant(TNoeudXml pere, std::string_view nom) {
+  return pere ? Suivant(pere.PremierEnfant(), nom) : TNoeudXml();
+}
 TNoeudXml Cible(TNoeudXml pere, std::string_view nom) { return nom.empty() ? pere : Enfant(pere, nom); }
 bool TexteAdmis(std::string_view texte) { return THttpChaine::SupprimerCaracteresInterditsXml(texte) == texte; }
 }  // namespace
@@ -193,8 +195,10 @@ std::string TXmlUtilitaireDonnee::NoeudToStr(std::string_view nomNoeud) const {
       bool egal = true;
       for (size_t k = 0; k < balise.size() && egal; ++k)
         egal = std::tolower(static_cast<unsigned char>(ligne[p + k])) == balise[k];
-      if (egal) ligne.erase(p, balise.size());
-      else ++p;
+      if (egal)
+        ligne.erase(p, balise.size());
+      else
+        ++p;
     }
   }
   return ligne;

@@ -1,10 +1,10 @@
-#include "AllocateurParBloc.h"
+#include "tables/AllocateurParBloc.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
-#include "ZonesMemoire.h"
+#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 

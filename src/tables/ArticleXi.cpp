@@ -1,7 +1,7 @@
-#include "ArticleXi.h"
+#include "tables/ArticleXi.h"
 
-#include "ErreursTables.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "tables/ErreursTables.h"
 
 namespace korvo {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Exceptions.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -1,12 +1,14 @@
-#include "BaseXi.h"
+#include "tables/BaseXi.h"
 
 #include <algorithm>
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
-TBaseXi::TBaseXi(std::string nom) : FNom(std::move(nom)), FPublisher(std::make_unique<TPublisherBaseXi>(this)),
+TBaseXi::TBaseXi(std::string nom)
+    : FNom(std::move(nom)),
+      FPublisher(std::make_unique<TPublisherBaseXi>(this)),
       FMulticast(std::make_unique<TGestionnaireInvocateursMultiplesCS>()) {}
 
 TBaseXi::~TBaseXi() {

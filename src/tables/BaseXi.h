@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "GestionnaireArticlesInitiaux.h"
-#include "GestionnaireInvocateursMultiplesCS.h"
-#include "I_TransactionBase.h"
-#include "ObjetTransactionnel.h"
-#include "PublisherBaseXi.h"
-#include "XiClientServeur_.h"
+#include "tables/GestionnaireArticlesInitiaux.h"
+#include "tables/GestionnaireInvocateursMultiplesCS.h"
+#include "tables/I_TransactionBase.h"
+#include "tables/ObjetTransactionnel.h"
+#include "tables/PublisherBaseXi.h"
+#include "tables/XiClientServeur_.h"
 
 namespace korvo {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "CustomXi.h"
-#include "MergeSort.h"
+#include "tables/CustomXi.h"
+#include "tables/MergeSort.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
-#include "CollectionTransactionnelle.h"
+#include "tables/CollectionTransactionnelle.h"
 
-#include "ErreursTables.h"
+#include "tables/ErreursTables.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "JournalRollback.h"
+#include "tables/JournalRollback.h"
 
 namespace korvo {
 

@@ -11,12 +11,12 @@
 #include <boost/smart_ptr/local_shared_ptr.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
 
-#include "AllocateurParBloc.h"
-#include "ArticleXi.h"
-#include "CollectionTransactionnelle.h"
-#include "HookXi.h"
-#include "IndexCreation.h"
-#include "InfosTransaction.h"
+#include "tables/AllocateurParBloc.h"
+#include "tables/ArticleXi.h"
+#include "tables/CollectionTransactionnelle.h"
+#include "tables/HookXi.h"
+#include "tables/IndexCreation.h"
+#include "tables/InfosTransaction.h"
 
 namespace korvo {
 

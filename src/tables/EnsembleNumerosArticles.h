@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "CollectionTransactionnelle.h"
-#include "CustomXi.h"
+#include "tables/CollectionTransactionnelle.h"
+#include "tables/CustomXi.h"
 
 namespace korvo {
 

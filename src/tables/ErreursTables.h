@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Exceptions.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 
 namespace korvo {
 

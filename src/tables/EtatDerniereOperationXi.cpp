@@ -1,4 +1,4 @@
-#include "EtatDerniereOperationXi.h"
+#include "tables/EtatDerniereOperationXi.h"
 
 namespace korvo {
 

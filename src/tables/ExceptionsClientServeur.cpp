@@ -1,7 +1,7 @@
-#include "ExceptionsClientServeur.h"
+#include "tables/ExceptionsClientServeur.h"
 
-#include "OptionsLibrairies.h"
-#include "XiClientServeur_.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "tables/XiClientServeur_.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

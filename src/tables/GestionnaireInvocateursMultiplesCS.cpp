@@ -1,6 +1,6 @@
-#include "GestionnaireInvocateursMultiplesCS.h"
+#include "tables/GestionnaireInvocateursMultiplesCS.h"
 
-#include "ProxyServiceInvocable.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo {
 

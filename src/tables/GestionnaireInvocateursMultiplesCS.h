@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "GestionnaireInvocateursMultiples.h"
-#include "ListeProxiesServicesInvocables.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 
 namespace korvo {
 

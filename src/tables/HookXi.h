@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Listes.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/Conteneurs/Listes.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

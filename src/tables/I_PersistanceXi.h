@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

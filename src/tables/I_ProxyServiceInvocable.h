@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ObjetInterfacable.h"
-#include "ServiceInvocable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/ServiceInvocable.h"
 
 namespace korvo {
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "CustomXi.h"
-#include "ErreursTables.h"
-#include "ListeArbre.h"
-#include "MergeSort.h"
+#include "tables/CustomXi.h"
+#include "tables/ErreursTables.h"
+#include "tables/ListeArbre.h"
+#include "tables/MergeSort.h"
 
 namespace korvo {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "HookXi.h"
+#include "tables/HookXi.h"
 
 namespace korvo {
 

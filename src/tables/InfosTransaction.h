@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ArticleXi.h"
-#include "HookXi.h"
+#include "tables/ArticleXi.h"
+#include "tables/HookXi.h"
 
 namespace korvo {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "JournalRollback.h"
+#include "tables/JournalRollback.h"
 
 namespace korvo {
 

@@ -1,10 +1,10 @@
-#include "ListeProxiesServicesInvocables.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 
 #include <algorithm>
 
-#include "Exceptions.h"
-#include "Format.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "I_ProxyServiceInvocable.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "tables/I_ProxyServiceInvocable.h"
 
 namespace korvo {
 

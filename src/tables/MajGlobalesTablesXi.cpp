@@ -1,4 +1,4 @@
-#include "MajGlobalesTablesXi.h"
+#include "tables/MajGlobalesTablesXi.h"
 
 namespace korvo {
 

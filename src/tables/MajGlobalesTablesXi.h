@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 
@@ -25,9 +25,9 @@ class TMajGlobalesTablesXi : public TObjetInterfacable, public virtual IMajGloba
  public:
   static constexpr int32_t cTableau = -2;
   struct TypeGlobaleXi {
-    int32_t Infos;      // the key, or cTableau for an array indexed by key
-    TClasse ClasseXi;   // the table class, when the global holds a table
-    void* Pointeur;     // the global: a pointer variable, or the first element of an array of them
+    int32_t Infos;     // the key, or cTableau for an array indexed by key
+    TClasse ClasseXi;  // the table class, when the global holds a table
+    void* Pointeur;    // the global: a pointer variable, or the first element of an array of them
     void (*Affecter)(void* pointeur, int32_t indice, void* valeur);
   };
 

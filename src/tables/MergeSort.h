@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "ObjetTransactionnel.h"
+#include "tables/ObjetTransactionnel.h"
 
 namespace korvo {
 

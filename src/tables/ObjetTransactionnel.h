@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

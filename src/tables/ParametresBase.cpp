@@ -1,6 +1,6 @@
-#include "ParametresBase.h"
+#include "tables/ParametresBase.h"
 
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 namespace korvo {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BinaryFormatter.h"
-#include "DictionnaireParametres.h"
-#include "I_TransactionBase.h"
-#include "Publisher.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/DictionnaireParametres.h"
+#include "tables/I_TransactionBase.h"
+#include "tables/Publisher.h"
 
 namespace korvo {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "IndexComparaison.h"
+#include "tables/IndexComparaison.h"
 
 namespace korvo {
 

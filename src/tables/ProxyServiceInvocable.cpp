@@ -1,6 +1,6 @@
-#include "ProxyServiceInvocable.h"
+#include "tables/ProxyServiceInvocable.h"
 
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

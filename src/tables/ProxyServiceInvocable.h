@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "I_ProxyServiceInvocable.h"
-#include "ObjetSerialisable.h"
+#include "serialisation/ObjetSerialisable.h"
+#include "tables/I_ProxyServiceInvocable.h"
 
 namespace korvo {
 
@@ -38,7 +38,10 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   // Proxies free themselves with their last reference. All kinds of clients, not asynchronous.
   TProxyServiceInvocable() : TObjetSerialisable(true) {}
   TProxyServiceInvocable(const TGUID& service, bool asynchronePossible, int32_t typesClients)
-      : TObjetSerialisable(true), FGuidService(service), FTypesClients(typesClients), FAsynchronePossible(asynchronePossible) {}
+      : TObjetSerialisable(true),
+        FGuidService(service),
+        FTypesClients(typesClients),
+        FAsynchronePossible(asynchronePossible) {}
 
   TGUID GetGuidService() override { return FGuidService; }
   TRef<IInterface> GetService() override { return FService; }
@@ -46,7 +49,9 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   int32_t TypesClients() override { return FTypesClients; }
   bool AsynchronePossible() override { return FAsynchronePossible; }
   TRef<IInvocateurService> GetInvocateurService() override { return FInvocateur; }
-  void SetInvocateurService(IInvocateurService* invocateur) override { FInvocateur = TRef<IInvocateurService>(invocateur); }
+  void SetInvocateurService(IInvocateurService* invocateur) override {
+    FInvocateur = TRef<IInvocateurService>(invocateur);
+  }
 
   // GUID, then the asynchronous flag.
   void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "AppelServiceInvocable.h"
-#include "BinaryFormatter.h"
-#include "DeclarationInvocable.h"
-#include "Encodage.h"
-#include "Flux.h"
-#include "Format.h"
-#include "ProxyServiceInvocable.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/AppelServiceInvocable.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/DeclarationInvocable.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo {
 
@@ -58,7 +58,8 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
 
   // ---- Multicast ----
   TRef<IInterface> CreerInvocateurMultiple() override {
-    return TRef<IInterface>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(Creer<TDiffuseurInterface<I>>())));
+    return TRef<IInterface>(
+        static_cast<IInterface*>(static_cast<TObjetInterfacable*>(Creer<TDiffuseurInterface<I>>())));
   }
   void AjouterEcouteur(IInterface* invocateur) override {
     if (TTransfertMultiple<I>* d = Diffuseur(invocateur)) d->Ajouter(ImplementationPropre().get());

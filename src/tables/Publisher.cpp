@@ -1,4 +1,4 @@
-#include "Publisher.h"
+#include "tables/Publisher.h"
 
 #include <algorithm>
 #include <charconv>
@@ -187,8 +187,8 @@ void TPublisherStd::OpEtArticle(const TypeCheminEvenement& parties, TypeOperatio
   article = QuelArticle(Partie(parties, 1));
 }
 
-void TPublisherStd::NetXiOpEtArticle(const TypeCheminEvenement& parties, std::string& classe,
-                                     TypeOperation& operation, uint32_t& article) {
+void TPublisherStd::NetXiOpEtArticle(const TypeCheminEvenement& parties, std::string& classe, TypeOperation& operation,
+                                     uint32_t& article) {
   classe = std::string(Partie(parties, 0));
   operation = QuelleOperation(Partie(parties, 1));
   article = QuelArticle(Partie(parties, 2));
@@ -219,8 +219,8 @@ void TPublisherParametresBase::NotifierParametreBase(const TObjet* bloc, TypeOpe
   Notifier(CheminParametre(bloc, operation, parametre), argument);
 }
 
-bool TPublisherParametresBase::GestionAbonnementParametreBase(bool abonner, const TObjet* bloc,
-                                                              TypeOperation operation, std::string_view parametre,
+bool TPublisherParametresBase::GestionAbonnementParametreBase(bool abonner, const TObjet* bloc, TypeOperation operation,
+                                                              std::string_view parametre,
                                                               const TypeCallbackNotification& rappel) {
   TypeCheminEvenement chemin = CheminParametre(bloc, operation, parametre);
   return AbonnerOuDesabonner(abonner, chemin, Haut(chemin), rappel);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Methode.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Methode.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

@@ -1,8 +1,8 @@
-#include "PublisherBaseXi.h"
+#include "tables/PublisherBaseXi.h"
 
 #include <string>
 
-#include "BaseXi.h"
+#include "tables/BaseXi.h"
 
 namespace korvo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "Publisher.h"
+#include "tables/Publisher.h"
 
 namespace korvo {
 

@@ -1,9 +1,9 @@
-#include "Referencement.h"
+#include "tables/Referencement.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "XiClientServeur_.h"
+#include "tables/XiClientServeur_.h"
 
 namespace korvo {
 

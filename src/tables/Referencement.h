@@ -7,23 +7,23 @@
 #include <unordered_map>
 #include <vector>
 
-#include "InfoChamp.h"
-#include "Listes.h"
-#include "Objet.h"
+#include "Librairies/Conteneurs/Listes.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "serialisation/InfoChamp.h"
 
 namespace korvo {
 
 class TXiClientServeur_;
 
 // What Transformer asks for each reference: the new field value for (context, target table, value, by identifier).
-using TTransformationReference = uint32_t (*)(void* contexte, TXiClientServeur_* cible, uint32_t valeur,
-                                              bool parIdent);
+using TTransformationReference = uint32_t (*)(void* contexte, TXiClientServeur_* cible, uint32_t valeur, bool parIdent);
 
 // A field of the owner table's records that references articles of one or more tables.
 class TReferencement : public TObjet {
   KORVO_CLASSE(TReferencement, TObjet)
  public:
-  TReferencement(const TInfoChamp* champ, TXiClientServeur_* proprietaire) : FChamp(champ), FProprietaire(proprietaire) {}
+  TReferencement(const TInfoChamp* champ, TXiClientServeur_* proprietaire)
+      : FChamp(champ), FProprietaire(proprietaire) {}
 
   // No target, or a null reference when null is allowed, or an existing target article.
   virtual bool EstValide(const void* article) const = 0;

@@ -1,7 +1,7 @@
-#include "TransactionBaseMemoire.h"
+#include "tables/TransactionBaseMemoire.h"
 
-#include "GestionnaireInvocateursMultiples.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -57,7 +57,8 @@ void TTransactionBaseMemoire::GestionOubliFinTransaction() {
     courante->Rollback();
     courante = FBase->GetTransactionCourante();
   }
-  if (courante.get() != static_cast<ITransactionBase*>(this)) throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
+  if (courante.get() != static_cast<ITransactionBase*>(this))
+    throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
   try {
     RollbackCorps();
   } catch (...) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "BaseXi.h"
-#include "I_TransactionBase.h"
+#include "tables/BaseXi.h"
+#include "tables/I_TransactionBase.h"
 
 namespace korvo {
 

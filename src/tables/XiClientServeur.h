@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "IndexComparaison.h"
-#include "InfoChamp.h"
-#include "Format.h"
-#include "XiClientServeur_.h"
-#include "XiCourant.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/InfoChamp.h"
+#include "tables/IndexComparaison.h"
+#include "tables/XiClientServeur_.h"
+#include "tables/XiCourant.h"
 
 namespace korvo {
 
@@ -250,16 +250,18 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
       AjouterReferencement(std::make_unique<TReferencementSimple<T>>(this, c, cible, nullAutorise, true));
   }
   // Genre references always go by number (parIdent is accepted for the declaration's shape and must be false).
-  void DeclarerReferenceParGenre(const TInfoType* typeGenre, bool parIdent, bool nullAutorise, std::string_view champGenre,
-                                 std::string_view champ) {
+  void DeclarerReferenceParGenre(const TInfoType* typeGenre, bool parIdent, bool nullAutorise,
+                                 std::string_view champGenre, std::string_view champ) {
     (void)parIdent;
     const TInfoChamp* genre = TInfosChamps::De<T>()->GetInfoChamp(champGenre);
-    if (!genre || genre->FSize != 1) throw EExceptionErreurCreationIndex(Format(InfoChamp_RS_ChampInexistant, {champGenre}));
+    if (!genre || genre->FSize != 1)
+      throw EExceptionErreurCreationIndex(Format(InfoChamp_RS_ChampInexistant, {champGenre}));
     for (const TInfoChamp* c : ChampsReference(champ))
       AjouterReferencement(std::make_unique<TReferencementParGenre<T>>(this, typeGenre, genre, c, nullAutorise));
   }
   template <class E>
-  void DeclarerReferenceParGenre(bool parIdent, bool nullAutorise, std::string_view champGenre, std::string_view champ) {
+  void DeclarerReferenceParGenre(bool parIdent, bool nullAutorise, std::string_view champGenre,
+                                 std::string_view champ) {
     DeclarerReferenceParGenre(InfoType<E>(), parIdent, nullAutorise, champGenre, champ);
   }
 

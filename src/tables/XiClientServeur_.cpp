@@ -1,4 +1,4 @@
-#include "XiClientServeur_.h"
+#include "tables/XiClientServeur_.h"
 
 #include <cstring>
 

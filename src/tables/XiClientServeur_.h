@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ArticleXi.h"
-#include "ExceptionsClientServeur.h"
-#include "I_PersistanceXi.h"
-#include "Listes.h"
-#include "Referencement.h"
+#include "Librairies/Conteneurs/Listes.h"
+#include "tables/ArticleXi.h"
+#include "tables/ExceptionsClientServeur.h"
+#include "tables/I_PersistanceXi.h"
+#include "tables/Referencement.h"
 
 namespace korvo {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "CustomXi.h"
-#include "ErreursTables.h"
-#include "EtatDerniereOperationXi.h"
-#include "IndexComparaison.h"
-#include "TypePile.h"
+#include "tables/CustomXi.h"
+#include "tables/ErreursTables.h"
+#include "tables/EtatDerniereOperationXi.h"
+#include "tables/IndexComparaison.h"
+#include "tables/TypePile.h"
 
 namespace korvo {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "BaseTransEssai.h"
-#include "CommandeModificationArticle.h"
 #include "DossierTemporaire.h"
-#include "NetDatabaseFormatter.h"
+#include "bases/CommandeModificationArticle.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "BaseTransEssai.h"
-#include "ChargementBase.h"
-#include "CommandeModificationParametreBase.h"
-#include "NetDatabaseFormatter.h"
+#include "bases/ChargementBase.h"
+#include "bases/CommandeModificationParametreBase.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "BaseTransEssai.h"
-#include "DictionnaireExtensions.h"
 #include "DossierTemporaire.h"
-#include "I_ModeCommit.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "bases/I_ModeCommit.h"
 
 namespace korvo::tests {
 namespace {

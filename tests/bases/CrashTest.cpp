@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "BaseTransEssai.h"
-#include "DictionnaireExtensions.h"
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ProcessusEnfant.h"
 
 namespace korvo::tests {
@@ -176,29 +176,30 @@ TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
   DossierTemporaire dossier;
   const std::string chemin = (dossier / "Crash.zek").string();
   int finsIncompletes = 0;
-  TuerAuHasard("ResistanceCrash.EnfantQuiEcritDeGrandsArticles", chemin, 20261213, 20, 60, [&](int tour, int32_t dernier) {
-    TEcoleServie relue;
-    TRef<IResultat> erreurs = relue.base.LireFichier(chemin, GOF_LectureSeule);
-    EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
-    TXiClassesEcole* classes = relue.base.BaseXi->Classes;
-    const int32_t dernierTrouve = static_cast<int32_t>(classes->Nombre()) - 1;
-    EXPECT_GE(dernierTrouve, dernier) << "tour " << tour;
-    EXPECT_LE(dernierTrouve, dernier + 1) << "tour " << tour;
-    // The large article first, carrying the last commit, then one class per commit in order.
-    int32_t attendu = 0;
-    for (uint32_t n : *classes) {
-      const std::string& nom = classes->Contenu(n)->Nom;
-      if (attendu == 0 ? nom != GrandNom(dernierTrouve) : nom != std::to_string(attendu)) {
-        ADD_FAILURE() << "tour " << tour << ": class " << attendu << " is " << nom.substr(0, 12) << " size " << nom.size()
-                      << ", last found " << dernierTrouve << ", last reported " << dernier;
-        break;
-      }
-      ++attendu;
-    }
-    EXPECT_EQ(relue.base.BaseXi->Eleves->Nombre(), 0u);
-    finsIncompletes += relue.base.GetFichier()->TailleValide() >= 0;
-    return dernierTrouve;
-  });
+  TuerAuHasard(
+      "ResistanceCrash.EnfantQuiEcritDeGrandsArticles", chemin, 20261213, 20, 60, [&](int tour, int32_t dernier) {
+        TEcoleServie relue;
+        TRef<IResultat> erreurs = relue.base.LireFichier(chemin, GOF_LectureSeule);
+        EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
+        TXiClassesEcole* classes = relue.base.BaseXi->Classes;
+        const int32_t dernierTrouve = static_cast<int32_t>(classes->Nombre()) - 1;
+        EXPECT_GE(dernierTrouve, dernier) << "tour " << tour;
+        EXPECT_LE(dernierTrouve, dernier + 1) << "tour " << tour;
+        // The large article first, carrying the last commit, then one class per commit in order.
+        int32_t attendu = 0;
+        for (uint32_t n : *classes) {
+          const std::string& nom = classes->Contenu(n)->Nom;
+          if (attendu == 0 ? nom != GrandNom(dernierTrouve) : nom != std::to_string(attendu)) {
+            ADD_FAILURE() << "tour " << tour << ": class " << attendu << " is " << nom.substr(0, 12) << " size "
+                          << nom.size() << ", last found " << dernierTrouve << ", last reported " << dernier;
+            break;
+          }
+          ++attendu;
+        }
+        EXPECT_EQ(relue.base.BaseXi->Eleves->Nombre(), 0u);
+        finsIncompletes += relue.base.GetFichier()->TailleValide() >= 0;
+        return dernierTrouve;
+      });
   // Temporaries of full writes cut short are hidden, and the next exclusive opening removes them.
   for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename() == "Crash.zek" || e.path().filename().string().starts_with(".Crash.zek."))

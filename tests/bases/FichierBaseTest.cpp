@@ -6,8 +6,8 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
-#include "InventaireFichierBase.h"
-#include "NetDatabaseFormatter.h"
+#include "bases/InventaireFichierBase.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {
@@ -131,8 +131,9 @@ TEST_F(FichierBase, SectionDataManquanteOuEnTrop) {
     std::memcpy(faux.data() + 276, &annonce, 4);
     EcrireFichier(Chemin("Faux.zek"), faux);
     TBaseCompteurs relue;
-    EXPECT_NE(TexteException([&] { relue.LireFichier(Chemin("Faux.zek"), GOF_LectureSeule); })
-                  .find("Nombre de tables lues inférieur au nombre de tables écrites"),
+    EXPECT_NE(TexteException([&] {
+                relue.LireFichier(Chemin("Faux.zek"), GOF_LectureSeule);
+              }).find("Nombre de tables lues inférieur au nombre de tables écrites"),
               std::string::npos)
         << annonce;
   }
@@ -268,8 +269,9 @@ TEST_F(FichierBase, BaseUlterieureRefusee) {
   o[4 + 256 + 4] = 1;  // 11.1.5
   EcrireFichier(Chemin(), o);
   TBaseCompteurs relue;
-  EXPECT_NE(TexteException([&] { relue.LireFichier(Chemin(), GOF_LectureSeule); })
-                .find("Lecture de base ultérieure impossible"),
+  EXPECT_NE(TexteException([&] {
+              relue.LireFichier(Chemin(), GOF_LectureSeule);
+            }).find("Lecture de base ultérieure impossible"),
             std::string::npos);
 }
 
@@ -341,7 +343,9 @@ TEST_F(FichierBase, MultiFichierRefuseClairement) {
 
 TEST_F(FichierBase, FichierAbsentOuInvalide) {
   TBaseCompteurs base;
-  EXPECT_NE(TexteException([&] { base.LireFichier(Chemin("Absent.zek"), GOF_LectureSeule); }).find("Le fichier n'existe pas !"),
+  EXPECT_NE(TexteException([&] {
+              base.LireFichier(Chemin("Absent.zek"), GOF_LectureSeule);
+            }).find("Le fichier n'existe pas !"),
             std::string::npos);
   EcrireFichier(Chemin("Vingt.zek"), std::vector<uint8_t>(20, 1));
   EXPECT_NE(TexteException([&] { base.LireFichier(Chemin("Vingt.zek"), GOF_LectureSeule); }).find("Fichier invalide"),

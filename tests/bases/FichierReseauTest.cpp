@@ -9,10 +9,10 @@
 #include <fstream>
 
 #include "BaseEssai.h"
-#include "DictionnaireExtensions.h"
 #include "DossierTemporaire.h"
-#include "FichierReseau.h"
 #include "JournauxEssai.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "bases/FichierReseau.h"
 
 namespace korvo::tests {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(TemporairesBase, SupprimesALOuvertureExclusiveSeulement) {
     }
     EXPECT_EQ(Reste(propre), !c.Supprime) << "mode " << int(c.Mode);
     // Only names of this base's own form go.
-    for (const fs::path& p : {autre, voisine, sansGuid, compagnon}) EXPECT_TRUE(Reste(p)) << p << " mode " << int(c.Mode);
+    for (const fs::path& p : {autre, voisine, sansGuid, compagnon})
+      EXPECT_TRUE(Reste(p)) << p << " mode " << int(c.Mode);
   }
 }
 

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "DossierTemporaire.h"
-#include "GestionnaireRepertoire.h"
-#include "Parametres/PersistanceParametresApplicatif.h"
-#include "Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
+#include "bases/GestionnaireRepertoire.h"
 
 namespace korvo::tests {
 namespace {
@@ -58,10 +58,10 @@ TEST_F(Repertoires, FormesRelativesConfineesASonDossier) {
     const char* absolu;
     const char* relatif;
   };
-  for (const Cas& c : {Cas{"/srv/archives/2026/a.zip", "%ARCHIVAGE%/2026/a.zip"},
-                       Cas{"/srv/archives/speciales/b.zip", "%ARCHIVESPECIALE%/b.zip"},
-                       Cas{"/srv/archives", "%ARCHIVAGE%"}, Cas{"/srv/archivesX/c.zip", "/srv/archivesX/c.zip"},
-                       Cas{"/ailleurs/d.zek", "/ailleurs/d.zek"}}) {
+  for (const Cas& c :
+       {Cas{"/srv/archives/2026/a.zip", "%ARCHIVAGE%/2026/a.zip"},
+        Cas{"/srv/archives/speciales/b.zip", "%ARCHIVESPECIALE%/b.zip"}, Cas{"/srv/archives", "%ARCHIVAGE%"},
+        Cas{"/srv/archivesX/c.zip", "/srv/archivesX/c.zip"}, Cas{"/ailleurs/d.zek", "/ailleurs/d.zek"}}) {
     SCOPED_TRACE(c.absolu);
     EXPECT_EQ(g->CheminAbsoluVersRelatif(c.absolu), c.relatif);
     EXPECT_EQ(g->CheminRelatifVersAbsolu(c.relatif), c.absolu);

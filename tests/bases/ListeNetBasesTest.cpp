@@ -8,9 +8,9 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
-#include "GestionMessageSimple.h"
-#include "GestionnaireNetBaseAffichee.h"
-#include "NomBaseCourante.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
 
 namespace korvo::tests {
 namespace {
@@ -141,9 +141,15 @@ TEST_F(ListeBases, RangsCreationEtLiberation) {
   EXPECT_EQ(liste->PremierRangLibre(), 4);  // full: the number of ranks
   liste->DechargerToutesLesBases();
   using P = std::pair<TypeEvenementListeBase, int32_t>;
-  EXPECT_EQ(evenements, (std::vector<P>{{ELB_AjoutCreation, 0}, {ELB_AjoutCreation, 1}, {ELB_Suppression, 0},
-                                        {ELB_AjoutManuel, 0}, {ELB_AjoutCreation, 2}, {ELB_AjoutCreation, 3},
-                                        {ELB_Suppression, 3}, {ELB_Suppression, 2}, {ELB_Suppression, 1},
+  EXPECT_EQ(evenements, (std::vector<P>{{ELB_AjoutCreation, 0},
+                                        {ELB_AjoutCreation, 1},
+                                        {ELB_Suppression, 0},
+                                        {ELB_AjoutManuel, 0},
+                                        {ELB_AjoutCreation, 2},
+                                        {ELB_AjoutCreation, 3},
+                                        {ELB_Suppression, 3},
+                                        {ELB_Suppression, 2},
+                                        {ELB_Suppression, 1},
                                         {ELB_Suppression, 0}}));
 }
 
@@ -159,7 +165,9 @@ class TBaseXiRang : public TBaseXi {
 class TInstanciateurAvecBaseXi : public TInstanciateurCompteurs {
   KORVO_CLASSE(TInstanciateurAvecBaseXi, TInstanciateurCompteurs)
  protected:
-  std::unique_ptr<TBaseXi> CreerBaseXi(int32_t) override { return std::unique_ptr<TBaseXi>(korvo::Creer<TBaseXiRang>()); }
+  std::unique_ptr<TBaseXi> CreerBaseXi(int32_t) override {
+    return std::unique_ptr<TBaseXi>(korvo::Creer<TBaseXiRang>());
+  }
 };
 
 TBaseXi* GBasesParRang[4] = {};
@@ -316,9 +324,9 @@ TEST_F(ListeBases, EnregistrerSousCopieEtBaseVide) {
   Affichee()->Un->Valeurs.push_back(5);
   EXPECT_TRUE(EnregistrerBaseAffichee(0));
   // A copy under its own name is refused with its text.
-  EXPECT_EQ(Affichee()->EcrireCopie(chemin)->GetTexte(),
-            "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (" + chemin +
-                ")");
+  EXPECT_EQ(
+      Affichee()->EcrireCopie(chemin)->GetTexte(),
+      "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (" + chemin + ")");
   TGestionnaireNetBaseAffichee gestionnaire(liste.get(), 0);
   const std::string copie = (dossier / "Copie.zek").string();
   EXPECT_TRUE(gestionnaire.CreerUneCopie(copie));
@@ -378,13 +386,9 @@ TEST_F(ListeBases, FichierEnLectureSeuleRefuseAvecSonTexte) {
 
 TEST_F(ListeBases, RenommerEtSupprimerAvecLeRepertoireAssocie) {
   const std::string chemin = FichierBase("Travail.zek", {1});
-  {
-    std::ofstream f(dossier / "Travail.sem");
-  }
+  { std::ofstream f(dossier / "Travail.sem"); }
   fs::create_directories(dossier / "Travail" / "UTILISATEURS");
-  {
-    std::ofstream f(dossier / "Travail" / "UTILISATEURS" / "01.util");
-  }
+  { std::ofstream f(dossier / "Travail" / "UTILISATEURS" / "01.util"); }
   EXPECT_EQ(TNetBase::RepertoireAssocie(chemin), (dossier / "Travail").string());
   const std::string cible = (dossier / "Renommee.zek").string();
   TNetBase::RenommerFichiersBase(chemin, cible);
@@ -394,9 +398,7 @@ TEST_F(ListeBases, RenommerEtSupprimerAvecLeRepertoireAssocie) {
   // A folder of the target's name already full: the folder cannot be renamed.
   const std::string second = FichierBase("Second.zek", {2});
   fs::create_directories(dossier / "Second");
-  {
-    std::ofstream f(dossier / "Second" / "a");
-  }
+  { std::ofstream f(dossier / "Second" / "a"); }
   EXPECT_EQ(TexteException([&] { TNetBase::RenommerFichiersBase(second, cible); }),
             "Echec lors du renommage du répertoire associé à la base");
   EXPECT_TRUE(TNetBase::SupprimerFichiersEtRepertoireBase(cible));

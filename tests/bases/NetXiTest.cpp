@@ -182,10 +182,12 @@ TEST_F(NetXi, ArticlesRecusAppliques) {
   net.Nom = "4E";
   EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 7));
   EXPECT_EQ(base.Classes->Contenu(n)->Nom, "4E");
-  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 99)).find("Impossible de modifier unarticle (CLASSE)"),
+  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(&net, MA_Modification, 99))
+                .find("Impossible de modifier unarticle (CLASSE)"),
             std::string::npos);
   EXPECT_FALSE(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7));
-  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7)).find("Impossible de supprimer un article (CLASSE)"),
+  EXPECT_NE(Texte(base.NetClasses->AppliquerArticleRecu(nullptr, MA_Suppression, 7))
+                .find("Impossible de supprimer un article (CLASSE)"),
             std::string::npos);
   EXPECT_EQ(base.Classes->Nombre(), 0u);
 }
@@ -199,15 +201,18 @@ TEST(ConversionsIdents, ErreursDesDeuxSens) {
   EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 5, true, erreurs, nullptr), 5u);
   EXPECT_FALSE(erreurs);
   EXPECT_EQ(ConvertirIdentEnNumero(base.Classes.get(), 9, false, 0, false, erreurs, nullptr), 0u);
-  EXPECT_EQ(Texte(erreurs), "Erreur conversion déserialisation Table obsolète et supprimée\n"
-                            "Article inexistant TXiClassesEcole - IDENT = 9");
+  EXPECT_EQ(Texte(erreurs),
+            "Erreur conversion déserialisation Table obsolète et supprimée\n"
+            "Article inexistant TXiClassesEcole - IDENT = 9");
   erreurs = nullptr;
   EXPECT_EQ(ConvertirNumeroEnIdent(base.Classes.get(), 0, true, 0, false, erreurs, base.Eleves.get()), 0u);
-  EXPECT_EQ(Texte(erreurs), "Erreur conversion sérialisation TXiElevesEcole\n"
-                            "Article inexistant TXiClassesEcole - Numero = 0");
+  EXPECT_EQ(Texte(erreurs),
+            "Erreur conversion sérialisation TXiElevesEcole\n"
+            "Article inexistant TXiClassesEcole - Numero = 0");
 }
 
-class TConvertisseurEssai : public TObjetInterfacable, public virtual IConvertisseurPostLecture,
+class TConvertisseurEssai : public TObjetInterfacable,
+                            public virtual IConvertisseurPostLecture,
                             public virtual IConvertisseurPostTable {
   KORVO_CLASSE(TConvertisseurEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture, IConvertisseurPostTable)
@@ -249,7 +254,8 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
   EXPECT_EQ(sain->Appels, 1);  // the others still run
   EXPECT_EQ(Texte(erreurs), "CONVERTISSEURS TraiterPostLecture\néchec");
   TRef<TConvertisseurEssai> table(Creer<TConvertisseurEssai>(false));
-  d.AjouterConvertisseurPostTable("table", table.get(), {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});
+  d.AjouterConvertisseurPostTable("table", table.get(),
+                                  {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});
   d.TableLue(TXiClassesEcole::ClasseStatique());
   EXPECT_EQ(table->AppelsTable, 0);
   d.TableLue(TXiElevesEcole::ClasseStatique());

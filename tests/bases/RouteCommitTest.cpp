@@ -10,8 +10,8 @@
 
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
-#include "GestionnaireNetBaseAffichee.h"
 #include "TablesEssai.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
 
 namespace korvo::tests {
 namespace {

@@ -11,10 +11,9 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
-#include "GestionMessageSimple.h"
-#include "GestionnaireNetBaseAffichee.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "ProcessusEnfant.h"
-
+#include "bases/GestionnaireNetBaseAffichee.h"
 
 namespace korvo::tests {
 namespace {

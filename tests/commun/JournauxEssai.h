@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "I_JournalEvenements.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo::tests {
 

@@ -1,4 +1,4 @@
-#include "BoucleEvenements.h"
+#include "platform/BoucleEvenements.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
-#include "ThreadPrincipal.h"
 #include "ProcessusEnfant.h"
-
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo::plateforme {
 namespace {
@@ -35,10 +34,13 @@ TEST(BoucleEvenements, MessageMinuterieEtInactiviteSurLeThreadPrincipal) {
     EXPECT_TRUE(fini);
     noter("inactif");
   });
-  boucle.ProgrammerMinuterie(30ms, [&] {
-    noter("minuterie");
-    boucle.DemanderTerminaison();
-  }, false);
+  boucle.ProgrammerMinuterie(
+      30ms,
+      [&] {
+        noter("minuterie");
+        boucle.DemanderTerminaison();
+      },
+      false);
   boucle.Poster([&] { noter("message"); });
   while (!boucle.Terminee()) boucle.GererMessage();
   EXPECT_EQ(ordre, (std::vector<std::string>{"message", "inactif", "minuterie"}));
@@ -87,7 +89,8 @@ TEST(BoucleEvenements, AttenteSynchroneImbriquee) {
     // A synchronous wait inside a message: it keeps handling messages until its answer arrives.
     bool repondu = false;
     boucle.Poster([&] { ordre.push_back(2); });
-    boucle.ProgrammerMinuterie(5ms, [&] { repondu = true; }, false);
+    boucle.ProgrammerMinuterie(
+        5ms, [&] { repondu = true; }, false);
     while (!repondu) boucle.GererMessage();
     boucle.Poster([&] { ordre.push_back(3); });
     boucle.TraiterMessagesEnAttente();

@@ -1,4 +1,4 @@
-#include "Dossiers.h"
+#include "platform/Dossiers.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "IdentiteThread.h"
+#include "platform/IdentiteThread.h"
 
 #include <gtest/gtest.h>
 

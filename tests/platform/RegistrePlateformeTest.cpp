@@ -1,4 +1,4 @@
-#include "RegistrePlateforme.h"
+#include "platform/RegistrePlateforme.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "DossierTemporaire.h"
-#include "RemplacementFichier.h"
+#include "platform/RemplacementFichier.h"
 
 namespace korvo::plateforme {
 namespace {

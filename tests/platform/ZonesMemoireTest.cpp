@@ -1,4 +1,4 @@
-#include "ZonesMemoire.h"
+#include "platform/ZonesMemoire.h"
 
 #include <gtest/gtest.h>
 

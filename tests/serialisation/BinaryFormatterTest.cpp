@@ -1,4 +1,4 @@
-#include "BinaryFormatter.h"
+#include "serialisation/BinaryFormatter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "ObjetSerialisable.h"
-#include "Resultat.h"
 #include "OctetsEssai.h"
+#include "serialisation/ObjetSerialisable.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 namespace {
@@ -140,7 +140,8 @@ TEST_F(FormateurBinaire, ClasseInconnueOuInattendueRefusee) {
       {"autre branche", Chaine("TAUTREESSAI"),
        "Les méta-informations de nom \"TAUTREESSAI\" sont incomplètes ou manquantes."},
       {"interface", Chaine("IFSTout"), "Les méta-informations de nom \"IFSTout\" sont incomplètes ou manquantes."},
-      {"sans instanciateur", Chaine("TNONDECLARE"), "Pas d'instanciateur pour les méta-informations de nom TNONDECLARE"},
+      {"sans instanciateur", Chaine("TNONDECLARE"),
+       "Pas d'instanciateur pour les méta-informations de nom TNONDECLARE"},
   };
   for (const Cas& c : cas) {
     Charger(c.octets);

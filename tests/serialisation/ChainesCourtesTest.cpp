@@ -1,11 +1,11 @@
-#include "ChainesCourtes.h"
+#include "serialisation/ChainesCourtes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "Exceptions.h"
-#include "InfoChamp.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "serialisation/InfoChamp.h"
 
 namespace korvo {
 namespace {
@@ -55,7 +55,8 @@ TEST(ChainesCourtes, CorruptLengthRaisesOnReadOnly) {
     (void)a.Texte();
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Une chaîne courte ANSI de taille 40 ne peut être traitée en tant que TypeChaineCourte31Ansi");
+    EXPECT_EQ(e.Message(),
+              "Une chaîne courte ANSI de taille 40 ne peut être traitée en tant que TypeChaineCourte31Ansi");
   }
 }
 

@@ -1,7 +1,7 @@
 // Initialises the serialisation library once for the whole test executable.
 #include <gtest/gtest.h>
 
-#include "Serialisation.h"
+#include "serialisation/Serialisation.h"
 
 namespace {
 class EnvironnementSerialisation : public testing::Environment {

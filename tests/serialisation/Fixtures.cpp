@@ -1,9 +1,9 @@
 #include "Fixtures.h"
 
-#include "BinaryFormatter.h"
-#include "Erreur.h"
-#include "ExceptionsNet.h"
-#include "Parametres.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/ExceptionsNet.h"
+#include "serialisation/Parametres.h"
 
 namespace korvo::tests {
 

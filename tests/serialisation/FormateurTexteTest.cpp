@@ -1,4 +1,4 @@
-#include "FormateurTexte.h"
+#include "serialisation/FormateurTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "DateHeure.h"
 #include "DossierTemporaire.h"
-#include "InfoType.h"
-#include "ObjetSerialisable.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 

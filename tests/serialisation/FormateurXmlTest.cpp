@@ -1,8 +1,8 @@
-#include "FormateurXml.h"
+#include "serialisation/FormateurXml.h"
 
 #include <gtest/gtest.h>
 
-#include "ObjetSerialisable.h"
+#include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "HttpChaine.h"
+#include "serialisation/HttpChaine.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,12 @@ TEST(HttpChaine, RunTextOfTheSmallSet) {
   const struct {
     std::vector<int32_t> nombres;
     const char* texte;
-  } cas[] = {{{}, "[]"},           {{1}, "[1]"},           {{80}, "[80]"},
-             {{1, 2}, "[1..2]"},   {{1, 3, 80}, "[1,3,80]"}, {{79, 80}, "[79..80]"},
+  } cas[] = {{{}, "[]"},
+             {{1}, "[1]"},
+             {{80}, "[80]"},
+             {{1, 2}, "[1..2]"},
+             {{1, 3, 80}, "[1,3,80]"},
+             {{79, 80}, "[79..80]"},
              {{5, 6, 7, 9}, "[5..7,9]"}};
   for (const auto& c : cas) {
     TypeEnsemble1a80 e;
@@ -123,10 +127,11 @@ TEST(HttpChaine, DecodersAndXmlCharacters) {
 TEST(HttpRessourceInternet, EspacesEtGenres) {
   // Spaces 0 and 5 give teachers, 1 and 6 students, 7 administrative staff, 8 and 9 personnel, the others none.
   const TypeHttpRessourceInternet parEspace[] = {
-      RessourceInternetEnseignants, RessourceInternetEtudiants, RessourceInternetAucune, RessourceInternetAucune,
-      RessourceInternetAucune, RessourceInternetEnseignants, RessourceInternetEtudiants,
-      RessourceInternetAdministratifs, RessourceInternetPersonnel, RessourceInternetPersonnel,
-      RessourceInternetAucune, RessourceInternetAucune, RessourceInternetAucune};
+      RessourceInternetEnseignants, RessourceInternetEtudiants,      RessourceInternetAucune,
+      RessourceInternetAucune,      RessourceInternetAucune,         RessourceInternetEnseignants,
+      RessourceInternetEtudiants,   RessourceInternetAdministratifs, RessourceInternetPersonnel,
+      RessourceInternetPersonnel,   RessourceInternetAucune,         RessourceInternetAucune,
+      RessourceInternetAucune};
   for (int e = 0; e <= HttpMobile_Accueil; ++e)
     EXPECT_EQ(THttpRessourceInternet::GenreRessourceInternetDEspace(static_cast<TypeHttpEspace>(e)), parEspace[e])
         << "espace " << e;

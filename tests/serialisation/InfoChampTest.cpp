@@ -1,4 +1,4 @@
-#include "InfoChamp.h"
+#include "serialisation/InfoChamp.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ChainesCourtes.h"
-#include "GestionnairesValeurs.h"
+#include "serialisation/ChainesCourtes.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 namespace essai_champs {
@@ -176,8 +176,9 @@ TEST(ComparateurChamps, IndexCreationErrors) {
     comparateur.CreerDepuisChamps({"Date", "Inconnu"}, TInfosChamps::De<TypeEleve>());
     FAIL();
   } catch (const EExceptionErreurCreationIndex& e) {
-    EXPECT_EQ(e.Message(),
-              "Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non renseignées ! : ");
+    EXPECT_EQ(
+        e.Message(),
+        "Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non renseignées ! : ");
   }
   EXPECT_EQ(comparateur.NbChamps(), 0);
   try {

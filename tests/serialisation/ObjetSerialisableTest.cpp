@@ -1,13 +1,13 @@
-#include "ObjetSerialisable.h"
+#include "serialisation/ObjetSerialisable.h"
 
 #include <gtest/gtest.h>
 
-#include "BinaryFormatter.h"
-#include "DictionnaireExtensions.h"
-#include "FluxSerialisable.h"
-#include "FormateurTexte.h"
-#include "FormatsReseau.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "OctetsEssai.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/FluxSerialisable.h"
+#include "serialisation/FormateurTexte.h"
+#include "serialisation/FormatsReseau.h"
 
 namespace korvo {
 namespace {
@@ -71,9 +71,7 @@ TEST(ObjetSerialisable, DureeDeVieSelonLInstanciation) {
   TRef<IMetaInfoClasse> meta = DeclarerMetaInfoClasse<TObjetFormats>();
   gDestructions = 0;
   TObjet* proprietaire = Supports<IInstanciateur>(meta)->Instancier();
-  {
-    TRef<IInterface> reference(dynamic_cast<IInterface*>(proprietaire));
-  }
+  { TRef<IInterface> reference(dynamic_cast<IInterface*>(proprietaire)); }
   EXPECT_EQ(gDestructions, 0);  // its reader owns it
   static_cast<TObjetInterfacable*>(proprietaire)->Liberer();
   EXPECT_EQ(gDestructions, 1);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 namespace korvo::tests {
 

@@ -1,13 +1,13 @@
-#include "Parametres.h"
+#include "serialisation/Parametres.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "BinaryFormatter.h"
-#include "DictionnaireParametres.h"
-#include "ExceptionsNet.h"
 #include "OctetsEssai.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/DictionnaireParametres.h"
+#include "serialisation/ExceptionsNet.h"
 
 namespace korvo {
 namespace {
@@ -64,8 +64,9 @@ TEST(Parametres, ChaqueTypeAllerRetour) {
   verifier(CreerParametreInt64(-(int64_t{1} << 50), "i64"),
            [](auto lu) { return Supports<IParametreInt64>(lu)->GetValeur() == -(int64_t{1} << 50); });
   verifier(CreerParametreInteger(-3, "i"), [](auto lu) { return Supports<IParametreInteger>(lu)->GetValeur() == -3; });
-  verifier(CreerParametreIntegerArray({4, -5}, "ia"),
-           [](auto lu) { return Supports<IParametreIntegerArray>(lu)->GetValeur() == std::vector<int32_t>{4, -5}; });
+  verifier(CreerParametreIntegerArray({4, -5}, "ia"), [](auto lu) {
+    return Supports<IParametreIntegerArray>(lu)->GetValeur() == std::vector<int32_t>{4, -5};
+  });
   verifier(CreerParametreString("Élève", "s"),
            [](auto lu) { return Supports<IParametreString>(lu)->GetValeur() == "Élève"; });
   TRef<IParametreReal> reel(Creer<TParametreReal>());
@@ -75,8 +76,9 @@ TEST(Parametres, ChaqueTypeAllerRetour) {
   TRef<IParametreByteArray> octets(Creer<TParametreByteArray>());
   octets->SetValeur({1, 2, 255});
   octets->SetNom("o");
-  verifier(octets,
-           [](auto lu) { return Supports<IParametreByteArray>(lu)->GetValeur() == std::vector<uint8_t>{1, 2, 255}; });
+  verifier(octets, [](auto lu) {
+    return Supports<IParametreByteArray>(lu)->GetValeur() == std::vector<uint8_t>{1, 2, 255};
+  });
 }
 
 TEST(Parametres, Comparaisons) {

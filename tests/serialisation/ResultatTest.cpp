@@ -1,13 +1,13 @@
-#include "Resultat.h"
+#include "serialisation/Resultat.h"
 
 #include <gtest/gtest.h>
 
-#include "BinaryFormatter.h"
-#include "Erreur.h"
-#include "ExceptionsNet.h"
 #include "Fixtures.h"
 #include "OctetsEssai.h"
-#include "Parametres.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/Erreur.h"
+#include "serialisation/ExceptionsNet.h"
+#include "serialisation/Parametres.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ServiceInvocable.h"
+#include "serialisation/ServiceInvocable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "AppelServiceInvocable.h"
-#include "BinaryFormatter.h"
-#include "ChainesCourtes.h"
-#include "DeclarationInvocable.h"
-#include "Exceptions.h"
-#include "Flux.h"
-#include "GestionnaireInvocateursMultiples.h"
-#include "InvocateurMultipleInterface.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "OctetsEssai.h"
-#include "SerialisateursParametres.h"
+#include "serialisation/AppelServiceInvocable.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/ChainesCourtes.h"
+#include "serialisation/DeclarationInvocable.h"
+#include "serialisation/InvocateurMultipleInterface.h"
+#include "serialisation/SerialisateursParametres.h"
 
 namespace korvo {
 namespace essai_invocable {
@@ -108,8 +108,12 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
     texte = "clé " + std::to_string(cle);
     valeurs = {cle, cle * 2, cle * 3};
   }
-  int32_t Somme(std::span<const int32_t> valeurs) override { return std::accumulate(valeurs.begin(), valeurs.end(), 0); }
-  std::vector<std::string> Inverser(const std::vector<std::string>& textes) override { return {textes.rbegin(), textes.rend()}; }
+  int32_t Somme(std::span<const int32_t> valeurs) override {
+    return std::accumulate(valeurs.begin(), valeurs.end(), 0);
+  }
+  std::vector<std::string> Inverser(const std::vector<std::string>& textes) override {
+    return {textes.rbegin(), textes.rend()};
+  }
   int32_t Retenir(IValeurEssai* valeur) override { return valeur ? valeur->Valeur() : -1; }
   TRef<IValeurEssai> Fabriquer(int32_t n) override {
     auto* v = Creer<TValeurEssai>();
@@ -436,12 +440,13 @@ TEST(SerialisateursValeurs, ShortStringsThroughTheFormatter) {
   long_.SetPosition(0);
   TypeChaineCourte5 court;
   TInfosGlobalesSerialiseurs::GetSerialiseur(InfoType<TypeChaineCourte5>(), 12)(mDeserialise, &court,
-                                                                              Formateur(long_).get());
+                                                                                Formateur(long_).get());
   EXPECT_EQ(court.Texte(), "abcde");
   // Built-in routines by kind and pre-registration.
   EXPECT_EQ(TInfosGlobalesSerialiseurs::GetSerialiseur(InfoType<uint32_t>(), 4), &TBaseSerialiseur::SerialiserCardinal);
   EXPECT_EQ(TInfosGlobalesSerialiseurs::GetSerialiseur(InfoType<int16_t>(), 2), &TBaseSerialiseur::SerialiserSmallInt);
-  EXPECT_EQ(TInfosGlobalesSerialiseurs::GetSerialiseur(InfoType<std::string>(), 32), &TBaseSerialiseur::SerialiserString);
+  EXPECT_EQ(TInfosGlobalesSerialiseurs::GetSerialiseur(InfoType<std::string>(), 32),
+            &TBaseSerialiseur::SerialiserString);
 }
 
 }  // namespace essai_invocable

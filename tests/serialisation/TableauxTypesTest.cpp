@@ -1,13 +1,13 @@
-#include "TableauxTypes.h"
+#include "serialisation/TableauxTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "BinaryFormatter.h"
-#include "Exceptions.h"
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 namespace {
@@ -130,7 +130,8 @@ TEST(TableauxTypes, WrittenAndReadBack) {
     relu->SerialiserPourTrace(ft.get(), TFSPourTrace::Format());
   }
   const std::vector<uint8_t> octets = trace.Bytes();
-  const std::vector<uint8_t> debut{14, 0, 0, 0, 'T', 'A', 'r', 'r', 'a', 'y', 'O', 'f', 'S', 't', 'r', 'i', 'n', 'g', 3, 0, 0, 0};
+  const std::vector<uint8_t> debut{14,  0,   0,   0,   'T', 'A', 'r', 'r', 'a', 'y', 'O',
+                                   'f', 'S', 't', 'r', 'i', 'n', 'g', 3,   0,   0,   0};
   ASSERT_GE(octets.size(), debut.size());
   EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(debut.size())), debut);
 

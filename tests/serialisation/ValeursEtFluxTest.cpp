@@ -3,10 +3,10 @@
 
 #include <boost/describe.hpp>
 
-#include "BinaryFormatter.h"
-#include "FluxSerialisable.h"
-#include "InfoType.h"
 #include "OctetsEssai.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/FluxSerialisable.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 namespace {

@@ -1,12 +1,12 @@
-#include "XmlUtilitaire.h"
+#include "serialisation/XmlUtilitaire.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "DictionnaireExtensions.h"
 #include "DossierTemporaire.h"
-#include "InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 
 namespace korvo {
 namespace {
@@ -84,7 +84,9 @@ TEST(XmlUtilitaire, SizesRootsAndCleaning) {
   EXPECT_EQ(s, "éé");
   TXmlUtilitaire::EstTailleCorrecte(s, -5, 1);
   EXPECT_EQ(s, "");
-  TXmlUtilitaireDonnee soh("<r>a\x01" "b</r>");
+  TXmlUtilitaireDonnee soh(
+      "<r>a\x01"
+      "b</r>");
   EXPECT_EQ(soh.Document().Racine().Texte(), "ab");
   TXmlUtilitaireDonnee vide("");
   TNoeudXml racine;

@@ -1,4 +1,4 @@
-#include "AllocateurParBloc.h"
+#include "tables/AllocateurParBloc.h"
 
 #include <gtest/gtest.h>
 

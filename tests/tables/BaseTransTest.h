@@ -1,10 +1,10 @@
 // Test double of a base's transaction interface: in-memory transactions on a TBaseXi, with its own invokers.
 #pragma once
 
-#include "BaseXi.h"
-#include "GestionnaireInvocateursMultiples.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "TablesClientServeurTest.h"
-#include "TransactionBaseMemoire.h"
+#include "tables/BaseXi.h"
+#include "tables/TransactionBaseMemoire.h"
 
 namespace korvo::test {
 

@@ -1,11 +1,11 @@
-#include "BaseXi.h"
+#include "tables/BaseXi.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "BaseTransTest.h"
-#include "MajGlobalesTablesXi.h"
+#include "tables/MajGlobalesTablesXi.h"
 
 namespace korvo {
 namespace {
@@ -80,8 +80,9 @@ TEST(BaseXi, GetTableDeClasseDonneLaPremiereTableDeriveeEtLaGarde) {
 TEST(BaseXi, ArticlesInitiaux) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
   std::string journal;
-  base->AjouterGestionnaireArticlesInitiaux(TXiClasses::ClasseStatique(),
-                                            TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireClasses>(base->Classes, &journal)));
+  base->AjouterGestionnaireArticlesInitiaux(
+      TXiClasses::ClasseStatique(),
+      TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireClasses>(base->Classes, &journal)));
   base->CreerArticlesInitiaux(nullptr, true);
   EXPECT_EQ(journal, "P1 V ");
   EXPECT_EQ(base->Classes->Nombre(), 0u);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ChampTri.h"
 #include "EnregistrementTest.h"
-#include "EnsembleNumerosArticles.h"
-#include "ObjetTransactionnel.h"
+#include "tables/ChampTri.h"
+#include "tables/EnsembleNumerosArticles.h"
+#include "tables/ObjetTransactionnel.h"
 
 namespace korvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "CollectionTransactionnelle.h"
+#include "tables/CollectionTransactionnelle.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "ErreursTables.h"
-#include "ListeArbre.h"
+#include "tables/ErreursTables.h"
+#include "tables/ListeArbre.h"
 
 namespace korvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "CustomXi.h"
+#include "tables/CustomXi.h"
 
 #include <gtest/gtest.h>
 
 #include "EnregistrementTest.h"
-#include "ErreursTables.h"
+#include "tables/ErreursTables.h"
 
 namespace korvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "IndexComparaison.h"
+#include "tables/IndexComparaison.h"
 
 namespace korvo::test {
 

@@ -1,7 +1,7 @@
 // The test program's thread is the main thread of the tables, bases and services it uses.
 #include <gtest/gtest.h>
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "IndexComparaison.h"
-#include "ParcoursXi.h"
+#include "tables/IndexComparaison.h"
+#include "tables/ParcoursXi.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +216,7 @@ struct TCasAleatoire {
   int VerifierToutesLes;   // steps between two full checks
   uint32_t PartCreations;  // out of 100
   bool AvecVider;
-  uint32_t Initiaux;  // articles created before the run
+  uint32_t Initiaux;         // articles created before the run
   bool Croissantes = false;  // keys mostly ascending, as in a load
 };
 

@@ -1,4 +1,4 @@
-#include "MergeSort.h"
+#include "tables/MergeSort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "ProxyServiceInvocable.h"
+#include "tables/ProxyServiceInvocable.h"
 
 #include <gtest/gtest.h>
 
-#include "BinaryFormatter.h"
-#include "Encodage.h"
-#include "Flux.h"
-#include "GestionnaireInvocateursMultiplesCS.h"
-#include "ListeProxiesServicesInvocables.h"
-#include "ProxyServiceInvocableGenerique.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/BinaryFormatter.h"
+#include "tables/GestionnaireInvocateursMultiplesCS.h"
+#include "tables/ListeProxiesServicesInvocables.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 namespace essai_proxies {
@@ -113,7 +113,8 @@ TEST(ListeProxies, ContexteDesDonneesAnnexes) {
 TEST(ListeProxies, MasquesRemplacementEtRetrait) {
   TListeProxiesServicesInvocables liste;
   TRef<TCompteur> compteur(Creer<TCompteur>());
-  TRef<IProxyServiceInvocable> local(Creer<TProxyServiceLocal>(Guid("{BBBBBBBB-2222-3333-4444-555555555555}"), compteur.get()));
+  TRef<IProxyServiceInvocable> local(
+      Creer<TProxyServiceLocal>(Guid("{BBBBBBBB-2222-3333-4444-555555555555}"), compteur.get()));
   liste.AjouterProxy(local.get());
   liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true, 0x6));
   EXPECT_EQ(liste.TableauProxies(-1).size(), 2u);
@@ -168,7 +169,8 @@ TEST(ListeProxies, GetServiceSansServiceDonneLImplementationDuProxy) {
 }
 
 TEST(ProxyServiceInvocable, FormeEcrite) {
-  TRef<TProxyServiceInvocableGenerique<ICompteur>> proxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
+  TRef<TProxyServiceInvocableGenerique<ICompteur>> proxy(
+      Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
   TMemoryStream flux;
   {
     TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));

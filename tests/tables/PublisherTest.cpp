@@ -1,9 +1,9 @@
-#include "Publisher.h"
+#include "tables/Publisher.h"
 
 #include <gtest/gtest.h>
 
 #include "BaseTransTest.h"
-#include "PublisherBaseXi.h"
+#include "tables/PublisherBaseXi.h"
 
 namespace korvo {
 namespace {
@@ -14,11 +14,14 @@ using namespace test;
 struct TJournal {
   std::vector<std::string> Appels;
   TypeCallbackNotification Rappel(const std::string& nom) {
-    return TypeCallbackNotification(this, [this, nom](TPublisher*, const TypeCheminEvenement& parties, void*) {
-      std::string s = nom + ":";
-      for (const auto& p : parties) s += "/" + p;
-      Appels.push_back(s);
-    }, std::hash<std::string>()(nom));
+    return TypeCallbackNotification(
+        this,
+        [this, nom](TPublisher*, const TypeCheminEvenement& parties, void*) {
+          std::string s = nom + ":";
+          for (const auto& p : parties) s += "/" + p;
+          Appels.push_back(s);
+        },
+        std::hash<std::string>()(nom));
   }
 };
 
@@ -38,13 +41,14 @@ TEST(Publisher, LesAbonnesDuCheminEtDeSesParentsRecoiventDansLOrdre) {
   EXPECT_TRUE(p.Abonner({"XICS", "TXiSalles"}, j.Rappel("salles")));
   EXPECT_FALSE(p.Abonner({"XICS"}, j.Rappel("xics1")));  // already there
   p.Notifier({"XICS", "TXiClasses", "ApresCreation", "3"});
-  EXPECT_EQ(j.Appels, (std::vector<std::string>{"classes:/ApresCreation/3", "xics1:/TXiClasses/ApresCreation/3",
-                                                "xics2:/TXiClasses/ApresCreation/3",
-                                                "tout:/XICS/TXiClasses/ApresCreation/3"}));
+  EXPECT_EQ(j.Appels,
+            (std::vector<std::string>{"classes:/ApresCreation/3", "xics1:/TXiClasses/ApresCreation/3",
+                                      "xics2:/TXiClasses/ApresCreation/3", "tout:/XICS/TXiClasses/ApresCreation/3"}));
   j.Appels.clear();
   // The high index cuts the path.
   p.Notifier({"XICS", "TXiSalles", "x"}, 1, nullptr);
-  EXPECT_EQ(j.Appels, (std::vector<std::string>{"salles:", "xics1:/TXiSalles", "xics2:/TXiSalles", "tout:/XICS/TXiSalles"}));
+  EXPECT_EQ(j.Appels,
+            (std::vector<std::string>{"salles:", "xics1:/TXiSalles", "xics2:/TXiSalles", "tout:/XICS/TXiSalles"}));
 }
 
 TEST(Publisher, DesabonnerNeTouchePasLesNoeudsParentsEtElague) {
@@ -147,8 +151,8 @@ TEST(PublisherBaseXi, EvenementsDeTablesAuxSeulsAbonnesConcernes) {
   base->Classes->Supprimer(n);
   p.NotifierTable(base->Classes, cNotifApresSuppression, n, nullptr);
   EXPECT_EQ(j.Appels, (std::vector<std::string>{
-                          "classes:/ApresCreation/1", "toutes:/TXiClasses/ApresCreation/1",
-                          "modifs:/1", "classes:/ApresModification/1", "toutes:/TXiClasses/ApresModification/1",
+                          "classes:/ApresCreation/1", "toutes:/TXiClasses/ApresCreation/1", "modifs:/1",
+                          "classes:/ApresModification/1", "toutes:/TXiClasses/ApresModification/1",
                           "suppr1:", "classes:/ApresSuppression/1", "toutes:/TXiClasses/ApresSuppression/1"}));
   j.Appels.clear();
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BaseTransTest.h"
-#include "BinaryFormatter.h"
-#include "Encodage.h"
-#include "Flux.h"
-#include "GestionnaireInvocateursMultiplesCS.h"
-#include "ProxyServiceInvocableGenerique.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/BinaryFormatter.h"
+#include "tables/GestionnaireInvocateursMultiplesCS.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 namespace essai_services {

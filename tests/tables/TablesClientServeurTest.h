@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "XiClientServeur.h"
+#include "tables/XiClientServeur.h"
 
 namespace korvo::test {
 

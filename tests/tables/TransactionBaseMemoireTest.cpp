@@ -1,4 +1,4 @@
-#include "TransactionBaseMemoire.h"
+#include "tables/TransactionBaseMemoire.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ using namespace test;
 
 class TInfoEssai : public TInfosTransactionSupplementaire {
  public:
-  TInfoEssai(std::string nom, std::string* journal) : TInfosTransactionSupplementaire(std::move(nom)), FJournal(journal) {}
+  TInfoEssai(std::string nom, std::string* journal)
+      : TInfosTransactionSupplementaire(std::move(nom)), FJournal(journal) {}
   void Rollback(bool etaitSimulation) override { *FJournal += FNom + (etaitSimulation ? ":R(sim) " : ":R "); }
   void Commit() override { *FJournal += FNom + ":C "; }
 

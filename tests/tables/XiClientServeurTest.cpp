@@ -1,8 +1,8 @@
-#include "XiClientServeur.h"
+#include "tables/XiClientServeur.h"
 
 #include <gtest/gtest.h>
 
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "TablesClientServeurTest.h"
 
 namespace korvo {
@@ -17,8 +17,9 @@ class XiClientServeur : public ::testing::Test {
     assoc.Enregistrer(InfoType<TypeGenreLieu>(), 0, classes.get());
     assoc.Enregistrer(InfoType<TypeGenreLieu>(), 1, salles.get());
     eleves->Classes = classes.get();
-    for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(classes.get()), static_cast<TXiClientServeur_*>(salles.get()),
-                                 static_cast<TXiClientServeur_*>(eleves.get())})
+    for (TXiClientServeur_* t :
+         {static_cast<TXiClientServeur_*>(classes.get()), static_cast<TXiClientServeur_*>(salles.get()),
+          static_cast<TXiClientServeur_*>(eleves.get())})
       t->SetAssocParGenre(&assoc);
     eleves->DeclarerReferencements();
   }
@@ -128,9 +129,9 @@ TEST_F(XiClientServeur, ReferencesValidesEtInvalidesALaCreation) {
   };
   const Cas cas[] = {
       {Eleve("ok", c), true},
-      {Eleve("classe nulle", 0), false},        // null refused by the rule
+      {Eleve("classe nulle", 0), false},  // null refused by the rule
       {Eleve("classe absente", 42), false},
-      {Eleve("tuteur absent", c, 55), false},   // by identifier
+      {Eleve("tuteur absent", c, 55), false},  // by identifier
       {Eleve("salle", c, 0, TypeGenreLieu::glSalle, s), true},
       {Eleve("salle absente", c, 0, TypeGenreLieu::glSalle, s + 5), false},
       {Eleve("genre hors table", c, 0, static_cast<TypeGenreLieu>(7), 1234), true},  // no target: valid
@@ -307,7 +308,8 @@ class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
 
 TEST_F(XiClientServeur, LeDelegueRecoitLesChangementsApresLesControles) {
   TRef<TDelegueTest> delegue(Creer<TDelegueTest>(classes.get()));
-  TRef<IXiClientServeur> xi = Supports<IXiClientServeur>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(classes.get())));
+  TRef<IXiClientServeur> xi =
+      Supports<IXiClientServeur>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(classes.get())));
   ASSERT_TRUE(xi);
   xi->SetDelegue(delegue.get());
   EXPECT_EQ(xi->GetDelegue().get(), static_cast<IPersistanceXi*>(delegue.get()));

@@ -1,4 +1,4 @@
-#include "XiCourant.h"
+#include "tables/XiCourant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "ApplicationKorvo.h"
+#include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "BoucleEvenements.h"
-#include "DictionnaireExtensions.h"
-#include "Dossiers.h"
-#include "Exceptions.h"
-#include "GestionAssertions.h"
-#include "GestionMessageSimple.h"
-#include "InformationApplication.h"
-#include "JournalSysteme.h"
-#include "ServicesApplication.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/GestionAssertions.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Dossiers.h"
+#include "platform/JournalSysteme.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -178,8 +178,7 @@ std::string TApplicationKorvo::GetRepertoireTemporaire() {
   int majeure = 0;
   if (TRef<IInformationApplication> information = GetInformationApplication())
     majeure = information->GetVersion().VersionMajeure();
-  const fs::path dossier =
-      racine / (FNomExecutable + "-" + std::to_string(majeure) + "-" + std::string(NomClasse()));
+  const fs::path dossier = racine / (FNomExecutable + "-" + std::to_string(majeure) + "-" + std::string(NomClasse()));
   fs::create_directories(dossier, ignoree);
   return dossier.string() + "/";
 }

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "GestionnaireInvocateursMultiples.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo::plateforme {
 class TBoucleEvenements;

@@ -1,8 +1,8 @@
-#include "AttenteRetourAsynchrone.h"
+#include "Librairies/LibrairiesKorvo/AttenteRetourAsynchrone.h"
 
-#include "BoucleEvenements.h"
-#include "Exceptions.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

@@ -4,10 +4,10 @@
 
 #include <atomic>
 
-#include "ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
-#include "I_AttenteRetourAsynchrone.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/I_AttenteRetourAsynchrone.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

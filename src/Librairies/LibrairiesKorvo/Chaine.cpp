@@ -1,12 +1,12 @@
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 
-#include "CollateurFrancais.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/CollateurFrancais.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -30,12 +30,15 @@ std::string DepuisIcu(const icu::UnicodeString& u) {
 // Comparison rules of a set of NORM_ flags.
 void ReglerCollateur(icu::Collator& collateur, uint32_t drapeaux, UErrorCode& err) {
   const bool casse = drapeaux & NORM_IGNORECASE, accents = drapeaux & NORM_IGNORENONSPACE;
-  if (casse && accents) collateur.setStrength(icu::Collator::PRIMARY);
+  if (casse && accents)
+    collateur.setStrength(icu::Collator::PRIMARY);
   else if (accents) {
     collateur.setStrength(icu::Collator::PRIMARY);
     collateur.setAttribute(UCOL_CASE_LEVEL, UCOL_ON, err);
-  } else if (casse) collateur.setStrength(icu::Collator::SECONDARY);
-  else collateur.setStrength(icu::Collator::TERTIARY);
+  } else if (casse)
+    collateur.setStrength(icu::Collator::SECONDARY);
+  else
+    collateur.setStrength(icu::Collator::TERTIARY);
   if (drapeaux & NORM_IGNORESYMBOLS) collateur.setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, err);
 }
 
@@ -77,8 +80,10 @@ void RemplacerCaracteres(std::string& texte, std::string_view ensemble, std::str
     std::u16string resultat;
     resultat.reserve(u.size());
     for (const char16_t x : u) {
-      if (x == c) resultat += r;
-      else resultat += x;
+      if (x == c)
+        resultat += r;
+      else
+        resultat += x;
     }
     u = std::move(resultat);
   }

@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "ComparaisonOrdinale.h"
-
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ComparaisonOrdinale.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 #include <atomic>
 

@@ -12,7 +12,8 @@ struct TChaineRessource {
 };
 
 // Declares `Unite_RS_Nom` with its French text: KORVO_RS(ConteneurListes, IndexHorsLimites, "Index hors limites").
-#define KORVO_RS(Unite, Nom, Texte) inline constexpr ::korvo::TChaineRessource Unite##_RS_##Nom{#Unite "_RS_" #Nom, Texte}
+#define KORVO_RS(Unite, Nom, Texte) \
+  inline constexpr ::korvo::TChaineRessource Unite##_RS_##Nom { #Unite "_RS_" #Nom, Texte }
 
 // The text of a resource string in the active language (the French text when no translation is loaded).
 std::string LireChaine(const TChaineRessource& chaine);

@@ -1,4 +1,4 @@
-#include "CmdLine.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
 
 #include <fstream>
 #include <iterator>

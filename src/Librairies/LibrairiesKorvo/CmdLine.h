@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

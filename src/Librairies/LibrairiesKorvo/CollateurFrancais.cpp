@@ -1,4 +1,4 @@
-#include "CollateurFrancais.h"
+#include "Librairies/LibrairiesKorvo/CollateurFrancais.h"
 
 #include <unicode/locid.h>
 

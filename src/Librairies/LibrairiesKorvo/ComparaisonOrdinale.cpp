@@ -1,4 +1,4 @@
-#include "ComparaisonOrdinale.h"
+#include "Librairies/LibrairiesKorvo/ComparaisonOrdinale.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Comparaisons.h"
+#include "Librairies/LibrairiesKorvo/Comparaisons.h"
 
 #include <unicode/unistr.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "CollateurFrancais.h"
-#include "ComparaisonOrdinale.h"
+#include "Librairies/LibrairiesKorvo/CollateurFrancais.h"
+#include "Librairies/LibrairiesKorvo/ComparaisonOrdinale.h"
 
 namespace korvo {
 

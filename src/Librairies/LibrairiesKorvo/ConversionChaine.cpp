@@ -1,11 +1,11 @@
-#include "ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "Chaine.h"
-#include "Exceptions.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -211,9 +211,12 @@ bool TMethodesConversionChaine::DecodeCardinal(std::string& ATexteADecoder, std:
 bool TMethodesConversionChaine::DecodeBoolean(std::string& ATexteADecoder, std::string_view ASeparateur,
                                               bool& ABoolean) {
   const std::string champ = DecodeTexte(ATexteADecoder, ASeparateur);
-  if (champ == "1" || EgalesSansCasse(champ, "true")) ABoolean = true;
-  else if (champ == "0" || EgalesSansCasse(champ, "false")) ABoolean = false;
-  else return false;
+  if (champ == "1" || EgalesSansCasse(champ, "true"))
+    ABoolean = true;
+  else if (champ == "0" || EgalesSansCasse(champ, "false"))
+    ABoolean = false;
+  else
+    return false;
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 namespace korvo {
 

@@ -1,10 +1,10 @@
-#include "DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -62,8 +62,7 @@ int32_t JoursDansMois(int32_t annee, int32_t mois) {
 }
 
 bool EssayerEncoderDate(int32_t annee, int32_t mois, int32_t jour, TDateTime& resultat) {
-  if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1 || jour > JoursDansMois(annee, mois))
-    return false;
+  if (annee < 1 || annee > 9999 || mois < 1 || mois > 12 || jour < 1 || jour > JoursDansMois(annee, mois)) return false;
   resultat = TDateTime(static_cast<double>(JoursDepuisCivil(annee, mois, jour) - Epoque));
   return true;
 }
@@ -119,8 +118,8 @@ bool EssayerEncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t 
   return true;
 }
 
-TDateTime EncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t heures, int32_t minutes,
-                           int32_t secondes, int32_t millisecondes) {
+TDateTime EncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t heures, int32_t minutes, int32_t secondes,
+                           int32_t millisecondes) {
   const TDateTime date = EncoderDate(annee, mois, jour);
   const TDateTime heure = EncoderHeure(heures, minutes, secondes, millisecondes);
   return date.Valeur() < 0 ? TDateTime(date.Valeur() - heure.Valeur()) : TDateTime(date.Valeur() + heure.Valeur());

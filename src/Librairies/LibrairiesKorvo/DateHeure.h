@@ -20,8 +20,14 @@ class TDateTime {
   friend constexpr TDateTime operator+(TDateTime d, double jours) { return TDateTime(d.FValeur + jours); }
   friend constexpr TDateTime operator-(TDateTime d, double jours) { return TDateTime(d.FValeur - jours); }
   friend constexpr double operator-(TDateTime a, TDateTime b) { return a.FValeur - b.FValeur; }
-  TDateTime& operator+=(double jours) { FValeur += jours; return *this; }
-  TDateTime& operator-=(double jours) { FValeur -= jours; return *this; }
+  TDateTime& operator+=(double jours) {
+    FValeur += jours;
+    return *this;
+  }
+  TDateTime& operator-=(double jours) {
+    FValeur -= jours;
+    return *this;
+  }
   friend constexpr bool operator==(TDateTime a, TDateTime b) { return a.FValeur == b.FValeur; }
   friend constexpr auto operator<=>(TDateTime a, TDateTime b) { return a.FValeur <=> b.FValeur; }
 
@@ -49,8 +55,8 @@ TDateTime EncoderHeure(int32_t heures, int32_t minutes, int32_t secondes, int32_
 void DecoderHeure(TDateTime d, int32_t& heures, int32_t& minutes, int32_t& secondes, int32_t& millisecondes);
 
 // Date plus time; a day before 1899-12-30 carries its time as a positive fraction after the minus sign.
-TDateTime EncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t heures, int32_t minutes,
-                           int32_t secondes, int32_t millisecondes);
+TDateTime EncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t heures, int32_t minutes, int32_t secondes,
+                           int32_t millisecondes);
 bool EssayerEncoderDateHeure(int32_t annee, int32_t mois, int32_t jour, int32_t heures, int32_t minutes,
                              int32_t secondes, int32_t millisecondes, TDateTime& resultat);
 

@@ -1,9 +1,9 @@
-#include "DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 #include <utility>
 #include <vector>
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "ChainesRessources.h"
-#include "Exceptions.h"
-#include "Guid.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Encodage.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
 
 #include <cstring>
 

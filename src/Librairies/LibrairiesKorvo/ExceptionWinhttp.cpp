@@ -1,6 +1,6 @@
-#include "ExceptionWinhttp.h"
+#include "Librairies/LibrairiesKorvo/ExceptionWinhttp.h"
 
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

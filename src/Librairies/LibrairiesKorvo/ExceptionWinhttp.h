@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "Format.h"
-#include "ZonesMemoire.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 
@@ -62,8 +62,8 @@ void TMemoryStream::Reserver(int64_t capacite) {
   if (capacite <= FCapacite) return;
   const int64_t nouvelle = std::max<int64_t>(capacite, std::max<int64_t>(256, FCapacite * 2));
   try {
-    FOctets = static_cast<uint8_t*>(
-        ReallouerZone(FOctets, static_cast<size_t>(FCapacite), static_cast<size_t>(nouvelle)));
+    FOctets =
+        static_cast<uint8_t*>(ReallouerZone(FOctets, static_cast<size_t>(FCapacite), static_cast<size_t>(nouvelle)));
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory(Flux_RS_ErreurMemoireFlux);
   }
@@ -129,10 +129,18 @@ TBytesStream::TBytesStream(const std::vector<uint8_t>& octets) {
 TFileStream::TFileStream(const std::string& chemin, TModeFichier mode) : FChemin(chemin) {
   int drapeaux = O_CLOEXEC;
   switch (mode) {
-    case TModeFichier::Creation: drapeaux |= O_RDWR | O_CREAT | O_TRUNC; break;
-    case TModeFichier::Lecture: drapeaux |= O_RDONLY; break;
-    case TModeFichier::Ecriture: drapeaux |= O_WRONLY; break;
-    case TModeFichier::LectureEcriture: drapeaux |= O_RDWR; break;
+    case TModeFichier::Creation:
+      drapeaux |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case TModeFichier::Lecture:
+      drapeaux |= O_RDONLY;
+      break;
+    case TModeFichier::Ecriture:
+      drapeaux |= O_WRONLY;
+      break;
+    case TModeFichier::LectureEcriture:
+      drapeaux |= O_RDWR;
+      break;
   }
   FDescripteur = ::open(chemin.c_str(), drapeaux, 0644);
   if (FDescripteur < 0) {

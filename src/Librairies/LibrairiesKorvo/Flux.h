@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Exceptions.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 
@@ -107,12 +107,23 @@ class TMemoryStream : public TStream {
     // The usual scalar widths get a copy of constant size even when count is only known at run time.
     const uint8_t* source = FOctets + FPosition;
     switch (count) {
-      case 0: break;
-      case 1: std::memcpy(tampon, source, 1); break;
-      case 2: std::memcpy(tampon, source, 2); break;
-      case 4: std::memcpy(tampon, source, 4); break;
-      case 8: std::memcpy(tampon, source, 8); break;
-      default: std::memcpy(tampon, source, static_cast<size_t>(count)); break;
+      case 0:
+        break;
+      case 1:
+        std::memcpy(tampon, source, 1);
+        break;
+      case 2:
+        std::memcpy(tampon, source, 2);
+        break;
+      case 4:
+        std::memcpy(tampon, source, 4);
+        break;
+      case 8:
+        std::memcpy(tampon, source, 8);
+        break;
+      default:
+        std::memcpy(tampon, source, static_cast<size_t>(count));
+        break;
     }
     FPosition += count;
     return true;

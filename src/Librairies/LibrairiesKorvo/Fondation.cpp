@@ -1,10 +1,10 @@
-#include "Fondation.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
 
-#include "ApplicationKorvo.h"
-#include "BoucleEvenements.h"
-#include "ObjetInterfacable.h"
-#include "ThreadPrincipal.h"
-#include "Traductions/DictionnaireTraductions.h"
+#include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Traductions/DictionnaireTraductions.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

@@ -1,9 +1,9 @@
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -148,7 +148,7 @@ std::string Format(std::string_view format, std::initializer_list<TArgFormat> ar
         auto* s = std::get_if<std::string_view>(&arg.Valeur());
         if (!s) Incorrect(format);
         texte = precision >= 0 && static_cast<size_t>(precision) < s->size() ? std::string(s->substr(0, precision))
-                                                                              : std::string(*s);
+                                                                             : std::string(*s);
         break;
       }
       default:

@@ -9,18 +9,18 @@
 #include <type_traits>
 #include <variant>
 
-#include "ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 namespace korvo {
 
 class TArgFormat {
  public:
   template <class T>
-    requires std::is_integral_v<T> && std::is_signed_v<T> && (!std::is_same_v<T, bool>)
-  TArgFormat(T v) : FValeur(static_cast<int64_t>(v)) {}
+  requires std::is_integral_v<T> && std::is_signed_v<T> &&(!std::is_same_v<T, bool>)TArgFormat(T v)
+      : FValeur(static_cast<int64_t>(v)) {}
   template <class T>
-    requires std::is_integral_v<T> && std::is_unsigned_v<T> && (!std::is_same_v<T, bool>)
-  TArgFormat(T v) : FValeur(static_cast<uint64_t>(v)) {}
+  requires std::is_integral_v<T> && std::is_unsigned_v<T> &&(!std::is_same_v<T, bool>)TArgFormat(T v)
+      : FValeur(static_cast<uint64_t>(v)) {}
   TArgFormat(bool v) : FValeur(static_cast<int64_t>(v)) {}
   TArgFormat(double v) : FValeur(v) {}
   TArgFormat(long double v) : FValeur(static_cast<double>(v)) {}

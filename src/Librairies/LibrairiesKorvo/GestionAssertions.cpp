@@ -1,14 +1,14 @@
-#include "GestionAssertions.h"
+#include "Librairies/LibrairiesKorvo/GestionAssertions.h"
 
 #include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <set>
 
-#include "Debogueur.h"
-#include "Exceptions.h"
-#include "JournalSysteme.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "platform/Debogueur.h"
+#include "platform/JournalSysteme.h"
 
 namespace korvo {
 
@@ -87,9 +87,9 @@ void GestionnaireKorvo(const std::string& message, const char* fichier, int32_t 
     }
   } sortie{etat};
   if (plateforme::DebogueurPresent())
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur,
-                                     "Assertion non valide " + std::string(fichier ? fichier : "") + "(" +
-                                         std::to_string(ligne) + ") :" + message);
+    plateforme::EcrireJournalSysteme(
+        plateforme::TNiveauJournalSysteme::Erreur,
+        "Assertion non valide " + std::string(fichier ? fichier : "") + "(" + std::to_string(ligne) + ") :" + message);
   const TDialogueAssertion dialogue = ComposerDialogueAssertion(message, fichier, ligne);
   const int reponse = afficheur ? afficheur(dialogue) : DialogueParDefaut(dialogue);
   if (reponse == 2) {

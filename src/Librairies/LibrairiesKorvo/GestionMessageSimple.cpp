@@ -1,6 +1,6 @@
-#include "GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -41,8 +41,7 @@ int32_t AfficherMessageSimple(bool afficher, const std::string& message, const s
                               bool libererALaFermeture) {
   TRef<IPileGestionMessageSimple> pile = GetPileGestionMessageSimple();
   if (!pile) return mrYes;
-  return pile->AfficherMessage(afficher, message, titre, genre, boutons, controle, adapterLargeur,
-                               libererALaFermeture);
+  return pile->AfficherMessage(afficher, message, titre, genre, boutons, controle, adapterLargeur, libererALaFermeture);
 }
 
 int32_t AfficherConfirmation(const std::string& message, const std::string& titre) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Guid.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
 
 #include <openssl/rand.h>
 

@@ -2,7 +2,7 @@
 // thread completes (the web client's asynchronous requests use it).
 #pragma once
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

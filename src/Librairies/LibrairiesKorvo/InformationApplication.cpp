@@ -1,11 +1,11 @@
-#include "InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "Dossiers.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/Dossiers.h"
 
 namespace korvo {
 
@@ -35,9 +35,15 @@ std::string TInformationApplication::GetRepertoire(int32_t racine, int32_t profo
   // The XDG data folders are already the maker's own ("…/korvo"); the temporary folder gets "Korvo".
   fs::path dossier;
   switch (racine) {
-    case RacineDonneesCommunes: dossier = plateforme::DossierDonneesCommunes(); break;
-    case RacineDonneesUtilisateur: dossier = plateforme::DossierDonneesUtilisateur(); break;
-    default: dossier = plateforme::DossierTemporaireSysteme() / "Korvo"; break;
+    case RacineDonneesCommunes:
+      dossier = plateforme::DossierDonneesCommunes();
+      break;
+    case RacineDonneesUtilisateur:
+      dossier = plateforme::DossierDonneesUtilisateur();
+      break;
+    default:
+      dossier = plateforme::DossierTemporaireSysteme() / "Korvo";
+      break;
   }
   if (dossier.empty()) dossier = plateforme::DossierProgramme();
   if (profondeur > 0) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 
 namespace korvo {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "ListeEcouteurs.h"
-#include "Methode.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ListeEcouteurs.h"
+#include "Librairies/LibrairiesKorvo/Methode.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

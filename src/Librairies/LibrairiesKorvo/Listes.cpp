@@ -1,4 +1,4 @@
-#include "Listes.h"
+#include "Librairies/LibrairiesKorvo/Listes.h"
 
 #include <algorithm>
 
@@ -27,7 +27,6 @@ void TListeObjets::Vider() {
   if (FPossede)
     for (TObjet* objet : objets) delete objet;
 }
-
 
 int32_t TListeInterfaces::Add(TRef<IInterface> interface) {
   FInterfaces.push_back(std::move(interface));

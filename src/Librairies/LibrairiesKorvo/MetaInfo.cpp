@@ -1,4 +1,4 @@
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -14,7 +14,8 @@ std::string NomMetaInfoMajuscules(std::string_view nom) {
     for (char c : nom) resultat.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     return resultat;
   }
-  icu::UnicodeString texte = icu::UnicodeString::fromUTF8(icu::StringPiece(nom.data(), static_cast<int32_t>(nom.size())));
+  icu::UnicodeString texte =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(nom.data(), static_cast<int32_t>(nom.size())));
   texte.toUpper(icu::Locale::getFrench());
   texte.toUTF8String(resultat);
   return resultat;
@@ -115,7 +116,7 @@ void TSingletonMetaInfo::Finaliser() {
 }
 
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& guid, std::string_view nom,
-                                                 const std::vector<std::string_view>& alias) {
+                                                const std::vector<std::string_view>& alias) {
   std::lock_guard verrou(Verrou());
   return Liste().GetMetaInfo(guid, nom, alias);
 }

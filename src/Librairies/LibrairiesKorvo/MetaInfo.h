@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 
@@ -43,9 +43,7 @@ class TMethode<R(Args...)> {
   R operator()(Args... args) const { return FAppel(std::forward<Args>(args)...); }
   explicit operator bool() const { return static_cast<bool>(FAppel); }
   const void* Objet() const { return FObjet; }
-  friend bool operator==(const TMethode& a, const TMethode& b) {
-    return a.FObjet == b.FObjet && a.FCode == b.FCode;
-  }
+  friend bool operator==(const TMethode& a, const TMethode& b) { return a.FObjet == b.FObjet && a.FCode == b.FCode; }
 
  private:
   std::function<R(Args...)> FAppel;

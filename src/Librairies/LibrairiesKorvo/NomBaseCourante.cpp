@@ -1,4 +1,4 @@
-#include "NomBaseCourante.h"
+#include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
 
 #include <mutex>
 #include <vector>

@@ -37,16 +37,16 @@ constexpr TObjet* (*FabriqueDe())() {
 
 // Declares a class's descriptor inside its body: KORVO_CLASSE(TFoo, TParent). The descriptor is
 // unique per class, so class references compare by address.
-#define KORVO_CLASSE(NomDeClasse, Parente)                                                            \
- public:                                                                                             \
-  using Heritee = Parente;                                                                           \
-  static ::korvo::TClasse ClasseStatique() {                                                         \
-    static const ::korvo::TClasseInfo info{#NomDeClasse, Parente::ClasseStatique(),                  \
-                                           ::korvo::detail::FabriqueDe<NomDeClasse>()};              \
-    return &info;                                                                                    \
-  }                                                                                                  \
-  ::korvo::TClasse Classe() const override { return ClasseStatique(); }                              \
-                                                                                                     \
+#define KORVO_CLASSE(NomDeClasse, Parente)                                              \
+ public:                                                                                \
+  using Heritee = Parente;                                                              \
+  static ::korvo::TClasse ClasseStatique() {                                            \
+    static const ::korvo::TClasseInfo info{#NomDeClasse, Parente::ClasseStatique(),     \
+                                           ::korvo::detail::FabriqueDe<NomDeClasse>()}; \
+    return &info;                                                                       \
+  }                                                                                     \
+  ::korvo::TClasse Classe() const override { return ClasseStatique(); }                 \
+                                                                                        \
  private:
 
 class TObjet {

@@ -1,9 +1,9 @@
-#include "ObjetAffichage.h"
+#include "Librairies/LibrairiesKorvo/ObjetAffichage.h"
 
 #include <algorithm>
 
-#include "Chaine.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -27,9 +27,7 @@ TCollectionAffichage::~TCollectionAffichage() {
   }
 }
 
-int32_t TCollectionAffichage::Ajouter(TObjetAffichage* AObjetAffichage) {
-  return Inserer(AObjetAffichage, Nombre());
-}
+int32_t TCollectionAffichage::Ajouter(TObjetAffichage* AObjetAffichage) { return Inserer(AObjetAffichage, Nombre()); }
 
 int32_t TCollectionAffichage::Inserer(TObjetAffichage* AObjetAffichage, int32_t AIndex) {
   if (!AObjetAffichage || GetItemFromID(AObjetAffichage->GetIdent()) || AObjetAffichage->FCollectionParente) return -1;
@@ -65,7 +63,8 @@ int32_t TCollectionAffichage::IndexOf(const TObjetAffichage* AObjetAffichage) co
 }
 
 int32_t TCollectionAffichage::NombreVisibles() const {
-  return static_cast<int32_t>(std::count_if(FList.begin(), FList.end(), [](const TObjetAffichage* o) { return o->FVisible; }));
+  return static_cast<int32_t>(
+      std::count_if(FList.begin(), FList.end(), [](const TObjetAffichage* o) { return o->FVisible; }));
 }
 
 std::string TCollectionAffichage::FabriqueAdresse(std::string_view AAdresse, std::string_view AID) {
@@ -155,7 +154,9 @@ void TObjetAffichage::SetLibelles(const TChaineRessource* ALibelle1, const TChai
 
 const std::string& TObjetAffichage::GetLibelle(int32_t ANumero) const { return FLibelles[std::clamp(ANumero, 0, 2)]; }
 
-void TObjetAffichage::SetLibelle(int32_t ANumero, std::string ATexte) { FLibelles[std::clamp(ANumero, 0, 2)] = std::move(ATexte); }
+void TObjetAffichage::SetLibelle(int32_t ANumero, std::string ATexte) {
+  FLibelles[std::clamp(ANumero, 0, 2)] = std::move(ATexte);
+}
 
 int32_t TObjetAffichage::GetPosition() const { return FCollectionParente ? FCollectionParente->IndexOf(this) : -1; }
 

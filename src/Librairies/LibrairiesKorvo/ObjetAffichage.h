@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "ConversionChaine.h"
-#include "Exceptions.h"
-#include "Methode.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Methode.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 
@@ -113,7 +113,8 @@ class TObjetAffichage : public TObjetInterfacable {
   TCollectionAffichage* GetCollectionFils() const { return FCollectionFils.get(); }
 
   // Stores the references and loads each given one into its caption (none leaves the caption).
-  void SetLibelles(const TChaineRessource* ALibelle1, const TChaineRessource* ALibelle2, const TChaineRessource* ALibelle3);
+  void SetLibelles(const TChaineRessource* ALibelle1, const TChaineRessource* ALibelle2,
+                   const TChaineRessource* ALibelle3);
   // Captions 0 to 2.
   const std::string& GetLibelle(int32_t ANumero) const;
   void SetLibelle(int32_t ANumero, std::string ATexte);

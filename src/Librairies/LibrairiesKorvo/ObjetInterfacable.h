@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Guid.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 
@@ -20,11 +20,11 @@ inline constexpr int32_t S_OK = 0;
 inline constexpr int32_t E_NOINTERFACE = static_cast<int32_t>(0x80004002u);
 
 // Declares an interface's GUID and name inside its body: KORVO_INTERFACE(IFoo, "{...}").
-#define KORVO_INTERFACE(Nom, TexteGuid)                              \
- public:                                                             \
-  static constexpr ::korvo::TGUID IID = ::korvo::Guid(TexteGuid);    \
-  static constexpr std::string_view NomInterface = #Nom;             \
-                                                                     \
+#define KORVO_INTERFACE(Nom, TexteGuid)                           \
+ public:                                                          \
+  static constexpr ::korvo::TGUID IID = ::korvo::Guid(TexteGuid); \
+  static constexpr std::string_view NomInterface = #Nom;          \
+                                                                  \
  private:
 
 // Every interface derives virtually from IInterface, so an object has one IInterface whatever the
@@ -47,18 +47,16 @@ class TRef {
   TRef() = default;
   TRef(std::nullptr_t) {}
   template <class U>
-    requires std::is_convertible_v<U*, I*>
-  TRef(U* p) : FPtr(p) {
+  requires std::is_convertible_v<U*, I*> TRef(U* p) : FPtr(p) {
     if (FPtr) FPtr->_AddRef();
   }
   TRef(const TRef& autre) : TRef(autre.FPtr) {}
   template <class U>
-    requires std::is_convertible_v<U*, I*>
-  TRef(const TRef<U>& autre) : TRef(autre.get()) {}
+  requires std::is_convertible_v<U*, I*> TRef(const TRef<U>& autre) : TRef(autre.get()) {}
   TRef(TRef&& autre) noexcept : FPtr(std::exchange(autre.FPtr, nullptr)) {}
   template <class U>
-    requires std::is_convertible_v<U*, I*>
-  TRef(TRef<U>&& autre) noexcept : FPtr(autre.Detacher()) {}
+  requires std::is_convertible_v<U*, I*> TRef(TRef<U>&& autre)
+  noexcept : FPtr(autre.Detacher()) {}
   ~TRef() { reset(); }
 
   TRef& operator=(const TRef& autre) {
@@ -128,14 +126,14 @@ bool ChercherParmi(Self* self, const TGUID& iid, void** sortie) {
 }  // namespace detail
 
 // Lists the interfaces a class implements on top of its parent's: KORVO_INTERFACES(TParent, IFoo, IBar).
-#define KORVO_INTERFACES(Parente, ...)                                                              \
- protected:                                                                                         \
-  bool ChercherInterface(const ::korvo::TGUID& iid, void** sortie) override {                       \
-    using Soi = std::remove_pointer_t<decltype(this)>;                                            \
-    return ::korvo::detail::ChercherParmi<Soi, __VA_ARGS__>(this, iid, sortie) ||                   \
-           Parente::ChercherInterface(iid, sortie);                                                 \
-  }                                                                                                 \
-                                                                                                    \
+#define KORVO_INTERFACES(Parente, ...)                                            \
+ protected:                                                                       \
+  bool ChercherInterface(const ::korvo::TGUID& iid, void** sortie) override {     \
+    using Soi = std::remove_pointer_t<decltype(this)>;                            \
+    return ::korvo::detail::ChercherParmi<Soi, __VA_ARGS__>(this, iid, sortie) || \
+           Parente::ChercherInterface(iid, sortie);                               \
+  }                                                                               \
+                                                                                  \
  private:
 
 class IAvecConteneur : public virtual IInterface {
@@ -229,8 +227,8 @@ class TObjetInterfacableExtensible : public TObjetInterfacable, public virtual I
 
  private:
   struct TExtension {
-    void* Interface;        // the extension's interface for the GUID (not counted)
-    IInterface* Inconnu;    // the same object's IInterface, through which it is released
+    void* Interface;      // the extension's interface for the GUID (not counted)
+    IInterface* Inconnu;  // the same object's IInterface, through which it is released
   };
   std::unique_ptr<std::unordered_map<TGUID, TExtension>> FExtensions;
 };

@@ -1,4 +1,4 @@
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "PileActions.h"
+#include "Librairies/LibrairiesKorvo/PileActions.h"
 
 namespace korvo {
 

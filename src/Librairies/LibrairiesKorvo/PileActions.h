@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

@@ -1,10 +1,10 @@
-#include "Registre.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 
 #include <memory>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "RegistrePlateforme.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "platform/RegistrePlateforme.h"
 
 namespace korvo {
 
@@ -32,7 +32,8 @@ void TRegistre::EcrireValeurRegistre(bool AUtilisateur, std::string_view Path, s
   fErrorMessage.clear();
   try {
     std::string erreur;
-    const auto racine = AUtilisateur ? plateforme::TRacineRegistre::UtilisateurCourant : plateforme::TRacineRegistre::Machine;
+    const auto racine =
+        AUtilisateur ? plateforme::TRacineRegistre::UtilisateurCourant : plateforme::TRacineRegistre::Machine;
     if (plateforme::EcrireValeurRegistre(racine, Path, Key, Value, &erreur) != plateforme::TResultatRegistre::Ok) {
       fWasError = true;
       fErrorMessage = "RegSetValueEx failed for path " + EntreGuillemets(Path) + " key " + EntreGuillemets(Key);
@@ -49,7 +50,8 @@ std::string TRegistre::LireValeurRegistre(bool AUtilisateur, std::string_view Pa
   fErrorMessage.clear();
   std::string valeur;
   try {
-    const auto racine = AUtilisateur ? plateforme::TRacineRegistre::UtilisateurCourant : plateforme::TRacineRegistre::Machine;
+    const auto racine =
+        AUtilisateur ? plateforme::TRacineRegistre::UtilisateurCourant : plateforme::TRacineRegistre::Machine;
     const plateforme::TResultatRegistre r = plateforme::LireValeurRegistre(racine, Path, Key, valeur);
     if (r == plateforme::TResultatRegistre::CleAbsente) {
       fWasError = true;
@@ -71,14 +73,19 @@ std::string TRegistre::LireValeurRegistre(bool AUtilisateur, std::string_view Pa
   }
 }
 
-void TRegistre::EcrireClef(std::string_view P, std::string_view K, std::string_view V) { EcrireValeurRegistre(false, P, K, V); }
-void TRegistre::EcrireUserClef(std::string_view P, std::string_view K, std::string_view V) { EcrireValeurRegistre(true, P, K, V); }
+void TRegistre::EcrireClef(std::string_view P, std::string_view K, std::string_view V) {
+  EcrireValeurRegistre(false, P, K, V);
+}
+void TRegistre::EcrireUserClef(std::string_view P, std::string_view K, std::string_view V) {
+  EcrireValeurRegistre(true, P, K, V);
+}
 std::string TRegistre::LireClef(std::string_view P, std::string_view K) { return LireValeurRegistre(false, P, K); }
 std::string TRegistre::LireUserClef(std::string_view P, std::string_view K) { return LireValeurRegistre(true, P, K); }
 
 void InitialiserRegistre(const TypeVersion& AVersion) {
   gRegistre = std::make_unique<TRegistre>();
-  gRacine = "Software\\Korvo\\" + AVersion.NomApplication + "\\" + TypeVersion::Create(AVersion, 2).EnChaine(".") + "\\";
+  gRacine =
+      "Software\\Korvo\\" + AVersion.NomApplication + "\\" + TypeVersion::Create(AVersion, 2).EnChaine(".") + "\\";
 }
 
 TRegistre* RegistreProcessus() { return gRegistre.get(); }
@@ -110,7 +117,8 @@ namespace {
 
 bool AppliquerPlacementStocke(IFenetrePlacable& AForme, const std::vector<std::string>& ASousCles,
                               std::string_view ASuffixe) {
-  const std::string texte = gRegistre->LireUserClef(CheminFenetre(ASousCles), AForme.NomClasse() + std::string(ASuffixe));
+  const std::string texte =
+      gRegistre->LireUserClef(CheminFenetre(ASousCles), AForme.NomClasse() + std::string(ASuffixe));
   TypePlacementFenetre actuel;
   if (gRegistre->fWasError || !AForme.LirePlacement(actuel)) return false;
   std::vector<int32_t> champs;
@@ -160,18 +168,23 @@ bool RestaurerPositionFenetre(IFenetrePlacable& AForme, int32_t APosition, const
     haut = r->Haut + Moitie(r->Hauteur() - AForme.Hauteur());
   };
   switch (APosition) {
-    case poScreenCenter: centrerEcran(); break;
+    case poScreenCenter:
+      centrerEcran();
+      break;
     case poDesktopCenter:
       gauche = Moitie(bureau.Largeur() - AForme.Largeur());
       haut = Moitie(bureau.Hauteur() - AForme.Hauteur());
       break;
-    case poMainFormCenter: centrerSur(AForme.FenetrePrincipale()); break;
+    case poMainFormCenter:
+      centrerSur(AForme.FenetrePrincipale());
+      break;
     case poOwnerFormCenter: {
       auto proprietaire = AForme.FenetreProprietaire();
       centrerSur(proprietaire ? proprietaire : AForme.FenetrePrincipale());
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (APosition == poScreenCenter || APosition == poMainFormCenter || APosition == poOwnerFormCenter) {
     if (gauche < bureau.Gauche) gauche = bureau.Gauche;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
-#include "ServiceKorvo.h"
+#include "Librairies/LibrairiesKorvo/ServiceKorvo.h"
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

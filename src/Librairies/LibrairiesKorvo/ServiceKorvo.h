@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "InvocateurMultiple.h"
-#include "ObjetInterfacable.h"
-#include "StockageDonnees.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/StockageDonnees.h"
 
 namespace korvo {
 

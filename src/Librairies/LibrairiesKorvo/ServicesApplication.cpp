@@ -1,10 +1,10 @@
-#include "ServicesApplication.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "ThreadPrincipal.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

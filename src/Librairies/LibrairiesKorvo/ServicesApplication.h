@@ -2,7 +2,7 @@
 // or from the idle handler) and by priority.
 #pragma once
 
-#include "ServiceKorvo.h"
+#include "Librairies/LibrairiesKorvo/ServiceKorvo.h"
 
 namespace korvo {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "ServicesApplication.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Stockage.h"
+#include "Librairies/LibrairiesKorvo/Stockage.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "StockageDonnees.h"
+#include "Librairies/LibrairiesKorvo/StockageDonnees.h"
 
 namespace korvo {
 

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <vector>
 
-#include "IdentiteThread.h"
-#include "Listes.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Listes.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "platform/IdentiteThread.h"
 
 namespace korvo {
 

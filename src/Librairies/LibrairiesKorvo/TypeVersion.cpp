@@ -1,4 +1,4 @@
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "AssociationCardinalDomaine.h"
+#include "serialisation/Valeurs/AssociationCardinalDomaine.h"
 
 namespace korvo {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "Associations.h"
-#include "Domaine.h"
+#include "Librairies/Conteneurs/Associations.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 

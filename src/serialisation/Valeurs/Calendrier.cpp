@@ -1,22 +1,24 @@
-#include "Calendrier.h"
+#include "serialisation/Valeurs/Calendrier.h"
 
 #include <array>
 #include <charconv>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 namespace korvo {
 
 namespace {
 
 // The names of the French settings, never those of the machine's locale.
-constexpr std::array<const char*, 12> MoisCourts = {"janv.", "févr.", "mars", "avr.", "mai",  "juin",
+constexpr std::array<const char*, 12> MoisCourts = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                                     "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
-constexpr std::array<const char*, 12> MoisLongs = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                                   "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+constexpr std::array<const char*, 12> MoisLongs = {"janvier",   "février", "mars",     "avril",
+                                                   "mai",       "juin",    "juillet",  "août",
+                                                   "septembre", "octobre", "novembre", "décembre"};
 constexpr std::array<const char*, 7> JoursCourts = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
-constexpr std::array<const char*, 7> JoursLongs = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+constexpr std::array<const char*, 7> JoursLongs = {"dimanche", "lundi",    "mardi", "mercredi",
+                                                   "jeudi",    "vendredi", "samedi"};
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -157,8 +159,7 @@ void TMethodesCalendrier::AnalyserMois(int32_t AMoisRelatif, TDateTime APremiere
   ADernierJour = AMoisRelatif == 13 ? jourPremiere - 1 : JoursDansMois(AAnnee, AMois);
 }
 
-void TMethodesCalendrier::AnalyserMois(int32_t AMoisRelatif, TDateTime APremiereDate, int32_t& AAnnee,
-                                       int32_t& AMois) {
+void TMethodesCalendrier::AnalyserMois(int32_t AMoisRelatif, TDateTime APremiereDate, int32_t& AAnnee, int32_t& AMois) {
   MoisDuRang(APremiereDate, AMoisRelatif, AAnnee, AMois);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 namespace korvo {
 

@@ -1,9 +1,9 @@
-#include "Domaine.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 #include <bit>
 #include <charconv>
 
-#include "TexteIntervalles.h"
+#include "serialisation/Valeurs/TexteIntervalles.h"
 
 namespace korvo {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Formatter.h"
-#include "GestionnairesValeurs.h"
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "serialisation/Formatter.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 
@@ -113,8 +113,12 @@ using TypeIntegerParSemaine = std::array<int32_t, 52>;
 // A set of month ranks 1..13 in two bytes (bit m = rank m).
 struct TypeDomaineMensuel {
   uint16_t Bits = 0;
-  void Ajouter(int32_t rang) { if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits | (1u << rang)); }
-  void Enlever(int32_t rang) { if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits & ~(1u << rang)); }
+  void Ajouter(int32_t rang) {
+    if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits | (1u << rang));
+  }
+  void Enlever(int32_t rang) {
+    if (rang >= 1 && rang <= 13) Bits = static_cast<uint16_t>(Bits & ~(1u << rang));
+  }
   bool Contient(int32_t rang) const { return rang >= 1 && rang <= 13 && (Bits >> rang) & 1u; }
   friend bool operator==(const TypeDomaineMensuel&, const TypeDomaineMensuel&) = default;
 };

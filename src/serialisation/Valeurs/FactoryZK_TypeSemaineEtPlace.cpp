@@ -1,4 +1,4 @@
-#include "FactoryZK_TypeSemaineEtPlace.h"
+#include "serialisation/Valeurs/FactoryZK_TypeSemaineEtPlace.h"
 
 namespace korvo {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "I_ParametresTemps.h"
-#include "I_RequetesPlanning.h"
-#include "Type_SemaineEtPlace.h"
+#include "serialisation/Valeurs/I_ParametresTemps.h"
+#include "serialisation/Valeurs/I_RequetesPlanning.h"
+#include "serialisation/Valeurs/Type_SemaineEtPlace.h"
 
 namespace korvo {
 

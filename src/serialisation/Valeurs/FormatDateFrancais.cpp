@@ -1,9 +1,9 @@
-#include "FormatDateFrancais.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "Calendrier.h"
+#include "serialisation/Valeurs/Calendrier.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Domaine.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 
@@ -45,9 +45,8 @@ class IXiDisponibiliteRessource {
   virtual std::vector<uint32_t> DisponibilitesSurDomaine(uint32_t ARessource, const TypeDomaine& ADomaine) const = 0;
   // Over the records of the resources that meet ADomaine and whose place range holds APlace: the union of their
   // weeks, separately for availabilities and for wishes.
-  virtual void DomainesDeLaPlace(const std::vector<uint32_t>& ARessources, int32_t APlace,
-                                 const TypeDomaine& ADomaine, TypeDomaine& ADisponibilites,
-                                 TypeDomaine& AVoeux) const = 0;
+  virtual void DomainesDeLaPlace(const std::vector<uint32_t>& ARessources, int32_t APlace, const TypeDomaine& ADomaine,
+                                 TypeDomaine& ADisponibilites, TypeDomaine& AVoeux) const = 0;
 };
 
 }  // namespace korvo

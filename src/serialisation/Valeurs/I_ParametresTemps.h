@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "DateHeure.h"
-#include "SupJourOuvre.h"
-#include "Type_StrLibelleHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/SupJourOuvre.h"
+#include "serialisation/Valeurs/Type_StrLibelleHeure.h"
 
 namespace korvo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "SupJour.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 namespace korvo {
 

@@ -1,8 +1,8 @@
-#include "LongSet.h"
+#include "serialisation/Valeurs/LongSet.h"
 
 #include <bit>
 
-#include "TexteIntervalles.h"
+#include "serialisation/Valeurs/TexteIntervalles.h"
 
 namespace korvo {
 

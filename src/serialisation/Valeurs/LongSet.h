@@ -12,8 +12,12 @@ using TypeBitSetInterval = uint8_t;
 
 struct BitSet {
   uint32_t Bits = 0;
-  void Inclure(TypeBitSetInterval b) { if (b < 32) Bits |= 1u << b; }
-  void Exclure(TypeBitSetInterval b) { if (b < 32) Bits &= ~(1u << b); }
+  void Inclure(TypeBitSetInterval b) {
+    if (b < 32) Bits |= 1u << b;
+  }
+  void Exclure(TypeBitSetInterval b) {
+    if (b < 32) Bits &= ~(1u << b);
+  }
   bool Contient(TypeBitSetInterval b) const { return b < 32 && (Bits >> b) & 1u; }
   friend bool operator==(const BitSet&, const BitSet&) = default;
 };

@@ -1,11 +1,11 @@
-#include "MethodesDomaine.h"
+#include "serialisation/Valeurs/MethodesDomaine.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Calendrier.h"
-#include "Chaine.h"
-#include "ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "serialisation/Valeurs/Calendrier.h"
 
 namespace korvo {
 
@@ -134,8 +134,8 @@ TypeDomaine TMethodesDomaine::PremieresSemaines(const TypeDomaine& ADomaine, int
   return resultat;
 }
 
-bool TMethodesDomaine::Etendre(int32_t ANombreSemainesAvant, int32_t ANombreSemainesApres,
-                               const TypeDomaine& ADomaine, TypeDomaine& ADomaineEtendu) {
+bool TMethodesDomaine::Etendre(int32_t ANombreSemainesAvant, int32_t ANombreSemainesApres, const TypeDomaine& ADomaine,
+                               TypeDomaine& ADomaineEtendu) {
   TypeDomaine resultat, reste = ADomaine;
   bool dernier = false;
   while (NombreSemainesDomaine(reste) > 0 && !dernier) {
@@ -256,7 +256,8 @@ std::string TMethodesDomaine::ToStrDomaine(const TypeDomaine& ADomaine, bool ACa
     const auto premiere = static_cast<int32_t>(PremiereSemaineDomaine(run));
     const auto derniere = static_cast<int32_t>(DerniereSemaineDomaine(run));
     texte += TMethodesCalendrier::NumeroSemaineEnChaine(premiere, APremiereDate, ACalendaire);
-    if (derniere > premiere) texte += ".." + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate, ACalendaire);
+    if (derniere > premiere)
+      texte += ".." + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate, ACalendaire);
   }
   return texte + "]";
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "ChainesRessources.h"
-#include "DateHeure.h"
-#include "Domaine.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 

@@ -1,11 +1,11 @@
-#include "SupJour.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
-#include "Calendrier.h"
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "serialisation/Valeurs/Calendrier.h"
 
 namespace korvo {
 

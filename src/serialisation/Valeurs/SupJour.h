@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 namespace korvo {
 

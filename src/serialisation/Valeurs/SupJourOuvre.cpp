@@ -1,4 +1,4 @@
-#include "SupJourOuvre.h"
+#include "serialisation/Valeurs/SupJourOuvre.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DateHeure.h"
-#include "SupJour.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 namespace korvo {
 

@@ -1,12 +1,12 @@
-#include "SupMethodesDomaine.h"
+#include "serialisation/Valeurs/SupMethodesDomaine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "Chaine.h"
-#include "FormatDateFrancais.h"
-#include "SupJour.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 namespace korvo {
 
@@ -103,11 +103,13 @@ std::string TexteDates(const TypeDomaine& ADomaine, TDateTime APremiereDate, int
       borneSup));
 
   if (APremiereSemaine)
-    return Joindre({f.AvecLe ? LireChaine(MethodesDomaine_RS_DomaineLe) : "", EcrireDate(debut, f.NbJ, f.NbD, f.NbM, f.NbY)});
+    return Joindre(
+        {f.AvecLe ? LireChaine(MethodesDomaine_RS_DomaineLe) : "", EcrireDate(debut, f.NbJ, f.NbD, f.NbM, f.NbY)});
 
   if (premiere == derniere && AJourZKDeb == AJourZKFin) {
     const bool avecLe = f.Connecteur == TConnecteur::DuAu || f.Connecteur == TConnecteur::EntreLe;
-    return Joindre({avecLe ? LireChaine(MethodesDomaine_RS_DomaineLe) : "", EcrireDate(debut, f.NbJ, f.NbD, f.NbM, f.NbY)});
+    return Joindre(
+        {avecLe ? LireChaine(MethodesDomaine_RS_DomaineLe) : "", EcrireDate(debut, f.NbJ, f.NbD, f.NbM, f.NbY)});
   }
 
   int32_t anneeDebut, moisDebut, anneeFin, moisFin;
@@ -177,13 +179,12 @@ bool TMethodesDomaineZK::LeDomaineEstIncluDansLIntervalDateTime(const TypeDomain
   const TDomaineDynArray runs = DecouperDomaineEnIntervalles(ADomaine);
   if (runs.empty()) return false;
   for (const TypeDomaine& run : runs) {
-    const TDateTime debut = TJourZK::DateDuJourZKEtDeLaSemaineNumero(
-        APremiereDate, AJourZKDeb, static_cast<int32_t>(PremiereSemaineDomaine(run)));
+    const TDateTime debut = TJourZK::DateDuJourZKEtDeLaSemaineNumero(APremiereDate, AJourZKDeb,
+                                                                     static_cast<int32_t>(PremiereSemaineDomaine(run)));
     const TDateTime fin = TJourZK::DateDuJourZKEtDeLaSemaineNumero(APremiereDate, AJourZKFin,
-                                                                  static_cast<int32_t>(DerniereSemaineDomaine(run)));
-    const bool inclus = std::any_of(AIntervallesDates.begin(), AIntervallesDates.end(), [&](const auto& i) {
-      return debut >= i.DateDebut && fin <= i.DateFin;
-    });
+                                                                   static_cast<int32_t>(DerniereSemaineDomaine(run)));
+    const bool inclus = std::any_of(AIntervallesDates.begin(), AIntervallesDates.end(),
+                                    [&](const auto& i) { return debut >= i.DateDebut && fin <= i.DateFin; });
     if (!inclus) return false;
   }
   return true;

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "DateHeure.h"
-#include "Domaine.h"
-#include "Liste.h"
-#include "MethodesDomaine.h"
-#include "Type_IntervalDateTime.h"
+#include "Librairies/Conteneurs/Liste.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/MethodesDomaine.h"
+#include "serialisation/Valeurs/Type_IntervalDateTime.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "SupSelectionPlace.h"
+#include "serialisation/Valeurs/SupSelectionPlace.h"
 
 #include <algorithm>
 
@@ -27,7 +27,9 @@ TSelectionPlace::TSelectionPlace(const IParametresTemps* AParametresTemps)
 
 TSelectionPlace::TSelectionPlace(const IParametresTemps* AParametresTemps,
                                  TypeCacheCouleurDynArray ATableauSelectionPlace, const TypeDomaine& ADomaine)
-    : FParametresTemps(AParametresTemps), FTableauSelectionPlace(std::move(ATableauSelectionPlace)), FDomaine(ADomaine) {}
+    : FParametresTemps(AParametresTemps),
+      FTableauSelectionPlace(std::move(ATableauSelectionPlace)),
+      FDomaine(ADomaine) {}
 
 void TSelectionPlace::Assign(const TSelectionPlace& AVoeuxEtIndispo) {
   FTableauSelectionPlace = AVoeuxEtIndispo.FTableauSelectionPlace;

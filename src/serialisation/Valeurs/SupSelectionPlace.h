@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "Domaine.h"
-#include "I_ParametresTemps.h"
-#include "Type_IntervalDateTime.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/I_ParametresTemps.h"
+#include "serialisation/Valeurs/Type_IntervalDateTime.h"
 
 namespace korvo {
 
@@ -45,7 +45,8 @@ class TSelectionPlace {
   // Saves the cells into the selection's own form; nothing here (false).
   virtual bool Commit();
   virtual void RecalculerCache();
-  virtual void SetCouleur(int32_t APlace, const TypeDomaine& ADomaine, TypeCouleurSelectionPlace ACouleur, bool AValeur);
+  virtual void SetCouleur(int32_t APlace, const TypeDomaine& ADomaine, TypeCouleurSelectionPlace ACouleur,
+                          bool AValeur);
   // The colour code of a grid cell: the day's column (counted from Monday) and the place of the day.
   virtual int32_t GetCouleurIndispo(int32_t AJourZK, int32_t APlaceDuJour) const;
 

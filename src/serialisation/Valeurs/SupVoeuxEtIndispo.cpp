@@ -1,4 +1,4 @@
-#include "SupVoeuxEtIndispo.h"
+#include "serialisation/Valeurs/SupVoeuxEtIndispo.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "I_Disponibilites.h"
-#include "I_RequetesPlanning.h"
-#include "SupSelectionPlace.h"
-#include "Type_RessourceEx.h"
+#include "serialisation/Valeurs/I_Disponibilites.h"
+#include "serialisation/Valeurs/I_RequetesPlanning.h"
+#include "serialisation/Valeurs/SupSelectionPlace.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 

@@ -1,10 +1,10 @@
-#include "Times.h"
+#include "serialisation/Valeurs/Times.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "ConversionChaine.h"
-#include "TraceChargementModule.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
 
 namespace korvo {
 
@@ -65,7 +65,8 @@ std::string TCustomTime::CentihourToString(int32_t ACentihours, bool Minimiser) 
   if (!Minimiser) {
     texte += std::string(SeparateurDecimal()) + DeuxChiffres(fraction);
   } else if (fraction != 0) {
-    texte += std::string(SeparateurDecimal()) + (fraction % 10 == 0 ? std::to_string(fraction / 10) : DeuxChiffres(fraction));
+    texte += std::string(SeparateurDecimal()) +
+             (fraction % 10 == 0 ? std::to_string(fraction / 10) : DeuxChiffres(fraction));
   }
   return ACentihours < 0 ? "-" + texte : texte;
 }
@@ -149,14 +150,18 @@ std::string TCustomTime::FormaterMasque(uint32_t AValeur, std::string_view AMasq
         --i;
         break;
       case '#':
-        if (epuise) texte.insert(texte.begin(), ' ');
-        else chiffre();
+        if (epuise)
+          texte.insert(texte.begin(), ' ');
+        else
+          chiffre();
         --i;
         break;
       case '*':
         if (!epuise) chiffre();
-        if (epuise) i = premiereEtoile - 1;
-        else --i;
+        if (epuise)
+          i = premiereEtoile - 1;
+        else
+          --i;
         break;
       case ']':
         if (epuise) {
@@ -219,12 +224,18 @@ bool TCustomTime::ValideTime(std::string& AChaine, std::string_view AAbreviation
     t[0] = ' ';
   }
   if (t[0] != ' ' && t[0] != '0' && t[0] != '1' && t[0] != '2' && t[1] != '0') return false;
-  if (t[1] == ' ') t[1] = '0';
-  else if (!chiffre(t[1]) || (t[0] == '2' && t[1] > '3')) return false;
-  if (t[3] == ' ') t[3] = '0';
-  else if (t[3] < '0' || t[3] > '5') return false;
-  if (t[4] == ' ') t[4] = '0';
-  else if (!chiffre(t[4])) return false;
+  if (t[1] == ' ')
+    t[1] = '0';
+  else if (!chiffre(t[1]) || (t[0] == '2' && t[1] > '3'))
+    return false;
+  if (t[3] == ' ')
+    t[3] = '0';
+  else if (t[3] < '0' || t[3] > '5')
+    return false;
+  if (t[4] == ' ')
+    t[4] = '0';
+  else if (!chiffre(t[4]))
+    return false;
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "Type_Administre.h"
+#include "serialisation/Valeurs/Type_Administre.h"
 
 namespace korvo {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "GestionnairesValeurs.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
 

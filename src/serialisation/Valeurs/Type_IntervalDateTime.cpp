@@ -1,4 +1,4 @@
-#include "Type_IntervalDateTime.h"
+#include "serialisation/Valeurs/Type_IntervalDateTime.h"
 
 #include <algorithm>
 #include <cmath>

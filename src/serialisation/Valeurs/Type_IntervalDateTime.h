@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "DateHeure.h"
-#include "Ensemble.h"
+#include "Librairies/Conteneurs/Ensemble.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 namespace korvo {
 
@@ -21,7 +21,9 @@ struct TypeIntervalDateTime {
 
   friend bool operator==(const TypeIntervalDateTime&, const TypeIntervalDateTime&) = default;
   // By the start only.
-  friend bool operator<(const TypeIntervalDateTime& a, const TypeIntervalDateTime& b) { return a.DateDebut < b.DateDebut; }
+  friend bool operator<(const TypeIntervalDateTime& a, const TypeIntervalDateTime& b) {
+    return a.DateDebut < b.DateDebut;
+  }
 };
 
 using TIntervalDatetimeDynArray = std::vector<TypeIntervalDateTime>;

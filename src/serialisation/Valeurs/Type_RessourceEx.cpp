@@ -1,4 +1,4 @@
-#include "Type_RessourceEx.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 
@@ -8,15 +8,24 @@ namespace {
 
 const char* NomGenreRessourceEx(int32_t AGenre) {
   switch (AGenre) {
-    case ProfesseurEx: return "ProfesseurEx";
-    case GroupeEx: return "GroupeEx";
-    case ClasseEx: return "ClasseEx";
-    case PartieEx: return "PartieEx";
-    case SalleEx: return "SalleEx";
-    case EleveEx: return "EleveEx";
-    case PartitionEx: return "PartitionEx";
-    case InvalideEx: return "InvalideEx";
-    default: return "";
+    case ProfesseurEx:
+      return "ProfesseurEx";
+    case GroupeEx:
+      return "GroupeEx";
+    case ClasseEx:
+      return "ClasseEx";
+    case PartieEx:
+      return "PartieEx";
+    case SalleEx:
+      return "SalleEx";
+    case EleveEx:
+      return "EleveEx";
+    case PartitionEx:
+      return "PartitionEx";
+    case InvalideEx:
+      return "InvalideEx";
+    default:
+      return "";
   }
 }
 

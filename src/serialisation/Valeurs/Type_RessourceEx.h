@@ -7,16 +7,25 @@
 #include <cstdint>
 #include <string>
 
-#include "Ensemble.h"
+#include "Librairies/Conteneurs/Ensemble.h"
 
 namespace korvo {
 
 enum TypeGenreRessourceEx : uint8_t {
-  ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx, PersonnelEx, MatiereEx, PartitionEx,
+  ProfesseurEx,
+  GroupeEx,
+  ClasseEx,
+  PartieEx,
+  SalleEx,
+  EleveEx,
+  ResponsableEx,
+  PersonnelEx,
+  MatiereEx,
+  PartitionEx,
   InvalideEx
 };
-BOOST_DESCRIBE_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx,
-                    ResponsableEx, PersonnelEx, MatiereEx, PartitionEx, InvalideEx)
+BOOST_DESCRIBE_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx,
+                    PersonnelEx, MatiereEx, PartitionEx, InvalideEx)
 
 // Bit g is kind g.
 using TypeGenresRessourcesEx = uint16_t;

@@ -1,4 +1,4 @@
-#include "Type_RessourceExDomaine.h"
+#include "serialisation/Valeurs/Type_RessourceExDomaine.h"
 
 namespace korvo {
 

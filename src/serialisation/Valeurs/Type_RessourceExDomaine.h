@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "Domaine.h"
-#include "Ensemble.h"
-#include "Liste.h"
-#include "Type_RessourceEx.h"
+#include "Librairies/Conteneurs/Ensemble.h"
+#include "Librairies/Conteneurs/Liste.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 

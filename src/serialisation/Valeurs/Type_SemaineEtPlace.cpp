@@ -1,13 +1,13 @@
-#include "Type_SemaineEtPlace.h"
+#include "serialisation/Valeurs/Type_SemaineEtPlace.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "Exceptions.h"
-#include "Format.h"
-#include "FormatDateFrancais.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
 
 namespace korvo {
 
@@ -35,8 +35,7 @@ bool LibelleHeureEnHeure(std::string_view ALibelle, TDateTime& AHeure) {
   const std::string_view vue(texte);
   if (position == std::string::npos) {
     // "hhnn" without separator.
-    if (texte.size() != 4 || !LireEntier(vue.substr(0, 2), heures) || !LireEntier(vue.substr(2), minutes))
-      return false;
+    if (texte.size() != 4 || !LireEntier(vue.substr(0, 2), heures) || !LireEntier(vue.substr(2), minutes)) return false;
   } else {
     const std::string_view reste = vue.substr(position + separateur.size());
     if (!LireEntier(vue.substr(0, position), heures) || (!reste.empty() && !LireEntier(reste, minutes))) return false;
@@ -88,14 +87,15 @@ TDateTime TypeSemaineEtPlace::ToDateTime(TypePositionPlage APositionPlace) const
   const int32_t placesParJour = Parametres->PlacesParJour();
   const std::string libelle = Parametres->LibelleHeures(APositionPlace, placesParJour > 0 ? Place % placesParJour : 0);
   TDateTime heure;
-  if (!LibelleHeureEnHeure(libelle, heure)) throw EConvertError(Format(Type_SemaineEtPlace_RS_LibelleHeureIncorrect, {libelle}));
+  if (!LibelleHeureEnHeure(libelle, heure))
+    throw EConvertError(Format(Type_SemaineEtPlace_RS_LibelleHeureIncorrect, {libelle}));
   return Parametres->PremiereDate() + (7.0 * (Semaine - 1) + (jour - 1) + heure.Valeur());
 }
 
 std::string TypeSemaineEtPlace::ToString(bool AAvecArticles_LeA) const {
-  return FormaterDateFrancaise(
-      LireChaine(AAvecArticles_LeA ? Type_SemaineEtPlace_RS_SEMAINEETPLACE_LE_A : Type_SemaineEtPlace_RS_SEMAINEETPLACE),
-      ToDateTime(H_Debut));
+  return FormaterDateFrancaise(LireChaine(AAvecArticles_LeA ? Type_SemaineEtPlace_RS_SEMAINEETPLACE_LE_A
+                                                            : Type_SemaineEtPlace_RS_SEMAINEETPLACE),
+                               ToDateTime(H_Debut));
 }
 
 void TypeIntervalSemaineEtPlace::Initialize(TypeIntervalleDomaineHebdomadaire ASemaineDu, int32_t APlaceDu,
@@ -145,7 +145,9 @@ std::string TypeIntervalSemaineEtPlace::ToString(bool AIgnorerDuAuSiMemeJour, bo
   const auto libelleJour = [](const TypeSemaineEtPlace& p) {
     return TJourZK::JourToStr(p.Parametres->FuncPlaceDansLaGrilleEnJourZK(p.Place), false, false, true);
   };
-  const auto ecrire = [](const TChaineRessource& motif, TDateTime d) { return FormaterDateFrancaise(LireChaine(motif), d); };
+  const auto ecrire = [](const TChaineRessource& motif, TDateTime d) {
+    return FormaterDateFrancaise(LireChaine(motif), d);
+  };
   std::string texte;
   if (AAvecLibelleJour && memeJour)
     texte = Format(Type_SemaineEtPlace_RS_SEMAINEETPLACE_MEMEJOUR_DUAUJ,

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "DateHeure.h"
-#include "Domaine.h"
-#include "SupJour.h"
-#include "SupJourOuvre.h"
-#include "Type_StrLibelleHeure.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/SupJour.h"
+#include "serialisation/Valeurs/SupJourOuvre.h"
+#include "serialisation/Valeurs/Type_StrLibelleHeure.h"
 
 namespace korvo {
 
@@ -49,7 +49,8 @@ struct TypeSemaineEtPlace {
   int32_t Place = 0;                                      // from 0 within the week
   TypeIntervalleDomaineHebdomadaire Semaine = 0;          // 1..52
 
-  void Initialize(TypeIntervalleDomaineHebdomadaire ASemaine, int32_t APlace, const TParametresSemaineEtPlace* AParametres);
+  void Initialize(TypeIntervalleDomaineHebdomadaire ASemaine, int32_t APlace,
+                  const TParametresSemaineEtPlace* AParametres);
   // The position of a date-time: its week (at most 52), and the places of the working days of that week
   // that begin before it.
   void Initialize(TDateTime ADate, const TParametresSemaineEtPlace* AParametres);
@@ -76,8 +77,8 @@ struct TypeSemaineEtPlace {
 
 struct TypeIntervalSemaineEtPlace {
   const TParametresSemaineEtPlace* FParametres = nullptr;  // not owned
-  TypeSemaineEtPlace Du;  // first position
-  TypeSemaineEtPlace Au;  // last position, included
+  TypeSemaineEtPlace Du;                                   // first position
+  TypeSemaineEtPlace Au;                                   // last position, included
 
   void Initialize(TypeIntervalleDomaineHebdomadaire ASemaineDu, int32_t APlaceDu,
                   TypeIntervalleDomaineHebdomadaire ASemaineAu, int32_t APlaceAu,

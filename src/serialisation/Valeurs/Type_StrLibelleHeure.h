@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ChainesCourtes.h"
+#include "serialisation/ChainesCourtes.h"
 
 namespace korvo {
 

@@ -1,11 +1,12 @@
-#include "UtilitaireFormatage.h"
+#include "serialisation/Valeurs/UtilitaireFormatage.h"
 
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 namespace korvo {
 
 std::string TUtilitaireDate::GetFormatDateCourt(bool AAvecChiffre, bool AAvecAnnee) {
-  if (AAvecChiffre) return std::string("dd") + SeparateurDate + "mm" + (AAvecAnnee ? std::string(1, SeparateurDate) + "yy" : "");
+  if (AAvecChiffre)
+    return std::string("dd") + SeparateurDate + "mm" + (AAvecAnnee ? std::string(1, SeparateurDate) + "yy" : "");
   return std::string("dd mmm") + (AAvecAnnee ? " yy" : "");
 }
 

@@ -1,8 +1,8 @@
-#include "Utilitaire_Duree.h"
+#include "serialisation/Valeurs/Utilitaire_Duree.h"
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

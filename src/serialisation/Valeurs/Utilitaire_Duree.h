@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 namespace korvo {
 

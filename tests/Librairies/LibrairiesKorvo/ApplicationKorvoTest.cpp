@@ -1,4 +1,4 @@
-#include "ApplicationKorvo.h"
+#include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,16 +10,15 @@
 #include <stdexcept>
 #include <thread>
 
-#include "BoucleEvenements.h"
 #include "DossierTemporaire.h"
-#include "Exceptions.h"
-#include "GestionAssertions.h"
-#include "GestionMessageSimple.h"
-#include "InformationApplication.h"
-#include "ServicesApplication.h"
-#include "ThreadPrincipal.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/GestionAssertions.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "ProcessusEnfant.h"
-
+#include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 namespace {
@@ -147,7 +146,8 @@ TEST_F(ApplicationKorvo, NePasExecuter) {
 
 class TServiceTrace : public TServiceKorvo {
  public:
-  TServiceTrace(std::string nom, std::vector<std::string>* journal) : TServiceKorvo(std::move(nom), nullptr), FJournal(journal) {}
+  TServiceTrace(std::string nom, std::vector<std::string>* journal)
+      : TServiceKorvo(std::move(nom), nullptr), FJournal(journal) {}
 
  protected:
   TRef<IInterface> Traiter() override {
@@ -175,13 +175,17 @@ TEST_F(ApplicationKorvo, BouclePrincipaleMessagesServicesInactiviteMinuterie) {
   FApplication->SurDemarrer = [&] {
     auto& boucle = FApplication->Boucle();
     boucle.Poster([&] { noter("message"); });
-    boucle.ProgrammerMinuterie(20ms, [&] {
-      noter("minuterie");
-      boucle.DemanderTerminaison();
-    }, false);
+    boucle.ProgrammerMinuterie(
+        20ms,
+        [&] {
+          noter("minuterie");
+          boucle.DemanderTerminaison();
+        },
+        false);
   };
   FApplication->Run();
-  EXPECT_EQ(journal, (std::vector<std::string>{"message", "defaut", "inactif", "service-inactif", "minuterie", "defaut"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"message", "defaut", "inactif", "service-inactif", "minuterie", "defaut"}));
   EXPECT_FALSE(defaut->GetServiceActif()) << "the services are stopped at the end of the loop";
   EXPECT_FALSE(inactif->GetServiceActif());
   TServicesApplication::Enlever(defaut.get());
@@ -247,7 +251,8 @@ TEST_F(ApplicationKorvo, ConstructionDemontageEtDossierTemporaire) {
   EXPECT_EQ(application->NiveauImbrication(), 2);
   ASSERT_TRUE(GetInformationApplication());
   EXPECT_TRUE(GestionAssertionsInstallee());
-  const std::string attendu = (dossier.Chemin() / "Korvo" / "ZkServeur-7-TApplicationServeurModeServeur").string() + "/";
+  const std::string attendu =
+      (dossier.Chemin() / "Korvo" / "ZkServeur-7-TApplicationServeurModeServeur").string() + "/";
   EXPECT_EQ(application->GetRepertoireTemporaire(), attendu);
   EXPECT_TRUE(std::filesystem::is_directory(attendu));
   application->Terminer();

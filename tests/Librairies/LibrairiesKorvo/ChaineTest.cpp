@@ -1,8 +1,8 @@
-#include "Chaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "Comparaisons.h"
+#include "Librairies/LibrairiesKorvo/Comparaisons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "DateHeure.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 namespace {

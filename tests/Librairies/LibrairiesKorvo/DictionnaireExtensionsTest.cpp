@@ -1,4 +1,4 @@
-#include "DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "DossierTemporaire.h"
-#include "ZonesMemoire.h"
+#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 namespace {

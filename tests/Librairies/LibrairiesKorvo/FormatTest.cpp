@@ -1,8 +1,8 @@
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 namespace {

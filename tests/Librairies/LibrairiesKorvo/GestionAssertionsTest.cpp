@@ -1,10 +1,10 @@
-#include "GestionAssertions.h"
+#include "Librairies/LibrairiesKorvo/GestionAssertions.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "Exceptions.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 
 namespace korvo {
 namespace {

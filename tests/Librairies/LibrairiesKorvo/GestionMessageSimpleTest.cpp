@@ -1,12 +1,12 @@
-#include "GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "AttenteRetourAsynchrone.h"
-#include "BoucleEvenements.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/AttenteRetourAsynchrone.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "platform/BoucleEvenements.h"
 
 namespace korvo {
 namespace {

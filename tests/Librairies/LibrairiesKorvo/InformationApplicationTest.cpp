@@ -1,4 +1,4 @@
-#include "InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -43,8 +43,8 @@ TEST_F(InformationApplication, CompositionDesDossiers) {
   for (const TCas& c : cas) {
     EXPECT_EQ(info->GetRepertoire(c.Racine, c.Profondeur, c.Options, c.Fichier), c.Attendu);
     if (c.Options & OptionRepertoireCreer) {
-      const std::filesystem::path dossier = c.Fichier[0] ? std::filesystem::path(c.Attendu).parent_path()
-                                                         : std::filesystem::path(c.Attendu);
+      const std::filesystem::path dossier =
+          c.Fichier[0] ? std::filesystem::path(c.Attendu).parent_path() : std::filesystem::path(c.Attendu);
       EXPECT_TRUE(std::filesystem::is_directory(dossier)) << c.Attendu;
     }
   }

@@ -1,4 +1,4 @@
-#include "InvocateurMultiple.h"
+#include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GestionnaireInvocateursMultiples.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "MetaInfo.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
 
 #include <gtest/gtest.h>
 

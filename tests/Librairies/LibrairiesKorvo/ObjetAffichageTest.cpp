@@ -1,4 +1,4 @@
-#include "ObjetAffichage.h"
+#include "Librairies/LibrairiesKorvo/ObjetAffichage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,10 @@ class ObjetAffichage : public testing::Test {
     G2 = Creer<TAffichageEssai>(&Racine, "G2");
     for (const char* id : {"T1", "T2", "T3"}) Onglets.push_back(Creer<TAffichageEssai>(G1->Fils(), id));
     for (TAffichageEssai* o : {G1, G2, Onglets[0], Onglets[1], Onglets[2]}) {
-      o->SurSelection = TMethode<TEvenementSelectionObjetAffichage>(
-          o, [this](TObjetAffichage* x, intptr_t, bool demande) { Journal.push_back("S:" + x->GetIdent() + (demande ? "*" : "")); });
+      o->SurSelection =
+          TMethode<TEvenementSelectionObjetAffichage>(o, [this](TObjetAffichage* x, intptr_t, bool demande) {
+            Journal.push_back("S:" + x->GetIdent() + (demande ? "*" : ""));
+          });
       o->SurDeselection = TMethode<TEvenementDeselectionObjetAffichage>(
           o, [this](TObjetAffichage* x, intptr_t) { Journal.push_back("D:" + x->GetIdent()); });
     }
@@ -95,8 +97,8 @@ TEST_F(ObjetAffichage, SelectionAvecLesParents) {
 
 TEST_F(ObjetAffichage, UnRefusDuParentNeChangeRien) {
   ASSERT_TRUE(Onglets[0]->Selectionner(true, 0));
-  G1->SurAvantSelection =
-      TMethode<TEvenementAvantSelectionObjetAffichage>(G1, [](TObjetAffichage*, intptr_t, bool& accepter) { accepter = false; });
+  G1->SurAvantSelection = TMethode<TEvenementAvantSelectionObjetAffichage>(
+      G1, [](TObjetAffichage*, intptr_t, bool& accepter) { accepter = false; });
   Journal.clear();
   EXPECT_FALSE(Onglets[2]->Selectionner(true, 0));
   EXPECT_TRUE(Journal.empty());

@@ -1,4 +1,4 @@
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Registre.h"
+#include "Librairies/LibrairiesKorvo/Registre.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -21,9 +21,7 @@ class FenetreTest : public IFenetrePlacable {
   }
   int32_t Largeur() const override { return Placement.Normal.Largeur(); }
   int32_t Hauteur() const override { return Placement.Normal.Hauteur(); }
-  void Deplacer(int32_t g, int32_t h) override {
-    Placement.Normal = {g, h, g + Largeur(), h + Hauteur()};
-  }
+  void Deplacer(int32_t g, int32_t h) override { Placement.Normal = {g, h, g + Largeur(), h + Hauteur()}; }
   TypeRectangle EcranPrincipal() const override { return {0, 0, 1920, 1080}; }
   TypeRectangle Bureau() const override { return BureauCourant; }
   std::optional<TypeRectangle> FenetrePrincipale() const override { return Principale; }

@@ -1,11 +1,11 @@
-#include "ServicesApplication.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
-#include "SingletonService.h"
+#include "Librairies/LibrairiesKorvo/SingletonService.h"
 
 namespace korvo {
 namespace {

@@ -1,13 +1,13 @@
-#include "Stockage.h"
+#include "Librairies/LibrairiesKorvo/Stockage.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
 
-#include "NomBaseCourante.h"
-#include "PileActions.h"
-#include "StockageDonnees.h"
+#include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
+#include "Librairies/LibrairiesKorvo/PileActions.h"
+#include "Librairies/LibrairiesKorvo/StockageDonnees.h"
 
 namespace korvo {
 namespace {

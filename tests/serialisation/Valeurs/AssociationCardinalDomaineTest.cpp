@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "Valeurs/AssociationCardinalDomaine.h"
+#include "serialisation/Valeurs/AssociationCardinalDomaine.h"
 
 namespace korvo {
 namespace {

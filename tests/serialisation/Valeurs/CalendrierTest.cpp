@@ -1,8 +1,8 @@
-#include "Valeurs/Calendrier.h"
+#include "serialisation/Valeurs/Calendrier.h"
 
 #include <gtest/gtest.h>
 
-#include "Valeurs/UtilitaireFormatage.h"
+#include "serialisation/Valeurs/UtilitaireFormatage.h"
 
 namespace korvo {
 namespace {
@@ -15,9 +15,15 @@ TEST(Calendrier, SemainesScolaires) {
     TDateTime date;
     int32_t semaine;
   };
-  const Cas cas[] = {{p, 1}, {p + 6, 1}, {p + 7, 2}, {p - 1, 0}, {p - 8, -1}, {p + 6.99, 1},
+  const Cas cas[] = {{p, 1},
+                     {p + 6, 1},
+                     {p + 7, 2},
+                     {p - 1, 0},
+                     {p - 8, -1},
+                     {p + 6.99, 1},
                      // across the year boundary and the leap day of 2025-2026's neighbour years
-                     {EncoderDate(2024, 12, 31), 18}, {EncoderDate(2025, 1, 6), 19}};
+                     {EncoderDate(2024, 12, 31), 18},
+                     {EncoderDate(2025, 1, 6), 19}};
   for (const Cas& c : cas) EXPECT_EQ(C::NumeroSemaine(c.date, p, false), c.semaine) << c.date.Valeur();
   const TDateTime p2 = EncoderDate(2023, 9, 4);
   EXPECT_EQ(C::NumeroSemaine(EncoderDate(2024, 2, 28), p2, false), 26);

@@ -1,9 +1,9 @@
-#include "Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Domaine.h"
 
-#include "BinaryFormatter.h"
-#include "ConversionChaine.h"
-#include "FormatSerialisation.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "OctetsEssai.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/FormatSerialisation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,16 @@
 #include <cstdio>
 #include <string>
 
-#include "Valeurs/I_ParametresTemps.h"
-#include "Valeurs/I_RequetesPlanning.h"
+#include "serialisation/Valeurs/I_ParametresTemps.h"
+#include "serialisation/Valeurs/I_RequetesPlanning.h"
 
 namespace korvo {
 
 class TParametresTempsEssai : public IParametresTemps {
  public:
-  TParametresTempsEssai() { FJoursOuvres.SetValeur(BitJourZK(1) | BitJourZK(2) | BitJourZK(3) | BitJourZK(4) | BitJourZK(5)); }
+  TParametresTempsEssai() {
+    FJoursOuvres.SetValeur(BitJourZK(1) | BitJourZK(2) | BitJourZK(3) | BitJourZK(4) | BitJourZK(5));
+  }
   TDateTime GetPremiereDate() const override { return EncoderDate(2024, 9, 2); }
   int32_t GetPlacesParJour() const override { return 4; }
   const TJoursOuvres& GetJoursOuvres() const override { return FJoursOuvres; }
@@ -35,8 +37,8 @@ class TRequetesParametresTempsEssai : public IRequetesParametresTemps {
   explicit TRequetesParametresTempsEssai(const IParametresTemps& AParametres) : FParametres(AParametres) {}
   TypeJourZK PlaceDansLaGrilleEnJourZK(int32_t APlace) const override {
     const TJoursOuvres& jours = FParametres.GetJoursOuvres();
-    return static_cast<TypeJourZK>(jours.IJourDansLaGrilleEnIJourZK(
-        APlace / FParametres.GetPlacesParJour() + jours.RecupererLePremierJourOuvre() - 1));
+    return static_cast<TypeJourZK>(jours.IJourDansLaGrilleEnIJourZK(APlace / FParametres.GetPlacesParJour() +
+                                                                    jours.RecupererLePremierJourOuvre() - 1));
   }
 
  private:

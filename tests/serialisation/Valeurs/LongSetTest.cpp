@@ -1,4 +1,4 @@
-#include "Valeurs/LongSet.h"
+#include "serialisation/Valeurs/LongSet.h"
 
 #include <gtest/gtest.h>
 

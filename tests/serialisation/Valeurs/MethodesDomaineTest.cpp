@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "Valeurs/MethodesDomaine.h"
+#include "serialisation/Valeurs/MethodesDomaine.h"
 
 namespace korvo {
 namespace {
@@ -52,9 +52,16 @@ TEST(MethodesDomaineTest, Etendre) {
 }
 
 TEST(MethodesDomaineTest, Quinzaines) {
-  struct Cas { TypeDomaine domaine; int debut, fin; bool quinzaine; };
-  const Cas cas[] = {{D({3, 5, 7, 10, 11}), 3, 7, true}, {D({3, 4}), 3, 4, false}, {D({3}), 3, 3, false},
-                     {D({3, 6}), 3, 3, false}, {DomaineVide, 0, 0, false}};
+  struct Cas {
+    TypeDomaine domaine;
+    int debut, fin;
+    bool quinzaine;
+  };
+  const Cas cas[] = {{D({3, 5, 7, 10, 11}), 3, 7, true},
+                     {D({3, 4}), 3, 4, false},
+                     {D({3}), 3, 3, false},
+                     {D({3, 6}), 3, 3, false},
+                     {DomaineVide, 0, 0, false}};
   for (const Cas& c : cas) {
     int debut, fin;
     bool quinzaine;
@@ -81,7 +88,10 @@ TEST(MethodesDomaineTest, CreationDepuisDates) {
 }
 
 TEST(MethodesDomaineTest, TextesDeListesDeSemaines) {
-  struct Cas { const char* texte; TypeDomaine attendu; };
+  struct Cas {
+    const char* texte;
+    TypeDomaine attendu;
+  };
   const Cas cas[] = {
       {"[1..3,7]", D({1, 2, 3, 7})},
       {" [ 4 , 6..8 ] ", D({4, 6, 7, 8})},
@@ -91,9 +101,9 @@ TEST(MethodesDomaineTest, TextesDeListesDeSemaines) {
       {"[a]", DomaineVide},
       {"1..3", DomaineVide},
       {"[1..3]x", DomaineVide},
-      {"[5..60]", DomaineVide},   // an end beyond 53 is malformed, not an endless walk
+      {"[5..60]", DomaineVide},  // an end beyond 53 is malformed, not an endless walk
       {"[5..0]", DomaineVide},
-      {"[2,300]", DomaineVide},   // not wrapped into week 44
+      {"[2,300]", DomaineVide},  // not wrapped into week 44
       {"[0,53,60]", DomaineVide},
   };
   for (const Cas& c : cas) EXPECT_EQ(M::CreerDepuisStrDomaine(c.texte, false, Premiere), c.attendu) << c.texte;

@@ -1,8 +1,8 @@
-#include "Valeurs/SupJour.h"
+#include "serialisation/Valeurs/SupJour.h"
 
 #include <gtest/gtest.h>
 
-#include "Valeurs/SupJourOuvre.h"
+#include "serialisation/Valeurs/SupJourOuvre.h"
 
 namespace korvo {
 namespace {

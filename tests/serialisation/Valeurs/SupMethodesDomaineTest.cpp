@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "Valeurs/FormatDateFrancais.h"
-#include "Valeurs/SupMethodesDomaine.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
+#include "serialisation/Valeurs/SupMethodesDomaine.h"
 
 namespace korvo {
 namespace {
@@ -26,7 +26,12 @@ TEST(FormatDateFrancaisTest, MotifsFixes) {
 }
 
 TEST(SupMethodesDomaineTest, TextesDeDates) {
-  struct Cas { TypeDomaine domaine; int jourDeb, jourFin; const char* format; const char* attendu; };
+  struct Cas {
+    TypeDomaine domaine;
+    int jourDeb, jourFin;
+    const char* format;
+    const char* attendu;
+  };
   const Cas cas[] = {
       // one week and one day
       {D({3}), 2, 2, "duau jjjj d mmmm yyyy", "le mardi 17 septembre 2024"},

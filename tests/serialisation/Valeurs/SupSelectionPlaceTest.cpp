@@ -6,8 +6,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "DoublesPlanning.h"
-#include "Valeurs/SupVoeuxEtIndispo.h"
+#include "Valeurs/DoublesPlanning.h"
+#include "serialisation/Valeurs/SupVoeuxEtIndispo.h"
 
 namespace korvo {
 namespace {
@@ -15,9 +15,12 @@ namespace {
 TypeCacheCouleur Cellule(bool h1, bool p1, bool h2, bool p2) { return {h1, p1, h2, p2}; }
 
 TEST(SupSelectionPlaceTest, CodesEtFusion) {
-  struct Cas { TypeCacheCouleur cellule; int32_t code; };
-  const Cas cas[] = {{Cellule(true, true, true, true), 0}, {Cellule(true, false, true, true), 1},
-                     {Cellule(false, false, true, true), 2}, {Cellule(false, false, true, false), 3},
+  struct Cas {
+    TypeCacheCouleur cellule;
+    int32_t code;
+  };
+  const Cas cas[] = {{Cellule(true, true, true, true), 0},     {Cellule(true, false, true, true), 1},
+                     {Cellule(false, false, true, true), 2},   {Cellule(false, false, true, false), 3},
                      {Cellule(false, false, false, true), -1}, {Cellule(false, false, false, false), -1}};
   for (const Cas& c : cas) EXPECT_EQ(c.cellule.CodeCouleur(), c.code);
   const TypeCacheCouleur pleine1 = Cellule(true, true, false, false), vide{};
@@ -90,10 +93,17 @@ class TDisponibilitesCoursEssai : public IXiDisponibiliteCours {
  public:
   void LireArticleExistant(uint32_t ANumero, TypeDisponibiliteCours& AArticle) const override {
     switch (ANumero) {
-      case 10: AArticle = {10, GRDisponibilite, 1, 0, 2, DomaineAnneeComplete}; break;
-      case 11: AArticle = {11, GRVoeu, 1, 18, 25, DomaineAnneeComplete}; break;
-      case 12: AArticle = {12, GRDisponibilite, 2, 2, 3, DomaineAnneeComplete}; break;
-      default: throw std::out_of_range("article");
+      case 10:
+        AArticle = {10, GRDisponibilite, 1, 0, 2, DomaineAnneeComplete};
+        break;
+      case 11:
+        AArticle = {11, GRVoeu, 1, 18, 25, DomaineAnneeComplete};
+        break;
+      case 12:
+        AArticle = {12, GRDisponibilite, 2, 2, 3, DomaineAnneeComplete};
+        break;
+      default:
+        throw std::out_of_range("article");
     }
   }
 };
@@ -107,8 +117,8 @@ TEST_F(SelectionPlaceTest, RemplissageDepuisLesCours) {
   EXPECT_EQ(v.GetCouleurIndispo(19), 2);  // the range is cut at the last place of the week
   EXPECT_EQ(v.Domaine(), DomaineAnneeComplete);
   v.RemplirVoeuxIndispoCours({1, 2}, DomaineVide);
-  EXPECT_EQ(v.GetCouleurIndispo(0), 1);   // solid for one course only: hatched
-  EXPECT_EQ(v.GetCouleurIndispo(2), 0);   // solid for both
+  EXPECT_EQ(v.GetCouleurIndispo(0), 1);  // solid for one course only: hatched
+  EXPECT_EQ(v.GetCouleurIndispo(2), 0);  // solid for both
   EXPECT_EQ(v.GetCouleurIndispo(3), 1);
   const std::unique_ptr<TSelectionPlace> clone = v.Cloner();
   EXPECT_TRUE(clone->IdentiqueA(v));
@@ -146,8 +156,8 @@ TEST_F(SelectionPlaceTest, RemplissageDepuisLesRessources) {
   TRequetesRessourcesEssai requetes;
   TDisponibilitesRessourcesEssai table;
   const TypeDomaine periode = TypeDomaine::Intervalle(1, 4);
-  table.Articles[1] = {1, GRDisponibilite, 3, 0, 1, TypeDomaine::Intervalle(1, 10)};  // teacher 3, all weeks
-  table.Articles[2] = {2, GRVoeu, 3, 4, 4, TypeDomaine::Semaine(2)};                  // teacher 3, one week
+  table.Articles[1] = {1, GRDisponibilite, 3, 0, 1, TypeDomaine::Intervalle(1, 10)};   // teacher 3, all weeks
+  table.Articles[2] = {2, GRVoeu, 3, 4, 4, TypeDomaine::Semaine(2)};                   // teacher 3, one week
   table.Articles[3] = {3, GRDisponibilite, 7, 10, 10, TypeDomaine::Intervalle(1, 2)};  // member 7
   table.Articles[4] = {4, GRDisponibilite, 8, 10, 10, TypeDomaine::Intervalle(3, 4)};  // member 8
   table.Articles[5] = {5, GRVoeu, 8, 11, 11, TypeDomaine::Semaine(4)};

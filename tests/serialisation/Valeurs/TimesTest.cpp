@@ -1,9 +1,9 @@
-#include "Valeurs/Times.h"
+#include "serialisation/Valeurs/Times.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "Valeurs/Utilitaire_Duree.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "serialisation/Valeurs/Utilitaire_Duree.h"
 
 namespace korvo {
 namespace {

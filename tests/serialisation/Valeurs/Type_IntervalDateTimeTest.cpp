@@ -1,8 +1,8 @@
-#include "Valeurs/Type_IntervalDateTime.h"
+#include "serialisation/Valeurs/Type_IntervalDateTime.h"
 
 #include <gtest/gtest.h>
 
-#include "Valeurs/Type_StrLibelleHeure.h"
+#include "serialisation/Valeurs/Type_StrLibelleHeure.h"
 
 namespace korvo {
 namespace {

@@ -1,10 +1,10 @@
 // Resource references, their sets and lists with week sets, kind sets, and administered persons.
 #include <gtest/gtest.h>
 
-#include "InfoChamp.h"
-#include "InfoType.h"
-#include "Valeurs/Type_Administre.h"
-#include "Valeurs/Type_RessourceExDomaine.h"
+#include "serialisation/InfoChamp.h"
+#include "serialisation/InfoType.h"
+#include "serialisation/Valeurs/Type_Administre.h"
+#include "serialisation/Valeurs/Type_RessourceExDomaine.h"
 
 namespace korvo {
 namespace {

@@ -1,9 +1,9 @@
 // Week-and-place positions and spans over a grid of 20 places a week: stepping, dates, comparisons, texts.
 #include <gtest/gtest.h>
 
-#include "DoublesPlanning.h"
-#include "Exceptions.h"
-#include "Valeurs/FactoryZK_TypeSemaineEtPlace.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Valeurs/DoublesPlanning.h"
+#include "serialisation/Valeurs/FactoryZK_TypeSemaineEtPlace.h"
 
 namespace korvo {
 namespace {
@@ -41,10 +41,10 @@ TEST_F(Type_SemaineEtPlaceTest, PasDePlaceAuBoutDeLaSemaine) {
 
 TEST_F(Type_SemaineEtPlaceTest, PositionDUneDate) {
   const TDateTime premiere = FTemps.GetPremiereDate();
-  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 16), P(3, 8));          // Wednesday at midnight
-  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 16.4), P(3, 12));       // later that day: the day has passed
+  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 16), P(3, 8));     // Wednesday at midnight
+  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 16.4), P(3, 12));  // later that day: the day has passed
   EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 400).Semaine, 52);
-  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 5).Place, 20);          // Saturday: every working day passed
+  EXPECT_EQ(FFabrique.GetSemaineEtPlace(premiere + 5).Place, 20);  // Saturday: every working day passed
 }
 
 TEST_F(Type_SemaineEtPlaceTest, DatesEtTextes) {
@@ -54,7 +54,11 @@ TEST_F(Type_SemaineEtPlaceTest, DatesEtTextes) {
   EXPECT_EQ(p.ToString(true), "le 18/09 à 9h00");
   EXPECT_EQ(p.ToString(false), "18/09 9h00");
 
-  struct Cas { TypeIntervalSemaineEtPlace interval; bool memeJour, minuscule, libelle; const char* attendu; };
+  struct Cas {
+    TypeIntervalSemaineEtPlace interval;
+    bool memeJour, minuscule, libelle;
+    const char* attendu;
+  };
   const Cas cas[] = {
       {I(3, 8, 3, 9), true, false, true, "Mer. 18/09 de 8h00 à 10h00"},
       {I(3, 8, 3, 9), true, false, false, "Le 18/09 de 8h00 à 10h00"},

@@ -1,4 +1,4 @@
-#include "Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
 
 #include <fcntl.h>
 #include <openssl/bio.h>
@@ -19,8 +19,8 @@
 #include <fstream>
 #include <mutex>
 
-#include "Dossiers.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/Dossiers.h"
 
 namespace korvo {
 
@@ -101,9 +101,15 @@ std::string NomDe(X509* certificat, uint32_t typeNom) {
   if (!certificat) return {};
   unsigned long drapeaux = XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_DN_REV | ASN1_STRFLGS_UTF8_CONVERT | ASN1_STRFLGS_ESC_CTRL;
   switch (typeNom) {
-    case CERT_SIMPLE_NAME_STR: drapeaux |= XN_FLAG_FN_NONE; break;
-    case CERT_OID_NAME_STR: drapeaux |= XN_FLAG_FN_OID; break;
-    default: drapeaux |= XN_FLAG_FN_SN; break;
+    case CERT_SIMPLE_NAME_STR:
+      drapeaux |= XN_FLAG_FN_NONE;
+      break;
+    case CERT_OID_NAME_STR:
+      drapeaux |= XN_FLAG_FN_OID;
+      break;
+    default:
+      drapeaux |= XN_FLAG_FN_SN;
+      break;
   }
   TBio bio(BIO_new(BIO_s_mem()));
   if (!bio || X509_NAME_print_ex(bio.get(), X509_get_subject_name(certificat), 0, drapeaux) < 0) {
@@ -170,7 +176,7 @@ std::string LireFichier(const fs::path& chemin, bool& lu) {
 EVP_PKEY* LireCle(const std::string& pem) {
   TBio bio = BioMemoire(pem.data(), pem.size());
   EVP_PKEY* cle = PEM_read_bio_PrivateKey_ex(bio.get(), nullptr, nullptr, nullptr,
-                                            TSingletonCryptographieMS::GetContexte(), nullptr);
+                                             TSingletonCryptographieMS::GetContexte(), nullptr);
   ERR_clear_error();
   return cle;
 }
@@ -293,8 +299,8 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
   TypeUsagesCertificat Usages() override {
     TypeUsagesCertificat usages = 0;
     if (!FContexte) return usages;
-    auto* eku = static_cast<EXTENDED_KEY_USAGE*>(
-        X509_get_ext_d2i(FContexte->Certificat, NID_ext_key_usage, nullptr, nullptr));
+    auto* eku =
+        static_cast<EXTENDED_KEY_USAGE*>(X509_get_ext_d2i(FContexte->Certificat, NID_ext_key_usage, nullptr, nullptr));
     if (!eku) {
       ERR_clear_error();
       return usages;
@@ -358,8 +364,9 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     size_t taille = 0;
     TOctets signature;
-    bool ok = ctx && EVP_DigestSignInit_ex(ctx, nullptr, "SHA1", TSingletonCryptographieMS::GetContexte(), nullptr,
-                                           FContexte->Cle, nullptr) == 1 &&
+    bool ok = ctx &&
+              EVP_DigestSignInit_ex(ctx, nullptr, "SHA1", TSingletonCryptographieMS::GetContexte(), nullptr,
+                                    FContexte->Cle, nullptr) == 1 &&
               EVP_DigestSignUpdate(ctx, donnees.data(), donnees.size()) == 1 &&
               EVP_DigestSignFinal(ctx, nullptr, &taille) == 1;
     if (ok) {
@@ -382,8 +389,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
   KORVO_INTERFACES(TObjetInterfacable, IMagasinCertificats)
  public:
   TMagasinCertificats() : TObjetInterfacable(true) {}
-  explicit TMagasinCertificats(PMagasinCertificats magasin)
-      : TObjetInterfacable(true), FMagasin(std::move(magasin)) {}
+  explicit TMagasinCertificats(PMagasinCertificats magasin) : TObjetInterfacable(true), FMagasin(std::move(magasin)) {}
 
   PMagasinCertificats GetHandle() override { return FMagasin; }
   void SetHandle(PMagasinCertificats magasin) override { FMagasin = std::move(magasin); }
@@ -463,10 +469,13 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
 TRef<ICertificat> NouveauCertificat() { return TRef<ICertificat>(Creer<TCertificat>()); }
 
-TRef<IMagasinCertificats> NouveauMagasinCertificats() { return TRef<IMagasinCertificats>(Creer<TMagasinCertificats>()); }
+TRef<IMagasinCertificats> NouveauMagasinCertificats() {
+  return TRef<IMagasinCertificats>(Creer<TMagasinCertificats>());
+}
 
 fs::path DossierMagasinSysteme(std::string_view nom, bool machine) {
-  const fs::path racine = machine ? plateforme::DossierConfigurationMachine() : plateforme::DossierConfigurationUtilisateur();
+  const fs::path racine =
+      machine ? plateforme::DossierConfigurationMachine() : plateforme::DossierConfigurationUtilisateur();
   return racine / "Certificats" / std::string(nom);
 }
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Cryptographie/Cryptographie.h"
-#include "DateHeure.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 
@@ -24,7 +24,8 @@ KORVO_RS(Certificats, ErreurEmpreinte,
 KORVO_RS(Certificats, ErreurDroitsClePrivee,
          "Impossible de modifier les droits du conteneur de la clé privée du certificat importé [0x%0:.8x] : %1:s");
 KORVO_RS(Certificats, ErreurAjout, "Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s");
-KORVO_RS(Certificats, ErreurOuvertureMagasinNomme, "Impossible d'ouvrir le magasin de certificats \"%0:s\" [0x%1:.8x] : %2:s");
+KORVO_RS(Certificats, ErreurOuvertureMagasinNomme,
+         "Impossible d'ouvrir le magasin de certificats \"%0:s\" [0x%1:.8x] : %2:s");
 KORVO_RS(Certificats, ErreurOuvertureMagasin, "Impossible d'ouvrir le magasin de certificats [0x%0:.8x] : %1:s");
 KORVO_RS(Certificats, ErreurChargement, "Impossible de charger le certificat [0x%0:.8x] : %1:s");
 KORVO_RS(Certificats, ErreurAccesClePrivee, "Impossible d'accéder à la clé privée du certificat (0x%0:.8x) : %1:s");

@@ -1,4 +1,4 @@
-#include "Cryptographie/Chiffrement.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Chiffrement.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "Cryptographie/Cryptographie.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -37,9 +37,12 @@ TCipher ChercherChiffre(const char* nom) {
 
 const char* NomAES(uint32_t mode) {
   switch (mode) {
-    case CRYPT_MODE_CBC: return "AES-128-CBC";
-    case CRYPT_MODE_ECB: return "AES-128-ECB";
-    default: throw EExceptionChiffrement(0);
+    case CRYPT_MODE_CBC:
+      return "AES-128-CBC";
+    case CRYPT_MODE_ECB:
+      return "AES-128-ECB";
+    default:
+      throw EExceptionChiffrement(0);
   }
 }
 
@@ -107,8 +110,7 @@ TChiffreurAES128::TChiffreurAES128(const TCle128& ACle, uint32_t AMode)
   Preparer();
 }
 
-TChiffreurAES128::TChiffreurAES128(std::string_view ACle, uint32_t AMode)
-    : TChiffreurAES128(CleDeTexte(ACle), AMode) {}
+TChiffreurAES128::TChiffreurAES128(std::string_view ACle, uint32_t AMode) : TChiffreurAES128(CleDeTexte(ACle), AMode) {}
 
 TChiffreurAES128::TChiffreurAES128(uint32_t AMode) : FCle(CleAleatoire()), FMode(AMode) { Preparer(); }
 
@@ -134,7 +136,8 @@ bool TChiffreurAES128::Final(bool chiffrer, const void* entree, size_t taille, v
   ReinitialiserChaines();
   const TCipher chiffre = ChercherChiffre(NomAES(FMode));
   const TCtx ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex2(ctx.get(), chiffre.get(), FCle.data(), FVecteur.data(), chiffrer ? 1 : 0, nullptr) != 1)
+  if (!ctx ||
+      EVP_CipherInit_ex2(ctx.get(), chiffre.get(), FCle.data(), FVecteur.data(), chiffrer ? 1 : 0, nullptr) != 1)
     LeverDerniereErreur();
   // OpenSSL writes up to one block more than the input while decrypting: work in a buffer of our own.
   std::vector<uint8_t> tampon(taille + 32);
@@ -198,8 +201,8 @@ void AppliquerChaine(std::unique_ptr<detail::TChaineAES>& chaine, const char* no
     const TCipher chiffre = ChercherChiffre(nom);
     nouvelle->Ctx.reset(EVP_CIPHER_CTX_new());
     if (!nouvelle->Ctx ||
-        EVP_CipherInit_ex2(nouvelle->Ctx.get(), chiffre.get(), cle.data(), vecteur.data(), chiffrer ? 1 : 0,
-                           nullptr) != 1 ||
+        EVP_CipherInit_ex2(nouvelle->Ctx.get(), chiffre.get(), cle.data(), vecteur.data(), chiffrer ? 1 : 0, nullptr) !=
+            1 ||
         EVP_CIPHER_CTX_set_padding(nouvelle->Ctx.get(), 0) != 1)
       LeverDerniereErreur();
     chaine = std::move(nouvelle);
@@ -279,6 +282,8 @@ TOctets TChiffreurRC4::Dechiffrer(const void* ADechiffrer, size_t ATaille) {
   return sortie;
 }
 
-TOctets TChiffreurRC4::Dechiffrer(const TOctets& ADechiffrer) { return Dechiffrer(ADechiffrer.data(), ADechiffrer.size()); }
+TOctets TChiffreurRC4::Dechiffrer(const TOctets& ADechiffrer) {
+  return Dechiffrer(ADechiffrer.data(), ADechiffrer.size());
+}
 
 }  // namespace korvo

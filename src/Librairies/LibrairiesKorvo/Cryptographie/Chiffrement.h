@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -1,14 +1,14 @@
-#include "Cryptographie/ChiffrementKorvo.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/ChiffrementKorvo.h"
 
 #include <openssl/rand.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "Chaine.h"
-#include "Cryptographie/Chiffrement.h"
-#include "Cryptographie/Cryptographie.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Chiffrement.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

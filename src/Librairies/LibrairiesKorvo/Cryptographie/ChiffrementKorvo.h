@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -104,7 +104,9 @@ Exception CreerExceptionDerniereErreurWindows(const TChaineRessource& format) {
   return CreerExceptionErreurWindows(format, DerniereErreurPlateforme());
 }
 
-Exception CreerExceptionHachage(uint32_t code) { return CreerExceptionErreurWindows(Cryptographie_RS_EchecHachage, code); }
+Exception CreerExceptionHachage(uint32_t code) {
+  return CreerExceptionErreurWindows(Cryptographie_RS_EchecHachage, code);
+}
 
 // ---- hexadecimal
 
@@ -176,10 +178,14 @@ namespace {
 
 const char* NomAlgorithme(uint32_t algorithme) {
   switch (algorithme) {
-    case CALG_MD5: return "MD5";
-    case CALG_SHA1: return "SHA1";
-    case CALG_SHA_256: return "SHA256";
-    default: return nullptr;
+    case CALG_MD5:
+      return "MD5";
+    case CALG_SHA1:
+      return "SHA1";
+    case CALG_SHA_256:
+      return "SHA256";
+    default:
+      return nullptr;
   }
 }
 

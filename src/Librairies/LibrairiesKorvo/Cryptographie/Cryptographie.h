@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Exceptions.h"
-#include "Flux.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 struct ossl_lib_ctx_st;
 
@@ -84,8 +84,7 @@ inline constexpr uint32_t CALG_SHA_256 = 0x800C;
 
 // Hashes the buffer with the algorithm into the result; raises Cryptographie_RS_TailleHachageIncorrecte when the
 // digest has not the expected size, CreerExceptionHachage on a failure of the library.
-void CalculerEmpreinte(uint32_t algorithme, const void* donnees, size_t taille, size_t tailleEmpreinte,
-                       void* resultat);
+void CalculerEmpreinte(uint32_t algorithme, const void* donnees, size_t taille, size_t tailleEmpreinte, void* resultat);
 void CalculerEmpreinteOctets(uint32_t algorithme, const std::vector<uint8_t>& octets, size_t tailleEmpreinte,
                              void* resultat);
 void CalculerEmpreinteTexte(uint32_t algorithme, std::string_view texte, size_t tailleEmpreinte, void* resultat);

@@ -1,4 +1,4 @@
-#include "Fichiers/DisqueVolumeInformations.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
 
 #include <dirent.h>
 #include <linux/magic.h>
@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ChainesRessources.h"
-#include "Format.h"
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -40,7 +40,8 @@ std::string PartieLecteur(std::string_view chemin) {
   if (chemin.empty()) return {};
   std::string p = TPath::Expand(chemin);
   struct stat st;
-  while (::stat(p.c_str(), &st) != 0 && p != "/") p = ExcludeTrailingPathDelimiter(ExtractFilePath(ExcludeTrailingPathDelimiter(p)));
+  while (::stat(p.c_str(), &st) != 0 && p != "/")
+    p = ExcludeTrailingPathDelimiter(ExtractFilePath(ExcludeTrailingPathDelimiter(p)));
   // Climb while the parent is on the same device.
   while (p != "/") {
     std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(ExcludeTrailingPathDelimiter(p)));
@@ -54,17 +55,37 @@ std::string PartieLecteur(std::string_view chemin) {
 
 EDiskStatus StatutDepuisErrno(int erreur) {
   switch (erreur) {
-    case 0: return DS_DiskHasFiles;
-    case ENOENT: case ENOTDIR: return DS_PathNotFound;
-    case ENOMEDIUM: case ENXIO: case ENODEV: return DS_NoDiskInDrive;
-    case EACCES: case EPERM: return DS_DiskIsUnAccessible;
-    case ENOSPC: case EDQUOT: return DS_DiskIsFull;
-    case ENETUNREACH: case EHOSTUNREACH: case ECONNABORTED: case ENETDOWN: case EHOSTDOWN: case ESTALE:
+    case 0:
+      return DS_DiskHasFiles;
+    case ENOENT:
+    case ENOTDIR:
+      return DS_PathNotFound;
+    case ENOMEDIUM:
+    case ENXIO:
+    case ENODEV:
+      return DS_NoDiskInDrive;
+    case EACCES:
+    case EPERM:
+      return DS_DiskIsUnAccessible;
+    case ENOSPC:
+    case EDQUOT:
+      return DS_DiskIsFull;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ECONNABORTED:
+    case ENETDOWN:
+    case EHOSTDOWN:
+    case ESTALE:
       return DS_NetworkUnReachable;
-    case EIO: case EUCLEAN: return DS_DiskIsCorrupted;
-    case EMEDIUMTYPE: return DS_DiskIsUnFormatted;
-    case EROFS: return DS_DiskIsWriteProtected;
-    default: return DS_UnKnown;
+    case EIO:
+    case EUCLEAN:
+      return DS_DiskIsCorrupted;
+    case EMEDIUMTYPE:
+      return DS_DiskIsUnFormatted;
+    case EROFS:
+      return DS_DiskIsWriteProtected;
+    default:
+      return DS_UnKnown;
   }
 }
 
@@ -75,12 +96,22 @@ uint32_t TypeLecteur(std::string_view racine) {
   struct statfs sf;
   if (::statfs(r.c_str(), &sf) != 0) return DRIVE_NO_ROOT_DIR;
   switch (static_cast<unsigned long>(sf.f_type)) {
-    case NFS_SUPER_MAGIC: case SMB_SUPER_MAGIC: case 0xFF534D42ul /* cifs */: case 0xFE534D42ul /* smb2 */:
-    case CODA_SUPER_MAGIC: case 0x65735546ul /* fuse */: case AFS_SUPER_MAGIC:
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case 0xFF534D42ul /* cifs */:
+    case 0xFE534D42ul /* smb2 */:
+    case CODA_SUPER_MAGIC:
+    case 0x65735546ul /* fuse */:
+    case AFS_SUPER_MAGIC:
       return DRIVE_REMOTE;
-    case TMPFS_MAGIC: case RAMFS_MAGIC: return DRIVE_RAMDISK;
-    case ISOFS_SUPER_MAGIC: case 0x15013346ul /* udf */: return DRIVE_CDROM;
-    default: return DRIVE_FIXED;
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+      return DRIVE_RAMDISK;
+    case ISOFS_SUPER_MAGIC:
+    case 0x15013346ul /* udf */:
+      return DRIVE_CDROM;
+    default:
+      return DRIVE_FIXED;
   }
 }
 
@@ -124,7 +155,11 @@ uint32_t TDisqueInfos::GetTypeDisque(std::string_view lecteur, bool estUnLecteur
 
 bool TDisqueInfos::LeDisqueEstPret(std::string_view lecteur, std::string* message, bool estUnLecteur) {
   switch (GetStatutDisque(lecteur, message, estUnLecteur)) {
-    case DS_Success: case DS_FileNotFound: case DS_DiskHasFiles: case DS_DiskIsEmpty: case DS_DiskIsFull:
+    case DS_Success:
+    case DS_FileNotFound:
+    case DS_DiskHasFiles:
+    case DS_DiskIsEmpty:
+    case DS_DiskIsFull:
       return true;
     default:
       return false;

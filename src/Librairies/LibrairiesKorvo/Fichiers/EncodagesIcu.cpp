@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Encodage.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

@@ -1,9 +1,8 @@
-#include "Fichiers/FluxTexte.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/FluxTexte.h"
 
 namespace korvo {
 
-int64_t LireContenuFlux(TStream& flux, std::string& contenu, const TEncodage& parDefaut,
-                        const TEncodage** effectif) {
+int64_t LireContenuFlux(TStream& flux, std::string& contenu, const TEncodage& parDefaut, const TEncodage** effectif) {
   contenu.clear();
   flux.SetPosition(0);
   int64_t taille = flux.GetSize();

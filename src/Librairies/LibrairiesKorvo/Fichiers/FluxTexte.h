@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Encodage.h"
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 namespace korvo {
 
@@ -18,7 +18,7 @@ int64_t LireContenuFlux(TStream& flux, std::string& contenu, const TEncodage& pa
 int64_t EcrireContenuFlux(TStream& flux, std::string_view contenu, const TEncodage& encodage);
 
 #define KORVO_OPERATIONS_TEXTE                                                                        \
-  int64_t LireContenu(std::string& contenu, const TEncodage& parDefaut) {                            \
+  int64_t LireContenu(std::string& contenu, const TEncodage& parDefaut) {                             \
     return LireContenuFlux(*this, contenu, parDefaut);                                                \
   }                                                                                                   \
   int64_t LireContenu(std::string& contenu, const TEncodage& parDefaut, const TEncodage*& effectif) { \

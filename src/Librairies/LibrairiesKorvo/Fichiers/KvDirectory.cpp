@@ -1,4 +1,4 @@
-#include "Fichiers/KvDirectory.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvDirectory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 #include "platform/Dossiers.h"
 
 namespace korvo {
@@ -61,8 +61,10 @@ bool CopierFichier(const std::string& source, const std::string& destination) {
     for (ssize_t fait = 0; ok && fait < n;) {
       ssize_t w = ::write(out, tampon + fait, static_cast<size_t>(n - fait));
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) ok = false;
-      else fait += w;
+      if (w <= 0)
+        ok = false;
+      else
+        fait += w;
     }
   }
   ::close(in);
@@ -163,21 +165,27 @@ int32_t TDirectory::AllFilesCount(std::string_view dossier, std::string_view fil
   int32_t n = 0;
   for (const auto& e : Lister(d)) {
     if (!CorrespondAuMasque(e.Nom, filtre)) continue;
-    if (!e.Dossier) ++n;
-    else if (avecSousRepertoires) n += AllFilesCount(d + "/" + e.Nom, filtre, true);
+    if (!e.Dossier)
+      ++n;
+    else if (avecSousRepertoires)
+      n += AllFilesCount(d + "/" + e.Nom, filtre, true);
   }
   return n;
 }
 
 std::string TDirectory::SpecialFolder(int32_t csidl) {
   switch (csidl) {
-    case 26: case 28: return plateforme::DossierDonneesUtilisateur().string();
-    case 35: return plateforme::DossierDonneesCommunes().string();
+    case 26:
+    case 28:
+      return plateforme::DossierDonneesUtilisateur().string();
+    case 35:
+      return plateforme::DossierDonneesCommunes().string();
     case 5: {
       const char* home = std::getenv("HOME");
       return home ? home : "";
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -209,8 +217,10 @@ void TListeChemins::SetEnChaine(std::string_view texte) {
   StrictDelimiter = true;
   std::string cite(1, QuoteChar);
   for (char c : texte) {
-    if (c == ';') cite += std::string(1, QuoteChar) + ";" + QuoteChar;
-    else cite += c;
+    if (c == ';')
+      cite += std::string(1, QuoteChar) + ";" + QuoteChar;
+    else
+      cite += c;
   }
   cite += QuoteChar;
   SetDelimitedText(cite);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Fichiers/IProgression.h"
-#include "Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/IProgression.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 
 namespace korvo {
 

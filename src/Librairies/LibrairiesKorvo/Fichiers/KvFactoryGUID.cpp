@@ -1,4 +1,4 @@
-#include "Fichiers/KvFactoryGUID.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
 
 namespace korvo {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Guid.h"
+#include "Librairies/LibrairiesKorvo/Guid.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "Fichiers/KvFactoryGUID.h"
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 #include "platform/Dossiers.h"
 
 namespace korvo {
@@ -155,7 +155,8 @@ bool TFile::EstCheminUNC(std::string_view chemin) {
 
 std::string TFile::NomFichierTemporaire(std::string_view dossier, std::string_view prefixe,
                                         std::string_view extension) {
-  std::string base = dossier.empty() ? GetRepertoireTemporaire() : IncludeTrailingPathDelimiter(TPath::VersLocal(dossier));
+  std::string base =
+      dossier.empty() ? GetRepertoireTemporaire() : IncludeTrailingPathDelimiter(TPath::VersLocal(dossier));
   std::string modele = base + std::string(prefixe) + "XXXXXX";
   int fd = ::mkstemp(modele.data());
   if (fd < 0) return {};
@@ -174,14 +175,18 @@ bool RemplacerFichier(std::string_view chemin, std::string_view octets) {
   if (fd < 0) return false;
   bool ok = true;
   struct stat st;
-  if (::stat(cible.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  else ::fchmod(fd, 0644);
+  if (::stat(cible.c_str(), &st) == 0)
+    ::fchmod(fd, st.st_mode & 07777);
+  else
+    ::fchmod(fd, 0644);
   size_t fait = 0;
   while (ok && fait < octets.size()) {
     ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else fait += static_cast<size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      fait += static_cast<size_t>(n);
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;

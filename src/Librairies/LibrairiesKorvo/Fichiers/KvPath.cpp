@@ -1,4 +1,4 @@
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 
 #include <sys/stat.h>
 #include <unicode/locid.h>

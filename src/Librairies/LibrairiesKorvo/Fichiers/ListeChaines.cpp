@@ -1,11 +1,11 @@
-#include "Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 
 #include <algorithm>
 
-#include "Exceptions.h"
-#include "Fichiers/FluxTexte.h"
-#include "Fichiers/KvPath.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/FluxTexte.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

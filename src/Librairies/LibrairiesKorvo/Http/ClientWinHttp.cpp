@@ -1,4 +1,4 @@
-#include "Http/ClientWinHttp.h"
+#include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 
 #include <curl/curl.h>
 
@@ -14,11 +14,16 @@ namespace korvo {
 
 std::string TexteErreurWinhttp(uint32_t code) {
   switch (code) {
-    case ERREUR_HTTP_ENTETE_INVALIDE: return LireChaine(ClientWinHttp_RS_EnteteInvalide);
-    case ERREUR_HTTP_AUCUN_PROXY: return LireChaine(ClientWinHttp_RS_AucunProxy);
-    case ERREUR_HTTP_CERTIFICAT_SANS_CLE: return LireChaine(ClientWinHttp_RS_CertificatSansCle);
-    case ERREUR_HTTP_PRIVILEGES_CLE: return LireChaine(ClientWinHttp_RS_PrivilegesCle);
-    default: break;
+    case ERREUR_HTTP_ENTETE_INVALIDE:
+      return LireChaine(ClientWinHttp_RS_EnteteInvalide);
+    case ERREUR_HTTP_AUCUN_PROXY:
+      return LireChaine(ClientWinHttp_RS_AucunProxy);
+    case ERREUR_HTTP_CERTIFICAT_SANS_CLE:
+      return LireChaine(ClientWinHttp_RS_CertificatSansCle);
+    case ERREUR_HTTP_PRIVILEGES_CLE:
+      return LireChaine(ClientWinHttp_RS_PrivilegesCle);
+    default:
+      break;
   }
   if (code > 0 && code < CURL_LAST) return curl_easy_strerror(static_cast<CURLcode>(code));
   return {};
@@ -31,7 +36,7 @@ EExceptionWinhttp CreerExceptionWinhttp(uint32_t code) { return EExceptionWinhtt
 struct TSessionHttp {
   bool Asynchrone = false;
   std::string AgentUtilisateur;
-  std::string Proxy;     // empty: libcurl's own reading of the environment
+  std::string Proxy;  // empty: libcurl's own reading of the environment
   std::string SansProxy;
   CURLSH* Partage = nullptr;  // DNS cache, TLS sessions and connections shared by the session's requests
   std::array<std::mutex, CURL_LOCK_DATA_LAST> Verrous;
@@ -180,8 +185,7 @@ struct TRappelsCurl {
   }
 };
 
-TRequeteHttp::TRequeteHttp(TClientHttp& AClientHttp, std::string_view AMethode, std::string_view AParamUrl,
-                           bool AHttps)
+TRequeteHttp::TRequeteHttp(TClientHttp& AClientHttp, std::string_view AMethode, std::string_view AParamUrl, bool AHttps)
     : FSession(AClientHttp.Session()), FAttente(AClientHttp.Attente()), FMethode(AMethode) {
   CURL* curl = curl_easy_init();
   if (!curl) throw EExceptionWinhttp(0);

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Cryptographie/Certificats.h"
-#include "ExceptionWinhttp.h"
-#include "I_AttenteRetourAsynchrone.h"
-#include "ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/ExceptionWinhttp.h"
+#include "Librairies/LibrairiesKorvo/I_AttenteRetourAsynchrone.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 

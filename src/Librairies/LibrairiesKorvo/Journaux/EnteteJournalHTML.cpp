@@ -1,4 +1,4 @@
-#include "Journaux/EnteteJournalHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
 
 #include <string_view>
 

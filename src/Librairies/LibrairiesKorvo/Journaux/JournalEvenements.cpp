@@ -1,4 +1,4 @@
-#include "Journaux/JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenements.h"
 
 namespace korvo {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 
 namespace korvo {
 
@@ -16,8 +16,12 @@ class TCategorie {
  public:
   TCategorie(std::string AIdent, std::string ANom, std::string ADescription, int32_t AIDMessages, bool AObligatoire,
              uint32_t ANiveauActivationMax, uint32_t ANiveauActivation)
-      : FIdent(std::move(AIdent)), FNom(std::move(ANom)), FDescription(std::move(ADescription)),
-        FObligatoire(AObligatoire), FIDMessages(AIDMessages), FNiveauActivation(ANiveauActivation),
+      : FIdent(std::move(AIdent)),
+        FNom(std::move(ANom)),
+        FDescription(std::move(ADescription)),
+        FObligatoire(AObligatoire),
+        FIDMessages(AIDMessages),
+        FNiveauActivation(ANiveauActivation),
         FNiveauActivationMax(ANiveauActivationMax) {}
 
   std::string FIdent;

@@ -1,4 +1,4 @@
-#include "Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,13 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "DateHeure.h"
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
-#include "InformationApplication.h"
-#include "Journaux/EnteteJournalHTML.h"
-#include "Dossiers.h"
-#include "FichierPartage.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
+#include "platform/Dossiers.h"
+#include "platform/FichierPartage.h"
 
 extern char** environ;
 
@@ -64,9 +64,15 @@ std::string EchapperTexte(std::string_view texte) {
   for (size_t i = 0; i < texte.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(texte[i]);
     switch (c) {
-      case '\\': s += "\\\\"; break;
-      case '"': s += "\\\""; break;
-      case '\'': s += "\\'"; break;
+      case '\\':
+        s += "\\\\";
+        break;
+      case '"':
+        s += "\\\"";
+        break;
+      case '\'':
+        s += "\\'";
+        break;
       case '\r':
         if (i + 1 < texte.size() && texte[i + 1] == '\n') {
           s += "\\n";
@@ -75,10 +81,14 @@ std::string EchapperTexte(std::string_view texte) {
           s += "\\r";
         }
         break;
-      case '\n': s += "\\n"; break;
+      case '\n':
+        s += "\\n";
+        break;
       case '<':
       case '>':
-      case '&': AjouterHexa(s, c); break;
+      case '&':
+        AjouterHexa(s, c);
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           AjouterHexa(s, c);
@@ -133,7 +143,8 @@ std::string NomSauvegardeJournal(std::string_view APrefixe, double ADateHeure, s
 TJournalEvenementsHTML::TJournalEvenementsHTML(const std::string& ARepertoire, const std::string& ASousRepertoire,
                                                const std::string& ANom) {
   const std::string racine = ARepertoire.empty() ? RepertoireDefaut() : IncludeTrailingPathDelimiter(ARepertoire);
-  FRepertoire = IncludeTrailingPathDelimiter(racine + (ASousRepertoire.empty() ? SousRepertoireDefaut : ASousRepertoire));
+  FRepertoire =
+      IncludeTrailingPathDelimiter(racine + (ASousRepertoire.empty() ? SousRepertoireDefaut : ASousRepertoire));
   FNom = ANom.empty() ? NomDefaut : ANom;
   FRepertoireTemporaire = GetRepertoireTemporaire();
   std::error_code erreur;
@@ -155,8 +166,7 @@ bool TJournalEvenementsHTML::PreparerFichier() {
 }
 
 void TJournalEvenementsHTML::EcrireEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                             const std::string& AInfos, const std::string& ADetail,
-                                             uint32_t ANiveau) {
+                                             const std::string& AInfos, const std::string& ADetail, uint32_t ANiveau) {
   try {
     std::string nom;
     int32_t idMessages = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "Flux.h"
-#include "Journaux/JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenements.h"
 
 namespace korvo {
 
@@ -71,7 +71,7 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
   void Sauvegarder(int32_t AProcessID, const std::string& ADate, const std::string& AHeure);
   void SupprimerSauvegardesEnTrop();
 
-  std::mutex FVerrou;  // the threads of this process; other processes are kept out by the file lock
+  std::mutex FVerrou;       // the threads of this process; other processes are kept out by the file lock
   std::string FRepertoire;  // with its trailing "/"
   std::string FNom;
   std::string FExtension = ".log";

@@ -1,10 +1,10 @@
-#include "Journaux/JournalEvenementsWindows.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsWindows.h"
 
 #include <atomic>
 
-#include "Fichiers/KvPath.h"
-#include "RegistrePlateforme.h"
-#include "SourceEvenementsSysteme.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "platform/RegistrePlateforme.h"
+#include "platform/SourceEvenementsSysteme.h"
 
 namespace korvo {
 
@@ -59,8 +59,7 @@ void TEventLogger::EcrireMessageAvertissement(const std::string& AMessage, uint3
 void TEventLogger::EcrireMessageInformation(const std::string& AMessage, uint32_t AMessageID, uint16_t ACategorie) {
   LogMessage(AMessage, plateforme::EVENTLOG_INFORMATION_TYPE, AMessageID, ACategorie);
 }
-void TEventLogger::EcrireMessageSuccesSecurite(const std::string& AMessage, uint32_t AMessageID,
-                                               uint16_t ACategorie) {
+void TEventLogger::EcrireMessageSuccesSecurite(const std::string& AMessage, uint32_t AMessageID, uint16_t ACategorie) {
   LogMessage(AMessage, plateforme::EVENTLOG_AUDIT_SUCCESS, AMessageID, ACategorie);
 }
 void TEventLogger::EcrireMessageEchecSecurite(const std::string& AMessage, uint32_t AMessageID, uint16_t ACategorie) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Journaux/JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenements.h"
 
 namespace korvo {
 

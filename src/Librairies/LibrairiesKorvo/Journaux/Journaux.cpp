@@ -1,7 +1,7 @@
-#include "Journaux/Journaux.h"
+#include "Librairies/LibrairiesKorvo/Journaux/Journaux.h"
 
-#include "Journaux/JournalEvenementsHTML.h"
-#include "Journaux/JournalEvenementsWindows.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsWindows.h"
 
 namespace korvo {
 
@@ -12,7 +12,8 @@ bool GenreValide(TypeGenreJournalEvenement AGenre) { return Indice(AGenre) < Nom
 
 void TJournaux::CreerJournalHTML(const std::string& ARepertoire, const std::string& ASousRepertoire,
                                  const std::string& ANom) {
-  FJournaux[Indice(TypeGenreJournalEvenement::GJE_HTML)] = Creer<TJournalEvenementsHTML>(ARepertoire, ASousRepertoire, ANom);
+  FJournaux[Indice(TypeGenreJournalEvenement::GJE_HTML)] =
+      Creer<TJournalEvenementsHTML>(ARepertoire, ASousRepertoire, ANom);
 }
 
 void TJournaux::CreerJournaux() {
@@ -24,10 +25,11 @@ void TJournaux::SetJournal(TypeGenreJournalEvenement AGenre, IJournalEvenements*
   if (GenreValide(AGenre)) FJournaux[Indice(AGenre)] = AJournal;
 }
 
-void TJournaux::EcrireEvenement(const std::string& ACategorie, const std::string& APriorite,
-                                const std::string& AInfos, const std::string& ADetail, uint32_t ANiveau) {
+void TJournaux::EcrireEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& AInfos,
+                                const std::string& ADetail, uint32_t ANiveau) {
   for (size_t genre = 0; genre < NombreGenresJournalEvenement; ++genre)
-    if (FJournaux[genre] && FActifs[genre]) FJournaux[genre]->EcrireEvenement(ACategorie, APriorite, AInfos, ADetail, ANiveau);
+    if (FJournaux[genre] && FActifs[genre])
+      FJournaux[genre]->EcrireEvenement(ACategorie, APriorite, AInfos, ADetail, ANiveau);
 }
 
 void TJournaux::DeclarerCategorie(const std::string& ACle, const std::string& ANom, const std::string& ADescription,

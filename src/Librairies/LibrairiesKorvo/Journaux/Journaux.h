@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 
 namespace korvo {
 

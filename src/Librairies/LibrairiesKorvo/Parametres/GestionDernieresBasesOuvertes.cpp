@@ -1,10 +1,10 @@
-#include "Parametres/GestionDernieresBasesOuvertes.h"
+#include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
 
 #include <algorithm>
 #include <map>
 
-#include "ConversionChaine.h"
-#include "Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 
 namespace korvo {
 
@@ -13,7 +13,8 @@ TGestionDernieresBasesOuvertes::TGestionDernieresBasesOuvertes(IPersistanceParam
     : TObjetInterfacable(true),
       FParametres(AParametres),
       FEvenement(TInvocateurMultiple::Creer<TEvenementBasesOuvertes>()),
-      FCapacite(ACapacite > CapaciteMaximaleDernieresBases - 1 ? CapaciteMaximaleDernieresBases : std::max(ACapacite, 0)) {
+      FCapacite(ACapacite > CapaciteMaximaleDernieresBases - 1 ? CapaciteMaximaleDernieresBases
+                                                               : std::max(ACapacite, 0)) {
   Charger();
 }
 

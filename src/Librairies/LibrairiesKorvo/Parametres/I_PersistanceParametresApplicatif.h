@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "DictionnaireExtensions.h"
-#include "ObjetInterfacable.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

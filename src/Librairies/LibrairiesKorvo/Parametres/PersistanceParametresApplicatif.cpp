@@ -1,12 +1,12 @@
-#include "Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "CmdLine.h"
-#include "ConversionChaine.h"
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 
 namespace korvo {
 
@@ -26,7 +26,8 @@ TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(std::string A
                                                                    IRecuperateurConfiguration* ARecuperateur,
                                                                    TypeVersion AVersion, std::string ANomFichier)
     : TObjetInterfacable(true), FRecuperateur(ARecuperateur), FVersion(std::move(AVersion)) {
-  if (ANomFichier.empty()) ANomFichier = ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
+  if (ANomFichier.empty())
+    ANomFichier = ChangeFileExt(ExtractFileName(TCmdLine::ParamStr(0)), ExtensionParametresApplicatif);
   FNomFichier = (fs::path(ARepertoire) / ANomFichier).string();
   try {
     if (TFile::Exists(FNomFichier)) FDocument = TDocumentXml::ChargerFichier(FNomFichier);

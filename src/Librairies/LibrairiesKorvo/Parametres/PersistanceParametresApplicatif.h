@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Parametres/I_PersistanceParametresApplicatif.h"
-#include "Parametres/RecuperateurConfiguration.h"
-#include "TypeVersion.h"
+#include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 
 namespace korvo {
 

@@ -1,11 +1,11 @@
-#include "Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "ConversionChaine.h"
-#include "Exceptions.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -50,9 +50,9 @@ std::string TRecuperateurConfiguration::NomFichierModele() {
 
 bool TRecuperateurConfiguration::ChercherModele(std::string& AFichier) {
   std::vector<uint8_t> meilleure{0};
-  const std::vector<uint8_t> courante =
-      FInformationApplication ? TypeVersion::Create(FInformationApplication->GetVersion(), 2).Numeros
-                              : std::vector<uint8_t>{0};
+  const std::vector<uint8_t> courante = FInformationApplication
+                                            ? TypeVersion::Create(FInformationApplication->GetVersion(), 2).Numeros
+                                            : std::vector<uint8_t>{0};
   bool trouve = false;
   std::error_code ec;
   for (fs::directory_iterator it(RepertoireModeles(), ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -64,7 +64,8 @@ bool TRecuperateurConfiguration::ChercherModele(std::string& AFichier) {
         !EssayerChaineEnEntier(nom.substr(tiret + 1), b) || a < 0 || a > 255 || b < 0 || b > 255)
       continue;
     const std::vector<uint8_t> candidate{static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
-    if (TypeVersion::ComparerNumeros(candidate, meilleure) > 0 && TypeVersion::ComparerNumeros(candidate, courante) < 0) {
+    if (TypeVersion::ComparerNumeros(candidate, meilleure) > 0 &&
+        TypeVersion::ComparerNumeros(candidate, courante) < 0) {
       meilleure = candidate;
       AFichier = it->path().string();
       trouve = true;
@@ -103,7 +104,8 @@ void TRecuperateurConfiguration::DeplacerAnciensModeles() {
       const fs::path destination = cible / it->path().filename();
       std::error_code e;
       fs::rename(it->path(), destination, e);
-      if (e && fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, e)) fs::remove(it->path(), e);
+      if (e && fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, e))
+        fs::remove(it->path(), e);
     }
   } catch (...) {
   }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "InformationApplication.h"
-#include "ObjetInterfacable.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

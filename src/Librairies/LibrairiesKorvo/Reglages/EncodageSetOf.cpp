@@ -1,7 +1,7 @@
-#include "Reglages/EncodageSetOf.h"
+#include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 
 namespace korvo {
 
@@ -45,8 +45,8 @@ bool TEncodageSetOf::DecoderChaineEnSetOf(std::string_view AChaine, TypeSetOfByt
   size_t debut = 0;
   for (;;) {
     const size_t virgule = interieur.find(',', debut);
-    const std::string_view morceau =
-        SansBlancsDebut(interieur.substr(debut, virgule == std::string_view::npos ? std::string_view::npos : virgule - debut));
+    const std::string_view morceau = SansBlancsDebut(
+        interieur.substr(debut, virgule == std::string_view::npos ? std::string_view::npos : virgule - debut));
     const size_t points = morceau.find("..");
     int64_t a = 0, b = 0;
     if (points == std::string_view::npos) {

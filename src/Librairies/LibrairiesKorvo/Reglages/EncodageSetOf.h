@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ObjetInterfacable.h"
-#include "Reglages/Proprietes.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
-#include "Reglages/FonctionnaliteZK.h"
+#include "Librairies/LibrairiesKorvo/Reglages/FonctionnaliteZK.h"
 
-#include "Reglages/OptionsWrapperDebug.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 
 namespace korvo {
 

@@ -1,7 +1,7 @@
 // TFonctionnaliteZK: the product's feature switches, some of which the developer options force on.
 #pragma once
 
-#include "Reglages/PaysEdition.h"
+#include "Librairies/LibrairiesKorvo/Reglages/PaysEdition.h"
 
 namespace korvo {
 

@@ -1,18 +1,18 @@
-#include "Reglages/OptionsWrapper.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "Chaine.h"
-#include "CmdLine.h"
-#include "ConversionChaine.h"
-#include "Dossiers.h"
-#include "Fichiers/KvFile.h"
-#include "Format.h"
-#include "GestionMessageSimple.h"
-#include "Reglages/EncodageSetOf.h"
-#include "Reglages/SauvegardeurXML.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
+#include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
+#include "platform/Dossiers.h"
 
 namespace korvo {
 
@@ -47,12 +47,18 @@ std::string TexteValeur(const TypeValeurProp& v, const TAutreInfo* info) {
       std::string nom = NomEnum(info, v.VInteger, trouve);
       return trouve ? nom : std::to_string(v.VInteger);
     }
-    case tvCardinal: return std::to_string(v.VCardinal);
-    case tvInt64: return std::to_string(v.VInt64);
-    case tvExtended: return TSauvegardeurXML::ReelEnTexte(v.VExtended);
-    case tvString: return v.VString;
-    case tvBoolean: return v.VBoolean ? "TRUE" : "FALSE";
-    case tvProprietes: return "...";
+    case tvCardinal:
+      return std::to_string(v.VCardinal);
+    case tvInt64:
+      return std::to_string(v.VInt64);
+    case tvExtended:
+      return TSauvegardeurXML::ReelEnTexte(v.VExtended);
+    case tvString:
+      return v.VString;
+    case tvBoolean:
+      return v.VBoolean ? "TRUE" : "FALSE";
+    case tvProprietes:
+      return "...";
     case tvSet: {
       if (!info || info->ListeEnum.empty()) {
         std::string t;
@@ -70,8 +76,10 @@ std::string TexteValeur(const TypeValeurProp& v, const TAutreInfo* info) {
       }
       return t + "]";
     }
-    case tvBlob: return "Blob";
-    case tvTDateTime: return TMethodesConversionChaine::TDateTimeToString(v.VTDateTime, false);
+    case tvBlob:
+      return "Blob";
+    case tvTDateTime:
+      return TMethodesConversionChaine::TDateTimeToString(v.VTDateTime, false);
   }
   return {};
 }
@@ -112,19 +120,31 @@ void TOptionsWrapper::BindValeur(std::string_view APathProp, T& AVal, const T& A
   }
 }
 
-void TOptionsWrapper::Bind(std::string_view p, int32_t& v, int32_t d, std::string_view t, TypeModeLiaison m) { BindValeur(p, v, d, t, m); }
-void TOptionsWrapper::Bind(std::string_view p, uint32_t& v, uint32_t d, std::string_view t, TypeModeLiaison m) { BindValeur(p, v, d, t, m); }
-void TOptionsWrapper::Bind(std::string_view p, int64_t& v, int64_t d, std::string_view t, TypeModeLiaison m) { BindValeur(p, v, d, t, m); }
+void TOptionsWrapper::Bind(std::string_view p, int32_t& v, int32_t d, std::string_view t, TypeModeLiaison m) {
+  BindValeur(p, v, d, t, m);
+}
+void TOptionsWrapper::Bind(std::string_view p, uint32_t& v, uint32_t d, std::string_view t, TypeModeLiaison m) {
+  BindValeur(p, v, d, t, m);
+}
+void TOptionsWrapper::Bind(std::string_view p, int64_t& v, int64_t d, std::string_view t, TypeModeLiaison m) {
+  BindValeur(p, v, d, t, m);
+}
 void TOptionsWrapper::Bind(std::string_view p, long double& v, long double d, std::string_view t, TypeModeLiaison m) {
   BindValeur(p, v, d, t, m);
 }
-void TOptionsWrapper::Bind(std::string_view p, TDateTime& v, TDateTime d, std::string_view t, TypeModeLiaison m) { BindValeur(p, v, d, t, m); }
-void TOptionsWrapper::Bind(std::string_view p, std::string& v, const std::string& d, std::string_view t, TypeModeLiaison m) {
+void TOptionsWrapper::Bind(std::string_view p, TDateTime& v, TDateTime d, std::string_view t, TypeModeLiaison m) {
   BindValeur(p, v, d, t, m);
 }
-void TOptionsWrapper::Bind(std::string_view p, bool& v, bool d, std::string_view t, TypeModeLiaison m) { BindValeur(p, v, d, t, m); }
+void TOptionsWrapper::Bind(std::string_view p, std::string& v, const std::string& d, std::string_view t,
+                           TypeModeLiaison m) {
+  BindValeur(p, v, d, t, m);
+}
+void TOptionsWrapper::Bind(std::string_view p, bool& v, bool d, std::string_view t, TypeModeLiaison m) {
+  BindValeur(p, v, d, t, m);
+}
 
-void TOptionsWrapper::Bind(std::string_view p, TProprietes& v, const TProprietes& d, std::string_view t, TypeModeLiaison m) {
+void TOptionsWrapper::Bind(std::string_view p, TProprietes& v, const TProprietes& d, std::string_view t,
+                           TypeModeLiaison m) {
   if (m == TypeModeLiaison::mlInitWrapper) {
     FValeurOptions->Ajouter(p, TypeValeurProp(v.CreerCopie()));
     FValeursParDefaut->Ajouter(p, TypeValeurProp(d.CreerCopie()));
@@ -257,9 +277,8 @@ std::vector<TProprietes::TypeCoupleEnumere> TOptionsWrapper::ValeursDesVariables
 std::vector<std::string> TOptionsWrapper::FromFile() {
   const std::string fichier = FichierSauvegarde();
   if (!TFile::Exists(fichier)) return {};
-  if (!CommutateurService() &&
-      AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}), "",
-                            GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
+  if (!CommutateurService() && AfficherMessageSimple(true, Format(OptionsWrapper_RS_LireFichierRelease, {NomClasse()}),
+                                                     "", GenreMessageConfirmation, BoutonOui | BoutonNon) != mrYes)
     return {};
   // The variables as they are, to tell the changes and to put them back when the file is refused.
   Initialiser();

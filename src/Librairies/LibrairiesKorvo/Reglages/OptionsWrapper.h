@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ObjetInterfacable.h"
-#include "Reglages/Proprietes.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 
 namespace korvo {
 
@@ -63,11 +63,13 @@ class TOptionsWrapper : public TObjet {
   // mlInitWrapper: the variable's value and the default enter the trees (adding: a path bound twice raises);
   // mlValidWrapper: the variable takes the tree's value when the tree holds the path.
   void Bind(std::string_view APathProp, int32_t& AVal, int32_t AValDef, std::string_view ADescr, TypeModeLiaison AMode);
-  void Bind(std::string_view APathProp, uint32_t& AVal, uint32_t AValDef, std::string_view ADescr, TypeModeLiaison AMode);
+  void Bind(std::string_view APathProp, uint32_t& AVal, uint32_t AValDef, std::string_view ADescr,
+            TypeModeLiaison AMode);
   void Bind(std::string_view APathProp, int64_t& AVal, int64_t AValDef, std::string_view ADescr, TypeModeLiaison AMode);
   void Bind(std::string_view APathProp, long double& AVal, long double AValDef, std::string_view ADescr,
             TypeModeLiaison AMode);
-  void Bind(std::string_view APathProp, TDateTime& AVal, TDateTime AValDef, std::string_view ADescr, TypeModeLiaison AMode);
+  void Bind(std::string_view APathProp, TDateTime& AVal, TDateTime AValDef, std::string_view ADescr,
+            TypeModeLiaison AMode);
   void Bind(std::string_view APathProp, std::string& AVal, const std::string& AValDef, std::string_view ADescr,
             TypeModeLiaison AMode);
   void Bind(std::string_view APathProp, bool& AVal, bool AValDef, std::string_view ADescr, TypeModeLiaison AMode);
@@ -120,7 +122,8 @@ class TOptionsWrapper : public TObjet {
 
  private:
   template <class T>
-  void BindValeur(std::string_view APathProp, T& AVal, const T& AValDef, std::string_view ADescr, TypeModeLiaison AMode);
+  void BindValeur(std::string_view APathProp, T& AVal, const T& AValDef, std::string_view ADescr,
+                  TypeModeLiaison AMode);
   void Enregistrer(std::string_view APathProp, std::string_view ADescr, const TInfoTypeEnum* AInfo);
   const TAutreInfo* AutreInfo(std::string_view APathProp) const;
   TProprietes::TypeCoupleEnumere OptionNumero(int32_t ANumero) const;

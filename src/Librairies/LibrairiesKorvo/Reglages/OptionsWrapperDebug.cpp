@@ -1,9 +1,9 @@
-#include "Reglages/OptionsWrapperDebug.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 
-#include "Format.h"
-#include "I_JournalEvenements.h"
-#include "JournalSysteme.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "platform/JournalSysteme.h"
 
 namespace korvo {
 
@@ -33,8 +33,8 @@ void TOptionsWrapperDebug::BindOptions(TypeModeLiaison AMode) {
   const TypeOptionsDebugZK r = TypeOptionsDebugZK::Release();
   Bind("NumeroCoursDansColonne", o.NumeroCoursDansColonne, r.NumeroCoursDansColonne,
        "Active une colonne dans la liste avec le numéro du cours", AMode);
-  Bind("NumeroCoursDansBloc", o.NumeroCoursDansBloc, r.NumeroCoursDansBloc, "Ajoute dans chaque bloc le numéro du cours",
-       AMode);
+  Bind("NumeroCoursDansBloc", o.NumeroCoursDansBloc, r.NumeroCoursDansBloc,
+       "Ajoute dans chaque bloc le numéro du cours", AMode);
   Bind("NumeroCoursDansFicheCours", o.NumeroCoursDansFicheCours, r.NumeroCoursDansFicheCours,
        "Ajoute le numéro du cours et la place du gabarit dans le titre de la fiche cours", AMode);
   Bind("NumeroMemoCours", o.NumeroMemoCours, r.NumeroMemoCours,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Reglages/OptionsWrapper.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 
 namespace korvo {
 

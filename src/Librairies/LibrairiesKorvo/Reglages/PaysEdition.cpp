@@ -1,4 +1,4 @@
-#include "Reglages/PaysEdition.h"
+#include "Librairies/LibrairiesKorvo/Reglages/PaysEdition.h"
 
 #include <atomic>
 

@@ -1,13 +1,13 @@
-#include "Reglages/Proprietes.h"
+#include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Chaine.h"
-#include "Comparaisons.h"
-#include "ConversionChaine.h"
-#include "Flux.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Comparaisons.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -44,8 +44,7 @@ std::vector<T> LireTableau(const TProprietes* AProps) {
       elements.emplace_back(position, static_cast<T>(valeur));
     }
   }
-  std::stable_sort(elements.begin(), elements.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(elements.begin(), elements.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<T> r;
   r.reserve(elements.size());
   for (auto& e : elements) r.push_back(std::move(e.second));
@@ -83,17 +82,50 @@ void TypeValeurProp::VerifierType(TypeTypeProp attendu) const {
         Format(Proprietes_RS_TypeMismatch, {static_cast<int32_t>(attendu), static_cast<int32_t>(TypeProp)}));
 }
 
-TypeValeurProp::operator int32_t() const { VerifierType(tvInteger); return VInteger; }
-TypeValeurProp::operator uint32_t() const { VerifierType(tvCardinal); return VCardinal; }
-TypeValeurProp::operator int64_t() const { VerifierType(tvInt64); return VInt64; }
-TypeValeurProp::operator long double() const { VerifierType(tvExtended); return VExtended; }
-TypeValeurProp::operator TDateTime() const { VerifierType(tvTDateTime); return VTDateTime; }
-TypeValeurProp::operator std::string() const { VerifierType(tvString); return VString; }
-TypeValeurProp::operator bool() const { VerifierType(tvBoolean); return VBoolean; }
-TypeValeurProp::operator TProprietes*() const { VerifierType(tvProprietes); return VProprietes; }
-TypeValeurProp::operator uint16_t() const { VerifierType(tvInteger); return static_cast<uint16_t>(VInteger); }
-TypeValeurProp::operator uint8_t() const { VerifierType(tvInteger); return static_cast<uint8_t>(VInteger); }
-TypeValeurProp::operator TypeSetOfByte() const { VerifierType(tvSet); return VSet; }
+TypeValeurProp::operator int32_t() const {
+  VerifierType(tvInteger);
+  return VInteger;
+}
+TypeValeurProp::operator uint32_t() const {
+  VerifierType(tvCardinal);
+  return VCardinal;
+}
+TypeValeurProp::operator int64_t() const {
+  VerifierType(tvInt64);
+  return VInt64;
+}
+TypeValeurProp::operator long double() const {
+  VerifierType(tvExtended);
+  return VExtended;
+}
+TypeValeurProp::operator TDateTime() const {
+  VerifierType(tvTDateTime);
+  return VTDateTime;
+}
+TypeValeurProp::operator std::string() const {
+  VerifierType(tvString);
+  return VString;
+}
+TypeValeurProp::operator bool() const {
+  VerifierType(tvBoolean);
+  return VBoolean;
+}
+TypeValeurProp::operator TProprietes*() const {
+  VerifierType(tvProprietes);
+  return VProprietes;
+}
+TypeValeurProp::operator uint16_t() const {
+  VerifierType(tvInteger);
+  return static_cast<uint16_t>(VInteger);
+}
+TypeValeurProp::operator uint8_t() const {
+  VerifierType(tvInteger);
+  return static_cast<uint8_t>(VInteger);
+}
+TypeValeurProp::operator TypeSetOfByte() const {
+  VerifierType(tvSet);
+  return VSet;
+}
 TypeValeurProp::operator std::vector<int32_t>() const {
   VerifierType(tvProprietes);
   return LireTableau<int32_t>(VProprietes);
@@ -113,19 +145,28 @@ void TypeValeurProp::Finaliser() {
 bool operator==(const TypeValeurProp& a, const TypeValeurProp& b) {
   if (a.TypeProp != b.TypeProp) return false;
   switch (a.TypeProp) {
-    case tvInteger: return a.VInteger == b.VInteger;
-    case tvCardinal: return a.VCardinal == b.VCardinal;
-    case tvInt64: return a.VInt64 == b.VInt64;
+    case tvInteger:
+      return a.VInteger == b.VInteger;
+    case tvCardinal:
+      return a.VCardinal == b.VCardinal;
+    case tvInt64:
+      return a.VInt64 == b.VInt64;
     case tvExtended: {
       int32_t r = 0;
       return !ComparerReelsTolerance(static_cast<double>(a.VExtended), static_cast<double>(b.VExtended), r);
     }
-    case tvString: return a.VString == b.VString;
-    case tvBoolean: return a.VBoolean == b.VBoolean;
-    case tvProprietes: return a.VProprietes == b.VProprietes;
-    case tvSet: return a.VSet == b.VSet;
-    case tvBlob: return a.VBuffer == b.VBuffer;
-    case tvTDateTime: return a.VTDateTime == b.VTDateTime;
+    case tvString:
+      return a.VString == b.VString;
+    case tvBoolean:
+      return a.VBoolean == b.VBoolean;
+    case tvProprietes:
+      return a.VProprietes == b.VProprietes;
+    case tvSet:
+      return a.VSet == b.VSet;
+    case tvBlob:
+      return a.VBuffer == b.VBuffer;
+    case tvTDateTime:
+      return a.VTDateTime == b.VTDateTime;
   }
   return false;
 }
@@ -161,7 +202,7 @@ std::unique_ptr<TProprietes::TValeurProp> TProprietes::TValeurProp::CreateString
 }
 
 std::unique_ptr<TProprietes::TValeurProp> TProprietes::TValeurProp::CreateSet(int32_t ATaille,
-                                                                             const TypeSetOfByte& ASet) {
+                                                                              const TypeSetOfByte& ASet) {
   TypeSetOfByte s;
   const size_t n = static_cast<size_t>(std::clamp(ATaille, 0, 32));
   std::memcpy(s.Octets.data(), ASet.Octets.data(), n);
@@ -229,9 +270,12 @@ int32_t TProprietes::Chercher(std::string_view ANom) const {
   while (bas <= haut) {
     const int32_t milieu = (bas + haut) / 2;
     const int32_t c = ComparerChaines(FProps[static_cast<size_t>(milieu)].Nom, ANom, NORM_IGNORECASE);
-    if (c < 0) bas = milieu + 1;
-    else if (c > 0) haut = milieu - 1;
-    else return milieu;
+    if (c < 0)
+      bas = milieu + 1;
+    else if (c > 0)
+      haut = milieu - 1;
+    else
+      return milieu;
   }
   return -(bas + 1);
 }
@@ -245,8 +289,8 @@ const TProprietes::TValeurProp* TProprietes::ChercherPropriete(std::string_view 
   if (!avecReste) return noeud;
   const TypeValeurProp& v = noeud->FValeur();
   if (v.TypeProp != tvProprietes)
-    throw EExceptionProprietePathInvalide(
-        Format(Proprietes_RS_PathInvalideLecture, {static_cast<int32_t>(v.TypeProp), static_cast<int32_t>(tvProprietes)}));
+    throw EExceptionProprietePathInvalide(Format(
+        Proprietes_RS_PathInvalideLecture, {static_cast<int32_t>(v.TypeProp), static_cast<int32_t>(tvProprietes)}));
   return v.VProprietes->ChercherPropriete(reste);
 }
 
@@ -274,8 +318,9 @@ void TProprietes::SetValeur(std::string_view APathProp, std::unique_ptr<TValeurP
     if (i >= 0) {
       const TypeValeurProp& v = FProps[static_cast<size_t>(i)].Valeur->FValeur();
       if (v.TypeProp != tvProprietes)
-        throw EExceptionProprietePathInvalide(Format(
-            Proprietes_RS_PathInvalideEcriture, {static_cast<int32_t>(v.TypeProp), static_cast<int32_t>(tvProprietes)}));
+        throw EExceptionProprietePathInvalide(
+            Format(Proprietes_RS_PathInvalideEcriture,
+                   {static_cast<int32_t>(v.TypeProp), static_cast<int32_t>(tvProprietes)}));
     } else {
       Affecter(tete, TypeValeurProp(std::make_unique<TProprietes>()));
       i = Chercher(tete);
@@ -292,8 +337,12 @@ void TProprietes::SetValeur(std::string_view APathProp, std::unique_ptr<TValeurP
   FProps.insert(FProps.begin() + (-i - 1), TEntree{std::string(tete), std::move(AValeur)});
 }
 
-void TProprietes::Ajouter(std::string_view APathProp, const TypeValeurProp& AVal) { SetValeur(APathProp, Noeud(AVal), false); }
-void TProprietes::Affecter(std::string_view APathProp, const TypeValeurProp& AVal) { SetValeur(APathProp, Noeud(AVal), true); }
+void TProprietes::Ajouter(std::string_view APathProp, const TypeValeurProp& AVal) {
+  SetValeur(APathProp, Noeud(AVal), false);
+}
+void TProprietes::Affecter(std::string_view APathProp, const TypeValeurProp& AVal) {
+  SetValeur(APathProp, Noeud(AVal), true);
+}
 void TProprietes::AjouterIntegers(std::string_view APathProp, const std::vector<int32_t>& AVal) {
   SetValeur(APathProp, TValeurProp::CreateIntegers(AVal), false);
 }
@@ -337,9 +386,13 @@ uint32_t TProprietes::Get(std::string_view p, uint32_t d) const { return LireOuD
 int64_t TProprietes::Get(std::string_view p, int64_t d) const { return LireOuDefaut(ChercherPropriete(p), d); }
 long double TProprietes::Get(std::string_view p, long double d) const { return LireOuDefaut(ChercherPropriete(p), d); }
 TDateTime TProprietes::Get(std::string_view p, TDateTime d) const { return LireOuDefaut(ChercherPropriete(p), d); }
-std::string TProprietes::Get(std::string_view p, const std::string& d) const { return LireOuDefaut(ChercherPropriete(p), d); }
+std::string TProprietes::Get(std::string_view p, const std::string& d) const {
+  return LireOuDefaut(ChercherPropriete(p), d);
+}
 bool TProprietes::Get(std::string_view p, bool d) const { return LireOuDefaut(ChercherPropriete(p), d); }
-TProprietes* TProprietes::Get(std::string_view p, TProprietes* d) const { return LireOuDefaut(ChercherPropriete(p), d); }
+TProprietes* TProprietes::Get(std::string_view p, TProprietes* d) const {
+  return LireOuDefaut(ChercherPropriete(p), d);
+}
 
 std::vector<int32_t> TProprietes::GetIntegers(std::string_view p, const std::vector<int32_t>& d) const {
   const TValeurProp* n = ChercherPropriete(p);
@@ -380,8 +433,10 @@ TypeValeurProp TProprietes::GetAvecException(std::string_view APathProp) const {
 namespace {
 template <class T>
 void LierValeur(TProprietes& props, std::string_view p, T& v, TypeSensLiaison mode) {
-  if (mode == TypeSensLiaison::sLire) v = props.Get(p, v);
-  else props.Ajouter(p, TypeValeurProp(v));
+  if (mode == TypeSensLiaison::sLire)
+    v = props.Get(p, v);
+  else
+    props.Ajouter(p, TypeValeurProp(v));
 }
 }  // namespace
 
@@ -407,13 +462,17 @@ void TProprietes::Lier(std::string_view p, TProprietes& v, TypeSensLiaison m) {
 }
 
 void TProprietes::Lier(std::string_view p, std::vector<int32_t>& v, TypeSensLiaison m) {
-  if (m == TypeSensLiaison::sLire) v = GetIntegers(p, v);
-  else AjouterIntegers(p, v);
+  if (m == TypeSensLiaison::sLire)
+    v = GetIntegers(p, v);
+  else
+    AjouterIntegers(p, v);
 }
 
 void TProprietes::Lier(std::string_view p, std::vector<std::string>& v, TypeSensLiaison m) {
-  if (m == TypeSensLiaison::sLire) v = GetStrings(p, v);
-  else AjouterStrings(p, v);
+  if (m == TypeSensLiaison::sLire)
+    v = GetStrings(p, v);
+  else
+    AjouterStrings(p, v);
 }
 
 void TProprietes::LierEnum(std::string_view p, uint8_t& v, TypeSensLiaison m) {
@@ -425,13 +484,17 @@ void TProprietes::LierEnum(std::string_view p, uint8_t& v, TypeSensLiaison m) {
 }
 
 void TProprietes::LierSet(std::string_view p, TypeSetOfByte& v, int32_t t, TypeSensLiaison m) {
-  if (m == TypeSensLiaison::sLire) GetSet(p, v, t);
-  else AjouterSet(p, v, t);
+  if (m == TypeSensLiaison::sLire)
+    GetSet(p, v, t);
+  else
+    AjouterSet(p, v, t);
 }
 
 void TProprietes::LierBlob(std::string_view p, TStream& s, TypeSensLiaison m) {
-  if (m == TypeSensLiaison::sLire) BlobToStream(p, s);
-  else AffecterBlob(p, s);
+  if (m == TypeSensLiaison::sLire)
+    BlobToStream(p, s);
+  else
+    AffecterBlob(p, s);
 }
 
 bool TProprietes::ProprieteExiste(std::string_view APathProp) const {

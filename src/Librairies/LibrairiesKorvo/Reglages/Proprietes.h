@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "DateHeure.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -103,8 +103,8 @@ struct TypeValeurProp {
   explicit operator std::string() const;
   explicit operator bool() const;
   explicit operator TProprietes*() const;
-  explicit operator uint16_t() const;  // from tvInteger
-  explicit operator uint8_t() const;   // from tvInteger
+  explicit operator uint16_t() const;                  // from tvInteger
+  explicit operator uint8_t() const;                   // from tvInteger
   explicit operator std::vector<int32_t>() const;      // from an array sub-tree
   explicit operator std::vector<std::string>() const;  // from an array sub-tree
   explicit operator TypeSetOfByte() const;
@@ -198,7 +198,9 @@ class TProprietes : public TObjet {
   long double Get(std::string_view APathProp, long double ADefault) const;
   TDateTime Get(std::string_view APathProp, TDateTime ADefault) const;
   std::string Get(std::string_view APathProp, const std::string& ADefault) const;
-  std::string Get(std::string_view APathProp, const char* ADefault) const { return Get(APathProp, std::string(ADefault)); }
+  std::string Get(std::string_view APathProp, const char* ADefault) const {
+    return Get(APathProp, std::string(ADefault));
+  }
   bool Get(std::string_view APathProp, bool ADefault) const;
   TProprietes* Get(std::string_view APathProp, TProprietes* ADefault) const;
   std::vector<int32_t> GetIntegers(std::string_view APathProp, const std::vector<int32_t>& ADefault) const;

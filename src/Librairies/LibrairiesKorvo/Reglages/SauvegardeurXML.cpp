@@ -1,12 +1,12 @@
-#include "Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 
 #include <array>
 #include <charconv>
 #include <cstdio>
 
-#include "Chaine.h"
-#include "ConversionChaine.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -76,16 +76,36 @@ void EcrireArbre(const TProprietes& AProps, TNoeudXml ANode) {
     TNoeudXml e = ANode.AjouterEnfant(doc->CreerElement(NomsElements[v.TypeProp]));
     e.SetAttribut("nom", nom);
     switch (v.TypeProp) {
-      case tvString: e.SetTexte(v.VString); break;
-      case tvSet: e.SetTexte(EnHexa(v.VSet.Octets.data(), v.VSet.Octets.size())); break;
-      case tvBlob: e.SetTexte(EnHexa(v.VBuffer.data(), v.VBuffer.size())); break;
-      case tvProprietes: EcrireArbre(*v.VProprietes, e); break;
-      case tvInteger: e.SetAttribut("val", std::to_string(v.VInteger)); break;
-      case tvCardinal: e.SetAttribut("val", std::to_string(v.VCardinal)); break;
-      case tvInt64: e.SetAttribut("val", std::to_string(v.VInt64)); break;
-      case tvBoolean: e.SetAttribut("val", v.VBoolean ? "-1" : "0"); break;
-      case tvExtended: e.SetAttribut("val", TSauvegardeurXML::ReelEnTexte(v.VExtended)); break;
-      case tvTDateTime: e.SetAttribut("val", TSauvegardeurXML::ReelEnTexte(v.VTDateTime.Valeur())); break;
+      case tvString:
+        e.SetTexte(v.VString);
+        break;
+      case tvSet:
+        e.SetTexte(EnHexa(v.VSet.Octets.data(), v.VSet.Octets.size()));
+        break;
+      case tvBlob:
+        e.SetTexte(EnHexa(v.VBuffer.data(), v.VBuffer.size()));
+        break;
+      case tvProprietes:
+        EcrireArbre(*v.VProprietes, e);
+        break;
+      case tvInteger:
+        e.SetAttribut("val", std::to_string(v.VInteger));
+        break;
+      case tvCardinal:
+        e.SetAttribut("val", std::to_string(v.VCardinal));
+        break;
+      case tvInt64:
+        e.SetAttribut("val", std::to_string(v.VInt64));
+        break;
+      case tvBoolean:
+        e.SetAttribut("val", v.VBoolean ? "-1" : "0");
+        break;
+      case tvExtended:
+        e.SetAttribut("val", TSauvegardeurXML::ReelEnTexte(v.VExtended));
+        break;
+      case tvTDateTime:
+        e.SetAttribut("val", TSauvegardeurXML::ReelEnTexte(v.VTDateTime.Valeur()));
+        break;
     }
   }
 }
@@ -102,15 +122,27 @@ void LireArbre(TProprietes& AProps, TNoeudXml ANode) {
     if (type < 0) throw EExceptionSauvegardeurXML(Format(SauvegardeurXML_RS_TagInconnu, {tag}));
     const std::string nom = n.Attribut("nom").value_or(std::string());
     switch (static_cast<TypeTypeProp>(type)) {
-      case tvInteger: AProps.Ajouter(nom, ChaineEnEntier(Val(n))); break;
-      case tvCardinal: AProps.Ajouter(nom, static_cast<uint32_t>(ChaineEnInt64(Val(n)))); break;
-      case tvInt64: AProps.Ajouter(nom, ChaineEnInt64(Val(n))); break;
-      case tvExtended: AProps.Ajouter(nom, TSauvegardeurXML::TexteEnReel(Val(n))); break;
+      case tvInteger:
+        AProps.Ajouter(nom, ChaineEnEntier(Val(n)));
+        break;
+      case tvCardinal:
+        AProps.Ajouter(nom, static_cast<uint32_t>(ChaineEnInt64(Val(n))));
+        break;
+      case tvInt64:
+        AProps.Ajouter(nom, ChaineEnInt64(Val(n)));
+        break;
+      case tvExtended:
+        AProps.Ajouter(nom, TSauvegardeurXML::TexteEnReel(Val(n)));
+        break;
       case tvTDateTime:
         AProps.Ajouter(nom, TDateTime(static_cast<double>(TSauvegardeurXML::TexteEnReel(Val(n)))));
         break;
-      case tvBoolean: AProps.Ajouter(nom, TSauvegardeurXML::TexteEnBooleen(Val(n))); break;
-      case tvString: AProps.Ajouter(nom, SautsDeLigneCrLf(n.Texte())); break;
+      case tvBoolean:
+        AProps.Ajouter(nom, TSauvegardeurXML::TexteEnBooleen(Val(n)));
+        break;
+      case tvString:
+        AProps.Ajouter(nom, SautsDeLigneCrLf(n.Texte()));
+        break;
       case tvSet: {
         TypeSetOfByte s;
         DepuisHexa(n.Texte(), s.Octets.data(), s.Octets.size());

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Reglages/Proprietes.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

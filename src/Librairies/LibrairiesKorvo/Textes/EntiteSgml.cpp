@@ -1,7 +1,7 @@
-#include "Textes/EntiteSgml.h"
+#include "Librairies/LibrairiesKorvo/Textes/EntiteSgml.h"
 
-#include "Exceptions.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 
@@ -21,8 +21,10 @@ uint32_t CodeNumerique(std::string_view s, size_t debut, size_t fin) {
   uint32_t code = 0;
   bool ok = !chiffres.empty() && chiffres.size() <= 5;
   for (char c : chiffres) {
-    if (c < '0' || c > '9') ok = false;
-    else code = code * 10 + static_cast<uint32_t>(c - '0');
+    if (c < '0' || c > '9')
+      ok = false;
+    else
+      code = code * 10 + static_cast<uint32_t>(c - '0');
   }
   if (!ok || code > 65535) throw EConvertError(Format(EntiteSgml_RS_EntiteInvalide, {chiffres, s, Position(s, debut)}));
   return code;
@@ -93,8 +95,10 @@ std::string TEntitesSgml::RemplacerCodesEntitesParNoms(std::string_view s) const
     if (fin == std::string_view::npos) NonTerminee(s, debut);
     r.append(s.substr(i, debut - i));
     uint32_t code = CodeNumerique(s, debut, fin);
-    if (auto it = FDict.find(code); it != FDict.end()) r += it->second;
-    else r.append(s.substr(debut, fin - debut + 1));
+    if (auto it = FDict.find(code); it != FDict.end())
+      r += it->second;
+    else
+      r.append(s.substr(debut, fin - debut + 1));
     i = fin + 1;
   }
   r.append(s.substr(std::min(i, s.size())));

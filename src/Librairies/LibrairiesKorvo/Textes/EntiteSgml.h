@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "ChainesRessources.h"
-#include "Objet.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
 
 #include <unicode/utf8.h>
 
@@ -36,7 +36,8 @@ std::string Utf8(std::u32string_view s) {
 std::string RemplacerTout(std::string_view s, std::string_view de, std::string_view par) {
   std::string r;
   size_t i = 0;
-  for (size_t p; (p = s.find(de, i)) != std::string_view::npos; i = p + de.size()) r.append(s.substr(i, p - i)).append(par);
+  for (size_t p; (p = s.find(de, i)) != std::string_view::npos; i = p + de.size())
+    r.append(s.substr(i, p - i)).append(par);
   r.append(s.substr(i));
   return r;
 }
@@ -44,7 +45,8 @@ std::string RemplacerTout(std::string_view s, std::string_view de, std::string_v
 std::u32string Couper(std::u32string_view t, size_t largeur, std::u32string_view saut) {
   if (t.size() <= largeur) return std::u32string(t);
   if (size_t p = t.find(saut); p != std::u32string_view::npos)
-    return Couper(t.substr(0, p), largeur, saut) + std::u32string(saut) + Couper(t.substr(p + saut.size()), largeur, saut);
+    return Couper(t.substr(0, p), largeur, saut) + std::u32string(saut) +
+           Couper(t.substr(p + saut.size()), largeur, saut);
   size_t coupe = largeur;
   for (size_t k = largeur; k > 0; --k)
     if (t[k - 1] == U' ') {
@@ -80,16 +82,23 @@ std::string EncoderEntitesXml(std::string_view texte, bool avecGuillemets) {
   r.reserve(texte.size());
   for (char c : texte) {
     switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
       case '"':
         if (avecGuillemets) {
           r += "&quot;";
           break;
         }
         [[fallthrough]];
-      default: r += c;
+      default:
+        r += c;
     }
   }
   return r;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Encodage.h"
-#include "Textes/EntiteSgml.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Textes/EntiteSgml.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Textes/UrlDecomposee.h"
+#include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
 
 #include <curl/curl.h>
 #include <openssl/evp.h>
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <memory>
 
-#include "Encodage.h"
-#include "ExceptionWinhttp.h"
-#include "Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/ExceptionWinhttp.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 
 namespace korvo {
 
@@ -52,8 +52,10 @@ bool TypeUrlDecomposee::TrySetUrlComplete(std::string_view url) {
   if (GDerniereErreur != CURLUE_OK) return false;
   std::string schema, port, requete, fragment;
   Partie(u.get(), CURLUPART_SCHEME, schema);
-  if (EgalSansCasse(schema, "http")) Https = false;
-  else if (EgalSansCasse(schema, "https")) Https = true;
+  if (EgalSansCasse(schema, "http"))
+    Https = false;
+  else if (EgalSansCasse(schema, "https"))
+    Https = true;
   Partie(u.get(), CURLUPART_HOST, NomServeur);
   Partie(u.get(), CURLUPART_PORT, port, CURLU_DEFAULT_PORT);
   PortTcp = static_cast<uint16_t>(port.empty() ? 0 : std::stoul(port));
@@ -98,12 +100,14 @@ bool TypeUrlDecomposee::TryGetUrlComplete(std::string& url) const {
 }
 
 void TypeUrlDecomposee::SetUrlComplete(std::string_view url) {
-  if (!TrySetUrlComplete(url)) throw EExceptionWinhttp(static_cast<uint32_t>(GDerniereErreur), curl_url_strerror(GDerniereErreur));
+  if (!TrySetUrlComplete(url))
+    throw EExceptionWinhttp(static_cast<uint32_t>(GDerniereErreur), curl_url_strerror(GDerniereErreur));
 }
 
 std::string TypeUrlDecomposee::GetUrlComplete() const {
   std::string url;
-  if (!TryGetUrlComplete(url)) throw EExceptionWinhttp(static_cast<uint32_t>(GDerniereErreur), curl_url_strerror(GDerniereErreur));
+  if (!TryGetUrlComplete(url))
+    throw EExceptionWinhttp(static_cast<uint32_t>(GDerniereErreur), curl_url_strerror(GDerniereErreur));
   return url;
 }
 
@@ -122,7 +126,8 @@ int32_t TypeUrlDecomposee::ExtraireListeParametres(TStringList* liste) const {
   if (liste) liste->Clear();
   if (ExtraInfo.empty() || ExtraInfo[0] != '?') return 0;
   std::string_view requete(ExtraInfo);
-  requete = requete.substr(1, requete.find('#') == std::string_view::npos ? std::string_view::npos : requete.find('#') - 1);
+  requete =
+      requete.substr(1, requete.find('#') == std::string_view::npos ? std::string_view::npos : requete.find('#') - 1);
   int32_t n = 0;
   size_t i = 0;
   while (true) {

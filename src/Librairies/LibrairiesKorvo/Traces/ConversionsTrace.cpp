@@ -1,4 +1,4 @@
-#include "Traces/ConversionsTrace.h"
+#include "Librairies/LibrairiesKorvo/Traces/ConversionsTrace.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
-#include "Chaine.h"
-#include "Encodage.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
 
 namespace korvo {
 
@@ -22,7 +22,8 @@ std::string VersAscii7(std::string_view texte) {
         icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, statut));
     return U_SUCCESS(statut) ? std::move(t) : nullptr;
   }();
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
+  icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(texte.data(), static_cast<int32_t>(texte.size())));
   if (translitterateur) {
     std::lock_guard garde(verrou);
     translitterateur->transliterate(u);
@@ -58,9 +59,20 @@ std::string ConvertirEnNomFichier(std::string_view AText) {
       continue;
     }
     switch (c) {
-      case '?': case '*': case ',': case '"': case '~': case '/': case '\\': case '<': case '>': case ':': case '|':
+      case '?':
+      case '*':
+      case ',':
+      case '"':
+      case '~':
+      case '/':
+      case '\\':
+      case '<':
+      case '>':
+      case ':':
+      case '|':
         break;
-      default: resultat += c;
+      default:
+        resultat += c;
     }
   }
   return resultat;

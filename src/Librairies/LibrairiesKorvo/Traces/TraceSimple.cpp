@@ -1,4 +1,4 @@
-#include "Traces/TraceSimple.h"
+#include "Librairies/LibrairiesKorvo/Traces/TraceSimple.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,8 +11,8 @@
 #include <mutex>
 #include <vector>
 
-#include "DateHeure.h"
-#include "RegistrePlateforme.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "platform/RegistrePlateforme.h"
 
 namespace korvo {
 
@@ -39,8 +39,11 @@ std::string DateHeureLongue() {
 
 TTraceSimple::TTraceSimple(std::string aNomTrace, std::string aNomFichier, bool aTraceDatee, int32_t aNbNiveaux,
                            bool aTracesDeControle)
-    : FNomTrace(std::move(aNomTrace)), FNomFichierTrace(std::move(aNomFichier)), FNbNiveaux(aNbNiveaux),
-      FTraceDatee(aTraceDatee), FTracesControle(aTracesDeControle) {
+    : FNomTrace(std::move(aNomTrace)),
+      FNomFichierTrace(std::move(aNomFichier)),
+      FNbNiveaux(aNbNiveaux),
+      FTraceDatee(aTraceDatee),
+      FTracesControle(aTracesDeControle) {
   std::lock_guard verrou(gVerrouListe);
   ListeTraces().push_back(this);
 }

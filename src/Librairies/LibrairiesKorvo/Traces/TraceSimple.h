@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

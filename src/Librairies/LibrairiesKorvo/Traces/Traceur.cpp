@@ -1,9 +1,9 @@
-#include "Traces/Traceur.h"
+#include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 
 #include <ctime>
 
-#include "DateHeure.h"
-#include "Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 namespace korvo {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "Flux.h"
-#include "Format.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "Traductions/ChangementDeLangue.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ChangementDeLangue.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,14 +6,14 @@
 #include <mutex>
 #include <sstream>
 
-#include "Chaine.h"
-#include "Cryptographie/Cryptographie.h"
-#include "Fichiers/KvFile.h"
-#include "Fichiers/KvPath.h"
-#include "Format.h"
-#include "Http/ClientWinHttp.h"
-#include "Textes/UrlDecomposee.h"
-#include "Traces/Traceur.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
+#include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
+#include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 
 namespace korvo {
 
@@ -45,7 +45,9 @@ std::string LireFichier(const std::string& chemin, bool& lu) {
   return flux.str();
 }
 
-std::string Md5Hexa(std::string_view octets) { return EmpreinteMD5EnHexa(CalculerEmpreinteMD5(octets.data(), octets.size())); }
+std::string Md5Hexa(std::string_view octets) {
+  return EmpreinteMD5EnHexa(CalculerEmpreinteMD5(octets.data(), octets.size()));
+}
 
 // "en_GB.UTF-8" or "en-GB" -> language "en" and tag "en-GB".
 void LangueEtTag(const std::string& ALocale, std::string& ALangue, std::string& ATag) {
@@ -122,7 +124,8 @@ bool TModuleDeRessources::MettreAJourDepuis(const std::string& AUrl) {
   // current file stays as it is.
   if (!aJour && empreinteLue && empreinte.size() == 32) {
     std::string module;
-    if (Telechargeur()(url, module) && EnMinuscules(empreinte) == EnMinuscules(Md5Hexa(module)) && EstDocumentTraductions(module))
+    if (Telechargeur()(url, module) && EnMinuscules(empreinte) == EnMinuscules(Md5Hexa(module)) &&
+        EstDocumentTraductions(module))
       aJour = RemplacerFichier(FNomFichier, module);
   }
   Tracer(Format(aJour ? ChangementDeLangue_RS_EstAJour : ChangementDeLangue_RS_EchecMiseAJour, {nom}));
@@ -240,7 +243,9 @@ bool ChargerModuleDeRessources(const std::string& AFichierRessources, TCustomTra
 bool ChargerModuleDeRessourcesParDefaut(const std::string& ALocale, TCustomTraceur* ATraceur) {
   return ChangementDeLangue().ChargerModuleDeRessourcesParDefaut(ALocale, ATraceur);
 }
-void AjouterNotifiable(INotifiableChangementDeLangue* ANotifiable) { ChangementDeLangue().AjouterNotifiable(ANotifiable); }
+void AjouterNotifiable(INotifiableChangementDeLangue* ANotifiable) {
+  ChangementDeLangue().AjouterNotifiable(ANotifiable);
+}
 void RetirerNotifiable(INotifiableChangementDeLangue* ANotifiable) {
   auto& instance = Instance();
   if (instance && instance->RetirerNotifiable(ANotifiable)) instance.reset();

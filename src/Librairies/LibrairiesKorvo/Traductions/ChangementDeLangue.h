@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Exceptions.h"
-#include "ObjetInterfacable.h"
-#include "Traductions/ModulesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ModulesRessources.h"
 
 namespace korvo {
 

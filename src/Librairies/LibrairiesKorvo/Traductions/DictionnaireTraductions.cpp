@@ -1,10 +1,10 @@
-#include "Traductions/DictionnaireTraductions.h"
+#include "Librairies/LibrairiesKorvo/Traductions/DictionnaireTraductions.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "JournalSysteme.h"
-#include "ThreadPrincipal.h"
+#include "platform/JournalSysteme.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 

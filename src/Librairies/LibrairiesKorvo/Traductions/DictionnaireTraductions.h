@@ -7,9 +7,9 @@
 #include <mutex>
 #include <string>
 
-#include "ChainesRessources.h"
-#include "Traductions/ChangementDeLangue.h"
-#include "Traductions/TableTraductions.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ChangementDeLangue.h"
+#include "Librairies/LibrairiesKorvo/Traductions/TableTraductions.h"
 
 namespace korvo {
 

@@ -1,11 +1,11 @@
-#include "Traductions/ModulesRessources.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ModulesRessources.h"
 
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

@@ -1,11 +1,11 @@
-#include "Traductions/TableTraductions.h"
+#include "Librairies/LibrairiesKorvo/Traductions/TableTraductions.h"
 
 #include <charconv>
 
-#include "Chaine.h"
-#include "Format.h"
-#include "Textes/TraductionTextes.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 
@@ -30,8 +30,10 @@ std::string TexteDuCode(std::string_view drc, std::string_view nom, size_t& posi
       continue;
     }
     const char e = drc[++i];
-    if (e == 'r') texte += U'\r';
-    else if (e == 'n') texte += U'\n';
+    if (e == 'r')
+      texte += U'\r';
+    else if (e == 'n')
+      texte += U'\n';
     else if (e == 'x' && i + 4 < drc.size()) {
       unsigned code = 0;
       const auto r = std::from_chars(drc.data() + i + 1, drc.data() + i + 5, code, 16);
@@ -41,12 +43,14 @@ std::string TexteDuCode(std::string_view drc, std::string_view nom, size_t& posi
       } else {
         texte += U'x';
       }
-    } else texte += static_cast<unsigned char>(e);
+    } else
+      texte += static_cast<unsigned char>(e);
   }
   position = i;
   std::string utf8;
   for (char32_t c : texte) {
-    if (c < 0x80) utf8 += static_cast<char>(c);
+    if (c < 0x80)
+      utf8 += static_cast<char>(c);
     else if (c < 0x800) {
       utf8 += static_cast<char>(0xC0 | (c >> 6));
       utf8 += static_cast<char>(0x80 | (c & 0x3F));

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ChainesRessources.h"
-#include "Exceptions.h"
-#include "Traductions/ModulesRessources.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ModulesRessources.h"
 
 namespace korvo {
 

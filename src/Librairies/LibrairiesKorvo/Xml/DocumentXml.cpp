@@ -1,4 +1,4 @@
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 namespace korvo {
 
@@ -44,9 +44,14 @@ void TexteDe(xmlNodePtr n, std::string& r) {
   for (xmlNodePtr c = n; c; c = c->next) {
     switch (c->type) {
       case XML_TEXT_NODE:
-      case XML_CDATA_SECTION_NODE: r += S(c->content); break;
-      case XML_ELEMENT_NODE: TexteDe(c->children, r); break;
-      default: break;  // entity references, comments, instructions
+      case XML_CDATA_SECTION_NODE:
+        r += S(c->content);
+        break;
+      case XML_ELEMENT_NODE:
+        TexteDe(c->children, r);
+        break;
+      default:
+        break;  // entity references, comments, instructions
     }
   }
 }
@@ -70,15 +75,24 @@ std::string Serialiser(xmlNodePtr n) {
 TTypeNoeudXml TNoeudXml::Type() const {
   if (!FNoeud) return TTypeNoeudXml::Autre;
   switch (N(FNoeud)->type) {
-    case XML_ELEMENT_NODE: return TTypeNoeudXml::Element;
-    case XML_ATTRIBUTE_NODE: return TTypeNoeudXml::Attribut;
-    case XML_TEXT_NODE: return TTypeNoeudXml::Texte;
-    case XML_CDATA_SECTION_NODE: return TTypeNoeudXml::CData;
-    case XML_ENTITY_REF_NODE: return TTypeNoeudXml::ReferenceEntite;
-    case XML_PI_NODE: return TTypeNoeudXml::InstructionTraitement;
-    case XML_COMMENT_NODE: return TTypeNoeudXml::Commentaire;
-    case XML_DOCUMENT_NODE: return TTypeNoeudXml::Document;
-    default: return TTypeNoeudXml::Autre;
+    case XML_ELEMENT_NODE:
+      return TTypeNoeudXml::Element;
+    case XML_ATTRIBUTE_NODE:
+      return TTypeNoeudXml::Attribut;
+    case XML_TEXT_NODE:
+      return TTypeNoeudXml::Texte;
+    case XML_CDATA_SECTION_NODE:
+      return TTypeNoeudXml::CData;
+    case XML_ENTITY_REF_NODE:
+      return TTypeNoeudXml::ReferenceEntite;
+    case XML_PI_NODE:
+      return TTypeNoeudXml::InstructionTraitement;
+    case XML_COMMENT_NODE:
+      return TTypeNoeudXml::Commentaire;
+    case XML_DOCUMENT_NODE:
+      return TTypeNoeudXml::Document;
+    default:
+      return TTypeNoeudXml::Autre;
   }
 }
 
@@ -89,11 +103,16 @@ std::string TNoeudXml::Nom() const {
     case XML_ELEMENT_NODE:
     case XML_ATTRIBUTE_NODE:
       return n->ns && n->ns->prefix ? S(n->ns->prefix) + ":" + S(n->name) : S(n->name);
-    case XML_TEXT_NODE: return "#text";
-    case XML_CDATA_SECTION_NODE: return "#cdata-section";
-    case XML_COMMENT_NODE: return "#comment";
-    case XML_DOCUMENT_NODE: return "#document";
-    default: return S(n->name);
+    case XML_TEXT_NODE:
+      return "#text";
+    case XML_CDATA_SECTION_NODE:
+      return "#cdata-section";
+    case XML_COMMENT_NODE:
+      return "#comment";
+    case XML_DOCUMENT_NODE:
+      return "#document";
+    default:
+      return S(n->name);
   }
 }
 
@@ -104,9 +123,12 @@ std::string TNoeudXml::Valeur() const {
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
-    case XML_PI_NODE: return S(n->content);
-    case XML_ATTRIBUTE_NODE: return Texte();
-    default: return {};
+    case XML_PI_NODE:
+      return S(n->content);
+    case XML_ATTRIBUTE_NODE:
+      return Texte();
+    default:
+      return {};
   }
 }
 
@@ -181,7 +203,8 @@ std::optional<std::string> TNoeudXml::Attribut(std::string_view nom) const {
 }
 
 void TNoeudXml::SetAttribut(std::string_view nom, std::string_view valeur) {
-  if (!FNoeud || N(FNoeud)->type != XML_ELEMENT_NODE) throw EXmlErreur("Attribut sur un noeud qui n'est pas un élément");
+  if (!FNoeud || N(FNoeud)->type != XML_ELEMENT_NODE)
+    throw EXmlErreur("Attribut sur un noeud qui n'est pas un élément");
   std::string n(nom), v(valeur);
   xmlSetProp(N(FNoeud), X(n), X(v));
 }
@@ -207,14 +230,18 @@ TNoeudXml TNoeudXml::InsererAvant(TNoeudXml nouveau, TNoeudXml avant) {
   if (ref) {
     n->next = ref;
     n->prev = ref->prev;
-    if (ref->prev) ref->prev->next = n;
-    else parent->children = n;
+    if (ref->prev)
+      ref->prev->next = n;
+    else
+      parent->children = n;
     ref->prev = n;
   } else {
     n->next = nullptr;
     n->prev = parent->last;
-    if (parent->last) parent->last->next = n;
-    else parent->children = n;
+    if (parent->last)
+      parent->last->next = n;
+    else
+      parent->children = n;
     parent->last = n;
   }
   return nouveau;
@@ -294,7 +321,8 @@ std::unique_ptr<TDocumentXml> TDocumentXml::Analyser(std::string_view texte, std
   xmlParserCtxtPtr ctx = xmlNewParserCtxt();
   if (!ctx) throw EOutOfMemory("xmlNewParserCtxt");
   xmlSetGenericErrorFunc(nullptr, Silence);
-  xmlDocPtr doc = xmlCtxtReadMemory(ctx, texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
+  xmlDocPtr doc =
+      xmlCtxtReadMemory(ctx, texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
   if (!doc || !ctx->wellFormed) {
     std::string message = ctx->lastError.message ? ctx->lastError.message : "document vide";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 

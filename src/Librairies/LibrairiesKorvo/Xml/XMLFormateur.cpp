@@ -1,4 +1,4 @@
-#include "Xml/XMLFormateur.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLFormateur.h"
 
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -9,7 +9,9 @@ namespace korvo {
 
 namespace {
 
-std::string Espace(int32_t tabulations) { return "\r\n" + std::string(static_cast<size_t>(std::max(0, tabulations)), '\t'); }
+std::string Espace(int32_t tabulations) {
+  return "\r\n" + std::string(static_cast<size_t>(std::max(0, tabulations)), '\t');
+}
 
 bool EstBlanc(TNoeudXml n) {
   if (!n.EstTexte()) return false;

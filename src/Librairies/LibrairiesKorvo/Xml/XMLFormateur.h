@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

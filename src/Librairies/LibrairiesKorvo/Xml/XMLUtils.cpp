@@ -1,4 +1,4 @@
-#include "Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 
 #include <charconv>
 
@@ -19,7 +19,9 @@ TNoeudXml SelectionnerNoeud(TNoeudXml noeud, std::string_view xpath) {
   return r.empty() ? TNoeudXml() : r.front();
 }
 
-std::string LireValeurNoeud(TNoeudXml noeud, std::string_view xpath) { return SelectionnerNoeud(noeud, xpath).Valeur(); }
+std::string LireValeurNoeud(TNoeudXml noeud, std::string_view xpath) {
+  return SelectionnerNoeud(noeud, xpath).Valeur();
+}
 
 std::string LireTexteNoeud(TNoeudXml noeud) { return SelectionnerNoeud(noeud, "text()").Valeur(); }
 
@@ -45,8 +47,10 @@ bool LireBooleenNoeud(TNoeudXml noeud, std::string_view xpath, bool parDefaut) {
 }
 
 void DefinirAttributNoeud(TNoeudXml noeud, std::string_view nom, const std::optional<std::string>& valeur) {
-  if (!valeur) noeud.SupprimerAttribut(nom);
-  else noeud.SetAttribut(nom, *valeur);
+  if (!valeur)
+    noeud.SupprimerAttribut(nom);
+  else
+    noeud.SetAttribut(nom, *valeur);
 }
 
 TNoeudXml AjouterNoeudTexte(TNoeudXml parent, std::string_view nom, std::string_view texte) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "CertificatDeTest.h"
+#include "Cryptographie/CertificatDeTest.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -43,8 +43,10 @@ TCertificatDeTest CreerCertificatDeTest(const std::string& nomCommun, bool usage
   X509_set_pubkey(certificat, cle);
   X509_NAME* nom = X509_get_subject_name(certificat);
   X509_NAME_add_entry_by_txt(nom, "C", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("FR"), -1, -1, 0);
-  X509_NAME_add_entry_by_txt(nom, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("Korvo Éducation"), -1, -1, 0);
-  X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(nomCommun.c_str()), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(nom, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("Korvo Éducation"), -1, -1,
+                             0);
+  X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(nomCommun.c_str()), -1, -1,
+                             0);
   X509_set_issuer_name(certificat, nom);
   AjouterExtension(certificat, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
   if (usages) AjouterExtension(certificat, NID_ext_key_usage, "serverAuth,clientAuth");

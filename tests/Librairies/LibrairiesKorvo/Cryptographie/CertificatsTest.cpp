@@ -1,4 +1,4 @@
-#include "Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -38,7 +38,11 @@ class Certificats : public testing::Test {
 TEST_F(Certificats, PfxImporteTrouveParEmpreinteEtSigne) {
   // The PKCS#12 file goes through a file of the temporary folder, as an administrator would hand it over.
   const fs::path fichier = FDossier / "serveur.p12";
-  { std::ofstream(fichier, std::ios::binary).write(reinterpret_cast<const char*>(gAvecUsages->Pfx.data()), static_cast<std::streamsize>(gAvecUsages->Pfx.size())); }
+  {
+    std::ofstream(fichier, std::ios::binary)
+        .write(reinterpret_cast<const char*>(gAvecUsages->Pfx.data()),
+               static_cast<std::streamsize>(gAvecUsages->Pfx.size()));
+  }
   std::ifstream lecture(fichier, std::ios::binary);
   const TOctets pfx(std::istreambuf_iterator<char>(lecture), {});
   ASSERT_TRUE(EstUnPfx(pfx));

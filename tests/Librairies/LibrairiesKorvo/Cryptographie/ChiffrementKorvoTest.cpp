@@ -1,10 +1,10 @@
-#include "Cryptographie/ChiffrementKorvo.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/ChiffrementKorvo.h"
 
 #include <gtest/gtest.h>
 
-#include "Chaine.h"
-#include "Cryptographie/Cryptographie.h"
-#include "Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 namespace {
@@ -45,7 +45,9 @@ TEST(ChiffrementKorvo, AllerRetourDeToutesLesTailles) {
 // the cipher) breaks when they change.
 TEST(ChiffrementKorvo, FormatFige) {
   const TOctets chiffre = Forger({'Z', 'e', 'k', 'o', 'r', 'a', 10, 10, 10, 10, 10, 10, 10, 10, 10, 10});
-  EXPECT_EQ(OctetsEnHexa(chiffre.data(), chiffre.size()), "11223344" "874B9A9DB3991769FE256872FFF67F83");
+  EXPECT_EQ(OctetsEnHexa(chiffre.data(), chiffre.size()),
+            "11223344"
+            "874B9A9DB3991769FE256872FFF67F83");
   EXPECT_EQ(DechiffrerKorvoTexte(chiffre), "Zekora");
 }
 
@@ -56,8 +58,8 @@ TEST(ChiffrementKorvo, ChiffresMalFormesRefuses) {
   dernier17[15] = 17;
   TOctets padIncoherent(16, 4);
   padIncoherent[13] = 5;  // among the pad bytes compared
-  const TOctets cas[] = {TOctets(4, 1), TOctets(19, 1), TOctets(0), Forger(dernierZero), Forger(dernier17),
-                         Forger(padIncoherent)};
+  const TOctets cas[] = {TOctets(4, 1),       TOctets(19, 1),    TOctets(0),
+                         Forger(dernierZero), Forger(dernier17), Forger(padIncoherent)};
   for (const TOctets& chiffre : cas) {
     TOctets clair = {9};
     EXPECT_FALSE(TryDechiffrerKorvo(chiffre, clair)) << chiffre.size();

@@ -1,11 +1,11 @@
-#include "Cryptographie/Chiffrement.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Chiffrement.h"
 
 #include <gtest/gtest.h>
 #include <openssl/provider.h>
 
 #include <cstdlib>
 
-#include "Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 
 namespace korvo {
 namespace {
@@ -105,7 +105,10 @@ TEST(ChiffrementRC4, IdentiqueAOpenSslEncEtRepartADechaqueAppel) {
 TEST(Chiffrement, BlobCleSimple) {
   const TBlobCleSimple blob = BlobCleSimple(CALG_AES_128, CleFixe);
   EXPECT_EQ(OctetsEnHexa(blob.data(), blob.size()),
-            "08020000" "0E660000" "10000000" "000102030405060708090A0B0C0D0E0F");
+            "08020000"
+            "0E660000"
+            "10000000"
+            "000102030405060708090A0B0C0D0E0F");
   EXPECT_EQ(LireBlobCleSimple(blob.data(), blob.size(), CALG_AES_128), CleFixe);
   EXPECT_THROW(LireBlobCleSimple(blob.data(), blob.size(), CALG_RC4), EExceptionChiffrement);
   EXPECT_THROW(LireBlobCleSimple(blob.data(), 27, CALG_AES_128), EExceptionChiffrement);

@@ -1,4 +1,4 @@
-#include "Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 
 #include <gtest/gtest.h>
 

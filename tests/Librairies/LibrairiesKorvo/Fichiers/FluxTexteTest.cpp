@@ -1,14 +1,16 @@
-#include "Fichiers/FluxTexte.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/FluxTexte.h"
 
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
-#include "Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 
 namespace korvo {
 namespace {
 
-std::string Octets(TMemoryStream& f) { return std::string(reinterpret_cast<const char*>(f.Memory()), static_cast<size_t>(f.GetSize())); }
+std::string Octets(TMemoryStream& f) {
+  return std::string(reinterpret_cast<const char*>(f.Memory()), static_cast<size_t>(f.GetSize()));
+}
 
 TEST(FluxTexte, EmptyTextWritesNothingAndReadsBackEmpty) {
   TFluxMemoireTexte f;
@@ -26,7 +28,9 @@ TEST(FluxTexte, ByteOrderMarkChoosesTheEncoding) {
     std::string Attendu;
   };
   const Cas cas[] = {
-      {&TEncodage::UTF8AvecBom(), "\xEF\xBB\xBF" "\xC3\xA9t\xC3\xA9"},
+      {&TEncodage::UTF8AvecBom(),
+       "\xEF\xBB\xBF"
+       "\xC3\xA9t\xC3\xA9"},
       {&TEncodage::Unicode(), std::string("\xFF\xFE\xE9\x00t\x00\xE9\x00", 8)},
       {&TEncodage::BigEndianUnicode(), std::string("\xFE\xFF\x00\xE9\x00t\x00\xE9", 8)},
       {&TEncodage::Ansi(), "\xE9t\xE9"},

@@ -1,12 +1,12 @@
-#include "Fichiers/KvDirectory.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "DossierTemporaire.h"
-#include "Fichiers/DisqueVolumeInformations.h"
-#include "Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "DossierTemporaire.h"
-#include "Fichiers/KvFactoryGUID.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
 
 namespace korvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -18,9 +18,15 @@ struct CasCorrespondance {
 
 TEST(KvPath, CorrespondentFollowsWildcardsIgnoringCase) {
   const CasCorrespondance cas[] = {
-      {"*.TXT", "notes.txt", true}, {"A?C", "abc", true},     {"A*Z", "AbcdZ", true},
-      {"abc", "abcd", false},       {"abcd", "abc", false},    {"abc", "abd", false},
-      {"A*", "A", true},            {"*.txt", "notes.doc", false}, {"x/y/*.txt", "x/y/a.txt", true},
+      {"*.TXT", "notes.txt", true},
+      {"A?C", "abc", true},
+      {"A*Z", "AbcdZ", true},
+      {"abc", "abcd", false},
+      {"abcd", "abc", false},
+      {"abc", "abd", false},
+      {"A*", "A", true},
+      {"*.txt", "notes.doc", false},
+      {"x/y/*.txt", "x/y/a.txt", true},
       {"C:\\Data\\*.TXT", "notes.txt", true},
   };
   for (const auto& c : cas) EXPECT_EQ(TPath::Correspondent(c.Un, c.Deux), c.Attendu) << c.Un << " / " << c.Deux;

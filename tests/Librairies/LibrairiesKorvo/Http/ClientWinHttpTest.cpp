@@ -1,4 +1,4 @@
-#include "Http/ClientWinHttp.h"
+#include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,7 @@ class ClientWinHttpTls : public testing::Test {
 
 TEST_F(ClientWinHttpTls, CertificatNonApprouveRefuse) {
   tests::TTlsDeTest tls{gServeur->PemCertificat, gServeur->PemCle, ""};
-  TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Reponse("200 OK", "secret"); },
-                             &tls);
+  TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Reponse("200 OK", "secret"); }, &tls);
   TClientHttp client(nullptr, "127.0.0.1", serveur.Port());
   TRequeteHttp requete(client, "GET", "/", true);
   try {
@@ -155,8 +154,7 @@ TEST_F(ClientWinHttpTls, AutoriteConfigureeEtCertificatClientDuMagasin) {
   ASSERT_TRUE(certificat);
 
   tests::TTlsDeTest tls{gServeur->PemCertificat, gServeur->PemCle, gClient->PemCertificat};
-  TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Reponse("200 OK", "protégé"); },
-                             &tls);
+  TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Reponse("200 OK", "protégé"); }, &tls);
   TClientHttp client(nullptr, "127.0.0.1", serveur.Port());
   TRequeteHttp sansCertificat(client, "GET", "/", true);
   EXPECT_THROW(sansCertificat.Executer({}, ""), EExceptionWinhttp);

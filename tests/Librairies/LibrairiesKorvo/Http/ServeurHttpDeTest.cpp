@@ -1,4 +1,4 @@
-#include "ServeurHttpDeTest.h"
+#include "Http/ServeurHttpDeTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -13,10 +13,9 @@
 #include <thread>
 
 #include "DossierTemporaire.h"
-#include "Journaux/EnteteJournalHTML.h"
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "ProcessusEnfant.h"
-
 
 namespace korvo {
 namespace {
@@ -59,12 +58,15 @@ std::string Desechapper(std::string_view s) {
       continue;
     }
     const char c = s[++i];
-    if (c == 'n') r += '\n';
-    else if (c == 'r') r += '\r';
+    if (c == 'n')
+      r += '\n';
+    else if (c == 'r')
+      r += '\r';
     else if (c == 'x') {
       r += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
       i += 2;
-    } else r += c;
+    } else
+      r += c;
   }
   return r;
 }
@@ -80,7 +82,8 @@ TEST(JournalEvenementsHTML, FirstEventCreatesFolderHeadAndLine) {
   const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
   ASSERT_EQ(lignes.size(), 1u);
   ASSERT_TRUE(EstLigneEvenement(lignes[0])) << lignes[0];
-  EXPECT_NE(lignes[0].find("(\"" + std::to_string(getpid()) + "\", \"Application\", \"Informations\", "
+  EXPECT_NE(lignes[0].find("(\"" + std::to_string(getpid()) +
+                           "\", \"Application\", \"Informations\", "
                            "\"Démarrage\", \"détail\", \""),
             std::string::npos);
 }
@@ -118,8 +121,9 @@ TEST(JournalEvenementsHTML, EscapesForScriptStringsAndMarkup) {
   };
   for (const auto& c : cas) EXPECT_EQ(EchapperTexte(c.texte), c.attendu) << c.texte;
   const std::string ligne = LigneEvenement(12, "Caté\"gorie", "<b>", "i", "d", "01/02/2024", "3:4:5:6");
-  EXPECT_EQ(ligne, "<SCRIPT>AjouterEvenement (\"12\", \"Caté\\\"gorie\", \"\\x3Cb\\x3E\", \"i\", \"d\", "
-                   "\"01/02/2024\", \"3:4:5:6\");</SCRIPT>\r\n");
+  EXPECT_EQ(ligne,
+            "<SCRIPT>AjouterEvenement (\"12\", \"Caté\\\"gorie\", \"\\x3Cb\\x3E\", \"i\", \"d\", "
+            "\"01/02/2024\", \"3:4:5:6\");</SCRIPT>\r\n");
 }
 
 TEST(JournalEvenementsHTML, ScriptInjectionShowsAsTextInTheParsedPage) {
@@ -194,7 +198,8 @@ TEST(JournalEvenementsHTML, RotatesPastTheMaximumSize) {
   const auto lignes = Lignes(texte.substr(EnteteJournalHTML().size() + 2));
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_NE(lignes[0].find("\", \"Interne\", \"Informations\", \"Taille maximale atteinte\", "
-                           "\"Sauvegarde dans le fichier : " + sauvegarde + "\""),
+                           "\"Sauvegarde dans le fichier : " +
+                           sauvegarde + "\""),
             std::string::npos)
       << lignes[0];
   EXPECT_NE(lignes[1].find("\"après\""), std::string::npos);

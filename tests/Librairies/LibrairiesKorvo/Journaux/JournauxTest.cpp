@@ -1,4 +1,4 @@
-#include "Journaux/Journaux.h"
+#include "Librairies/LibrairiesKorvo/Journaux/Journaux.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "DossierTemporaire.h"
-#include "Journaux/JournalEvenementsHTML.h"
-#include "Journaux/JournalEvenementsWindows.h"
-#include "SourceEvenementsSysteme.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsWindows.h"
+#include "platform/SourceEvenementsSysteme.h"
 
 namespace korvo {
 namespace {
@@ -39,8 +39,10 @@ class JournauxTest : public ::testing::Test {
   }
   void TearDown() override {
     TEventLogger::SetRapporteur(nullptr);
-    if (FAncienDossier.empty()) unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
-    else setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FAncienDossier.c_str(), 1);
+    if (FAncienDossier.empty())
+      unsetenv("KORVO_DOSSIER_CONFIGURATION_MACHINE");
+    else
+      setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FAncienDossier.c_str(), 1);
   }
   TRef<TJournaux> Journaux() {
     TRef<TJournaux> journaux(Creer<TJournaux>());
@@ -74,11 +76,13 @@ TEST_F(JournauxTest, EventsReachBothJournals) {
   EXPECT_NE(texte.find("\"info\""), std::string::npos);
   EXPECT_EQ(texte.find("détaillé"), std::string::npos);
   EXPECT_EQ(texte.find("non déclarée"), std::string::npos);
-  EXPECT_EQ(journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML), (FDossier / "JournalEvenements" / "Journal.log").string());
+  EXPECT_EQ(journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_HTML),
+            (FDossier / "JournalEvenements" / "Journal.log").string());
   EXPECT_EQ(journaux->GetNomFichier(TypeGenreJournalEvenement::GJE_Windows), "");
   EXPECT_EQ(journaux->GetFluxFichier(TypeGenreJournalEvenement::GJE_Windows), nullptr);
   ASSERT_NE(journaux->GetFluxFichier(TypeGenreJournalEvenement::GJE_HTML), nullptr);
-  EXPECT_EQ(journaux->GetFluxFichier(TypeGenreJournalEvenement::GJE_HTML)->GetSize(), static_cast<int64_t>(texte.size()));
+  EXPECT_EQ(journaux->GetFluxFichier(TypeGenreJournalEvenement::GJE_HTML)->GetSize(),
+            static_cast<int64_t>(texte.size()));
 }
 
 TEST_F(JournauxTest, SwitchedOffSystemJournalStillGetsCategories) {
@@ -96,9 +100,12 @@ TEST_F(JournauxTest, SwitchedOffSystemJournalStillGetsCategories) {
 
 TEST_F(JournauxTest, PriorityTextsGiveEventTypes) {
   const std::pair<const char*, uint16_t> cas[] = {
-      {"Informations", plateforme::EVENTLOG_INFORMATION_TYPE}, {"Avertissement", plateforme::EVENTLOG_WARNING_TYPE},
-      {"SuccesSecurite", plateforme::EVENTLOG_AUDIT_SUCCESS},  {"EchecSecurite", plateforme::EVENTLOG_AUDIT_FAILURE},
-      {"Anomalie", plateforme::EVENTLOG_ERROR_TYPE},           {"informations", plateforme::EVENTLOG_ERROR_TYPE},
+      {"Informations", plateforme::EVENTLOG_INFORMATION_TYPE},
+      {"Avertissement", plateforme::EVENTLOG_WARNING_TYPE},
+      {"SuccesSecurite", plateforme::EVENTLOG_AUDIT_SUCCESS},
+      {"EchecSecurite", plateforme::EVENTLOG_AUDIT_FAILURE},
+      {"Anomalie", plateforme::EVENTLOG_ERROR_TYPE},
+      {"informations", plateforme::EVENTLOG_ERROR_TYPE},
       {"autre", plateforme::EVENTLOG_ERROR_TYPE},
   };
   for (const auto& [texte, type] : cas) EXPECT_EQ(TypeEvenementDePriorite(texte), type) << texte;

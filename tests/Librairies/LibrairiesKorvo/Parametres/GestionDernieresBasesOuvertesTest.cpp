@@ -1,9 +1,9 @@
-#include "Parametres/GestionDernieresBasesOuvertes.h"
+#include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
 
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
-#include "Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 
 namespace korvo {
 namespace {

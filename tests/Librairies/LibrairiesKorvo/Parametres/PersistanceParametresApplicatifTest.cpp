@@ -1,4 +1,4 @@
-#include "Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST(PersistanceParametresApplicatif, FichierIllisibleEtEchecDEnregistrement) {
   TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
       dossier.Chemin().string(), nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
   EXPECT_EQ(p->Racine().Nom(), "ROOT");
-  TRef<TPersistanceParametresApplicatif> q(Creer<TPersistanceParametresApplicatif>(
-      "/proc/interdit", nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
+  TRef<TPersistanceParametresApplicatif> q(
+      Creer<TPersistanceParametresApplicatif>("/proc/interdit", nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
   EXPECT_FALSE(q->EnregistrerParametres());
 }
 

@@ -1,4 +1,4 @@
-#include "Parametres/RecuperateurConfiguration.h"
+#include "Librairies/LibrairiesKorvo/Parametres/RecuperateurConfiguration.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "DossierTemporaire.h"
-#include "Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 
 namespace korvo {
 namespace {
@@ -16,7 +16,8 @@ class RecuperateurConfiguration : public testing::Test {
   void SetUp() override { setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1); }
   void TearDown() override { unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES"); }
   static TRef<TRecuperateurConfiguration> Recuperateur(std::vector<uint8_t> version) {
-    TRef<IInformationApplication> info(Creer<TInformationApplication>(TypeVersion::Create(version, "ZkServeur"), "Zekora"));
+    TRef<IInformationApplication> info(
+        Creer<TInformationApplication>(TypeVersion::Create(version, "ZkServeur"), "Zekora"));
     return TRef<TRecuperateurConfiguration>(Creer<TRecuperateurConfiguration>(info.get()));
   }
   static void Ecrire(const std::filesystem::path& chemin, const std::string& texte) {
@@ -37,8 +38,8 @@ TEST_F(RecuperateurConfiguration, NomsDesModeles) {
 TEST_F(RecuperateurConfiguration, LeModeleLePlusRecentStrictementAnterieur) {
   auto r = Recuperateur({8, 1, 5});
   const std::filesystem::path d = r->RepertoireModeles();
-  for (const char* nom : {"7- 4.mxcfg", "8- 0.mxcfg", "8- 1.mxcfg", "9- 0.mxcfg", "sans tiret.mxcfg", "8-x.mxcfg",
-                          "8- 0.txt"})
+  for (const char* nom :
+       {"7- 4.mxcfg", "8- 0.mxcfg", "8- 1.mxcfg", "9- 0.mxcfg", "sans tiret.mxcfg", "8-x.mxcfg", "8- 0.txt"})
     Ecrire(d / nom, "<ROOT/>");
   std::filesystem::create_directories(d / "8- 0b.mxcfg");
   std::string fichier;
@@ -68,8 +69,8 @@ TEST_F(RecuperateurConfiguration, AnciensModelesDeplaces) {
 TEST_F(RecuperateurConfiguration, UneNouvelleVersionRecupereLesReglagesDeLaPrecedente) {
   {
     auto r = Recuperateur({8, 1});
-    TRef<TPersistanceParametresApplicatif> p(
-        Creer<TPersistanceParametresApplicatif>((FDossier / "v81").string(), r.get(), TypeVersion::Create({8, 1}, ""), "Zk.xcfg"));
+    TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
+        (FDossier / "v81").string(), r.get(), TypeVersion::Create({8, 1}, ""), "Zk.xcfg"));
     TNoeudXml section;
     p->EcrireSectionParametres("Reglage", 3, section, true);
     section.SetTexte("valeur");
@@ -77,8 +78,8 @@ TEST_F(RecuperateurConfiguration, UneNouvelleVersionRecupereLesReglagesDeLaPrece
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(r->RepertoireModeles()) / "8- 1.mxcfg"));
   }
   auto r = Recuperateur({8, 2});
-  TRef<TPersistanceParametresApplicatif> p(
-      Creer<TPersistanceParametresApplicatif>((FDossier / "v82").string(), r.get(), TypeVersion::Create({8, 2}, ""), "Zk.xcfg"));
+  TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
+      (FDossier / "v82").string(), r.get(), TypeVersion::Create({8, 2}, ""), "Zk.xcfg"));
   TNoeudXml section;
   int32_t version = 0;
   bool depuisModele = false;

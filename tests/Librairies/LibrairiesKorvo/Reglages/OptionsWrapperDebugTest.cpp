@@ -1,14 +1,14 @@
-#include "Reglages/OptionsWrapperDebug.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>
 
-#include "CmdLine.h"
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
-#include "OptionsLibrairies.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 
 namespace korvo {
 namespace {
@@ -50,8 +50,9 @@ TEST_F(OptionsDebug, LeChangementEstJournaliseUneFois) {
   EXPECT_TRUE(OptionsDebugZK().PageDebogageServiceWeb);
   ASSERT_EQ(FJournaux->Evenements.size(), 1u);
   const tests::TEvenementJournal& e = FJournaux->Evenements[0];
-  EXPECT_EQ(e.Categorie + "|" + e.Priorite + "|" + e.Information + "|" + e.Detail + "|" + std::to_string(e.Niveau),
-            "Application|Avertissement|Options modifiées par le fichier " + fichier + "|PageDebogageServiceWeb = TRUE|1");
+  EXPECT_EQ(
+      e.Categorie + "|" + e.Priorite + "|" + e.Information + "|" + e.Detail + "|" + std::to_string(e.Niveau),
+      "Application|Avertissement|Options modifiées par le fichier " + fichier + "|PageDebogageServiceWeb = TRUE|1");
 }
 
 }  // namespace

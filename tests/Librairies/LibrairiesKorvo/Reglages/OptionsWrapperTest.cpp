@@ -1,16 +1,16 @@
-#include "Reglages/OptionsWrapper.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapper.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>
 
-#include "CmdLine.h"
 #include "DossierTemporaire.h"
-#include "GestionMessageSimple.h"
-#include "Reglages/FonctionnaliteZK.h"
-#include "Reglages/OptionsWrapperDebug.h"
-#include "Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/CmdLine.h"
+#include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Reglages/FonctionnaliteZK.h"
+#include "Librairies/LibrairiesKorvo/Reglages/OptionsWrapperDebug.h"
+#include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 
 namespace korvo {
 namespace {
@@ -41,7 +41,8 @@ class TEditeurEssai : public TObjetInterfacable, public virtual IOptionSaisiesDi
   KORVO_INTERFACES(TObjetInterfacable, IOptionSaisiesDiverses)
  public:
   TEditeurEssai() : TObjetInterfacable(true) {}
-  bool SaisirOption(TypeValeurProp& v, const std::string& titre, int32_t, const std::vector<std::string>&, TObjet*) override {
+  bool SaisirOption(TypeValeurProp& v, const std::string& titre, int32_t, const std::vector<std::string>&,
+                    TObjet*) override {
     Titres.push_back(titre);
     v = TypeValeurProp(42);
     return true;

@@ -1,8 +1,8 @@
-#include "Reglages/Proprietes.h"
+#include "Librairies/LibrairiesKorvo/Reglages/Proprietes.h"
 
 #include <gtest/gtest.h>
 
-#include "Flux.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 
 namespace korvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 
 #include <gtest/gtest.h>
 
-#include "Reglages/EncodageSetOf.h"
+#include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
 
 namespace korvo {
 namespace {
@@ -67,10 +67,10 @@ TEST(SauvegardeurXML, FormeEcrite) {
   p.AffecterSet("E", s, 32);
   auto doc = Document();
   TSauvegardeurXML::EcrireXML(p, doc->Racine());
-  EXPECT_EQ(doc->Racine().Xml(),
-            "<Options><Set nom=\"E\">0102" + std::string(60, '0') + "</Set>"
-            "<Proprietes nom=\"Fenetre\"><Integer nom=\"Largeur\" val=\"640\"/></Proprietes>"
-            "<Boolean nom=\"Visible\" val=\"-1\"/></Options>");
+  EXPECT_EQ(doc->Racine().Xml(), "<Options><Set nom=\"E\">0102" + std::string(60, '0') +
+                                     "</Set>"
+                                     "<Proprietes nom=\"Fenetre\"><Integer nom=\"Largeur\" val=\"640\"/></Proprietes>"
+                                     "<Boolean nom=\"Visible\" val=\"-1\"/></Options>");
 }
 
 TEST(SauvegardeurXML, LectureTolerantsEtErreurs) {

@@ -1,9 +1,9 @@
-#include "Textes/EntiteSgml.h"
+#include "Librairies/LibrairiesKorvo/Textes/EntiteSgml.h"
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "Textes/TraductionTextes.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
 
 namespace korvo {
 namespace {
@@ -74,10 +74,8 @@ TEST(TraductionTextes, CouperLignes) {
     const char* Attendu;
   };
   const Cas cas[] = {
-      {"aaaa bbbb", 6, "aaaa \r\nbbbb"},
-      {"court", 10, "court"},
-      {"aaaaaaaa", 3, "aaa\r\naaa\r\naa"},
-      {"aa bb cc\r\ndd ee", 5, "aa \r\nbb cc\r\ndd ee"},
+      {"aaaa bbbb", 6, "aaaa \r\nbbbb"},   {"court", 10, "court"},
+      {"aaaaaaaa", 3, "aaa\r\naaa\r\naa"}, {"aa bb cc\r\ndd ee", 5, "aa \r\nbb cc\r\ndd ee"},
       {"éééé éé", 5, "éééé \r\néé"},
   };
   for (const auto& c : cas) EXPECT_EQ(CouperLignesDefaut(c.Texte, c.Largeur), c.Attendu) << c.Texte;

@@ -1,9 +1,9 @@
-#include "Textes/UrlDecomposee.h"
+#include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
 
 #include <gtest/gtest.h>
 
-#include "ExceptionWinhttp.h"
-#include "Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/ExceptionWinhttp.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
 
 namespace korvo {
 namespace {

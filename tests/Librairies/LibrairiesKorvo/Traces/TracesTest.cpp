@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "DossierTemporaire.h"
-#include "Traces/ConversionsTrace.h"
-#include "Traces/TraceSimple.h"
-#include "Traces/Traceur.h"
+#include "Librairies/LibrairiesKorvo/Traces/ConversionsTrace.h"
+#include "Librairies/LibrairiesKorvo/Traces/TraceSimple.h"
+#include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 
 namespace korvo {
 namespace {
@@ -81,7 +81,8 @@ TEST(TraceSimple, LevelsControlMessagesAndNames) {
     EXPECT_EQ(TTraceSimple::ChercherTrace("Reseau"), &trace);
   }
   EXPECT_EQ(TTraceSimple::ChercherTrace("Reseau"), nullptr);
-  EXPECT_EQ(Lire(fichier), "Trace activée (3).\r\nTrace activée (1).\r\n  niveau 1\r\n  4/x\r\n  Trace désactivée.\r\n");
+  EXPECT_EQ(Lire(fichier),
+            "Trace activée (3).\r\nTrace activée (1).\r\n  niveau 1\r\n  4/x\r\n  Trace désactivée.\r\n");
 }
 
 TEST(TraceSimple, DatedLinesAndEffacer) {
@@ -108,8 +109,10 @@ TEST(TraceSimple, LevelReadFromTheRegistry) {
   trace.ActiverSelonRegistre();
   EXPECT_EQ(trace.NiveauActivation(), 2);
   EXPECT_EQ(LireNiveauTraceRegistre("Absente"), 0);
-  if (ancien.empty()) unsetenv("KORVO_DOSSIER_CONFIGURATION");
-  else setenv("KORVO_DOSSIER_CONFIGURATION", ancien.c_str(), 1);
+  if (ancien.empty())
+    unsetenv("KORVO_DOSSIER_CONFIGURATION");
+  else
+    setenv("KORVO_DOSSIER_CONFIGURATION", ancien.c_str(), 1);
 }
 
 TEST(ConversionsTrace, FileNamesAndTraceTexts) {

@@ -5,12 +5,12 @@
 #include <map>
 #include <sstream>
 
-#include "Chaine.h"
-#include "Cryptographie/Cryptographie.h"
 #include "DossierTemporaire.h"
-#include "Traductions/ChangementDeLangue.h"
-#include "Traductions/DictionnaireTraductions.h"
-#include "Traductions/TableTraductions.h"
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Traductions/ChangementDeLangue.h"
+#include "Librairies/LibrairiesKorvo/Traductions/DictionnaireTraductions.h"
+#include "Librairies/LibrairiesKorvo/Traductions/TableTraductions.h"
 
 namespace korvo {
 namespace {
@@ -32,13 +32,15 @@ void Ecrire(const fs::path& chemin, const std::string& texte) { std::ofstream(ch
 std::string Module(const std::string& bonjour) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CHAINES>\n"
          "<chaine cle=\"ChangementDeLangue_RS_LocaleModuleDeRessources\">2057</chaine>\n"
-         "<chaine cle=\"EssaiTraductions_RS_Traduite\">" + bonjour + "</chaine>\n</CHAINES>\n";
+         "<chaine cle=\"EssaiTraductions_RS_Traduite\">" +
+         bonjour + "</chaine>\n</CHAINES>\n";
 }
 
 TEST(TableTraductions, DocumentEntitiesLineBreaksAndCase) {
   TTableTraductions table;
-  table.ChargerDocument("<CHAINES><chaine cle=\"U_RS_A\">&#233;t&#233;\nsuite</chaine>"
-                        "<chaine cle=\"u_rs_a\">second</chaine><autre cle=\"U_RS_B\">b</autre></CHAINES>");
+  table.ChargerDocument(
+      "<CHAINES><chaine cle=\"U_RS_A\">&#233;t&#233;\nsuite</chaine>"
+      "<chaine cle=\"u_rs_a\">second</chaine><autre cle=\"U_RS_B\">b</autre></CHAINES>");
   ASSERT_EQ(table.NombreArticles(), 2);
   EXPECT_EQ(table.ChercherTraduction("U_RS_A")->Valeur, "été\r\nsuite");
   EXPECT_EQ(table.ChercherTraduction("U_RS_A")->Cle, "U_RS_A");  // the first of the two stays
@@ -115,7 +117,8 @@ TEST_F(ConfigLng, MissingModulesAndFaultyFiles) {
 }
 
 TEST_F(ConfigLng, SpecialLinesNeedALineBreakBefore) {
-  Ecrire(FDossier / "Config.lng", "Defaut=ZkFR.dll\r\nCheminMiseAJour=http://s/l/\r\nMenuChangementDeLangue=Visible\r\n");
+  Ecrire(FDossier / "Config.lng",
+         "Defaut=ZkFR.dll\r\nCheminMiseAJour=http://s/l/\r\nMenuChangementDeLangue=Visible\r\n");
   TChangementDeLangue changement(FDossier.Chemin().string());
   EXPECT_EQ(changement.LireCheminMiseAJour(), "http://s/l/");
   EXPECT_TRUE(changement.MenuChangementDeLangueAutorise());

@@ -1,11 +1,11 @@
-#include "Xml/DocumentXml.h"
+#include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "DossierTemporaire.h"
-#include "Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 
 namespace korvo {
 namespace {
@@ -87,8 +87,8 @@ TEST(DocumentXml, TreeEditingKeepsTextNodesApart) {
 }
 
 TEST(DocumentXml, XPathWithNamespaces) {
-  auto doc = TDocumentXml::Charger(
-      "<r xmlns:k=\"urn:korvo\"><k:a n=\"1\">un</k:a><k:a n=\"2\">deux</k:a><b>été</b></r>");
+  auto doc =
+      TDocumentXml::Charger("<r xmlns:k=\"urn:korvo\"><k:a n=\"1\">un</k:a><k:a n=\"2\">deux</k:a><b>été</b></r>");
   doc->AjouterEspaceDeNoms("k", "urn:korvo");
   TNoeudXml r = doc->Racine();
   EXPECT_EQ(r.Selectionner("k:a").size(), 2u);

@@ -1,4 +1,4 @@
-#include "Xml/XMLFormateur.h"
+#include "Librairies/LibrairiesKorvo/Xml/XMLFormateur.h"
 
 #include <gtest/gtest.h>
 

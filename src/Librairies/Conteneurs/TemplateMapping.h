@@ -1,0 +1,256 @@
+// TTemplateMapping<K, V>: the value-semantics dictionary record with unique keys, slot reuse, an optional
+// reverse lookup by value and snapshot iterators, from which every mapping record is declared.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Librairies/Conteneurs/Dichotomie.h"
+#include "Librairies/Conteneurs/OrdreNaturel.h"
+
+namespace korvo {
+
+template <class K, class V, class OrdreCle = TOrdreNaturel<K>, class OrdreValeur = TOrdreNaturel<V>>
+requires OrdreDe<OrdreCle, K> && OrdreDe<OrdreValeur, V>
+class TTemplateMapping {
+ public:
+  struct TAssoc {
+    K Cle{};
+    V Valeur{};
+  };
+  using TTabAssocs = std::vector<TAssoc>;
+  using TTabIndex = std::vector<int32_t>;
+
+  // A walk over the pairs as they were when it was created, in key order or (with the reverse lookup) in value
+  // order, forward or reverse. Current gives the key (TIterateurMappingClef) or the value (TIterateurMappingValeur).
+  class TIterateurMapping {
+   public:
+    TIterateurMapping(const TTemplateMapping& AMapping, bool ATriParValeur, bool AReverse)
+        : FIndex(ATriParValeur && AMapping.AvecLookupInverse ? AMapping.IndexParValeur : AMapping.IndexParCle),
+          FAssocs(AMapping.Assocs),
+          FReverse(AReverse) {
+      FIndexCourant = AReverse ? AMapping.Count() : -1;
+      FLimIndex = AReverse ? 0 : AMapping.Count() - 1;
+    }
+    bool MoveNext() {
+      if (FIndexCourant == FLimIndex) return false;
+      FIndexCourant += FReverse ? -1 : 1;
+      return true;
+    }
+
+   protected:
+    const TAssoc& Courant() const {
+      return (*FAssocs)[static_cast<size_t>((*FIndex)[static_cast<size_t>(FIndexCourant)])];
+    }
+
+   private:
+    std::shared_ptr<TTabIndex> FIndex;
+    std::shared_ptr<TTabAssocs> FAssocs;
+    int32_t FLimIndex = 0;
+    int32_t FIndexCourant = -1;
+    bool FReverse;
+  };
+
+  // Range-for support: for (K k : *mapping.Keys(false, false)).
+  template <class It>
+  struct TPlage {
+    It* FIt;
+    bool operator!=(std::default_sentinel_t) const { return FAvance; }
+    void operator++() { FAvance = FIt->MoveNext(); }
+    auto operator*() const { return FIt->Current(); }
+    bool FAvance = true;
+  };
+
+  class TIterateurMappingClef : public TIterateurMapping {
+   public:
+    using TIterateurMapping::TIterateurMapping;
+    K Current() const { return this->Courant().Cle; }
+    TPlage<TIterateurMappingClef> begin() { return {this, this->MoveNext()}; }
+    std::default_sentinel_t end() const { return {}; }
+  };
+  class TIterateurMappingValeur : public TIterateurMapping {
+   public:
+    using TIterateurMapping::TIterateurMapping;
+    V Current() const { return this->Courant().Valeur; }
+    TPlage<TIterateurMappingValeur> begin() { return {this, this->MoveNext()}; }
+    std::default_sentinel_t end() const { return {}; }
+  };
+
+  void Init(bool AAvecLookupInverse) {
+    AvecLookupInverse = AAvecLookupInverse;
+    Clear();
+  }
+  // The counts return to 0 and the freed-slot stack is released; the other arrays keep their storage.
+  void Clear() {
+    Trous = std::make_shared<TTabIndex>();
+    NbAssocs = 0;
+    NbAssocsIndexees = 0;
+  }
+  void Assign(const TTemplateMapping& ASource) {
+    if (this == &ASource) return;
+    const bool inverse = ASource.AvecLookupInverse;
+    const TTemplateMapping source = ASource;  // shares; the copies below are private
+    AvecLookupInverse = inverse;
+    Clear();
+    Assocs = std::make_shared<TTabAssocs>(*source.Assocs);
+    Trous = std::make_shared<TTabIndex>(*source.Trous);
+    IndexParCle = std::make_shared<TTabIndex>(*source.IndexParCle);
+    IndexParValeur = std::make_shared<TTabIndex>(*source.IndexParValeur);
+    NbAssocs = source.NbAssocs;
+    NbAssocsIndexees = source.NbAssocsIndexees;
+  }
+
+  V GetValue(const K& ACle) const {
+    int32_t p;
+    return ChercherCle(ACle, p) ? Slot(p).Valeur : V{};
+  }
+  bool TryGetValue(const K& ACle, V& AValeur) const {
+    int32_t p;
+    if (!ChercherCle(ACle, p)) return false;
+    AValeur = Slot(p).Valeur;
+    return true;
+  }
+  void SetValue(const K& ACle, const V& AValeur) {
+    int32_t p;
+    if (!ChercherCle(ACle, p)) {
+      Inserer(p, ACle, AValeur);
+      return;
+    }
+    const int32_t slot = (*IndexParCle)[static_cast<size_t>(p)];
+    if (!AvecLookupInverse) {
+      Privee(Assocs)[static_cast<size_t>(slot)].Valeur = AValeur;
+      return;
+    }
+    const int32_t pv = PositionValeur(ACle, Slot(p).Valeur);
+    Retirer(IndexParCle, p);
+    Retirer(IndexParValeur, pv);
+    --NbAssocsIndexees;
+    Privee(Assocs)[static_cast<size_t>(slot)].Valeur = AValeur;
+    ChercherCle(ACle, p);
+    const int32_t nv = PositionValeur(ACle, AValeur);
+    Placer(IndexParCle, p, slot);
+    Placer(IndexParValeur, nv, slot);
+    ++NbAssocsIndexees;
+  }
+  void DelKey(const K& ACle) {
+    int32_t p;
+    if (!ChercherCle(ACle, p)) return;
+    const int32_t slot = (*IndexParCle)[static_cast<size_t>(p)];
+    const int32_t pv = AvecLookupInverse ? PositionValeur(ACle, Slot(p).Valeur) : -1;
+    Retirer(IndexParCle, p);
+    if (AvecLookupInverse) Retirer(IndexParValeur, pv);
+    --NbAssocsIndexees;
+    Privee(Assocs)[static_cast<size_t>(slot)].Valeur = V{};
+    const auto haut = static_cast<size_t>(NbAssocs - NbAssocsIndexees - 1);
+    TTabIndex& trous = Privee(Trous);
+    if (trous.size() <= haut) trous.resize(haut + 10);
+    trous[haut] = slot;
+  }
+  bool HasKey(const K& ACle) const {
+    int32_t p;
+    return ChercherCle(ACle, p);
+  }
+  // The smallest key holding the value (needs the reverse lookup).
+  bool HasValue(const V& AValeur, K& ACle) const {
+    int32_t p;
+    if (!ChercherPremierDichotomie(
+            0, NbAssocsIndexees, [&](int32_t i) { return OrdreValeur::Comparer(SlotValeur(i).Valeur, AValeur); }, p))
+      return false;
+    ACle = SlotValeur(p).Cle;
+    return true;
+  }
+  bool HasValue(const V& AValeur) const {
+    K cle;
+    return HasValue(AValeur, cle);
+  }
+
+  std::unique_ptr<TIterateurMappingClef> Keys(bool ATriParValeur, bool AReverse) const {
+    return std::make_unique<TIterateurMappingClef>(*this, ATriParValeur, AReverse);
+  }
+  std::unique_ptr<TIterateurMappingValeur> Values(bool ATriParValeur, bool AReverse) const {
+    return std::make_unique<TIterateurMappingValeur>(*this, ATriParValeur, AReverse);
+  }
+
+  int32_t Count() const { return NbAssocsIndexees; }
+  // Positions are not checked.
+  K KeyOfIndex(int32_t AIndice, bool AParValeur) const {
+    return AParValeur ? SlotValeur(AIndice).Cle : Slot(AIndice).Cle;
+  }
+  V ValueOfIndex(int32_t AIndice, bool AParValeur) const {
+    return AParValeur ? SlotValeur(AIndice).Valeur : Slot(AIndice).Valeur;
+  }
+  int32_t IndexOf(const K& ACle) const {
+    int32_t p;
+    return ChercherCle(ACle, p) ? p : -1;
+  }
+
+  // The record's fields, shared between copies until one of them writes.
+  std::shared_ptr<TTabAssocs> Assocs = std::make_shared<TTabAssocs>();
+  std::shared_ptr<TTabIndex> Trous = std::make_shared<TTabIndex>();
+  std::shared_ptr<TTabIndex> IndexParCle = std::make_shared<TTabIndex>();
+  std::shared_ptr<TTabIndex> IndexParValeur = std::make_shared<TTabIndex>();
+  int32_t NbAssocs = 0;
+  int32_t NbAssocsIndexees = 0;
+  bool AvecLookupInverse = false;
+
+ private:
+  const TAssoc& Slot(int32_t p) const { return (*Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])]; }
+  const TAssoc& SlotValeur(int32_t p) const {
+    return (*Assocs)[static_cast<size_t>((*IndexParValeur)[static_cast<size_t>(p)])];
+  }
+  template <class A>
+  static A& Privee(std::shared_ptr<A>& tableau) {
+    if (tableau.use_count() > 1) tableau = std::make_shared<A>(*tableau);
+    return *tableau;
+  }
+
+  bool ChercherCle(const K& ACle, int32_t& APos) const {
+    return ChercherDichotomie(
+        0, NbAssocsIndexees, [&](int32_t i) { return OrdreCle::Comparer(Slot(i).Cle, ACle); }, APos);
+  }
+  // Position of the pair in the value index (value, then key): its place or where it would go.
+  int32_t PositionValeur(const K& ACle, const V& AValeur) const {
+    int32_t p;
+    ChercherDichotomie(
+        0, NbAssocsIndexees,
+        [&](int32_t i) {
+          const TAssoc& a = SlotValeur(i);
+          const int c = OrdreValeur::Comparer(a.Valeur, AValeur);
+          return c != 0 ? c : OrdreCle::Comparer(a.Cle, ACle);
+        },
+        p);
+    return p;
+  }
+  void Placer(std::shared_ptr<TTabIndex>& index, int32_t pos, int32_t slot) {
+    TTabIndex& t = Privee(index);
+    if (static_cast<int32_t>(t.size()) <= NbAssocsIndexees) t.resize(t.size() + 10);
+    std::move_backward(t.begin() + pos, t.begin() + NbAssocsIndexees, t.begin() + NbAssocsIndexees + 1);
+    t[static_cast<size_t>(pos)] = slot;
+  }
+  void Retirer(std::shared_ptr<TTabIndex>& index, int32_t pos) {
+    TTabIndex& t = Privee(index);
+    std::move(t.begin() + pos + 1, t.begin() + NbAssocsIndexees, t.begin() + pos);
+  }
+  void Inserer(int32_t APos, const K& ACle, const V& AValeur) {
+    int32_t slot;
+    if (NbAssocs > NbAssocsIndexees) {
+      slot = (*Trous)[static_cast<size_t>(NbAssocs - NbAssocsIndexees - 1)];
+    } else {
+      slot = NbAssocs;
+      TTabAssocs& a = Privee(Assocs);
+      if (static_cast<int32_t>(a.size()) <= slot) a.resize(a.size() + 10);
+      ++NbAssocs;
+    }
+    Privee(Assocs)[static_cast<size_t>(slot)] = TAssoc{ACle, AValeur};
+    const int32_t pv = AvecLookupInverse ? PositionValeur(ACle, AValeur) : 0;
+    Placer(IndexParCle, APos, slot);
+    if (AvecLookupInverse) Placer(IndexParValeur, pv, slot);
+    ++NbAssocsIndexees;
+  }
+};
+
+}  // namespace korvo

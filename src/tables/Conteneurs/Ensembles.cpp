@@ -1,9 +1,0 @@
-#include "Ensembles.h"
-
-namespace korvo {
-
-template class TypeEnsemble<uint32_t>;
-template class TypeEnsemble<TDateTime>;
-template class TypeEnsemble<std::string>;
-
-}  // namespace korvo

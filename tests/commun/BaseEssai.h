@@ -1,0 +1,79 @@
+// Test fixtures: a base of counter blocks whose commands append a value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bases/NetBase.h"
+
+namespace korvo::tests {
+
+class TNetCompteur : public TCustomNetDonnee {
+  KORVO_CLASSE(TNetCompteur, TCustomNetDonnee)
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  void Serialiser(IFormatter* f, TypeClasseFormatSerialisation) override {
+    f->EcrireLongInt(static_cast<int32_t>(Valeurs.size()));
+    for (int32_t v : Valeurs) f->EcrireLongInt(v);
+  }
+  void Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) override {
+    Valeurs.clear();
+    int32_t n = 0;
+    f->LireLongInt(n);
+    if (n < 0 || n > f->GetFlux()->Restant() / 4) TCustomFormateur::ErreurLecture();
+    Valeurs.resize(static_cast<size_t>(n));
+    for (int32_t& v : Valeurs) f->LireLongInt(v);
+  }
+  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  std::vector<int32_t> Valeurs;
+};
+
+class TCommandeAjout : public TCommandeModification {
+  KORVO_SERIALISABLE(TCommandeAjout, TCommandeModification)
+ public:
+  explicit TCommandeAjout(bool libererSurZero = false) : TCommandeModification(libererSurZero) {}
+  TCommandeAjout(TCustomNetDonnee* donnee, int32_t valeur)
+      : TCommandeModification(donnee, ACS_EcritureDansFichier | ACS_DiffusionClient), Valeur(valeur) {}
+  void Serialiser(IFormatter* f, TypeClasseFormatSerialisation format) override {
+    TCommandeModification::Serialiser(f, format);
+    f->EcrireLongInt(Valeur);
+  }
+  void Deserialiser(IFormatter* f, TypeClasseFormatSerialisation format) override {
+    TCommandeModification::Deserialiser(f, format);
+    f->LireLongInt(Valeur);
+  }
+  int32_t Valeur = 0;
+};
+
+inline TRef<IResultat> TNetCompteur::AppliquerCommande(TCommandeModification* commande) {
+  auto* ajout = dynamic_cast<TCommandeAjout*>(commande);
+  if (!ajout) return CreerErreur("commande inattendue");
+  if (ajout->Valeur < 0) return CreerErreur("valeur refusée");
+  Valeurs.push_back(ajout->Valeur);
+  return nullptr;
+}
+
+// Two counter blocks "UN" and "DEUX".
+class TBaseCompteurs : public TNetBase {
+ public:
+  TBaseCompteurs() {
+    DeclarerMetaInfoClasse<TCommandeAjout>();
+    Un = CreerNetDonnee<TNetCompteur>("UN");
+    Deux = CreerNetDonnee<TNetCompteur>("DEUX");
+  }
+  void Reinitialiser() override {
+    Un->Valeurs.clear();
+    Deux->Valeurs.clear();
+  }
+  // Applies and appends one command.
+  void Ajouter(TNetCompteur* compteur, int32_t valeur) {
+    TCommandeAjout commande(compteur, valeur);
+    compteur->AppliquerCommande(&commande);
+    EnregistrerCommande(&commande, false);
+  }
+  TNetCompteur* Un;
+  TNetCompteur* Deux;
+};
+
+}  // namespace korvo::tests

@@ -1,0 +1,66 @@
+"""The layering check on small planted trees: what it refuses, with the offending line, and what it lets pass."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), '..', '..', 'scripts', 'verifier-couches')
+
+COUCHES = 'basse|src/basse|\nhaute|src/haute|basse,Boost::headers\n'
+
+
+class VerifierCouches(unittest.TestCase):
+
+    def arbre(self, fichiers):
+        racine = tempfile.mkdtemp()
+        self.addCleanup(lambda: subprocess.run(['rm', '-rf', racine]))
+        base = {
+            'src/basse/Outil.h': '#pragma once\n',
+            'src/haute/Service.h': '#pragma once\n#include "basse/Outil.h"\n',
+            'tests/haute/ServiceTest.cpp': '#include "haute/Service.h"\n#include "AideEssai.h"\n',
+            'tests/haute/AideEssai.h': '#pragma once\n',
+            'tests/commun/DossierTemporaire.h': '#pragma once\n',
+        }
+        base.update(fichiers)
+        for chemin, texte in base.items():
+            complet = os.path.join(racine, chemin)
+            os.makedirs(os.path.dirname(complet), exist_ok=True)
+            with open(complet, 'w') as f:
+                f.write(texte)
+        with open(os.path.join(racine, 'couches.txt'), 'w') as f:
+            f.write(COUCHES)
+        return racine
+
+    def lancer(self, racine):
+        r = subprocess.run([sys.executable, SCRIPT, '--couches', os.path.join(racine, 'couches.txt'),
+                            '--racine', racine], capture_output=True, text=True)
+        return r.returncode, r.stdout
+
+    def test_arbre_conforme(self):
+        self.assertEqual(self.lancer(self.arbre({})), (0, ''))
+
+    def test_refus(self):
+        cas = [
+            ('inclusion montante', {'src/basse/Outil.cpp': '#include "haute/Service.h"\n'},
+             'src/basse/Outil.cpp:1: include of a higher library (basse does not link haute): #include "haute/Service.h"'),
+            ('nom utilise deux fois', {'tests/commun/haute/Service.h': '#pragma once\n'},
+             'tests/haute/ServiceTest.cpp:1: header name used twice'),
+            ('sortie de l\'arbre', {'fuzz/cible.cpp': '#include "../tests/haute/AideEssai.h"\n'},
+             'fuzz/cible.cpp:1: include climbing out of its tree'),
+            ('nom du seul dossier', {'src/haute/Service.cpp': '#include "Service.h"\n'},
+             'src/haute/Service.cpp:1: include by a name that only its own folder resolves'),
+            ('fichier absent', {'src/haute/Autre.cpp': '#include "haute/Absent.h"\n'},
+             'src/haute/Autre.cpp:1: included file not found'),
+        ]
+        for nom, plante, attendu in cas:
+            with self.subTest(nom):
+                code, sortie = self.lancer(self.arbre(plante))
+                self.assertEqual(code, 1)
+                self.assertIn(attendu, sortie)
+                self.assertEqual(len(sortie.splitlines()), 1, sortie)
+
+
+if __name__ == '__main__':
+    unittest.main()
