@@ -1,23 +1,14 @@
 // The signals of a base being loaded or unloaded by a connection, sent to the server (network orders without
-// answer), and the server interface that receives them (IServeur, GetInterfaceServeur).
+// answer), received by the server interface (IServeur).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "bases/I_Serveur.h"
 #include "bases/OrdreReseau.h"
 
 namespace korvo {
-
-class IServeur : public virtual IInterface {
-  KORVO_INTERFACE(IServeur, "{E4A90C37-6B12-4D5F-8C79-2F03B61D8A45}")
- public:
-  // Records the genre of base that the connection asks for and relays the request to the connection when the
-  // genre is below 2 and the connection is known.
-  virtual void SignalerDemandeBase(uint32_t identifiantConnexion, uint8_t genre, const std::string& nomBase) = 0;
-};
-
-KORVO_ACCESSEUR_EXTENSION(GetInterfaceServeur, IServeur)
 
 // Request part after the common part: the connection identifier, the base name, the genre of base asked for
 // (a 32-bit value of which only the low byte is kept on reading).

@@ -1,0 +1,130 @@
+#include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
+
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "serialisation/BinaryFormatter.h"
+
+namespace korvo {
+
+namespace {
+
+template <class F>
+std::vector<uint8_t> EcrireCorps(F&& ecrire) {
+  TMemoryStream flux;
+  TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  ecrire(*formateur);
+  return flux.Bytes();
+}
+
+// Runs the reading on a formatter that raises on a short read; false on any read error.
+template <class F>
+bool LireCorps(std::span<const uint8_t> corps, F&& lire) {
+  TMemoryStream flux;
+  if (!corps.empty()) flux.WriteBuffer(corps.data(), static_cast<int64_t>(corps.size()));
+  flux.SetPosition(0);
+  try {
+    TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    formateur->SetAvecExceptions(true);
+    return lire(*formateur);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+  std::vector<uint8_t> octets(kTailleEnteteEnregistrement + corps.size());
+  uint8_t* p = octets.data();
+  p[0] = static_cast<uint8_t>(entete.NumeroOrdre);
+  p[1] = static_cast<uint8_t>(entete.NumeroOrdre >> 8);
+  p[2] = entete.Genre;
+  p[3] = 0;
+  const uint32_t options = entete.Options & kMasqueOptionsTransmises;
+  for (int i = 0; i < 4; ++i) {
+    p[4 + i] = static_cast<uint8_t>(entete.IdRequete >> (8 * i));
+    p[8 + i] = static_cast<uint8_t>(options >> (8 * i));
+  }
+  if (!corps.empty()) std::copy(corps.begin(), corps.end(), octets.begin() + kTailleEnteteEnregistrement);
+  return octets;
+}
+
+bool LireEnregistrement(std::span<const uint8_t> octets, TypeEnteteEnregistrement& entete,
+                        std::span<const uint8_t>& corps) {
+  if (octets.size() < kTailleEnteteEnregistrement) return false;
+  const uint8_t* p = octets.data();
+  if (p[2] > GEN_Refus || p[3] != 0) return false;
+  entete.NumeroOrdre = static_cast<uint16_t>(p[0] | p[1] << 8);
+  entete.Genre = static_cast<TypeGenreEnregistrement>(p[2]);
+  entete.IdRequete = 0;
+  entete.Options = 0;
+  for (int i = 0; i < 4; ++i) {
+    entete.IdRequete |= static_cast<uint32_t>(p[4 + i]) << (8 * i);
+    entete.Options |= static_cast<uint32_t>(p[8 + i]) << (8 * i);
+  }
+  entete.Options &= kMasqueOptionsTransmises;
+  corps = octets.subspan(kTailleEnteteEnregistrement);
+  return true;
+}
+
+std::vector<uint8_t> EcrirePresentation(const TypeOrdrePresentation& ordre) {
+  return EcrireCorps([&](TBinaryFormatter& f) {
+    f.EcrireLongWord(ordre.Protocole);
+    f.EcrireBuffer(&ordre.VersionServeur.NomApplication, sizeof(ordre.VersionServeur.NomApplication));
+    f.EcrireLongWord(ordre.VersionServeur.NoVersion);
+    f.EcrireLongWord(ordre.VersionServeur.NoSousVersion);
+    f.EcrireLongWord(ordre.VersionServeur.NoRelease);
+    f.EcrireLongWord(ordre.VersionServeur.NoSousRelease);
+    f.EcrireString(ordre.NomApplication);
+    f.EcrireByte(ordre.GenreApplication);
+    f.EcrireByte(ordre.GenreProduit);
+    f.EcrireLongWord(ordre.IdentConnexion);
+  });
+}
+
+bool LirePresentation(std::span<const uint8_t> corps, TypeOrdrePresentation& ordre) {
+  return LireCorps(corps, [&](TBinaryFormatter& f) {
+    f.LireLongWord(ordre.Protocole);
+    f.LireBuffer(&ordre.VersionServeur.NomApplication, sizeof(ordre.VersionServeur.NomApplication));
+    f.LireLongWord(ordre.VersionServeur.NoVersion);
+    f.LireLongWord(ordre.VersionServeur.NoSousVersion);
+    f.LireLongWord(ordre.VersionServeur.NoRelease);
+    f.LireLongWord(ordre.VersionServeur.NoSousRelease);
+    f.LireString(ordre.NomApplication);
+    f.LireByte(ordre.GenreApplication);
+    f.LireByte(ordre.GenreProduit);
+    f.LireLongWord(ordre.IdentConnexion);
+    return true;
+  });
+}
+
+std::vector<uint8_t> EcrireDeconnexion(const TypeOrdreDeconnexion& ordre) {
+  return EcrireCorps([&](TBinaryFormatter& f) {
+    f.EcrireByte(ordre.Motif);
+    f.EcrireLongInt(ordre.Jours);
+  });
+}
+
+bool LireDeconnexion(std::span<const uint8_t> corps, TypeOrdreDeconnexion& ordre) {
+  return LireCorps(corps, [&](TBinaryFormatter& f) {
+    uint8_t motif = 0;
+    f.LireByte(motif);
+    f.LireLongInt(ordre.Jours);
+    if (motif > MDA_Exclusion || ordre.Jours < 0) return false;
+    ordre.Motif = static_cast<TypeModeDeconnexionApplicatif>(motif);
+    return true;
+  });
+}
+
+std::vector<uint8_t> EcrireCommunicationPrete(const TypeOrdreCommunicationPrete& ordre) {
+  return EcrireCorps([&](TBinaryFormatter& f) { f.EcrireLongWord(ordre.IdentConnexion); });
+}
+
+bool LireCommunicationPrete(std::span<const uint8_t> corps, TypeOrdreCommunicationPrete& ordre) {
+  return LireCorps(corps, [&](TBinaryFormatter& f) {
+    f.LireLongWord(ordre.IdentConnexion);
+    return true;
+  });
+}
+
+}  // namespace korvo

@@ -1,0 +1,17 @@
+#include "Librairies/ReseauKorvo/JournalReseau.h"
+
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+
+namespace korvo {
+
+void JournaliserReseau(TypePrioriteJournalReseau priorite, const std::string& infos, const std::string& detail) {
+  TRef<IJournauxEvenements> journaux = GetJournauxEvenements();
+  if (!journaux) return;
+  const TChaineRessource& texte = priorite == TypePrioriteJournalReseau::Info ? I_JournalEvenements_RS_PrioriteInfo
+                                  : priorite == TypePrioriteJournalReseau::Avertissement
+                                      ? I_JournalEvenements_RS_PrioriteWarning
+                                      : I_JournalEvenements_RS_PrioriteErreur;
+  journaux->EcrireEvenement("Reseau", LireChaine(texte), infos, detail, 1);
+}
+
+}  // namespace korvo

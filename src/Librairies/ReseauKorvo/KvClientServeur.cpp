@@ -1,0 +1,240 @@
+#include "Librairies/ReseauKorvo/KvClientServeur.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
+
+namespace korvo {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+using plateforme::TBoucleEvenements;
+
+KORVO_RS(KvClientServeur, AucuneVerification,
+         "Aucune empreinte ni autorité de certification n'est donnée pour vérifier le serveur %s");
+
+// The connection attempt: the handlers find its owner only while the attempt is current.
+struct TKvClientServeur::TImpl {
+  explicit TImpl(asio::io_context& contexte) : Resolveur(contexte), Socket(contexte), Delai(contexte) {}
+  TKvClientServeur* Proprietaire = nullptr;
+  tcp::resolver Resolveur;
+  tcp::socket Socket;
+  asio::steady_timer Delai;
+};
+
+TKvClientServeur::TKvClientServeur(bool libererAZero) : TObjetInterfacable(libererAZero) {}
+
+TKvClientServeur::~TKvClientServeur() { Fermer(); }
+
+bool TKvClientServeur::EstActif() const { return FConnexionEnCours || (FLien && !FLien->EstFerme()); }
+
+void TKvClientServeur::Activer(TContexteActivation& contexte) {
+  plateforme::VerifierThreadPrincipal("TKvClientServeur::Activer");
+  if (EstActif()) return;
+  contexte.FProtocoles = kProtocoleTcp;
+  error_code erreur;
+  const auto adresse = asio::ip::make_address(FParametres.Hote, erreur);
+  const bool enClair = FParametres.EnClairSurBoucleLocale && !erreur && adresse.is_loopback();
+  FTls.reset();
+  if (!enClair) {
+    if (FParametres.EmpreinteServeur)
+      FTls = TContexteTls::ClientEpingle(*FParametres.EmpreinteServeur);
+    else if (!FParametres.FichierAutorite.empty())
+      FTls = TContexteTls::ClientAutorite(FParametres.FichierAutorite);
+    else
+      throw EErreurTls(Format(KvClientServeur_RS_AucuneVerification, {FParametres.Hote}));
+  }
+  FPresentation.reset();
+  FPret = false;
+  FVersionRefusee = false;
+  FConnexionEnCours = true;
+  FImpl = std::make_shared<TImpl>(TBoucleEvenements::Principale().Contexte());
+  FImpl->Proprietaire = this;
+  std::shared_ptr<TImpl> impl = FImpl;
+  impl->Delai.expires_after(FParametres.DelaiConnexion);
+  impl->Delai.async_wait([impl](const error_code& e) {
+    if (e || !impl->Proprietaire) return;
+    TKvClientServeur* soi = impl->Proprietaire;
+    if (soi->FConnexionEnCours) {
+      soi->SurEchecConnexion(ETIMEDOUT);
+    } else if (soi->FLien && !soi->FLien->EstSecurise()) {
+      soi->FLien->Fermer(FL_Delai, false, ETIMEDOUT, "délai de sécurisation dépassé");
+    }
+  });
+  impl->Resolveur.async_resolve(
+      FParametres.Hote, FParametres.Port, [impl](const error_code& e, const tcp::resolver::results_type& points) {
+        if (!impl->Proprietaire) return;
+        if (e) {
+          impl->Proprietaire->SurEchecConnexion(e.value());
+          return;
+        }
+        asio::async_connect(impl->Socket, points, [impl](const error_code& e2, const tcp::endpoint&) {
+          if (!impl->Proprietaire) return;
+          if (e2) {
+            impl->Proprietaire->SurEchecConnexion(e2.value());
+            return;
+          }
+          error_code ignoree;
+          impl->Proprietaire->SurConnecte(impl->Socket.release(ignoree));
+        });
+      });
+}
+
+void TKvClientServeur::SurEchecConnexion(int32_t code) {
+  FConnexionEnCours = false;
+  if (FImpl) FImpl->Proprietaire = nullptr;
+  Signaler(TEvenementErreurSocketTCP{this, GES_Connexion, code});
+}
+
+void TKvClientServeur::SurConnecte(int descripteur) {
+  FConnexionEnCours = false;
+  TLienTcp::TRappels rappels;
+  std::weak_ptr<TImpl> tentative = FImpl;
+  rappels.SurTrame = [this, tentative](std::span<const uint8_t> charge) {
+    auto impl = tentative.lock();
+    return impl && impl->Proprietaire == this && SurTrame(charge);
+  };
+  rappels.SurFin = [this, tentative](TypeFinLien fin, int32_t code, const std::string& detail) {
+    auto impl = tentative.lock();
+    if (impl && impl->Proprietaire == this) SurFin(fin, code, detail);
+  };
+  FLien = TLienTcp::Creer(descripteur, FTls, false, std::move(rappels), FTls ? FParametres.Hote : std::string());
+  FLien->SetTailleMaxTrame(FParametres.TailleMaxTrame);
+  FLien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
+  Signaler(TEvenementConnexionServeur{this});
+  InvocateurEvenement<TEvenementChangementActivationTcp>(FEvenements)->Invoquer({this, true});
+  const auto intervalle =
+      std::clamp(FParametres.DelaiMaintien / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
+  FMinuterie = TBoucleEvenements::Principale().ProgrammerMinuterie(intervalle, [this] { Maintenir(); });
+  FLien->Demarrer();
+}
+
+bool TKvClientServeur::SurTrame(std::span<const uint8_t> charge) {
+  TypeEnteteEnregistrement entete;
+  std::span<const uint8_t> corps;
+  const auto mauvaisFormat = [this] {
+    FLien->Fermer(FL_MauvaisFormat, false, 0, "enregistrement illisible");
+    return false;
+  };
+  if (!LireEnregistrement(charge, entete, corps)) return mauvaisFormat();
+  switch (entete.NumeroOrdre) {
+    case OT_Presentation: {
+      TypeOrdrePresentation presentation;
+      if (!LirePresentation(corps, presentation)) return mauvaisFormat();
+      if (presentation.Protocole != kVersionProtocole) {
+        FVersionRefusee = true;
+        Signaler(TEvenementVersionServeurIncompatible{this, presentation.VersionServeur, presentation.Protocole});
+        FLien->Fermer(FL_Fermeture);
+        return false;
+      }
+      FPresentation = presentation;
+      return true;
+    }
+    case OT_CommunicationPrete: {
+      TypeOrdreCommunicationPrete pret;
+      if (!LireCommunicationPrete(corps, pret) || !FPresentation) return mauvaisFormat();
+      FPret = true;
+      Signaler(TEvenementCommunicationTcpPrete{this, pret.IdentConnexion});
+      return FLien && !FLien->EstFerme();
+    }
+    case OT_Deconnexion: {
+      TypeOrdreDeconnexion deconnexion;
+      if (!LireDeconnexion(corps, deconnexion)) return mauvaisFormat();
+      Signaler(TEvenementDeconnexionApplicatif{this, deconnexion.Motif, deconnexion.Jours});
+      if (FLien) FLien->Fermer(FL_Fermeture);
+      return false;
+    }
+    case OT_Maintien:
+      return true;
+    default:
+      if (!FPret) return mauvaisFormat();
+      if (FSurEnregistrement) FSurEnregistrement(entete, corps);
+      return FLien && !FLien->EstFerme();
+  }
+}
+
+void TKvClientServeur::SurFin(TypeFinLien fin, int32_t code, const std::string& detail) {
+  if (FMinuterie) TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterie);
+  FMinuterie = 0;
+  const bool etaitSecurise = FLien && FLien->EstSecurise();
+  FLien.reset();
+  FPret = false;
+  if (FImpl) FImpl->Proprietaire = nullptr;
+  switch (fin) {
+    case FL_MauvaisFormat:
+      Signaler(TEvenementMauvaisFormatEchangeDonnees{this});
+      break;
+    case FL_ErreurTls:
+      JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                        "Connexion au serveur " + FParametres.Hote + " refusée : échec de la sécurisation", detail);
+      Signaler(TEvenementErreurSocketTCP{this, GES_Securite, code});
+      break;
+    case FL_ErreurSocket:
+      Signaler(TEvenementErreurSocketTCP{this, GES_Lecture, code});
+      break;
+    case FL_FileSaturee:
+      Signaler(TEvenementErreurSocketTCP{this, GES_Ecriture, code});
+      break;
+    case FL_Delai:
+      Signaler(TEvenementErreurSocketTCP{this, etaitSecurise ? GES_Lecture : GES_Securite, code});
+      break;
+    default:
+      break;
+  }
+  Signaler(TEvenementDeconnexionServeur{this});
+  InvocateurEvenement<TEvenementChangementActivationTcp>(FEvenements)->Invoquer({this, false});
+}
+
+void TKvClientServeur::Maintenir() {
+  if (!FLien || !FLien->EstSecurise() || FLien->EstFerme()) return;
+  if (TLienTcp::THorloge::now() - FLien->DernierEnvoi() >= FParametres.DelaiMaintien && FLien->OctetsEnFile() == 0)
+    FLien->Envoyer(EcrireEnregistrement({OT_Maintien, GEN_Commande, 0, 0}, {}));
+}
+
+bool TKvClientServeur::Envoyer(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+  if (!FLien || FLien->EstFerme()) return false;
+  FLien->Envoyer(EcrireEnregistrement(entete, corps));
+  return true;
+}
+
+bool TKvClientServeur::EnvoyerOctets(std::span<const uint8_t> octets) {
+  if (!FLien || FLien->EstFerme()) return false;
+  FLien->EnvoyerOctets(octets);
+  return true;
+}
+
+void TKvClientServeur::Desactiver(TContexteDesactivation& contexte) {
+  plateforme::VerifierThreadPrincipal("TKvClientServeur::Desactiver");
+  contexte.FProtocoles = kProtocoleTcp;
+  if (FConnexionEnCours) {
+    FConnexionEnCours = false;
+    if (FImpl) FImpl->Proprietaire = nullptr;
+    error_code ignoree;
+    FImpl->Socket.close(ignoree);
+    return;
+  }
+  if (FLien) FLien->Fermer(FL_Fermeture);
+}
+
+void TKvClientServeur::Fermer() {
+  if (FMinuterie && plateforme::EstThreadPrincipal()) TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterie);
+  FMinuterie = 0;
+  if (FImpl) {
+    FImpl->Proprietaire = nullptr;
+    error_code ignoree;
+    FImpl->Resolveur.cancel();
+    FImpl->Socket.close(ignoree);
+    FImpl->Delai.cancel();
+  }
+  if (FLien) FLien->Fermer();
+  FLien.reset();
+}
+
+}  // namespace korvo

@@ -1,0 +1,102 @@
+// TKvClientServeur: the client side of a TCP link to a server of the protocol. It connects, secures the link
+// with TLS 1.3 (pinned fingerprint or CA file; plain TCP only to a loopback address and only when its settings
+// allow it, never as a fallback), reads the server's PRESENTATION and COMMUNICATION_PRETE, keeps the link alive
+// with MAINTIEN after a silence, and reports what happens as events. Main thread only.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
+#include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "Librairies/ReseauKorvo/LienTcp.h"
+
+namespace korvo {
+
+class TContexteTls;
+
+struct TParametresClientTcp {
+  std::string Hote = "127.0.0.1";
+  std::string Port = "49500";
+  // The server certificate's SHA-256 fingerprint, or else a CA file whose certificates are trusted.
+  std::optional<TypeEmpreinteSha256> EmpreinteServeur;
+  std::filesystem::path FichierAutorite;
+  // Plain TCP to a loopback address (tests).
+  bool EnClairSurBoucleLocale = false;
+  // MAINTIEN is sent after this long without sending anything.
+  std::chrono::milliseconds DelaiMaintien{60'000};
+  // Connection and handshake must be done within this delay.
+  std::chrono::milliseconds DelaiConnexion{10'000};
+  uint32_t TailleMaxTrame = kTailleMaxTrame;
+  size_t TailleMaxFileSortie = size_t{256} << 20;
+};
+
+class TKvClientServeur : public TObjetInterfacable {
+  KORVO_CLASSE(TKvClientServeur, TObjetInterfacable)
+ public:
+  // A record that this side does not handle itself (answers, commands of the server).
+  using TSurEnregistrement =
+      std::function<void(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps)>;
+
+  explicit TKvClientServeur(bool libererAZero = false);
+  ~TKvClientServeur() override;
+
+  TParametresClientTcp& Parametres() { return FParametres; }
+  void SetSurEnregistrement(TSurEnregistrement rappel) { FSurEnregistrement = std::move(rappel); }
+
+  // Starts connecting (asynchronous: the events tell the outcome). Raises EErreurTls when the settings give no
+  // way to check the server (neither fingerprint nor CA file, and no plain loopback link allowed).
+  void Activer(TContexteActivation& contexte);
+  // Closes the link; nothing when inactive.
+  void Desactiver(TContexteDesactivation& contexte);
+  // Whether the TCP link is open or opening.
+  bool EstActif() const;
+  // Whether COMMUNICATION_PRETE came.
+  bool EstPret() const { return FPret; }
+  // The connection identifier the server gave (0 before PRESENTATION).
+  uint32_t GetIdentConnexionDirecte() const { return FPresentation ? FPresentation->IdentConnexion : 0; }
+  const std::optional<TypeOrdrePresentation>& Presentation() const { return FPresentation; }
+
+  // Sends a record on the secured link; false when there is none.
+  bool Envoyer(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
+  // Sends bytes as they are (tools that send a raw frame); false when there is no link.
+  bool EnvoyerOctets(std::span<const uint8_t> octets);
+
+  TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() { return FEvenements; }
+
+ private:
+  struct TImpl;
+  void SurConnecte(int descripteur);
+  void SurEchecConnexion(int32_t code);
+  bool SurTrame(std::span<const uint8_t> charge);
+  void SurFin(TypeFinLien fin, int32_t code, const std::string& detail);
+  void Maintenir();
+  void Fermer();
+  template <class E>
+  void Signaler(const E& evenement) {
+    InvocateurEvenement<E>(FEvenements)->Invoquer(evenement);
+  }
+
+  TGestionnaireInvocateursMultiples FEvenements;
+  TParametresClientTcp FParametres;
+  TSurEnregistrement FSurEnregistrement;
+  std::shared_ptr<TImpl> FImpl;
+  std::shared_ptr<TLienTcp> FLien;
+  std::shared_ptr<TContexteTls> FTls;
+  std::optional<TypeOrdrePresentation> FPresentation;
+  bool FConnexionEnCours = false;
+  bool FPret = false;
+  bool FVersionRefusee = false;
+  uint64_t FMinuterie = 0;
+};
+
+}  // namespace korvo

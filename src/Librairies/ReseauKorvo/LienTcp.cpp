@@ -1,0 +1,247 @@
+#include "Librairies/ReseauKorvo/LienTcp.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/write.hpp>
+#include <optional>
+
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "platform/BoucleEvenements.h"
+
+namespace korvo {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace {
+// The read buffer grows while reads fill it and goes back to its small size when the link is idle.
+constexpr size_t kLecturePetite = 4096;
+constexpr size_t kLectureGrande = 65536;
+// Output buffers above this size are given back once written.
+constexpr size_t kSortieConservee = 65536;
+constexpr size_t kTailleMaxFileParDefaut = size_t{256} << 20;
+}  // namespace
+
+struct TLienTcp::TImpl {
+  TImpl(int descripteur, std::shared_ptr<TContexteTls> tls, bool serveur, TRappels rappels)
+      : Tls(std::move(tls)), Serveur(serveur), Rappels(std::move(rappels)) {
+    asio::io_context& contexte = plateforme::TBoucleEvenements::Principale().Contexte();
+    tcp::socket socket(contexte, tcp::v4(), descripteur);
+    error_code ignoree;
+    socket.set_option(tcp::no_delay(true), ignoree);
+    const tcp::endpoint distant = socket.remote_endpoint(ignoree);
+    if (!ignoree && distant.address().is_v4()) {
+      Adresse = distant.address().to_v4().to_uint();
+      Port = distant.port();
+    }
+    if (Tls)
+      FluxTls.emplace(std::move(socket), Tls->Natif());
+    else
+      Socket.emplace(std::move(socket));
+    Creation = DerniereTrame = DernierEnvoi = THorloge::now();
+  }
+
+  tcp::socket& Couche() { return FluxTls ? FluxTls->next_layer() : *Socket; }
+
+  void Lire(const std::shared_ptr<TLienTcp>& soi) {
+    if (Ferme) return;
+    if (Lecture.size() < TailleLecture) Lecture.resize(TailleLecture);
+    auto suite = [this, soi](const error_code& erreur, size_t n) { SurLecture(soi, erreur, n); };
+    if (FluxTls)
+      FluxTls->async_read_some(asio::buffer(Lecture.data(), TailleLecture), std::move(suite));
+    else
+      Socket->async_read_some(asio::buffer(Lecture.data(), TailleLecture), std::move(suite));
+  }
+
+  void SurLecture(const std::shared_ptr<TLienTcp>& soi, const error_code& erreur, size_t n) {
+    if (Ferme) return;
+    if (erreur) {
+      const bool fin = erreur == asio::error::eof || erreur == asio::ssl::error::stream_truncated ||
+                       erreur == asio::error::connection_reset;
+      Terminer(soi,
+               fin ? FL_FinDistante
+                   : (erreur.category() == asio::error::get_ssl_category() ? FL_ErreurTls : FL_ErreurSocket),
+               erreur.value(), erreur.message());
+      return;
+    }
+    const TypeErreurTrame erreurTrame = Decoupeur.Ajouter({Lecture.data(), n}, [this](std::span<const uint8_t> charge) {
+      DerniereTrame = THorloge::now();
+      return Rappels.SurTrame(charge) && !Ferme;
+    });
+    if (Ferme) return;
+    if (erreurTrame != ETR_Aucune) {
+      Terminer(soi, FL_MauvaisFormat, erreurTrame, TexteErreurTrame(erreurTrame));
+      return;
+    }
+    if (n == TailleLecture && TailleLecture < kLectureGrande) {
+      TailleLecture *= 2;
+    } else if (n < kLecturePetite && TailleLecture > kLecturePetite && !Decoupeur.DansUneTrame()) {
+      TailleLecture = kLecturePetite;
+      std::vector<uint8_t>(kLecturePetite).swap(Lecture);
+    }
+    Lire(soi);
+  }
+
+  void Ecrire(const std::shared_ptr<TLienTcp>& soi) {
+    if (Ecriture || !Securise || Ferme || EnAttente.empty()) return;
+    EnCours.swap(EnAttente);
+    EnAttente.clear();
+    Ecriture = true;
+    auto suite = [this, soi](const error_code& erreur, size_t) {
+      Ecriture = false;
+      if (Ferme) return;
+      if (erreur) {
+        Terminer(soi, FL_ErreurSocket, erreur.value(), erreur.message());
+        return;
+      }
+      DernierEnvoi = THorloge::now();
+      EnCours.clear();
+      if (EnCours.capacity() > kSortieConservee) std::vector<uint8_t>().swap(EnCours);
+      if (!EnAttente.empty())
+        Ecrire(soi);
+      else if (FermerApresEnvoi)
+        Terminer(soi, FinDemandee, CodeDemande, DetailDemande);
+    };
+    if (FluxTls)
+      asio::async_write(*FluxTls, asio::buffer(EnCours), std::move(suite));
+    else
+      asio::async_write(*Socket, asio::buffer(EnCours), std::move(suite));
+  }
+
+  void Ajouter(const std::shared_ptr<TLienTcp>& soi, std::span<const uint8_t> octets, bool trame) {
+    if (Ferme || FermerApresEnvoi) return;
+    const size_t avant = EnAttente.size();
+    if (trame)
+      AjouterTrame(EnAttente, octets);
+    else
+      EnAttente.insert(EnAttente.end(), octets.begin(), octets.end());
+    if (EnAttente.size() + EnCours.size() > TailleMaxFile) {
+      EnAttente.resize(avant);
+      Terminer(soi, FL_FileSaturee, 0, "file d'envoi saturée");
+      return;
+    }
+    Ecrire(soi);
+  }
+
+  void Terminer(const std::shared_ptr<TLienTcp>& soi, TypeFinLien fin, int32_t code, const std::string& detail) {
+    if (Ferme) return;
+    Ferme = true;
+    error_code ignoree;
+    Couche().shutdown(tcp::socket::shutdown_both, ignoree);
+    Couche().close(ignoree);
+    std::vector<uint8_t>().swap(EnAttente);
+    std::vector<uint8_t>().swap(Lecture);
+    auto surFin = std::move(Rappels.SurFin);
+    Rappels.SurTrame = nullptr;
+    Rappels.SurSecurise = nullptr;
+    if (!surFin) return;
+    // Deferred: the owner may drop the link from its tables without re-entering the caller.
+    asio::post(plateforme::TBoucleEvenements::Principale().Contexte(),
+               [soi, surFin = std::move(surFin), fin, code, detail] { surFin(fin, code, detail); });
+  }
+
+  std::shared_ptr<TContexteTls> Tls;
+  bool Serveur;
+  TRappels Rappels;
+  std::optional<asio::ssl::stream<tcp::socket>> FluxTls;
+  std::optional<tcp::socket> Socket;
+  TDecoupeurTrames Decoupeur;
+  std::vector<uint8_t> Lecture;
+  size_t TailleLecture = kLecturePetite;
+  std::vector<uint8_t> EnAttente, EnCours;
+  size_t TailleMaxFile = kTailleMaxFileParDefaut;
+  bool Ecriture = false, Securise = false, Ferme = false, FermerApresEnvoi = false;
+  TypeFinLien FinDemandee = FL_Fermeture;
+  int32_t CodeDemande = 0;
+  std::string DetailDemande;
+  THorloge::time_point Creation, DerniereTrame, DernierEnvoi;
+  uint32_t Adresse = 0;
+  uint16_t Port = 0;
+};
+
+TLienTcp::TLienTcp(std::unique_ptr<TImpl> impl) : FImpl(std::move(impl)) {}
+
+TLienTcp::~TLienTcp() {
+  if (!FImpl->Ferme) {
+    error_code ignoree;
+    FImpl->Couche().close(ignoree);
+  }
+}
+
+std::shared_ptr<TLienTcp> TLienTcp::Creer(int descripteur, std::shared_ptr<TContexteTls> tls, bool cote_serveur,
+                                          TRappels rappels, const std::string& hoteVerifie) {
+  auto impl = std::make_unique<TImpl>(descripteur, std::move(tls), cote_serveur, std::move(rappels));
+  if (impl->FluxTls && !cote_serveur && !hoteVerifie.empty()) {
+    SSL_set_tlsext_host_name(impl->FluxTls->native_handle(), hoteVerifie.c_str());
+    if (!impl->Tls->EstEpingle()) impl->FluxTls->set_verify_callback(asio::ssl::host_name_verification(hoteVerifie));
+  }
+  return std::shared_ptr<TLienTcp>(new TLienTcp(std::move(impl)));
+}
+
+void TLienTcp::Demarrer() {
+  auto soi = shared_from_this();
+  TImpl& impl = *FImpl;
+  if (!impl.FluxTls) {
+    impl.Securise = true;
+    if (impl.Rappels.SurSecurise) impl.Rappels.SurSecurise();
+    impl.Lire(soi);
+    impl.Ecrire(soi);
+    return;
+  }
+  impl.FluxTls->async_handshake(impl.Serveur ? asio::ssl::stream_base::server : asio::ssl::stream_base::client,
+                                [&impl, soi](const error_code& erreur) {
+                                  if (impl.Ferme) return;
+                                  if (erreur) {
+                                    impl.Terminer(soi, erreur == asio::error::eof ? FL_FinDistante : FL_ErreurTls,
+                                                  erreur.value(), erreur.message());
+                                    return;
+                                  }
+                                  impl.Securise = true;
+                                  if (impl.Rappels.SurSecurise) impl.Rappels.SurSecurise();
+                                  impl.Lire(soi);
+                                  impl.Ecrire(soi);
+                                });
+}
+
+void TLienTcp::Envoyer(std::span<const uint8_t> charge) { FImpl->Ajouter(shared_from_this(), charge, true); }
+
+void TLienTcp::EnvoyerOctets(std::span<const uint8_t> octets) { FImpl->Ajouter(shared_from_this(), octets, false); }
+
+void TLienTcp::Fermer(TypeFinLien fin, bool apresEnvoi, int32_t code, const std::string& detail) {
+  TImpl& impl = *FImpl;
+  if (impl.Ferme || impl.FermerApresEnvoi) return;
+  if (apresEnvoi && impl.Securise && (impl.Ecriture || !impl.EnAttente.empty())) {
+    impl.FermerApresEnvoi = true;
+    impl.FinDemandee = fin;
+    impl.CodeDemande = code;
+    impl.DetailDemande = detail;
+    return;
+  }
+  impl.Terminer(shared_from_this(), fin, code, detail);
+}
+
+void TLienTcp::SetTailleMaxTrame(uint32_t taille) { FImpl->Decoupeur.SetTailleMax(taille); }
+void TLienTcp::SetTailleMaxFile(size_t taille) { FImpl->TailleMaxFile = taille; }
+void TLienTcp::SetMaintienSysteme(bool actif) {
+  error_code ignoree;
+  FImpl->Couche().set_option(asio::socket_base::keep_alive(actif), ignoree);
+}
+
+bool TLienTcp::EstSecurise() const { return FImpl->Securise; }
+bool TLienTcp::EstFerme() const { return FImpl->Ferme; }
+bool TLienTcp::DansUneTrame() const { return FImpl->Decoupeur.DansUneTrame(); }
+size_t TLienTcp::OctetsEnFile() const { return FImpl->EnAttente.size() + FImpl->EnCours.size(); }
+TLienTcp::THorloge::time_point TLienTcp::Creation() const { return FImpl->Creation; }
+TLienTcp::THorloge::time_point TLienTcp::DerniereTrame() const { return FImpl->DerniereTrame; }
+TLienTcp::THorloge::time_point TLienTcp::DernierEnvoi() const { return FImpl->DernierEnvoi; }
+uint32_t TLienTcp::AdresseDistante() const { return FImpl->Adresse; }
+uint16_t TLienTcp::PortDistant() const { return FImpl->Port; }
+
+}  // namespace korvo

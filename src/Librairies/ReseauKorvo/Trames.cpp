@@ -1,0 +1,207 @@
+#include "Librairies/ReseauKorvo/Trames.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace korvo {
+
+namespace {
+
+void EcrireU32(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+uint32_t LireU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+// One deflate and one inflate state per thread, reset between uses: their tables are big, connections many.
+struct TCompresseur {
+  z_stream Flux{};
+  bool Pret = false;
+  TCompresseur() { Pret = deflateInit(&Flux, Z_BEST_SPEED) == Z_OK; }
+  ~TCompresseur() {
+    if (Pret) deflateEnd(&Flux);
+  }
+};
+struct TDecompresseur {
+  z_stream Flux{};
+  bool Pret = false;
+  TDecompresseur() { Pret = inflateInit(&Flux) == Z_OK; }
+  ~TDecompresseur() {
+    if (Pret) inflateEnd(&Flux);
+  }
+};
+
+// Appends u32 inflated size + zlib stream of `octets` to `sortie`.
+void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> octets) {
+  thread_local TCompresseur compresseur;
+  if (!compresseur.Pret) throw std::bad_alloc();
+  z_stream& z = compresseur.Flux;
+  deflateReset(&z);
+  const size_t debut = sortie.size();
+  const uLong borne = deflateBound(&z, static_cast<uLong>(octets.size()));
+  sortie.resize(debut + 4 + borne);
+  EcrireU32(sortie.data() + debut, static_cast<uint32_t>(octets.size()));
+  z.next_in = const_cast<Bytef*>(octets.data());
+  z.avail_in = static_cast<uInt>(octets.size());
+  z.next_out = sortie.data() + debut + 4;
+  z.avail_out = static_cast<uInt>(borne);
+  if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate");
+  sortie.resize(debut + 4 + (borne - z.avail_out));
+}
+
+}  // namespace
+
+std::string TexteErreurTrame(TypeErreurTrame erreur) {
+  switch (erreur) {
+    case ETR_Aucune:
+      return {};
+    case ETR_Version:
+      return "version de trame inconnue";
+    case ETR_Format:
+      return "format de trame inconnu";
+    case ETR_Taille:
+      return "taille de trame hors limite";
+    case ETR_Decompression:
+      return "données compressées invalides";
+  }
+  return {};
+}
+
+void AjouterTrameBrute(std::vector<uint8_t>& sortie, uint8_t version, uint8_t format, std::span<const uint8_t> octets) {
+  const size_t debut = sortie.size();
+  sortie.resize(debut + kTailleEnteteTrame);
+  sortie[debut] = version;
+  sortie[debut + 1] = format;
+  EcrireU32(sortie.data() + debut + 2, static_cast<uint32_t>(octets.size()));
+  sortie.insert(sortie.end(), octets.begin(), octets.end());
+}
+
+std::vector<uint8_t> CompresserCharge(std::span<const uint8_t> octets) {
+  std::vector<uint8_t> charge;
+  AjouterCompresse(charge, octets);
+  return charge;
+}
+
+void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
+  if (charge.size() <= kSeuilCompressionTrame) {
+    AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
+    return;
+  }
+  const size_t debut = sortie.size();
+  sortie.resize(debut + kTailleEnteteTrame);
+  AjouterCompresse(sortie, charge);
+  sortie[debut] = kVersionTrame;
+  sortie[debut + 1] = kFormatTrameZlib;
+  EcrireU32(sortie.data() + debut + 2, static_cast<uint32_t>(sortie.size() - debut - kTailleEnteteTrame));
+}
+
+TypeErreurTrame DecompresserCharge(std::span<const uint8_t> charge, std::vector<uint8_t>& sortie, uint32_t tailleMax) {
+  sortie.clear();
+  if (charge.size() < 4) return ETR_Decompression;
+  const uint32_t annoncee = LireU32(charge.data());
+  if (annoncee > tailleMax) return ETR_Taille;
+  thread_local TDecompresseur decompresseur;
+  if (!decompresseur.Pret) throw std::bad_alloc();
+  z_stream& z = decompresseur.Flux;
+  inflateReset(&z);
+  z.next_in = const_cast<Bytef*>(charge.data() + 4);
+  z.avail_in = static_cast<uInt>(charge.size() - 4);
+  // The output grows with what inflation produces, never straight to the announced size.
+  size_t produits = 0;
+  for (;;) {
+    if (produits == sortie.size()) {
+      if (produits == annoncee) {
+        // Full: the stream must end here, without one more byte.
+        uint8_t temoin;
+        z.next_out = &temoin;
+        z.avail_out = 1;
+        const int r = inflate(&z, Z_FINISH);
+        if (r == Z_STREAM_END && z.avail_out == 1) break;
+        return ETR_Decompression;
+      }
+      const size_t suivante = std::min<size_t>(annoncee, std::max<size_t>(produits * 2, 16384));
+      sortie.resize(suivante);
+    }
+    z.next_out = sortie.data() + produits;
+    z.avail_out = static_cast<uInt>(sortie.size() - produits);
+    const int r = inflate(&z, Z_NO_FLUSH);
+    produits = sortie.size() - z.avail_out;
+    if (r == Z_STREAM_END) break;
+    if (r != Z_OK) return ETR_Decompression;
+    if (z.avail_in == 0 && z.avail_out != 0) return ETR_Decompression;  // truncated stream
+  }
+  if (z.avail_in != 0 || produits != annoncee) return ETR_Decompression;
+  sortie.resize(produits);
+  return ETR_Aucune;
+}
+
+TypeErreurTrame TDecoupeurTrames::LireEntete() {
+  if (FEntete[0] != kVersionTrame) return ETR_Version;
+  FFormat = FEntete[1];
+  if (FFormat != kFormatTrameBrut && FFormat != kFormatTrameZlib) return ETR_Format;
+  FTaille = LireU32(FEntete + 2);
+  if (FTaille > FTailleMax) return ETR_Taille;
+  return ETR_Aucune;
+}
+
+TypeErreurTrame TDecoupeurTrames::Terminer(std::span<const uint8_t> charge, const TSurTrame& surTrame,
+                                           bool& continuer) {
+  FNbEntete = 0;
+  if (FFormat == kFormatTrameBrut) {
+    continuer = surTrame(charge);
+    return ETR_Aucune;
+  }
+  const TypeErreurTrame erreur = DecompresserCharge(charge, FDecompresse, FTailleMax);
+  if (erreur != ETR_Aucune) return erreur;
+  continuer = surTrame(FDecompresse);
+  return ETR_Aucune;
+}
+
+TypeErreurTrame TDecoupeurTrames::Ajouter(std::span<const uint8_t> octets, const TSurTrame& surTrame) {
+  bool continuer = true;
+  while (FErreur == ETR_Aucune && continuer && !octets.empty()) {
+    if (FNbEntete < kTailleEnteteTrame) {
+      const size_t n = std::min(kTailleEnteteTrame - FNbEntete, octets.size());
+      std::memcpy(FEntete + FNbEntete, octets.data(), n);
+      FNbEntete += n;
+      octets = octets.subspan(n);
+      if (FNbEntete < kTailleEnteteTrame) break;
+      FErreur = LireEntete();
+      if (FErreur != ETR_Aucune) break;
+      FCharge.clear();
+      if (FTaille == 0) FErreur = Terminer({}, surTrame, continuer);
+      continue;
+    }
+    const size_t manquants = FTaille - FCharge.size();
+    if (FCharge.empty() && octets.size() >= manquants) {
+      // The whole payload is in the bytes received: no copy.
+      FErreur = Terminer(octets.first(manquants), surTrame, continuer);
+      octets = octets.subspan(manquants);
+      continue;
+    }
+    const size_t n = std::min(manquants, octets.size());
+    FCharge.insert(FCharge.end(), octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(n));
+    octets = octets.subspan(n);
+    if (FCharge.size() == FTaille) {
+      FErreur = Terminer(FCharge, surTrame, continuer);
+      FCharge.clear();
+    }
+  }
+  // Big buffers are not kept once their frame is done.
+  if (FNbEntete == 0 || FErreur != ETR_Aucune) {
+    if (FCharge.capacity() > 65536) std::vector<uint8_t>().swap(FCharge);
+    if (FDecompresse.capacity() > 65536) std::vector<uint8_t>().swap(FDecompresse);
+  }
+  return FErreur;
+}
+
+}  // namespace korvo

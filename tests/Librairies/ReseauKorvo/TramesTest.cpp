@@ -1,0 +1,130 @@
+// Frames: byte-exact form, round trips through the cutter in pieces, the malformed frames, bounded memory.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Librairies/ReseauKorvo/Trames.h"
+
+namespace korvo::tests {
+namespace {
+
+std::vector<uint8_t> Octets(size_t n, uint32_t graine) {
+  std::vector<uint8_t> o(n);
+  std::mt19937 alea(graine);
+  // Half text-like, half random: compressible but not trivially.
+  for (size_t i = 0; i < n; ++i) o[i] = (i / 64) % 2 ? static_cast<uint8_t>(alea()) : static_cast<uint8_t>('a' + i % 7);
+  return o;
+}
+
+// Cuts `flux` delivered in pieces of `morceau` bytes; the payloads received, and the error.
+TypeErreurTrame Couper(const std::vector<uint8_t>& flux, size_t morceau, std::vector<std::vector<uint8_t>>& charges,
+                       uint32_t tailleMax = kTailleMaxTrame) {
+  TDecoupeurTrames decoupeur(tailleMax);
+  TypeErreurTrame erreur = ETR_Aucune;
+  for (size_t i = 0; i < flux.size() && erreur == ETR_Aucune; i += morceau)
+    erreur = decoupeur.Ajouter(std::span(flux).subspan(i, std::min(morceau, flux.size() - i)),
+                               [&](std::span<const uint8_t> c) {
+                                 charges.emplace_back(c.begin(), c.end());
+                                 return true;
+                               });
+  return erreur;
+}
+
+TEST(Trames, FormeExacte) {
+  std::vector<uint8_t> sortie;
+  const std::vector<uint8_t> abc{'a', 'b', 'c'};
+  AjouterTrame(sortie, abc);
+  EXPECT_EQ(sortie, (std::vector<uint8_t>{1, 0, 3, 0, 0, 0, 'a', 'b', 'c'}));
+  sortie.clear();
+  const std::vector<uint8_t> grand(513, 'z');
+  AjouterTrame(sortie, grand);
+  ASSERT_GT(sortie.size(), 10u);
+  EXPECT_EQ(sortie[0], 1);
+  EXPECT_EQ(sortie[1], 1);
+  const uint32_t taille = sortie[2] | sortie[3] << 8 | sortie[4] << 16 | sortie[5] << 24;
+  EXPECT_EQ(taille, sortie.size() - 6);
+  EXPECT_EQ(std::vector<uint8_t>(sortie.begin() + 6, sortie.begin() + 10), (std::vector<uint8_t>{0x01, 0x02, 0, 0}));
+  EXPECT_EQ(sortie[10], 0x78);  // zlib header
+}
+
+TEST(Trames, AllerRetourParMorceaux) {
+  std::vector<uint8_t> flux;
+  std::vector<std::vector<uint8_t>> envoyees;
+  for (size_t n : {size_t{0}, size_t{1}, size_t{512}, size_t{513}, size_t{1} << 20, size_t{7}}) {
+    envoyees.push_back(Octets(n, static_cast<uint32_t>(n)));
+    AjouterTrame(flux, envoyees.back());
+  }
+  for (size_t morceau : {size_t{61}, size_t{4096}, flux.size()}) {
+    std::vector<std::vector<uint8_t>> recues;
+    EXPECT_EQ(Couper(flux, morceau, recues), ETR_Aucune);
+    EXPECT_EQ(recues, envoyees) << morceau;
+  }
+  // Byte by byte, without the big one.
+  std::vector<uint8_t> petit;
+  for (size_t i = 0; i < 4; ++i) AjouterTrame(petit, envoyees[i]);
+  std::vector<std::vector<uint8_t>> recues;
+  EXPECT_EQ(Couper(petit, 1, recues), ETR_Aucune);
+  EXPECT_EQ(recues, std::vector<std::vector<uint8_t>>(envoyees.begin(), envoyees.begin() + 4));
+}
+
+TEST(Trames, TramesInvalides) {
+  const std::vector<uint8_t> mega = Octets(1 << 20, 3);
+  std::vector<uint8_t> compresse = CompresserCharge(mega);
+  std::vector<uint8_t> annonce100 = compresse;
+  annonce100[0] = 100;
+  annonce100[1] = annonce100[2] = annonce100[3] = 0;
+  std::vector<uint8_t> tronque(compresse.begin(),
+                               compresse.begin() + static_cast<std::ptrdiff_t>(compresse.size() / 2));
+  std::vector<uint8_t> annonceTropGrande = compresse;
+  annonceTropGrande[0] = annonceTropGrande[1] = annonceTropGrande[2] = annonceTropGrande[3] = 0xFF;
+  std::vector<uint8_t> suiviDeDechets = compresse;
+  suiviDeDechets.push_back(0);
+  struct TCas {
+    const char* Nom;
+    std::vector<uint8_t> Flux;
+    TypeErreurTrame Attendue;
+  };
+  std::vector<TCas> cas;
+  auto trame = [](uint8_t version, uint8_t format, const std::vector<uint8_t>& octets) {
+    std::vector<uint8_t> f;
+    AjouterTrameBrute(f, version, format, octets);
+    return f;
+  };
+  cas.push_back({"version 2", trame(2, 0, {1, 2}), ETR_Version});
+  cas.push_back({"format 2", trame(1, 2, {1, 2}), ETR_Format});
+  cas.push_back({"format 7", trame(1, 7, {1, 2}), ETR_Format});
+  cas.push_back({"taille 209715201", {1, 0, 0x01, 0x00, 0x80, 0x0C}, ETR_Taille});
+  cas.push_back({"100 annoncés pour 1 Mio", trame(1, 1, annonce100), ETR_Decompression});
+  cas.push_back({"zlib tronqué", trame(1, 1, tronque), ETR_Decompression});
+  cas.push_back({"taille décompressée hors limite", trame(1, 1, annonceTropGrande), ETR_Taille});
+  cas.push_back({"octets après le flux zlib", trame(1, 1, suiviDeDechets), ETR_Decompression});
+  cas.push_back({"format 1 sans taille", trame(1, 1, {1, 2}), ETR_Decompression});
+  cas.push_back({"zlib faux", trame(1, 1, {4, 0, 0, 0, 1, 2, 3, 4}), ETR_Decompression});
+  for (const TCas& c : cas) {
+    std::vector<std::vector<uint8_t>> recues;
+    EXPECT_EQ(Couper(c.Flux, 1000, recues), c.Attendue) << c.Nom;
+    EXPECT_TRUE(recues.empty()) << c.Nom;
+  }
+  // The limit of a state: a frame above it is refused before its payload is read.
+  std::vector<std::vector<uint8_t>> recues;
+  EXPECT_EQ(Couper(trame(1, 0, std::vector<uint8_t>(65537)), 100, recues, 65536), ETR_Taille);
+}
+
+TEST(Trames, MemoireSelonLesOctetsRecus) {
+  // A header announcing 200 MiB followed by 10 bytes: the buffer holds what came, not what was announced.
+  TDecoupeurTrames decoupeur;
+  const std::vector<uint8_t> debut{1, 0, 0x00, 0x00, 0x80, 0x0C, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  EXPECT_EQ(decoupeur.Ajouter(debut, [](std::span<const uint8_t>) { return true; }), ETR_Aucune);
+  EXPECT_TRUE(decoupeur.DansUneTrame());
+  EXPECT_LT(decoupeur.MemoireRetenue(), 4096u);
+  // A 20-byte payload announcing 200 MiB inflated does not reserve it.
+  std::vector<uint8_t> sortie;
+  const std::vector<uint8_t> petit(100, 0);
+  std::vector<uint8_t> charge = CompresserCharge(petit);
+  charge[0] = 0x00, charge[1] = 0x00, charge[2] = 0x80, charge[3] = 0x0C;
+  EXPECT_EQ(DecompresserCharge(charge, sortie, kTailleMaxTrame), ETR_Decompression);
+  EXPECT_LT(sortie.capacity(), 65536u);
+}
+
+}  // namespace
+}  // namespace korvo::tests
