@@ -169,18 +169,18 @@ class TNetXiType : public TNetXi {
   uint32_t Creer(const void* article) override {
     T copie = *static_cast<const T*>(article);
     FTable->EcrireIdent(&copie, FTable->IdentSuivant());
-    uint32_t numero = FTable->CreerArticle(copie);
+    uint32_t numero = FTable->CreerArticleLocal(copie);
     if (numero == 0) throw EExceptionCreationImpossible(FTable->Description());
     EnregistrerModificationArticle(MA_Creation, numero);
     return numero;
   }
   void Modifier(uint32_t numero, const void* article) override {
-    if (!FTable->ModifierArticle(numero, *static_cast<const T*>(article))) throw EExceptionModificationImpossible();
+    if (!FTable->EcrireArticle(numero, *static_cast<const T*>(article))) throw EExceptionModificationImpossible();
     EnregistrerModificationArticle(MA_Modification, numero);
   }
   void Supprimer(uint32_t numero) override {
     FIdentSupprime = FTable->IdentDeNumero(numero);
-    if (!FTable->SupprimerArticle(numero)) throw EExceptionArticleInexistant(FTable, numero);
+    if (!FTable->SupprimerArticleLocal(numero)) throw EExceptionArticleInexistant(FTable, numero);
     EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
@@ -197,7 +197,7 @@ class TNetXiType : public TNetXi {
     if (genre == MA_Suppression) {
       FIdentSupprime = ident;
       if (numero != 0) NotifierAvant(genre, numero, nullptr);
-      if (numero == 0 || !FTable->SupprimerArticle(numero))
+      if (numero == 0 || !FTable->SupprimerArticleLocal(numero))
         return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {GetNom(), int32_t(-1)}));
       EnregistrerModificationArticle(genre, numero);
       NotifierApres(genre, numero);
@@ -210,9 +210,9 @@ class TNetXiType : public TNetXi {
     SetDernierIdent(ident);
     if (genre == MA_Creation || numero != 0) NotifierAvant(genre, numero, &FArticle);
     if (genre == MA_Creation) {
-      numero = FTable->CreerArticle(FArticle);
+      numero = FTable->CreerArticleLocal(FArticle);
       if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), FTable->Description()}));
-    } else if (numero == 0 || !FTable->ModifierArticle(numero, FArticle)) {
+    } else if (numero == 0 || !FTable->EcrireArticle(numero, FArticle)) {
       return CreerErreur(Format(NetXi_RS_ModificationImpossible, {GetNom(), int32_t(-1)}));
     }
     EnregistrerModificationArticle(genre, numero);
@@ -246,7 +246,7 @@ class TNetXiType : public TNetXi {
   void LireEnregistrement(IFormatter* formateur) override {
     PlanEnregistrement<N>().Lire(&FNet, formateur, FMemoireLecture);
   }
-  uint32_t CreerArticleConverti() override { return FTable->CreerArticle(FArticle); }
+  uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(FArticle); }
   void ViderEnregistrement() override { FNet = N{}; }
   void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
   TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,

@@ -20,6 +20,7 @@ TBaseXi::~TBaseXi() {
   // Tables go last created first: a table's rules are registered with tables created before it.
   for (size_t i = FTables.size(); i-- > 0;) FTables[i].Objet->Liberer();
   FTables.clear();
+  FParametres.clear();
   FPublisher.reset();
   FMulticast.reset();
 }
@@ -33,6 +34,12 @@ void TBaseXi::ApresConstruction() {
   DeclarerReferences();
   CreerRequetes();
   CreerRequetesVisu();
+  ReinitialiserParametres();
+}
+
+void TBaseXi::AjouterParametresBase(TParametresBase* parametres) {
+  FParametres.emplace_back(parametres);
+  parametres->SetPublisher(FPublisher.get());
 }
 
 void TBaseXi::AjouterTableCS(TXiClientServeur_* table, TObjetInterfacable* objet) {

@@ -1,6 +1,6 @@
-// The in-memory base (TBaseXi): its client-server tables, query objects, initial-articles managers, transactional
-// singletons, genre association and event publisher; the base of query objects (TRequetesXi, TRequetesVisu) and
-// the class operations that open and end the table levels of a base transaction (TSetupBaseXi).
+// The in-memory base (TBaseXi): its parameter blocks, client-server tables, query objects, initial-articles managers,
+// transactional singletons, genre association and event publisher; the base of query objects (TRequetesXi,
+// TRequetesVisu) and the class operations that open and end the table levels of a base transaction (TSetupBaseXi).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "tables/GestionnaireInvocateursMultiplesCS.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ObjetTransactionnel.h"
+#include "tables/ParametresBase.h"
 #include "tables/PublisherBaseXi.h"
 #include "tables/XiClientServeur_.h"
 
@@ -36,7 +37,8 @@ struct TypeTransactionBaseXi {
 };
 
 // Built in one go: create it with Creer<>, which runs the build steps after construction (CreerParametres,
-// CreerTables, DeclarerGenres, DeclarerReferences, CreerRequetes, CreerRequetesVisu). Main thread only.
+// CreerTables, DeclarerGenres, DeclarerReferences, CreerRequetes, CreerRequetesVisu, ReinitialiserParametres).
+// Main thread only.
 class TBaseXi : public TObjet {
   KORVO_CLASSE(TBaseXi, TObjet)
  public:
@@ -48,6 +50,17 @@ class TBaseXi : public TObjet {
   void ApresConstruction() override;
 
   // ---- Content ----
+  // Appends a parameter block (owned from then on) and gives it the base's publisher.
+  template <class P>
+  P* AjouterParametres(P* parametres) {
+    AjouterParametresBase(parametres);
+    return parametres;
+  }
+  int32_t NombreParametres() const { return static_cast<int32_t>(FParametres.size()); }
+  // The block at a 0-based position of the parameter list.
+  TParametresBase* GetParametresBaseFromIndex(int32_t i) const { return FParametres[static_cast<size_t>(i)].get(); }
+  // Puts the parameter blocks back to their defaults (the stored base's reset calls it too); nothing here.
+  virtual void ReinitialiserParametres() {}
   // The table is owned from then on. Any table class derived from TXiClientServeur<T>.
   template <class X>
   X* AjouterTable(X* table) {
@@ -117,6 +130,7 @@ class TBaseXi : public TObjet {
     TObjetInterfacable* Objet;  // the same table, through which it is freed
   };
   void AjouterTableCS(TXiClientServeur_* table, TObjetInterfacable* objet);
+  void AjouterParametresBase(TParametresBase* parametres);
   void CreerArticlesInitiauxDe(TXiClientServeur_* table, bool drapeau);
 
   TListeProxiesServicesInvocables* FListeProxies = nullptr;
@@ -127,6 +141,7 @@ class TBaseXi : public TObjet {
   std::unordered_map<TClasse, TXiClientServeur_*> FTablesParClasseResolues;
   std::string FNom;
   IBaseTrans* FBaseTrans = nullptr;  // not counted: the stored base owns the in-memory base
+  std::vector<TProprio<TParametresBase>> FParametres;
   std::vector<TEntreeTable> FTables;
   std::vector<TProprio<TRequetesXi>> FRequetes;
   TAssocParGenreValeurEtTable FAssocParGenre;

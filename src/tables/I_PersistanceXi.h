@@ -11,8 +11,8 @@ namespace korvo {
 
 // Implemented by the stored side of a table. Once a table has a delegate, its checked creation, modification and
 // deletion run their referencing checks and then hand the change to the delegate instead of applying it: the
-// delegate applies it to the in-memory table through the table's unchecked operations (CreerArticle,
-// ModifierArticle, SupprimerArticle of TXiClientServeur<T>) and records it. Records are passed as the address of a
+// delegate applies it to the in-memory table through the table's unchecked operations (CreerArticleLocal,
+// EcrireArticle, SupprimerArticleLocal of TXiClientServeur<T>) and records it. Records are passed as the address of a
 // record of the table's type. Every operation raises the error the stored table reports.
 class IPersistanceXi : public virtual IInterface {
   KORVO_INTERFACE(IPersistanceXi, "{5B0E6C2A-3F41-4D8E-9A77-2C1D8B4E6F10}")

@@ -1,6 +1,7 @@
 // Comparison indexes: article numbers kept in the order of a record comparison, unique or not, optionally
 // filtered by a Boolean field; non-unique entries wait in a pending set until the next read, and unique entries
-// created in key order outside transactions (loads) wait in a tail placed at once by the next read.
+// created in key order outside transactions (loads) wait in a tail placed at once by the next read. With the
+// walks over an index (TypeParcoursXi).
 #pragma once
 
 #include <algorithm>
@@ -62,6 +63,9 @@ class TFiltreChampBool : public TObjet {
 };
 
 template <class T>
+struct TypeParcoursXi;
+
+template <class T>
 class TIndexComparaison_ : public TIndexXi<T> {
   KORVO_CLASSE(TIndexComparaison_, TIndexXi<T>)
 
@@ -117,6 +121,22 @@ class TIndexComparaison_ : public TIndexXi<T> {
     TArticle* a = FListe.GetVal(rang - 1);
     return this->Comparer(a->Contenu, cle, niveau) == 0 ? a->Numero : 0;
   }
+
+  // ---- Searches of the planning tables (niveau: leading fields compared, 0 = all) ----
+  TypeListeCardinal ChercherNumeros(const T& cle, int32_t niveau = 0) { return NumerosDeCle(cle, niveau); }
+  uint32_t ChercherPremier(const T& cle, int32_t niveau = 0) { return PremierNumeroDeCle(cle, niveau); }
+  // As ChercherPremier; the record of the article found is copied over the key.
+  uint32_t LirePremier(T& cle, int32_t niveau = 0) {
+    uint32_t n = PremierNumeroDeCle(cle, niveau);
+    if (n != 0) cle = *this->FXi->Contenu(n);
+    return n;
+  }
+  int32_t Nombre(const T& cle, int32_t niveau) { return NombreDeCle(cle, niveau); }
+  // A walk from the first entry whose leading fields equal the key's (or where it would stand) to the end of the
+  // index: its users stop when the key fields change.
+  TypeParcoursXi<T> Parcourir(const T& cle, int32_t niveau = 0);
+  // A walk over the whole index.
+  TypeParcoursXi<T> ParcourirTout();
 
   // Replaces the mode routine, then merges the pending set with it (placed entries keep their place).
   void DefinirModeIndexation(TRoutineModeXi<T> mode, std::unique_ptr<TObjet> filtre = nullptr) {
@@ -449,6 +469,98 @@ class TIndexComparaison_ : public TIndexXi<T> {
   int32_t FPosAncien = 0;
   int32_t FPointInsertion = 0;
 };
+
+// A walk over an index, from its first entry or from a key; a walk from a key runs on past the key's entries.
+// Article is the current article (null before the first step and after the end).
+template <class T>
+struct TypeParcoursXi {
+  int32_t Etat = 2;  // 0 not started, 1 running, 2 finished
+  int32_t Rang = 0;
+  uint32_t Numero = 0;
+  TIndexXi<T>* Index = nullptr;
+  TCustomXi<T>* Xi = nullptr;
+  const TArticleXi<T>* Article = nullptr;
+
+  bool InitSurCle(TIndexComparaison_<T>* index, const T& cle, int32_t niveau = 0) {
+    bool trouve;
+    Index = index;
+    Xi = index->Xi();
+    Rang = index->RangDeCle(cle, 0, trouve, niveau);
+    Numero = Rang < 1 ? 0 : index->NumeroDeRang(Rang);
+    Etat = 0;
+    Article = nullptr;
+    return trouve;
+  }
+  void InitSurIndex(TIndexXi<T>* index) {
+    Index = index;
+    Xi = index->Xi();
+    Rang = 1;
+    Numero = index->NumeroDeRang(1);
+    Etat = 0;
+    Article = nullptr;
+  }
+  bool Suivant(uint32_t& numero) {
+    switch (Etat) {
+      case 0:
+        if (Xi->ArticleExiste(Numero)) {
+          Etat = 1;
+          numero = Numero;
+          Article = Xi->GetArticle(Numero);
+          return true;
+        }
+        break;
+      case 1:
+        Index->Suivant(Rang, Numero);
+        if (Numero != 0) {
+          numero = Numero;
+          Article = Xi->GetArticle(Numero);
+          return true;
+        }
+        break;
+      default:
+        numero = 0;
+        Article = nullptr;
+        return false;
+    }
+    Etat = 2;
+    Numero = 0;
+    numero = 0;
+    Article = nullptr;
+    return false;
+  }
+  bool SuivantAvecContenu(uint32_t& numero, T& tampon) {
+    if (!Suivant(numero)) return false;
+    tampon = Article->Contenu;
+    return true;
+  }
+  // The planning tables' names: one step; false at the end.
+  bool ParcoursSuivant() {
+    uint32_t n;
+    return Suivant(n);
+  }
+  bool ParcoursSuivant(T& tampon) {
+    uint32_t n;
+    return SuivantAvecContenu(n, tampon);
+  }
+};
+
+template <class T>
+TypeParcoursXi<T> TIndexComparaison_<T>::Parcourir(const T& cle, int32_t niveau) {
+  TypeParcoursXi<T> parcours;
+  parcours.InitSurCle(this, cle, niveau);
+  return parcours;
+}
+
+template <class T>
+TypeParcoursXi<T> TIndexComparaison_<T>::ParcourirTout() {
+  TypeParcoursXi<T> parcours;
+  parcours.InitSurIndex(this);
+  return parcours;
+}
+
+// The comparison index of the planning tables' family.
+template <class T>
+using TIndexComparaison = TIndexComparaison_<T>;
 
 // The index a client-server table creates for its referencing checks.
 template <class T>

@@ -1,6 +1,8 @@
 // The client-server table of one record type (TXiClientServeur<T>): a current-article table whose articles carry a
 // persistent "ident", whose changes are checked against referencing rules (TReferencementSimple<T>,
-// TReferencementParGenre<T>) and handed to the persistence delegate when one is set.
+// TReferencementParGenre<T>) and handed to the persistence delegate when one is set. Creer / CreerArticle and
+// Modifier / ModifierArticle are the checked client-server path; CreerArticleLocal, EcrireArticle and
+// SupprimerArticleLocal the unchecked local operations that the delegate applies.
 #pragma once
 
 #include <cstdint>
@@ -138,13 +140,13 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     VerifierCreation(&contenu);
     if (FDelegue) return FDelegue->Creer(&contenu);
     if (!FIndexIdent) {
-      uint32_t n = CreerArticle(contenu);
+      uint32_t n = CreerArticleLocal(contenu);
       if (n == 0) throw EExceptionCreationImpossible(Description());
       return n;
     }
     T article = contenu;
     EcrireIdent(&article, IdentSuivant());
-    uint32_t n = CreerArticle(article);
+    uint32_t n = CreerArticleLocal(article);
     if (n == 0) {
       --FDernierIdent;
       throw EExceptionCreationImpossible(Description());
@@ -157,7 +159,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
       FDelegue->Modifier(numero, &contenu);
       return true;
     }
-    if (!ModifierArticle(numero, contenu)) throw EExceptionModificationImpossible();
+    if (!EcrireArticle(numero, contenu)) throw EExceptionModificationImpossible();
     return true;
   }
   bool Supprimer(uint32_t numero) override {
@@ -166,7 +168,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
       FDelegue->Supprimer(numero);
       return true;
     }
-    if (!SupprimerArticle(numero)) {
+    if (!SupprimerArticleLocal(numero)) {
       // A hook's refusal is not a missing article.
       if (this->EtatDerniereOperation() == XiEtatSuppressionRefusee) throw EExceptionSuppressionImpossible();
       throw EExceptionArticleInexistant(this, numero);
@@ -175,10 +177,18 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   }
   void Vider() override { TXiCourant<T>::Vider(); }
 
+  // The checked client-server path under the names the planning tables use.
+  uint32_t CreerArticle(const T& contenu) { return Creer(contenu); }
+  void ModifierArticle(uint32_t numero, const T& contenu) { Modifier(numero, contenu); }
+
   // ---- Unchecked changes: what the persistence delegate applies ----
-  virtual uint32_t CreerArticle(const T& contenu) { return TXiCourant<T>::Creer(contenu); }
-  virtual bool ModifierArticle(uint32_t numero, const T& contenu) { return TXiCourant<T>::Modifier(numero, contenu); }
-  virtual bool SupprimerArticle(uint32_t numero) { return TXiCourant<T>::Supprimer(numero); }
+  // Local and cursor-aware, without reference checks or delegation; 0 / false when a hook refuses.
+  virtual uint32_t CreerArticleLocal(const T& contenu) { return TXiCourant<T>::Creer(contenu); }
+  virtual bool EcrireArticle(uint32_t numero, const T& contenu) { return TXiCourant<T>::Modifier(numero, contenu); }
+  virtual bool SupprimerArticleLocal(uint32_t numero) { return TXiCourant<T>::Supprimer(numero); }
+
+  // Fills a record as for a new article: cleared here; tables with defaults override it (inherited first).
+  virtual void InitialiserArticle(T& article) { article = T{}; }
 
   // A changed reference must be valid (an unchanged one may be stale); the identifier may not change.
   void VerifierModification(uint32_t numero, const T& contenu) {
@@ -197,6 +207,22 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     const T* c = this->Contenu(numero);
     if (!c) throw EExceptionArticleInexistant(this, numero);
     article = *c;
+  }
+  // True and the article when it exists; false and null otherwise.
+  bool TrouverArticle(uint32_t numero, typename TCustomXi<T>::TArticle*& article) const {
+    article = this->GetArticle(numero);
+    return article != nullptr;
+  }
+  // The article; EExceptionArticleInexistant when it does not exist.
+  typename TCustomXi<T>::TArticle* ArticleExistant(uint32_t numero) const {
+    return this->GetArticle(numero, caException);
+  }
+  static bool EstNul(const typename TCustomXi<T>::TArticle* article) { return article == nullptr; }
+  // A walk over every article in number order (ParcoursSuivant steps it).
+  TypeParcoursXi<T> ParcourirTout() {
+    TypeParcoursXi<T> parcours;
+    parcours.InitSurIndex(&this->IndexCreation());
+    return parcours;
   }
   uint32_t NumeroDIdent(uint32_t ident) override {
     if (!FIndexIdent) return 0;
@@ -263,6 +289,11 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   void DeclarerReferenceParGenre(bool parIdent, bool nullAutorise, std::string_view champGenre,
                                  std::string_view champ) {
     DeclarerReferenceParGenre(InfoType<E>(), parIdent, nullAutorise, champGenre, champ);
+  }
+  // The planning tables' form: the reference field, its genre field (an E), null allowed; always by number.
+  template <class E>
+  void DeclarerReferenceParGenre(std::string_view champ, std::string_view champGenre, bool nullAutorise) {
+    DeclarerReferenceParGenre(InfoType<E>(), false, nullAutorise, champGenre, champ);
   }
 
   // A temporary record of the table, given back at the end of the scope.

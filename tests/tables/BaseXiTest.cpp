@@ -58,6 +58,49 @@ TEST(BaseXi, ConstructionTablesEtReferences) {
   EXPECT_EQ(base->Eleves->Nombre(), 0u);
 }
 
+// A block holding one value; its reset puts it back to 9.
+class TParametresUnite : public TParametresBase {
+  KORVO_CLASSE(TParametresUnite, TParametresBase)
+ public:
+  int32_t Valeur = 9;
+  void SerialiserElements(IFormatter* f, TypeClasseFormatSerialisation) override { f->EcrireLongInt(Valeur); }
+  void DeserialiserElements(IFormatter* f, TypeClasseFormatSerialisation) override { f->LireLongInt(Valeur); }
+  void Appliquer(TypeOperation, const TDictionnaireParametres&) override {}
+};
+
+TEST(BaseXi, ParametresDansLOrdreEtReinitialisesEnFinDeConstruction) {
+  class TBaseParametres : public TBaseTest {
+   public:
+    std::string Etapes;
+    TParametresUnite* Premier = nullptr;
+    TParametresUnite* Second = nullptr;
+
+   protected:
+    void CreerParametres() override {
+      Etapes += "P";
+      Premier = AjouterParametres(Creer<TParametresUnite>());
+      Second = AjouterParametres(Creer<TParametresUnite>());
+      Premier->Valeur = 1;
+    }
+    void CreerTables() override {
+      Etapes += "T";
+      TBaseTest::CreerTables();
+    }
+    void CreerRequetesVisu() override { Etapes += "V"; }
+    void ReinitialiserParametres() override {
+      Etapes += "R";
+      Premier->Valeur = 9;
+    }
+  };
+  std::unique_ptr<TBaseParametres> base(Creer<TBaseParametres>());
+  EXPECT_EQ(base->Etapes, "PTVR");
+  EXPECT_EQ(base->NombreParametres(), 2);
+  EXPECT_EQ(base->GetParametresBaseFromIndex(0), base->Premier);
+  EXPECT_EQ(base->GetParametresBaseFromIndex(1), base->Second);
+  EXPECT_EQ(base->Premier->Valeur, 9);
+  EXPECT_EQ(base->Second->GetPublisher(), &base->Publisher());
+}
+
 TEST(BaseXi, GetTableDeClasseDonneLaPremiereTableDeriveeEtLaGarde) {
   class TBaseDerivee : public TBaseXi {
    public:

@@ -1,5 +1,4 @@
 #include "tables/IndexComparaison.h"
-#include "tables/ParcoursXi.h"
 
 #include <gtest/gtest.h>
 

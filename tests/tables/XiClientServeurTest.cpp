@@ -172,7 +172,7 @@ TEST_F(XiClientServeur, UneReferenceInchangeePeutEtrePerimee) {
   uint32_t c2 = classes->Creer(Classe("6B"));
   uint32_t e = eleves->Creer(Eleve("Léa", c1));
   // The class goes behind the rules' back (unchecked deletion).
-  ASSERT_TRUE(classes->SupprimerArticle(c1));
+  ASSERT_TRUE(classes->SupprimerArticleLocal(c1));
   TEleveCS el = *eleves->Contenu(e);
   el.Nom = "Léa B.";
   EXPECT_TRUE(eleves->Modifier(e, el));
@@ -289,15 +289,15 @@ class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
     Journal += "C";
     TClasseCS c = *static_cast<const TClasseCS*>(article);
     c.Ident = 1000 + FXi->IdentSuivant();
-    return FXi->CreerArticle(c);
+    return FXi->CreerArticleLocal(c);
   }
   void Modifier(uint32_t numero, const void* article) override {
     Journal += "M";
-    FXi->ModifierArticle(numero, *static_cast<const TClasseCS*>(article));
+    FXi->EcrireArticle(numero, *static_cast<const TClasseCS*>(article));
   }
   void Supprimer(uint32_t numero) override {
     Journal += "S";
-    FXi->SupprimerArticle(numero);
+    FXi->SupprimerArticleLocal(numero);
   }
   std::string NomTable() override { return "CLASSES"; }
   std::string Journal;
@@ -323,6 +323,101 @@ TEST_F(XiClientServeur, LeDelegueRecoitLesChangementsApresLesControles) {
   EXPECT_EQ(delegue->Journal, "CM");
   xi->SetDelegue(nullptr);
   EXPECT_FALSE(classes->GetDelegue());
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+using namespace test;
+
+// The members every planning table carries: reads by number, the checked and unchecked paths, walks.
+class MembresTable : public ::testing::Test {
+ protected:
+  MembresTable() {
+    n1 = classes->CreerArticle(Classe("6A"));
+    n2 = classes->CreerArticle(Classe("6B"));
+    n3 = classes->CreerArticle(Classe("5A"));
+  }
+  TProprio<TXiClasses> classes{Creer<TXiClasses>()};
+  uint32_t n1 = 0, n2 = 0, n3 = 0;
+};
+
+TEST_F(MembresTable, LectureDUnNumeroAbsentDonneLArticleVide) {
+  ASSERT_TRUE(classes->SupprimerArticleLocal(n2));
+  for (uint32_t n : {0u, n2, 99u}) {
+    SCOPED_TRACE(n);
+    TClasseCS lu{7, "x"};
+    EXPECT_FALSE(classes->LireArticle(n, lu));
+    EXPECT_EQ(lu, TClasseCS{});
+    EXPECT_THROW(classes->LireArticleExistant(n, lu), EExceptionArticleInexistant);
+    EXPECT_THROW(classes->ArticleExistant(n), EExceptionArticleInexistant);
+    TXiClasses::TArticle* article = nullptr;
+    EXPECT_FALSE(classes->TrouverArticle(n, article));
+    EXPECT_TRUE(TXiClasses::EstNul(article));
+    EXPECT_EQ(classes->GetArticle(n, caNil), nullptr);
+    EXPECT_EQ(classes->GetArticle(n, caDefaut)->Contenu, TClasseCS{});
+    EXPECT_EQ(classes->GetArticle(n, caDefaut2), classes->ArticleDefaut());
+  }
+  TClasseCS lu;
+  EXPECT_TRUE(classes->LireArticle(n3, lu));
+  EXPECT_EQ(lu.Nom, "5A");
+  TXiClasses::TArticle* article = nullptr;
+  EXPECT_TRUE(classes->TrouverArticle(n1, article));
+  EXPECT_EQ(article->Contenu.Nom, "6A");
+  EXPECT_EQ(classes->ArticleExistant(n1), article);
+}
+
+TEST_F(MembresTable, CheminControleEtEcritureLocale) {
+  TClasseCS c;
+  classes->LireArticleExistant(n1, c);
+  c.Nom = "6B";  // the unique name index refuses it on both paths
+  EXPECT_THROW(classes->ModifierArticle(n1, c), EExceptionModificationImpossible);
+  EXPECT_FALSE(classes->EcrireArticle(n1, c));
+  c.Ident = 40;  // the checked path guards the identifier, the local write does not look at it
+  c.Nom = "6C";
+  EXPECT_THROW(classes->ModifierArticle(n1, c), EExceptionModificationIdent);
+  EXPECT_TRUE(classes->EcrireArticle(n1, c));
+  EXPECT_EQ(classes->IdentDeNumero(n1), 40u);
+  TClasseCS nouveau{5, "x"};
+  classes->InitialiserArticle(nouveau);
+  EXPECT_EQ(nouveau, TClasseCS{});
+}
+
+TEST_F(MembresTable, RecherchesEtParcoursDIndex) {
+  TXiClasses::TIndex* index = classes->IndexNom;
+  TClasseCS cle{0, "6B"};
+  EXPECT_EQ(index->ChercherNumeros(cle).Items(), (std::vector<uint32_t>{n2}));
+  EXPECT_EQ(index->ChercherPremier(cle), n2);
+  EXPECT_EQ(index->Nombre(cle, 0), 1);
+  EXPECT_EQ(index->LirePremier(cle), n2);
+  EXPECT_EQ(cle.Ident, classes->IdentDeNumero(n2));  // the record found is copied over the key
+  TClasseCS absent{0, "4A"};
+  EXPECT_TRUE(index->ChercherNumeros(absent).Items().empty());
+  EXPECT_EQ(index->ChercherPremier(absent), 0u);
+  EXPECT_EQ(index->LirePremier(absent), 0u);
+  EXPECT_EQ(absent.Nom, "4A");
+  // From a key that no article holds, the walk starts where it would stand and runs to the end.
+  TClasseCS depart{0, "5Z"};
+  TypeParcoursXi<TClasseCS> p = index->Parcourir(depart);
+  EXPECT_EQ(p.Article, nullptr);
+  std::vector<std::string> noms;
+  TClasseCS lu;
+  while (p.ParcoursSuivant(lu)) {
+    noms.push_back(lu.Nom);
+    EXPECT_EQ(&p.Article->Contenu, classes->Contenu(p.Numero));
+  }
+  EXPECT_EQ(noms, (std::vector<std::string>{"6A", "6B"}));
+  EXPECT_EQ(p.Article, nullptr);
+  std::vector<uint32_t> ordre;
+  for (TypeParcoursXi<TClasseCS> t = index->ParcourirTout(); t.ParcoursSuivant();) ordre.push_back(t.Numero);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{n3, n1, n2}));
+  ASSERT_TRUE(classes->SupprimerArticleLocal(n1));
+  ordre.clear();
+  for (TypeParcoursXi<TClasseCS> t = classes->ParcourirTout(); t.ParcoursSuivant();) ordre.push_back(t.Numero);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{n2, n3}));
 }
 
 }  // namespace
