@@ -20,8 +20,15 @@ class IControleBase : public virtual IInterface {
   // Changes not yet written in full.
   virtual bool EstModifiee() = 0;
   virtual void SetModifiee(bool valeur) = 0;
-  // Whether changes produce modification commands (false while a state suspends their recording).
+  // Whether changes produce modification commands (false while the switch is off or a state suspends their
+  // recording).
   virtual bool CreationCommandesActive() = 0;
+  // Change tracking: committed changes of the base's tables enter its transactions.
+  virtual bool GetSuiviModifications() = 0;
+  virtual void SetSuiviModifications(bool actif) = 0;
+  // The switch of the creation of modification commands (on by default).
+  virtual bool GetCreationCommandes() = 0;
+  virtual void SetCreationCommandes(bool actif) = 0;
 };
 
 }  // namespace korvo

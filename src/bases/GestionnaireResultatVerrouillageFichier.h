@@ -1,6 +1,6 @@
-// TCustomGestionnaireResultatVerrouillageFichier: turns a refused opening of a base file (read-only file, file in
-// use by another process, no write permission) into its message, raised as EExceptionVerrouillageFichier or, for
-// a silent handler, only answered.
+// IGestionResultatVerrouillageFichier and TCustomGestionnaireResultatVerrouillageFichier: turns a refused opening of a
+// base file (read-only file, file in use by another process, no write permission) into its message, raised as
+// EExceptionVerrouillageFichier or, for a silent handler, only answered.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,21 @@ KORVO_RS(GestionnaireResultatVerrouillageFichier, DroitsEcriture,
 
 enum class TypeResultatVerrouillageFichier : uint8_t { Succes, LectureSeule, EnCoursUtilisation, DroitsInsuffisants };
 
-class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable {
+// The lock handler as a stored base holds it.
+class IGestionResultatVerrouillageFichier : public virtual IInterface {
+  KORVO_INTERFACE(IGestionResultatVerrouillageFichier, "{E3A0C1B5-6F24-4D8A-9B71-58C2D4F0A963}")
+ public:
+  virtual TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin) = 0;
+  virtual TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) = 0;
+
+ protected:
+  ~IGestionResultatVerrouillageFichier() = default;
+};
+
+class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable,
+                                                       public virtual IGestionResultatVerrouillageFichier {
   KORVO_CLASSE(TCustomGestionnaireResultatVerrouillageFichier, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionResultatVerrouillageFichier)
  public:
   explicit TCustomGestionnaireResultatVerrouillageFichier(bool silencieux = false) : FSilencieux(silencieux) {}
 
@@ -36,9 +49,9 @@ class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable
 
   // The common treatment: nothing for Succes; otherwise the message is raised as EExceptionVerrouillageFichier,
   // or, when silent, answered as an error without raising.
-  TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin);
+  TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin) override;
   // Examines then treats.
-  TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) {
+  TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) override {
     return Traiter(Examiner(chemin, mode), chemin);
   }
 

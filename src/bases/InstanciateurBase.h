@@ -43,8 +43,9 @@ class IInstanciateurBase : public virtual IInterface {
   ~IInstanciateurBase() = default;
 };
 
-// The base of instanciators. Defaults: the base's own formatter classes, the opening mode GOF_LectureEcriture, no
-// publication interlocutor.
+// The base of instanciators. Defaults: the base's own formatter classes and serialisation context, the opening mode
+// GOF_LectureEcriture, no publication interlocutor, no parameters file, a TNetSessionDeTravail, no patchers, no
+// reading object, no verifier. The verifier is attached as the objects are built.
 class TCustomInstanciateurBase : public TObjetInterfacable,
                                  public virtual IInstanciateurBase,
                                  public virtual IPersonnalisationNetBase {
@@ -71,6 +72,13 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
   std::unique_ptr<TListeNetFormatterClass> CreerListeFormatterClass() override { return nullptr; }
   std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureEcriture}; }
   bool Finaliser(TNetBase*) override { return true; }
+  TRef<IContexteSerialisation> CreerContexteSerialisation(TNetBase*) override { return nullptr; }
+  std::unique_ptr<TFichierNetBase> CreerFichierParametres(TNetBase*) override { return nullptr; }
+  // A TNetSessionDeTravail.
+  std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravail(TNetBase* base, IControleBase* controle) override;
+  std::vector<std::unique_ptr<TListePatcheursNetBase>> GetPatcheurs(TNetBase*) override { return {}; }
+  TRef<IObjetLectureNetBase> CreerObjetLecture(TNetBase*) override { return nullptr; }
+  TRef<IVerificateurNetBase> CreerVerificateur(TBaseXi*) override { return nullptr; }
 
   // The network side a published base is registered with (nil: none).
   virtual TRef<IInterlocuteurPublication> GetInterlocuteurPublication() { return nullptr; }

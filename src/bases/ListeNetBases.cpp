@@ -35,15 +35,21 @@ TAbonneurEvenementListeNetBase::~TAbonneurEvenementListeNetBase() {
 }
 
 void TAbonneurEvenementListeNetBase::SuivreBase(TNetBase* base, bool suivre) {
-  if (!FSurBase || !base) return;
+  if ((!FSurBase && !FSurSession) || !base) return;
   auto it = std::find(FBasesSuivies.begin(), FBasesSuivies.end(), base);
+  const auto cle = reinterpret_cast<uintptr_t>(base);
   TInvocateurEvenementNetBase::TEcouteur ecouteur(
-      this, [this](TNetBase* b, TypeEvenementNetBase e) { FSurBase(b, e); }, reinterpret_cast<uintptr_t>(base));
+      this, [this](TNetBase* b, TypeEvenementNetBase e) { FSurBase(b, e); }, cle);
+  TInvocateurSessionDeTravail::TEcouteur ecouteurSession(
+      this, [this](TNetBase* b, int32_t e) { FSurSession(b, e); }, cle);
+  TNetSessionDeTravail* session = FSurSession ? base->GetSessionDeTravail() : nullptr;
   if (suivre && it == FBasesSuivies.end()) {
-    base->InvocateurEvenementNetBase()->Ajouter(ecouteur);
+    if (FSurBase) base->InvocateurEvenementNetBase()->Ajouter(ecouteur);
+    if (session) session->Invocateur()->Ajouter(ecouteurSession);
     FBasesSuivies.push_back(base);
   } else if (!suivre && it != FBasesSuivies.end()) {
-    base->InvocateurEvenementNetBase()->Enlever(ecouteur);
+    if (FSurBase) base->InvocateurEvenementNetBase()->Enlever(ecouteur);
+    if (session) session->Invocateur()->Enlever(ecouteurSession);
     FBasesSuivies.erase(it);
   }
 }

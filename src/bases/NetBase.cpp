@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/ContexteSerialisationNetBase.h"
 #include "bases/NetXi.h"
+#include "bases/SerialisateurNumeroArticle.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -29,8 +31,10 @@ TNetBase::~TNetBase() {
   try {
     Signaler(evt_DestructionBase);
     if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
+    SetVerificateur(nullptr);
   } catch (...) {
   }
+  if (auto* contexte = dynamic_cast<TContexteSerialisationNetBase*>(FContexte.get())) contexte->Detacher();
   FFichier->Fermer();
   LibererNetDonnees();
 }
@@ -150,8 +154,21 @@ TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octet
 }
 
 TRef<IResultat> TNetBase::Lire(const std::vector<uint8_t>* octets) {
+  try {
+    TRef<IResultat> erreurs = LireCorps(octets);
+    if (erreurs && erreurs->EstErreur()) SignalerEchec("Lecture", erreurs.get());
+    return erreurs;
+  } catch (const std::exception& e) {
+    SignalerEchec("Lecture", ResultatDeLException(e).get());
+    throw;
+  }
+}
+
+TRef<IResultat> TNetBase::LireCorps(const std::vector<uint8_t>* octets) {
   TRef<IResultat> erreurs;
   *FDictionnaire = TDictionnaireConvertisseurs();
+  TRef<IObjetLectureNetBase> objetLecture = FPersonnalisation ? FPersonnalisation->CreerObjetLecture(this) : nullptr;
+  if (objetLecture) objetLecture->AvantLecture(this);
   Signaler(evt_AvantLectureDonnees);
   auto lire = [&] {
     if (octets)
@@ -180,7 +197,12 @@ TRef<IResultat> TNetBase::Lire(const std::vector<uint8_t>* octets) {
   if (TRef<IResultat> conversions = FDictionnaire->TraiterPostLecture())
     AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), conversions.get());
   ApresLecture(erreurs);
+  ApresLectureAttachements(erreurs);
+  if (objetLecture) objetLecture->ApresLecture(this, erreurs);
   Signaler(evt_FinLectureBase);
+  if (FVerificateur)
+    if (TRef<IResultat> constats = FVerificateur->VerifierApresLecture())
+      AjouterBlocErreurs(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), constats.get());
   return erreurs;
 }
 
@@ -193,7 +215,7 @@ TNetXi* TNetBase::GetNetTableParNum(int32_t numero) const {
 }
 
 void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
-  if (!EstDansEtat(ENB_LectureDepuisFlux)) FEstModifiee = true;
+  if (!EstDansEtat(ENB_LectureDepuisFlux) && !FEstModifiee) SetModifiee(true);
 }
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
@@ -216,11 +238,13 @@ TRef<IResultat> TNetBase::Ecrire() {
   try {
     TRef<IResultat> erreurs = FFichier->Ecrire();
     FVersionLue = TypeVersion();
-    FEstModifiee = false;
+    SetModifiee(false);
     Signaler(evt_ReussiteEcritureBase);
+    if (erreurs && erreurs->EstErreur()) SignalerEchec("Ecriture", erreurs.get());
     return erreurs;
-  } catch (...) {
+  } catch (const std::exception& e) {
     Signaler(evt_EchecEcritureBase);
+    SignalerEchec("Ecriture", ResultatDeLException(e).get());
     throw;
   }
 }
@@ -304,6 +328,7 @@ void InitialiserBases() {
   fait = true;
   InitialiserExceptionsNetBase();
   InitialiserCommandeModification();
+  InitialiserSerialisateurNumeroArticle();
 }
 
 }  // namespace korvo

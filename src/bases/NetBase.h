@@ -13,14 +13,21 @@
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/CommandeModification.h"
+#include "bases/CompactageNetBase.h"
 #include "bases/ControleBase.h"
 #include "bases/ConvertisseursNet.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/FichierNetBase.h"
+#include "bases/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/I_DebugNetBase.h"
 #include "bases/I_PersonnalisationNetBase.h"
+#include "bases/I_Verifiable.h"
 #include "bases/ListeNetFormatterClass.h"
+#include "bases/ListePatcheursNetBase.h"
 #include "bases/NetDonnee.h"
+#include "bases/NetSessionDeTravail.h"
 #include "serialisation/ContexteSerialisation.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 
 namespace korvo {
 
@@ -34,6 +41,7 @@ KORVO_RS(NetBase, CopieSurOriginal,
 KORVO_RS(NetBase, ErreurRenommage, "Erreur de renommage du fichier %s en %s");
 KORVO_RS(NetBase, ErreurConvertisseurs, "CONVERTISSEURS TraiterPostLecture");
 KORVO_RS(NetBase, ErreurRenommageRepertoire, "Echec lors du renommage du répertoire associé à la base");
+KORVO_RS(NetBase, ErreurPatcheur, "Erreur patcheur");
 
 // Events of a stored base; the order is fixed.
 enum TypeEvenementNetBase : uint8_t {
@@ -170,9 +178,48 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
   // ---- Hooks of the instanciator (kept alive by the base) ----
   IPersonnalisationNetBase* GetPersonnalisation() const { return FPersonnalisation.get(); }
-  void SetPersonnalisation(IPersonnalisationNetBase* hooks) {
-    FPersonnalisation = TRef<IPersonnalisationNetBase>(hooks);
+  // Takes the hooks and asks them for the serialisation context, the parameters file and the work session.
+  void SetPersonnalisation(IPersonnalisationNetBase* hooks);
+
+  // ---- Attachments (owned by the base) ----
+  // The proxy lists of the base's invocable services: services are reached through the remote list when there is
+  // one, else through the local one. Attaching the list already attached does nothing; a replaced list is freed
+  // and the base told (ListeProxiesChangee).
+  void SetListeProxiesLocale(TListeProxiesServicesInvocables* liste);
+  void SetListeProxiesDistante(TListeProxiesServicesInvocables* liste);
+  TListeProxiesServicesInvocables* GetListeProxiesLocale() const { return FListeProxiesLocale.get(); }
+  TListeProxiesServicesInvocables* GetListeProxiesDistante() const { return FListeProxiesDistante.get(); }
+  TListeProxiesServicesInvocables* GetListeProxies() const {
+    return FListeProxiesDistante ? FListeProxiesDistante.get() : FListeProxiesLocale.get();
   }
+  // The network identifier of the loaded base: that of its local proxy list (a new one with each list), the null
+  // GUID without one.
+  TGUID GetIdentifiantReseau() const;
+  // The verifier: the previous one leaves the verifiables service and is released, the new one joins it (from
+  // the calling thread). It runs after each reading.
+  void SetVerificateur(IVerificateurNetBase* verificateur);
+  TRef<IVerifiable> GetVerifiable() const;
+  void SetCompactage(std::unique_ptr<TCompactageNetBase> compactage) { FCompactage = std::move(compactage); }
+  TCompactageNetBase* GetCompactage() const { return FCompactage.get(); }
+  // Handed the result of every failed reading or writing.
+  void SetDebug(IDebugNetBase* debug) { FDebug = TRef<IDebugNetBase>(debug); }
+  IDebugNetBase* GetDebug() const { return FDebug.get(); }
+  // The handler of refused openings of the base's file.
+  void SetGestionResultatVerrouillageFichier(TCustomGestionnaireResultatVerrouillageFichier* gestion) {
+    FVerrouillage.reset(gestion);
+  }
+  IGestionResultatVerrouillageFichier* GetGestionResultatVerrouillageFichier() const { return FVerrouillage.get(); }
+  // The work session (from the hooks; nil without hooks).
+  TNetSessionDeTravail* GetSessionDeTravail() const { return FSession.get(); }
+  // The context through which the objects read or written for this base find it (from the hooks, a
+  // TContexteSerialisationNetBase by default).
+  TRef<IContexteSerialisation> GetContexteSerialisation();
+  // The parameters file that the hooks gave (nil when none).
+  TFichierNetBase* GetFichierParametres() const { return FFichierParametres.get(); }
+  // The reading switch by which a key held down during a read could change it: kept for the instanciators (off
+  // for auxiliary bases), it selects nothing, since no reading depends on it and a server has no keyboard.
+  bool GetLectureSelonClavier() const { return FLectureSelonClavier; }
+  void SetLectureSelonClavier(bool actif) { FLectureSelonClavier = actif; }
 
   // ---- Formats and the file ----
   TListeNetFormatterClass& ListeFormatterClass() { return *FListeFormatterClass; }
@@ -200,6 +247,23 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Empties every block before a new reading (a descendant empties its tables).
   virtual void Reinitialiser() {}
   TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }
+  // Reads only the headers and the parameter blocks of the file (the data tables stay empty); false on any
+  // failure or when the file does not exist. The base's own file and state are left as they were.
+  bool LireParametresSeuls(const std::string& chemin);
+  // Empties the base and reads it again from its own file, kept locked, in the stream-reading state (state 11).
+  TRef<IResultat> RelireDepuisSesFichiers();
+  // Empties the base (Reinitialiser), then lets the hooks set the emptied base up (InitialiserBaseCreee).
+  void ReinitialiserBase();
+  // Loaded and usable.
+  bool EstChargee() const { return EstDansEtat(ENB_Chargee); }
+  // A base never written to a file, or holding changes not yet written, must be saved before it is served.
+  bool DoitEtreEnregistreeAvantService() { return GetChemin().empty() || EstModifiee(); }
+  // Whether the base's file can be prepared for `acces` (1: serving: written by this process); false instead of
+  // raising, the cause handed to the debug object.
+  bool VerifierAccesFichier(int32_t acces);
+  // Served to one user at a time (all rights granted to that user).
+  bool EstModeMonoUtilisateur() const { return FModeMonoUtilisateur; }
+  void SetModeMonoUtilisateur(bool mono) { FModeMonoUtilisateur = mono; }
 
   // ---- Writing ----
   // Creates the base's file at the path (an existing file is replaced only once the new image is safe) and
@@ -233,10 +297,16 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   bool EstEnService() override { return FEstEnService; }
   void SetEstEnService(bool valeur) override;
   bool EstModifiee() override { return FEstModifiee; }
-  void SetModifiee(bool valeur) override { FEstModifiee = valeur; }
+  // The work session follows.
+  void SetModifiee(bool valeur) override;
   bool CreationCommandesActive() override {
-    return !EstDansEtat(ENB_SansCommandes0) && !EstDansEtat(ENB_SansCommandes1) && !EstDansEtat(ENB_EnteteSeule);
+    return FCreationCommandes && !EstDansEtat(ENB_SansCommandes0) && !EstDansEtat(ENB_SansCommandes1) &&
+           !EstDansEtat(ENB_EnteteSeule);
   }
+  bool GetSuiviModifications() override { return FSuiviModifications; }
+  void SetSuiviModifications(bool actif) override { FSuiviModifications = actif; }
+  bool GetCreationCommandes() override { return FCreationCommandes; }
+  void SetCreationCommandes(bool actif) override { FCreationCommandes = actif; }
 
   // ---- Companion files ----
   // Copy, move, delete of the base file and its companions (those that exist).
@@ -262,11 +332,17 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
  protected:
   // Work left for when broadcasting is turned back on.
   virtual void TraiterPersistanceEnAttente() {}
+  // A proxy list was attached or replaced.
+  virtual void ListeProxiesChangee() {}
 
  private:
   TRef<IResultat> LireFichierOuvert();
   TRef<IResultat> Lire(const std::vector<uint8_t>* octets);
+  TRef<IResultat> LireCorps(const std::vector<uint8_t>* octets);
   void DonnerDictionnaire(TNetXi* adaptateur);
+  // After a reading: the patchers, then the verifier, their errors added to the reading's.
+  void ApresLectureAttachements(TRef<IResultat>& erreurs);
+  void SignalerEchec(const std::string& operation, IResultat* resultat);
 
   TypeVersion FVersionProgramme;
   TypeVersion FVersionLue;
@@ -290,7 +366,23 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   bool FEstDiffusionActive = true;
   bool FEstEnService = false;
   bool FEstModifiee = false;
+  bool FSuiviModifications = false;
+  bool FCreationCommandes = true;
+  bool FModeMonoUtilisateur = false;
+  bool FLectureSelonClavier = true;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListeProxiesLocale;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListeProxiesDistante;
+  TRef<IVerificateurNetBase> FVerificateur;
+  std::unique_ptr<TCompactageNetBase> FCompactage;
+  TRef<IDebugNetBase> FDebug;
+  TProprio<TCustomGestionnaireResultatVerrouillageFichier> FVerrouillage;
+  std::unique_ptr<TNetSessionDeTravail> FSession;
+  TRef<IContexteSerialisation> FContexte;
+  std::unique_ptr<TFichierNetBase> FFichierParametres;
 };
+
+// A new error of the text holding the result, added to the errors (or becoming them when nil); nothing for nil.
+void AjouterBlocErreurs(TRef<IResultat>& erreurs, const std::string& texte, IResultat* resultat);
 
 void InitialiserBases();
 

@@ -219,4 +219,15 @@ void InitialiserNetBaseTrans() {
   InitialiserChargementBase();
 }
 
+void TNetBaseTrans::Reinitialiser() {
+  if (!FBaseXi) return;
+  TPublisherBaseXi& publisher = FBaseXi->Publisher();
+  publisher.InhiberEvenementsBase();
+  struct TReprise {
+    TPublisherBaseXi& Publisher;
+    ~TReprise() { Publisher.DesinhiberEvenementsBase(); }
+  } reprise{publisher};
+  FBaseXi->Vider();
+}
+
 }  // namespace korvo

@@ -124,6 +124,9 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   bool EnTransaction() const { return FCourante != nullptr; }
   // Rolls back the open transactions (innermost first), then closes the base.
   void Fermer() override;
+  // Empties every table of the in-memory base and its transactional singletons, the base's events held back
+  // meanwhile.
+  void Reinitialiser() override;
 
  protected:
   // The base file's append and reopening.

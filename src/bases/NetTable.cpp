@@ -18,7 +18,7 @@ TCustomNetTable::TCustomNetTable(TNetBase* base, std::string cle, size_t tailleE
 
 TCustomNetTable::~TCustomNetTable() = default;
 
-uint8_t* TCustomNetTable::PrendreBuffer() {
+void* TCustomNetTable::AllouerEnregistrement() {
   auto& libres = Pool()[{std::string(NomClasse()), FTailleEnregistrement}];
   std::unique_ptr<uint8_t[]> buffer;
   if (!libres.empty()) {
@@ -28,11 +28,14 @@ uint8_t* TCustomNetTable::PrendreBuffer() {
     buffer = std::make_unique<uint8_t[]>(FTailleEnregistrement);
   }
   std::memset(buffer.get(), 0, FTailleEnregistrement);
+  ConstruireEnregistrement(buffer.get());
   return buffer.release();
 }
 
-void TCustomNetTable::RendreBuffer(uint8_t* buffer) {
-  if (!buffer) return;
+void TCustomNetTable::LibererEnregistrement(void* enregistrement) {
+  if (!enregistrement) return;
+  DetruireEnregistrement(enregistrement);
+  auto* buffer = static_cast<uint8_t*>(enregistrement);
   auto& libres = Pool()[{std::string(NomClasse()), FTailleEnregistrement}];
   if (libres.size() < 16)
     libres.emplace_back(buffer);

@@ -28,11 +28,18 @@ class TCustomNetTable : public TCustomNetDonnee {
   // The number of the current stored record layout, carried by the commands that hold records.
   virtual int32_t NumeroStructure() const { return 0; }
 
-  // A zeroed buffer of one stored record, from the pool shared by the tables of the same class.
-  uint8_t* PrendreBuffer();
-  void RendreBuffer(uint8_t* buffer);
+  // A stored record of the table's layout, built in a buffer from the pool shared by the tables of the same
+  // class; given back with LibererEnregistrement.
+  void* AllouerEnregistrement();
+  void LibererEnregistrement(void* enregistrement);
   size_t TailleEnregistrement() const { return FTailleEnregistrement; }
 
+ protected:
+  // Build and destroy a stored record in raw storage (a zeroed record by default).
+  virtual void ConstruireEnregistrement(void* memoire) {}
+  virtual void DetruireEnregistrement(void* memoire) {}
+
+ public:
  private:
   size_t FTailleEnregistrement;
 };

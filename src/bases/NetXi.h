@@ -95,6 +95,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // ---- IPersistanceXi ----
   std::string NomTable() override { return GetNom(); }
 
+  // The stored record of an article into a record of the table's layout (from AllouerEnregistrement); answers the
+  // article's identifier (0 when it does not exist), its conversion errors in `erreurs`.
+  virtual uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) = 0;
+
   // Applies a received stored record (kind 0 create, 1 modify, 2 delete) for the article of that identifier.
   virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
                                                uint32_t ident) = 0;
@@ -164,6 +168,11 @@ class TNetXiType : public TNetXi {
   TNetXiType(TNetBase* base, std::string cle, TXiClientServeur<T>* xi)
       : TNetXi(base, std::move(cle), xi, sizeof(N)), FTable(xi) {}
   TXiClientServeur<T>* Table() const { return FTable; }
+  uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) override {
+    const uint32_t ident = ConvertirVersNet(numero, erreurs);
+    *static_cast<N*>(enregistrement) = FNet;
+    return ident;
+  }
 
   // ---- IPersistanceXi ----
   uint32_t Creer(const void* article) override {
@@ -255,6 +264,8 @@ class TNetXiType : public TNetXi {
     SerialiserEnregistrement(mDeserialise, &net, InfoType<N>(), formateur);
     return AppliquerArticleRecu(&net, genre, ident);
   }
+  void ConstruireEnregistrement(void* memoire) override { ::new (memoire) N{}; }
+  void DetruireEnregistrement(void* memoire) override { static_cast<N*>(memoire)->~N(); }
   std::vector<uint32_t> NumerosArticles() const override {
     std::vector<uint32_t> numeros;
     numeros.reserve(FTable->Nombre());

@@ -31,7 +31,15 @@ void TAppelServiceInvocable::CapturerEntrees(TypeCadreAppel pile) {
   }
 }
 
+void TAppelServiceInvocable::LireAutresParametres() {
+  const auto taille = static_cast<int32_t>(FPile.size());
+  for (size_t i = 0; i < FConteneurs.size(); ++i)
+    FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))
+        ->LireAutresParametresSurPileEx(Pile(), taille, FConteneurs[i]);
+}
+
 void TAppelServiceInvocable::EcrireEntrees(IFormatter* formateur) {
+  LireAutresParametres();
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
     if (p->FModes.Contient(mpEntrant)) p->ConteneurVersFormateurEx(FConteneurs[i], formateur, false);
@@ -41,11 +49,15 @@ void TAppelServiceInvocable::EcrireEntrees(IFormatter* formateur) {
 void TAppelServiceInvocable::LireEntrees(IFormatter* formateur) {
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
-    if (p->FModes.Contient(mpEntrant)) p->FormateurVersConteneurEx(FConteneurs[i], formateur, false);
+    if (!p->FModes.Contient(mpEntrant)) continue;
+    // The inputs before this one are already read.
+    p->LireAutresParametresSurPileEx(Pile(), static_cast<int32_t>(FPile.size()), FConteneurs[i]);
+    p->FormateurVersConteneurEx(FConteneurs[i], formateur, false);
   }
 }
 
 void TAppelServiceInvocable::EcrireSorties(IFormatter* formateur) {
+  LireAutresParametres();
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
     if (p->FModes.Contient(mpSortant)) p->ConteneurVersFormateurEx(FConteneurs[i], formateur, p->RetourSurPlace());
@@ -53,6 +65,7 @@ void TAppelServiceInvocable::EcrireSorties(IFormatter* formateur) {
 }
 
 void TAppelServiceInvocable::LireSorties(IFormatter* formateur) {
+  LireAutresParametres();
   for (size_t i = 0; i < FConteneurs.size(); ++i) {
     const TInfoParametreServiceInvocable* p = FMethode.GetIEmeInfoParametre(static_cast<int32_t>(i));
     if (!p->FModes.Contient(mpSortant)) continue;

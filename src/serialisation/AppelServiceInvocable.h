@@ -30,6 +30,10 @@ class TAppelServiceInvocable {
   void RestituerSorties(TypeCadreAppel pile);
 
  private:
+  // Lets the serialisers of the first parameters take what they need from the others' values (the genre that
+  // chooses an article's table, for instance).
+  void LireAutresParametres();
+
   const TInfoMethodeServiceInvocable& FMethode;
   std::vector<TConteneurParametre*> FConteneurs;
   std::vector<void*> FPile;

@@ -10,6 +10,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
+#include "bases/ContexteSerialisationNetBase.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
 
 namespace korvo::tests {
@@ -263,7 +264,9 @@ TEST_F(ListeBases, PublicationDUneSeuleBase) {
   instanciateur->PublierBase(a);
   instanciateur->PublierBase(a);  // already published: nothing
   EXPECT_EQ(interlocuteur->Inscriptions, 1);
-  EXPECT_EQ(interlocuteur->Contexte, static_cast<IContexteSerialisation*>(a));
+  // The base's own serialisation context, which stands for it.
+  EXPECT_EQ(interlocuteur->Contexte, a->GetContexteSerialisation().get());
+  EXPECT_EQ(NetBaseDuContexte(interlocuteur->Contexte), a);
   EXPECT_EQ(liste->NetBaseEnService(), a);
   EXPECT_EQ(TexteException([&] { instanciateur->PublierBase(b); }), "Impossible de publier deux bases");
   // Closing the published base unpublishes it.

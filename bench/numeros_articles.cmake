@@ -1,0 +1,1 @@
+korvo_bench(numeros_articles korvo_bases korvo_tests_support)

@@ -1,0 +1,1 @@
+korvo_fuzz(resultat_tableau korvo_bases korvo_tests_support)
