@@ -14,6 +14,7 @@
 #include "bases/SerialisateurNumeroArticle.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"
+#include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
 
