@@ -1,0 +1,1 @@
+korvo_fuzz(ordres_connexion korvo_reseau)

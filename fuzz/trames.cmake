@@ -1,0 +1,1 @@
+korvo_fuzz(trames korvo_reseau)

@@ -1,0 +1,59 @@
+// A server in a child process and a client here: frames of every size class round-trip byte for byte.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "BancReseau.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ProcessusEnfant.h"
+
+namespace korvo::tests {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kVariable = "KORVO_RESEAU_DOSSIER_SERVEUR";
+
+// The child: serves until the parent leaves a "fin" file (or 60 s pass).
+void ServirDansLEnfant(const fs::path& dossier) {
+  TServeurBanc banc({}, dossier);
+  {
+    std::ofstream f(dossier / "serveur.tmp");
+    f << banc.Port() << ' ' << TexteEmpreinteSha256(banc.Empreinte()) << '\n';
+  }
+  fs::rename(dossier / "serveur.tmp", dossier / "serveur.txt");
+  AttendreQue([&] { return fs::exists(dossier / "fin"); }, 60s);
+}
+
+TEST(ReseauDeuxProcessus, TramesAllerRetourExactes) {
+  if (const char* dossier = std::getenv(kVariable)) {
+    ServirDansLEnfant(dossier);
+    return;
+  }
+  DossierTemporaire dossier;
+  const pid_t enfant = RelancerTest("ReseauDeuxProcessus.TramesAllerRetourExactes",
+                                    std::string(kVariable) + "=" + dossier.Chemin().string());
+  ASSERT_GT(enfant, 0);
+  ASSERT_TRUE(AttendreQue([&] { return fs::exists(dossier / "serveur.txt"); }, 30s));
+  uint16_t port = 0;
+  std::string empreinte;
+  std::ifstream(dossier / "serveur.txt") >> port >> empreinte;
+  TClientBanc client(port, LireEmpreinteSha256(empreinte));
+  ASSERT_TRUE(client.AttendrePret());
+  // With the 12-byte record header, bodies of 500 and 501 bytes make frames of 512 (raw) and 513 (compressed).
+  for (size_t taille : {size_t{0}, size_t{1}, size_t{500}, size_t{501}, size_t{1} << 20}) {
+    std::vector<uint8_t> corps(taille);
+    for (size_t i = 0; i < taille; ++i) corps[i] = static_cast<uint8_t>((i * 131) ^ (i >> 9));
+    EXPECT_TRUE(client.Echo(corps)) << taille;
+  }
+  std::ofstream(dossier / "fin").put('\n');
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  EXPECT_TRUE(client.AttendreDeconnexion());
+}
+
+}  // namespace
+}  // namespace korvo::tests

@@ -1,0 +1,305 @@
+// The TCP server and its client on one loop: presentation over TLS, pinning, hostile peers, silence, the output
+// queue limit, disconnection, activation order and many clients at once.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "BancReseau.h"
+#include "JournauxEssai.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/ErreursActivationDesactivationServeur.h"
+#include "Librairies/ReseauKorvo/Trames.h"
+
+namespace korvo::tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A plain socket connected to the server, for bytes that no client of ours would send.
+int SocketBrute(uint16_t port) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  return s;
+}
+
+std::vector<uint8_t> Aleatoire(size_t n, uint32_t graine) {
+  std::vector<uint8_t> o(n);
+  std::mt19937 alea(graine);
+  for (auto& x : o) x = static_cast<uint8_t>(alea());
+  return o;
+}
+
+TEST(ServeurTcp, PresentationEtEchoSurTls) {
+  std::vector<TypeGenreChangementClientsConnectes> changements;  // outlives the server, which fires at its end
+  TServeurBanc banc;
+  Ecouter<TEvenementChangementsClientsConnectes>(
+      banc.Serveur->GetGestionnaireEvenements(), &changements,
+      [&](const TEvenementChangementsClientsConnectes& e) { changements.push_back(e.AChangement); });
+  TClientBanc client(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(client.AttendrePret());
+  ASSERT_TRUE(client.Client->Presentation());
+  const TypeOrdrePresentation& p = *client.Client->Presentation();
+  EXPECT_EQ(p.NomApplication, "ZK");
+  EXPECT_EQ(p.GenreApplication, 2);
+  EXPECT_EQ(p.GenreProduit, 4);
+  EXPECT_EQ(p.IdentConnexion, client.Ident);
+  EXPECT_EQ(client.Client->GetIdentConnexionDirecte(), client.Ident);
+  TypeClientIP enregistrement;
+  ASSERT_TRUE(banc.Serveur->LireClient(client.Ident, enregistrement));
+  EXPECT_EQ(enregistrement.Host, "127.0.0.1");
+  EXPECT_EQ(ntohl(enregistrement.Adresse.IPv4), 0x7F000001u);
+  EXPECT_EQ(changements, (std::vector<TypeGenreChangementClientsConnectes>{GCCC_Creation}));
+  EXPECT_TRUE(client.Echo({}));
+  EXPECT_TRUE(client.Echo(Aleatoire(100'000, 1)));
+  // A second client gets the next identifier: never reused.
+  TClientBanc autre(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(autre.AttendrePret());
+  EXPECT_GT(autre.Ident, client.Ident);
+  // The certificate is made once and reused.
+  const auto empreinte = banc.Empreinte();
+  TContexteDesactivation arret;
+  banc.Serveur->Desactiver(arret);
+  EXPECT_TRUE(client.AttendreDeconnexion());
+  EXPECT_EQ(client.Motif, MDA_ArretFonctionServeur);
+  TContexteActivation reprise;
+  banc.Serveur->Activer(reprise);
+  EXPECT_EQ(banc.Serveur->CoteTcp().EmpreinteCertificat(), empreinte);
+  EXPECT_EQ(changements.back(), GCCC_Initialisation);
+}
+
+TEST(ServeurTcp, EmpreinteDifferenteRefusee) {
+  TServeurBanc banc;
+  TypeEmpreinteSha256 fausse = banc.Empreinte();
+  fausse[0] ^= 1;
+  TClientBanc client(banc.Port(), fausse);
+  EXPECT_FALSE(client.AttendrePret());
+  EXPECT_EQ(client.Erreurs, std::vector<TypeGenreErreurSocket>{GES_Securite});
+  EXPECT_TRUE(AttendreQue([&] { return banc.Serveur->CoteTcp().NombreConnexions() == 0; }, 5s));
+  // Without fingerprint or CA file, a client refuses to start rather than fall back to plain TCP.
+  TProprio<TKvClientServeur> sansVerification(Creer<TKvClientServeur>());
+  sansVerification->Parametres().Port = std::to_string(banc.Port());
+  TContexteActivation contexte;
+  EXPECT_THROW(sansVerification->Activer(contexte), EErreurTls);
+}
+
+TEST(ServeurTcp, PairsHostilesFermesUnParUn) {
+  TServeurBanc banc;
+  TJournauxEssai journaux;
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
+  TClientBanc temoin(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(temoin.AttendrePret());
+  const std::vector<uint8_t> mega = Aleatoire(1 << 20, 2);
+  std::vector<uint8_t> cent = CompresserCharge(mega);
+  cent[0] = 100, cent[1] = cent[2] = cent[3] = 0;
+  std::vector<uint8_t> tronque = CompresserCharge(mega);
+  tronque.resize(tronque.size() / 2);
+  auto trame = [](uint8_t version, uint8_t format, const std::vector<uint8_t>& octets) {
+    std::vector<uint8_t> f;
+    AjouterTrameBrute(f, version, format, octets);
+    return f;
+  };
+  struct TCas {
+    const char* Nom;
+    std::vector<uint8_t> Octets;
+  };
+  const std::vector<TCas> cas{
+      {"version 2", trame(2, 0, {1, 2, 3})},
+      {"format 2", trame(1, 2, {1, 2, 3})},
+      {"format 7", trame(1, 7, {1, 2, 3})},
+      {"taille 209715201", {1, 0, 0x01, 0x00, 0x80, 0x0C}},
+      {"100 annoncés pour 1 Mio", trame(1, 1, cent)},
+      {"zlib tronqué", trame(1, 1, tronque)},
+      {"enregistrement trop court", trame(1, 0, {7, 0, 1})},
+      {"PRESENTATION envoyée par un client",
+       trame(1, 0, EcrireEnregistrement({OT_Presentation, GEN_Commande, 0, 0}, {}))},
+  };
+  size_t rapports = 0;
+  for (const TCas& c : cas) {
+    TClientBanc hostile(banc.Port(), banc.Empreinte());
+    ASSERT_TRUE(hostile.AttendrePret()) << c.Nom;
+    hostile.Client->EnvoyerOctets(c.Octets);
+    EXPECT_TRUE(hostile.AttendreDeconnexion()) << c.Nom;
+    EXPECT_TRUE(AttendreQue([&] { return !banc.Supprimees.empty() && banc.Supprimees.back() == hostile.Ident; }, 5s))
+        << c.Nom;
+    EXPECT_EQ(banc.RapportsSecurite.size(), ++rapports) << c.Nom;
+    EXPECT_TRUE(temoin.Echo({1, 2, 3})) << c.Nom;
+  }
+  EXPECT_EQ(banc.RapportsSecurite.back(), "EchangeDonnées");
+  // Bytes that are not TLS.
+  const int brute = SocketBrute(banc.Port());
+  const char http[] = "GET / HTTP/1.0\r\n\r\n";
+  ASSERT_EQ(::send(brute, http, sizeof(http) - 1, 0), static_cast<ssize_t>(sizeof(http) - 1));
+  const size_t avant = banc.Supprimees.size();
+  EXPECT_TRUE(AttendreQue([&] { return banc.Supprimees.size() == avant + 1; }, 5s));
+  ::close(brute);
+  EXPECT_TRUE(temoin.Echo({4}));
+  EXPECT_FALSE(temoin.Deconnecte);
+  // One journal line per malformed exchange, none with key material.
+  size_t lignes = 0;
+  for (const auto& e : journaux.Evenements) {
+    lignes += e.Information.find("échange de données invalide") != std::string::npos ||
+              e.Information.find("trame invalide") != std::string::npos;
+    EXPECT_EQ(e.Detail.find("PRIVATE"), std::string::npos);
+  }
+  EXPECT_EQ(lignes, cas.size());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
+TEST(ServeurTcp, SilenceEtTrameSansFin) {
+  TServeurBanc banc([](TParametresServeurTcp& p) {
+    p.DelaiSilence = 700ms;
+    p.DelaiSecurisation = 300ms;
+  });
+  TClientBanc vivant(banc.Port(), banc.Empreinte(), 100ms);
+  TClientBanc muet(banc.Port(), banc.Empreinte());
+  TClientBanc lent(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(vivant.AttendrePret() && muet.AttendrePret() && lent.AttendrePret());
+  // The slow one sends a header byte every 250 ms: bytes flow, but no frame ends.
+  const uint8_t entete[] = {1, 0, 12, 0, 0, 0};
+  size_t envoyes = 0;
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto minuterie = boucle.ProgrammerMinuterie(250ms, [&] {
+    if (envoyes < sizeof(entete)) lent.Client->EnvoyerOctets(std::span(entete + envoyes++, 1));
+  });
+  // A socket that never starts TLS.
+  const int brute = SocketBrute(banc.Port());
+  EXPECT_TRUE(AttendreQue([&] { return muet.Deconnecte && lent.Deconnecte && banc.Supprimees.size() >= 3; }, 5s));
+  boucle.AnnulerMinuterie(minuterie);
+  EXPECT_LT(envoyes, sizeof(entete));
+  EXPECT_EQ(std::count(banc.Supprimees.begin(), banc.Supprimees.end(), muet.Ident), 1);
+  EXPECT_EQ(std::count(banc.Supprimees.begin(), banc.Supprimees.end(), lent.Ident), 1);
+  AttendreQue([] { return false; }, 1000ms);
+  EXPECT_FALSE(vivant.Deconnecte);
+  EXPECT_TRUE(vivant.Echo({9}));
+  EXPECT_EQ(banc.Serveur->CoteTcp().NombreConnexions(), 1u);
+  ::close(brute);
+}
+
+TEST(ServeurTcp, ClientQuiNeLitPasAbandonne) {
+  TServeurBanc banc([](TParametresServeurTcp& p) {
+    p.EnClairSurBoucleLocale = true;
+    p.TailleMaxFileSortie = 4 << 20;
+  });
+  TJournauxEssai journaux;
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
+  const int brute = SocketBrute(banc.Port());
+  ASSERT_TRUE(AttendreQue([&] { return banc.Serveur->CoteTcp().NombreConnexions() == 1; }, 5s));
+  const uint32_t ident = banc.Serveur->ClientsTcp().at(0).IdentConnexion;
+  const std::vector<uint8_t> bloc = Aleatoire(1 << 20, 3);
+  for (int i = 0; i < 64 && banc.Serveur->CoteTcp().NombreConnexions() == 1; ++i) {
+    banc.Serveur->CoteTcp().Envoyer(ident, {OT_Ordre, GEN_Commande, 0, 0}, bloc);
+    AttendreQue([] { return false; }, 5ms);
+  }
+  EXPECT_TRUE(AttendreQue([&] { return banc.Supprimees == std::vector<uint32_t>{ident}; }, 5s));
+  size_t lignes = 0;
+  for (const auto& e : journaux.Evenements) lignes += e.Information.find("ne lit pas") != std::string::npos;
+  EXPECT_EQ(lignes, 1u);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  ::close(brute);
+}
+
+TEST(ServeurTcp, DeconnexionParAdministrateur) {
+  TServeurBanc banc;
+  TClientBanc client(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(client.AttendrePret());
+  banc.Serveur->Deconnecter(client.Ident, MDA_DeconnexionParAdministrateur);
+  EXPECT_TRUE(client.AttendreDeconnexion());
+  EXPECT_EQ(client.Motif, MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(client.Jours, 0);
+  EXPECT_FALSE(client.Client->EstActif());
+  TypeClientIP c;
+  EXPECT_TRUE(AttendreQue([&] { return !banc.Serveur->LireClient(client.Ident, c); }, 5s));
+}
+
+TEST(KvServeur, OrdreDeLActivation) {
+  TServeurBanc occupe;
+  TProprio<TKvServeurDonnees> serveur(Creer<TKvServeurDonnees>());
+  DossierTemporaire dossier;
+  serveur->CoteTcp().Parametres().DossierCertificat = dossier.Chemin();
+  serveur->SetAdresseEcoute("127.0.0.1");
+  std::vector<std::string> trace;
+  auto& g = serveur->GetGestionnaireEvenements();
+  bool refuser = true;
+  Ecouter<TEvenementQueryActivation>(g, &trace, [&](const TEvenementQueryActivation& e) {
+    trace.push_back("query");
+    EXPECT_TRUE(e.AContexte.FProtocoles & kProtocoleTcp);
+    if (refuser) throw EErreurActivationDesactivationServeur("", "refus", false);
+  });
+  Ecouter<TEvenementChangementActivation>(g, &trace, [&](const TEvenementChangementActivation& e) {
+    trace.push_back(std::string(e.AGenre == ECA_Pre ? "pre " : "post ") + (e.AActive ? "actif" : "inactif"));
+  });
+  Ecouter<TEvenementChangementActivationTcp>(g, &trace, [&](const TEvenementChangementActivationTcp& e) {
+    trace.push_back(e.AActive ? "tcp actif" : "tcp inactif");
+  });
+  TContexteActivation contexte;
+  EXPECT_THROW(serveur->Activer(contexte), EErreurActivationDesactivationServeur);
+  EXPECT_EQ(trace, std::vector<std::string>{"query"});
+  EXPECT_FALSE(serveur->EstActif());
+  // A port already taken: the attempt fails, deactivates and re-raises.
+  trace.clear();
+  refuser = false;
+  serveur->SetPortTcp(std::to_string(occupe.Port()));
+  EXPECT_THROW(serveur->Activer(contexte), EErreurActivationDesactivationServeur);
+  EXPECT_EQ(trace, (std::vector<std::string>{"query", "pre actif", "pre inactif", "post inactif"}));
+  EXPECT_FALSE(serveur->EstActif());
+  // A free port: up, then down.
+  trace.clear();
+  serveur->SetPortTcp("0");
+  serveur->Activer(contexte);
+  EXPECT_TRUE(serveur->EstActif());
+  TContexteDesactivation arret;
+  serveur->Desactiver(arret);
+  EXPECT_EQ(trace, (std::vector<std::string>{"query", "pre actif", "tcp actif", "post actif", "pre inactif",
+                                             "tcp inactif", "post inactif"}));
+  // Publication settings: the first port given is the default one.
+  serveur->SetPortTcp("49600");
+  serveur->SetAdresseEcoute("127.0.0.1");
+  serveur->ReinitialiserParametresPublication();
+  EXPECT_EQ(serveur->GetPortTcp(), "49500");
+  EXPECT_EQ(serveur->GetAdresseEcoute(), "");
+  // The UDP option exists, off; asked for, it fails clearly.
+  serveur->SetOptionUdp(true);
+  EXPECT_THROW(serveur->Activer(contexte), EErreurActivationDesactivationServeur);
+}
+
+TEST(ServeurTcp, DeuxCentsClientsCentTramesChacun) {
+  TServeurBanc banc;
+  constexpr int kClients = 200, kTrames = 100;
+  std::vector<std::unique_ptr<TClientBanc>> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TClientBanc>(banc.Port(), banc.Empreinte()));
+  ASSERT_TRUE(AttendreQue(
+      [&] { return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Pret; }); }, 60s));
+  for (int t = 0; t < kTrames; ++t)
+    for (int i = 0; i < kClients; ++i) {
+      std::vector<uint8_t> corps(4 + (t * 37 + i) % 700);
+      std::memcpy(corps.data(), &t, 4);
+      std::fill(corps.begin() + 4, corps.end(), static_cast<uint8_t>(i));
+      clients[i]->Client->Envoyer({OT_Ordre, GEN_Requete, static_cast<uint32_t>(t), 0}, corps);
+    }
+  ASSERT_TRUE(AttendreQue(
+      [&] {
+        return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Recus.size() == kTrames; });
+      },
+      60s));
+  for (int i = 0; i < kClients; ++i) {
+    EXPECT_FALSE(clients[i]->Deconnecte);
+    for (int t = 0; t < kTrames; ++t) {
+      const auto& corps = clients[i]->Recus[t];
+      ASSERT_EQ(corps.size(), 4u + (t * 37 + i) % 700);
+      int32_t numero;
+      std::memcpy(&numero, corps.data(), 4);
+      EXPECT_EQ(numero, t);
+      EXPECT_TRUE(std::all_of(corps.begin() + 4, corps.end(), [&](uint8_t o) { return o == i; }));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests

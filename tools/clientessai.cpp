@@ -1,0 +1,146 @@
+// clientessai: connects to a data server over TLS with a pinned certificate fingerprint, prints its
+// PRESENTATION, then sends MAINTIEN or a raw frame read from a file and prints what comes back.
+//   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--maintien | --trame <fichier>]
+//               [--attente <ms>]
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/KvClientServeur.h"
+#include "platform/BoucleEvenements.h"
+
+using namespace korvo;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
+               "[--maintien | --trame <fichier>] [--attente <ms>]\n");
+  return 2;
+}
+
+template <class E, class F>
+void Ecouter(TKvClientServeur& client, F fonction) {
+  InvocateurEvenement<E>(client.GetGestionnaireEvenements())
+      ->Ajouter(TMethode<TGestionnaireEvenement<E>>(&client, fonction));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame;
+  bool maintien = false;
+  int attenteMs = 2000;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (a == "--hote")
+      hote = valeur();
+    else if (a == "--port")
+      port = valeur();
+    else if (a == "--empreinte")
+      empreinte = valeur();
+    else if (a == "--trame")
+      fichierTrame = valeur();
+    else if (a == "--maintien")
+      maintien = true;
+    else if (a == "--attente")
+      attenteMs = std::atoi(valeur().c_str());
+    else
+      return Usage();
+  }
+  if (empreinte.empty()) return Usage();
+  InitialiserFondation();
+  TProprio<TKvClientServeur> client(Creer<TKvClientServeur>());
+  auto& p = client->Parametres();
+  p.Hote = hote;
+  p.Port = port;
+  try {
+    p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "%s\n", e.Message().c_str());
+    return 2;
+  }
+  std::vector<uint8_t> trame;
+  if (!fichierTrame.empty()) {
+    std::ifstream f(fichierTrame, std::ios::binary);
+    if (!f) {
+      std::fprintf(stderr, "fichier illisible : %s\n", fichierTrame.c_str());
+      return 2;
+    }
+    trame.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  bool fini = false, pret = false;
+  int code = 0;
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  Ecouter<TEvenementCommunicationTcpPrete>(*client, [&](const TEvenementCommunicationTcpPrete& e) {
+    const TypeOrdrePresentation& pr = *client->Presentation();
+    const TypeNetVersion& v = pr.VersionServeur;
+    std::printf(
+        "PRESENTATION protocole=%u version=\"%s\" %u.%u.%u.%u application=\"%s\" genre=%u produit=%u "
+        "connexion=%u\n",
+        pr.Protocole, v.NomApplication.Texte().c_str(), v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease,
+        pr.NomApplication.c_str(), pr.GenreApplication, pr.GenreProduit, e.IdentConnexion);
+    std::printf("COMMUNICATION_PRETE connexion=%u\n", e.IdentConnexion);
+    pret = true;
+    if (maintien) {
+      client->Envoyer({OT_Maintien, GEN_Commande, 0, 0}, {});
+      std::printf("MAINTIEN envoyé\n");
+    } else if (!trame.empty()) {
+      client->EnvoyerOctets(trame);
+      std::printf("trame brute envoyée (%zu octets)\n", trame.size());
+    }
+    std::fflush(stdout);
+  });
+  client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
+    std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
+                en.IdRequete, en.Options, corps.size());
+    for (size_t i = 0; i < corps.size() && i < 32; ++i) std::printf("%s%02X", i ? " " : " : ", corps[i]);
+    std::printf("\n");
+    std::fflush(stdout);
+  });
+  Ecouter<TEvenementDeconnexionApplicatif>(*client, [&](const TEvenementDeconnexionApplicatif& e) {
+    std::printf("DECONNEXION motif=%u jours=%d\n", e.Genre, e.Jours);
+  });
+  Ecouter<TEvenementVersionServeurIncompatible>(*client, [&](const TEvenementVersionServeurIncompatible& e) {
+    std::printf("version du serveur incompatible (protocole %u)\n", e.Protocole);
+    code = 1;
+  });
+  Ecouter<TEvenementMauvaisFormatEchangeDonnees>(*client, [&](const TEvenementMauvaisFormatEchangeDonnees&) {
+    std::printf("échange de données invalide\n");
+    code = 1;
+  });
+  Ecouter<TEvenementErreurSocketTCP>(*client, [&](const TEvenementErreurSocketTCP& e) {
+    std::printf("erreur de connexion (genre %u, code %d)\n", e.Genre, e.CodeErreur);
+    code = 1;
+  });
+  Ecouter<TEvenementDeconnexionServeur>(*client, [&](const TEvenementDeconnexionServeur&) {
+    std::printf("déconnecté\n");
+    fini = true;
+  });
+  try {
+    TContexteActivation contexte;
+    client->Activer(contexte);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "%s\n", e.Message().c_str());
+    return 1;
+  }
+  // Until the link ends, or the wait after the link is ready passes.
+  std::chrono::steady_clock::time_point limite = std::chrono::steady_clock::time_point::max();
+  const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(20), [] {});
+  while (!fini && std::chrono::steady_clock::now() < limite && (pret || code == 0)) {
+    boucle.AttendreUnMessage();
+    if (pret && limite == std::chrono::steady_clock::time_point::max())
+      limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
+    if (code && !pret) break;
+  }
+  boucle.AnnulerMinuterie(tic);
+  client.reset();
+  FinaliserFondation();
+  return code;
+}
