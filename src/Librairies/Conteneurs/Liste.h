@@ -227,4 +227,18 @@ class TypeListe : public TStockageValeurs<T> {
   }
 };
 
+// Lists as ordered values (mapping values): the shorter first, then element by element in the list's order.
+template <class L>
+struct TOrdreListe {
+  static int Comparer(const L& a, const L& b) {
+    if (a.Count() != b.Count()) return a.Count() < b.Count() ? -1 : 1;
+    for (int32_t i = 0; i < a.Count(); ++i) {
+      const int c = L::TOrdre::Comparer(a.GetVal(i), b.GetVal(i));
+      if (c != 0) return c < 0 ? -1 : 1;
+    }
+    return 0;
+  }
+  static bool Egal(const L& a, const L& b) { return a == b; }
+};
+
 }  // namespace korvo

@@ -11,6 +11,7 @@
 
 #include "Librairies/Conteneurs/Dichotomie.h"
 #include "Librairies/Conteneurs/OrdreNaturel.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -176,12 +177,42 @@ class TTemplateMapping {
   }
 
   int32_t Count() const { return NbAssocsIndexees; }
-  // Positions are not checked.
+  // The pair at a position of the key order, or of the value order (which needs the reverse lookup: without it
+  // the key order is read, as the iterators do). ERangeError outside 0 to Count - 1.
   K KeyOfIndex(int32_t AIndice, bool AParValeur) const {
-    return AParValeur ? SlotValeur(AIndice).Cle : Slot(AIndice).Cle;
+    VerifierPosition(AIndice);
+    return AParValeur && AvecLookupInverse ? SlotValeur(AIndice).Cle : Slot(AIndice).Cle;
   }
   V ValueOfIndex(int32_t AIndice, bool AParValeur) const {
-    return AParValeur ? SlotValeur(AIndice).Valeur : Slot(AIndice).Valeur;
+    VerifierPosition(AIndice);
+    return AParValeur && AvecLookupInverse ? SlotValeur(AIndice).Valeur : Slot(AIndice).Valeur;
+  }
+
+  // Mappings whose values are lists (TypeListe...). AddTo appends the item to the key's list, creating the
+  // association with a one-item list; RemoveOf removes every occurrence and keeps the association, even empty.
+  template <class E>
+  requires requires(V& v, const E& e) { v.Append(e); }
+  void AddTo(const K& ACle, const E& AItem) {
+    ModifierValeur(
+        ACle, [&](V& v) { v.Append(AItem); }, true);
+  }
+  template <class E>
+  requires requires(V& v, const E& e) { v.RemoveAll(e); }
+  void RemoveOf(const K& ACle, const E& AItem) {
+    ModifierValeur(
+        ACle, [&](V& v) { v.RemoveAll(AItem); }, false);
+  }
+  // The key's items, empty when the key is absent.
+  auto GetItems(const K& ACle) const requires requires(const V& v) { v.Items(); }
+  {
+    int32_t p;
+    return ChercherCle(ACle, p) ? Slot(p).Valeur.Items() : V{}.Items();
+  }
+  template <class E>
+  requires requires(const V& v, const E& e) { v.Contains(e); }
+  bool Contains(const K& ACle, const E& AItem) const {
+    int32_t p;
+    return ChercherCle(ACle, p) && Slot(p).Valeur.Contains(AItem);
   }
   int32_t IndexOf(const K& ACle) const {
     int32_t p;
@@ -201,6 +232,27 @@ class TTemplateMapping {
   const TAssoc& Slot(int32_t p) const { return (*Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])]; }
   const TAssoc& SlotValeur(int32_t p) const {
     return (*Assocs)[static_cast<size_t>((*IndexParValeur)[static_cast<size_t>(p)])];
+  }
+  void VerifierPosition(int32_t AIndice) const {
+    if (AIndice < 0 || AIndice >= NbAssocsIndexees) ErreurEtendue();
+  }
+  // Changes the key's value in place (through a removal and a new insertion with the reverse lookup, whose order
+  // depends on the value); an absent key gets a zero value changed the same way when ACreer.
+  template <class F>
+  void ModifierValeur(const K& ACle, F modifier, bool ACreer) {
+    int32_t p;
+    if (!ChercherCle(ACle, p)) {
+      if (!ACreer) return;
+      V valeur{};
+      modifier(valeur);
+      Inserer(p, ACle, valeur);
+    } else if (AvecLookupInverse) {
+      V valeur = Slot(p).Valeur;
+      modifier(valeur);
+      SetValue(ACle, valeur);
+    } else {
+      modifier(Privee(Assocs)[static_cast<size_t>((*IndexParCle)[static_cast<size_t>(p)])].Valeur);
+    }
   }
   template <class A>
   static A& Privee(std::shared_ptr<A>& tableau) {

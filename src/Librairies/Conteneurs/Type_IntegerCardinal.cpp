@@ -1,0 +1,7 @@
+#include "Librairies/Conteneurs/Type_IntegerCardinal.h"
+
+namespace korvo {
+
+template class TypeEnsemble<TypeIntegerCardinal>;
+
+}  // namespace korvo
