@@ -203,10 +203,11 @@ class TTemplateMapping {
         ACle, [&](V& v) { v.RemoveAll(AItem); }, false);
   }
   // The key's items, empty when the key is absent.
-  auto GetItems(const K& ACle) const requires requires(const V& v) { v.Items(); }
-  {
+  template <class W = V>
+  requires requires(const W& v) { v.Items(); }
+  auto GetItems(const K& ACle) const {
     int32_t p;
-    return ChercherCle(ACle, p) ? Slot(p).Valeur.Items() : V{}.Items();
+    return ChercherCle(ACle, p) ? Slot(p).Valeur.Items() : W{}.Items();
   }
   template <class E>
   requires requires(const V& v, const E& e) { v.Contains(e); }
