@@ -90,6 +90,18 @@ void TAllocateurParBloc::Clear() {
   FNbElemsAlloues = 0;
 }
 
+void TAllocateurParBloc::Vider() {
+  if (!FDernierBloc) return;
+  while (TypeBlocMemoire* ancien = FDernierBloc->BlocPrecedent) {
+    FDernierBloc->BlocPrecedent = ancien->BlocPrecedent;
+    LibererZone(ancien, ancien->Octets);
+  }
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = FDernierBloc->Adresse;
+  FNbElemsAvantNouvelleAlloc = FDernierBloc->NbElems;
+  FNbElemsAlloues = 0;
+}
+
 int32_t TAllocateurParBloc::NbBlocs() const {
   int32_t n = 0;
   for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) ++n;

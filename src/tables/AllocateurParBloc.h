@@ -29,6 +29,9 @@ class TAllocateurParBloc {
   void Reserver(int32_t n);
   // Frees every block; the next block again holds the first block's count.
   virtual void Clear();
+  // Forgets every element but keeps the newest (largest) block for the next ones; the older blocks are freed.
+  // A structure emptied and refilled many times then allocates nothing once it has reached its size.
+  virtual void Vider();
 
   size_t TailleElement() const { return FTailleBloc; }
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
@@ -109,6 +112,11 @@ class TAllocateurObjets : public TAllocateurParBloc {
     if constexpr (DestructeurNecessaire)
       if (FNbElemsAlloues > 0) DetruireTousLesObjets();
     TAllocateurParBloc::Clear();
+  }
+  void Vider() override {
+    if constexpr (DestructeurNecessaire)
+      if (FNbElemsAlloues > 0) DetruireTousLesObjets();
+    TAllocateurParBloc::Vider();
   }
 };
 

@@ -41,6 +41,17 @@ class VerifierCouches(unittest.TestCase):
     def test_arbre_conforme(self):
         self.assertEqual(self.lancer(self.arbre({})), (0, ''))
 
+    def test_suite_d_une_bibliotheque_imbriquee(self):
+        # A suite mirroring a library two folders deep finds its own helpers from its folder.
+        racine = self.arbre({
+            'src/haute/interne/Moteur.h': '#pragma once\n',
+            'tests/haute/interne/MoteurTest.cpp': '#include "haute/interne/Moteur.h"\n#include "Doublures.h"\n',
+            'tests/haute/interne/Doublures.h': '#pragma once\n',
+        })
+        with open(os.path.join(racine, 'couches.txt'), 'a') as f:
+            f.write('interne|src/haute/interne|haute\n')
+        self.assertEqual(self.lancer(racine), (0, ''))
+
     def test_refus(self):
         cas = [
             ('inclusion montante', {'src/basse/Outil.cpp': '#include "haute/Service.h"\n'},

@@ -55,6 +55,29 @@ TEST(AllocateurParBloc, ClearRepartDuPremierBloc) {
   EXPECT_EQ(a.NbElemsBloc(0), 10);
 }
 
+TEST(AllocateurParBloc, ViderGardeLeDernierBlocPourLesSuivants) {
+  TAllocateurParBloc a(8, 10);
+  void* premier = nullptr;
+  for (int i = 0; i < 40; ++i) {
+    void* e = a.Allouer();
+    if (i == 26) premier = e;  // the first element of the third block (10 + 16 elements before it)
+  }
+  a.Liberer(premier);
+  a.Vider();
+  EXPECT_EQ(a.NbBlocs(), 1);
+  EXPECT_EQ(a.NbElemsAlloues(), 0);
+  // The kept block is handed out again from its start, then the growth goes on from where it was.
+  EXPECT_EQ(a.Allouer(), premier);
+  for (int i = 1; i < 25; ++i) a.Allouer();
+  EXPECT_EQ(a.NbBlocs(), 1);
+  a.Allouer();
+  EXPECT_EQ(a.NbBlocs(), 2);
+  EXPECT_EQ(a.NbElemsBloc(1), 38);
+  TAllocateurParBloc vide(8, 4);
+  vide.Vider();
+  EXPECT_EQ(vide.NbBlocs(), 0);
+}
+
 struct Compteur {
   static inline int Vivants = 0;
   std::string Texte = "x";
@@ -76,6 +99,20 @@ TEST(AllocateurObjets, ClearDetruitLesObjetsVivantsSeulement) {
   EXPECT_EQ(a.NbBlocs(), 0);
   // Records carry no bookkeeping of their own.
   EXPECT_EQ(a.TailleElement(), (sizeof(Compteur) + 7) / 8 * 8);
+}
+
+TEST(AllocateurObjets, ViderDetruitLesObjetsVivantsSeulement) {
+  TAllocateurObjets<Compteur> a(3);
+  std::vector<Compteur*> objets;
+  for (int i = 0; i < 7; ++i) objets.push_back(a.AllouerObjet());
+  a.DetruireObjet(objets[1]);
+  a.DetruireObjet(objets[6]);
+  EXPECT_EQ(Compteur::Vivants, 5);
+  a.Vider();
+  EXPECT_EQ(Compteur::Vivants, 0);
+  EXPECT_EQ(a.NbBlocs(), 1);
+  a.AllouerObjet();
+  EXPECT_EQ(Compteur::Vivants, 1);
 }
 
 TEST(AllocateurObjets, EnregistrementSimpleSansSlotProprietaire) {
