@@ -1,0 +1,1 @@
+korvo_bench(moteur_placement korvo_placement)

@@ -1,0 +1,1 @@
+korvo_fuzz(tableau_indices korvo_placement)

@@ -1,0 +1,125 @@
+// Per-place tables: neutral outside their grid, the lists of references and the week sets per identifier, checked
+// against a plain model over many random additions.
+#include "planning/placement/CalParPlace.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "DoublesPlacement.h"
+
+namespace korvo {
+namespace {
+
+using essais::De;
+using essais::Semaines;
+
+TEST(CalParPlaceTest, HorsGrilleLectureNeutreEtEcritureIgnoree) {
+  const TypeGrille g = TypeGrille::Master(5, 12);
+  const TypeCoordGrille hors = CoordHorsGrille();
+
+  TIntegerParSemaineParPlace compteurs(g);
+  compteurs.Add(hors, De(1, 52), 5);
+  compteurs.SetVals(hors, TypeIntegerParSemaine{1, 2, 3});
+  EXPECT_EQ(compteurs.GetVals(hors), TypeIntegerParSemaine{});
+  compteurs.Add({2, 3}, Semaines({1, 52}), 4);
+  compteurs.Add({2, 3}, Semaines({1}), -1);
+  EXPECT_EQ(compteurs.GetVals({2, 3})[0], 3);
+  EXPECT_EQ(compteurs.GetVals({2, 3})[51], 4);
+  EXPECT_EQ(compteurs.GetVals({2, 3})[1], 0);
+  compteurs.Clear();
+  EXPECT_EQ(compteurs.GetVals({2, 3}), TypeIntegerParSemaine{});
+
+  TypeDomaineParPlace domaines;
+  domaines.Init(g);
+  domaines.Add(hors, De(1, 5));
+  domaines.Set(hors, De(1, 5));
+  EXPECT_EQ(domaines.Get(hors), DomaineVide);
+  domaines.Add({4, 11}, Semaines({2}));
+  domaines.Add({4, 11}, Semaines({7}));
+  EXPECT_EQ(domaines.Get({4, 11}), Semaines({2, 7}));
+
+  TypeTrucParPlace<uint8_t> categories;
+  categories.Init(g);
+  categories.Set(hors, 3);
+  EXPECT_EQ(categories.Get(hors), 0);
+  categories.Set({0, 0}, 4);
+  EXPECT_EQ(categories.Get({0, 0}), 4);
+
+  // A table on the empty grid holds nothing: every write is ignored.
+  TypeDomaineParPlace eteinte;
+  eteinte.Init(TypeGrille::Vide());
+  eteinte.Add({0, 0}, De(1, 52));
+  EXPECT_EQ(eteinte.Get({0, 0}), DomaineVide);
+  EXPECT_TRUE(eteinte.FVals.empty());
+
+  TDomaineParIdParPlace ids(g);
+  EXPECT_EQ(ids.AjouterDomaine(hors, 3, De(1, 2)), De(1, 2));
+  EXPECT_EQ(ids.GetInfo(hors), nullptr);
+  EXPECT_TRUE(ids.GetNumerosEtDomaines(hors).empty());
+  EXPECT_FALSE(ids.Check(hors));
+}
+
+TEST(CalParPlaceTest, ReferencesEnTeteEtIdentifiantsCroissants) {
+  const TypeGrille g = TypeGrille::Master(5, 12);
+  TInfosParPlace infos(g);
+  infos.AjouterReferenceSurDomaine({1, 1}, 5, De(1, 3));
+  infos.AjouterReferenceSurDomaine({1, 1}, 5, De(4, 6));
+  infos.AjouterReferenceSurDomaine({1, 1}, 2, De(1, 1));
+  std::vector<intptr_t> references;
+  for (const TInfoPlace* n = infos.GetInfo({1, 1}); n; n = n->FInfoSuivante) references.push_back(n->Reference);
+  EXPECT_EQ(references, (std::vector<intptr_t>{2, 5, 5}));
+  EXPECT_TRUE(infos.GetInfo({1, 1})->Concerne(Semaines({1, 9})));
+  EXPECT_FALSE(infos.GetInfo({1, 1})->Concerne(Semaines({2})));
+
+  TDomaineParIdParPlace ids(g);
+  EXPECT_EQ(ids.AjouterDomaine({2, 3}, 7, Semaines({7})), Semaines({7}));
+  EXPECT_EQ(ids.AjouterDomaine({2, 3}, 3, Semaines({3})), Semaines({3}));
+  EXPECT_EQ(ids.AjouterDomaine({2, 3}, 9, Semaines({9})), Semaines({9}));
+  EXPECT_EQ(ids.AjouterDomaine({2, 3}, 3, Semaines({30})), Semaines({3, 30}));
+  EXPECT_EQ(ids.GetNumerosEtDomaines({2, 3}),
+            (TypeNumerosEtDomaines{{3, Semaines({3, 30}), 1}, {7, Semaines({7}), 1}, {9, Semaines({9}), 1}}));
+  EXPECT_TRUE(ids.Check({2, 3}));
+  EXPECT_EQ(ids.GetDomaine({2, 3}, 7), Semaines({7}));
+  EXPECT_EQ(ids.GetDomaine({2, 3}, 8), DomaineVide);
+  EXPECT_TRUE(ids.GetNumerosSurDomaine({2, 3}, Semaines({9, 30})).IsEqual({3, 9}));
+  EXPECT_TRUE(ids.GetNumerosSurDomaine({2, 3}, DomaineVide).EstVide());
+  EXPECT_TRUE(ids.Check({0, 0}));  // an empty cell
+}
+
+// Random additions of week sets per identifier, compared after each step with a map keyed by (cell, id).
+TEST(CalParPlaceTest, ProprieteAjouterDomaineContreUnModele) {
+  const TypeGrille g = TypeGrille::Rectangle({1, 2}, {4, 9});
+  TDomaineParIdParPlace ids(g);
+  std::map<std::pair<int32_t, uint32_t>, TypeDomaine> modele;
+  std::mt19937 alea(20240917);
+  std::uniform_int_distribution<int32_t> jour(0, 5), heure(0, 11), semaine(1, 52);
+  std::uniform_int_distribution<uint32_t> id(1, 12);
+  for (int32_t pas = 0; pas < 3000; ++pas) {
+    const TypeCoordGrille c{jour(alea), heure(alea)};
+    const uint32_t i = id(alea);
+    const int32_t a = semaine(alea), b = semaine(alea);
+    const TypeDomaine d = TypeDomaine::Intervalle(std::min(a, b), std::max(a, b));
+    const TypeDomaine recu = ids.AjouterDomaine(c, i, d);
+    int32_t p;
+    if (!g._Lineariser(c, p)) {
+      ASSERT_EQ(recu, d);
+      continue;
+    }
+    TypeDomaine& attendu = modele[{p, i}];
+    attendu.AjouterDomaine(d);
+    ASSERT_EQ(recu, attendu) << pas;
+    // The cell read back equals the model's entries of that cell, in identifier order.
+    TypeNumerosEtDomaines cellule;
+    for (auto it = modele.lower_bound({p, 0}); it != modele.end() && it->first.first == p; ++it)
+      cellule.push_back({it->first.second, it->second, 1});
+    ASSERT_EQ(ids.GetNumerosEtDomaines(c), cellule) << pas;
+  }
+  for (const TypeCoordGrille& c : TIterateurGrille(g)) EXPECT_TRUE(ids.Check(c)) << c.Dump();
+}
+
+}  // namespace
+}  // namespace korvo
