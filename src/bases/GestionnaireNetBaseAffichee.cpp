@@ -121,6 +121,8 @@ bool TGestionnaireNetBaseAffichee::CreerUneCopie(const std::string& chemin) {
 void TGestionnaireNetBaseAffichee::FermerBaseElementaire() {
   if (TNetBase* base = NetBase()) {
     try {
+      // A closed base needs no verification of its own any more.
+      if (TRef<IVerifiable> verifiable = base->GetVerifiable()) verifiable->SetVerificationNecessaire(false);
       base->FermerBase(true);
     } catch (...) {
     }

@@ -1,9 +1,11 @@
 #include "bases/NetBase.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/ContexteSerialisationNetBase.h"
+#include "bases/ConvertisseursBase.h"
 #include "bases/NetXi.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "platform/ThreadPrincipal.h"
@@ -114,7 +116,15 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
   TypeVersion version;
   int32_t code = 0;
   TypeClasseNetFormatter classe = nullptr;
-  int32_t trouve = FListeFormatterClass->LireVersionFichier(FFichier->GetChemin(), version, code, classe);
+  // An older file that a conversion plug-in takes is read from its converted image.
+  std::optional<std::vector<uint8_t>> converti = TConvertisseursBase::Convertir(FFichier->GetChemin());
+  int32_t trouve = -1;
+  if (converti) {
+    classe = FListeFormatterClass->ClassePourOctets(converti->data(), converti->size(), FFichier->GetChemin());
+    trouve = classe ? 1 : -1;
+  } else {
+    trouve = FListeFormatterClass->LireVersionFichier(FFichier->GetChemin(), version, code, classe);
+  }
   int32_t controle = ControlerVersionFichier(trouve, erreurs, version, classe);
   if (controle == -1) throw EExceptionNet(erreurs);
   if (controle == 0 && trouve != 1) {
@@ -130,13 +140,13 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
     throw EExceptionLectureFichier(erreurs);
   }
   if (mode == GOF_LectureEcriture || mode == GOF_LectureEcritureExclusive) EntrerEtat(ENB_FichierVerrouille);
-  TRef<IResultat> lecture = LireFichierOuvert();
+  TRef<IResultat> lecture = LireFichierOuvert(converti ? &*converti : nullptr);
   Signaler(evt_NomBaseChange);
   return lecture;
 }
 
-TRef<IResultat> TNetBase::LireFichierOuvert() {
-  TRef<IResultat> erreurs = Lire(nullptr);
+TRef<IResultat> TNetBase::LireFichierOuvert(const std::vector<uint8_t>* image) {
+  TRef<IResultat> erreurs = Lire(image);
   EntrerEtat(ENB_Chargee);
   return erreurs;
 }

@@ -14,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/CommandeModification.h"
 #include "bases/CompactageNetBase.h"
+#include "bases/CompresseurZip.h"
 #include "bases/ControleBase.h"
 #include "bases/ConvertisseursNet.h"
 #include "bases/ExceptionsNetBase.h"
@@ -324,6 +325,22 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); a file of the older name without
   // the product is moved to it first. Empty for a base without a file.
   std::string CheminFichierUtilisateur(uint32_t utilisateur, uint8_t produit, bool impression = false) const;
+  // The files of a base into a zip: every file of the base file's folder named as the base file (without
+  // extension) whose extension is not ignored (compared without case), under its name without folder; with the
+  // users' files, those of "UTILISATEURS" in the base's associated folder, under "<folder>/UTILISATEURS/<name>".
+  // No symbolic link out of the base's folder is followed. True when every file was added; any failure on the way
+  // raises EExceptionNet.
+  static bool AjouterFichiersBase(const std::string& fichierBase, TCompresseurZip* compresseur, bool avecUtilisateurs,
+                                  const std::vector<std::string>& extensionsIgnorees);
+  // The same for this base; its own file is given through its open file (which it holds locked) when it has one.
+  bool AjouterFichiersBaseChargee(TCompresseurZip* compresseur, bool avecUtilisateurs,
+                                  const std::vector<std::string>& extensionsIgnorees);
+  // The settings file of the automatic iCalendar exports: "<base path without extension>/ICAL/ExportAutoIcal.xml"
+  // (empty for a base without a file); `preparer` creates its folder with every missing parent.
+  std::string CheminParametresExportIcal(bool preparer = false) const;
+  // The current article of every stored table, kept, then restored (the level only served tracing).
+  virtual void SauverCurseurs();
+  virtual void RestaurerCurseurs(int32_t niveau);
   // Save-as: the whole base written to the target through a temporary file renamed over it (an existing
   // target stays whole until then), the companions copied the same way, then the base reopens on the target in
   // its opening mode. The base's own name writes in place.
@@ -336,7 +353,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   virtual void ListeProxiesChangee() {}
 
  private:
-  TRef<IResultat> LireFichierOuvert();
+  // Reads the open file, or the image given in its place (a converted older file).
+  TRef<IResultat> LireFichierOuvert(const std::vector<uint8_t>* image = nullptr);
   TRef<IResultat> Lire(const std::vector<uint8_t>* octets);
   TRef<IResultat> LireCorps(const std::vector<uint8_t>* octets);
   void DonnerDictionnaire(TNetXi* adaptateur);

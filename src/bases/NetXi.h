@@ -98,6 +98,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The stored record of an article into a record of the table's layout (from AllouerEnregistrement); answers the
   // article's identifier (0 when it does not exist), its conversion errors in `erreurs`.
   virtual uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) = 0;
+  // The table cursor's current article pushed on its stack, and popped back (false when the stack is empty).
+  virtual void SauverCurseur() = 0;
+  virtual bool RestaurerCurseur() = 0;
 
   // Applies a received stored record (kind 0 create, 1 modify, 2 delete) for the article of that identifier.
   virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
@@ -168,6 +171,13 @@ class TNetXiType : public TNetXi {
   TNetXiType(TNetBase* base, std::string cle, TXiClientServeur<T>* xi)
       : TNetXi(base, std::move(cle), xi, sizeof(N)), FTable(xi) {}
   TXiClientServeur<T>* Table() const { return FTable; }
+  void SauverCurseur() override {
+    if (auto* curseur = FTable->Curseur()) curseur->Sauver();
+  }
+  bool RestaurerCurseur() override {
+    auto* curseur = FTable->Curseur();
+    return curseur && curseur->Restaurer();
+  }
   uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) override {
     const uint32_t ident = ConvertirVersNet(numero, erreurs);
     *static_cast<N*>(enregistrement) = FNet;

@@ -11,6 +11,7 @@
 #include "TablesEssai.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/InstanciateurBase.h"
+#include "bases/ListeNetBases.h"
 #include "bases/ServiceVerifiables.h"
 
 namespace korvo::tests {
@@ -210,6 +211,25 @@ TEST_F(AttachementsNetBase, SessionSuitLesModifications) {
   session.Actualiser(false);
   EXPECT_EQ(evenements, (std::vector<int32_t>{EST_Ouverture, EST_Fermeture}));
   session.Invocateur()->Enlever(ecouteur);
+}
+
+TEST_F(AttachementsNetBase, SessionJusquAuxAbonnesDeLaListe) {
+  TRef<TInstanciateurEcole> instanciateur(korvo::Creer<TInstanciateurEcole>());
+  TRef<TListeNetBases> liste(korvo::Creer<TListeNetBases>(2, instanciateur.get()));
+  TNetBase* base = liste->CreerNetBaseAuRang(0);
+  ASSERT_NE(base, nullptr);
+  std::vector<int32_t> evenements;
+  {
+    TAbonneurEvenementListeNetBase abonne(liste.get(), 0, {}, {}, [&](TNetBase* b, int32_t e) {
+      EXPECT_EQ(b, base);
+      evenements.push_back(e);
+    });
+    static_cast<TBaseEcole*>(base)->Classes->Creer(TClasseEcole{0, "6A"});
+    EXPECT_FALSE(base->Creer((dossier / "liste.zek").string()));
+  }
+  static_cast<TBaseEcole*>(base)->Classes->Creer(TClasseEcole{0, "6B"});  // no subscriber any more
+  EXPECT_EQ(evenements, (std::vector<int32_t>{EST_Ouverture, EST_Fermeture}));
+  liste->DechargerToutesLesBases();
 }
 
 TEST_F(AttachementsNetBase, InterrupteursDeControle) {
