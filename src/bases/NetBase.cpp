@@ -136,6 +136,10 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
     throw EExceptionNet(erreurs);
   }
   if (TRef<IResultat> erreur = FFichier->Ouvrir(mode)) {
+    // The lock handler names the cause (read-only file, file in use, no right to write): it raises it, or, when
+    // silent, answers it.
+    if (FVerrouillage)
+      if (TRef<IResultat> cause = FVerrouillage->Verifier(FFichier->GetChemin(), mode)) erreur = cause;
     if (Supports<IResultat>(erreur)) AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), erreur.get());
     throw EExceptionLectureFichier(erreurs);
   }

@@ -232,6 +232,29 @@ TEST_F(AttachementsNetBase, SessionJusquAuxAbonnesDeLaListe) {
   liste->DechargerToutesLesBases();
 }
 
+TEST_F(AttachementsNetBase, GestionnaireDeVerrouillageNommeLaCause) {
+  const std::string chemin = Copie("ecole.zek");
+  TBaseEcole proprietaire;
+  EXPECT_FALSE(proprietaire.LireFichier(chemin, GOF_LectureEcritureExclusive));
+  TBaseEcole seconde;
+  seconde.SetGestionResultatVerrouillageFichier(korvo::Creer<TCustomGestionnaireResultatVerrouillageFichier>());
+  try {
+    (void)seconde.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    ADD_FAILURE() << "ouverture acceptée";
+  } catch (const EExceptionVerrouillageFichier& e) {
+    EXPECT_EQ(std::string(e.what()), "la base ecole.zek est en cours d'utilisation.");
+  }
+  // Silent, the cause joins the reading's errors.
+  TBaseEcole silencieuse;
+  silencieuse.SetGestionResultatVerrouillageFichier(korvo::Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>());
+  try {
+    (void)silencieuse.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    ADD_FAILURE() << "ouverture acceptée";
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_NE(Texte(e.Resultat()).find("en cours d'utilisation"), std::string::npos) << Texte(e.Resultat());
+  }
+}
+
 TEST_F(AttachementsNetBase, InterrupteursDeControle) {
   TBaseCompteurs base;
   IControleBase* controle = &base;
