@@ -1,5 +1,7 @@
 #include "bases/NetXi.h"
 
+#include <algorithm>
+
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/CommandeModificationArticle.h"
 #include "bases/NetBase.h"
@@ -173,6 +175,25 @@ bool TNetXi::LireArticle(IFormatter* formateur) {
   SetDernierIdent(ident);
   for (auto& action : FActions) AjouterErreur(action->DoExecuter(numero));
   return true;
+}
+
+uint32_t TNetXi::NumeroDIdentMemorise(uint32_t ident) {
+  if (ident == 0) return 0;
+  if (ident < FNumerosParIdent.size()) {
+    const uint32_t numero = FNumerosParIdent[ident];
+    // A missing article answers identifier 0, never `ident`.
+    if (numero != 0 && FXi->IdentDeNumero(numero) == ident) return numero;
+  }
+  const uint32_t numero = FXi->NumeroDIdentVerifie(ident);
+  // Identifiers are handed out in sequence: the table stays within a few times the table's size (identifiers
+  // far beyond, as outside bytes may carry, are not kept).
+  const size_t limite = 4 * (static_cast<size_t>(FXi->Xi().Nombre()) + 1024);
+  if (ident < limite) {
+    if (ident >= FNumerosParIdent.size())
+      FNumerosParIdent.resize(std::min(limite, std::max<size_t>(ident + 1, FNumerosParIdent.size() * 2)), 0);
+    FNumerosParIdent[ident] = numero;
+  }
+  return numero;
 }
 
 }  // namespace korvo

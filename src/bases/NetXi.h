@@ -98,6 +98,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The stored record of an article into a record of the table's layout (from AllouerEnregistrement); answers the
   // article's identifier (0 when it does not exist), its conversion errors in `erreurs`.
   virtual uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) = 0;
+  // The number of the article of an identifier, 0 for 0; an unknown identifier raises EExceptionArticleInexistant.
+  // Answers from a table of the identifiers already asked (each answer checked against the article, so a change
+  // of the table never gives a wrong number), else from the table's identifier index. For the readers of many
+  // identifiers (article numbers of service calls).
+  uint32_t NumeroDIdentMemorise(uint32_t ident);
   // The table cursor's current article pushed on its stack, and popped back (false when the stack is empty).
   virtual void SauverCurseur() = 0;
   virtual bool RestaurerCurseur() = 0;
@@ -161,6 +166,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TMemoryStream* FMemoireLecture = nullptr;
   // The identifier of the article just deleted (a deletion is recorded once the article is gone).
   uint32_t FIdentSupprime = 0;
+  // Article numbers by identifier, as last found (0: not known).
+  std::vector<uint32_t> FNumerosParIdent;
 };
 
 // T: the in-memory record of TXiClientServeur<T>; N: the stored record, serialised field by field from its

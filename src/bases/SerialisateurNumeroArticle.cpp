@@ -24,35 +24,49 @@ TConteneurParametre* TSerialisateurNumeroArticle::CreerConteneur(std::string_vie
   return conteneur;
 }
 
-TXiClientServeur_* TSerialisateurNumeroArticle::Table(TConteneurParametre* conteneur, IFormatter* formateur) {
+TConteneurNumeroArticle* TSerialisateurNumeroArticle::Resoudre(TConteneurParametre* conteneur, IFormatter* formateur) {
   auto* c = static_cast<TConteneurNumeroArticle*>(conteneur);
   TRef<IContexteSerialisation> contexte = formateur->GetContexteSerialisation();
   const int64_t cle = ClePour(*c);
-  if (c->FTable && c->FContexte == contexte.get() && c->FCle == cle) return c->FTable;
+  if (c->FTable && c->FContexte == contexte.get() && c->FCle == cle) return c;
   TXiClientServeur_* table = nullptr;
+  TNetXi* net = nullptr;
   const std::string_view nom = NomTablePour(*c);
   if (NetBaseDuContexte(contexte.get())) {
-    if (TNetXi* net = NetTableDuContexte(formateur, nom)) table = net->GetXi();
-  } else {
-    table = TablePour(*c);
+    net = NetTableDuContexte(formateur, nom);
+    table = net ? net->GetXi() : nullptr;
+  } else if ((table = TablePour(*c))) {
+    net = dynamic_cast<TNetXi*>(table->GetDelegue().get());
   }
   if (!table) LeverErreurNet<EExceptionLectureStream>(Format(SerialisateurNumeroArticle_RS_TableInconnue, {nom}));
   c->FContexte = contexte.get();
   c->FCle = cle;
   c->FTable = table;
-  return table;
+  c->FNetXi = net;
+  return c;
 }
 
 void TSerialisateurNumeroArticle::ConteneurVersFormateur(TConteneurParametre* conteneur, IFormatter* formateur, bool) {
   const uint32_t numero = *static_cast<const uint32_t*>(conteneur->FAdresseValeur);
-  formateur->EcrireCardinal(numero == 0 ? 0 : Table(conteneur, formateur)->IdentDeNumeroVerifie(numero));
+  uint32_t ident = 0;
+  if (numero != 0) {
+    TXiClientServeur_* table = Resoudre(conteneur, formateur)->FTable;
+    // A missing article answers 0 (and so does a table without identifiers, which the checked form tells).
+    ident = table->IdentDeNumero(numero);
+    if (ident == 0) ident = table->IdentDeNumeroVerifie(numero);
+  }
+  formateur->EcrireCardinal(ident);
 }
 
 void TSerialisateurNumeroArticle::FormateurVersConteneur(TConteneurParametre* conteneur, IFormatter* formateur, bool) {
   uint32_t ident = 0;
   formateur->LireCardinal(ident);
-  *static_cast<uint32_t*>(conteneur->FAdresseValeur) =
-      ident == 0 ? 0 : Table(conteneur, formateur)->NumeroDIdentVerifie(ident);
+  uint32_t numero = 0;
+  if (ident != 0) {
+    TConteneurNumeroArticle* c = Resoudre(conteneur, formateur);
+    numero = c->FNetXi ? c->FNetXi->NumeroDIdentMemorise(ident) : c->FTable->NumeroDIdentVerifie(ident);
+  }
+  *static_cast<uint32_t*>(conteneur->FAdresseValeur) = numero;
 }
 
 void TSerialisateurNumeroArticle::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {

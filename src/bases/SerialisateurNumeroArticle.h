@@ -14,6 +14,7 @@
 
 namespace korvo {
 
+class TNetXi;
 class TXiClientServeur_;
 
 KORVO_RS(SerialisateurNumeroArticle, TableInconnue, "Numéro d'article : table %s inconnue");
@@ -31,6 +32,7 @@ class TConteneurNumeroArticle : public TConteneurParametreRaw {
   const void* FContexte = nullptr;
   int64_t FCle = -1;
   TXiClientServeur_* FTable = nullptr;
+  TNetXi* FNetXi = nullptr;  // its stored adapter, when it has one
   // The genre read from the call (TSerialisateurNumeroEtGenreArticle).
   uint32_t FGenre = 0;
 };
@@ -64,7 +66,7 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   virtual int64_t ClePour(const TConteneurNumeroArticle& conteneur) const { return 0; }
 
  private:
-  TXiClientServeur_* Table(TConteneurParametre* conteneur, IFormatter* formateur);
+  TConteneurNumeroArticle* Resoudre(TConteneurParametre* conteneur, IFormatter* formateur);
 
   std::string FNomTable;
   TXiClientServeur_* FTable = nullptr;

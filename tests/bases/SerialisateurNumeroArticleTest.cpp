@@ -172,6 +172,19 @@ TEST_F(NumeroArticle, NumeroOuIdentifiantInconnuFaitEchouerLAppel) {
   EXPECT_THROW(distant->Compter(std::vector<uint32_t>{12345}), EExceptionArticleInexistant);
 }
 
+TEST_F(NumeroArticle, IdentifiantsMemorisesToujoursVerifies) {
+  const uint32_t ident = a.Classes->IdentDeNumero(classesA[1]);
+  EXPECT_EQ(a.NetClasses->NumeroDIdentMemorise(ident), classesA[1]);
+  EXPECT_EQ(a.NetClasses->NumeroDIdentMemorise(ident), classesA[1]);
+  ASSERT_TRUE(a.Classes->Supprimer(classesA[1]));
+  EXPECT_THROW(a.NetClasses->NumeroDIdentMemorise(ident), EExceptionArticleInexistant);
+  // A new article gets a new identifier and is found too; an identifier far beyond the table is looked up, not kept.
+  const uint32_t nouvelle = a.Classes->Creer(TClasseEcole{0, "3E"});
+  EXPECT_EQ(a.NetClasses->NumeroDIdentMemorise(a.Classes->IdentDeNumero(nouvelle)), nouvelle);
+  EXPECT_THROW(a.NetClasses->NumeroDIdentMemorise(0xFFFFFFF0u), EExceptionArticleInexistant);
+  EXPECT_EQ(a.NetClasses->NumeroDIdentMemorise(0), 0u);
+}
+
 TEST_F(NumeroArticle, DeclarationsRefusees) {
   TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceNumeros>();
   EXPECT_THROW(DeclarerParametreNumeroArticle(info.get(), "Trier", "inconnu", a.Classes.get()), EInvalidOperation);
