@@ -1,0 +1,1 @@
+korvo_bench(reseau korvo_reseau)
