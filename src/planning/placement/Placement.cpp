@@ -1,6 +1,7 @@
 #include "planning/placement/Placement.h"
 
 #include "planning/placement/TableauIndices.h"
+#include "planning/placement/ValeurPlaceCours.h"
 
 namespace korvo {
 
@@ -9,6 +10,8 @@ void InitialiserPlacement() {
   if (fait) return;
   fait = true;
   InitialiserTableauIndices();
+  // Course wishes 50, resource wishes 15, half-groups of the same duration 500, subject repulsion -10.
+  TValeurPlaceCours::DeclarerCoefs(50, 15, 500, -10);
 }
 
 }  // namespace korvo

@@ -1,9 +1,11 @@
-// Initialisation of the placement engine's library, called once at start-up after the serialisation library's.
+// Initialisation of the placement engine's library, called once at start-up on the main thread, after the
+// serialisation library's.
 #pragma once
 
 namespace korvo {
 
-// Declares the engine's serialisable classes; later calls do nothing.
+// Declares the engine's serialisable classes and the start-up coefficients of course place values; later calls
+// do nothing.
 void InitialiserPlacement();
 
 }  // namespace korvo

@@ -1,0 +1,153 @@
+// The constraint framework: a constraint judges the places of the evaluated course from one point of view (prepared
+// once per evaluation, then asked for diagnoses, values, a week evaluator and its categories); a meta-constraint
+// generates the constraints of its kind for an evaluation context; a constraint on cousins walks the cousinages of
+// its resource by dependency. Meta-constraints and context initialisers are used through their class descriptors.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "Librairies/Conteneurs/Ensembles.h"
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "planning/placement/CalContexte.h"
+#include "planning/placement/CalDiagnostic.h"
+#include "planning/placement/CalEvaluateurDomaine.h"
+#include "planning/placement/CalParPlace.h"
+
+namespace korvo {
+
+enum class TypeCategorieContrainte : uint8_t {
+  cCategorieContrainteInterSemaine,  // links weeks together: they cannot be chosen independently
+};
+
+struct TypeCategoriesContraintes {
+  uint8_t Bits = 0;
+
+  constexpr TypeCategoriesContraintes() = default;
+  constexpr TypeCategoriesContraintes(std::initializer_list<TypeCategorieContrainte> AValeurs) {
+    for (TypeCategorieContrainte c : AValeurs) Ajouter(c);
+  }
+  constexpr void Ajouter(TypeCategorieContrainte ACategorie) {
+    Bits = static_cast<uint8_t>(Bits | (1u << static_cast<unsigned>(ACategorie)));
+  }
+  constexpr void Ajouter(TypeCategoriesContraintes AAutres) { Bits = static_cast<uint8_t>(Bits | AAutres.Bits); }
+  constexpr bool Contient(TypeCategorieContrainte ACategorie) const {
+    return (Bits >> static_cast<unsigned>(ACategorie)) & 1u;
+  }
+  constexpr bool EstVide() const { return Bits == 0; }
+  friend constexpr bool operator==(TypeCategoriesContraintes, TypeCategoriesContraintes) = default;
+};
+
+// Created by its meta-constraint for one evaluation context, owned by the evaluation that keeps it.
+class TContrainte : public TObjet {
+  KORVO_CLASSE(TContrainte, TObjet)
+ public:
+  explicit TContrainte(TContexteEval* AContexte) : FContexte(AContexte) {}
+  ~TContrainte() override { FContexte = nullptr; }
+
+  // Prepares the constraint for the evaluation; false: it has nothing to say and is discarded.
+  virtual bool Appliquer() = 0;
+  // Adds to the value of a start coordinate.
+  virtual void CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& ACibleValeur) {}
+  // Adds the constraint's symptoms for a start coordinate.
+  virtual void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) = 0;
+  // A new week evaluator for the evaluation (which owns it), or none.
+  virtual std::unique_ptr<TEvaluateurDomaine> GetEvaluateurDomaine() { return nullptr; }
+  virtual TypeCategoriesContraintes GetCategories() const { return {}; }
+
+  TContexteEval* Contexte() const { return FContexte; }
+
+ protected:
+  TContexteEval* FContexte;
+};
+using TypeListeContraintes = std::vector<std::unique_ptr<TContrainte>>;
+
+// A constraint about one evaluated resource.
+class TContrainteRessource : public TContrainte {
+  KORVO_CLASSE(TContrainteRessource, TContrainte)
+ public:
+  TContrainteRessource(TContexteEval* AContexte, TRessourceEvaluee* ARessource)
+      : TContrainte(AContexte), FRessource(ARessource) {}
+  TRessourceEvaluee* Ressource() const { return FRessource; }
+
+ protected:
+  TRessourceEvaluee* FRessource;
+};
+
+// A constraint that works through the cousinages of its resource: Appliquer walks them by dependency, in
+// declaration order, and hands each accepted one to the contribution of its dependency.
+class TContrainteCousins : public TContrainteRessource {
+  KORVO_CLASSE(TContrainteCousins, TContrainteRessource)
+ public:
+  // AContrainteMemeJour: only cousins on the evaluated lesson's day matter.
+  TContrainteCousins(TContexteEval* AContexte, TRessourceEvaluee* ARessource, bool AContrainteMemeJour)
+      : TContrainteRessource(AContexte, ARessource), FContrainteMemeJour(AContrainteMemeJour) {}
+  ~TContrainteCousins() override;
+
+  // Builds the cousins in the way per place of the master grid, then Finaliser decides.
+  bool Appliquer() override;
+
+  // A question nothing in the engine asks (the occupation-peak constraint answers true).
+  virtual bool EstPicOccupation() const { return false; }
+  // The dependencies walked: {cFixe, cSynchrone} unless a subclass says otherwise.
+  virtual TypeDependancesCousinages DependancesGerees() const {
+    return {TypeDependanceCousinage::cFixe, TypeDependanceCousinage::cSynchrone};
+  }
+  // Obstructions are reported for all their weeks, even those already recorded as direct obstructions.
+  virtual bool AvecSurDiagnostic() const { return false; }
+  virtual void Initialiser() {}
+  virtual bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance);
+  virtual void ContribuerCousinageFixe(TCousinage& ACousinage) = 0;
+  virtual void ContribuerCousinageSynchrone(TCousinage& ACousinage) {}
+  virtual void ContribuerCousinageNonPlace(TCousinage& ACousinage) {}
+  virtual void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) {}
+  // The answer of Appliquer.
+  virtual bool Finaliser() { return true; }
+
+  bool ContrainteMemeJour() const { return FContrainteMemeJour; }
+  // Per start coordinate of the master grid, the cousinages in the way (reference: the cousinage) with their
+  // weeks; none before Appliquer.
+  const TInfosParPlace* GenantsParPlace() const { return FGenantsParPlace.get(); }
+  // The cousinage of a node of GenantsParPlace.
+  static TCousinage* CousinageDe(const TInfoPlace& ANoeud) { return reinterpret_cast<TCousinage*>(ANoeud.Reference); }
+
+ protected:
+  // The weeks already recorded as direct obstructions of the cousin course at ACoord (none with the
+  // over-diagnosis, or when nothing is recorded).
+  TypeDomaine DomaineDejaGenantDirect(const TypeCoordGrille& ACoord, const TCousinage& ACousinage) const;
+  // The cousinage's weeks for ACoord's day less those already recorded, registered at ACoord and answered.
+  TypeDomaine AjouterGenantCousinage(const TypeCoordGrille& ACoord, TCousinage& ACousinage);
+  // Registers the cousinage at ACoord over ADomaine (nothing for no week).
+  void AjouterGenantSurDomaine(const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine);
+  // The evaluation grid holds the cousin's day.
+  bool CousinDansGrilleEval(const TCousinage& ACousinage) const;
+
+  bool FAvecSurDiagnostic = false;  // AvecSurDiagnostic, read when Appliquer starts (the object is then built)
+  bool FContrainteMemeJour;
+  std::unique_ptr<TInfosParPlace> FGenantsParPlace;
+  TypeEnsembleObjet FGenantsSynchrones;
+};
+
+// A generator of constraints, used through its class descriptor: the evaluator creates one, asks it for the
+// constraints of an evaluation context and frees it.
+class TMetaContrainte : public TObjet {
+  KORVO_CLASSE(TMetaContrainte, TObjet)
+ public:
+  virtual TypeListeContraintes GenererContraintes(TContexteEval& AContexte) = 0;
+
+ protected:
+  static void AjouterContrainte(TypeListeContraintes& AListe, std::unique_ptr<TContrainte> AContrainte) {
+    AListe.push_back(std::move(AContrainte));
+  }
+};
+
+// Prepares a master context before every evaluation, used through its class descriptor (created, applied, freed).
+class TInitialiseurContexte : public TObjet {
+  KORVO_CLASSE(TInitialiseurContexte, TObjet)
+ public:
+  virtual void Appliquer(TContexteMaster& AContexte) = 0;
+};
+
+}  // namespace korvo

@@ -1,0 +1,128 @@
+#include "planning/placement/CalCumul.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Librairies/Conteneurs/MethodesMathematique.h"
+#include "planning/placement/CalSemaines.h"
+
+namespace korvo {
+
+void TCumul::NoterCousine(TRessourceCousine* ACousine, bool AToleree) {
+  if (!FRessource || FRessource->CouvertePar(ACousine)) return;
+  if (AToleree && !FRessourcePartielle)
+    FRessourcePartielle = ACousine;
+  else if (!AToleree || FRessourcePartielle != ACousine)
+    FRessource = nullptr;
+}
+
+void TCumul::Incrementer(TRessourceCousine* ACousine, const TypeDomaine& ADomaine, int32_t AContribution) {
+  if (AContribution == 0 || ADomaine.EstVide()) return;
+  NoterCousine(ACousine, true);
+  Domaine.AjouterDomaine(ADomaine);
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    int32_t& v = CumulParSemaine[static_cast<size_t>(w - 1)];
+    TMethodesMathematique::IncrementerSansDebordement(v, AContribution);
+    CumulMax = std::max(CumulMax, v);
+  });
+  ++NbElems;
+}
+
+void TCumul::Disjonction(TRessourceCousine* ACousine, const TypeDomaine& ADomaine, int32_t AMasque) {
+  if (AMasque == 0 || ADomaine.EstVide()) return;
+  NoterCousine(ACousine, false);
+  Domaine.AjouterDomaine(ADomaine);
+  CumulMax = std::numeric_limits<int32_t>::max();
+  PourChaqueSemaine(ADomaine, [&](int32_t w) { CumulParSemaine[static_cast<size_t>(w - 1)] |= AMasque; });
+  ++NbElems;
+}
+
+void TCumul::Cumuler(TRessourceCousine* ACousine, const TypeIntegerParSemaine& ACumul, const TypeDomaine& ADomaine) {
+  bool change = false;
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    const size_t i = static_cast<size_t>(w - 1);
+    if (ACumul[i] == 0) return;
+    TMethodesMathematique::IncrementerSansDebordement(CumulParSemaine[i], ACumul[i]);
+    CumulMax = std::max(CumulMax, CumulParSemaine[i]);
+    Domaine.AjouterSemaine(w);
+    change = true;
+  });
+  if (!change) return;
+  ++NbElems;
+  NoterCousine(ACousine, false);
+}
+
+void TCumul::SetCumul(const TCumul& AModele) {
+  CumulMax = AModele.CumulMax;
+  CumulParSemaine = AModele.CumulParSemaine;
+  Domaine = AModele.Domaine;
+  FRessource = AModele.FRessource;
+  NbElems = AModele.NbElems;
+  RefPremierDetail = nullptr;
+}
+
+TypeDomaine TCumul::DomaineDepassantSeuil(int32_t ASeuil, const TypeDomaine& ADomaine) const {
+  TypeDomaine resultat;
+  PourChaqueSemaine(ADomaine * Domaine, [&](int32_t w) {
+    if (CumulParSemaine[static_cast<size_t>(w - 1)] > ASeuil) resultat.AjouterSemaine(w);
+  });
+  return resultat;
+}
+
+void TCumul::AjouterDetail(TDetailCumul* ADetail) {
+  if (!ADetail) return;
+  ADetail->DetailSuivant = RefPremierDetail;
+  RefPremierDetail = ADetail;
+}
+
+TCumuls::TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetails)
+    : FAvecDetails(AAvecDetails),
+      FAllocateurCumul(std::max(ATaille, 1)),
+      FAllocateurDetails(std::max(ATaille, 1)),
+      FCumuls(static_cast<size_t>(std::max(ATaille, 0)), nullptr),
+      FRessource(ARessource) {}
+
+TCumuls::~TCumuls() = default;
+
+TCumul* TCumuls::GetCumul(int32_t APosition) const {
+  return APosition >= 0 && APosition < Taille() ? FCumuls[static_cast<size_t>(APosition)] : nullptr;
+}
+
+TCumul* TCumuls::GetOrCreateCumul(int32_t APosition) {
+  if (APosition < 0 || APosition >= Taille()) return nullptr;
+  TCumul*& cumul = FCumuls[static_cast<size_t>(APosition)];
+  if (!cumul) {
+    cumul = FAllocateurCumul.AllouerObjet();
+    cumul->FRessource = FRessource;
+    FEstVide = false;
+  }
+  return cumul;
+}
+
+void TCumuls::NoterDetail(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine) {
+  // A contribution that changes nothing is no cause: it gets no detail.
+  if (!FAvecDetails || AContribution == 0 || ADomaine.EstVide()) return;
+  TDetailCumul* d = FAllocateurDetails.AllouerObjet();
+  d->Cousinage = ACousinage;
+  d->Domaine = ADomaine;
+  d->Contrib = AContribution;
+  ACumul.AjouterDetail(d);
+}
+
+void TCumuls::IncrementerCumul(int32_t APosition, TCousinage* ACousinage, int32_t AContribution,
+                               const TypeDomaine& ADomaine) {
+  TCumul* cumul = GetOrCreateCumul(APosition);
+  if (!cumul) return;
+  NoterDetail(*cumul, ACousinage, AContribution, ADomaine);
+  cumul->Incrementer(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AContribution);
+}
+
+void TCumuls::DisjonctionCumul(int32_t APosition, TCousinage* ACousinage, int32_t AMasque,
+                               const TypeDomaine& ADomaine) {
+  TCumul* cumul = GetOrCreateCumul(APosition);
+  if (!cumul) return;
+  NoterDetail(*cumul, ACousinage, AMasque, ADomaine);
+  cumul->Disjonction(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AMasque);
+}
+
+}  // namespace korvo

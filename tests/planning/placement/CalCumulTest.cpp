@@ -1,0 +1,142 @@
+// Cumulation per place: sums and disjunctions per week, homogeneity, thresholds and the details of contributions.
+#include "planning/placement/CalCumul.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "DoublesPlacement.h"
+
+namespace korvo {
+namespace {
+
+using essais::De;
+using essais::Semaines;
+using essais::TContexteEvalEssai;
+using essais::TContexteMasterEssai;
+using essais::TRessourceEvalueeEssai;
+
+struct Banc {
+  TContexteMasterEssai Master{5, 12};
+  TContexteEvalEssai Contexte{Master, 1, 1};
+  TRessourceEvalueeEssai* Ressource = Contexte.AjouterRessource(4);
+  TRessourceCousine* Elle = Contexte.Cousine(4);
+  TRessourceCousine* Autre = Contexte.Cousine(8);
+  TRessourceCousine* Troisieme = Contexte.Cousine(9);
+
+  TCousinage* Cousin(uint32_t ACours, TRessourceCousine* ACousine) {
+    return Contexte.CreerCousinage(Ressource, ACours, TypeDependanceCousinage::cFixe, {1, 1}, 1, De(1, 9), De(1, 9), {},
+                                   ACousine);
+  }
+};
+
+TEST(CalCumulTest, IncrementsNulsEtMaximum) {
+  Banc b;
+  TCumul c{};
+  c.FRessource = b.Ressource;
+  c.Incrementer(b.Elle, De(1, 3), 0);
+  c.Incrementer(b.Elle, DomaineVide, 5);
+  EXPECT_EQ(c.NbElems, 0);
+  EXPECT_TRUE(c.Domaine.EstVide());
+  c.Incrementer(b.Elle, De(1, 3), 2);
+  c.Incrementer(b.Elle, De(3, 4), 3);
+  EXPECT_EQ(c.NbElems, 2);
+  EXPECT_EQ(c.Domaine, De(1, 4));
+  EXPECT_EQ(c.CumulParSemaine[2], 5);
+  EXPECT_EQ(c.CumulMax, 5);
+  EXPECT_EQ(c.DomaineDepassantSeuil(2, DomaineAnneeComplete), De(3, 4));
+  EXPECT_EQ(c.DomaineDepassantSeuil(2, Semaines({4, 40})), Semaines({4}));
+  EXPECT_EQ(c.DomaineDepassantSeuil(-1, Semaines({40})), DomaineVide);  // week 40 received nothing
+
+  c.Disjonction(b.Elle, Semaines({1}), 0);
+  EXPECT_EQ(c.NbElems, 2);
+  c.Disjonction(b.Elle, Semaines({1, 9}), 4);
+  EXPECT_EQ(c.CumulMax, INT_MAX);
+  EXPECT_EQ(c.CumulParSemaine[0], 6);
+  EXPECT_EQ(c.CumulParSemaine[8], 4);
+  EXPECT_EQ(c.NbElems, 3);
+  EXPECT_TRUE(c.Homogene());
+
+  TCumul copie{};
+  copie.SetCumul(c);
+  EXPECT_EQ(copie.CumulParSemaine, c.CumulParSemaine);
+  EXPECT_EQ(copie.NbElems, 3);
+  EXPECT_EQ(copie.RefPremierDetail, nullptr);
+}
+
+TEST(CalCumulTest, Homogeneite) {
+  Banc b;
+  b.Ressource->Couvrantes = {5};
+  TCumul c{};
+  c.FRessource = b.Ressource;
+  EXPECT_TRUE(c.Homogene());
+  c.Incrementer(b.Elle, De(1, 2), 1);
+  EXPECT_TRUE(c.Homogene());
+  c.Incrementer(b.Autre, De(1, 2), 1);  // the one other resource tolerated
+  c.Incrementer(b.Autre, De(1, 2), 1);
+  EXPECT_TRUE(c.Homogene());
+  EXPECT_EQ(c.FRessourcePartielle, b.Autre);
+  c.Incrementer(b.Troisieme, De(1, 2), 1);
+  EXPECT_FALSE(c.Homogene());
+
+  TCumul d{};
+  d.FRessource = b.Ressource;
+  d.Disjonction(b.Autre, Semaines({1}), 1);  // no tolerance for a disjunction
+  EXPECT_FALSE(d.Homogene());
+
+  TCumul e{};
+  e.FRessource = b.Ressource;
+  TypeIntegerParSemaine rien{}, deux{};
+  deux[1] = 2;
+  e.Cumuler(nullptr, rien, DomaineAnneeComplete);  // nothing changes: still homogeneous
+  EXPECT_TRUE(e.Homogene());
+  EXPECT_EQ(e.NbElems, 0);
+  e.Cumuler(b.Elle, deux, Semaines({1, 2}));
+  EXPECT_TRUE(e.Homogene());
+  EXPECT_EQ(e.Domaine, Semaines({2}));
+  e.Cumuler(nullptr, deux, Semaines({2}));  // none never covers
+  EXPECT_FALSE(e.Homogene());
+  EXPECT_EQ(e.CumulMax, 4);
+}
+
+TEST(CalCumulTest, CumulsParPositionEtDetails) {
+  Banc b;
+  TCousinage* x = b.Cousin(30, b.Elle);
+  TCousinage* y = b.Cousin(31, b.Autre);
+  TCumuls avec(3, b.Ressource);
+  EXPECT_TRUE(avec.EstVide());
+  EXPECT_EQ(avec.GetCumul(1), nullptr);
+  EXPECT_EQ(avec.GetCumul(7), nullptr);
+  EXPECT_EQ(avec.GetOrCreateCumul(-1), nullptr);
+  avec.IncrementerCumul(1, x, 2, De(1, 2));
+  EXPECT_FALSE(avec.EstVide());
+  TCumul* c = avec.GetCumul(1);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->FRessource, b.Ressource);
+  avec.IncrementerCumul(1, y, 0, De(1, 2));  // no contribution: no detail either
+  avec.DisjonctionCumul(1, y, 8, Semaines({5}));
+  EXPECT_FALSE(c->Homogene());
+  std::vector<uint32_t> cours;
+  for (TDetailCumul* d = c->RefPremierDetail; d; d = d->DetailSuivant) cours.push_back(d->Cousinage->NumeroCousin);
+  EXPECT_EQ(cours, (std::vector<uint32_t>{31, 30}));
+  EXPECT_EQ(c->RefPremierDetail->Contrib, 8);
+  c->AjouterDetail(nullptr);
+  EXPECT_EQ(c->RefPremierDetail->Cousinage, y);
+
+  TCumuls sans(3, b.Ressource, false);
+  for (int i = 0; i < 50; ++i) sans.IncrementerCumul(2, x, 1, Semaines({3}));
+  EXPECT_EQ(sans.GetCumul(2)->RefPremierDetail, nullptr);
+  EXPECT_EQ(sans.GetCumul(2)->CumulParSemaine[2], 50);
+
+  TCumulParPlace parPlace(TypeGrille::Master(5, 12), b.Ressource);
+  parPlace.IncrementerCumul({2, 3}, x, 1, Semaines({1}));
+  parPlace.IncrementerCumul(CoordHorsGrille(), x, 1, Semaines({1}));
+  EXPECT_EQ(parPlace.GetCumul({2, 3})->NbElems, 1);
+  EXPECT_EQ(parPlace.GetCumul(CoordHorsGrille()), nullptr);
+  EXPECT_EQ(parPlace.GetOrCreateCumul({5, 0}), nullptr);
+  EXPECT_EQ(parPlace.TCumuls::GetCumul(27)->NbElems, 1);
+}
+
+}  // namespace
+}  // namespace korvo
