@@ -3,6 +3,8 @@
 // TypeHttpVariable, TypeArrondi and the resource kinds of the web publication.
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -155,6 +157,7 @@ enum TypeHttpEspace : uint8_t {
 
 // The genres of the planning's resources.
 enum TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, TD, Option, Salle };
+BOOST_DESCRIBE_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, TD, Option, Salle)
 
 // Conversions between the resource kinds of the web publication and the program's other resource kinds.
 class THttpRessourceInternet {

@@ -44,6 +44,8 @@ class TParametresBase : public TObjetInterfacable, public virtual IFSElements {
 
   // Applies a received change: the operation with its parameters by name.
   virtual void Appliquer(TypeOperation operation, const TDictionnaireParametres& parametres) = 0;
+  // Puts the block back to its default values (nothing here).
+  virtual void Reinitialiser() {}
 
   // Registers a snapshot of the block in the current transaction and in every enclosing one up to the first that
   // already holds one (nothing outside a transaction).

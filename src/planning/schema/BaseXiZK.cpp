@@ -1,0 +1,260 @@
+#include "planning/schema/BaseXiZK.h"
+
+#include "planning/schema/I_FabriqueRequetesZK.h"
+#include "planning/schema/ParametreObject.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_ExportICAL.h"
+#include "planning/schema/ParametresZK_ExportSQL.h"
+#include "planning/schema/ParametresZK_ExportTaviron.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
+#include "planning/schema/ParametresZK_ImportSQL.h"
+#include "planning/schema/ParametresZK_ImportTexte.h"
+#include "planning/schema/ParametresZK_IndispoParDefaut.h"
+#include "planning/schema/ParametresZK_LibelleHeure.h"
+#include "planning/schema/ParametresZK_LibelleSequence.h"
+#include "planning/schema/ParametresZK_ModificationTraduction.h"
+#include "planning/schema/ParametresZK_Notation.h"
+#include "planning/schema/ParametresZK_Proprietes.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "planning/schema/ParametresZK_Site.h"
+#include "planning/schema/ParametresZK_StatutProfesseur.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_MaquetteBulletin.h"
+#include "planning/schema/TableZK_MaquetteReleve.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MemoCours.h"
+#include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_RegroupementCours.h"
+#include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_Signature.h"
+#include "planning/schema/TableZK_Site.h"
+#include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/Type_GenreIndividu.h"
+#include "planning/schema/Type_GenresReferences.h"
+#include "planning/schema/Type_GestionFichiersExternes.h"
+#include "platform/ThreadPrincipal.h"
+#include "serialisation/HttpChaine.h"
+#include "serialisation/Valeurs/Calendrier.h"
+#include "serialisation/Valeurs/Type_Administre.h"
+#include "serialisation/Valeurs/Type_DemandeurDemandeReservation.h"
+
+namespace korvo {
+
+namespace detail {
+// Written on the main thread only, by the registry of global table variables.
+TBaseXiZK*& GlobaleBaseXiZK() {
+  static TBaseXiZK* base = nullptr;
+  return base;
+}
+}  // namespace detail
+
+namespace {
+TBaseXiZK::TCrochetConstruction gCrochetConstruction = nullptr;
+}  // namespace
+
+TBaseXiZK* GetBaseXiZK() { return detail::GlobaleBaseXiZK(); }
+
+TBaseXiZK::TBaseXiZK(std::string ANom, TRef<IGestionUtilisateurConnecte> AGestionUtilisateurConnecte)
+    : TBaseXi(std::move(ANom)), FGestionUtilisateurConnecte(std::move(AGestionUtilisateurConnecte)) {}
+
+TBaseXiZK::~TBaseXiZK() {
+  FactoryTypeSemaineEtPlace.reset();
+  if (detail::GlobaleBaseXiZK() == this) detail::GlobaleBaseXiZK() = nullptr;
+}
+
+std::unique_ptr<TBaseXiZK> TBaseXiZK::Construire(std::string ANom,
+                                                 TRef<IGestionUtilisateurConnecte> AGestionUtilisateurConnecte) {
+  std::unique_ptr<TBaseXiZK> base(new TBaseXiZK(std::move(ANom), std::move(AGestionUtilisateurConnecte)));
+  base->ApresConstruction();
+  return base;
+}
+
+void TBaseXiZK::SetCrochetConstruction(TCrochetConstruction ACrochet) { gCrochetConstruction = ACrochet; }
+
+void TBaseXiZK::Etape(std::string_view AEtape) {
+  if (gCrochetConstruction) gCrochetConstruction(*this, AEtape);
+}
+
+void TBaseXiZK::CreerParametres() {
+  plateforme::VerifierThreadPrincipal("TBaseXiZK::CreerParametres");
+  Etape("CreerParametres");
+  TBaseXi::CreerParametres();
+  ParametresArchivage = AjouterParametres(Creer<TParametresArchivage>());
+  ParametresConfiguration = AjouterParametres(Creer<TParametresConfiguration>());
+  ParametresExportICAL = AjouterParametres(Creer<TParametresExportICAL>());
+  ParametresExportTaviron = AjouterParametres(Creer<TParametresExportTaviron>());
+  ParametresExportSQL = AjouterParametres(Creer<TParametresExportSQL>());
+  ParametresExportTexte = AjouterParametres(Creer<TParametresExportTexte>());
+  ParametresImportSQL = AjouterParametres(Creer<TParametresImportSQL>());
+  ParametresImportTexte = AjouterParametres(Creer<TParametresImportTexte>());
+  ParametresIndispoParDefaut = AjouterParametres(Creer<TParametresIndispoParDefaut>());
+  ParametresModificationTraduction = AjouterParametres(Creer<TParametresModificationTraduction>());
+  ParametresNotation = AjouterParametres(Creer<TParametresNotation>());
+  ParametresProprietes = AjouterParametres(Creer<TParametresProprietes>());
+  ParametresSauvegarde = AjouterParametres(Creer<TParametresSauvegarde>());
+  ParametresSauvegardeMonoposte = AjouterParametres(Creer<TParametresSauvegardeMonoposte>());
+  ParametresStatutProfesseur = AjouterParametres(Creer<TParametresStatutProfesseur>());
+  ParametresTemps = AjouterParametres(Creer<TParametresTemps>());
+  ParametresLibelleHeure = AjouterParametres(Creer<TParametresLibelleHeure>(ParametresTemps));
+  ParametresDemiPension = AjouterParametres(Creer<TParametresDemiPension>(ParametresLibelleHeure, ParametresTemps));
+  ParametresLibelleSequence = AjouterParametres(Creer<TParametresLibelleSequence>(ParametresTemps));
+  ParametresSite = AjouterParametres(Creer<TParametresSite>(ParametresTemps));
+}
+
+// A table receives the parameter records it needs, then the tables it uses, each group in alphabetical order of
+// class names, and is created after every table it receives.
+void TBaseXiZK::CreerTables() {
+  Etape("CreerTables");
+  XiCivilite = AjouterTable(Creer<TXiCivilite>());
+  XiCopieUtilisateur = AjouterTable(Creer<TXiCopieUtilisateur>(FGestionUtilisateurConnecte));
+  XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur));
+  XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>());
+  XiEntete = AjouterTable(Creer<TXiEntete>());
+  XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
+  XiSorelo = AjouterTable(Creer<TXiSorelo>());
+  XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur));
+  XiMemoCours = AjouterTable(Creer<TXiMemoCours>());
+  XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>());
+  XiPays = AjouterTable(Creer<TXiPays>());
+  XiLieu = AjouterTable(Creer<TXiLieu>(XiPays));
+  XiPonderation = AjouterTable(Creer<TXiPonderation>());
+  XiProvince = AjouterTable(Creer<TXiProvince>());
+  XiEleve = AjouterTable(Creer<TXiEleve>(ParametresConfiguration, XiCivilite, XiCopieUtilisateur, XiFichierExterne,
+                                         XiLieu, XiModaliteAdmission, XiPays, XiProvince));
+  XiRegroupementCours = AjouterTable(Creer<TXiRegroupementCours>());
+  XiSignature = AjouterTable(Creer<TXiSignature>());
+  XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
+  XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
+  XiSite = AjouterTable(Creer<TXiSite>());
+  XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
+  XiSMSType = AjouterTable(Creer<TXiSMSType>());
+  XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
+  XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType));
+}
+
+void TBaseXiZK::DeclarerGenres() {
+  Etape("DeclarerGenres");
+  TBaseXi::DeclarerGenres();
+  // The tables of later tables' issues stay empty cells until they exist.
+  TXiClientServeur_* const XiRessource = nullptr;
+  TXiClientServeur_* const XiCursus = nullptr;
+  TXiClientServeur_* const XiModule = nullptr;
+  TXiClientServeur_* const XiCours = nullptr;
+  TXiClientServeur_* const XiEntreprise = nullptr;
+  TXiClientServeur_* const XiMaitreDeStage = nullptr;
+  TXiClientServeur_* const XiPeriodeNotation = nullptr;
+  TXiClientServeur_* const XiPanneauLumineux = nullptr;
+  TXiClientServeur_* const XiPersonnel = nullptr;
+  TXiClientServeur_* const XiCopieGroupeUtilisateur = nullptr;
+  TXiClientServeur_* const XiResponsable = nullptr;
+
+  EnregistrerGenre(ddrProfesseur, XiRessource);
+  EnregistrerGenre(ddrUtilisateur, XiCopieUtilisateur);
+
+  EnregistrerGenre(ApportCursus, XiCursus);
+  EnregistrerGenre(ApportModule, XiModule);
+
+  EnregistrerGenre(GF_Matieres, XiMatiere);
+  EnregistrerGenre(GF_Professeurs, XiRessource);
+  EnregistrerGenre(GF_Classes, XiRessource);
+  EnregistrerGenre(GF_Salles, XiRessource);
+  EnregistrerGenre(GF_Eleves, XiEleve);
+  EnregistrerGenre(GF_Cursus, XiCursus);
+  EnregistrerGenre(GF_Modules, XiModule);
+  EnregistrerGenre(GF_Cours, XiCours);
+  EnregistrerGenre(GF_Entreprises, XiEntreprise);
+  EnregistrerGenre(GF_MaitresDeStage, XiMaitreDeStage);
+  EnregistrerGenre(GF_PeriodesNotation, XiPeriodeNotation);
+  EnregistrerGenre(GF_PanneauLumineux, XiPanneauLumineux);
+
+  EnregistrerGenre(GConnex_Personnel, XiPersonnel);
+  EnregistrerGenre(GConnex_Eleve, XiEleve);
+  EnregistrerGenre(GConnex_Professeur, XiRessource);
+  EnregistrerGenre(GConnex_Salle, XiRessource);
+  EnregistrerGenre(GConnex_PanneauLumineux, XiPanneauLumineux);
+
+  EnregistrerGenre(User, XiCopieUtilisateur);
+  EnregistrerGenre(Grp, XiCopieGroupeUtilisateur);
+
+  const TypeGenreRessource genresRessource[] = {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
+                                                TypeGenreRessource::Classe,     TypeGenreRessource::TD,
+                                                TypeGenreRessource::Option,     TypeGenreRessource::Salle};
+  for (TypeGenreRessource genre : genresRessource) EnregistrerGenre(genre, XiRessource);
+
+  EnregistrerGenre(GI_Enseignant, XiRessource);
+  EnregistrerGenre(GI_Etudiant, XiEleve);
+  EnregistrerGenre(GI_Parent, XiResponsable);
+  EnregistrerGenre(GI_Personnel, XiPersonnel);
+  EnregistrerGenre(GI_ResponsableEntreprise, XiEntreprise);
+  EnregistrerGenre(GI_MaitreDeStage, XiMaitreDeStage);
+
+  EnregistrerGenre(dmRessource, XiRessource);
+  EnregistrerGenre(dmUtilisateur, XiCopieUtilisateur);
+}
+
+void TBaseXiZK::CreerRequetes() {
+  Etape("CreerRequetes");
+  TBaseXi::CreerRequetes();
+  if (TRef<IFabriqueRequetesZK> fabrique = GetFabriqueRequetesZK()) fabrique->CreerRequetes(*this);
+}
+
+void TBaseXiZK::CreerRequetesVisu() {
+  Etape("CreerRequetesVisu");
+  TBaseXi::CreerRequetesVisu();
+  if (TRef<IFabriqueRequetesZK> fabrique = GetFabriqueRequetesZK()) fabrique->CreerRequetesVisu(*this);
+}
+
+void TBaseXiZK::ReinitialiserParametres() {
+  Etape("ReinitialiserParametres");
+  TBaseXi::ReinitialiserParametres();
+  ParametresTemps->AppliquerParametresInitiaux(TMethodesCalendrier::LundiLePlusProche(DatePart(Maintenant())),
+                                               JoursLundiASamedi, 2, 10);
+  // The records that derive their defaults from the grid come first; the SQL import settings are kept.
+  TParametresBase* const ordre[] = {ParametresLibelleHeure,
+                                    ParametresLibelleSequence,
+                                    ParametresDemiPension,
+                                    ParametresSite,
+                                    ParametresConfiguration,
+                                    ParametresProprietes,
+                                    ParametresModificationTraduction,
+                                    ParametresStatutProfesseur,
+                                    ParametresExportICAL,
+                                    ParametresExportTaviron,
+                                    ParametresExportSQL,
+                                    ParametresExportTexte,
+                                    ParametresImportTexte,
+                                    ParametresArchivage,
+                                    ParametresSauvegarde,
+                                    ParametresSauvegardeMonoposte,
+                                    ParametresIndispoParDefaut,
+                                    ParametresNotation};
+  for (TParametresBase* parametres : ordre) parametres->Reinitialiser();
+}
+
+void InitialiserSchemaPlanning() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  InitialiserParametreObject();
+  SetPaysEdition(TypePaysDistribution::ITALIE);
+  InitialiserGestionFichiersExternes();
+}
+
+}  // namespace korvo

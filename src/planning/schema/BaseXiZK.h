@@ -1,0 +1,158 @@
+// TBaseXiZK: the in-memory planning base: its 20 parameter records, its tables, its genre map and its query
+// objects, built in a fixed order; GetBaseXiZK, the planning base in use.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "serialisation/Valeurs/FactoryZK_TypeSemaineEtPlace.h"
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TParametresArchivage;
+class TParametresConfiguration;
+class TParametresExportICAL;
+class TParametresExportTaviron;
+class TParametresExportSQL;
+class TParametresExportTexte;
+class TParametresImportSQL;
+class TParametresImportTexte;
+class TParametresIndispoParDefaut;
+class TParametresModificationTraduction;
+class TParametresNotation;
+class TParametresProprietes;
+class TParametresSauvegarde;
+class TParametresSauvegardeMonoposte;
+class TParametresStatutProfesseur;
+class TParametresTemps;
+class TParametresLibelleHeure;
+class TParametresDemiPension;
+class TParametresLibelleSequence;
+class TParametresSite;
+
+class TXiAbsenceEleve;
+class TXiCalendrier;
+class TXiCivilite;
+class TXiCopieUtilisateur;
+class TXiCoutHoraire;
+class TXiEleve;
+class TXiEntete;
+class TXiFichierExterne;
+class TXiLettreType;
+class TXiLieu;
+class TXiMaquetteBulletin;
+class TXiMaquetteReleve;
+class TXiMatiere;
+class TXiMemoCours;
+class TXiModaliteAdmission;
+class TXiMotifAbsence;
+class TXiPays;
+class TXiPonderation;
+class TXiProvince;
+class TXiRegroupementCours;
+class TXiSignature;
+class TXiSite;
+class TXiSMSType;
+class TXiSorelo;
+
+// Built on the main thread, used and destroyed there. Create it with Construire (or Creer<>): the build runs after
+// construction, in this order: the parameter records, the tables, the genre map, the references of every table,
+// the query objects, the display queries, the parameter records put back to their defaults.
+class TBaseXiZK : public TBaseXi {
+  KORVO_CLASSE(TBaseXiZK, TBaseXi)
+ public:
+  // The connected-user service is kept (counted) for the base's life and handed to the user-copy table; it may be
+  // none (no connected user, every default owner 0).
+  TBaseXiZK(std::string ANom, TRef<IGestionUtilisateurConnecte> AGestionUtilisateurConnecte);
+  ~TBaseXiZK() override;
+
+  // Builds a base; a failure of the build destroys what it built and raises.
+  static std::unique_ptr<TBaseXiZK> Construire(std::string ANom,
+                                               TRef<IGestionUtilisateurConnecte> AGestionUtilisateurConnecte);
+
+  IGestionUtilisateurConnecte* GestionUtilisateurConnecte() const { return FGestionUtilisateurConnecte.get(); }
+
+  // The initial time grid, then every other record but the SQL import settings back to its defaults.
+  void ReinitialiserParametres() override;
+
+  // Called with the base and the name of each build step ("CreerParametres", "CreerTables", "DeclarerGenres",
+  // "CreerRequetes", "CreerRequetesVisu", "ReinitialiserParametres") as it starts; none by default. Tests only.
+  using TCrochetConstruction = void (*)(TBaseXiZK& ABase, std::string_view AEtape);
+  static void SetCrochetConstruction(TCrochetConstruction ACrochet);
+
+  // ---- Parameter records, in the order of the parameter list ----
+  TParametresArchivage* ParametresArchivage = nullptr;
+  TParametresConfiguration* ParametresConfiguration = nullptr;
+  TParametresExportICAL* ParametresExportICAL = nullptr;
+  TParametresExportTaviron* ParametresExportTaviron = nullptr;
+  TParametresExportSQL* ParametresExportSQL = nullptr;
+  TParametresExportTexte* ParametresExportTexte = nullptr;
+  TParametresImportSQL* ParametresImportSQL = nullptr;
+  TParametresImportTexte* ParametresImportTexte = nullptr;
+  TParametresIndispoParDefaut* ParametresIndispoParDefaut = nullptr;
+  TParametresModificationTraduction* ParametresModificationTraduction = nullptr;
+  TParametresNotation* ParametresNotation = nullptr;
+  TParametresProprietes* ParametresProprietes = nullptr;
+  TParametresSauvegarde* ParametresSauvegarde = nullptr;
+  TParametresSauvegardeMonoposte* ParametresSauvegardeMonoposte = nullptr;
+  TParametresStatutProfesseur* ParametresStatutProfesseur = nullptr;
+  TParametresTemps* ParametresTemps = nullptr;
+  TParametresLibelleHeure* ParametresLibelleHeure = nullptr;
+  TParametresDemiPension* ParametresDemiPension = nullptr;
+  TParametresLibelleSequence* ParametresLibelleSequence = nullptr;
+  TParametresSite* ParametresSite = nullptr;
+
+  // ---- Tables, in the order of the table list ----
+  TXiCivilite* XiCivilite = nullptr;
+  TXiCopieUtilisateur* XiCopieUtilisateur = nullptr;
+  TXiCalendrier* XiCalendrier = nullptr;
+  TXiCoutHoraire* XiCoutHoraire = nullptr;
+  TXiEntete* XiEntete = nullptr;
+  TXiFichierExterne* XiFichierExterne = nullptr;
+  TXiSorelo* XiSorelo = nullptr;
+  TXiMatiere* XiMatiere = nullptr;
+  TXiMemoCours* XiMemoCours = nullptr;
+  TXiModaliteAdmission* XiModaliteAdmission = nullptr;
+  TXiPays* XiPays = nullptr;
+  TXiLieu* XiLieu = nullptr;
+  TXiPonderation* XiPonderation = nullptr;
+  TXiProvince* XiProvince = nullptr;
+  TXiEleve* XiEleve = nullptr;
+  TXiRegroupementCours* XiRegroupementCours = nullptr;
+  TXiSignature* XiSignature = nullptr;
+  TXiMaquetteBulletin* XiMaquetteBulletin = nullptr;
+  TXiMaquetteReleve* XiMaquetteReleve = nullptr;
+  TXiSite* XiSite = nullptr;
+  TXiLettreType* XiLettreType = nullptr;
+  TXiSMSType* XiSMSType = nullptr;
+  TXiMotifAbsence* XiMotifAbsence = nullptr;
+  TXiAbsenceEleve* XiAbsenceEleve = nullptr;
+
+  // The week-and-place factory of the query objects (given by their factory; freed first by the base).
+  std::unique_ptr<TFactoryTypeSemaineEtPlace> FactoryTypeSemaineEtPlace;
+
+ protected:
+  void CreerParametres() override;
+  void CreerTables() override;
+  // The genre map: the table of each value of eight genre enumerations.
+  void DeclarerGenres() override;
+  void CreerRequetes() override;
+  void CreerRequetesVisu() override;
+
+ private:
+  void Etape(std::string_view AEtape);
+
+  TRef<IGestionUtilisateurConnecte> FGestionUtilisateurConnecte;
+};
+
+// The planning base in use (kept up to date by TMajGlobalesTablesXiZK); null when none.
+TBaseXiZK* GetBaseXiZK();
+
+// The unit initialisations of the planning schema, once per process: the serialisable parameter class, the
+// distribution country (ITALIE), the meta-information of the external-file result.
+void InitialiserSchemaPlanning();
+
+}  // namespace korvo

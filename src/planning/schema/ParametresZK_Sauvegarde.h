@@ -1,0 +1,12 @@
+// TParametresSauvegarde: the backup settings of a planning base.
+#pragma once
+
+#include "planning/schema/ParametresCP_Sauvegarde.h"
+
+namespace korvo {
+
+class TParametresSauvegarde : public TParametresCPSauvegarde {
+  KORVO_CLASSE(TParametresSauvegarde, TParametresCPSauvegarde)
+};
+
+}  // namespace korvo

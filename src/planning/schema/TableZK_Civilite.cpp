@@ -1,0 +1,21 @@
+#include "planning/schema/TableZK_Civilite.h"
+
+namespace korvo {
+
+void TXiCivilite_Base::ApresConstruction() {
+  TXiClientServeur<TypeCivilite>::ApresConstruction();
+  IndexNom = CreerIndex({"Nom"}, true);
+}
+
+uint32_t TXiCivilite::ChercherParNom(const std::string& ANom) {
+  TypeCivilite cle;
+  cle.Nom = ANom;
+  return IndexNom->ChercherPremier(cle);
+}
+
+std::string TXiCivilite::GetNom(uint32_t ANumero) const {
+  const TypeCivilite* c = Contenu(ANumero);
+  return c ? c->Nom : std::string();
+}
+
+}  // namespace korvo

@@ -1,0 +1,39 @@
+// TXiCivilite: the civilities ("M.", "Mme" ...) that people records name by number; a label table.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "tables/XiClientServeur.h"
+
+namespace korvo {
+
+struct TypeCivilite {
+  uint32_t Ident = 0;
+  std::string Nom;
+  friend bool operator==(const TypeCivilite&, const TypeCivilite&) = default;
+};
+BOOST_DESCRIBE_STRUCT(TypeCivilite, (), (Ident, Nom))
+
+class TXiCivilite_Base : public TXiClientServeur<TypeCivilite> {
+  KORVO_CLASSE(TXiCivilite_Base, TXiClientServeur<TypeCivilite>)
+ public:
+  void ApresConstruction() override;
+
+  TIndex* IndexNom = nullptr;  // unique
+};
+
+class TXiCivilite : public TXiCivilite_Base {
+  KORVO_CLASSE(TXiCivilite, TXiCivilite_Base)
+ public:
+  // The first civility whose Nom is ANom, 0 when none.
+  uint32_t ChercherParNom(const std::string& ANom);
+  // The Nom of civility N, empty when N names no civility.
+  std::string GetNom(uint32_t ANumero) const;
+  // A label referenced by an article cannot be deleted.
+  bool EstSupprimable(uint32_t ANumero) override { return !EstReference(ANumero); }
+};
+
+}  // namespace korvo

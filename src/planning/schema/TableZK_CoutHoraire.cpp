@@ -1,0 +1,16 @@
+#include "planning/schema/TableZK_CoutHoraire.h"
+
+namespace korvo {
+
+void TXiCoutHoraire_Base::ApresConstruction() {
+  TXiClientServeur<TypeCoutHoraire>::ApresConstruction();
+  IndexValeur = CreerIndex({"Valeur"}, true);
+}
+
+uint32_t TXiCoutHoraire::TrouverParValeur(double AValeur) {
+  TypeCoutHoraire cle;
+  cle.Valeur = AValeur;
+  return IndexValeur->ChercherPremier(cle);
+}
+
+}  // namespace korvo

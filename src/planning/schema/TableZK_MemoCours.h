@@ -1,0 +1,40 @@
+// TXiMemoCours: the memos of courses (one text each), with the formatting of a memo text for display.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "tables/XiClientServeur.h"
+
+namespace korvo {
+
+// Mode 1: every line break ("\n\r", "\r\n", "\n", "\r", in that order) replaced by ASeparateur; mode 2: the
+// text before the first line break (ACoupe tells whether there was one); mode 3: line ALigne (from 0) when the text
+// has it, else the whole text; any other mode: the text.
+std::string FormaterMemo(const std::string& ATexte, int32_t AMode, bool& ACoupe, int32_t ALigne,
+                         const std::string& ASeparateur);
+
+struct TypeMemoCours {
+  uint32_t Ident = 0;
+  std::string Texte;
+  friend bool operator==(const TypeMemoCours&, const TypeMemoCours&) = default;
+};
+BOOST_DESCRIBE_STRUCT(TypeMemoCours, (), (Ident, Texte))
+
+class TXiMemoCours_Base : public TXiClientServeur<TypeMemoCours> {
+  KORVO_CLASSE(TXiMemoCours_Base, TXiClientServeur<TypeMemoCours>)
+ public:
+  void ApresConstruction() override;
+};
+
+class TXiMemoCours : public TXiMemoCours_Base {
+  KORVO_CLASSE(TXiMemoCours, TXiMemoCours_Base)
+ public:
+  // The formatted text of memo N (FormaterMemo); empty when N names no memo.
+  std::string GetTexteFormate(uint32_t ANumero, int32_t AMode, bool& ACoupe, int32_t ALigne,
+                              const std::string& ASeparateur) const;
+};
+
+}  // namespace korvo

@@ -1,0 +1,44 @@
+#include "planning/schema/TableZK_MotifAbsence.h"
+
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_SMSType.h"
+
+namespace korvo {
+
+void TXiMotifAbsence_Base::ApresConstruction() {
+  TXiClientServeur<TypeMotifAbsence>::ApresConstruction();
+  IndexLibelle = CreerIndex({"Libelle"}, true);
+  IndexEstParDefaut = CreerIndex({"EstParDefaut"}, false);
+}
+
+void TXiMotifAbsence_Base::DeclarerReferencements() {
+  TXiClientServeur<TypeMotifAbsence>::DeclarerReferencements();
+  DeclarerReference("LettreTypeEleve", XiLettreType, true);
+  DeclarerReference("LettreTypeResponsable", XiLettreType, true);
+  DeclarerReference("SMSTypeEleve", XiSMSType, true);
+  DeclarerReference("SMSTypeResponsable", XiSMSType, true);
+}
+
+KORVO_RS(TableZK_MotifAbsence, Justifie, "Justifié");
+KORVO_RS(TableZK_MotifAbsence, Injustifie, "Injustifié");
+
+uint32_t TXiMotifAbsence::NumeroParDefaut() {
+  TypeMotifAbsence cle;
+  cle.EstParDefaut = true;
+  return IndexEstParDefaut->ChercherPremier(cle);
+}
+
+uint32_t TXiMotifAbsence::ChercherParLibelle(const std::string& ALibelle) {
+  TypeMotifAbsence cle;
+  cle.Libelle = ALibelle;
+  return IndexLibelle->ChercherPremier(cle);
+}
+
+uint32_t TXiMotifAbsence::NumeroJustifie() { return ChercherParLibelle(LireChaine(TableZK_MotifAbsence_RS_Justifie)); }
+
+uint32_t TXiMotifAbsence::NumeroInjustifie() {
+  return ChercherParLibelle(LireChaine(TableZK_MotifAbsence_RS_Injustifie));
+}
+
+}  // namespace korvo

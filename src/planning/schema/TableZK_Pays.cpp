@@ -1,0 +1,16 @@
+#include "planning/schema/TableZK_Pays.h"
+
+namespace korvo {
+
+void TXiPays_Base::ApresConstruction() {
+  TXiClientServeur<TypePays>::ApresConstruction();
+  IndexNom = CreerIndex({"Nom"}, true);
+  IndexNationalite = CreerIndex({"Nationalite"}, true);
+}
+
+std::string TXiPays::GetNom(uint32_t ANumero) const {
+  const TypePays* p = Contenu(ANumero);
+  return p ? p->Nom : std::string();
+}
+
+}  // namespace korvo

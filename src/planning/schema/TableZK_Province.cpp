@@ -1,0 +1,15 @@
+#include "planning/schema/TableZK_Province.h"
+
+namespace korvo {
+
+void TXiProvince_Base::ApresConstruction() {
+  TXiClientServeur<TypeProvince>::ApresConstruction();
+  IndexNom = CreerIndex({"Nom"}, true);
+}
+
+std::string TXiProvince::GetNom(uint32_t ANumero) const {
+  const TypeProvince* p = Contenu(ANumero);
+  return p ? p->Nom : std::string();
+}
+
+}  // namespace korvo

@@ -1,0 +1,13 @@
+// TXiSMSType: the SMS-template table of a planning base.
+#pragma once
+
+#include "planning/schema/TableCP_SMSType.h"
+
+namespace korvo {
+
+class TXiSMSType : public TXiSMSTypeCP {
+  KORVO_CLASSE(TXiSMSType, TXiSMSTypeCP)
+ public:
+};
+
+}  // namespace korvo

@@ -1,0 +1,39 @@
+// The value types of the letters, mails and SMS of a planning base: the category of a message, the visibility
+// options of a template, the maker's products that send or use them.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace korvo {
+
+enum TypeCategorieMessage : uint8_t { CM_MotDePasse, CM_Divers, CM_Absence, CM_Stage, CM_Absenteisme };
+BOOST_DESCRIBE_ENUM(TypeCategorieMessage, CM_MotDePasse, CM_Divers, CM_Absence, CM_Stage, CM_Absenteisme)
+// "Mot de passe", "Divers", "Absence", "Stage", "Absentéisme"; empty for another ordinal.
+std::string LibelleCategorieMessage(int32_t ACategorie);
+
+enum TypeOptionVisibiliteMessage : uint8_t { OVM_Etudiants, OVM_Client };
+BOOST_DESCRIBE_ENUM(TypeOptionVisibiliteMessage, OVM_Etudiants, OVM_Client)
+// A set of TypeOptionVisibiliteMessage, bit n for option n, as the templates hold it (a Cardinal).
+using TypeOptionsVisibiliteMessage = uint32_t;
+constexpr TypeOptionsVisibiliteMessage OptionVisibiliteMessage(TypeOptionVisibiliteMessage AOption) {
+  return 1u << AOption;
+}
+// The labels of the options present, joined by ", ": "Etudiants"; OVM_Client has an empty label.
+std::string LibelleOptionsVisibiliteMessage(TypeOptionsVisibiliteMessage AOptions);
+
+// A product of the maker that sends messages, ordinals 1 to 4 (this product is 4); a set of them in one byte.
+using TypeProduitMessage = uint8_t;
+using TypeProduitsMessage = uint8_t;
+inline constexpr TypeProduitMessage ProduitMessageZK = 4;
+constexpr TypeProduitsMessage ProduitsMessage(TypeProduitMessage AProduit) {
+  return static_cast<TypeProduitsMessage>(1u << AProduit);
+}
+
+// How a letterhead or a signature was made: by a user, or the principal one made by the base itself.
+enum TypeOrigineCreationEntete : uint8_t { OCE_Utilisateur, OCE_Pre_Principal };
+BOOST_DESCRIBE_ENUM(TypeOrigineCreationEntete, OCE_Utilisateur, OCE_Pre_Principal)
+
+}  // namespace korvo

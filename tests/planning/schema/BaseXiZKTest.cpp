@@ -1,0 +1,151 @@
+#include "planning/schema/BaseXiZK.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BaseZKEssai.h"
+#include "planning/schema/I_FabriqueRequetesZK.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/Type_GenreIndividu.h"
+#include "planning/schema/Type_GenresReferences.h"
+#include "serialisation/HttpChaine.h"
+#include "serialisation/Valeurs/Type_Administre.h"
+#include "serialisation/Valeurs/Type_DemandeurDemandeReservation.h"
+
+namespace korvo::tests {
+namespace {
+
+std::vector<std::string> gEtapes;
+// The number of rules of the student table when the query objects are created.
+size_t gReferencesAuxRequetes = 0;
+
+void NoterEtape(TBaseXiZK& base, std::string_view etape) {
+  gEtapes.emplace_back(etape);
+  if (etape == "CreerRequetes") gReferencesAuxRequetes = base.XiEleve->Referencements().size();
+}
+
+TEST(BaseXiZK, OrdreDeConstruction) {
+  gEtapes.clear();
+  TBaseXiZK::SetCrochetConstruction(&NoterEtape);
+  TBaseZKEssai base;
+  TBaseXiZK::SetCrochetConstruction(nullptr);
+  EXPECT_EQ(gEtapes, (std::vector<std::string>{"CreerParametres", "CreerTables", "DeclarerGenres", "CreerRequetes",
+                                               "CreerRequetesVisu", "ReinitialiserParametres"}));
+  // References are declared between the genre map and the query objects.
+  EXPECT_EQ(gReferencesAuxRequetes, 9u);
+  EXPECT_EQ(base->Nom(), "Essai");
+}
+
+TEST(BaseXiZK, ParametresDansLOrdre) {
+  TBaseZKEssai base;
+  const std::vector<std::string_view> attendus = {"TParametresArchivage",        "TParametresConfiguration",
+                                                  "TParametresExportICAL",       "TParametresExportTaviron",
+                                                  "TParametresExportSQL",        "TParametresExportTexte",
+                                                  "TParametresImportSQL",        "TParametresImportTexte",
+                                                  "TParametresIndispoParDefaut", "TParametresModificationTraduction",
+                                                  "TParametresNotation",         "TParametresProprietes",
+                                                  "TParametresSauvegarde",       "TParametresSauvegardeMonoposte",
+                                                  "TParametresStatutProfesseur", "TParametresTemps",
+                                                  "TParametresLibelleHeure",     "TParametresDemiPension",
+                                                  "TParametresLibelleSequence",  "TParametresSite"};
+  ASSERT_EQ(base->NombreParametres(), 20);
+  for (int32_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(base->GetParametresBaseFromIndex(i)->NomClasse(), attendus[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(base->GetParametresBaseFromIndex(i)->GetPublisher(), &base->Publisher());
+  }
+  EXPECT_EQ(base->GetParametresBaseFromIndex(15), base->ParametresTemps);
+}
+
+TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
+  TBaseZKEssai base;
+  // The 24 tables of this schema, in the order of the base's whole table list.
+  const std::vector<std::string_view> attendues = {
+      "TXiCivilite",    "TXiCopieUtilisateur",  "TXiCalendrier",     "TXiCoutHoraire",
+      "TXiEntete",      "TXiFichierExterne",    "TXiSorelo",         "TXiMatiere",
+      "TXiMemoCours",   "TXiModaliteAdmission", "TXiPays",           "TXiLieu",
+      "TXiPonderation", "TXiProvince",          "TXiEleve",          "TXiRegroupementCours",
+      "TXiSignature",   "TXiMaquetteBulletin",  "TXiMaquetteReleve", "TXiSite",
+      "TXiLettreType",  "TXiSMSType",           "TXiMotifAbsence",   "TXiAbsenceEleve"};
+  ASSERT_EQ(base->NombreTables(), 24);
+  for (int32_t i = 0; i < base->NombreTables(); ++i) {
+    TXiClientServeur_* table = base->GetTableFromIndex(i);
+    EXPECT_EQ(table->NomTable(), attendues[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(base->GetTableFromType(table->ClasseTable()), table);
+    EXPECT_EQ(table->AssocParGenre(), &base->AssocParGenre());
+  }
+}
+
+TEST(BaseXiZK, CarteDesGenres) {
+  TBaseZKEssai base;
+  TAssocParGenreValeurEtTable& carte = base->AssocParGenre();
+  auto tables = [&](const TInfoType* type) { return carte.Tables(type); };
+  // Every enumeration has one cell per value; the cells of tables not built yet stay empty.
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>()).size(), 12u);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Matieres], base->XiMatiere);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Eleves], base->XiEleve);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Salles], nullptr);
+  EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()).size(), 5u);
+  EXPECT_EQ(tables(InfoType<TypeGenreConnexion>())[GConnex_Eleve], base->XiEleve);
+  EXPECT_EQ(tables(InfoType<TypeGenreAdministre>()),
+            (std::vector<TXiClientServeur_*>{nullptr, base->XiCopieUtilisateur}));
+  EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrUtilisateur], base->XiCopieUtilisateur);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>()).size(), 6u);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Etudiant], base->XiEleve);
+  EXPECT_EQ(tables(InfoType<TypeGenreModifiant>())[dmUtilisateur], base->XiCopieUtilisateur);
+  EXPECT_EQ(tables(InfoType<TypeGenreRessource>()), std::vector<TXiClientServeur_*>(6, nullptr));
+  EXPECT_EQ(tables(InfoType<TypeGenreApport>()), std::vector<TXiClientServeur_*>(2, nullptr));
+}
+
+// A factory of query objects: one of each kind, and the week-and-place factory.
+class TFabriqueEssai : public TObjetInterfacable, public virtual IFabriqueRequetesZK {
+  KORVO_CLASSE(TFabriqueEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IFabriqueRequetesZK)
+ public:
+  TFabriqueEssai() : TObjetInterfacable(true) {}
+  void CreerRequetes(TBaseXiZK& base) override {
+    Journal += base.XiEleve->Referencements().empty() ? "R(non liees) " : "R ";
+    base.AjouterRequetes(Creer<TRequetesXi>());
+  }
+  void CreerRequetesVisu(TBaseXiZK& base) override {
+    Journal += "V";
+    base.AjouterRequetes(Creer<TRequetesVisu>());
+  }
+  std::string Journal;
+};
+
+TEST(BaseXiZK, RequetesParLaFabriqueEnregistree) {
+  TRef<TFabriqueEssai> fabrique(Creer<TFabriqueEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueRequetesZK::IID, fabrique.get());
+  {
+    TBaseZKEssai base;
+    EXPECT_EQ(fabrique->Journal, "R V");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZK::IID);
+  TBaseZKEssai sansRequetes;
+  EXPECT_EQ(fabrique->Journal, "R V");
+}
+
+TEST(BaseXiZK, LaGlobaleSuitLaBaseEnService) {
+  TRef<TMajGlobalesTablesXiZK> maj(Creer<TMajGlobalesTablesXiZK>());
+  TBaseZKEssai base;
+  EXPECT_EQ(GetBaseXiZK(), nullptr);
+  maj->MettreAJour(0, static_cast<TBaseXi*>(base.Base.get()));
+  EXPECT_EQ(GetBaseXiZK(), base.Base.get());
+  maj->MettreAJour(1, nullptr);  // another rank changes nothing
+  EXPECT_EQ(GetBaseXiZK(), base.Base.get());
+  maj->MettreAJour(0, nullptr);
+  EXPECT_EQ(GetBaseXiZK(), nullptr);
+  maj->MettreAJour(0, static_cast<TBaseXi*>(base.Base.get()));
+  base.Base.reset();  // a base that goes does not stay in the global
+  EXPECT_EQ(GetBaseXiZK(), nullptr);
+}
+
+}  // namespace
+}  // namespace korvo::tests

@@ -1,0 +1,297 @@
+// The 24 tables built by the planning base against a fixture of their schema: each record's fields in order, the
+// indexes (fields, "!" for descending, unique), the references (field, target table, 0 allowed, by identifier) and
+// the defaults of a new article.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BaseZKEssai.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_MaquetteBulletin.h"
+#include "planning/schema/TableZK_MaquetteReleve.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MemoCours.h"
+#include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_RegroupementCours.h"
+#include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_Signature.h"
+#include "planning/schema/TableZK_Site.h"
+#include "planning/schema/TableZK_Sorelo.h"
+
+namespace korvo::tests {
+namespace {
+
+struct TIndexAttendu {
+  std::string Champs;  // "A,B" in order
+  bool Unique;
+  friend bool operator==(const TIndexAttendu&, const TIndexAttendu&) = default;
+};
+struct TReferenceAttendue {
+  std::string Champ;
+  std::string Cible;  // the target table's class
+  bool NullAutorise;
+  bool ParIdent;
+  friend bool operator==(const TReferenceAttendue&, const TReferenceAttendue&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const TIndexAttendu& i) { return o << i.Champs << (i.Unique ? " (u)" : ""); }
+std::ostream& operator<<(std::ostream& o, const TReferenceAttendue& r) {
+  return o << r.Champ << " -> " << r.Cible << (r.NullAutorise ? " null_ok" : "") << (r.ParIdent ? " par_ident" : "");
+}
+
+struct TSchemaAttendu {
+  std::vector<std::string> Champs;
+  std::vector<TIndexAttendu> Index;
+  std::vector<TReferenceAttendue> References;
+};
+
+// The schema of a built table: its record's fields, its declared indexes but the identifier index, its rules.
+template <class X>
+TSchemaAttendu Decrire(X* table) {
+  using T = typename X::TArticle;
+  using R = decltype(T{}.Contenu);
+  TSchemaAttendu s;
+  for (const TInfoChampType& c : InfoType<R>()->Champs) s.Champs.emplace_back(c.Nom);
+  for (auto* hook : table->Hooks()) {
+    auto* index = dynamic_cast<TIndexComparaison_<R>*>(hook);
+    if (!index || dynamic_cast<TIndexComparaisonInterne_<R>*>(hook) || index == table->IndexIdent()) continue;
+    std::string champs;
+    for (const std::string& c : index->Champs()) champs += (champs.empty() ? "" : ",") + c;
+    s.Index.push_back({champs, index->Mode().Routine == &TAuxDeclIndex<R>::DeclIndexUnique});
+  }
+  for (TReferencement* r : table->Referencements()) {
+    auto* impl = dynamic_cast<TImplReferencement*>(r);
+    std::vector<TXiClientServeur_*> cibles = r->TablesDest();
+    s.References.push_back({r->Champ()->FNomChamp, cibles.empty() || !cibles[0] ? "" : cibles[0]->NomTable(),
+                            impl->NullAutorise(), impl->ParIdent()});
+  }
+  return s;
+}
+
+template <class X>
+void Verifier(X* table, const TSchemaAttendu& attendu) {
+  SCOPED_TRACE(table->NomTable());
+  ASSERT_TRUE(table->AvecIndexIdent());
+  const TSchemaAttendu s = Decrire(table);
+  EXPECT_EQ(s.Champs, attendu.Champs);
+  EXPECT_EQ(s.Index, attendu.Index);
+  EXPECT_EQ(s.References, attendu.References);
+}
+
+// The connected user (number 7 of the user base) has the copy 2 of the planning base.
+class SchemaTables : public ::testing::Test {
+ protected:
+  SchemaTables() {
+    base.Utilisateur->NumeroUtilisateur = 7;
+    base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 3, "Autre", "", 0});
+    copie = base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 7, "Martin", "Anne", 0});
+  }
+  template <class X, class R>
+  R Nouveau(X* table) {
+    R r;
+    r.Ident = 99;  // cleared
+    table->InitialiserArticle(r);
+    return r;
+  }
+  TBaseZKEssai base;
+  uint32_t copie = 0;
+};
+
+TEST_F(SchemaTables, TablesDeLibelles) {
+  Verifier(base->XiCivilite, {{"Ident", "Nom"}, {{"Nom", true}}, {}});
+  Verifier(base->XiModaliteAdmission, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(base->XiPays, {{"Ident", "Code", "Nom", "Nationalite"}, {{"Nom", true}, {"Nationalite", true}}, {}});
+  Verifier(base->XiLieu,
+           {{"Ident", "NumeroPays", "Libelle"}, {{"Libelle", true}}, {{"NumeroPays", "TXiPays", true, false}}});
+  Verifier(base->XiProvince, {{"Ident", "Nom"}, {{"Nom", true}}, {}});
+  Verifier(base->XiRegroupementCours, {{"Ident", "Nom"}, {{"Nom", true}}, {}});
+  Verifier(base->XiCoutHoraire, {{"Ident", "Valeur"}, {{"Valeur", true}}, {}});
+  Verifier(base->XiPonderation, {{"Ident", "Numerateur", "Denominateur"}, {{"Numerateur,Denominateur", true}}, {}});
+  Verifier(base->XiMemoCours, {{"Ident", "Texte"}, {}, {}});
+  EXPECT_EQ((Nouveau<TXiCivilite, TypeCivilite>(base->XiCivilite)), TypeCivilite{});
+  EXPECT_EQ((Nouveau<TXiPonderation, TypePonderation>(base->XiPonderation)), TypePonderation{});
+}
+
+TEST_F(SchemaTables, CopiesEtProprietaires) {
+  Verifier(base->XiCopieUtilisateur, {{"Ident", "NoOriginal", "Nom", "Prenom", "NoCopieGroupe"},
+                                      {{"NoOriginal", false}, {"Nom,Prenom", false}, {"NoCopieGroupe", false}},
+                                      {}});
+  Verifier(base->XiCalendrier, {{"Ident", "Libelle", "EstParDefaut", "Proprietaire"},
+                                {{"Libelle", false}, {"EstParDefaut", false}, {"Proprietaire", false}},
+                                {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiMatiere,
+           {{"Ident", "CodeMatiere", "Identifiant", "Libelle", "NomComplet", "CoeffCCCA", "MaxHeuresJour",
+             "MaxHeuresHebdo", "CouleurMatiere", "EstPublie", "NonImprimable", "Proprietaire"},
+            {{"Libelle,CodeMatiere", true}, {"Identifiant", false}, {"Proprietaire", false}},
+            {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  TypeCalendrier calendrier = Nouveau<TXiCalendrier, TypeCalendrier>(base->XiCalendrier);
+  EXPECT_EQ(calendrier, (TypeCalendrier{0, "", false, copie}));
+  TypeMatiere matiere = Nouveau<TXiMatiere, TypeMatiere>(base->XiMatiere);
+  TypeMatiere attendue;
+  attendue.Proprietaire = copie;
+  EXPECT_EQ(matiere, attendue);
+  // Without a copy of the connected user, no owner.
+  base.Utilisateur->NumeroUtilisateur = 8;
+  EXPECT_EQ((Nouveau<TXiCalendrier, TypeCalendrier>(base->XiCalendrier)).Proprietaire, 0u);
+}
+
+TEST_F(SchemaTables, Eleves) {
+  Verifier(base->XiEleve, {{"Ident", "Identifiant", "NumeroCivilite", "Nom", "NomJF", "Prenom", "Adresse", "Telephone",
+                            "NumeroNational", "InfoNaissance", "InfoAnnee", "Email", "EstPublie", "Proprietaire",
+                            "AvecReceptionSMS", "DestinataireEnvoiInfo", "NumeroPhoto"},
+                           {{"Nom,Prenom,InfoNaissance.Date", true},
+                            {"Identifiant", false},
+                            {"NumeroNational", false},
+                            {"Proprietaire", false}},
+                           {{"NumeroCivilite", "TXiCivilite", true, false},
+                            {"Adresse.Ville", "TXiLieu", true, false},
+                            {"Adresse.NumeroPays", "TXiPays", true, false},
+                            {"Adresse.NumeroProvince", "TXiProvince", true, false},
+                            {"InfoNaissance.NumeroLieu", "TXiLieu", true, false},
+                            {"InfoNaissance.Nationalite", "TXiPays", true, false},
+                            {"InfoAnnee.NumeroModaliteAdmission", "TXiModaliteAdmission", true, false},
+                            {"Proprietaire", "TXiCopieUtilisateur", true, false},
+                            {"NumeroPhoto", "TXiFichierExterne", true, false}}});
+  TypeEleve eleve = Nouveau<TXiEleve, TypeEleve>(base->XiEleve);
+  TypeEleve attendu;
+  attendu.Proprietaire = copie;
+  attendu.Telephone.Portable.Indicatif = "39";  // the distribution country's prefix, without "+"
+  EXPECT_EQ(eleve, attendu);
+}
+
+TEST_F(SchemaTables, EntetesSignaturesEtMaquettes) {
+  Verifier(base->XiEntete, {{"Ident", "OrigineCreation", "Libelle", "AfficherLeLogo", "TailleR", "TailleB",
+                             "AfficherLeTexte", "Proportions", "AffichageADroite", "AffichageCadre", "Texte",
+                             "AutorisationTexte", "Police", "Height", "Style", "Couleur", "AlignementTexte", "Logo"},
+                            {{"Libelle", true}, {"OrigineCreation", false}},
+                            {}});
+  Verifier(base->XiSignature, {{"Ident", "OrigineCreation", "Libelle", "Logo"}, {{"Libelle", true}}, {}});
+  TypeEnteteCP entete = Nouveau<TXiEntete, TypeEnteteCP>(base->XiEntete);
+  TypeEnteteCP enteteAttendue;
+  enteteAttendue.AfficherLeLogo = enteteAttendue.AfficherLeTexte = enteteAttendue.Proportions = true;
+  enteteAttendue.AffichageADroite = enteteAttendue.AffichageCadre = true;
+  enteteAttendue.TailleR = enteteAttendue.TailleB = 84;
+  enteteAttendue.AutorisationTexte = {true, true, true, true, true};
+  enteteAttendue.Height = {9, 9, 8, 8, 8};
+  enteteAttendue.Style = {2, 2, 0, 1, 0};
+  EXPECT_EQ(entete, enteteAttendue);
+
+  const std::vector<std::string> debut = {"Ident",
+                                          "Libelle",
+                                          "EstParDefaut",
+                                          "Titre",
+                                          "OptionEnteteEtablissement",
+                                          "NomEntete",
+                                          "NumeroEntete",
+                                          "OptionsAffichageEleve",
+                                          "OptionsAffichageDestinataire",
+                                          "OptionsAffichageMentionParticuliere",
+                                          "LibelleMention"};
+  const std::vector<std::string> fin = {"OptionsAffichageQuelsServices",
+                                        "OptionsAffichageQuelsSousServices",
+                                        "OptionsAffichageVieScolaire",
+                                        "AvecSignataire",
+                                        "NomSignataire",
+                                        "NumeroSignature"};
+  auto champs = [&](std::vector<std::string> milieu) {
+    std::vector<std::string> c = debut;
+    c.insert(c.end(), milieu.begin(), milieu.end());
+    c.insert(c.end(), fin.begin(), fin.end());
+    return c;
+  };
+  const std::vector<TIndexAttendu> index = {{"Libelle", true}, {"EstParDefaut", false}};
+  const std::vector<TReferenceAttendue> refs = {{"NumeroEntete", "TXiEntete", true, false},
+                                                {"NumeroSignature", "TXiSignature", true, false}};
+  Verifier(base->XiMaquetteBulletin,
+           {champs({"LibelleAppreciation", "OptionsAffichageServiceEtMoyenne"}), index, refs});
+  Verifier(base->XiMaquetteReleve, {champs({"OptionsAffichageDevoirs"}), index, refs});
+
+  base->XiEntete->NumeroEntetePrincipal = 5;
+  TypeMaquetteBulletin bulletin = Nouveau<TXiMaquetteBulletin, TypeMaquetteBulletin>(base->XiMaquetteBulletin);
+  EXPECT_EQ(bulletin.Titre, "Bulletin du <<Période>>");
+  EXPECT_EQ(bulletin.NomEntete, "Korvo");
+  EXPECT_EQ(bulletin.NumeroEntete, 5u);
+  EXPECT_EQ(bulletin.OptionEnteteEtablissement, TOEERB_EnteteDefiniDansParametre);
+  EXPECT_EQ(bulletin.OptionsAffichageEleve, 0x41);         // birth date, class size
+  EXPECT_EQ(bulletin.OptionsAffichageDestinataire, 0x0D);  // name, address, envelope
+  EXPECT_EQ(bulletin.LibelleAppreciation, "Appréciations");
+  EXPECT_EQ(bulletin.OptionsAffichageServiceEtMoyenne, 0x1868);
+  EXPECT_EQ(bulletin.OptionsAffichageQuelsServices, 0xFF);
+  EXPECT_EQ(bulletin.OptionsAffichageQuelsSousServices, 0xFF);
+  EXPECT_EQ(bulletin.OptionsAffichageVieScolaire, 0x02);
+  EXPECT_FALSE(bulletin.AvecSignataire);
+  EXPECT_EQ(bulletin.NomSignataire, "Le chef d'établissement");
+  EXPECT_EQ(bulletin.NumeroSignature, 0u);
+  TypeMaquetteReleve releve = Nouveau<TXiMaquetteReleve, TypeMaquetteReleve>(base->XiMaquetteReleve);
+  EXPECT_EQ(releve.Titre, "Relevé du <<Période>>");
+  EXPECT_EQ(releve.OptionsAffichageDestinataire, 0x05);  // name, address
+  EXPECT_EQ(releve.OptionsAffichageDevoirs, 0x30);       // comment, coefficient
+  EXPECT_EQ(releve.NumeroEntete, 5u);
+}
+
+TEST_F(SchemaTables, FichiersSoreloSitesEtMessages) {
+  Verifier(base->XiFichierExterne,
+           {{"Ident", "Genre", "CheminRelatif", "Taille", "Checksum"}, {{"Genre,CheminRelatif", true}}, {}});
+  Verifier(base->XiSorelo, {{"Ident", "Email", "MotDePasse", "Guid", "Etat", "Details", "Synchronise"}, {}, {}});
+  Verifier(base->XiSite, {{"Ident", "Nom", "Couleur", "EstParDefaut"}, {{"Nom", true}, {"EstParDefaut", false}}, {}});
+  EXPECT_EQ((Nouveau<TXiSite, TypeSite>(base->XiSite)), (TypeSite{0, "", static_cast<TColor>(0xFF00000F), false}));
+  Verifier(base->XiLettreType,
+           {{"Ident", "_OrigineCreation", "Libelle", "_Categorie", "IdentLettreTypeSuivante", "DelaiLettreTypeSuivante",
+             "NumeroFichierExterne", "DateCreation", "_GenreDestinataire", "_GenreCible", "ProposeeParDefaut",
+             "ProduitsUtilisateurs", "_OptionsVisibilite", "FichierPresent", "EstExtrait", "NumeroEntete"},
+            {{"Libelle", false},
+             {"Libelle,_GenreDestinataire", true},
+             {"_Categorie,Libelle", false},
+             {"_GenreDestinataire,_Categorie,Libelle", false},
+             {"_GenreDestinataire,_OrigineCreation", false},
+             {"NumeroEntete", false},
+             {"NumeroFichierExterne", false},
+             {"IdentLettreTypeSuivante", false}},
+            {{"NumeroEntete", "TXiEntete", true, false},
+             {"NumeroFichierExterne", "TXiFichierExterne", false, false},
+             {"IdentLettreTypeSuivante", "TXiLettreType", true, true}}});
+  Verifier(base->XiSMSType, {{"Ident", "_OrigineCreation", "_GenreDestinataire", "_Categorie", "Libelle", "Texte",
+                              "ProposeParDefaut", "ProduitsUtilisateurs", "_OptionsVisibilite"},
+                             {{"_GenreDestinataire,Libelle,_Categorie", true}},
+                             {}});
+  Verifier(base->XiMotifAbsence, {{"Ident", "Couleur", "Libelle", "EstJustifie", "EstParDefaut", "LettreTypeEleve",
+                                   "LettreTypeResponsable", "SMSTypeEleve", "SMSTypeResponsable"},
+                                  {{"Libelle", true}, {"EstParDefaut", false}},
+                                  {{"LettreTypeEleve", "TXiLettreType", true, false},
+                                   {"LettreTypeResponsable", "TXiLettreType", true, false},
+                                   {"SMSTypeEleve", "TXiSMSType", true, false},
+                                   {"SMSTypeResponsable", "TXiSMSType", true, false}}});
+  Verifier(base->XiAbsenceEleve,
+           {{"Ident", "SemaineDebut", "PlaceDebut", "SemaineFin", "PlaceFin", "NumeroEleve", "Reglee",
+             "NumeroMotifAbsence", "NumeroLettreTypeEleve", "NumeroLettreTypeResponsable", "NumeroSMSTypeEleve",
+             "NumeroSMSTypeResponsable", "CompteurLettresEnvoyees", "CompteurSMSEnvoyes"},
+            {{"NumeroEleve,SemaineFin,PlaceFin", true},
+             {"NumeroMotifAbsence", false},
+             {"NumeroLettreTypeEleve", false},
+             {"NumeroLettreTypeResponsable", false},
+             {"NumeroSMSTypeEleve", false},
+             {"NumeroSMSTypeResponsable", false}},
+            {{"NumeroEleve", "TXiEleve", false, false},
+             {"NumeroMotifAbsence", "TXiMotifAbsence", true, false},
+             {"NumeroLettreTypeEleve", "TXiLettreType", true, false},
+             {"NumeroLettreTypeResponsable", "TXiLettreType", true, false},
+             {"NumeroSMSTypeEleve", "TXiSMSType", true, false},
+             {"NumeroSMSTypeResponsable", "TXiSMSType", true, false}}});
+}
+
+}  // namespace
+}  // namespace korvo::tests
