@@ -88,7 +88,8 @@ std::string CheminBrut() { return Dossier() + "/Bench.bin"; }
 void BM_EcrireBase(benchmark::State& state) {
   TBaseBench base;
   base.Remplir();
-  for (auto _ : state) base.Creer(CheminBase());
+  for (auto _ : state)
+    if (TRef<IResultat> erreurs = base.Creer(CheminBase())) state.SkipWithError(erreurs->GetTexte().c_str());
   state.counters["octets"] = static_cast<double>(std::filesystem::file_size(CheminBase()));
 }
 
@@ -108,7 +109,7 @@ void BM_LireBase(benchmark::State& state) {
   if (!std::filesystem::exists(CheminBase())) {
     TBaseBench base;
     base.Remplir();
-    base.Creer(CheminBase());
+    if (TRef<IResultat> erreurs = base.Creer(CheminBase())) state.SkipWithError(erreurs->GetTexte().c_str());
   }
   using Horloge = std::chrono::steady_clock;
   double parArticle = 0;
@@ -122,7 +123,8 @@ void BM_LireBase(benchmark::State& state) {
     state.ResumeTiming();
     const auto debut = Horloge::now();
     auto lue = std::make_unique<TBaseBench>();
-    lue->LireFichier(CheminBase(), GOF_LectureSeule);
+    if (TRef<IResultat> erreurs = lue->LireFichier(CheminBase(), GOF_LectureSeule))
+      state.SkipWithError(erreurs->GetTexte().c_str());
     base += Horloge::now() - debut;
     // Measuring memory and freeing the base are not part of reading it.
     state.PauseTiming();

@@ -19,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   std::vector<uint8_t> octets(donnees, donnees + taille);
   try {
     korvo::tests::TBaseCompteurs compteurs;
-    compteurs.LireBaseDepuisOctets(octets);
+    // The errors of the blocks are composed too: their texts are built from the bytes read.
+    if (korvo::TRef<korvo::IResultat> erreurs = compteurs.LireBaseDepuisOctets(octets)) erreurs->GetTexte();
   } catch (const korvo::Exception&) {
   }
   try {
     korvo::tests::TBaseEcole ecole;
-    ecole.LireBaseDepuisOctets(octets);
+    if (korvo::TRef<korvo::IResultat> erreurs = ecole.LireBaseDepuisOctets(octets)) erreurs->GetTexte();
   } catch (const korvo::Exception&) {
   }
   return 0;

@@ -15,13 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (taille == 0) return 0;
   const uint8_t choix = donnees[0] % 3;
   std::vector<uint8_t> octets(donnees + 1, donnees + taille);
+  // The errors of the commands are composed too: their texts are built from the bytes read.
+  auto lire = [&](korvo::TNetBase& base) {
+    if (korvo::TRef<korvo::IResultat> erreurs =
+            base.CommandesModifications().LireCommandes(octets.data(), octets.size()))
+      erreurs->GetTexte();
+  };
   try {
     if (choix == 0) {
       korvo::tests::TBaseTransEssai base;
-      base.CommandesModifications().LireCommandes(octets.data(), octets.size());
+      lire(base);
     } else if (choix == 1) {
       korvo::tests::TBaseEcoleTrans base;
-      base.CommandesModifications().LireCommandes(octets.data(), octets.size());
+      lire(base);
     } else {
       korvo::tests::TBaseEcoleTrans base;
       korvo::tests::Recevoir(base, octets);

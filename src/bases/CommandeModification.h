@@ -81,7 +81,7 @@ class TLectureEcritureCommandesModifications {
   // Reads the "CMD" sections one after the other until the bytes are exhausted and applies each to its data
   // block; answers the errors of the refused commands (nil when all applied). A malformed section raises
   // EExceptionLectureStream.
-  TRef<IResultat> LireCommandes(const uint8_t* octets, size_t taille);
+  [[nodiscard]] TRef<IResultat> LireCommandes(const uint8_t* octets, size_t taille);
 
  private:
   TNetBase* FBase;

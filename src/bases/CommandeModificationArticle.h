@@ -34,7 +34,7 @@ class TArticleNetXiSerialise {
   uint32_t GetIdent();
   int32_t GetNumeroStructure();
   // Applies the stored record to the table.
-  TRef<IResultat> Appliquer(TypeModificationArticle genre);
+  [[nodiscard]] TRef<IResultat> Appliquer(TypeModificationArticle genre);
 
  private:
   void Decoder();
@@ -81,7 +81,7 @@ class TCommandeModificationArticle : public TCommandeModification {
 // The apply operation of a stored table for a received command: an "MA" command's article is applied with
 // command recording suspended (a replay is never recorded again); its error, or the message of an exception,
 // is answered. Other commands are refused with an error.
-TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* commande);
+[[nodiscard]] TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* commande);
 
 void InitialiserCommandeModificationArticle();
 

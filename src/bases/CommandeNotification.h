@@ -59,7 +59,7 @@ class TNetDonneeNotification : public TCustomNetDonnee {
   // Not owned; nil: received notifications are ignored.
   void SetMulticast(TGestionnaireInvocateursMultiplesCS* multicast) { FMulticast = multicast; }
   // The error of a failed invocation is answered, never raised.
-  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  [[nodiscard]] TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
 
  private:
   TGestionnaireInvocateursMultiplesCS* FMulticast = nullptr;

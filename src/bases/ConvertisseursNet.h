@@ -34,14 +34,14 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* table, uint32_t numero, bool 
 class IConvertisseurPostLecture : public virtual IInterface {
   KORVO_INTERFACE(IConvertisseurPostLecture, "{5E0C1B7A-93D2-4A61-8F34-2B7E6D0C9A15}")
  public:
-  virtual TRef<IResultat> TraiterPostLecture() = 0;
+  [[nodiscard]] virtual TRef<IResultat> TraiterPostLecture() = 0;
 };
 
 // Run once all the in-memory tables it was registered for have been read.
 class IConvertisseurPostTable : public virtual IInterface {
   KORVO_INTERFACE(IConvertisseurPostTable, "{B41D8E26-7C05-4F9A-A3B2-91E6C07D5F48}")
  public:
-  virtual TRef<IResultat> TraiterPostTable(TClasse table) = 0;
+  [[nodiscard]] virtual TRef<IResultat> TraiterPostTable(TClasse table) = 0;
 };
 
 KORVO_RS(ConvertisseursNet, ErreurPostLecture, "CONVERTISSEURS TraiterPostLecture");
@@ -60,9 +60,9 @@ class TDictionnaireConvertisseurs {
   // The new value of a value (0 when absent); nullopt-like: `existe` false when no translator has the name.
   uint32_t Translater(std::string_view nom, uint32_t ancienne, bool* existe = nullptr) const;
   // Told by the base after each table read: runs the post-table converters whose tables are all read.
-  TRef<IResultat> TableLue(TClasse table);
+  [[nodiscard]] TRef<IResultat> TableLue(TClasse table);
   // Runs every post-read converter in registration order; an exception of one becomes an error, the others run.
-  TRef<IResultat> TraiterPostLecture();
+  [[nodiscard]] TRef<IResultat> TraiterPostLecture();
 
  private:
   struct TPostTable {

@@ -69,7 +69,7 @@ template <class E>
 void AjouterErreurSous(TRef<IResultat>& liste, std::string_view contexte, IResultat* erreur);
 void AjouterErreurSous(TRef<IResultat>& liste, std::string_view contexte, std::string texte);
 // The result an exception carries, or a new error of its message.
-TRef<IResultat> ResultatDeLException(const std::exception& e);
+[[nodiscard]] TRef<IResultat> ResultatDeLException(const std::exception& e);
 
 void InitialiserExceptionsNetBase();
 

@@ -48,9 +48,9 @@ class IFichierNetBase : public virtual IInterface {
   virtual bool Supprimer() = 0;
   virtual TFichierReseau* GetFichierOuvert() = 0;
   virtual TNetBase* GetNetBase() = 0;
-  virtual TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) = 0;
-  virtual TRef<IResultat> Creer(TypeModeOuvertureFichier mode) = 0;
-  virtual TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Creer(TypeModeOuvertureFichier mode) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) = 0;
   virtual void Fermer() = 0;
   virtual void ForcerEcriture() = 0;
   virtual int64_t Taille() = 0;
@@ -66,10 +66,10 @@ class IFichierNetBase : public virtual IInterface {
   // Reads the whole base; raises (EExceptionLectureFichier, EExceptionFormatFichierInconnu, ...).
   virtual void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) = 0;
   // Writes the whole base into its file; answers the errors of the blocks.
-  virtual TRef<IResultat> Ecrire() = 0;
+  [[nodiscard]] virtual TRef<IResultat> Ecrire() = 0;
   // The parameter body of the "PARAM" section (kept as read and written back here; a descendant parses it).
-  virtual TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) = 0;
-  virtual TRef<IResultat> EcrireParametres(TNetFormatter* formateur) = 0;
+  [[nodiscard]] virtual TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EcrireParametres(TNetFormatter* formateur) = 0;
 };
 
 class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBase {
@@ -88,9 +88,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   bool Supprimer() override;
   TFichierReseau* GetFichierOuvert() override { return FFichier.get(); }
   TNetBase* GetNetBase() override { return FBase; }
-  TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) override;
-  TRef<IResultat> Creer(TypeModeOuvertureFichier mode) override;
-  TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) override;
+  [[nodiscard]] TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) override;
+  [[nodiscard]] TRef<IResultat> Creer(TypeModeOuvertureFichier mode) override;
+  [[nodiscard]] TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) override;
   void Fermer() override;
   void ForcerEcriture() override;
   int64_t Taille() override;
@@ -101,9 +101,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   bool GetCommandesNonForcees() override { return FCommandesNonForcees; }
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) override;
   void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) override;
-  TRef<IResultat> Ecrire() override;
-  TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) override;
-  TRef<IResultat> EcrireParametres(TNetFormatter* formateur) override;
+  [[nodiscard]] TRef<IResultat> Ecrire() override;
+  [[nodiscard]] TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) override;
+  [[nodiscard]] TRef<IResultat> EcrireParametres(TNetFormatter* formateur) override;
 
   // Reads a whole base from bytes (a file's content, a received stream), without any open file.
   void LireOctets(const std::vector<uint8_t>& octets, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs);

@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Guid.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/ExceptionsNetBase.h"
 
 namespace korvo {
@@ -107,14 +108,9 @@ bool EstTemporaireDe(const std::string& nom, const std::string& prefixe) {
 // After an exclusive lock on the file: its abandoned temporaries go, each one journalled when journals exist.
 void NettoyerTemporaires(const std::string& chemin, TypeModeOuvertureFichier mode) {
   if (VerrouDuMode(mode) != LOCK_EX) return;
-  for (const std::string& supprime : SupprimerTemporairesAbandonnes(chemin)) {
-    try {
-      if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-        journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteWarning),
-                                  Format(FichierReseau_RS_TemporaireSupprime, {supprime}), chemin, 1);
-    } catch (...) {
-    }
-  }
+  for (const std::string& supprime : SupprimerTemporairesAbandonnes(chemin))
+    JournaliserEchec("Base", Format(FichierReseau_RS_TemporaireSupprime, {supprime}), chemin,
+                     TGraviteEchec::Avertissement);
 }
 
 [[noreturn]] void LeverVerrouillage(const std::string& chemin) {

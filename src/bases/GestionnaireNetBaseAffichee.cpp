@@ -4,6 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
 
@@ -32,12 +33,22 @@ TRef<IResultat> TGestionnaireNetBaseAffichee::LireFichier(TNetBase* base, const 
       return base->LireFichier(chemin, mode);
     } catch (const EExceptionNet&) {
       // A lock taken meanwhile: the handler's message rather than the file layer's.
-      FVerrouillage->Verifier(chemin, mode);
+      if (TRef<IResultat> verrou = FVerrouillage->Verifier(chemin, mode)) throw EExceptionVerrouillageFichier(verrou);
       throw;
     }
   }
-  FVerrouillage->Traiter(refus, chemin);
-  return nullptr;
+  // Every mode refused: a silent handler answers the refusal instead of raising it, and it is still a failure.
+  throw EExceptionVerrouillageFichier(FVerrouillage->Traiter(refus, chemin));
+}
+
+namespace {
+bool EstEchec(const TRef<IResultat>& resultat) { return resultat && resultat->EstErreur(); }
+}  // namespace
+
+void TGestionnaireNetBaseAffichee::JournaliserLecture(const std::string& chemin, const TRef<IResultat>& erreurs) {
+  if (erreurs)
+    JournaliserEchec("Base", Format(GestionnaireNetBaseAffichee_RS_LectureAvecErreurs, {chemin}),
+                     TexteComplet(erreurs.get()), TGraviteEchec::Avertissement);
 }
 
 bool TGestionnaireNetBaseAffichee::LireBase(const std::string& chemin, const std::string& nomEnregistrerSous,
@@ -50,15 +61,19 @@ bool TGestionnaireNetBaseAffichee::LireBase(const std::string& chemin, const std
     TNetBase* base = FListe->CreerNetBaseAuRang(FRang);
     if (!base) return false;
     try {
-      LireFichier(base, chemin, options);
+      // The blocks that could not be read do not stop the reading: the base is shown and they are journalled.
+      JournaliserLecture(chemin, LireFichier(base, chemin, options));
     } catch (const EExceptionAbandonPourRecuperationBackup& e) {
       const std::string sauvegarde = e.Resultat() ? e.Resultat()->GetTexte() : std::string();
       FListe->LibererNetBaseDuRang(FRang);
       base = FListe->CreerNetBaseAuRang(FRang);
       if (!base || sauvegarde.empty()) throw;
-      LireFichier(base, sauvegarde, options);
+      JournaliserLecture(sauvegarde, LireFichier(base, sauvegarde, options));
     }
-    if (!nomEnregistrerSous.empty()) base->EnregistrerSous(nomEnregistrerSous);
+    // A save-as that leaves blocks out of the new file fails the reading, as a refused save-as does.
+    if (!nomEnregistrerSous.empty())
+      if (TRef<IResultat> erreurs = base->EnregistrerSous(nomEnregistrerSous); EstEchec(erreurs))
+        throw EExceptionNet(erreurs);
     return true;
   } catch (const std::exception& e) {
     FListe->LibererNetBaseDuRang(FRang);
@@ -73,7 +88,11 @@ bool TGestionnaireNetBaseAffichee::Enregistrer() {
   if (!base) return false;
   try {
     if (base->GetChemin().empty()) return false;
-    base->Ecrire();
+    // Blocks left out of the file make the save a failure, whatever was written.
+    if (TRef<IResultat> erreurs = base->Ecrire(); EstEchec(erreurs)) {
+      Echec(TexteComplet(erreurs.get()), false);
+      return false;
+    }
     return true;
   } catch (const std::exception& e) {
     Echec(e.what(), false);
@@ -93,7 +112,10 @@ bool TGestionnaireNetBaseAffichee::EnregistrerBaseSousForce(const std::string& c
   TNetBase* base = NetBase();
   if (!base) return false;
   try {
-    base->EnregistrerSous(chemin);
+    if (TRef<IResultat> erreurs = base->EnregistrerSous(chemin); EstEchec(erreurs)) {
+      Echec(TexteComplet(erreurs.get()), false);
+      return false;
+    }
     return true;
   } catch (const std::exception& e) {
     Echec(e.what(), false);
@@ -107,8 +129,8 @@ bool TGestionnaireNetBaseAffichee::CreerUneCopie(const std::string& chemin) {
   try {
     std::vector<std::string> extensions(ExtensionsFichiersBase().begin(), ExtensionsFichiersBase().end());
     TRef<IResultat> erreurs = base->EcrireCopie(chemin, extensions);
-    if (erreurs && erreurs->EstErreur()) {
-      Echec(erreurs->GetTexte(), false);
+    if (EstEchec(erreurs)) {
+      Echec(TexteComplet(erreurs.get()), false);
       return false;
     }
     return true;
@@ -124,7 +146,8 @@ void TGestionnaireNetBaseAffichee::FermerBaseElementaire() {
       // A closed base needs no verification of its own any more.
       if (TRef<IVerifiable> verifiable = base->GetVerifiable()) verifiable->SetVerificationNecessaire(false);
       base->FermerBase(true);
-    } catch (...) {
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Base", Format(ListeNetBases_RS_FermetureImpossible, {base->GetChemin()}));
     }
   }
   if (FListe) FListe->LibererNetBaseDuRang(FRang);
@@ -160,7 +183,8 @@ bool TGestionnaireNetBaseAffichee::CreerBase(const std::string& chemin, IInterfa
     TNetBase* base = FListe->CreerNetBaseAuRang(FRang);
     if (!base) return false;
     if (parametrage) parametrage->ParametrerBase(base);
-    base->Creer(chemin);
+    // A new base whose first write leaves blocks out is not created.
+    if (TRef<IResultat> erreurs = base->Creer(chemin); EstEchec(erreurs)) throw EExceptionNet(erreurs);
     base->EntrerEtat(ENB_Chargee);
     return true;
   } catch (const std::exception& e) {

@@ -17,6 +17,7 @@ KORVO_RS(GestionnaireNetBaseAffichee, ConfirmerEnregistrement,
          "La base %s a été modifiée. Voulez-vous enregistrer les modifications ?");
 KORVO_RS(GestionnaireNetBaseAffichee, ConfirmerRemplacement, "Le fichier %s existe déjà. Voulez-vous le remplacer ?");
 KORVO_RS(GestionnaireNetBaseAffichee, NomNouvelleBase, "Nouvelle base");
+KORVO_RS(GestionnaireNetBaseAffichee, LectureAvecErreurs, "Base %s lue avec des erreurs");
 
 // Sets the parameters of a base being created.
 class IParametrageCreationBase : public virtual IInterface {
@@ -67,7 +68,8 @@ class TGestionnaireNetBaseAffichee {
 
  private:
   void Echec(const std::string& message, bool silencieux);
-  TRef<IResultat> LireFichier(TNetBase* base, const std::string& chemin, TypeOptionLireBase options);
+  static void JournaliserLecture(const std::string& chemin, const TRef<IResultat>& erreurs);
+  [[nodiscard]] TRef<IResultat> LireFichier(TNetBase* base, const std::string& chemin, TypeOptionLireBase options);
 
   TRef<IListeNetBases> FListe;
   int32_t FRang;

@@ -23,8 +23,9 @@ enum class TypeResultatVerrouillageFichier : uint8_t { Succes, LectureSeule, EnC
 class IGestionResultatVerrouillageFichier : public virtual IInterface {
   KORVO_INTERFACE(IGestionResultatVerrouillageFichier, "{E3A0C1B5-6F24-4D8A-9B71-58C2D4F0A963}")
  public:
-  virtual TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin) = 0;
-  virtual TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat,
+                                                const std::string& chemin) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) = 0;
 
  protected:
   ~IGestionResultatVerrouillageFichier() = default;
@@ -49,9 +50,9 @@ class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable
 
   // The common treatment: nothing for Succes; otherwise the message is raised as EExceptionVerrouillageFichier,
   // or, when silent, answered as an error without raising.
-  TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin) override;
+  [[nodiscard]] TRef<IResultat> Traiter(TypeResultatVerrouillageFichier resultat, const std::string& chemin) override;
   // Examines then treats.
-  TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) override {
+  [[nodiscard]] TRef<IResultat> Verifier(const std::string& chemin, TypeModeOuvertureFichier mode) override {
     return Traiter(Examiner(chemin, mode), chemin);
   }
 

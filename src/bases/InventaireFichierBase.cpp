@@ -77,7 +77,8 @@ TInventaireFichierBase InventorierFichierBase(const uint8_t* octets, size_t tail
     // The command's class name comes first in its body.
     const int64_t corps = flux.GetPosition();
     formateur->SetAvecExceptions(false);
-    formateur->LireString(section.Classe);
+    // A body too short for a name leaves the class unnamed: the command is listed all the same.
+    if (formateur->LireString(section.Classe) == -1) section.Classe.clear();
     formateur->SetAvecExceptions(true);
     flux.SetPosition(corps + section.Taille);
     inventaire.Sections.push_back(section);

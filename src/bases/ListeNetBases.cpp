@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/NetBaseTrans.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -177,7 +178,8 @@ void TListeNetBases::LibererNetBaseDuRang(int32_t rang) {
   std::unique_ptr<TBaseXi> baseXi = std::move(r->BaseXi);
   try {
     netBase->Fermer();
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Base", Format(ListeNetBases_RS_FermetureImpossible, {netBase->GetChemin()}));
   }
   netBase.reset();  // the stored base first: it refers to its in-memory base
   baseXi.reset();

@@ -14,6 +14,8 @@
 
 namespace korvo {
 
+KORVO_RS(ListeNetBases, FermetureImpossible, "Fermeture de la base %s impossible");
+
 enum TypeEvenementListeBase : uint8_t { ELB_AjoutCreation, ELB_AjoutManuel, ELB_Suppression };
 
 // One rank of the list.

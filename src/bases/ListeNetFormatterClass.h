@@ -24,8 +24,8 @@ class TListeNetFormatterClass {
   TypeClasseNetFormatter ClassePourOctets(const uint8_t* octets, size_t taille, std::string_view nomFichier) const;
   // By file name: -3 no file, -2 cannot be opened for reading, -1 no class recognises it, else the answer of
   // the class's version reading (1 read, -1 failed), with the version and format code read.
-  int32_t LireVersionFichier(const std::string& chemin, TypeVersion& version, int32_t& codeFormat,
-                             TypeClasseNetFormatter& classe) const;
+  [[nodiscard]] int32_t LireVersionFichier(const std::string& chemin, TypeVersion& version, int32_t& codeFormat,
+                                           TypeClasseNetFormatter& classe) const;
 
  private:
   TypeClasseNetFormatter FClasseParDefaut = nullptr;

@@ -236,9 +236,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Opens the file in the mode (kept open while the base lives) and reads it; raises on a failure that stops
   // the reading and answers the errors of the blocks otherwise. A base whose file carries commands of an older
   // program is read again without them.
-  TRef<IResultat> LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode);
+  [[nodiscard]] TRef<IResultat> LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode);
   // Reads a base from bytes (a received stream) in the stream-reading state.
-  TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
+  [[nodiscard]] TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
   // 1 the file may be read, -1 refused (the errors tell why), 0 undecided. `classeTrouvee` is the outcome of
   // the class search (1 found, -1 not recognised, -2 file in use, -3 no file).
   virtual int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
@@ -252,7 +252,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // failure or when the file does not exist. The base's own file and state are left as they were.
   bool LireParametresSeuls(const std::string& chemin);
   // Empties the base and reads it again from its own file, kept locked, in the stream-reading state (state 11).
-  TRef<IResultat> RelireDepuisSesFichiers();
+  [[nodiscard]] TRef<IResultat> RelireDepuisSesFichiers();
   // Empties the base (Reinitialiser), then lets the hooks set the emptied base up (InitialiserBaseCreee).
   void ReinitialiserBase();
   // Loaded and usable.
@@ -269,16 +269,17 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // ---- Writing ----
   // Creates the base's file at the path (an existing file is replaced only once the new image is safe) and
   // writes the base in full.
-  TRef<IResultat> Creer(const std::string& chemin, TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
+  [[nodiscard]] TRef<IResultat> Creer(const std::string& chemin,
+                                      TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
   // Writes the whole base into its file (a new file renamed over the old one).
-  TRef<IResultat> Ecrire();
+  [[nodiscard]] TRef<IResultat> Ecrire();
   // The whole base as the bytes of a file.
   std::vector<uint8_t> EcrireDansOctets(TRef<IResultat>& erreurs);
   // A copy of the base under another name; refuses the base's own name.
-  TRef<IResultat> EcrireCopie(const std::string& chemin);
+  [[nodiscard]] TRef<IResultat> EcrireCopie(const std::string& chemin);
   // The same, replacing the target's files of those companion extensions by the base's own (removed when the
   // base has none).
-  TRef<IResultat> EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions);
+  [[nodiscard]] TRef<IResultat> EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions);
   // Appends the serialised commands to the file, durably.
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes);
   // Serialises the command and appends it when its actions say so (`forcer` matters to the transactional base,
@@ -344,7 +345,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Save-as: the whole base written to the target through a temporary file renamed over it (an existing
   // target stays whole until then), the companions copied the same way, then the base reopens on the target in
   // its opening mode. The base's own name writes in place.
-  TRef<IResultat> EnregistrerSous(const std::string& chemin);
+  [[nodiscard]] TRef<IResultat> EnregistrerSous(const std::string& chemin);
 
  protected:
   // Work left for when broadcasting is turned back on.
@@ -354,9 +355,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
  private:
   // Reads the open file, or the image given in its place (a converted older file).
-  TRef<IResultat> LireFichierOuvert(const std::vector<uint8_t>* image = nullptr);
-  TRef<IResultat> Lire(const std::vector<uint8_t>* octets);
-  TRef<IResultat> LireCorps(const std::vector<uint8_t>* octets);
+  [[nodiscard]] TRef<IResultat> LireFichierOuvert(const std::vector<uint8_t>* image = nullptr);
+  [[nodiscard]] TRef<IResultat> Lire(const std::vector<uint8_t>* octets);
+  [[nodiscard]] TRef<IResultat> LireCorps(const std::vector<uint8_t>* octets);
   void DonnerDictionnaire(TNetXi* adaptateur);
   // After a reading: the patchers, then the verifier, their errors added to the reading's.
   void ApresLectureAttachements(TRef<IResultat>& erreurs);

@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "bases/ChargementBase.h"
 #include "bases/CommandeModificationArticle.h"
@@ -82,12 +83,7 @@ void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& c
     } catch (const EExceptionEcritureFichier& e) {
       const std::string detail =
           e.Resultat() ? e.Resultat()->GetTexte() : LireChaine(NetBaseTrans_RS_EvtEcritureArticle);
-      try {
-        if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-          journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteErreur),
-                                    LireChaine(NetBaseTrans_RS_EvtEcritureArticle), detail, 1);
-      } catch (...) {
-      }
+      JournaliserEchec("Base", LireChaine(NetBaseTrans_RS_EvtEcritureArticle), detail);
       if (!reessaiAutorise) throw;
       // The retry keeps the force: a forced command must reach the file even while broadcasting is off.
       try {

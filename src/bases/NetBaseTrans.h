@@ -42,7 +42,7 @@ class INetBaseTrans : public virtual IBaseTrans {
   virtual void CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
                                bool forcer) = 0;
   // Writes the whole base.
-  virtual TRef<IResultat> Ecrire() = 0;
+  [[nodiscard]] virtual TRef<IResultat> Ecrire() = 0;
 
  protected:
   ~INetBaseTrans() = default;
@@ -86,7 +86,7 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   // not be written or any other error raises EExceptionArretServeurNecessaire.
   void CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
                        bool forcer) override;
-  TRef<IResultat> Ecrire() override { return TNetBase::Ecrire(); }
+  [[nodiscard]] TRef<IResultat> Ecrire() override { return TNetBase::Ecrire(); }
 
   // ---- IGestionNetModifParametreBase ----
   void NotifierModificationParametre(const std::string& nomParametres, int32_t operation, bool forcer, int32_t haut,

@@ -68,7 +68,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
   void LireEnteteFichier() override;
   bool DonneeSuivante() override;
   // One "DATA" section after its keyword: the block found (nil when unknown) and its error.
-  TCustomNetDonnee* LireDonnee(TRef<IResultat>& erreur);
+  [[nodiscard]] TCustomNetDonnee* LireDonnee(TRef<IResultat>& erreur);
   // True when a whole "CMD" section follows. Whatever else follows the last whole command (a command cut by a
   // crash, bytes that are no section) is left unread and its position kept (PositionFinIncomplete).
   bool CommandeSuivante() override;
@@ -76,12 +76,12 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // The start of the bytes that follow the last whole command, -1 when the file ends there.
   int64_t PositionFinIncomplete() const { return FPositionFinIncomplete; }
   // The version written in the file header at position 0: 1 read, -1 failed; the position is restored.
-  int32_t LireVersionFichier(TypeVersion& version, int32_t& codeFormat);
+  [[nodiscard]] int32_t LireVersionFichier(TypeVersion& version, int32_t& codeFormat);
 
   // ---- Writing ----
   void EcrireEnteteFichier();
   // Nil, or the error of a block that refused its serialisation.
-  TRef<IResultat> EcrireDonnee(TCustomNetDonnee* donnee);
+  [[nodiscard]] TRef<IResultat> EcrireDonnee(TCustomNetDonnee* donnee);
   void EcrireCommande(TCommandeModification* commande);
   // A command class linked to an alias is written as its alias ("MA"...), and an alias read back as its class.
   int32_t EcrireMetaInfo(IMetaInfo* metaInfo) override;

@@ -20,9 +20,9 @@ class TCustomNetDonnee : public TObjetSerialisable {
   const std::string& GetNom() const { return FNom; }
   TNetBase* GetNetBase() const { return FNetBase; }
   // Applies a received or replayed command addressed to this block; answers the error, nil when applied.
-  virtual TRef<IResultat> AppliquerCommande(TCommandeModification* commande);
+  [[nodiscard]] virtual TRef<IResultat> AppliquerCommande(TCommandeModification* commande);
   // The errors met by the last reading or writing of the block that did not stop it; cleared by the call.
-  virtual TRef<IResultat> ExtraireErreurs() { return nullptr; }
+  [[nodiscard]] virtual TRef<IResultat> ExtraireErreurs() { return nullptr; }
 
  private:
   TNetBase* FNetBase;

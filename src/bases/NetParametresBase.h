@@ -84,7 +84,7 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   }
   TDictionnaireNetParametresBase& Dictionnaire() { return FDictionnaire; }
   // An "MP" command runs its operation on the block of its name; an unknown name changes nothing.
-  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  [[nodiscard]] TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
 
  private:
   TDictionnaireNetParametresBase FDictionnaire;

@@ -57,10 +57,10 @@ class TActionPostLectureArticle {
   void Activer() { FActif = true; }
   bool Actif() const { return FActif; }
   // Runs Executer when active; an exception becomes an error.
-  TRef<IResultat> DoExecuter(uint32_t numeroArticle);
+  [[nodiscard]] TRef<IResultat> DoExecuter(uint32_t numeroArticle);
 
  protected:
-  virtual TRef<IResultat> Executer(uint32_t numeroArticle) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Executer(uint32_t numeroArticle) = 0;
   TNetXi* FNetXi;
 
  private:
@@ -85,7 +85,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The article count, then each article in number order behind its canary.
   void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
-  TRef<IResultat> ExtraireErreurs() override;
+  [[nodiscard]] TRef<IResultat> ExtraireErreurs() override;
 
   // One article: written behind its canary (or the "not written" canary when its conversion raised).
   void EcrireArticle(IFormatter* formateur, uint32_t numero);
@@ -108,8 +108,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual bool RestaurerCurseur() = 0;
 
   // Applies a received stored record (kind 0 create, 1 modify, 2 delete) for the article of that identifier.
-  virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
-                                               uint32_t ident) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
+                                                             uint32_t ident) = 0;
   // For the commands that carry articles: the stored record of an article written through the formatter (its
   // identifier answered, its conversion errors in `erreurs`), and its twin that reads such a record and applies
   // it as a received article.
@@ -118,18 +118,18 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
     EcrireEnregistrement(formateur);
     return ident;
   }
-  virtual TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
-                                                 uint32_t ident) = 0;
+  [[nodiscard]] virtual TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
+                                                               uint32_t ident) = 0;
 
   // ---- Modification commands ("MA") ----
   // The stored form of an article after a change: its identifier, the record layout number, its stored record.
   // A deleted article is written with the identifier it had and an empty record. A failed conversion raises.
   void EcrireArticleCommande(IFormatter* formateur, uint32_t numero, TypeModificationArticle genre);
   // Reads a stored record written so (after the identifier and layout number) and applies it.
-  virtual TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
-                                                   uint32_t ident);
+  [[nodiscard]] virtual TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
+                                                                 uint32_t ident);
   // A received "MA" command: its article is applied; errors are answered, never raised.
-  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  [[nodiscard]] TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
 
  protected:
   // Conversions on the adapter's own stored record: memory -> stored (answers the identifier), stored ->
@@ -210,14 +210,14 @@ class TNetXiType : public TNetXi {
     EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
-  TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
-                                         uint32_t ident) override {
+  [[nodiscard]] TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
+                                                       uint32_t ident) override {
     if (genre != MA_Suppression) LireEnregistrement(formateur);
     N lu = FNet;
     return AppliquerArticleRecu(&lu, genre, ident);
   }
-  TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
-                                       uint32_t ident) override {
+  [[nodiscard]] TRef<IResultat> AppliquerArticleRecu(const void* enregistrement, TypeModificationArticle genre,
+                                                     uint32_t ident) override {
     TRef<IResultat> erreurs;
     uint32_t numero = genre == MA_Creation ? 0 : FTable->NumeroDIdent(ident);
     if (genre == MA_Suppression) {
@@ -275,8 +275,8 @@ class TNetXiType : public TNetXi {
   uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(FArticle); }
   void ViderEnregistrement() override { FNet = N{}; }
   void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
-  TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
-                                           uint32_t ident) override {
+  [[nodiscard]] TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
+                                                         uint32_t ident) override {
     N net{};
     SerialiserEnregistrement(mDeserialise, &net, InfoType<N>(), formateur);
     return AppliquerArticleRecu(&net, genre, ident);

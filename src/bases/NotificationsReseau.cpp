@@ -1,11 +1,13 @@
 #include "bases/NotificationsReseau.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
 
 namespace korvo {
 
 KORVO_RS(NotificationsReseau, TotalInvalide, "Notifications réseau : taille des commandes invalide");
+KORVO_RS(NotificationsReseau, CommandesNonAppliquees, "Notifications réseau : commandes reçues non appliquées");
 
 void TNotificationsReseau::SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TCommandeReseau::SerialiserRequete(formateur, format);
@@ -37,7 +39,10 @@ void TNotificationsReseau::DeserialiserRequete(IFormatter* formateur, TypeClasse
 }
 
 void TNotificationsReseau::Executer() {
-  if (FLecteur && !FOctetsRecus.empty()) FLecteur->LireCommandes(FOctetsRecus.data(), FOctetsRecus.size());
+  if (!FLecteur || FOctetsRecus.empty()) return;
+  // A received command that this copy of the base cannot apply leaves it behind the server's: said in the journal.
+  if (TRef<IResultat> erreurs = FLecteur->LireCommandes(FOctetsRecus.data(), FOctetsRecus.size()))
+    JournaliserEchec("Base", LireChaine(NotificationsReseau_RS_CommandesNonAppliquees), TexteComplet(erreurs.get()));
 }
 
 void TNetNotifiantReseau::NotifierCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {

@@ -90,7 +90,7 @@ class TResultatOperationTableau : public TResultatBase,
   // ---- IEditionResultatOperationTableau ----
   bool AjouterException(const std::exception& exception, uint32_t numero, TypeOptionOperationTableau option) override;
   void AjouterResultatElement(IResultat* resultat, uint32_t numero, TypeOptionOperationTableau option) override;
-  TRef<IResultat> Terminer(TypeOptionOperationTableau option) override;
+  [[nodiscard]] TRef<IResultat> Terminer(TypeOptionOperationTableau option) override;
   void AjouterSucces() override { ++FNombreSucces; }
   void AjouterErreur(uint32_t numero) override { FEchecs.push_back(numero); }
   void AjouterAnnulation(uint32_t numero) override { FAnnulations.push_back(numero); }

@@ -39,7 +39,8 @@ void EcrireJournalSysteme(TNiveauJournalSysteme niveau, std::string_view texte) 
     std::string ligne(texte);
     std::fprintf(stderr, "[korvo %d] %s\n", static_cast<int>(getpid()), ligne.c_str());
     if (gSyslog.load()) syslog(Priorite(niveau), "%s", ligne.c_str());
-  } catch (...) {
+  } catch (const std::exception&) {
+    // No memory for the line: this journal is the last resort, nothing is left to tell.
   }
 }
 

@@ -31,7 +31,8 @@ void RapporterEvenementSysteme(std::string_view source, uint16_t typeEvenement, 
     // The source is named in the line: openlog's identity belongs to the process's diagnostic lines.
     syslog(PrioriteSyslog(typeEvenement), "%s[%d]: (%u) %s", nom.c_str(), static_cast<int>(getpid()),
            static_cast<unsigned>(identifiant), texte.c_str());
-  } catch (...) {
+  } catch (const std::exception&) {
+    // No memory for the line: the system's own journal is the last resort, nothing is left to tell.
   }
 }
 

@@ -44,7 +44,9 @@ class TErreurAnnulation : public TErreur {
 };
 
 // A new error with the message, as a result.
-inline TRef<IResultat> CreerErreur(std::string message) { return TRef<IResultat>(Creer<TErreur>(std::move(message))); }
+[[nodiscard]] inline TRef<IResultat> CreerErreur(std::string message) {
+  return TRef<IResultat>(Creer<TErreur>(std::move(message)));
+}
 
 void InitialiserErreur();
 

@@ -15,6 +15,18 @@ std::vector<TRef<IResultat>> TResultat::GetTousLesResultats() {
   return tous;
 }
 
+std::string TexteComplet(IResultat* resultat) {
+  if (!resultat) return {};
+  std::string texte = resultat->GetTexte();
+  for (const TRef<IResultat>& r : resultat->GetTousLesResultats()) {
+    std::string ligne = r->GetTexte();
+    if (ligne.empty()) continue;
+    if (!texte.empty()) texte += '\n';
+    texte += ligne;
+  }
+  return texte;
+}
+
 void TResultat::Declencher() {
   if (EstAnnulation()) throw EResultatAnnulation(TRef<IResultat>(this));
   throw EResultat(TRef<IResultat>(this));

@@ -38,7 +38,7 @@ class IResultatAvecTitre : public virtual IInterface {
 class IExceptionAvecResultat : public virtual IInterface {
   KORVO_INTERFACE(IExceptionAvecResultat, "{01489BE4-562E-4A21-B20C-F2665DD93AE5}")
  public:
-  virtual TRef<IResultat> GetResultat() = 0;
+  [[nodiscard]] virtual TRef<IResultat> GetResultat() = 0;
 };
 
 // Always freed with its last reference, also when a reader creates it.
@@ -93,7 +93,7 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
   // The message is the result's text (empty for none).
   explicit EResultat(TRef<IResultat> resultat);
 
-  TRef<IResultat> GetResultat() override { return FResultat; }
+  [[nodiscard]] TRef<IResultat> GetResultat() override { return FResultat; }
   const TRef<IResultat>& Resultat() const { return FResultat; }
   // The parent receives the carried result as a child and becomes the carried result; the message follows.
   void AjouterResultatParent(TRef<IResultat> parent);
@@ -112,6 +112,9 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
 };
 
 KORVO_EXCEPTION_SERIALISABLE(EResultatAnnulation, EResultat);
+
+// The texts of a result and of every result below it, one a line (results without text left out).
+std::string TexteComplet(IResultat* resultat);
 
 void InitialiserResultat();
 

@@ -5,11 +5,15 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvDirectory.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Textes/TraductionTextes.h"
 #include "serialisation/HttpChaine.h"
 
 namespace korvo {
+
+KORVO_RS(XmlUtilitaire, DonneeNonEnregistree, "Données XML %s non enregistrées");
 
 namespace {
 TNoeudXml Suivant(TNoeudXml depuis, std::string_view nom) {
@@ -213,7 +217,8 @@ void TXmlUtilitaireDonnee::Sauver(const std::string& chemin) const {
     const std::string dossier = TPath::VersLocal(info->GetRepertoireDonnees() + chemin);
     if (!TDirectory::CreateDirectory(dossier)) return;
     FDocument->Sauver(dossier + racine.Nom() + ".xml");
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Application", Format(XmlUtilitaire_RS_DonneeNonEnregistree, {chemin}));
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -112,7 +115,8 @@ void TBaseXi::CreerArticlesInitiauxDe(TXiClientServeur_* table, bool drapeau) {
     g->Preparer(drapeau);
     g->VerifierArticlesParDefaut(drapeau);
     if (!drapeau) g->AjouterArticlesInitiaux(avant);
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Base", Format(BaseXi_RS_ArticlesInitiauxImpossibles, {table->NomTable()}));
   }
 }
 
@@ -128,7 +132,8 @@ void TBaseXi::PurgerArticlesNonReferences() {
       if (!xi.ArticleExiste(n)) continue;
       try {
         if (table->NombreReferences(n) == 0) table->Supprimer(n);
-      } catch (...) {
+      } catch (const std::exception&) {
+        JournaliserExceptionCourante("Base", Format(BaseXi_RS_PurgeImpossible, {n, table->NomTable()}));
       }
     }
   }

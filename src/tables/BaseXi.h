@@ -20,6 +20,9 @@
 
 namespace korvo {
 
+KORVO_RS(BaseXi, ArticlesInitiauxImpossibles, "Création des articles initiaux de la table %s impossible");
+KORVO_RS(BaseXi, PurgeImpossible, "Suppression de l'article non référencé %d de la table %s impossible");
+
 class TRequetesXi : public TObjetInterfacable {
   KORVO_CLASSE(TRequetesXi, TObjetInterfacable)
  public:

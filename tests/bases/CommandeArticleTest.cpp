@@ -6,6 +6,7 @@
 
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "bases/CommandeModificationArticle.h"
 #include "bases/NetDatabaseFormatter.h"
 
@@ -23,7 +24,7 @@ class CommandeArticle : public ::testing::Test {
   CommandeArticle() {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
-    serveur.Creer((dossier / "Ecole.zek").string());
+    EXPECT_TRUE(SansErreur(serveur.Creer((dossier / "Ecole.zek").string())));
     serveur.SetEstClientServeur(true);
     serveur.CreerNotifiantReseau(0);
   }
@@ -63,7 +64,7 @@ TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
   EXPECT_EQ(reseau->Envois.size(), 2u);
   // The base file holds the same commands.
   TBaseEcoleTrans relue;
-  relue.LireFichier((dossier / "Ecole.zek").string(), GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(relue.LireFichier((dossier / "Ecole.zek").string(), GOF_LectureSeule)));
   EXPECT_EQ(Noms(relue.BaseXi->Classes), Noms(classes));
 }
 

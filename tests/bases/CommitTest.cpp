@@ -7,6 +7,7 @@
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "ResultatsEssai.h"
 #include "bases/I_ModeCommit.h"
 
 namespace korvo::tests {
@@ -27,7 +28,7 @@ class Commit : public ::testing::Test {
                                                        static_cast<IJournauxEvenements*>(journaux.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
-    base.Creer(chemin);
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
     base.SetEstClientServeur(true);
     base.CreerNotifiantReseau(7);
     taille = std::filesystem::file_size(chemin);
@@ -40,7 +41,7 @@ class Commit : public ::testing::Test {
   // The values of a copy that reads the file (and replays its commands).
   std::vector<int32_t> RelireUn() {
     TBaseTransEssai copie;
-    copie.LireFichier(chemin, GOF_LectureSeule);
+    EXPECT_TRUE(SansErreur(copie.LireFichier(chemin, GOF_LectureSeule)));
     return copie.Un->Valeurs;
   }
   template <class F>
@@ -231,7 +232,7 @@ TEST_F(Commit, UneCopieQuiRejoueLaDiffusionRejointLeServeur) {
   EXPECT_EQ(copie.Parametres->Titre(), "Collège");
   // The file holds the same commands: a reading replays them too.
   TBaseTransEssai relue;
-  relue.LireFichier(chemin, GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(relue.LireFichier(chemin, GOF_LectureSeule)));
   EXPECT_EQ(relue.Un->Valeurs, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(relue.Parametres->Duree(), 90);
   EXPECT_EQ(relue.Parametres->Titre(), "Collège");

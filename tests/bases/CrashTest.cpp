@@ -19,6 +19,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ProcessusEnfant.h"
+#include "ResultatsEssai.h"
 
 namespace korvo::tests {
 namespace {
@@ -73,16 +74,19 @@ TEST(ResistanceCrash, EnfantQuiCommite) {
   int tube = -1;
   if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.TuesAuHasard";
   TBaseCompteurs base;
-  if (std::filesystem::exists(chemin))
-    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
-  else
-    base.Creer(chemin);
+  if (std::filesystem::exists(chemin)) {
+    EXPECT_TRUE(SansErreur(base.LireFichier(chemin, GOF_LectureEcritureExclusive)));
+  } else {
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
+  }
   int32_t valeur = static_cast<int32_t>(base.Un->Valeurs.size());
   for (;;) {
     ++valeur;
     base.Ajouter(base.Un, valeur);
     if (!Signaler(tube, valeur)) return;
-    if (valeur % 25 == 0) base.Ecrire();
+    if (valeur % 25 == 0) {
+      EXPECT_TRUE(SansErreur(base.Ecrire()));
+    }
   }
 }
 
@@ -144,10 +148,11 @@ TEST(ResistanceCrash, EnfantQuiEcritDeGrandsArticles) {
   if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.GrandesCommandesTueesEnCoursDEcriture";
   TEcoleServie ecole;
   TBaseEcoleTrans& base = ecole.base;
-  if (std::filesystem::exists(chemin))
+  if (std::filesystem::exists(chemin)) {
     ASSERT_FALSE(base.LireFichier(chemin, GOF_LectureEcritureExclusive));
-  else
-    base.Creer(chemin);
+  } else {
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
+  }
   base.SetEstClientServeur(true);
   base.CreerNotifiantReseau(0);
   TXiClassesEcole* classes = base.BaseXi->Classes;
@@ -168,7 +173,9 @@ TEST(ResistanceCrash, EnfantQuiEcritDeGrandsArticles) {
     t->Commit();
     ecole.reseau->Envois.clear();
     if (!Signaler(tube, numero)) return;
-    if (numero % 16 == 0) base.Ecrire();
+    if (numero % 16 == 0) {
+      EXPECT_TRUE(SansErreur(base.Ecrire()));
+    }
   }
 }
 

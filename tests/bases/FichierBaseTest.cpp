@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/NetDatabaseFormatter.h"
 
@@ -71,7 +73,7 @@ TEST_F(FichierBase, EcritRelitEtReecritALIdentique) {
 TEST_F(FichierBase, EnTetesAuxPositionsDuFormat) {
   TBaseCompteurs base;
   base.SetIdentifiantBase(std::string(50, 'x'));
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   std::vector<uint8_t> o = LireFichier(Chemin());
   TypeEnteteNetFichier fichier = TypeEnteteNetFichier::Decoder(o.data());
   EXPECT_EQ(fichier.VersionBase.NomApplication.Texte(), "ZEKORA");
@@ -93,7 +95,7 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
   base.Un->Valeurs = {9};
   base.SetIdentifiantBase("{ID}");
   base.SetFlags(3);
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   std::vector<uint8_t> actuel = LireFichier(Chemin());
   struct Cas {
     uint8_t sousVersion;
@@ -115,7 +117,7 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
     EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{9});
     EXPECT_EQ(relue.GetIdentifiantBase(), cas.identifiant);
     EXPECT_EQ(relue.GetFlags(), 0);
-    relue.Ecrire();  // written back in sub-version 2
+    EXPECT_TRUE(SansErreur(relue.Ecrire()));  // written back in sub-version 2
     std::vector<uint8_t> reecrit = LireFichier(Chemin("Ancien.zek"));
     EXPECT_EQ(reecrit[3], 2);
     EXPECT_EQ(reecrit.size(), actuel.size());
@@ -124,7 +126,7 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
 
 TEST_F(FichierBase, SectionDataManquanteOuEnTrop) {
   TBaseCompteurs base;
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   std::vector<uint8_t> o = LireFichier(Chemin());
   for (int32_t annonce : {3, 1}) {
     std::vector<uint8_t> faux = o;
@@ -132,7 +134,7 @@ TEST_F(FichierBase, SectionDataManquanteOuEnTrop) {
     EcrireFichier(Chemin("Faux.zek"), faux);
     TBaseCompteurs relue;
     EXPECT_NE(TexteException([&] {
-                relue.LireFichier(Chemin("Faux.zek"), GOF_LectureSeule);
+                std::ignore = relue.LireFichier(Chemin("Faux.zek"), GOF_LectureSeule);
               }).find("Nombre de tables lues inférieur au nombre de tables écrites"),
               std::string::npos)
         << annonce;
@@ -142,7 +144,7 @@ TEST_F(FichierBase, SectionDataManquanteOuEnTrop) {
 TEST_F(FichierBase, DonneeInconnueLueAvecUneErreur) {
   TBaseCompteurs base;
   base.Un->Valeurs = {4};
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   TNetBase autre;
   auto* un = autre.CreerNetDonnee<TNetCompteur>("UN");
   TRef<IResultat> erreurs = autre.LireFichier(Chemin(), GOF_LectureSeule);
@@ -154,7 +156,7 @@ TEST_F(FichierBase, DonneeInconnueLueAvecUneErreur) {
 TEST_F(FichierBase, CommandesRejoueesDansLOrdre) {
   {
     TBaseCompteurs base;
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
     base.Ajouter(base.Un, 10);
     base.Ajouter(base.Deux, 20);
     base.Ajouter(base.Un, 11);
@@ -165,7 +167,7 @@ TEST_F(FichierBase, CommandesRejoueesDansLOrdre) {
   EXPECT_EQ(relue.Deux->Valeurs, (std::vector<int32_t>{20}));
   // A full write folds the commands into the data sections.
   const auto avant = std::filesystem::file_size(Chemin());
-  relue.Ecrire();
+  EXPECT_TRUE(SansErreur(relue.Ecrire()));
   EXPECT_LT(std::filesystem::file_size(Chemin()), avant);
 }
 
@@ -174,7 +176,7 @@ TEST_F(FichierBase, CommandeTronqueeIgnoreeEntiere) {
   size_t sansDerniere = 0;
   {
     TBaseCompteurs base;
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
     base.Ajouter(base.Un, 1);
     sansDerniere = std::filesystem::file_size(Chemin());
     base.Ajouter(base.Un, 2);
@@ -199,7 +201,7 @@ TEST_F(FichierBase, AjoutDeCommandesCoupeIgnoreEntier) {
   size_t avant = 0;
   {
     TBaseCompteurs base;
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
     base.Ajouter(base.Un, 1);
     avant = std::filesystem::file_size(Chemin());
     TLectureEcritureCommandesModifications serialiseur(&base);
@@ -233,7 +235,7 @@ TEST_F(FichierBase, AjoutDeCommandesCoupeIgnoreEntier) {
 TEST_F(FichierBase, CommandeRefuseeRapporteeSansArreterLaLecture) {
   {
     TBaseCompteurs base;
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
     TCommandeAjout refusee(base.Un, -1);
     base.EnregistrerCommande(&refusee, false);
     base.Ajouter(base.Un, 5);
@@ -248,7 +250,7 @@ TEST_F(FichierBase, CommandesDUnProgrammeAnterieurNonRejouees) {
   {
     TBaseCompteurs base;
     base.Un->Valeurs = {1};
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
     base.Ajouter(base.Un, 2);
   }
   // The file says 11.0.4, the program is 11.0.5: the data is read, the command is not replayed.
@@ -263,14 +265,14 @@ TEST_F(FichierBase, CommandesDUnProgrammeAnterieurNonRejouees) {
 
 TEST_F(FichierBase, BaseUlterieureRefusee) {
   TBaseCompteurs base;
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   base.Fermer();
   std::vector<uint8_t> o = LireFichier(Chemin());
   o[4 + 256 + 4] = 1;  // 11.1.5
   EcrireFichier(Chemin(), o);
   TBaseCompteurs relue;
   EXPECT_NE(TexteException([&] {
-              relue.LireFichier(Chemin(), GOF_LectureSeule);
+              std::ignore = relue.LireFichier(Chemin(), GOF_LectureSeule);
             }).find("Lecture de base ultérieure impossible"),
             std::string::npos);
 }
@@ -304,7 +306,7 @@ TEST_F(FichierBase, Version7LueAvecNomsTraduits) {
   TBaseCompteurs base;
   base.Un->Valeurs = {1};
   base.Deux->Valeurs = {2};
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   base.Fermer();
   std::vector<uint8_t> o = LireFichier(Chemin());
   o[0] = 0x0E, o[1] = 0x0D;
@@ -337,18 +339,20 @@ TEST_F(FichierBase, MultiFichierRefuseClairement) {
   multi[0] = 5;
   EcrireFichier(Chemin(), multi);
   TBaseCompteurs base;
-  EXPECT_NE(TexteException([&] { base.LireFichier(Chemin(), GOF_LectureSeule); }).find("multi-fichiers"),
+  EXPECT_NE(TexteException([&] { std::ignore = base.LireFichier(Chemin(), GOF_LectureSeule); }).find("multi-fichiers"),
             std::string::npos);
 }
 
 TEST_F(FichierBase, FichierAbsentOuInvalide) {
   TBaseCompteurs base;
   EXPECT_NE(TexteException([&] {
-              base.LireFichier(Chemin("Absent.zek"), GOF_LectureSeule);
+              std::ignore = base.LireFichier(Chemin("Absent.zek"), GOF_LectureSeule);
             }).find("Le fichier n'existe pas !"),
             std::string::npos);
   EcrireFichier(Chemin("Vingt.zek"), std::vector<uint8_t>(20, 1));
-  EXPECT_NE(TexteException([&] { base.LireFichier(Chemin("Vingt.zek"), GOF_LectureSeule); }).find("Fichier invalide"),
+  EXPECT_NE(TexteException([&] {
+              std::ignore = base.LireFichier(Chemin("Vingt.zek"), GOF_LectureSeule);
+            }).find("Fichier invalide"),
             std::string::npos);
 }
 
@@ -357,7 +361,7 @@ TEST_F(FichierBase, FichierTronqueOuAltereRefuse) {
   {
     TBaseCompteurs base;
     base.Un->Valeurs = {1, 2};
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
   std::vector<uint8_t> complet = LireFichier(Chemin());
   for (size_t coupe = 0; coupe < complet.size(); ++coupe) {
@@ -370,7 +374,7 @@ TEST_F(FichierBase, FichierTronqueOuAltereRefuse) {
     altere[i] ^= 0xFF;
     TBaseCompteurs relue;
     try {
-      relue.LireBaseDepuisOctets(altere);
+      std::ignore = relue.LireBaseDepuisOctets(altere);
     } catch (const EExceptionNet&) {
     }
   }
@@ -380,19 +384,19 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
   {
     TBaseCompteurs base;
     base.Un->Valeurs = {1};
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
   // Another process holds it: creating over it is refused and the file stays as it was.
   const std::vector<uint8_t> avant = LireFichier(Chemin());
   TBaseCompteurs detentrice;
-  detentrice.LireFichier(Chemin(), GOF_LectureEcritureExclusive);
+  EXPECT_TRUE(SansErreur(detentrice.LireFichier(Chemin(), GOF_LectureEcritureExclusive)));
   TBaseCompteurs nouvelle;
   EXPECT_THROW(nouvelle.Creer(Chemin()), EExceptionEcritureFichier);
   EXPECT_EQ(LireFichier(Chemin()), avant);
   detentrice.Fermer();
-  nouvelle.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(nouvelle.Creer(Chemin())));
   TBaseCompteurs relue;
-  relue.LireFichier(Chemin(), GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(relue.LireFichier(Chemin(), GOF_LectureSeule)));
   EXPECT_TRUE(relue.Un->Valeurs.empty());
   // No temporary file left beside it.
   int fichiers = 0;
@@ -403,11 +407,11 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
 TEST_F(FichierBase, CopieRefuseSonPropreNom) {
   TBaseCompteurs base;
   base.Un->Valeurs = {2};
-  base.Creer(Chemin());
+  EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   EXPECT_NE(TexteComplet(base.EcrireCopie(Chemin())).find("sous le nom de la base d'origine"), std::string::npos);
   EXPECT_FALSE(base.EcrireCopie(Chemin("Copie.zek")));
   TBaseCompteurs copie;
-  copie.LireFichier(Chemin("Copie.zek"), GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(copie.LireFichier(Chemin("Copie.zek"), GOF_LectureSeule)));
   EXPECT_EQ(copie.Un->Valeurs, std::vector<int32_t>{2});
 }
 
@@ -449,7 +453,7 @@ TEST(InventaireFichierBase, SectionsTaillesEtArticles) {
   {
     TBaseCompteurs base;
     base.Un->Valeurs = {1, 2, 3};
-    base.Creer(chemin);
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
     base.Ajouter(base.Deux, 4);
   }
   std::vector<uint8_t> o = LireFichier(chemin);

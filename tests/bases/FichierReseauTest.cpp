@@ -12,6 +12,7 @@
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "ResultatsEssai.h"
 #include "bases/FichierReseau.h"
 
 namespace korvo::tests {
@@ -25,7 +26,7 @@ class TemporairesBase : public ::testing::Test {
  protected:
   TemporairesBase() {
     TBaseCompteurs base;
-    base.Creer(chemin);
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
     propre = CheminTemporaire(chemin);
     autre = CheminTemporaire((dossier / "Autre.zek").string());
     voisine = CheminTemporaire((dossier / "Base.zek2").string());
@@ -78,7 +79,7 @@ TEST_F(TemporairesBase, UneLigneDeJournalParSuppression) {
                                                      static_cast<IJournauxEvenements*>(journaux.get()));
   {
     TBaseCompteurs base;
-    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    EXPECT_TRUE(SansErreur(base.LireFichier(chemin, GOF_LectureEcritureExclusive)));
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   EXPECT_FALSE(Reste(propre));
@@ -98,7 +99,7 @@ TEST_F(TemporairesBase, TemporaireTenuParUnEcrivainGarde) {
   ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
   {
     TBaseCompteurs base;
-    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    EXPECT_TRUE(SansErreur(base.LireFichier(chemin, GOF_LectureEcritureExclusive)));
   }
   EXPECT_TRUE(Reste(propre));
   close(fd);
@@ -109,10 +110,10 @@ TEST_F(TemporairesBase, EcritureCompleteNeLaisseAucunTemporaire) {
   for (const fs::path& p : {propre, autre, voisine}) fs::remove(p);
   {
     TBaseCompteurs base;
-    base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+    EXPECT_TRUE(SansErreur(base.LireFichier(chemin, GOF_LectureEcritureExclusive)));
     base.Ajouter(base.Un, 1);
-    base.Ecrire();
-    base.EcrireCopie((dossier / "Copie.zek").string());
+    EXPECT_TRUE(SansErreur(base.Ecrire()));
+    EXPECT_TRUE(SansErreur(base.EcrireCopie((dossier / "Copie.zek").string())));
   }
   for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename().string().find('{') == std::string::npos) << e.path();

@@ -7,6 +7,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "TablesEssai.h"
 
 namespace korvo::tests {
@@ -37,13 +38,13 @@ TEST(Fixtures, RefaitesALOctetPres) {
   {
     TBaseEcole base;
     RemplirEcole(base);
-    base.Creer(dossier + "/ecole.zek");
+    EXPECT_TRUE(SansErreur(base.Creer(dossier + "/ecole.zek")));
   }
   {
     TBaseCompteurs base;
     base.SetIdentifiantBase(kIdentifiant);
     base.Un->Valeurs = {1, 2};
-    base.Creer(dossier + "/compteurs_commandes.zek");
+    EXPECT_TRUE(SansErreur(base.Creer(dossier + "/compteurs_commandes.zek")));
     base.Ajouter(base.Un, 3);
     base.Ajouter(base.Deux, 4);
   }

@@ -8,8 +8,11 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
+#include "ResultatsEssai.h"
+#include "TablesEssai.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
 
@@ -30,9 +33,13 @@ class TInstanciateurCompteurs : public TCustomInstanciateurBase {
   std::vector<bool> Fermetures;
   std::vector<TypeModeOuvertureFichier> Modes{GOF_LectureEcriture};
   TRef<IInterlocuteurPublication> Interlocuteur;
+  bool Ecoles = false;  // bases of classes and pupils instead of counters
 
  protected:
-  TProprio<TNetBase> CreerNetBase(int32_t) override { return TProprio<TNetBase>(korvo::Creer<TBaseCompteurs>()); }
+  TProprio<TNetBase> CreerNetBase(int32_t) override {
+    if (Ecoles) return TProprio<TNetBase>(korvo::Creer<TBaseEcole>());
+    return TProprio<TNetBase>(korvo::Creer<TBaseCompteurs>());
+  }
 };
 
 class TInterlocuteurPublicationEssai : public TObjetInterfacable, public virtual IInterlocuteurPublication {
@@ -100,7 +107,7 @@ class ListeBases : public ::testing::Test {
     std::string chemin = (dossier / nom).string();
     TBaseCompteurs base;
     base.Un->Valeurs = std::move(valeurs);
-    base.Creer(chemin);
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
     return chemin;
   }
   TBaseCompteurs* Affichee(int32_t rang = 0) { return static_cast<TBaseCompteurs*>(liste->NetBaseDuRang(rang)); }
@@ -214,7 +221,7 @@ TEST_F(ListeBases, AbonneDUnRangSuitLesEvenementsDeSaBase) {
   // Destroying the subscriber unsubscribes it from the base.
   abonne0.reset();
   const size_t avant = vus0.size();
-  Affichee()->Ecrire();
+  EXPECT_TRUE(SansErreur(Affichee()->Ecrire()));
   EXPECT_EQ(vus0.size(), avant);
 }
 
@@ -294,6 +301,40 @@ TEST_F(ListeBases, OuvrirBaseAfficheeRepond0Ou1) {
   EXPECT_TRUE(Affichee()->EstDansEtat(ENB_FichierVerrouille));
 }
 
+// A block that leaves articles out of the file makes a save fail with its message, although the rest is written;
+// reading that file back succeeds and journals what was left out.
+TEST_F(ListeBases, EnregistrementIncompletEchoueEtLectureIncompleteJournalisee) {
+  instanciateur->Ecoles = true;
+  const std::string chemin = (dossier / "Ecole.zek").string();
+  {
+    TBaseEcole base;
+    base.Classes->Creer(TClasseEcole{0, "6A"});
+    ASSERT_TRUE(SansErreur(base.Creer(chemin)));
+  }
+  ASSERT_EQ(OuvrirBaseAffichee(chemin, 0), 0);
+  static_cast<TBaseEcole*>(liste->NetBaseDuRang(0))->Classes->Creer(TClasseEcole{0, "!"});  // refused on file
+  TGestionnaireNetBaseAffichee gestionnaire(liste.get(), 0);
+  EXPECT_FALSE(gestionnaire.Enregistrer());
+  EXPECT_NE(gestionnaire.DernierMessage().find("nom refusé"), std::string::npos);
+  ASSERT_FALSE(messages->Messages.empty());
+  EXPECT_EQ(messages->Messages.back(), gestionnaire.DernierMessage());
+  EXPECT_FALSE(gestionnaire.EnregistrerBaseSousForce((dossier / "Sous.zek").string()));
+  EXPECT_NE(gestionnaire.DernierMessage().find("nom refusé"), std::string::npos);
+
+  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  gestionnaire.FermerBaseElementaire();
+  EXPECT_EQ(OuvrirBaseAffichee(chemin, 0), 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  EXPECT_EQ(static_cast<TBaseEcole*>(liste->NetBaseDuRang(0))->Classes->Nombre(), 1u);
+  ASSERT_EQ(journaux->Evenements.size(), 1u);
+  EXPECT_EQ(journaux->Evenements[0].Categorie, "Base");
+  EXPECT_EQ(journaux->Evenements[0].Priorite, "Avertissement");
+  EXPECT_EQ(journaux->Evenements[0].Information, "Base " + chemin + " lue avec des erreurs");
+  EXPECT_NE(journaux->Evenements[0].Detail.find("Article non écrit"), std::string::npos);
+}
+
 TEST_F(ListeBases, FermetureConfirmee) {
   const std::string chemin = FichierBase("Modifiee.zek", {1});
   ASSERT_EQ(OuvrirBaseAffichee(chemin, 0), 0);
@@ -312,7 +353,7 @@ TEST_F(ListeBases, FermetureConfirmee) {
   messages->Reponses = {mrYes};  // saved, then closed
   EXPECT_TRUE(FermerBaseAfficheeAvecConfirmation(true, 0));
   TBaseCompteurs relue;
-  relue.LireFichier(chemin, GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(relue.LireFichier(chemin, GOF_LectureSeule)));
   EXPECT_EQ(relue.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ(FermerBaseAfficheeAvecConfirmation(false, 0), true);  // nothing to close
 }
@@ -349,11 +390,11 @@ TEST_F(ListeBases, EnregistrerSousCopieEtBaseVide) {
   Affichee()->Ajouter(Affichee()->Un, 6);  // appended to the new file
   for (const std::string& c : {copie, sous}) {
     TBaseCompteurs relue;
-    relue.LireFichier(c, GOF_LectureSeule);
+    EXPECT_TRUE(SansErreur(relue.LireFichier(c, GOF_LectureSeule)));
     EXPECT_EQ(relue.Un->Valeurs, c == copie ? std::vector<int32_t>({4, 5}) : std::vector<int32_t>({4, 5, 6})) << c;
   }
   TBaseCompteurs origine;
-  origine.LireFichier(chemin, GOF_LectureSeule);
+  EXPECT_TRUE(SansErreur(origine.LireFichier(chemin, GOF_LectureSeule)));
   EXPECT_EQ(origine.Un->Valeurs, (std::vector<int32_t>{4, 5}));
   // An opening with a save-as name leaves the file read as it was.
   const std::string autre = (dossier / "Autre.zek").string();

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "TablesEssai.h"
 
 namespace korvo::tests {
@@ -140,7 +142,7 @@ TEST_F(NetXi, CanariInattenduRefuse) {
   {
     TBaseEcole base;
     base.Classes->Creer(TClasseEcole{0, "6A"});
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
   std::vector<uint8_t> o = Octets(Chemin());
   const uint8_t canari[] = {0x41, 0x72, 0x54, 0x69};
@@ -149,7 +151,7 @@ TEST_F(NetXi, CanariInattenduRefuse) {
   *it = 0x42;
   TBaseEcole relue;
   try {
-    relue.LireBaseDepuisOctets(o);
+    std::ignore = relue.LireBaseDepuisOctets(o);
     FAIL();
   } catch (const EExceptionNet& e) {
     EXPECT_NE(Texte(e.Resultat()).find("CLASSE - Canary article non vérifié (décalage ?)"), std::string::npos);
@@ -161,7 +163,7 @@ TEST_F(NetXi, ReferenceInconnueSignaleeALaLecture) {
     TBaseEcole base;
     uint32_t a = base.Classes->Creer(TClasseEcole{0, "6A"});
     base.Eleves->Creer(TEleveEcole{0, "Anne", a});
-    base.Creer(Chemin());
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
   }
   TBaseEcole relue;
   relue.NetEleves->Classes = nullptr;  // the target table is gone
@@ -256,10 +258,10 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
   TRef<TConvertisseurEssai> table(Creer<TConvertisseurEssai>(false));
   d.AjouterConvertisseurPostTable("table", table.get(),
                                   {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});
-  d.TableLue(TXiClassesEcole::ClasseStatique());
+  EXPECT_TRUE(SansErreur(d.TableLue(TXiClassesEcole::ClasseStatique())));
   EXPECT_EQ(table->AppelsTable, 0);
-  d.TableLue(TXiElevesEcole::ClasseStatique());
-  d.TableLue(TXiElevesEcole::ClasseStatique());
+  EXPECT_TRUE(SansErreur(d.TableLue(TXiElevesEcole::ClasseStatique())));
+  EXPECT_TRUE(SansErreur(d.TableLue(TXiElevesEcole::ClasseStatique())));
   EXPECT_EQ(table->AppelsTable, 1);  // once, after all its tables
 }
 

@@ -10,6 +10,7 @@
 
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "TablesEssai.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
 
@@ -82,7 +83,7 @@ class RouteCommit : public ::testing::Test {
   // The served base of rank 0, created on a new file and published.
   TBaseLycee* Servir() {
     auto* base = static_cast<TBaseLycee*>(liste->CreerNetBaseAuRang(0));
-    base->Creer(chemin);
+    EXPECT_TRUE(SansErreur(base->Creer(chemin)));
     base->EntrerEtat(ENB_Chargee);
     base->CreerNotifiantReseau(0);
     return base;

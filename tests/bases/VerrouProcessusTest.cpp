@@ -13,6 +13,7 @@
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "ProcessusEnfant.h"
+#include "ResultatsEssai.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
 
 namespace korvo::tests {
@@ -38,7 +39,7 @@ TEST(VerrouEntreProcessus, EnfantQuiTientLaBase) {
   close(inutile1);
   close(inutile2);
   TBaseCompteurs base;
-  base.LireFichier(chemin, GOF_LectureEcritureExclusive);
+  EXPECT_TRUE(SansErreur(base.LireFichier(chemin, GOF_LectureEcritureExclusive)));
   const char pret = 1;
   ASSERT_EQ(write(signal, &pret, 1), 1);
   close(signal);
@@ -53,7 +54,7 @@ TEST(VerrouEntreProcessus, SecondProcessusRefuse) {
   {
     TBaseCompteurs base;
     base.Un->Valeurs = {7};
-    base.Creer(chemin);
+    EXPECT_TRUE(SansErreur(base.Creer(chemin)));
   }
   int signal[2], attente[2];
   ASSERT_EQ(pipe(signal), 0);

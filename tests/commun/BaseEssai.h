@@ -25,7 +25,7 @@ class TNetCompteur : public TCustomNetDonnee {
     Valeurs.resize(static_cast<size_t>(n));
     for (int32_t& v : Valeurs) f->LireLongInt(v);
   }
-  TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  [[nodiscard]] TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
   std::vector<int32_t> Valeurs;
 };
 

@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/GestionAssertions.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
@@ -15,6 +16,8 @@
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
+
+KORVO_RS(ApplicationKorvo, ExecutionInterrompue, "Exécution de l'application interrompue");
 
 namespace fs = std::filesystem;
 using Genre = TServicesApplication::TypeGenreService;
@@ -75,7 +78,8 @@ void TApplicationKorvo::Run() {
     }
     Terminer();
   } catch (...) {
-    // Run never raises.
+    // Run never raises: whatever ended the application is journalled.
+    JournaliserExceptionCourante("Application", LireChaine(ApplicationKorvo_RS_ExecutionInterrompue));
   }
 }
 
@@ -153,7 +157,9 @@ void TApplicationKorvo::GererException(const std::exception* exception) {
     else if (exception)
       texte += std::string(" : ") + exception->what();
     plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, texte);
-  } catch (...) {
+  } catch (const std::exception&) {
+    // No memory left to compose the line: the bare notice goes to the system journal.
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, "Exception");
   }
 }
 

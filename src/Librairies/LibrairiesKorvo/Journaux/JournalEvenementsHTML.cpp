@@ -13,14 +13,20 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
 #include "platform/Dossiers.h"
 #include "platform/FichierPartage.h"
+#include "platform/JournalSysteme.h"
 
 extern char** environ;
 
 namespace korvo {
+
+KORVO_RS(JournalEvenementsHTML, DossierInconnu, "Journal HTML : dossier de l'application inconnu (%s)");
+KORVO_RS(JournalEvenementsHTML, EvenementNonEcrit, "Journal %s : événement non écrit (%s) : %s - %s - %s");
+KORVO_RS(JournalEvenementsHTML, AffichageImpossible, "Journal %s : affichage impossible (%s)");
 
 namespace fs = std::filesystem;
 
@@ -45,7 +51,9 @@ std::string RepertoireDefaut() {
   try {
     if (TRef<IInformationApplication> info = GetInformationApplication())
       return info->GetRepertoire(RacineDonneesCommunes, 4, 3);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                     Format(JournalEvenementsHTML_RS_DossierInconnu, {e.what()}));
   }
   return IncludeTrailingPathDelimiter(plateforme::DossierDonneesCommunes().string());
 }
@@ -185,7 +193,11 @@ void TJournalEvenementsHTML::EcrireEvenement(const std::string& ACategorie, cons
       Sauvegarder(processus, date, heure);
     }
     FFichier->EcrireALaFin(LigneEvenement(processus, nom, APriorite, AInfos, ADetail, date, heure));
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // The event is not lost: the system journal gets it with the reason.
+    plateforme::EcrireJournalSysteme(
+        plateforme::TNiveauJournalSysteme::Erreur,
+        Format(JournalEvenementsHTML_RS_EvenementNonEcrit, {FNom, e.what(), ACategorie, AInfos, ADetail}));
   }
 }
 
@@ -247,7 +259,9 @@ void TJournalEvenementsHTML::Afficher() {
       if (!FFichier->CopierVers(NomFichierAffichage())) return;
     }
     gOuvrirDocument.load()(NomFichierAffichage());
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                     Format(JournalEvenementsHTML_RS_AffichageImpossible, {FNom, e.what()}));
   }
 }
 

@@ -3,10 +3,15 @@
 #include <atomic>
 
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/JournalSysteme.h"
 #include "platform/RegistrePlateforme.h"
 #include "platform/SourceEvenementsSysteme.h"
 
 namespace korvo {
+
+KORVO_RS(JournalEvenementsWindows, SourceNonDeclaree, "Source d'événements %s non déclarée (%s)");
+KORVO_RS(JournalEvenementsWindows, MessageNonEcrit, "Événement %s non écrit (%s) : %s");
 
 namespace {
 
@@ -38,7 +43,9 @@ void TEventLogger::AjouterClesDeRegistre(const std::string& AFichierMessage) {
     if (plateforme::EcrireValeurRegistre(TRacineRegistre::Machine, cle, "EventMessageFile", fichier) ==
         plateforme::TResultatRegistre::Ok)
       plateforme::EcrireValeurRegistre(TRacineRegistre::Machine, cle, "TypesSupported", "7");
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                     Format(JournalEvenementsWindows_RS_SourceNonDeclaree, {FNomSource, e.what()}));
   }
 }
 
@@ -46,7 +53,10 @@ void TEventLogger::LogMessage(const std::string& AMessage, uint16_t AEventType, 
                               uint16_t /*ACategorie*/) {
   try {
     gRapporteur.load()(FNomSource, AEventType, AMessageID, AMessage);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(
+        plateforme::TNiveauJournalSysteme::Erreur,
+        Format(JournalEvenementsWindows_RS_MessageNonEcrit, {FNomSource, e.what(), AMessage}));
   }
 }
 
@@ -86,7 +96,10 @@ void TJournalEvenementsWindows::EcrireEvenement(const std::string& ACategorie, c
     if (!EstCategorieActive(ACategorie, ANiveau) || !InfosCategorie(ACategorie, nom, idMessages)) return;
     FLogger.LogMessage(ACategorie + "\r\n" + AInfos + "\r\n" + ADetail + "\r\n", TypeEvenementDePriorite(APriorite),
                        static_cast<uint32_t>(idMessages), 0);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(
+        plateforme::TNiveauJournalSysteme::Erreur,
+        Format(JournalEvenementsWindows_RS_MessageNonEcrit, {ACategorie, e.what(), AInfos + " - " + ADetail}));
   }
 }
 

@@ -7,8 +7,12 @@
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
+
+KORVO_RS(PersistanceParametresApplicatif, ModeleNonEnregistre, "Modèle des paramètres %s non enregistré");
 
 namespace fs = std::filesystem;
 
@@ -86,7 +90,9 @@ bool TPersistanceParametresApplicatif::EnregistrerParametres() {
   // The model follows the file; the file is saved whatever becomes of the model.
   try {
     if (FRecuperateur) FRecuperateur->EnregistrerModele(*FDocument);
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Application",
+                                 Format(PersistanceParametresApplicatif_RS_ModeleNonEnregistre, {FNomFichier}));
   }
   return true;
 }

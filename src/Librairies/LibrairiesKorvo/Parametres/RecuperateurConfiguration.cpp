@@ -6,8 +6,11 @@
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
+
+KORVO_RS(RecuperateurConfiguration, ModelesNonDeplaces, "Anciens modèles de configuration non déplacés");
 
 namespace fs = std::filesystem;
 
@@ -107,7 +110,8 @@ void TRecuperateurConfiguration::DeplacerAnciensModeles() {
       if (e && fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, e))
         fs::remove(it->path(), e);
     }
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Application", LireChaine(RecuperateurConfiguration_RS_ModelesNonDeplaces));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Reglages/EncodageSetOf.h"
 #include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
@@ -263,7 +264,8 @@ void TOptionsWrapper::ToFile() {
     std::error_code ec;
     std::filesystem::create_directories(fichier.parent_path(), ec);
     document.Sauver(fichier.string());
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Application", Format(OptionsWrapper_RS_OptionsNonEnregistrees, {NomClasse()}));
   }
 }
 
@@ -288,11 +290,14 @@ std::vector<std::string> TOptionsWrapper::FromFile() {
     if (!document || !document->Racine()) throw EXmlErreur("Options");
     TSauvegardeurXML::LireXML(*FValeurOptions, document->Racine());
     Valider();
-  } catch (...) {
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Application", Format(OptionsWrapper_RS_FichierOptionsRefuse, {fichier}),
+                                 TGraviteEchec::Avertissement);
     try {
       FValeurOptions = std::move(avant);
       Valider();
-    } catch (...) {
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Application", Format(OptionsWrapper_RS_OptionsNonRestaurees, {NomClasse()}));
     }
     TFile::Delete(fichier);
     return {};

@@ -19,6 +19,9 @@ KORVO_RS(OptionsWrapper, LireFichierRelease,
          "Voulez-vous lire le fichier xml (%s) d'options alors que le logiciel a été compilé en mode release\r\n"
          "et que le fichier xml ne contient pas forcément les options de production ?");
 KORVO_RS(OptionsWrapper, OptionsModifieesParFichier, "Options modifiées par le fichier %s");
+KORVO_RS(OptionsWrapper, OptionsNonEnregistrees, "Options %s non enregistrées");
+KORVO_RS(OptionsWrapper, FichierOptionsRefuse, "Fichier d'options %s refusé et supprimé");
+KORVO_RS(OptionsWrapper, OptionsNonRestaurees, "Options %s non restaurées");
 
 inline constexpr const char* SuffixeFichierOptions = "_POD";
 inline constexpr const char* ExtensionFichierOptions = ".xml";

@@ -88,7 +88,8 @@ std::vector<std::string> InitialiserOptionsDebugZK() {
     plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, infos + " : " + detail);
     if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
       journaux->EcrireEvenement("Application", LireChaine(I_JournalEvenements_RS_PrioriteWarning), infos, detail, 1);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, e.what());
   }
   return changements;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "platform/JournalSysteme.h"
 #include "platform/RegistrePlateforme.h"
 
 namespace korvo {
@@ -83,7 +84,9 @@ void TTraceSimple::FormatterEtTracer(std::string_view aFormat, std::initializer_
   if (FNiveauActivation < aNiveau) return;
   try {
     EcrireLigneTrace(Format(aFormat, aArgs));
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                     Format(Traces_RS_TraceNonEcrite, {FNomFichierTrace, e.what()}));
   }
 }
 
@@ -117,7 +120,9 @@ void TTraceSimple::EcrireLigneTrace(const std::string& aTrace) {
       reste -= static_cast<size_t>(n);
     }
     ::close(fd);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
+                                     Format(Traces_RS_TraceNonEcrite, {FNomFichierTrace, e.what()}));
   }
 }
 

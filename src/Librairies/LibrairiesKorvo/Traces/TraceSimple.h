@@ -13,6 +13,7 @@
 namespace korvo {
 
 KORVO_RS(Traces, TraceDesactivee, "Trace désactivée.");
+KORVO_RS(Traces, TraceNonEcrite, "Trace %s non écrite (%s)");
 KORVO_RS(Traces, TraceActivee, "Trace activée (%d).");
 
 // The registry key of the trace levels (current user's tree).

@@ -12,10 +12,13 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
 #include "Librairies/LibrairiesKorvo/Traces/Traceur.h"
 
 namespace korvo {
+
+KORVO_RS(ChangementDeLangue, MiseAJourImpossible, "Mise à jour des ressources depuis %s impossible");
 
 namespace {
 
@@ -184,7 +187,9 @@ bool TChangementDeLangue::ChargerModuleDeRessources(const std::string& AFichierR
   if (!chemin.empty()) {
     try {
       module.MettreAJourDepuis(chemin);
-    } catch (...) {
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Application", Format(ChangementDeLangue_RS_MiseAJourImpossible, {chemin}),
+                                   TGraviteEchec::Avertissement);
     }
   }
   const TypeHandleModule handle = module.Handle(false);

@@ -184,9 +184,8 @@ void InitialiserTraductions() {
   TSingletonDictionnaireTraductions::GetDictionnaire();
   try {
     ChargerModuleDeRessourcesParDefaut({}, nullptr);
-  } catch (const Exception& e) {
-    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, e.Message());
-  } catch (...) {
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, e.what());
   }
 }
 
