@@ -9,6 +9,7 @@
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "ResultatsEssai.h"
 #include "TablesEssai.h"
 #include "bases/CompresseurZip.h"
 
@@ -113,7 +114,7 @@ class ArchivageBase : public ::testing::Test {
     {
       TBaseCompteurs compteurs;
       compteurs.Un->Valeurs = {1, 2, 3};
-      compteurs.Creer(zek);
+      EXPECT_TRUE(SansErreur(compteurs.Creer(zek)));
     }
     for (const char* nom : {"a.sem", "a.bak", "ab.zek"}) Ecrire(fs::path(base) / nom, nom);
     Ecrire(fs::path(base) / "a.txt", "notes");
