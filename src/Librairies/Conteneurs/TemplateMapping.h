@@ -238,15 +238,22 @@ class TTemplateMapping {
     if (AIndice < 0 || AIndice >= NbAssocsIndexees) ErreurEtendue();
   }
   // Changes the key's value in place (through a removal and a new insertion with the reverse lookup, whose order
-  // depends on the value); an absent key gets a zero value changed the same way when ACreer.
+  // depends on the value); an absent key gets a zero value changed the same way when ACreer. A slot left by Clear
+  // keeps its former value's storage: emptied, it takes the new value without allocating.
   template <class F>
   void ModifierValeur(const K& ACle, F modifier, bool ACreer) {
     int32_t p;
     if (!ChercherCle(ACle, p)) {
       if (!ACreer) return;
-      V valeur{};
-      modifier(valeur);
-      Inserer(p, ACle, valeur);
+      const int32_t slot = NouvelEmplacement();
+      TAssoc& a = Privee(Assocs)[static_cast<size_t>(slot)];
+      a.Cle = ACle;
+      if constexpr (requires(V & v) { v.Clear(); })
+        a.Valeur.Clear();
+      else
+        a.Valeur = V{};
+      modifier(a.Valeur);
+      Indexer(p, slot);
     } else if (AvecLookupInverse) {
       V valeur = Slot(p).Valeur;
       modifier(valeur);
@@ -288,21 +295,27 @@ class TTemplateMapping {
     TTabIndex& t = Privee(index);
     std::move(t.begin() + pos + 1, t.begin() + NbAssocsIndexees, t.begin() + pos);
   }
-  void Inserer(int32_t APos, const K& ACle, const V& AValeur) {
-    int32_t slot;
-    if (NbAssocs > NbAssocsIndexees) {
-      slot = (*Trous)[static_cast<size_t>(NbAssocs - NbAssocsIndexees - 1)];
-    } else {
-      slot = NbAssocs;
-      TTabAssocs& a = Privee(Assocs);
-      if (static_cast<int32_t>(a.size()) <= slot) a.resize(a.size() + 10);
-      ++NbAssocs;
-    }
-    Privee(Assocs)[static_cast<size_t>(slot)] = TAssoc{ACle, AValeur};
-    const int32_t pv = AvecLookupInverse ? PositionValeur(ACle, AValeur) : 0;
+  // The slot of a new association: the last freed one, or a new one at the end.
+  int32_t NouvelEmplacement() {
+    if (NbAssocs > NbAssocsIndexees) return (*Trous)[static_cast<size_t>(NbAssocs - NbAssocsIndexees - 1)];
+    const int32_t slot = NbAssocs;
+    TTabAssocs& a = Privee(Assocs);
+    if (static_cast<int32_t>(a.size()) <= slot) a.resize(a.size() + 10);
+    ++NbAssocs;
+    return slot;
+  }
+  // Puts a slot holding its new association at key position APos (and at its place in the value order).
+  void Indexer(int32_t APos, int32_t slot) {
+    const TAssoc& a = (*Assocs)[static_cast<size_t>(slot)];
+    const int32_t pv = AvecLookupInverse ? PositionValeur(a.Cle, a.Valeur) : 0;
     Placer(IndexParCle, APos, slot);
     if (AvecLookupInverse) Placer(IndexParValeur, pv, slot);
     ++NbAssocsIndexees;
+  }
+  void Inserer(int32_t APos, const K& ACle, const V& AValeur) {
+    const int32_t slot = NouvelEmplacement();
+    Privee(Assocs)[static_cast<size_t>(slot)] = TAssoc{ACle, AValeur};
+    Indexer(APos, slot);
   }
 };
 

@@ -45,6 +45,20 @@ TEST(MappingsListesTest, OperationsDeListeSurLesValeurs) {
   EXPECT_EQ(m.Count(), 2);
 }
 
+TEST(MappingsListesTest, UnMappingVideParClearReutiliseLeStockageDesListes) {
+  TMappingCardinalListeCardinal m;
+  m.Init(false);
+  for (uint32_t i = 0; i < 12; ++i) m.AddTo(1, i);
+  EXPECT_EQ(m.ValueOfIndex(0, false).Capacite(), 12);
+  TMappingCardinalListeCardinal instantane = m;
+  m.Clear();
+  m.AddTo(5, 7u);
+  EXPECT_EQ(m.GetItems(5), (std::vector<uint32_t>{7}));
+  EXPECT_EQ(m.ValueOfIndex(0, false).Capacite(), 12);  // the former list's storage, emptied
+  EXPECT_EQ(instantane.GetItems(1).size(), 12u);       // a copy made before is left as it was
+  EXPECT_FALSE(m.HasKey(1));
+}
+
 TEST(MappingsListesTest, UneIterationOuUneCopieGardeLesListesDeSonDebut) {
   TMappingCardinalListeCardinal m;
   m.Init(false);
