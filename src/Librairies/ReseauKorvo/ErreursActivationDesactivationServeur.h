@@ -14,7 +14,8 @@ KORVO_RS(ErreursActivationDesactivationServeur, MiseEnServiceImpossible, "Mise e
 KORVO_RS(ErreursActivationDesactivationServeur, EcouteImpossible, "Impossible d'écouter sur le port TCP %s : %s");
 KORVO_RS(ErreursActivationDesactivationServeur, PortInvalide, "Le port TCP \"%s\" n'est pas valide");
 KORVO_RS(ErreursActivationDesactivationServeur, AdresseInvalide, "L'adresse d'écoute \"%s\" n'est pas valide");
-KORVO_RS(ErreursActivationDesactivationServeur, UdpIndisponible, "Le côté UDP du serveur n'est pas disponible");
+KORVO_RS(ErreursActivationDesactivationServeur, EcouteUdpImpossible, "Impossible d'écouter sur le port UDP %s : %s");
+KORVO_RS(ErreursActivationDesactivationServeur, PortUdpInvalide, "Le port UDP \"%s\" n'est pas valide");
 KORVO_RS(ErreursActivationDesactivationServeur, CertificatIndisponible,
          "Impossible de préparer le certificat du serveur : %s");
 

@@ -45,7 +45,7 @@ struct TEvenementChangementActivationTcp {
   TObjet* Emetteur;
   bool AActive;
 };
-// The UDP side went up or down.
+// The UDP side (a server's, or a seeker's search) went up or down.
 struct TEvenementChangementActivationUdp {
   TObjet* Emetteur;
   bool AActive;
@@ -69,6 +69,14 @@ struct TEvenementChangementsClientsConnectes {
   TObjet* Emetteur;
   TypeGenreChangementClientsConnectes AChangement;
   const std::vector<TypeInfosConnexion>& AInfosConnexions;
+};
+// The table of peers seen over UDP changed: on a server the seekers it answered, on a seeker the responders it
+// found (records with `Proto` UDP). Creation, modification (a responder's signal changed) and suppression (unseen
+// past the forgetting delay); initialisation and finalisation when the UDP side goes up and down.
+struct TEvenementChangementClientsPresents {
+  TObjet* Emetteur;
+  TypeGenreChangementClientsConnectes AChangement;
+  const std::vector<TypeClientIP>& AClients;
 };
 
 // ---- Client ----

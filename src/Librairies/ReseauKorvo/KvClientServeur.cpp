@@ -37,8 +37,19 @@ bool TKvClientServeur::EstActif() const { return FConnexionEnCours || (FLien && 
 
 void TKvClientServeur::Activer(TContexteActivation& contexte) {
   plateforme::VerifierThreadPrincipal("TKvClientServeur::Activer");
+  if (contexte.FProtocoles == 0) contexte.FProtocoles = kProtocoleTcp;
+  const bool rechercheLancee = (contexte.FProtocoles & kProtocoleUdp) && !FRecherche.EstActif();
+  if (contexte.FProtocoles & kProtocoleUdp) FRecherche.Activer();
+  try {
+    if (contexte.FProtocoles & kProtocoleTcp) ActiverTcp();
+  } catch (...) {
+    if (rechercheLancee) FRecherche.Desactiver();
+    throw;
+  }
+}
+
+void TKvClientServeur::ActiverTcp() {
   if (EstActif()) return;
-  contexte.FProtocoles = kProtocoleTcp;
   error_code erreur;
   const auto adresse = asio::ip::make_address(FParametres.Hote, erreur);
   const bool enClair = FParametres.EnClairSurBoucleLocale && !erreur && adresse.is_loopback();
@@ -212,7 +223,12 @@ bool TKvClientServeur::EnvoyerOctets(std::span<const uint8_t> octets) {
 
 void TKvClientServeur::Desactiver(TContexteDesactivation& contexte) {
   plateforme::VerifierThreadPrincipal("TKvClientServeur::Desactiver");
-  contexte.FProtocoles = kProtocoleTcp;
+  if (contexte.FProtocoles == 0) contexte.FProtocoles = kProtocoleUdp | kProtocoleTcp;
+  if (contexte.FProtocoles & kProtocoleUdp) FRecherche.Desactiver();
+  if (contexte.FProtocoles & kProtocoleTcp) DesactiverTcp();
+}
+
+void TKvClientServeur::DesactiverTcp() {
   if (FConnexionEnCours) {
     FConnexionEnCours = false;
     if (FImpl) FImpl->Proprietaire = nullptr;

@@ -1,7 +1,8 @@
-// TKvClientServeur: the client side of a TCP link to a server of the protocol. It connects, secures the link
-// with TLS 1.3 (pinned fingerprint or CA file; plain TCP only to a loopback address and only when its settings
-// allow it, never as a fallback), reads the server's PRESENTATION and COMMUNICATION_PRETE, keeps the link alive
-// with MAINTIEN after a silence, and reports what happens as events. Main thread only.
+// TKvClientServeur: the client side of a server of the protocol. Over TCP it connects, secures the link with
+// TLS 1.3 (pinned fingerprint or CA file; plain TCP only to a loopback address and only when its settings allow
+// it, never as a fallback), reads the server's PRESENTATION and COMMUNICATION_PRETE, keeps the link alive with
+// MAINTIEN after a silence. Over UDP it searches for servers (TRechercheUdp) and keeps those that answer as
+// peers. It reports what happens as events. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/LienTcp.h"
+#include "Librairies/ReseauKorvo/RechercheUdp.h"
 
 namespace korvo {
 
@@ -51,15 +53,23 @@ class TKvClientServeur : public TObjetInterfacable {
   ~TKvClientServeur() override;
 
   TParametresClientTcp& Parametres() { return FParametres; }
+  TParametresRechercheUdp& ParametresRecherche() { return FRecherche.Parametres(); }
   void SetSurEnregistrement(TSurEnregistrement rappel) { FSurEnregistrement = std::move(rappel); }
 
-  // Starts connecting (asynchronous: the events tell the outcome). Raises EErreurTls when the settings give no
-  // way to check the server (neither fingerprint nor CA file, and no plain loopback link allowed).
+  // Starts what the context's protocols ask (none: TCP): the search over UDP, and connecting over TCP
+  // (asynchronous: the events tell the outcome). Raises EErreurTls when the settings give no way to check the
+  // server (neither fingerprint nor CA file, and no plain loopback link allowed), EOSError when the search cannot
+  // start; a failure leaves stopped what this call started.
   void Activer(TContexteActivation& contexte);
-  // Closes the link; nothing when inactive.
+  // Stops what the context's protocols name (none: both); nothing for what is inactive.
   void Desactiver(TContexteDesactivation& contexte);
   // Whether the TCP link is open or opening.
   bool EstActif() const;
+  // Whether the search over UDP runs.
+  bool EstUdpActif() const { return FRecherche.EstActif(); }
+  // The servers found by the search.
+  std::vector<TypePairPresence> ServeursTrouves() const { return FRecherche.Pairs(); }
+  TRechercheUdp& Recherche() { return FRecherche; }
   // Whether COMMUNICATION_PRETE came.
   bool EstPret() const { return FPret; }
   // The connection identifier the server gave (0 before PRESENTATION).
@@ -75,6 +85,8 @@ class TKvClientServeur : public TObjetInterfacable {
 
  private:
   struct TImpl;
+  void ActiverTcp();
+  void DesactiverTcp();
   void SurConnecte(int descripteur);
   void SurEchecConnexion(int32_t code);
   bool SurTrame(std::span<const uint8_t> charge);
@@ -88,6 +100,7 @@ class TKvClientServeur : public TObjetInterfacable {
 
   TGestionnaireInvocateursMultiples FEvenements;
   TParametresClientTcp FParametres;
+  TRechercheUdp FRecherche{FEvenements, this};
   TSurEnregistrement FSurEnregistrement;
   std::shared_ptr<TImpl> FImpl;
   std::shared_ptr<TLienTcp> FLien;

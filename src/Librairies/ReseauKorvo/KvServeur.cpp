@@ -1,19 +1,31 @@
 #include "Librairies/ReseauKorvo/KvServeur.h"
 
 #include "Librairies/ReseauKorvo/ErreursActivationDesactivationServeur.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
-TKvServeur::TKvServeur(bool libererAZero) : TObjetInterfacable(libererAZero), FServeurTcp(FEvenements, this) {}
+TKvServeur::TKvServeur(bool libererAZero)
+    : TObjetInterfacable(libererAZero), FServeurTcp(FEvenements, this), FServeurUdp(FEvenements, this) {
+  FServeurUdp.SetPreparerSignal(
+      [this](const TypeDemandePresence&, TypeSignalPresence& signal) { return PreparerSignal(signal); });
+}
 
 TKvServeur::~TKvServeur() {
+  if (FServeurUdp.EstActif()) FServeurUdp.Desactiver();
   if (FServeurTcp.EstActif()) FServeurTcp.Desactiver(MDA_ArretFonctionServeur);
 }
 
 void TKvServeur::SetNomApplication(const std::string& nom) {
   FNomApplication = nom;
   FServeurTcp.Parametres().NomApplication = nom;
+  FServeurUdp.Parametres().NomApplication = nom;
+}
+
+void TKvServeur::SetNomsApplicationsCompatibles(std::vector<std::string> noms) {
+  FServeurUdp.Parametres().NomsCompatibles = noms;
+  FNomsCompatibles = std::move(noms);
 }
 
 void TKvServeur::SetPort(const std::string& port) {
@@ -30,10 +42,18 @@ void TKvServeur::Activer(TContexteActivation& contexte, bool force) {
   if (!force) GetEvenementQueryActivation()->Invoquer({this, contexte});
   try {
     GetEvenementChangementActivation()->Invoquer({this, ECA_Pre, true});
-    if (contexte.FProtocoles & kProtocoleUdp)
-      throw EErreurActivationDesactivationServeur(
-          LireChaine(ErreursActivationDesactivationServeur_RS_MiseEnServiceImpossible),
-          LireChaine(ErreursActivationDesactivationServeur_RS_UdpIndisponible), false);
+    if (contexte.FProtocoles & kProtocoleUdp) {
+      try {
+        FNomHote = GetNomDnsMachine();
+      } catch (const Exception&) {
+        FNomHote.clear();
+      }
+      // The host information's field holds 31 characters: a longer name goes without its domain.
+      FNomHoteCourt =
+          FNomHote.size() <= TypeChaineCourte31Ansi::Capacite ? FNomHote : FNomHote.substr(0, FNomHote.find('.'));
+      const std::string& portTcp = FPort.empty() ? FPortParDefaut : FPort;
+      FServeurUdp.Activer(FAdresseEcoute, FPortUdp.empty() ? portTcp : FPortUdp);
+    }
     if (contexte.FProtocoles & kProtocoleTcp)
       FServeurTcp.Activer(FAdresseEcoute, FPort.empty() ? FPortParDefaut : FPort);
     GetEvenementChangementActivation()->Invoquer({this, ECA_Post, true});
@@ -52,7 +72,37 @@ void TKvServeur::Desactiver(TContexteDesactivation& contexte, bool force) {
   GetEvenementChangementActivation()->Invoquer({this, ECA_Post, false});
 }
 
-void TKvServeur::DesactiverCotes(TypeModeDeconnexionApplicatif motif) { FServeurTcp.Desactiver(motif); }
+void TKvServeur::DesactiverCotes(TypeModeDeconnexionApplicatif motif) {
+  FServeurUdp.Desactiver();
+  FServeurTcp.Desactiver(motif);
+}
+
+uint16_t TKvServeur::PortTcpAnnonce() const {
+  if (FServeurTcp.EstActif()) return FServeurTcp.PortEcoute();
+  int32_t port = 0;
+  VerifierPortTcpUdp(FPort.empty() ? FPortParDefaut : FPort, TypeDefinitionProtocole::TCP, port);
+  return static_cast<uint16_t>(port);
+}
+
+bool TKvServeur::PreparerSignal(TypeSignalPresence& signal) {
+  const TParametresServeurTcp& parametres = FServeurTcp.Parametres();
+  signal.GenreRepondant = parametres.GenreApplication <= GP_ServiceWeb
+                              ? static_cast<TypeGenreProcess>(parametres.GenreApplication)
+                              : GP_Inconnu;
+  signal.PortTcp = PortTcpAnnonce();
+  if (signal.GenreRepondant == GP_Controleur) {
+    signal.VersionControleur = parametres.Version;
+    signal.NomControleur = FNomHote;
+    return true;
+  }
+  TypeEnvoiHostServeur& infos = signal.InfosHost;
+  if (FRenseignerInfosHost) FRenseignerInfosHost(infos);
+  if (infos.Host.FLongueur == 0) infos.Host = FNomHoteCourt;
+  infos.PortTCP = signal.PortTcp;
+  infos.IdentServeurDonnees = 0;
+  CompleterInfosHost(infos);
+  return true;
+}
 
 TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementQueryActivation>>> TKvServeur::GetEvenementQueryActivation() {
   return InvocateurEvenement<TEvenementQueryActivation>(FEvenements);
@@ -72,6 +122,14 @@ TKvServeur::GetEvenementChangementActivationTcp() {
 TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementsClientsConnectes>>>
 TKvServeur::GetEvenementChangementsClientsConnectes() {
   return InvocateurEvenement<TEvenementChangementsClientsConnectes>(FEvenements);
+}
+TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementActivationUdp>>>
+TKvServeur::GetEvenementChangementActivationUdp() {
+  return InvocateurEvenement<TEvenementChangementActivationUdp>(FEvenements);
+}
+TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementClientsPresents>>>
+TKvServeur::GetEvenementChangementClientsPresents() {
+  return InvocateurEvenement<TEvenementChangementClientsPresents>(FEvenements);
 }
 
 }  // namespace korvo

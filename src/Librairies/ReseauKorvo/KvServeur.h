@@ -1,7 +1,7 @@
-// TKvServeur: a server of the protocol. It owns its TCP side (TServeurTcp) and its event manager, holds the
-// settings that its owner applies, and puts itself in and out of service in the order its subscribers rely on:
-// query event (unless forced), ECA_Pre, UDP side then TCP side, ECA_Post; a failure deactivates again and
-// re-raises. Main thread only.
+// TKvServeur: a server of the protocol. It owns its TCP side (TServeurTcp), its UDP side (TServeurUdp: presence
+// requests answered by presence signals) and its event manager, holds the settings that its owner applies, and
+// puts itself in and out of service in the order its subscribers rely on: query event (unless forced), ECA_Pre,
+// UDP side then TCP side, ECA_Post; a failure deactivates again and re-raises. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/ServeurTcp.h"
+#include "Librairies/ReseauKorvo/ServeurUdp.h"
 
 namespace korvo {
 
@@ -23,6 +24,10 @@ class TKvServeur : public TObjetInterfacable {
   // record, an unused value. Asked by the order layer for every order.
   using TAutoriserOrdre =
       std::function<bool(uint32_t identConnexion, const std::string& nomClasse, uint32_t options, uint32_t inutilise)>;
+  // The host-information callback: fills what the server's owner knows of a signal's host information (file
+  // name, base version and identifier; the host name when it has its own). The server then sets PortTCP and
+  // IdentServeurDonnees itself.
+  using TRenseignerInfosHost = std::function<void(TypeEnvoiHostServeur& infos)>;
 
   explicit TKvServeur(bool libererAZero = false);
   ~TKvServeur() override;
@@ -31,6 +36,8 @@ class TKvServeur : public TObjetInterfacable {
   // The application name (TCP side, UDP side and server).
   void SetNomApplication(const std::string& nom);
   const std::string& GetNomApplication() const { return FNomApplication; }
+  // The kind of process this server is (TypeGenreProcess): a controller's signals carry its version and host
+  // name, the others' the host information.
   void SetGenreApplication(uint8_t genre) { FServeurTcp.Parametres().GenreApplication = genre; }
   void SetGenreProduit(uint8_t genre) { FServeurTcp.Parametres().GenreProduit = genre; }
   void SetVersion(const TypeNetVersion& version) { FServeurTcp.Parametres().Version = version; }
@@ -38,24 +45,30 @@ class TKvServeur : public TObjetInterfacable {
   void SetMaintienTcp(bool actif) { FServeurTcp.Parametres().MaintienSysteme = actif; }
   // With the UDP option on, every activation asks for the UDP side.
   void SetOptionUdp(bool actif) { FOptionUdp = actif; }
+  // The UDP port (text); empty: the TCP port's number.
+  void SetPortUdp(const std::string& port) { FPortUdp = port; }
+  const std::string& GetPortUdp() const { return FPortUdp; }
   bool GetOptionUdp() const { return FOptionUdp; }
   void SetOptionTcp(bool actif) { FOptionTcp = actif; }
   // The listening port (text); the first non-empty value is also remembered as the default port.
   void SetPort(const std::string& port);
   const std::string& GetPort() const { return FPort; }
   const std::string& GetPortParDefaut() const { return FPortParDefaut; }
-  void SetNomsApplicationsCompatibles(std::vector<std::string> noms) { FNomsCompatibles = std::move(noms); }
+  void SetNomsApplicationsCompatibles(std::vector<std::string> noms);
   const std::vector<std::string>& GetNomsApplicationsCompatibles() const { return FNomsCompatibles; }
   // Empty: every address.
   void SetAdresseEcoute(const std::string& adresse) { FAdresseEcoute = adresse; }
   const std::string& GetAdresseEcoute() const { return FAdresseEcoute; }
   void SetAutoriserOrdre(TAutoriserOrdre rappel) { FAutoriserOrdre = std::move(rappel); }
   const TAutoriserOrdre& GetAutoriserOrdre() const { return FAutoriserOrdre; }
+  void SetRenseignerInfosHost(TRenseignerInfosHost rappel) { FRenseignerInfosHost = std::move(rappel); }
+  // The presence limiter of the UDP side (not owned; null: the side's own).
+  void SetLimitationPresence(TClassLimitationDemandeDePresence* limitation) { FServeurUdp.SetLimitation(limitation); }
 
   // ---- Service ----
   // Whether the TCP or the UDP side is active.
   bool EstActif() const;
-  bool EstUdpActif() const { return false; }
+  bool EstUdpActif() const { return FServeurUdp.EstActif(); }
   // Raises what a subscriber raises, or EErreurActivationDesactivationServeur when a side cannot start.
   void Activer(TContexteActivation& contexte, bool force = false);
   void Desactiver(TContexteDesactivation& contexte, bool force = false);
@@ -68,20 +81,37 @@ class TKvServeur : public TObjetInterfacable {
   GetEvenementChangementActivationTcp();
   TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementsClientsConnectes>>>
   GetEvenementChangementsClientsConnectes();
+  TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementActivationUdp>>>
+  GetEvenementChangementActivationUdp();
+  TRef<IInvocateurMultiple<TGestionnaireEvenement<TEvenementChangementClientsPresents>>>
+  GetEvenementChangementClientsPresents();
 
   TServeurTcp& CoteTcp() { return FServeurTcp; }
+  TServeurUdp& CoteUdp() { return FServeurUdp; }
+
+ protected:
+  // Completes the host information after the callback (a data server sets its identifier).
+  virtual void CompleterInfosHost(TypeEnvoiHostServeur& infos) {}
 
  private:
   void DesactiverCotes(TypeModeDeconnexionApplicatif motif);
+  bool PreparerSignal(TypeSignalPresence& signal);
+  uint16_t PortTcpAnnonce() const;
 
   TGestionnaireInvocateursMultiples FEvenements;
   TServeurTcp FServeurTcp;
+  TServeurUdp FServeurUdp;
   std::string FNomApplication;
+  // The host name given in signals, read when the UDP side starts.
+  std::string FNomHote;
+  std::string FNomHoteCourt;
   std::string FPort;
+  std::string FPortUdp;
   std::string FPortParDefaut;
   std::string FAdresseEcoute;
   std::vector<std::string> FNomsCompatibles;
   TAutoriserOrdre FAutoriserOrdre;
+  TRenseignerInfosHost FRenseignerInfosHost;
   bool FOptionUdp = false;
   bool FOptionTcp = true;
 };

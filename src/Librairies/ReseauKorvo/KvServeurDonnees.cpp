@@ -2,7 +2,10 @@
 
 namespace korvo {
 
-TKvServeurDonnees::TKvServeurDonnees(bool libererAZero) : TKvServeur(libererAZero) { SetPort(kPortTcpParDefaut); }
+TKvServeurDonnees::TKvServeurDonnees(bool libererAZero) : TKvServeur(libererAZero) {
+  SetPort(kPortTcpParDefaut);
+  TKvServeur::SetPortUdp(kPortTcpParDefaut);
+}
 
 bool TKvServeurDonnees::UtilisateurEstConnecte(uint32_t identUtilisateur) {
   for (const TypeClientIP& client : CoteTcp().Clients())

@@ -1,5 +1,6 @@
 // TKvServeurDonnees: the data server's server object, the implementation of IServeur. Its TCP side listens on
-// "49500" unless told otherwise. Main thread only.
+// "49500" unless told otherwise, and so does its UDP side when its UDP option is on (the data server keeps it
+// off). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,7 @@ class TKvServeurDonnees : public TKvServeur, public virtual IServeur {
     return TKvServeur::GetGestionnaireEvenements();
   }
   std::vector<TypeClientIP> ClientsTcp() override { return CoteTcp().Clients(); }
-  std::vector<TypeClientIP> ClientsUdp() override { return {}; }
+  std::vector<TypeClientIP> ClientsUdp() override { return CoteUdp().Clients(); }
   bool LireClient(uint32_t identConnexion, TypeClientIP& client) override {
     return CoteTcp().LireClient(identConnexion, client);
   }
@@ -42,8 +43,8 @@ class TKvServeurDonnees : public TKvServeur, public virtual IServeur {
   }
   std::string GetPortTcp() override { return GetPort().empty() ? GetPortParDefaut() : GetPort(); }
   void SetPortTcp(const std::string& port) override { SetPort(port); }
-  std::string GetPortUdp() override { return FPortUdp; }
-  void SetPortUdp(const std::string& port) override { FPortUdp = port; }
+  std::string GetPortUdp() override { return TKvServeur::GetPortUdp(); }
+  void SetPortUdp(const std::string& port) override { TKvServeur::SetPortUdp(port); }
   std::string GetAdresseEcoute() override { return TKvServeur::GetAdresseEcoute(); }
   void SetAdresseEcoute(const std::string& adresse) override { TKvServeur::SetAdresseEcoute(adresse); }
   void ReinitialiserParametresPublication() override;
@@ -54,10 +55,12 @@ class TKvServeurDonnees : public TKvServeur, public virtual IServeur {
   }
   void SignalerDemandeBase(uint32_t identConnexion, uint8_t genre, const std::string& nomBase) override;
 
+ protected:
+  void CompleterInfosHost(TypeEnvoiHostServeur& infos) override { infos.IdentServeurDonnees = FIdentServeurDonnees; }
+
  private:
   TSurDemandeBase FSurDemandeBase;
   std::function<void()> FEffacerBlackList;
-  std::string FPortUdp = kPortTcpParDefaut;
   uint32_t FIdentServeurDonnees = 0;
 };
 

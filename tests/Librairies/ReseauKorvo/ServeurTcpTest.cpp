@@ -264,9 +264,28 @@ TEST(KvServeur, OrdreDeLActivation) {
   serveur->ReinitialiserParametresPublication();
   EXPECT_EQ(serveur->GetPortTcp(), "49500");
   EXPECT_EQ(serveur->GetAdresseEcoute(), "");
-  // The UDP option exists, off; asked for, it fails clearly.
+  // With the UDP option the UDP side comes up before the TCP side and goes down with it.
+  Ecouter<TEvenementChangementActivationUdp>(g, &trace, [&](const TEvenementChangementActivationUdp& e) {
+    trace.push_back(e.AActive ? "udp actif" : "udp inactif");
+  });
   serveur->SetOptionUdp(true);
+  serveur->SetPortTcp("0");
+  serveur->SetPortUdp("0");
+  trace.clear();
+  serveur->Activer(contexte);
+  EXPECT_EQ(contexte.FProtocoles, kProtocoleUdp | kProtocoleTcp);
+  EXPECT_TRUE(serveur->EstUdpActif());
+  serveur->Desactiver(arret);
+  EXPECT_FALSE(serveur->EstActif());
+  EXPECT_EQ(trace, (std::vector<std::string>{"query", "pre actif", "udp actif", "tcp actif", "post actif",
+                                             "pre inactif", "udp inactif", "tcp inactif", "post inactif"}));
+  // A TCP failure takes the UDP side down again.
+  trace.clear();
+  serveur->SetPortTcp(std::to_string(occupe.Port()));
   EXPECT_THROW(serveur->Activer(contexte), EErreurActivationDesactivationServeur);
+  EXPECT_FALSE(serveur->EstUdpActif());
+  EXPECT_EQ(trace, (std::vector<std::string>{"query", "pre actif", "udp actif", "pre inactif", "udp inactif",
+                                             "post inactif"}));
 }
 
 TEST(ServeurTcp, DeuxCentsClientsCentTramesChacun) {
