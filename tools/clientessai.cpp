@@ -2,6 +2,11 @@
 // PRESENTATION, then sends MAINTIEN or a raw frame read from a file and prints what comes back.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--maintien | --trame <fichier>]
 //               [--attente <ms>]
+// Or searches over UDP for the servers that answer presence requests, and prints each answer:
+//   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
+//               [--attente <ms>]
+#include <arpa/inet.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,8 +14,10 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 
 using namespace korvo;
@@ -20,8 +27,69 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
-               "[--maintien | --trame <fichier>] [--attente <ms>]\n");
+               "[--maintien | --trame <fichier>] [--attente <ms>]\n"
+               "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
+               "[--application <nom>] [--attente <ms>]\n");
   return 2;
+}
+
+std::string TexteVersion(const TypeNetVersion& v) {
+  return Format("\"%s\" %d.%d.%d.%d",
+                {v.NomApplication.Texte(), v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease});
+}
+
+void AfficherPair(const char* quoi, const TypePairPresence& pair) {
+  const TypeClientIP& c = pair.Client;
+  const TypeSignalPresence& s = pair.Signal;
+  const std::string source = TIPEndPoint(ntohl(c.Adresse.IPv4), ntohs(c.Adresse.Port)).Texte();
+  if (s.GenreRepondant == GP_Controleur) {
+    std::printf("%s contrôleur %s tcp=%u nom=\"%s\" version=%s\n", quoi, source.c_str(), s.PortTcp,
+                s.NomControleur.Texte().c_str(), TexteVersion(s.VersionControleur).c_str());
+  } else {
+    const TypeEnvoiHostServeur& h = s.InfosHost;
+    std::printf("%s serveur %s genre=%u tcp=%u hote=\"%s\" fichier=\"%s\" base=\"%s\" version=%s serveur-donnees=%u\n",
+                quoi, source.c_str(), s.GenreRepondant, h.PortTCP, h.Host.Texte().c_str(), h.NomFichier.Texte().c_str(),
+                h.IdentifiantBase.Texte().c_str(), TexteVersion(h.VersionBase).c_str(), h.IdentServeurDonnees);
+  }
+  std::fflush(stdout);
+}
+
+// Searches until the wait passes, printing every server found, changed or lost.
+int Rechercher(const TParametresRechercheUdp& parametres, int attenteMs) {
+  TProprio<TKvClientServeur> client(Creer<TKvClientServeur>());
+  client->ParametresRecherche() = parametres;
+  InvocateurEvenement<TEvenementChangementClientsPresents>(client->GetGestionnaireEvenements())
+      ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementClientsPresents>>(
+          &client, [&](const TEvenementChangementClientsPresents& e) {
+            for (const TypeClientIP& c : e.AClients) {
+              if (e.AChangement == GCCC_Suppression) {
+                std::printf("perdu %s\n", TIPEndPoint(ntohl(c.Adresse.IPv4), ntohs(c.Adresse.Port)).Texte().c_str());
+                continue;
+              }
+              for (const TypePairPresence& pair : client->ServeursTrouves())
+                if (pair.Client.Adresse.IPv4 == c.Adresse.IPv4 && pair.Client.Adresse.Port == c.Adresse.Port)
+                  AfficherPair(e.AChangement == GCCC_Creation ? "trouvé" : "modifié", pair);
+            }
+          }));
+  try {
+    TContexteActivation contexte(kProtocoleUdp, false, false);
+    client->Activer(contexte);
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "%s\n", e.Message().c_str());
+    return 1;
+  }
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
+  const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(20), [] {});
+  while (std::chrono::steady_clock::now() < limite) boucle.AttendreUnMessage();
+  boucle.AnnulerMinuterie(tic);
+  const TStatistiquesRechercheUdp& st = client->Recherche().Statistiques();
+  std::printf(
+      "%zu serveur(s) ; %llu demande(s), %llu réponse(s) reçue(s), %llu invalide(s), %llu nonce(s) inconnu(s)\n",
+      client->ServeursTrouves().size(), static_cast<unsigned long long>(st.Demandes),
+      static_cast<unsigned long long>(st.Recus), static_cast<unsigned long long>(st.Invalides),
+      static_cast<unsigned long long>(st.NonceInconnu));
+  return client->ServeursTrouves().empty() ? 1 : 0;
 }
 
 template <class E, class F>
@@ -34,8 +102,10 @@ void Ecouter(TKvClientServeur& client, F fonction) {
 
 int main(int argc, char** argv) {
   std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame;
-  bool maintien = false;
+  bool maintien = false, recherche = false;
   int attenteMs = 2000;
+  TParametresRechercheUdp parametresRecherche;
+  parametresRecherche.NomApplication = "ZK";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -51,8 +121,24 @@ int main(int argc, char** argv) {
       maintien = true;
     else if (a == "--attente")
       attenteMs = std::atoi(valeur().c_str());
+    else if (a == "--recherche")
+      recherche = true;
+    else if (a == "--adresse")
+      parametresRecherche.Adresses.push_back(valeur());
+    else if (a == "--port-udp")
+      parametresRecherche.Port = valeur();
+    else if (a == "--sans-diffusion")
+      parametresRecherche.Diffusion = false;
+    else if (a == "--application")
+      parametresRecherche.NomApplication = valeur();
     else
       return Usage();
+  }
+  if (recherche) {
+    InitialiserFondation();
+    const int code = Rechercher(parametresRecherche, attenteMs);
+    FinaliserFondation();
+    return code;
   }
   if (empreinte.empty()) return Usage();
   InitialiserFondation();

@@ -1,0 +1,1 @@
+korvo_fuzz(datagrammes korvo_reseau)
