@@ -117,6 +117,7 @@ void TServeurUdp::Desactiver() {
   FImpl.reset();
   std::vector<TypeClientIP> clients = Clients();
   FClients.clear();
+  FOrdre.clear();
   Signaler(GCCC_Finalisation, clients);
   InvocateurEvenement<TEvenementChangementActivationUdp>(FEvenements)->Invoquer({FEmetteur, false});
 }
@@ -202,18 +203,18 @@ void TServeurUdp::Noter(const TypeDemandePresence& demande, uint32_t source, uin
   const auto maintenant = TClassLimitationDemandeDePresence::THorloge::now();
   const uint64_t cle = Cle(source, port);
   if (auto it = FClients.find(cle); it != FClients.end()) {
-    it->second.DerniereVue = maintenant;
+    it->second->DerniereVue = maintenant;
+    FOrdre.splice(FOrdre.end(), FOrdre, it->second);
     return;
   }
   std::vector<TypeClientIP> partis;
-  if (!FClients.empty() && FClients.size() >= FParametres.NombreMaxClients) {
-    auto ancien = std::min_element(FClients.begin(), FClients.end(), [](const auto& a, const auto& b) {
-      return a.second.DerniereVue < b.second.DerniereVue;
-    });
-    partis.push_back(ancien->second.Client);
-    FClients.erase(ancien);
+  if (!FOrdre.empty() && FOrdre.size() >= FParametres.NombreMaxClients) {
+    partis.push_back(std::move(FOrdre.front().Client));
+    FClients.erase(FOrdre.front().Cle);
+    FOrdre.pop_front();
   }
-  TClientPresent present;
+  TClientPresent& present = FOrdre.emplace_back();
+  present.Cle = cle;
   present.DerniereVue = maintenant;
   TypeClientIP& client = present.Client;
   client.Adresse.IPv4 = htonl(source);
@@ -223,8 +224,8 @@ void TServeurUdp::Noter(const TypeDemandePresence& demande, uint32_t source, uin
   client.GenreClient = demande.GenreDemandeur;
   client.StrIdentiteClient = demande.NomApplication.Texte();
   client.HeureConnexion = Maintenant();
+  FClients.emplace(cle, std::prev(FOrdre.end()));
   const std::vector<TypeClientIP> nouveaux{client};
-  FClients.emplace(cle, std::move(present));
   if (!partis.empty()) Signaler(GCCC_Suppression, partis);
   if (FActif) Signaler(GCCC_Creation, nouveaux);
 }
@@ -232,24 +233,20 @@ void TServeurUdp::Noter(const TypeDemandePresence& demande, uint32_t source, uin
 void TServeurUdp::Surveiller() {
   const auto limite = TClassLimitationDemandeDePresence::THorloge::now() - FParametres.DelaiOubli;
   std::vector<TypeClientIP> partis;
-  for (auto it = FClients.begin(); it != FClients.end();) {
-    if (it->second.DerniereVue < limite) {
-      partis.push_back(it->second.Client);
-      it = FClients.erase(it);
-    } else {
-      ++it;
-    }
+  while (!FOrdre.empty() && FOrdre.front().DerniereVue < limite) {
+    partis.push_back(std::move(FOrdre.front().Client));
+    FClients.erase(FOrdre.front().Cle);
+    FOrdre.pop_front();
   }
   if (!partis.empty()) Signaler(GCCC_Suppression, partis);
 }
 
 std::vector<TypeClientIP> TServeurUdp::Clients() const {
   std::vector<TypeClientIP> clients;
-  clients.reserve(FClients.size());
-  for (const auto& [cle, present] : FClients) clients.push_back(present.Client);
+  clients.reserve(FOrdre.size());
+  for (const TClientPresent& present : FOrdre) clients.push_back(present.Client);
   return clients;
 }
-
 void TServeurUdp::Signaler(TypeGenreChangementClientsConnectes changement, const std::vector<TypeClientIP>& clients) {
   InvocateurEvenement<TEvenementChangementClientsPresents>(FEvenements)->Invoquer({FEmetteur, changement, clients});
 }

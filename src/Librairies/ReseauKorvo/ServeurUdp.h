@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <span>
 #include <string>
@@ -88,6 +89,7 @@ class TServeurUdp {
  private:
   struct TImpl;
   struct TClientPresent {
+    uint64_t Cle = 0;
     TypeClientIP Client;
     TClassLimitationDemandeDePresence::THorloge::time_point DerniereVue;
   };
@@ -107,7 +109,9 @@ class TServeurUdp {
   std::shared_ptr<TImpl> FImpl;
   // The accepted names in their stored form, made at activation.
   std::vector<TypeChaineCourte255Ansi> FNomsAcceptes;
-  std::unordered_map<uint64_t, TClientPresent> FClients;
+  // The seekers, the one seen longest ago first, and where each is in that list.
+  std::list<TClientPresent> FOrdre;
+  std::unordered_map<uint64_t, std::list<TClientPresent>::iterator> FClients;
   TStatistiquesServeurUdp FStatistiques;
   bool FActif = false;
   uint16_t FPortEcoute = 0;

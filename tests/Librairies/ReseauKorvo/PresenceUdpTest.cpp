@@ -213,6 +213,24 @@ TEST(PresenceUdp, CeQuiNObtientAucuneReponse) {
   EXPECT_EQ(serveur.Serveur->ClientsUdp().size(), 1u);
 }
 
+TEST(PresenceUdp, LaTableDesChercheursGardeLesPlusRecents) {
+  TServeurPresence serveur;
+  serveur.Serveur->CoteUdp().Parametres().NombreMaxClients = 2;
+  TSocketUdpEssai a, b, c;
+  const std::vector<uint8_t> demande = Demande("ZK");
+  for (TSocketUdpEssai* s : {&a, &b, &a, &c}) ASSERT_TRUE(serveur.Echanger(*s, demande).has_value());
+  // b, seen longest ago, left for c.
+  std::vector<uint16_t> ports;
+  for (const TypeClientIP& client : serveur.Serveur->ClientsUdp()) ports.push_back(ntohs(client.Adresse.Port));
+  std::sort(ports.begin(), ports.end());
+  std::vector<uint16_t> attendus{a.Port(), c.Port()};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(ports, attendus);
+  EXPECT_EQ(serveur.Changements,
+            (std::vector<TypeGenreChangementClientsConnectes>{GCCC_Initialisation, GCCC_Creation, GCCC_Creation,
+                                                              GCCC_Suppression, GCCC_Creation}));
+}
+
 TEST(PresenceUdp, LeChercheurNeCroitQueSesPropresNonces) {
   TSocketUdpEssai faux;
   TChercheur chercheur(faux.Port());

@@ -1,0 +1,1 @@
+korvo_bench(presence korvo_reseau)
