@@ -25,10 +25,31 @@
 #include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Site.h"
+#include "serialisation/InfoChamp.h"
 #include "tables/ExceptionsClientServeur.h"
+#include "tables/XiClientServeur.h"
 
 namespace korvo::tests {
 namespace {
+
+// A table built the way the planning tables are, with an index newest first.
+struct TypeEvenementEssai {
+  uint32_t Ident = 0;
+  TDateTime Date;
+  std::string Libelle;
+  friend bool operator==(const TypeEvenementEssai&, const TypeEvenementEssai&) = default;
+};
+BOOST_DESCRIBE_STRUCT(TypeEvenementEssai, (), (Ident, Date, Libelle))
+
+class TXiEvenementEssai : public TXiClientServeur<TypeEvenementEssai> {
+  KORVO_CLASSE(TXiEvenementEssai, TXiClientServeur<TypeEvenementEssai>)
+ public:
+  void ApresConstruction() override {
+    TXiClientServeur<TypeEvenementEssai>::ApresConstruction();
+    IndexDate = dynamic_cast<TIndexComparaison<TypeEvenementEssai>*>(CreerIndex({"!Date"}, false));
+  }
+  TIndexComparaison<TypeEvenementEssai>* IndexDate = nullptr;
+};
 
 TypeEleve Eleve(const std::string& nom, const std::string& prenom, TDateTime naissance) {
   TypeEleve e;
@@ -209,6 +230,46 @@ TEST(ComportementTables, LignesParDefautEtArticlesProteges) {
   EXPECT_FALSE(base->XiSMSType->EstModifiable(sms));
   EXPECT_FALSE(base->XiSMSType->EstSupprimable(sms));
   EXPECT_EQ(base->XiSMSType->TrouverParGenreLibelleEtCategorie(0, "Retard", 0), sms);
+}
+
+TEST(ComportementTables, LectureDArticlesAbsentsEtIndexDecroissant) {
+  TBaseZKEssai base;
+  const uint32_t lyon = base->XiLieu->CreerArticle(TypeLieu{0, 0, "Lyon"});
+  TypeLieu lu{5, 6, "reste"};
+  EXPECT_FALSE(base->XiLieu->LireArticle(0, lu));
+  EXPECT_EQ(lu, TypeLieu{});
+  base->XiLieu->Supprimer(lyon);
+  lu = TypeLieu{5, 6, "reste"};
+  EXPECT_FALSE(base->XiLieu->LireArticle(lyon, lu));
+  EXPECT_EQ(lu, TypeLieu{});
+  EXPECT_THROW(base->XiLieu->LireArticleExistant(lyon, lu), EExceptionArticleInexistant);
+  EXPECT_THROW(base->XiLieu->ArticleExistant(lyon), EExceptionArticleInexistant);
+  TXiLieu::TArticle* article = nullptr;
+  EXPECT_FALSE(base->XiLieu->TrouverArticle(lyon, article));
+  EXPECT_TRUE(TXiLieu::EstNul(article));
+
+  TProprio<TXiEvenementEssai> evenements{Creer<TXiEvenementEssai>()};
+  const uint32_t ancien = evenements->CreerArticle(TypeEvenementEssai{0, EncoderDate(2024, 1, 5), "a"});
+  const uint32_t recent = evenements->CreerArticle(TypeEvenementEssai{0, EncoderDate(2025, 3, 1), "b"});
+  const uint32_t milieu = evenements->CreerArticle(TypeEvenementEssai{0, EncoderDate(2024, 6, 9), "c"});
+  std::vector<uint32_t> ordre;
+  for (TypeParcoursXi<TypeEvenementEssai> p = evenements->IndexDate->ParcourirTout(); p.ParcoursSuivant();)
+    ordre.push_back(p.Numero);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{recent, milieu, ancien}));
+  // The articles of one date, by its key.
+  TypeEvenementEssai cle;
+  cle.Date = EncoderDate(2024, 6, 9);
+  EXPECT_EQ(evenements->IndexDate->LirePremier(cle), milieu);
+  EXPECT_EQ(cle.Libelle, "c");
+
+  // An index over a field the record does not have.
+  try {
+    evenements->CreerIndex({"Heure"}, false);
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Erreur lors de la création de l'index : Champ \"Heure\" inexistant ou infos RTTI non renseignées ! : ");
+  }
 }
 
 TEST(ComportementTables, FormatsDesMemos) {

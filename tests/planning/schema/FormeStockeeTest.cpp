@@ -1,5 +1,5 @@
-// Every article of the 24 tables has a stored form: filled with values in every field, written field by field,
-// read back equal, and loaded as it stands (identifier kept) into the table of a fresh base.
+// A planning base written as its stored form would be (each table's articles field by field, each parameter block
+// in its element form) and read into a fresh base compares equal: numbers, identifiers, fields, parameters.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +11,11 @@
 
 #include "BaseZKEssai.h"
 #include "bases/SerialisationEnregistrement.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_ImportSQL.h"
+#include "planning/schema/ParametresZK_IndispoParDefaut.h"
+#include "planning/schema/ParametresZK_LibelleHeure.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -36,6 +41,7 @@
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
 #include "serialisation/BinaryFormatter.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo::tests {
 namespace {
@@ -76,70 +82,126 @@ void Remplir(V& v, int32_t& n) {
   }
 }
 
-template <class R>
-R LireForme(R ecrit) {
-  TMemoryStream flux;
-  {
-    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-    PlanEnregistrement<R>().Executer(mSerialise, &ecrit, &f);
-  }
-  flux.SetPosition(0);
-  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-  R lu{};
-  PlanEnregistrement<R>().Executer(mDeserialise, &lu, &f);
-  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
-  return lu;
+// Calls f(table of a, same table of b) for each of the 24 tables.
+template <class F>
+void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
+  f(a.XiCivilite, b.XiCivilite);
+  f(a.XiCopieUtilisateur, b.XiCopieUtilisateur);
+  f(a.XiCalendrier, b.XiCalendrier);
+  f(a.XiCoutHoraire, b.XiCoutHoraire);
+  f(a.XiEntete, b.XiEntete);
+  f(a.XiFichierExterne, b.XiFichierExterne);
+  f(a.XiSorelo, b.XiSorelo);
+  f(a.XiMatiere, b.XiMatiere);
+  f(a.XiMemoCours, b.XiMemoCours);
+  f(a.XiModaliteAdmission, b.XiModaliteAdmission);
+  f(a.XiPays, b.XiPays);
+  f(a.XiLieu, b.XiLieu);
+  f(a.XiPonderation, b.XiPonderation);
+  f(a.XiProvince, b.XiProvince);
+  f(a.XiEleve, b.XiEleve);
+  f(a.XiRegroupementCours, b.XiRegroupementCours);
+  f(a.XiSignature, b.XiSignature);
+  f(a.XiMaquetteBulletin, b.XiMaquetteBulletin);
+  f(a.XiMaquetteReleve, b.XiMaquetteReleve);
+  f(a.XiSite, b.XiSite);
+  f(a.XiLettreType, b.XiLettreType);
+  f(a.XiSMSType, b.XiSMSType);
+  f(a.XiMotifAbsence, b.XiMotifAbsence);
+  f(a.XiAbsenceEleve, b.XiAbsenceEleve);
 }
 
 template <class X>
-void AllerRetour(X* source, X* cible) {
-  using R = decltype(typename X::TArticle{}.Contenu);
-  SCOPED_TRACE(source->NomTable());
-  R r;
-  int32_t n = 0;
-  Remplir(r, n);
-  r.Ident = 41;
-  const R lu = LireForme(r);
-  EXPECT_TRUE(lu == r);
-  // Loading keeps the identifier; the next creation goes past it.
-  const uint32_t numero = cible->CreerArticleLocal(lu);
-  ASSERT_NE(numero, 0u);
-  cible->SetDernierIdent(41);
-  EXPECT_EQ(cible->NumeroDIdent(41), numero);
-  R relu;
-  cible->LireArticleExistant(numero, relu);
-  EXPECT_TRUE(relu == r);
-  EXPECT_GT(n, 1);
-  (void)source;
+using RecordDe = decltype(typename X::TArticle{}.Contenu);
+
+// A table: its last identifier, its article count, then each article in number order, field by field.
+template <class X>
+void EcrireTable(X* table, TBinaryFormatter& f) {
+  f.EcrireCardinal(table->DernierIdent());
+  f.EcrireCardinal(table->Nombre());
+  for (TypeParcoursXi<RecordDe<X>> p = table->ParcourirTout(); p.ParcoursSuivant();) {
+    RecordDe<X> r = p.Article->Contenu;
+    PlanEnregistrement<RecordDe<X>>().Executer(mSerialise, &r, &f);
+  }
 }
 
-TEST(FormeStockee, ChaqueTableAllerRetour) {
-  TBaseZKEssai source, cible;
-  AllerRetour(source->XiCivilite, cible->XiCivilite);
-  AllerRetour(source->XiCopieUtilisateur, cible->XiCopieUtilisateur);
-  AllerRetour(source->XiCalendrier, cible->XiCalendrier);
-  AllerRetour(source->XiCoutHoraire, cible->XiCoutHoraire);
-  AllerRetour(source->XiEntete, cible->XiEntete);
-  AllerRetour(source->XiFichierExterne, cible->XiFichierExterne);
-  AllerRetour(source->XiSorelo, cible->XiSorelo);
-  AllerRetour(source->XiMatiere, cible->XiMatiere);
-  AllerRetour(source->XiMemoCours, cible->XiMemoCours);
-  AllerRetour(source->XiModaliteAdmission, cible->XiModaliteAdmission);
-  AllerRetour(source->XiPays, cible->XiPays);
-  AllerRetour(source->XiLieu, cible->XiLieu);
-  AllerRetour(source->XiPonderation, cible->XiPonderation);
-  AllerRetour(source->XiProvince, cible->XiProvince);
-  AllerRetour(source->XiEleve, cible->XiEleve);
-  AllerRetour(source->XiRegroupementCours, cible->XiRegroupementCours);
-  AllerRetour(source->XiSignature, cible->XiSignature);
-  AllerRetour(source->XiMaquetteBulletin, cible->XiMaquetteBulletin);
-  AllerRetour(source->XiMaquetteReleve, cible->XiMaquetteReleve);
-  AllerRetour(source->XiSite, cible->XiSite);
-  AllerRetour(source->XiLettreType, cible->XiLettreType);
-  AllerRetour(source->XiSMSType, cible->XiSMSType);
-  AllerRetour(source->XiMotifAbsence, cible->XiMotifAbsence);
-  AllerRetour(source->XiAbsenceEleve, cible->XiAbsenceEleve);
-  for (int32_t i = 0; i < cible->NombreTables(); ++i) EXPECT_EQ(cible->GetTableFromIndex(i)->Xi().Nombre(), 1u);
+template <class X>
+void LireTable(X* table, TBinaryFormatter& f) {
+  uint32_t dernier = 0, nombre = 0;
+  f.LireCardinal(dernier);
+  f.LireCardinal(nombre);
+  for (uint32_t i = 0; i < nombre; ++i) {
+    RecordDe<X> r{};
+    PlanEnregistrement<RecordDe<X>>().Executer(mDeserialise, &r, &f);
+    ASSERT_NE(table->CreerArticleLocal(r), 0u);
+  }
+  table->SetDernierIdent(dernier);
+}
+
+// The element form of a parameter block, as bytes.
+std::vector<uint8_t> FormeParametres(TParametresBase* p) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+    p->SerialiserElements(&f, TFSElements::Format());
+  }
+  return flux.Bytes();
+}
+
+TEST(FormeStockee, UneBaseAllerRetour) {
+  TBaseZKEssai source, copie;
+  // Three articles per table, every field filled with its own value, the identifiers 40 to 42.
+  int32_t n = 0;
+  PourChaqueTable(*source.Base, *copie.Base, [&](auto* table, auto*) {
+    for (uint32_t j = 0; j < 3; ++j) {
+      RecordDe<std::remove_pointer_t<decltype(table)>> r;
+      Remplir(r, n);
+      r.Ident = 40 + j;
+      ASSERT_NE(table->CreerArticleLocal(r), 0u) << table->NomTable();
+    }
+    table->SetDernierIdent(42);
+  });
+  source->ParametresConfiguration->SetNomEtablissementSPR("Lycée Voltaire");
+  source->ParametresTemps->SetJoursOuvres(0x3E);
+  source->ParametresTemps->SetDomaineVerrouillage(TypeDomaine::Intervalle(2, 9));
+  source->ParametresIndispoParDefaut->SetVoeuParDefautProfesseur({3, 4});
+  source->ParametresLibelleHeure->SetHoraire(H_Debut, 7, "11h45");
+  source->ParametresImportSQL->SetNomFormat(tiaCours, "Cours.xml");
+
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+    PourChaqueTable(*source.Base, *copie.Base, [&](auto* table, auto*) { EcrireTable(table, f); });
+    for (int32_t i = 0; i < source->NombreParametres(); ++i)
+      source->GetParametresBaseFromIndex(i)->SerialiserElements(&f, TFSElements::Format());
+  }
+  flux.SetPosition(0);
+  {
+    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+    PourChaqueTable(*source.Base, *copie.Base, [&](auto*, auto* table) { LireTable(table, f); });
+    for (int32_t i = 0; i < copie->NombreParametres(); ++i)
+      copie->GetParametresBaseFromIndex(i)->DeserialiserElements(&f, TFSElements::Format());
+  }
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+
+  PourChaqueTable(*source.Base, *copie.Base, [&](auto* de, auto* vers) {
+    SCOPED_TRACE(de->NomTable());
+    EXPECT_EQ(vers->DernierIdent(), 42u);
+    ASSERT_EQ(vers->Numeros().Items(), de->Numeros().Items());
+    for (uint32_t numero : de->Numeros().Items()) {
+      EXPECT_EQ(vers->IdentDeNumero(numero), de->IdentDeNumero(numero));
+      EXPECT_TRUE(*vers->Contenu(numero) == *de->Contenu(numero)) << numero;
+    }
+    EXPECT_EQ(vers->NumeroDIdent(41), de->NumeroDIdent(41));
+  });
+  for (int32_t i = 0; i < source->NombreParametres(); ++i) {
+    SCOPED_TRACE(source->GetParametresBaseFromIndex(i)->NomClasse());
+    EXPECT_EQ(FormeParametres(copie->GetParametresBaseFromIndex(i)),
+              FormeParametres(source->GetParametresBaseFromIndex(i)));
+  }
+  EXPECT_EQ(copie->ParametresTemps->NombrePlacesSemaine(), 100);
+  EXPECT_EQ(copie->ParametresImportSQL->GetNomFormat(tiaCours), "Cours.xml");
+  EXPECT_EQ(copie->ParametresLibelleHeure->GetHoraire(H_Debut, 7), "11h45");
 }
 
 }  // namespace
