@@ -14,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "TablesEssai.h"
+#include "bases/Bases.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "serialisation/BinaryFormatter.h"

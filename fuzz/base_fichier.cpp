@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "BaseEssai.h"
-#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "TablesEssai.h"
+#include "bases/Bases.h"
 #include "bases/InventaireFichierBase.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  korvo::InitialiserBases();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  static bool initialise = (korvo::InitialiserFondation(), korvo::InitialiserBases(), true);
-  (void)initialise;
   try {
     korvo::InventorierFichierBase(donnees, taille);
   } catch (const korvo::Exception&) {

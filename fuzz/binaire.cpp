@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/Erreur.h"
 #include "serialisation/Parametres.h"
@@ -43,13 +42,12 @@ void Lire(korvo::IFormatter* f, int genre) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  korvo::InitialiserSerialisation();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  static const bool initialise = [] {
-    korvo::InitialiserFondation();
-    korvo::InitialiserSerialisation();
-    return true;
-  }();
-  (void)initialise;
   if (taille < 1) return 0;
   const int selecteur = donnees[0] % 6;
   korvo::TBytesStream flux(std::vector<uint8_t>(donnees + 1, donnees + taille));

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "BaseTransEssai.h"
-#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "bases/Bases.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  korvo::InitialiserBases();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  static bool initialise = (korvo::InitialiserFondation(), korvo::InitialiserNetBaseTrans(), true);
-  (void)initialise;
   if (taille == 0) return 0;
   const uint8_t choix = donnees[0] % 3;
   std::vector<uint8_t> octets(donnees + 1, donnees + taille);

@@ -7,8 +7,8 @@
 
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
-#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "TablesEssai.h"
+#include "bases/Bases.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ResultatOperationTableau.h"
 #include "bases/SerialisateurNumeroArticle.h"
@@ -33,7 +33,6 @@ KORVO_INVOCABLE(IServiceFuzzNumeros, (Traiter, classes, genre, article));
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;
   static tests::TBaseEcole* base = [] {
-    InitialiserFondation();
     InitialiserBases();
     auto* b = new tests::TBaseEcole();
     uint32_t classe = 0;

@@ -7,7 +7,6 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
-#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/DeclarationInvocable.h"
@@ -35,14 +34,13 @@ KORVO_INVOCABLE(IServiceFuzz, (Traiter, fiche, textes, nombres, objet));
 
 }  // namespace korvo
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  korvo::InitialiserSerialisation();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;
-  static const bool initialise = [] {
-    InitialiserFondation();
-    InitialiserSerialisation();
-    return true;
-  }();
-  (void)initialise;
 
   const TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceFuzz>();
   TMemoryStream flux;

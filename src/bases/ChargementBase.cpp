@@ -1,5 +1,7 @@
 #include "bases/ChargementBase.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void TCommandeModificationChargementBase::SerialiserRequete(IFormatter* formateur,
@@ -29,12 +31,11 @@ void TCommandeSignalerDechargementBase::Executer() {
 }
 
 void InitialiserChargementBase() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserFormatsReseau();
-  DeclarerMetaInfoClasse<TCommandeModificationChargementBase>();
-  DeclarerMetaInfoClasse<TCommandeSignalerDechargementBase>();
+  UneSeuleFois([] {
+    InitialiserFormatsReseau();
+    DeclarerMetaInfoClasse<TCommandeModificationChargementBase>();
+    DeclarerMetaInfoClasse<TCommandeSignalerDechargementBase>();
+  });
 }
 
 }  // namespace korvo

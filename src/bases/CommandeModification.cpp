@@ -1,6 +1,7 @@
 #include "bases/CommandeModification.h"
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -96,11 +97,10 @@ IMetaInfo* MetaInfoLueCommande(IMetaInfo* metaInfo) {
 }
 
 void InitialiserCommandeModification() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserFormatFichierCommandes();
-  DeclarerMetaInfoClasse<TCommandeModification>();
+  UneSeuleFois([] {
+    InitialiserFormatFichierCommandes();
+    DeclarerMetaInfoClasse<TCommandeModification>();
+  });
 }
 
 }  // namespace korvo

@@ -2,6 +2,8 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
@@ -100,10 +102,7 @@ TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* c
       AfficherMessageSimple(true, LireChaine(CommandeModificationArticle_RS_TransactionClient), "",
                             GenreMessageAvecTitre, BoutonFermer);
   base->EntrerEtat(ENB_SansCommandes0);
-  struct TSortie {
-    TNetBase* Base;
-    ~TSortie() { Base->SortirEtat(ENB_SansCommandes0); }
-  } sortie{base};
+  const TGardeSortie sortie([base] { base->SortirEtat(ENB_SansCommandes0); });
   try {
     return article->GetArticle()->Appliquer(article->GetGenre());
   } catch (const std::exception& e) {
@@ -112,11 +111,10 @@ TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* c
 }
 
 void InitialiserCommandeModificationArticle() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserCommandeModification();
-  DeclarerMetaInfoClasse<TCommandeModificationArticle>();
+  UneSeuleFois([] {
+    InitialiserCommandeModification();
+    DeclarerMetaInfoClasse<TCommandeModificationArticle>();
+  });
 }
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #include "bases/CommandeModificationParametreBase.h"
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetDatabaseFormatter.h"
 
@@ -60,11 +61,10 @@ void TCommandeModificationParametreBase::Deserialiser(IFormatter* formateur, Typ
 }
 
 void InitialiserCommandeModificationParametreBase() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserCommandeModification();
-  DeclarerMetaInfoClasse<TCommandeModificationParametreBase>();
+  UneSeuleFois([] {
+    InitialiserCommandeModification();
+    DeclarerMetaInfoClasse<TCommandeModificationParametreBase>();
+  });
 }
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #include "bases/CommandeNotification.h"
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetDatabaseFormatter.h"
 #include "tables/GestionnaireInvocateursMultiplesCS.h"
@@ -43,11 +44,10 @@ TRef<IResultat> TNetDonneeNotification::AppliquerCommande(TCommandeModification*
 }
 
 void InitialiserCommandeNotification() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserCommandeModification();
-  DeclarerMetaInfoClasse<TCommandeNotification>();
+  UneSeuleFois([] {
+    InitialiserCommandeModification();
+    DeclarerMetaInfoClasse<TCommandeNotification>();
+  });
 }
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "bases/ExceptionsNetBase.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void AjouterErreurSous(TRef<IResultat>& liste, std::string_view contexte, IResultat* erreur) {
@@ -19,22 +21,21 @@ TRef<IResultat> ResultatDeLException(const std::exception& e) {
 }
 
 void InitialiserExceptionsNetBase() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserExceptionsNet();
-  InitialiserErreur();
-  DeclarerMetaInfoClasse<EExceptionLectureStream>();
-  DeclarerMetaInfoClasse<EExceptionFormatFichierInconnu>();
-  DeclarerMetaInfoClasse<EExceptionFichierManquant>();
-  DeclarerMetaInfoClasse<EExceptionLectureCommandesSurConversion>();
-  DeclarerMetaInfoClasse<EExceptionSerializationNetDonnee>();
-  DeclarerMetaInfoClasse<EExceptionDeserializationNetDonnee>();
-  DeclarerMetaInfoClasse<EExceptionVerrouillageFichier>();
-  DeclarerMetaInfoClasse<EExceptionAbandonPourRecuperationBackup>();
-  DeclarerMetaInfoClasse<EExceptionSerialisationArticle>();
-  DeclarerMetaInfoClasse<EExceptionAbandonLecture>();
-  DeclarerMetaInfoClasse<EExceptionAbandonLectureVersionUlterieure>();
+  UneSeuleFois([] {
+    InitialiserExceptionsNet();
+    InitialiserErreur();
+    DeclarerMetaInfoClasse<EExceptionLectureStream>();
+    DeclarerMetaInfoClasse<EExceptionFormatFichierInconnu>();
+    DeclarerMetaInfoClasse<EExceptionFichierManquant>();
+    DeclarerMetaInfoClasse<EExceptionLectureCommandesSurConversion>();
+    DeclarerMetaInfoClasse<EExceptionSerializationNetDonnee>();
+    DeclarerMetaInfoClasse<EExceptionDeserializationNetDonnee>();
+    DeclarerMetaInfoClasse<EExceptionVerrouillageFichier>();
+    DeclarerMetaInfoClasse<EExceptionAbandonPourRecuperationBackup>();
+    DeclarerMetaInfoClasse<EExceptionSerialisationArticle>();
+    DeclarerMetaInfoClasse<EExceptionAbandonLecture>();
+    DeclarerMetaInfoClasse<EExceptionAbandonLectureVersionUlterieure>();
+  });
 }
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -173,10 +174,7 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
   formateur->SetContexteSerialisation(FBase);
   const bool courant = !(FBase->EstDansEtat(ENB_LectureDepuisFlux) && !FBase->EstDansEtat(ENB_CreationPermise));
   if (courant) FBase->SetFormatterCourant(formateur.get());
-  struct TRemise {
-    TNetBase* Base;
-    ~TRemise() { Base->SetFormatterCourant(nullptr); }
-  } remise{FBase};
+  const TGardeSortie remise([this] { FBase->SetFormatterCourant(nullptr); });
   auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
   try {
     formateur->LireEnteteFichier();

@@ -199,8 +199,8 @@ bool TGestionnaireNetBaseAffichee::CreerBase(const std::string& chemin, IInterfa
 int32_t OuvrirBaseAffichee(const std::string& chemin, int32_t rang, const std::string& nomEnregistrerSous,
                            TypeOptionLireBase options) {
   TGestionnaireNetBaseAffichee gestionnaire(GetListeNetBases().get(), rang);
-  if (!gestionnaire.FermerBaseAvecConfirmation(false)) return 2;
-  return gestionnaire.LireBase(chemin, nomEnregistrerSous, options) ? 0 : 1;
+  if (!gestionnaire.FermerBaseAvecConfirmation(false)) return kFermetureRefusee;
+  return gestionnaire.LireBase(chemin, nomEnregistrerSous, options) ? kBaseAfficheeLue : kBaseAfficheeNonLue;
 }
 
 bool EnregistrerBaseAffichee(int32_t rang) {

@@ -77,7 +77,13 @@ class TGestionnaireNetBaseAffichee {
   std::string FDernierMessage;
 };
 
-// The displayed base of the rank of the registered list. 0 read, 1 reading failed, 2 closing refused.
+// The answers of OuvrirBaseAffichee.
+inline constexpr int32_t kBaseAfficheeLue = 0;
+inline constexpr int32_t kBaseAfficheeNonLue = 1;
+inline constexpr int32_t kFermetureRefusee = 2;
+
+// The displayed base of the rank of the registered list: kBaseAfficheeLue, kBaseAfficheeNonLue (reading failed) or
+// kFermetureRefusee (the base shown before stays).
 int32_t OuvrirBaseAffichee(const std::string& chemin, int32_t rang = 0, const std::string& nomEnregistrerSous = {},
                            TypeOptionLireBase options = 0);
 bool EnregistrerBaseAffichee(int32_t rang = 0);

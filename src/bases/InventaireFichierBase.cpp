@@ -1,4 +1,5 @@
 #include "bases/InventaireFichierBase.h"
+#include "bases/Bases.h"
 
 #include <cstring>
 #include <sstream>

@@ -30,23 +30,23 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const std::string& chemin, T
                                                     int32_t& codeFormat, TypeClasseNetFormatter& classe) const {
   classe = nullptr;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(chemin, ec)) return -3;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return kFichierAbsent;
   int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -2;
+  if (fd < 0) return kFichierIllisible;
   // The headers tell the version: the first bytes are enough.
   std::vector<uint8_t> debut(kTailleEnteteNetFichier);
   ssize_t n = pread(fd, debut.data(), debut.size(), 0);
   close(fd);
-  if (n < 0) return -2;
+  if (n < 0) return kFichierIllisible;
   debut.resize(static_cast<size_t>(n));
   classe = ClassePourOctets(debut.data(), debut.size(), chemin);
-  if (!classe) return -1;
+  if (!classe) return kFichierNonReconnu;
   TBytesStream flux(debut);
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, nullptr);
   if (auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get()))
     return net->LireVersionFichier(version, codeFormat);
   codeFormat = classe->CodeFormat();
-  return LireVersionMultiFichier(debut.data(), debut.size(), version) ? 1 : -1;
+  return LireVersionMultiFichier(debut.data(), debut.size(), version) ? kVersionLue : kFichierNonReconnu;
 }
 
 TListeNetFormatterClassZK::TListeNetFormatterClassZK() {

@@ -1,4 +1,6 @@
 #include "bases/NetBase.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "bases/Bases.h"
 
 #include <filesystem>
 #include <optional>
@@ -98,13 +100,13 @@ void TNetBase::SetEstEnService(bool valeur) {
 
 int32_t TNetBase::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                           TypeClasseNetFormatter classe) {
-  if (classeTrouvee != 1 || !classe) return 0;
+  if (classeTrouvee != kVersionLue || !classe) return kLectureSansAvis;
   if (TypeVersion::Comparer(TypeVersion::Create(version, 3), TypeVersion::Create(FVersionProgramme, 3)) > 0) {
     AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase),
                       LireChaine(NetBase_RS_LectureUlterieureImpossible));
-    return -1;
+    return kLectureRefusee;
   }
-  return 0;
+  return kLectureSansAvis;
 }
 
 TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode) {
@@ -118,21 +120,21 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
   TypeClasseNetFormatter classe = nullptr;
   // An older file that a conversion plug-in takes is read from its converted image.
   std::optional<std::vector<uint8_t>> converti = TConvertisseursBase::Convertir(FFichier->GetChemin());
-  int32_t trouve = -1;
+  int32_t trouve = kFichierNonReconnu;
   if (converti) {
     classe = FListeFormatterClass->ClassePourOctets(converti->data(), converti->size(), FFichier->GetChemin());
-    trouve = classe ? 1 : -1;
+    trouve = classe ? kVersionLue : kFichierNonReconnu;
   } else {
     trouve = FListeFormatterClass->LireVersionFichier(FFichier->GetChemin(), version, code, classe);
   }
   int32_t controle = ControlerVersionFichier(trouve, erreurs, version, classe);
-  if (controle == -1) throw EExceptionNet(erreurs);
-  if (controle == 0 && trouve != 1) {
-    const TChaineRessource& texte = trouve == -3   ? NetBase_RS_FichierNexistePas
-                                    : trouve == -2 ? NetBase_RS_FichierUtilise
-                                                   : NetBase_RS_FichierInvalide;
+  if (controle == kLectureRefusee) throw EExceptionNet(erreurs);
+  if (controle == kLectureSansAvis && trouve != kVersionLue) {
+    const TChaineRessource& texte = trouve == kFichierAbsent      ? NetBase_RS_FichierNexistePas
+                                    : trouve == kFichierIllisible ? NetBase_RS_FichierUtilise
+                                                                  : NetBase_RS_FichierInvalide;
     AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), LireChaine(texte));
-    if (trouve == -3) throw EExceptionFichierManquant(erreurs);
+    if (trouve == kFichierAbsent) throw EExceptionFichierManquant(erreurs);
     throw EExceptionNet(erreurs);
   }
   if (TRef<IResultat> erreur = FFichier->Ouvrir(mode)) {
@@ -158,10 +160,7 @@ TRef<IResultat> TNetBase::LireFichierOuvert(const std::vector<uint8_t>* image) {
 TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octets) {
   plateforme::VerifierThreadPrincipal("TNetBase.LireBaseDepuisOctets");
   EntrerEtat(ENB_LectureDepuisFlux);
-  struct TSortie {
-    TNetBase* Base;
-    ~TSortie() { Base->SortirEtat(ENB_LectureDepuisFlux); }
-  } sortie{this};
+  const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   TRef<IResultat> erreurs = Lire(&octets);
   if (FPersonnalisation) FPersonnalisation->PublierBaseSiPrincipale(this);
   return erreurs;
@@ -334,15 +333,6 @@ void TNetBase::DeplacerFichiersBase(const std::string& source, const std::string
 void TNetBase::SupprimerFichiersBase(const std::string& chemin) {
   std::error_code ec;
   for (const auto& [s, c] : CouplesFichiers(chemin, chemin)) fs::remove(s, ec);
-}
-
-void InitialiserBases() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserExceptionsNetBase();
-  InitialiserCommandeModification();
-  InitialiserSerialisateurNumeroArticle();
 }
 
 }  // namespace korvo

@@ -36,6 +36,11 @@ KORVO_RS(NetBase, LectureUlterieureImpossible, "Lecture de base ultérieure impo
 KORVO_RS(NetBase, FichierNexistePas, "Le fichier n'existe pas !");
 KORVO_RS(NetBase, FichierUtilise, "Le fichier est utilisé par un autre processus");
 KORVO_RS(NetBase, FichierInvalide, "Fichier invalide");
+
+// The answers of TNetBase::ControlerVersionFichier.
+inline constexpr int32_t kLectureAcceptee = 1;
+inline constexpr int32_t kLectureRefusee = -1;
+inline constexpr int32_t kLectureSansAvis = 0;
 KORVO_RS(NetBase, ErreurLectureBase, "Erreur lecture base");
 KORVO_RS(NetBase, CopieSurOriginal,
          "Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
@@ -239,8 +244,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   [[nodiscard]] TRef<IResultat> LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode);
   // Reads a base from bytes (a received stream) in the stream-reading state.
   [[nodiscard]] TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
-  // 1 the file may be read, -1 refused (the errors tell why), 0 undecided. `classeTrouvee` is the outcome of
-  // the class search (1 found, -1 not recognised, -2 file in use, -3 no file).
+  // kLectureAcceptee, kLectureRefusee (the errors tell why) or kLectureSansAvis. `classeTrouvee` is the outcome of
+  // the class search (kVersionLue, kFichierNonReconnu, kFichierIllisible, kFichierAbsent).
   virtual int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                           TypeClasseNetFormatter classe);
   // Run at the end of a reading; errors are added to the reading's.
@@ -402,7 +407,5 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
 // A new error of the text holding the result, added to the errors (or becoming them when nil); nothing for nil.
 void AjouterBlocErreurs(TRef<IResultat>& erreurs, const std::string& texte, IResultat* resultat);
-
-void InitialiserBases();
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -123,10 +124,7 @@ bool TNetBase::LireParametresSeuls(const std::string& chemin) {
 TRef<IResultat> TNetBase::RelireDepuisSesFichiers() {
   plateforme::VerifierThreadPrincipal("TNetBase.RelireDepuisSesFichiers");
   EntrerEtat(ENB_LectureDepuisFlux);
-  struct TSortie {
-    TNetBase* Base;
-    ~TSortie() { Base->SortirEtat(ENB_LectureDepuisFlux); }
-  } sortie{this};
+  const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   Reinitialiser();
   return Lire(nullptr);
 }

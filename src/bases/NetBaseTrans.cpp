@@ -1,4 +1,6 @@
 #include "bases/NetBaseTrans.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "bases/Bases.h"
 
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
@@ -17,7 +19,7 @@ namespace korvo {
 
 TNetBaseTrans::TNetBaseTrans(TypeVersion versionProgramme, std::string extension, int32_t rang)
     : TNetBase(std::move(versionProgramme), std::move(extension), rang) {
-  InitialiserNetBaseTrans();
+  InitialiserBases();
 }
 
 TNetBaseTrans::~TNetBaseTrans() {
@@ -203,26 +205,11 @@ void TNetTransaction::Fin() {
   }
 }
 
-void InitialiserNetBaseTrans() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserBases();
-  InitialiserCommandeModificationArticle();
-  InitialiserCommandeModificationParametreBase();
-  InitialiserCommandeNotification();
-  InitialiserNotificationsReseau();
-  InitialiserChargementBase();
-}
-
 void TNetBaseTrans::Reinitialiser() {
   if (!FBaseXi) return;
   TPublisherBaseXi& publisher = FBaseXi->Publisher();
   publisher.InhiberEvenementsBase();
-  struct TReprise {
-    TPublisherBaseXi& Publisher;
-    ~TReprise() { Publisher.DesinhiberEvenementsBase(); }
-  } reprise{publisher};
+  const TGardeSortie reprise([&publisher] { publisher.DesinhiberEvenementsBase(); });
   FBaseXi->Vider();
 }
 

@@ -169,6 +169,4 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   bool FSimulationComptee = false;
 };
 
-void InitialiserNetBaseTrans();
-
 }  // namespace korvo

@@ -235,10 +235,10 @@ int32_t TNetDatabaseFormatter::LireVersionFichier(TypeVersion& version, int32_t&
   codeFormat = GetClasseNet()->CodeFormat();
   if (!lu) {
     version = TypeVersion();
-    return -1;
+    return kFichierNonReconnu;
   }
   version = static_cast<TypeVersion>(TypeEnteteNetFichier::Decoder(octets).VersionBase);
-  return 1;
+  return kVersionLue;
 }
 
 // ---- Writing ----

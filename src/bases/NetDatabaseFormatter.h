@@ -75,7 +75,8 @@ class TNetDatabaseFormatter : public TNetFormatter {
   std::unique_ptr<TCommandeModification> LireCommande();
   // The start of the bytes that follow the last whole command, -1 when the file ends there.
   int64_t PositionFinIncomplete() const { return FPositionFinIncomplete; }
-  // The version written in the file header at position 0: 1 read, -1 failed; the position is restored.
+  // The version written in the file header at position 0: kVersionLue, or kFichierNonReconnu when the header is
+  // short; the position is restored.
   [[nodiscard]] int32_t LireVersionFichier(TypeVersion& version, int32_t& codeFormat);
 
   // ---- Writing ----

@@ -1,5 +1,6 @@
 #include "bases/NetResultat.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ExceptionsNetBase.h"
 
 namespace korvo {
@@ -20,16 +21,15 @@ void AjouterResultatAErreur(IResultat* resultat, TRef<IResultat>& erreur, const 
 }
 
 void InitialiserNetResultat() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserErreur();
-  DeclarerMetaInfoClasse<TResultatBase>();
-  DeclarerMetaInfoClasse<TResultatBaseCreationImpossible>();
-  DeclarerMetaInfoClasse<TResultatBaseModificationImpossible>();
-  DeclarerMetaInfoClasse<TResultatBaseSuppressionImpossible>();
-  DeclarerMetaInfoClasse<TResultatBaseArticleInexistant>();
-  DeclarerMetaInfoClasse<TResultatBaseArticleParDefaut>();
+  UneSeuleFois([] {
+    InitialiserErreur();
+    DeclarerMetaInfoClasse<TResultatBase>();
+    DeclarerMetaInfoClasse<TResultatBaseCreationImpossible>();
+    DeclarerMetaInfoClasse<TResultatBaseModificationImpossible>();
+    DeclarerMetaInfoClasse<TResultatBaseSuppressionImpossible>();
+    DeclarerMetaInfoClasse<TResultatBaseArticleInexistant>();
+    DeclarerMetaInfoClasse<TResultatBaseArticleParDefaut>();
+  });
 }
 
 }  // namespace korvo

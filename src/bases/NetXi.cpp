@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/CommandeModificationArticle.h"
 #include "bases/NetBase.h"
 #include "serialisation/BinaryFormatter.h"
@@ -116,10 +117,7 @@ void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) 
   // The count is bounded by the bytes left, so the room reserved stays within a constant factor of the file.
   ReserverArticles(static_cast<uint32_t>(nombre));
   auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
-  struct TRemise {
-    TMemoryStream*& Memoire;
-    ~TRemise() { Memoire = nullptr; }
-  } remise{FMemoireLecture};
+  const TGardeSortie remise([this] { FMemoireLecture = nullptr; });
   FMemoireLecture = binaire ? binaire->AccesDirect() : nullptr;
   for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur);
   if (FDictionnaire) AjouterErreur(FDictionnaire->TableLue(FXi->ClasseTable()));

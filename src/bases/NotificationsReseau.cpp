@@ -1,5 +1,6 @@
 #include "bases/NotificationsReseau.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
@@ -56,13 +57,12 @@ void TNetNotifiantReseau::NotifierCommandes(const std::vector<TypeCommandeSerial
 }
 
 void InitialiserNotificationsReseau() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserFormatsReseau();
-  DeclarerMetaInfoClasse<TOrdreReseau>();
-  DeclarerMetaInfoClasse<TCommandeReseau>();
-  DeclarerMetaInfoClasse<TNotificationsReseau>();
+  UneSeuleFois([] {
+    InitialiserFormatsReseau();
+    DeclarerMetaInfoClasse<TOrdreReseau>();
+    DeclarerMetaInfoClasse<TCommandeReseau>();
+    DeclarerMetaInfoClasse<TNotificationsReseau>();
+  });
 }
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetXi.h"
@@ -105,13 +106,12 @@ void TResultatOperationTableau::Deserialiser(IFormatter* formateur, TypeClasseFo
 }
 
 void InitialiserResultatOperationTableau() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserNetResultat();
-  RegistrerInterface<IResultatOperationTableau>();
-  RegistrerInterface<IEditionResultatOperationTableau>();
-  DeclarerMetaInfoClasse<TResultatOperationTableau>();
+  UneSeuleFois([] {
+    InitialiserNetResultat();
+    RegistrerInterface<IResultatOperationTableau>();
+    RegistrerInterface<IEditionResultatOperationTableau>();
+    DeclarerMetaInfoClasse<TResultatOperationTableau>();
+  });
 }
 
 }  // namespace korvo

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetXi.h"
@@ -228,13 +229,12 @@ void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* info, std::str
 }
 
 void InitialiserSerialisateurNumeroArticle() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserSerialisateursParametres();
-  InitialiserResultatOperationTableau();
-  DeclarerMetaInfoClasse<TSerialisateurNumeroArticle>();
-  DeclarerMetaInfoClasse<TSerialisateurNumeroEtGenreArticle>();
+  UneSeuleFois([] {
+    InitialiserSerialisateursParametres();
+    InitialiserResultatOperationTableau();
+    DeclarerMetaInfoClasse<TSerialisateurNumeroArticle>();
+    DeclarerMetaInfoClasse<TSerialisateurNumeroEtGenreArticle>();
+  });
 }
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "serialisation/Erreur.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void TErreur_::AjouterDansResultat(TRef<IResultat>& resultat, const std::string& texte) {
@@ -18,13 +20,12 @@ void TErreur::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation 
 }
 
 void InitialiserErreur() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserResultat();
-  RegistrerInterface<IErreur>();
-  DeclarerMetaInfoClasse<TErreur>();
-  DeclarerMetaInfoClasse<TErreurAnnulation>();
+  UneSeuleFois([] {
+    InitialiserResultat();
+    RegistrerInterface<IErreur>();
+    DeclarerMetaInfoClasse<TErreur>();
+    DeclarerMetaInfoClasse<TErreurAnnulation>();
+  });
 }
 
 }  // namespace korvo

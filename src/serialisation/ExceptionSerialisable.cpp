@@ -1,5 +1,6 @@
 #include "serialisation/ExceptionSerialisable.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
 
 namespace korvo {
@@ -28,11 +29,10 @@ void EExceptionSerialisable::Deserialiser(IFormatter* formateur, TypeClasseForma
 }
 
 void InitialiserExceptionSerialisable() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  TracerChargementModule("Initialisation du module ExceptionSerialisable.");
-  DeclarerMetaInfoClasse<EExceptionSerialisable>();
+  UneSeuleFois([] {
+    TracerChargementModule("Initialisation du module ExceptionSerialisable.");
+    DeclarerMetaInfoClasse<EExceptionSerialisable>();
+  });
 }
 
 }  // namespace korvo

@@ -1,19 +1,20 @@
 #include "serialisation/ExceptionsNet.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void InitialiserExceptionsNet() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserResultat();
-  DeclarerMetaInfoClasse<EExceptionNet>();
-  DeclarerMetaInfoClasse<EExceptionLectureFichier>();
-  DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
-  DeclarerMetaInfoClasse<EExceptionEcritureFichierPhysique>();
-  DeclarerMetaInfoClasse<EExceptionEcritureDisqueNonPret>();
-  DeclarerMetaInfoClasse<EExceptionEcritureCommande>();
-  DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
+  UneSeuleFois([] {
+    InitialiserResultat();
+    DeclarerMetaInfoClasse<EExceptionNet>();
+    DeclarerMetaInfoClasse<EExceptionLectureFichier>();
+    DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
+    DeclarerMetaInfoClasse<EExceptionEcritureFichierPhysique>();
+    DeclarerMetaInfoClasse<EExceptionEcritureDisqueNonPret>();
+    DeclarerMetaInfoClasse<EExceptionEcritureCommande>();
+    DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
+  });
 }
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #include "serialisation/FluxSerialisable.h"
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -45,10 +46,7 @@ void TFluxSerialisable::Deserialiser(IFormatter* formateur, TypeClasseFormatSeri
 }
 
 void InitialiserFluxSerialisable() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  DeclarerMetaInfoClasse<TFluxSerialisable>();
+  UneSeuleFois([] { DeclarerMetaInfoClasse<TFluxSerialisable>(); });
 }
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "serialisation/FormatFichierCommandes.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void TFSFichierCommandes::Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
@@ -12,10 +14,7 @@ void TFSFichierCommandes::Deserialiser(TypeClasseFormatSerialisation soi, IInter
 }
 
 void InitialiserFormatFichierCommandes() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  RegistrerInterface<IFSFichierCommandes>();
+  UneSeuleFois([] { RegistrerInterface<IFSFichierCommandes>(); });
 }
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "serialisation/FormatSerialisation.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void TFSTout::Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
@@ -56,13 +58,12 @@ void DeserialiserObjetSurPlace(TypeClasseFormatSerialisation format, TObjet* obj
 }
 
 void InitialiserFormatSerialisation() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  RegistrerInterface<IFSPourTrace>();
-  RegistrerInterface<IFSJustePourTailleMemoire>();
-  RegistrerInterface<IFSTout>();
-  RegistrerInterface<IFSElements>();
+  UneSeuleFois([] {
+    RegistrerInterface<IFSPourTrace>();
+    RegistrerInterface<IFSJustePourTailleMemoire>();
+    RegistrerInterface<IFSTout>();
+    RegistrerInterface<IFSElements>();
+  });
 }
 
 }  // namespace korvo

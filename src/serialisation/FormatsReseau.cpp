@@ -1,5 +1,7 @@
 #include "serialisation/FormatsReseau.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 void TFSModeRequete::Serialiser(TypeClasseFormatSerialisation soi, IInterface* objet, IFormatter* formateur) {
@@ -15,11 +17,10 @@ void TFSModeReponse::Deserialiser(TypeClasseFormatSerialisation soi, IInterface*
   detail::SelonInterface<IFSModeReponse, &IFSModeReponse::DeserialiserReponse, false>(soi, objet, formateur);
 }
 void InitialiserFormatsReseau() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  RegistrerInterface<IFSModeRequete>();
-  RegistrerInterface<IFSModeReponse>();
+  UneSeuleFois([] {
+    RegistrerInterface<IFSModeRequete>();
+    RegistrerInterface<IFSModeReponse>();
+  });
 }
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "serialisation/ObjetSerialisable.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+
 namespace korvo {
 
 TRef<IMetaInfoClasse> detail::MetaInfoDeLObjet(TRef<IMetaInfoClasse> declaree, TClasse classe) {
@@ -8,12 +10,11 @@ TRef<IMetaInfoClasse> detail::MetaInfoDeLObjet(TRef<IMetaInfoClasse> declaree, T
 }
 
 void InitialiserObjetSerialisable() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserFormatSerialisation();
-  RegistrerInterface<IInstanciateurObjetSerialisable>();
-  DeclarerMetaInfoClasse<TObjetSerialisable>();
+  UneSeuleFois([] {
+    InitialiserFormatSerialisation();
+    RegistrerInterface<IInstanciateurObjetSerialisable>();
+    DeclarerMetaInfoClasse<TObjetSerialisable>();
+  });
 }
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Librairies/LibrairiesKorvo/Comparaisons.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "serialisation/CustomFormateur.h"
 
 namespace korvo {
@@ -102,31 +103,30 @@ KORVO_CREATION_PARAMETRE(String, const std::string&)
 #undef KORVO_CREATION_PARAMETRE
 
 void InitialiserParametres() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserObjetSerialisable();
-  RegistrerInterface<IAvecMetaInfoTypeDonnee>();
-  RegistrerInterface<IAvecClasseParametre>();
-  RegistrerInterface<ICustomParametre>();
-  RegistrerInterface<IParametreBooleen>();
-  RegistrerInterface<IParametreByteArray>();
-  RegistrerInterface<IParametreCardinal>();
-  RegistrerInterface<IParametreDateTime>();
-  RegistrerInterface<IParametreInt64>();
-  RegistrerInterface<IParametreInteger>();
-  RegistrerInterface<IParametreIntegerArray>();
-  RegistrerInterface<IParametreReal>();
-  RegistrerInterface<IParametreString>();
-  DeclarerMetaInfoClasse<TParametreBooleen>();
-  DeclarerMetaInfoClasse<TParametreByteArray>();
-  DeclarerMetaInfoClasse<TParametreCardinal>();
-  DeclarerMetaInfoClasse<TParametreDateTime>();
-  DeclarerMetaInfoClasse<TParametreInt64>();
-  DeclarerMetaInfoClasse<TParametreInteger>();
-  DeclarerMetaInfoClasse<TParametreIntegerArray>();
-  DeclarerMetaInfoClasse<TParametreReal>();
-  DeclarerMetaInfoClasse<TParametreString>();
+  UneSeuleFois([] {
+    InitialiserObjetSerialisable();
+    RegistrerInterface<IAvecMetaInfoTypeDonnee>();
+    RegistrerInterface<IAvecClasseParametre>();
+    RegistrerInterface<ICustomParametre>();
+    RegistrerInterface<IParametreBooleen>();
+    RegistrerInterface<IParametreByteArray>();
+    RegistrerInterface<IParametreCardinal>();
+    RegistrerInterface<IParametreDateTime>();
+    RegistrerInterface<IParametreInt64>();
+    RegistrerInterface<IParametreInteger>();
+    RegistrerInterface<IParametreIntegerArray>();
+    RegistrerInterface<IParametreReal>();
+    RegistrerInterface<IParametreString>();
+    DeclarerMetaInfoClasse<TParametreBooleen>();
+    DeclarerMetaInfoClasse<TParametreByteArray>();
+    DeclarerMetaInfoClasse<TParametreCardinal>();
+    DeclarerMetaInfoClasse<TParametreDateTime>();
+    DeclarerMetaInfoClasse<TParametreInt64>();
+    DeclarerMetaInfoClasse<TParametreInteger>();
+    DeclarerMetaInfoClasse<TParametreIntegerArray>();
+    DeclarerMetaInfoClasse<TParametreReal>();
+    DeclarerMetaInfoClasse<TParametreString>();
+  });
 }
 
 }  // namespace korvo

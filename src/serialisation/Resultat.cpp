@@ -1,5 +1,6 @@
 #include "serialisation/Resultat.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
 #include "serialisation/CustomFormateur.h"
 
@@ -75,19 +76,18 @@ void EResultat::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisatio
 }
 
 void InitialiserResultat() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserExceptionSerialisable();
-  TracerChargementModule("Initialisation du module Resultat.");
-  RegistrerInterface<IResultat>();
-  RegistrerInterface<IResultatAvecTitre>();
-  RegistrerInterface<IExceptionAvecResultat>();
-  DeclarerMetaInfoClasse<EResultat>();
-  DeclarerMetaInfoClasse<EResultatAnnulation>();
-  // Declared here rather than on first write, so that a process can read them before writing any.
-  DeclarerMetaInfoClasse<TResultat>();
-  DeclarerMetaInfoClasse<TResultatAvecTitre>();
+  UneSeuleFois([] {
+    InitialiserExceptionSerialisable();
+    TracerChargementModule("Initialisation du module Resultat.");
+    RegistrerInterface<IResultat>();
+    RegistrerInterface<IResultatAvecTitre>();
+    RegistrerInterface<IExceptionAvecResultat>();
+    DeclarerMetaInfoClasse<EResultat>();
+    DeclarerMetaInfoClasse<EResultatAnnulation>();
+    // Declared here rather than on first write, so that a process can read them before writing any.
+    DeclarerMetaInfoClasse<TResultat>();
+    DeclarerMetaInfoClasse<TResultatAvecTitre>();
+  });
 }
 
 }  // namespace korvo

@@ -1,5 +1,6 @@
 #include "serialisation/Serialisation.h"
 
+#include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "serialisation/Erreur.h"
 #include "serialisation/ExceptionSerialisable.h"
 #include "serialisation/ExceptionsNet.h"
@@ -18,6 +19,7 @@ namespace korvo {
 
 // In dependency order; each unit's initialisation runs once.
 void InitialiserSerialisation() {
+  InitialiserFondation();
   InitialiserFormatSerialisation();
   InitialiserFormatsReseau();
   InitialiserFormatFichierCommandes();

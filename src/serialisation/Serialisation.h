@@ -4,7 +4,7 @@
 
 namespace korvo {
 
-// Called once at start-up, on the main thread, after InitialiserFondation; calling it again does nothing.
+// Called at start-up on the main thread (it initialises the foundation first); calling it again does nothing.
 void InitialiserSerialisation();
 
 }  // namespace korvo

@@ -12,7 +12,7 @@ namespace korvo {
 
 template <class T>
 struct TArticleXi {
-  int32_t Tampon = 0;  // part in the innermost transaction (level + 1 created, level + 2 backed up)
+  int32_t Tampon = 0;  // part in the innermost transaction: the marks of InfosTransaction.h
   uint32_t Numero = 0;
   T Contenu{};
 };

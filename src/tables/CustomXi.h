@@ -160,7 +160,7 @@ class TCustomXi : public TCustomXiAbstrait {
       }
     DemarrerSiEnAttente();
     if (FTrous.Count() > 0) FTrous.Delete(0);
-    TArticle* a = FArticles.AllouerObjet(FTransaction ? FTransaction->Niveau + 1 : 0, numero, contenu);
+    TArticle* a = FArticles.AllouerObjet(FTransaction ? FTransaction->MarqueCree() : 0, numero, contenu);
     if (FTransaction) FTransaction->Crees.push_back(a);
     int32_t position = static_cast<int32_t>(numero - 1);
     if (position < FListe.Count())
@@ -190,8 +190,7 @@ class TCustomXi : public TCustomXiAbstrait {
       }
     DemarrerSiEnAttente();
     if (FTransaction) {
-      int32_t l = FTransaction->Niveau;
-      if (a->Tampon != l + 1 && a->Tampon != l + 2) PrendreBackup(a);
+      if (a->Tampon != FTransaction->MarqueCree() && a->Tampon != FTransaction->MarqueSauvegarde()) PrendreBackup(a);
     }
     a->Contenu = contenu;
     hooks = FHooks;
@@ -351,7 +350,7 @@ class TCustomXi : public TCustomXiAbstrait {
     --FDemarragesEnAttente;
     auto t = std::make_unique<TInfosTransaction<T>>();
     CopierEtat(t->Cliche);
-    t->Niveau = (t->Cliche.Transaction ? t->Cliche.Transaction->Niveau : 0) + 4;
+    t->Niveau = (t->Cliche.Transaction ? t->Cliche.Transaction->Niveau : 0) + kPasNiveauTransaction;
     TPtrHooks hooks = FHooks;
     t->Cliche.ObjetsHooks.resize(hooks->size());
     for (size_t i = 0; i < hooks->size(); ++i) t->Cliche.ObjetsHooks[i] = (*hooks)[i]->InitTrans();
@@ -365,7 +364,7 @@ class TCustomXi : public TCustomXiAbstrait {
   void PrendreBackup(TArticle* a) {
     TBackup* b = FBackups.AllouerObjet();
     b->TamponSauve = a->Tampon;
-    a->Tampon = FTransaction->Niveau + 2;
+    a->Tampon = FTransaction->MarqueSauvegarde();
     b->Article = a;
     FTransaction->Backups.push_back(b);
     b->Contenu = a->Contenu;
@@ -375,7 +374,7 @@ class TCustomXi : public TCustomXiAbstrait {
   void LibererArticle(TArticle* a) {
     if (!FTransaction) {
       FArticles.DetruireObjet(a);
-    } else if (a->Tampon == FTransaction->Niveau + 1) {
+    } else if (a->Tampon == FTransaction->MarqueCree()) {
       FTransaction->RetirerCree(a);
       FArticles.DetruireObjet(a);
     } else {
@@ -389,17 +388,17 @@ class TCustomXi : public TCustomXiAbstrait {
     for (TBackup* b : t.Backups) {
       TArticle* a = b->Article;
       a->Tampon = b->TamponSauve;
-      if (!e || a->Tampon == e->Niveau + 1 || a->Tampon == e->Niveau + 2) {
+      if (!e || a->Tampon == e->MarqueCree() || a->Tampon == e->MarqueSauvegarde()) {
         FBackups.DetruireObjet(b);
       } else {
         e->Backups.push_back(b);
-        a->Tampon = e->Niveau + 2;
+        a->Tampon = e->MarqueSauvegarde();
       }
     }
     for (TArticle* a : t.Supprimes) {
       if (!e) {
         FArticles.DetruireObjet(a);
-      } else if (a->Tampon == e->Niveau + 1) {
+      } else if (a->Tampon == e->MarqueCree()) {
         e->RetirerCree(a);
         FArticles.DetruireObjet(a);
       } else {
@@ -408,10 +407,10 @@ class TCustomXi : public TCustomXiAbstrait {
     }
     for (TArticle* a : t.Crees) {
       if (e) {
-        a->Tampon = e->Niveau + 1;
+        a->Tampon = e->MarqueCree();
         e->Crees.push_back(a);
       } else {
-        a->Tampon = -2;
+        a->Tampon = kMarqueCreationValidee;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BaseTransEssai.h"
+#include "bases/Bases.h"
 #include "bases/ChargementBase.h"
 #include "bases/CommandeModificationParametreBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -251,7 +252,7 @@ class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
 };
 
 TEST(ChargementBase, SignauxDeChargementEtDeDechargement) {
-  InitialiserNetBaseTrans();
+  InitialiserBases();
   TProprio<TServeurEssai> serveur(korvo::Creer<TServeurEssai>());
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur.get()));
   TProprio<TInterlocuteurEssai> reseau(korvo::Creer<TInterlocuteurEssai>());

@@ -1,5 +1,6 @@
 // Results of the table layer and batch results: texts and kinds, the outcome of a batch per option, and the
 // written form read in a base whose article numbers differ.
+#include "bases/Bases.h"
 #include "bases/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Article numbers as parameters of service calls: a call through the generic proxy between two bases whose
 // numbers differ gives each side its own numbers; 0 stays 0; unknown numbers and identifiers fail the call.
+#include "bases/Bases.h"
 #include "bases/SerialisateurNumeroArticle.h"
 
 #include <gtest/gtest.h>

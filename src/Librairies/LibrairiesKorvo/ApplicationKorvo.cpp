@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/GestionAssertions.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
@@ -103,32 +104,26 @@ void TApplicationKorvo::Initialiser() {
 
 void TApplicationKorvo::Terminer() {
   plateforme::VerifierThreadPrincipal("TApplicationKorvo::Terminer");
-  struct TFin {
-    TApplicationKorvo& A;
-    bool Dernier;
-    ~TFin() {
-      if (Dernier) {
-        plateforme::TBoucleEvenements& boucle = A.Boucle();
-        boucle.SetGestionnaireInactivite(nullptr);
-        boucle.ArreterEcouteSignaux();
-        A.FInactivitePrecedente = nullptr;
-        RetirerGestionAssertions();
-      }
-      --A.FNiveauImbrication;
+  const bool dernier = FNiveauImbrication == 1;
+  const TGardeSortie fin([this, dernier] {
+    if (dernier) {
+      plateforme::TBoucleEvenements& boucle = Boucle();
+      boucle.SetGestionnaireInactivite(nullptr);
+      boucle.ArreterEcouteSignaux();
+      FInactivitePrecedente = nullptr;
+      RetirerGestionAssertions();
     }
-  } fin{*this, FNiveauImbrication == 1};
+    --FNiveauImbrication;
+  });
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  if (fin.Dernier) GetNotifFermetureApplication()->Invoquer();
+  if (dernier) GetNotifFermetureApplication()->Invoquer();
 }
 
 void TApplicationKorvo::BouclePrincipale() {
   plateforme::VerifierThreadPrincipal("TApplicationKorvo::BouclePrincipale");
   plateforme::TBoucleEvenements& boucle = Boucle();
   FEnCours = true;
-  struct TFin {
-    bool& EnCours;
-    ~TFin() { EnCours = false; }
-  } fin{FEnCours};
+  const TGardeSortie fin([this] { FEnCours = false; });
   bool premier = true;
   while (!boucle.Terminee()) {
     try {

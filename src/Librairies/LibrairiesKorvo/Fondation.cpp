@@ -1,6 +1,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 
 #include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/LibrairiesKorvo/Traductions/DictionnaireTraductions.h"
 #include "platform/BoucleEvenements.h"
@@ -9,9 +10,11 @@
 namespace korvo {
 
 void InitialiserFondation() {
-  plateforme::EnregistrerThreadPrincipal();
-  // From here on every resource string is read through the translation dictionary.
-  InitialiserTraductions();
+  UneSeuleFois([] {
+    plateforme::EnregistrerThreadPrincipal();
+    // From here on every resource string is read through the translation dictionary.
+    InitialiserTraductions();
+  });
 }
 
 void FinaliserFondation() {

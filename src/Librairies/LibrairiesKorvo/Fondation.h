@@ -4,7 +4,8 @@
 
 namespace korvo {
 
-// Called once by the thread that becomes the main thread, before anything else of the foundation is used.
+// Called by the thread that becomes the main thread, before anything else of the foundation is used (the
+// initialisation of every library above calls it first); calling it again does nothing.
 void InitialiserFondation();
 // Runs the finalisation list (singletons last created first).
 void FinaliserFondation();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "platform/Debogueur.h"
 #include "platform/JournalSysteme.h"
@@ -79,13 +80,10 @@ void GestionnaireKorvo(const std::string& message, const char* fichier, int32_t 
     afficheur = etat.Afficheur;
     ++etat.NiveauDialogue;
   }
-  struct TSortie {
-    TEtat& E;
-    ~TSortie() {
-      std::lock_guard verrou(E.Verrou);
-      --E.NiveauDialogue;
-    }
-  } sortie{etat};
+  const TGardeSortie sortie([&etat] {
+    std::lock_guard verrou(etat.Verrou);
+    --etat.NiveauDialogue;
+  });
   if (plateforme::DebogueurPresent())
     plateforme::EcrireJournalSysteme(
         plateforme::TNiveauJournalSysteme::Erreur,

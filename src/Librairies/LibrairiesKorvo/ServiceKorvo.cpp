@@ -1,5 +1,6 @@
 #include "Librairies/LibrairiesKorvo/ServiceKorvo.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -19,10 +20,7 @@ bool TServiceKorvo::Invoquer() {
   plateforme::VerifierThreadPrincipal("TServiceKorvo::Invoquer");
   if (FEnCours) return false;
   FEnCours = true;
-  struct TFin {
-    bool& EnCours;
-    ~TFin() { EnCours = false; }
-  } fin{FEnCours};
+  const TGardeSortie fin([this] { FEnCours = false; });
   if (FStockage) FStockage->Nettoyer();
   if (TRef<IInterface> erreur = Traiter()) FSurErreur->Invoquer(erreur);
   if (FUneSeuleFois) FActif = false;

@@ -4,8 +4,8 @@
 
 namespace korvo {
 
-// Declares the engine's serialisable classes and the start-up coefficients of course place values; later calls
-// do nothing.
+// The library's initialisation: the in-memory tables and below first, then the engine's serialisable classes and
+// the start-up coefficients of course place values; later calls do nothing.
 void InitialiserPlacement();
 
 }  // namespace korvo

@@ -1,5 +1,7 @@
 #include "planning/schema/BaseXiZK.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "bases/Bases.h"
 #include "planning/schema/I_FabriqueRequetesZK.h"
 #include "planning/schema/ParametreObject.h"
 #include "planning/schema/ParametresZK_Archivage.h"
@@ -249,12 +251,12 @@ void TBaseXiZK::ReinitialiserParametres() {
 }
 
 void InitialiserSchemaPlanning() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserParametreObject();
-  SetPaysEdition(TypePaysDistribution::ITALIE);
-  InitialiserGestionFichiersExternes();
+  UneSeuleFois([] {
+    InitialiserBases();
+    InitialiserParametreObject();
+    SetPaysEdition(TypePaysDistribution::ITALIE);
+    InitialiserGestionFichiersExternes();
+  });
 }
 
 }  // namespace korvo

@@ -151,8 +151,8 @@ class TBaseXiZK : public TBaseXi {
 // The planning base in use (kept up to date by TMajGlobalesTablesXiZK); null when none.
 TBaseXiZK* GetBaseXiZK();
 
-// The unit initialisations of the planning schema, once per process: the serialisable parameter class, the
-// distribution country (ITALIE), the meta-information of the external-file result.
+// The library's initialisation, once per process: the stored bases and below first, then the serialisable
+// parameter class, the distribution country (ITALIE), the meta-information of the external-file result.
 void InitialiserSchemaPlanning();
 
 }  // namespace korvo

@@ -1,5 +1,6 @@
 #include "planning/schema/ParametreObject.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "serialisation/ObjetSerialisable.h"
 
@@ -34,12 +35,11 @@ TRef<IMetaInfo> TMethodesObject::DeclarerMetaInfo() {
 }
 
 void InitialiserParametreObject() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserParametres();
-  RegistrerInterface<IParametreObject>();
-  DeclarerMetaInfoClasse<TParametreObject>();
+  UneSeuleFois([] {
+    InitialiserParametres();
+    RegistrerInterface<IParametreObject>();
+    DeclarerMetaInfoClasse<TParametreObject>();
+  });
 }
 
 }  // namespace korvo

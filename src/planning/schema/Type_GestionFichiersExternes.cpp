@@ -1,5 +1,6 @@
 #include "planning/schema/Type_GestionFichiersExternes.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 
 namespace korvo {
@@ -18,11 +19,10 @@ void TResultatFichierExterne::Deserialiser(IFormatter* formateur, TypeClasseForm
 }
 
 void InitialiserGestionFichiersExternes() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  RegistrerInterface<IResultatFichierExterne>();
-  DeclarerMetaInfoClasse<TResultatFichierExterne>();
+  UneSeuleFois([] {
+    RegistrerInterface<IResultatFichierExterne>();
+    DeclarerMetaInfoClasse<TResultatFichierExterne>();
+  });
 }
 
 }  // namespace korvo

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 
 namespace korvo {
 
@@ -253,16 +254,13 @@ void CalculerEmpreinteFlux(uint32_t algorithme, TStream& flux, size_t tailleEmpr
   constexpr int64_t TailleBloc = 16384;
   THachage h(algorithme);
   const int64_t position = flux.GetPosition();
-  struct TRestaurer {
-    TStream& Flux;
-    int64_t Position;
-    ~TRestaurer() {
-      try {
-        Flux.SetPosition(Position);
-      } catch (...) {
-      }
+  const TGardeSortie restaurer([&flux, position] {
+    try {
+      flux.SetPosition(position);
+    } catch (const std::exception&) {
+      // Leaving the scope, possibly during unwinding: the stream keeps the position the hashing left.
     }
-  } restaurer{flux, position};
+  });
   flux.SetPosition(0);
   int64_t reste = flux.GetSize();
   std::vector<uint8_t> bloc(TailleBloc);

@@ -1,5 +1,7 @@
 #include "Librairies/LibrairiesKorvo/Http/ClientWinHttp.h"
 
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+
 #include <curl/curl.h>
 
 #include <array>
@@ -293,14 +295,10 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ACorps, std::string_view
   ArreterTransfert();
   CURL* curl = Poignee(FRequete);
   curl_slist* entetes = nullptr;
-  struct TLibererListe {
-    curl_slist*& Liste;
-    CURL* Curl;
-    ~TLibererListe() {
-      curl_easy_setopt(Curl, CURLOPT_HTTPHEADER, nullptr);
-      curl_slist_free_all(Liste);
-    }
-  } liberer{entetes, curl};
+  const TGardeSortie liberer([&entetes, curl] {
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(entetes);
+  });
   while (!AEntetes.empty()) {
     const size_t fin = AEntetes.find('\n');
     std::string ligne(AEntetes.substr(0, fin));

@@ -1,0 +1,9 @@
+#include "tables/Tables.h"
+
+#include "serialisation/Serialisation.h"
+
+namespace korvo {
+
+void InitialiserTables() { InitialiserSerialisation(); }
+
+}  // namespace korvo
