@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   flux.Write(donnees, static_cast<int64_t>(taille));
   try {
     flux.SetPosition(0);
-    TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     TAppelServiceInvocable appel(*info->GetInfoMethodeDeNom("Traiter"));
     appel.LireEntrees(formateur.get());
   } catch (const Exception&) {
   }
   try {
     flux.SetPosition(0);
-    TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     TRef<IInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
     relu->Deserialiser(formateur.get(), TFSTout::Format());
   } catch (const Exception&) {

@@ -56,7 +56,7 @@ void AfficherPair(const char* quoi, const TypePairPresence& pair) {
 
 // Searches until the wait passes, printing every server found, changed or lost.
 int Rechercher(const TParametresRechercheUdp& parametres, int attenteMs) {
-  TProprio<TKvClientServeur> client(Creer<TKvClientServeur>());
+  auto client = CreerProprio<TKvClientServeur>();
   client->ParametresRecherche() = parametres;
   InvocateurEvenement<TEvenementChangementClientsPresents>(client->GetGestionnaireEvenements())
       ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementClientsPresents>>(
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   }
   if (empreinte.empty()) return Usage();
   InitialiserFondation();
-  TProprio<TKvClientServeur> client(Creer<TKvClientServeur>());
+  auto client = CreerProprio<TKvClientServeur>();
   auto& p = client->Parametres();
   p.Hote = hote;
   p.Port = port;

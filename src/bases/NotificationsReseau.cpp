@@ -51,7 +51,7 @@ void TNetNotifiantReseau::NotifierCommandes(const std::vector<TypeCommandeSerial
   TRef<IInterlocuteur> interlocuteur =
       gestionnaire ? gestionnaire->GetInterlocuteur(kInterlocuteurDiffusionTCP) : nullptr;
   if (!interlocuteur) return;
-  TProprio<TNotificationsReseau> ordre(Creer<TNotificationsReseau>(interlocuteur.get()));
+  auto ordre = CreerProprio<TNotificationsReseau>(interlocuteur.get());
   ordre->SetCommandes(commandes);
   ordre->Envoyer(true, FAutorisationsSpeciales);
 }

@@ -62,7 +62,7 @@ class TParametresBase : public TObjetInterfacable, public virtual IFSElements {
     if (champ == valeur) return;
     PreparerRollback();
     champ = valeur;
-    TRef<P> parametre(Creer<P>(true));
+    auto parametre = CreerRef<P>(true);
     parametre->SetNom(std::string(nomParametre));
     parametre->SetValeur(valeur);
     ApresModification({TRef<ICustomParametre>(parametre.get())}, &champ, nomParametre);

@@ -42,14 +42,14 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
       TMemoryStream entree;
       if (!arguments.empty()) entree.WriteBuffer(arguments.data(), static_cast<int64_t>(arguments.size()));
       entree.SetPosition(0);
-      TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &entree));
+      auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &entree);
       formateur->SetContexteSerialisation(ctx.get());
       appel.LireEntrees(formateur.get());
     }
     InvoquerMethode<I>(service.get(), methode, appel.Pile());
     TMemoryStream sortie;
     {
-      TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &sortie));
+      auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &sortie);
       formateur->SetContexteSerialisation(ctx.get());
       appel.EcrireSorties(formateur.get());
     }

@@ -33,7 +33,7 @@ class CommandeArticle : public ::testing::Test {
   }
 
   DossierTemporaire dossier;
-  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TBaseEcoleTrans serveur;
 };
 

@@ -94,14 +94,14 @@ TEST(Commandes, NotificationLongueurTropGrandeRefusee) {
 }
 
 TEST(NotificationsReseau, OrdreConcatLesCommandesDiffuseesDansLOrdre) {
-  TProprio<TInterlocuteurEssai> reseau(korvo::Creer<TInterlocuteurEssai>());
+  auto reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TBaseTransEssai base, copie, sansContexte;
   TCommandeAjout a(base.Un, 1), b(base.Un, 2);
   TypeCommandeSerialisee sa = base.CommandesModifications().SerialiserCommande(&a);
   TypeCommandeSerialisee sb = base.CommandesModifications().SerialiserCommande(&b);
   TypeCommandeSerialisee fichierSeul = sb;
   fichierSeul.Actions = ACS_EcritureDansFichier;
-  TProprio<TNotificationsReseau> ordre(korvo::Creer<TNotificationsReseau>(reseau.get()));
+  auto ordre = korvo::CreerProprio<TNotificationsReseau>(reseau.get());
   ordre->SetCommandes({sa, fichierSeul, sb});
   ordre->Envoyer(true, 0);
   ASSERT_EQ(reseau->Envois.size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ParametresBase, EnregistrementPorteNomEtCanary) {
 TEST_F(ParametresBase, LienRetireQuandLeWrapperDisparait) {
   TParametresEssai autre;
   {
-    TProprio<TNetParametresBase> wrapper(korvo::Creer<TNetParametresBase>(&base, &autre, "AUTRE"));
+    auto wrapper = korvo::CreerProprio<TNetParametresBase>(&base, &autre, "AUTRE");
     EXPECT_EQ(autre.GetPersistance(), static_cast<IPersistanceParametresBase*>(wrapper.get()));
     EXPECT_EQ(autre.GetBaseTrans(), static_cast<IBaseTrans*>(&base));
   }
@@ -253,9 +253,9 @@ class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
 
 TEST(ChargementBase, SignauxDeChargementEtDeDechargement) {
   InitialiserBases();
-  TProprio<TServeurEssai> serveur(korvo::Creer<TServeurEssai>());
+  auto serveur = korvo::CreerProprio<TServeurEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(serveur.get()));
-  TProprio<TInterlocuteurEssai> reseau(korvo::Creer<TInterlocuteurEssai>());
+  auto reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TProprio<TCommandeModificationChargementBase> chargement(
       korvo::Creer<TCommandeModificationChargementBase>(reseau.get(), 12u, "Lycee", uint8_t{1}));
   chargement->Envoyer(true, 0);
@@ -267,7 +267,7 @@ TEST(ChargementBase, SignauxDeChargementEtDeDechargement) {
   genreLarge[genreLarge.size() - 3] = 0x7F;  // only the low byte is kept
   TBaseTransEssai base;
   Recevoir(base, genreLarge);
-  TProprio<TCommandeSignalerDechargementBase> dechargement(korvo::Creer<TCommandeSignalerDechargementBase>());
+  auto dechargement = korvo::CreerProprio<TCommandeSignalerDechargementBase>();
   dechargement->SetIdentifiantConnexion(12);
   dechargement->Executer();
   EXPECT_EQ(serveur->Signaux, (std::vector<std::string>{"12:1:Lycee", "12:0:"}));

@@ -58,8 +58,8 @@ class Commit : public ::testing::Test {
 
   DossierTemporaire dossier;
   std::string chemin = (dossier / "Serveur.zek").string();
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
-  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
+  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TBaseTransEssai base;
   uintmax_t taille = 0;
 };
@@ -107,7 +107,7 @@ TEST_F(Commit, RollbackEtSimulationNEcriventNiNeDiffusentRien) {
 }
 
 TEST_F(Commit, ModeCommitSansCommandesEnregistreRien) {
-  TProprio<ModeCommitEssai> mode(korvo::Creer<ModeCommitEssai>());
+  auto mode = korvo::CreerProprio<ModeCommitEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, static_cast<IModeCommit*>(mode.get()));
   EXPECT_FALSE(base.DoitEnregistrerCommandes());
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);

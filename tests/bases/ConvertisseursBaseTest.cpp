@@ -49,7 +49,7 @@ class ConvertisseursBase : public ::testing::Test {
   DossierTemporaire dossier;
   fs::path greffons = dossier / "programme";
   std::string ancien = (dossier / "ancienne.zek").string();
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
 };
 
 TEST_F(ConvertisseursBase, ImageAncienneConvertieAvantLecture) {

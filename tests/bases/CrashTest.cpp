@@ -136,7 +136,7 @@ struct TEcoleServie {
                                                        static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
   }
   ~TEcoleServie() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID); }
-  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TBaseEcoleTrans base;
 };
 

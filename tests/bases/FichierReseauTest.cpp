@@ -74,7 +74,7 @@ TEST_F(TemporairesBase, SupprimesALOuvertureExclusiveSeulement) {
 TEST_F(TemporairesBase, UneLigneDeJournalParSuppression) {
   const fs::path second(CheminTemporaire(chemin));
   Deposer(second);
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      static_cast<IJournauxEvenements*>(journaux.get()));
   {

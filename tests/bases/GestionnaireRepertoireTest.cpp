@@ -27,7 +27,7 @@ class Repertoires : public ::testing::Test {
 TEST_F(Repertoires, EntreesEcritesPuisRelues) {
   const std::string bases = (dossier / "Bases").string();
   {
-    TRef<TGestionnaireRepertoire> g(korvo::Creer<TGestionnaireRepertoire>(Parametres().get()));
+    auto g = korvo::CreerRef<TGestionnaireRepertoire>(Parametres().get());
     g->DefinirRepertoire(CleRepertoireBaseCourante, "CATBASES", false, bases + "/");
     g->DefinirRepertoire(CleRepertoireSauvegarde, "CATSAUVEGARDES", true, "/srv/sauvegardes");
     g->DefinirRepertoire("ANCIENNE", CategorieAnciennesBasesDeTravail, false, "/srv/anciennes");
@@ -41,17 +41,17 @@ TEST_F(Repertoires, EntreesEcritesPuisRelues) {
   EXPECT_EQ(LireValeurNoeud(doc->Racine(), "REPERTOIRES/REPERTOIRE[CODE='BASECOURANTE']/CHEMIN/text()"), bases);
   EXPECT_EQ(LireValeurNoeud(doc->Racine(), "REPERTOIRES/REPERTOIRE[CODE='ANCIENNE']/CATEGORIE/text()"),
             "CATANCIENNESBASESDETRAVAIL");
-  TRef<TGestionnaireRepertoire> relu(korvo::Creer<TGestionnaireRepertoire>(Parametres().get()));
+  auto relu = korvo::CreerRef<TGestionnaireRepertoire>(Parametres().get());
   EXPECT_EQ(relu->GetRepertoire(CleRepertoireSauvegarde), "/srv/sauvegardes");
   EXPECT_EQ(relu->PremierRepertoireCategorie(CategorieAnciennesBasesDeTravail), "/srv/anciennes");
   relu->SupprimerRepertoire("ANCIENNE");
-  TRef<TGestionnaireRepertoire> encore(korvo::Creer<TGestionnaireRepertoire>(Parametres().get()));
+  auto encore = korvo::CreerRef<TGestionnaireRepertoire>(Parametres().get());
   EXPECT_EQ(encore->GetRepertoire("ANCIENNE"), "");
   EXPECT_EQ(encore->PremierRepertoireCategorie(CategorieAnciennesBasesDeTravail), "");
 }
 
 TEST_F(Repertoires, FormesRelativesConfineesASonDossier) {
-  TRef<TGestionnaireRepertoire> g(korvo::Creer<TGestionnaireRepertoire>(nullptr));
+  auto g = korvo::CreerRef<TGestionnaireRepertoire>(nullptr);
   g->DefinirRepertoire(CleRepertoireArchivage, "A", false, "/srv/archives");
   g->DefinirRepertoire(CleRepertoireArchiveSpeciale, "A", false, "/srv/archives/speciales");
   struct Cas {
@@ -77,7 +77,7 @@ TEST_F(Repertoires, ListeDesBasesDesCategories) {
   fs::create_directories(dossier / "Anciennes");
   for (const char* nom : {"Courantes/B.zek", "Courantes/A.ZEK", "Courantes/A.bak", "Anciennes/Vieille.zek"})
     std::ofstream(dossier / nom) << "x";
-  TRef<TGestionnaireRepertoire> g(korvo::Creer<TGestionnaireRepertoire>(nullptr));
+  auto g = korvo::CreerRef<TGestionnaireRepertoire>(nullptr);
   g->DefinirRepertoire(CleRepertoireBaseCourante, "COURANTES", true, (dossier / "Courantes").string());
   g->DefinirRepertoire("ANCIENNES", CategorieAnciennesBasesDeTravail, true, (dossier / "Anciennes").string());
   std::unique_ptr<TDocumentXml> doc = TDocumentXml::Charger(g->ListeBasesXML({"COURANTES"}));

@@ -113,9 +113,9 @@ class ListeBases : public ::testing::Test {
   TBaseCompteurs* Affichee(int32_t rang = 0) { return static_cast<TBaseCompteurs*>(liste->NetBaseDuRang(rang)); }
 
   DossierTemporaire dossier;
-  TRef<TInstanciateurCompteurs> instanciateur{korvo::Creer<TInstanciateurCompteurs>(true)};
-  TRef<TListeNetBases> liste{korvo::Creer<TListeNetBases>(4, instanciateur.get())};
-  TRef<TMessagesEssai> messages{korvo::Creer<TMessagesEssai>()};
+  TRef<TInstanciateurCompteurs> instanciateur = korvo::CreerRef<TInstanciateurCompteurs>(true);
+  TRef<TListeNetBases> liste = korvo::CreerRef<TListeNetBases>(4, instanciateur.get());
+  TRef<TMessagesEssai> messages = korvo::CreerRef<TMessagesEssai>();
   TRef<TPileGestionMessageSimple> pile;
 };
 
@@ -191,7 +191,7 @@ class TMajBasesEssai : public TMajGlobalesTablesXi {
 };
 
 TEST_F(ListeBases, GlobalesDesBasesSuiventChargementsEtDechargements) {
-  TRef<TInstanciateurAvecBaseXi> avecXi(korvo::Creer<TInstanciateurAvecBaseXi>());
+  auto avecXi = korvo::CreerRef<TInstanciateurAvecBaseXi>();
   liste->CreerNetBaseAuRang(0, avecXi.get());
   liste->AjouterMajGlobales(korvo::Creer<TMajBasesEssai>());
   EXPECT_EQ(GBasesParRang[0], liste->BaseXiDuRang(0));  // a base already loaded is declared at once
@@ -264,7 +264,7 @@ TEST_F(ListeBases, BaseCouranteEtNomsParRang) {
 }
 
 TEST_F(ListeBases, PublicationDUneSeuleBase) {
-  TRef<TInterlocuteurPublicationEssai> interlocuteur(korvo::Creer<TInterlocuteurPublicationEssai>());
+  auto interlocuteur = korvo::CreerRef<TInterlocuteurPublicationEssai>();
   instanciateur->Interlocuteur = TRef<IInterlocuteurPublication>(interlocuteur.get());
   TNetBase* a = liste->CreerNetBaseAuRang(0);
   TNetBase* b = liste->CreerNetBaseAuRang(1);
@@ -321,7 +321,7 @@ TEST_F(ListeBases, EnregistrementIncompletEchoueEtLectureIncompleteJournalisee) 
   EXPECT_FALSE(gestionnaire.EnregistrerBaseSousForce((dossier / "Sous.zek").string()));
   EXPECT_NE(gestionnaire.DernierMessage().find("nom refusé"), std::string::npos);
 
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      static_cast<IJournauxEvenements*>(journaux.get()));
   gestionnaire.FermerBaseElementaire();

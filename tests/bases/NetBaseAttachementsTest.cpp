@@ -116,7 +116,7 @@ TEST_F(AttachementsNetBase, ParametresSeulsSurLesFixtures) {
 }
 
 TEST_F(AttachementsNetBase, VerificateurEtPatcheursDansLesErreursDeLecture) {
-  TRef<TInstanciateurEcole> instanciateur(korvo::Creer<TInstanciateurEcole>());
+  auto instanciateur = korvo::CreerRef<TInstanciateurEcole>();
   std::unique_ptr<TBaseXi> baseXi;
   TProprio<TNetBase> base;
   instanciateur->CreerObjetsBase(0, baseXi, base);
@@ -133,8 +133,8 @@ TEST_F(AttachementsNetBase, VerificateurEtPatcheursDansLesErreursDeLecture) {
 
 TEST_F(AttachementsNetBase, VerificateurRemplaceQuitteLeServiceDesVerifiables) {
   TBaseEcole base;
-  TRef<TVerificateurEssai> premier(korvo::Creer<TVerificateurEssai>("premier"));
-  TRef<TVerificateurEssai> second(korvo::Creer<TVerificateurEssai>("second"));
+  auto premier = korvo::CreerRef<TVerificateurEssai>("premier");
+  auto second = korvo::CreerRef<TVerificateurEssai>("second");
   base.SetVerificateur(premier.get());
   base.SetVerificateur(second.get());
   EXPECT_EQ(base.GetVerifiable().get(), static_cast<IVerifiable*>(second.get()));
@@ -177,7 +177,7 @@ TEST_F(AttachementsNetBase, ListesDeProxies) {
 TEST_F(AttachementsNetBase, CompactageEtDebug) {
   const std::string chemin = (dossier / "c.zek").string();
   TBaseCompteurs base;
-  TRef<TDebugEssai> debug(korvo::Creer<TDebugEssai>());
+  auto debug = korvo::CreerRef<TDebugEssai>();
   base.SetDebug(debug.get());
   base.SetCompactage(std::make_unique<TCompactageNetBase>(&base));
   EXPECT_EQ(base.GetCompactage()->TailleCourante(), 0);  // no file yet
@@ -214,8 +214,8 @@ TEST_F(AttachementsNetBase, SessionSuitLesModifications) {
 }
 
 TEST_F(AttachementsNetBase, SessionJusquAuxAbonnesDeLaListe) {
-  TRef<TInstanciateurEcole> instanciateur(korvo::Creer<TInstanciateurEcole>());
-  TRef<TListeNetBases> liste(korvo::Creer<TListeNetBases>(2, instanciateur.get()));
+  auto instanciateur = korvo::CreerRef<TInstanciateurEcole>();
+  auto liste = korvo::CreerRef<TListeNetBases>(2, instanciateur.get());
   TNetBase* base = liste->CreerNetBaseAuRang(0);
   ASSERT_NE(base, nullptr);
   std::vector<int32_t> evenements;

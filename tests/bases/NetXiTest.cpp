@@ -255,7 +255,7 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
   EXPECT_EQ(leve->Appels, 1);
   EXPECT_EQ(sain->Appels, 1);  // the others still run
   EXPECT_EQ(Texte(erreurs), "CONVERTISSEURS TraiterPostLecture\néchec");
-  TRef<TConvertisseurEssai> table(Creer<TConvertisseurEssai>(false));
+  auto table = CreerRef<TConvertisseurEssai>(false);
   d.AjouterConvertisseurPostTable("table", table.get(),
                                   {TXiClassesEcole::ClasseStatique(), TXiElevesEcole::ClasseStatique()});
   EXPECT_TRUE(SansErreur(d.TableLue(TXiClassesEcole::ClasseStatique())));

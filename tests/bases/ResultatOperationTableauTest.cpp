@@ -16,7 +16,7 @@ namespace {
 
 TRef<TResultatOperationTableau> NouveauTableau(TXiClientServeur_* table = nullptr) {
   InitialiserBases();
-  TRef<TResultatOperationTableau> r(Creer<TResultatOperationTableau>());
+  auto r = CreerRef<TResultatOperationTableau>();
   r->DefinirTable(table);
   return r;
 }

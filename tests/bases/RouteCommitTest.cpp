@@ -95,8 +95,8 @@ class RouteCommit : public ::testing::Test {
 
   DossierTemporaire dossier;
   std::string chemin = (dossier / "Lycee.zek").string();
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
-  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
+  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
   TRef<IListeNetBases> liste{korvo::Creer<TListeNetBases>(2, korvo::Creer<TInstanciateurLycee>())};
 };
 

@@ -129,7 +129,7 @@ class NumeroArticle : public ::testing::Test {
                                           "genre");
     DeclarerParametreNumeroEtGenreArticle(info.get(), "Designer", "Result", {a.Classes.get(), a.Eleves.get()}, "genre");
 
-    service = TRef<TServiceNumeros>(Creer<TServiceNumeros>(&b));
+    service = CreerRef<TServiceNumeros>(&b);
     TRef<IProxyServiceInvocable> appele(Creer<TProxyServiceInvocableGenerique<IServiceNumeros>>(service.get()));
     auto* appelant = Creer<TProxyServiceInvocableGenerique<IServiceNumeros>>();
     proxy = TRef<IProxyServiceInvocable>(appelant);

@@ -58,7 +58,7 @@ class TParametresEssai : public TParametresBase {
 // Outlive the stored base's blocks (a base class is destroyed after the derived parts).
 struct TDonneesMemoireEssai {
   std::unique_ptr<TBaseXiVide> BaseXi{korvo::Creer<TBaseXiVide>()};
-  TProprio<TParametresEssai> Parametres{korvo::Creer<TParametresEssai>()};
+  TProprio<TParametresEssai> Parametres = korvo::CreerProprio<TParametresEssai>();
 };
 
 class TBaseTransEssai : private TDonneesMemoireEssai, public TNetBaseTrans {

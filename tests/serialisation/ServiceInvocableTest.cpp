@@ -136,7 +136,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
 };
 
 TProprio<TBinaryFormatter> Formateur(TStream& flux) {
-  return TProprio<TBinaryFormatter>(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  return CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
 }
 
 Octets OctetsDe(TMemoryStream& flux) { return Octets(flux.Memory(), flux.Memory() + flux.GetSize()); }
@@ -182,7 +182,7 @@ class ServiceInvocable : public testing::Test {
     FProxy->Serveur = FServeur.get();
     FRefProxy = TRef<IServiceEssai>(FProxy);
   }
-  TRef<TServiceEssai> FServeur{Creer<TServiceEssai>()};
+  TRef<TServiceEssai> FServeur = CreerRef<TServiceEssai>();
   TProxyServiceEssai* FProxy = nullptr;
   TRef<IServiceEssai> FRefProxy;
 };
@@ -323,7 +323,7 @@ TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {
   EXPECT_EQ(FProxy->DernieresEntrees, Hexa("03000000") + Chaine("a") + Chaine("b") + Chaine("c"));
 
   // Interfaces: in as a raw pointer, out as a counted reference; nil both ways.
-  TRef<TValeurEssai> valeur(Creer<TValeurEssai>());
+  auto valeur = CreerRef<TValeurEssai>();
   valeur->FValeur = 31;
   EXPECT_EQ(proxy->Retenir(valeur.get()), 31);
   EXPECT_EQ(proxy->Retenir(nullptr), -1);
@@ -332,7 +332,7 @@ TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {
   EXPECT_EQ(fabrique->Valeur(), 8);
 
   // Objects: in, and out as a new object that the caller owns.
-  TProprio<TObjetEssai> objet(Creer<TObjetEssai>());
+  auto objet = CreerProprio<TObjetEssai>();
   objet->Nom = "Salle 12";
   TObjetEssai* copie = nullptr;
   proxy->Nommer(objet.get(), copie);

@@ -19,7 +19,7 @@ std::vector<std::string> Elements(const TArrayOfString& t) {
 }
 
 TProprio<TArrayOfString> Tableau(std::initializer_list<const char*> valeurs) {
-  TProprio<TArrayOfString> t(Creer<TArrayOfString>(0, 100));
+  auto t = CreerProprio<TArrayOfString>(0, 100);
   for (const char* v : valeurs) t->Ajouter(v);
   return t;
 }
@@ -107,11 +107,11 @@ TEST(TableauxTypes, WrittenAndReadBack) {
   t->SetToujoursTrie(true);
   TMemoryStream flux;
   {
-    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     f->EcrireObjet(t.get(), TFSTout::Format());
   }
   flux.SetPosition(0);
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   TProprio<TArrayOfString> relu(LireObjet<TArrayOfString>(f.get(), TFSTout::Format()));
   ASSERT_TRUE(relu);
   EXPECT_EQ(Elements(*relu), Elements(*t));
@@ -126,7 +126,7 @@ TEST(TableauxTypes, WrittenAndReadBack) {
   // The trace form starts with the class name and the count.
   TMemoryStream trace;
   {
-    TProprio<TBinaryFormatter> ft(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &trace));
+    auto ft = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &trace);
     relu->SerialiserPourTrace(ft.get(), TFSPourTrace::Format());
   }
   const std::vector<uint8_t> octets = trace.Bytes();
@@ -143,7 +143,7 @@ TEST(TableauxTypes, WrittenAndReadBack) {
 TEST(TableauxTypes, CountBeyondTheBytesLeftIsRefused) {
   TMemoryStream flux;
   {
-    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     f->EcrireInteger(0x7FFFFFFF);  // capacity: a number only
     f->EcrireInteger(100);
     f->EcrireBoolean(false);
@@ -155,8 +155,8 @@ TEST(TableauxTypes, CountBeyondTheBytesLeftIsRefused) {
     f->EcrireInteger(1000000);
   }
   flux.SetPosition(0);
-  TProprio<TArrayOfString> t(Creer<TArrayOfString>(0, 100));
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto t = CreerProprio<TArrayOfString>(0, 100);
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   EXPECT_THROW(t->Deserialiser(f.get(), TFSTout::Format()), EReadError);
 }
 

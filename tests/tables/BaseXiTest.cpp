@@ -151,7 +151,7 @@ TEST(BaseXi, TransactionsDeBase) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
   EXPECT_FALSE(base->CreerTransaction(false));  // no transaction interface yet
   EXPECT_FALSE(base->EnSimulation());
-  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  auto trans = CreerProprio<TBaseTransTest>(base.get());
   TRef<ITransactionBase> t = base->CreerTransaction(false);
   ASSERT_TRUE(t);
   base->Salles->Creer(TSalleCS{0, 12});
@@ -161,7 +161,7 @@ TEST(BaseXi, TransactionsDeBase) {
 
 TEST(BaseXiDeathTest, UneTransactionHorsDuThreadPrincipalArreteLeProcessus) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
-  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  auto trans = CreerProprio<TBaseTransTest>(base.get());
   EXPECT_DEATH(std::thread([&] { base->CreerTransaction(false); }).join(), "hors du thread principal");
 }
 

@@ -51,7 +51,7 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
 
 TypeOctets Arguments(int32_t n, const std::string& trace) {
   TMemoryStream flux;
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   TAppelServiceInvocable appel(*InfoServiceInvocable<ICompteur>()->GetInfoMethodeDIndice(3));
   int32_t resultat = 0;
   std::string t = trace;
@@ -65,7 +65,7 @@ void LireResultat(const TypeOctets& octets, int32_t& resultat, std::string& trac
   TMemoryStream flux;
   flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   flux.SetPosition(0);
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   TAppelServiceInvocable appel(*InfoServiceInvocable<ICompteur>()->GetInfoMethodeDIndice(3));
   appel.LireSorties(f.get());
   int32_t n = 0;
@@ -76,7 +76,7 @@ void LireResultat(const TypeOctets& octets, int32_t& resultat, std::string& trac
 
 TEST(ListeProxies, ServiceInconnuEtServiceConnu) {
   TListeProxiesServicesInvocables liste;
-  TRef<TCompteur> compteur(Creer<TCompteur>());
+  auto compteur = CreerRef<TCompteur>();
   liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
   TypeOctets resultat;
   const TGUID inconnu = Guid("{11111111-2222-3333-4444-555555555555}");
@@ -100,8 +100,8 @@ TEST(ListeProxies, ServiceInconnuEtServiceConnu) {
 TEST(ListeProxies, ContexteDesDonneesAnnexes) {
   TListeProxiesServicesInvocables liste(Guid("{AAAAAAAA-2222-3333-4444-555555555555}"));
   EXPECT_EQ(liste.IdentifiantReseau(), Guid("{AAAAAAAA-2222-3333-4444-555555555555}"));
-  TRef<TCompteur> compteur(Creer<TCompteur>());
-  TRef<TAnnexesEssai> annexes(Creer<TAnnexesEssai>());
+  auto compteur = CreerRef<TCompteur>();
+  auto annexes = CreerRef<TAnnexesEssai>();
   liste.SetGestionDonneesAnnexes(annexes.get());
   liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
   TypeOctets resultat;
@@ -112,7 +112,7 @@ TEST(ListeProxies, ContexteDesDonneesAnnexes) {
 
 TEST(ListeProxies, MasquesRemplacementEtRetrait) {
   TListeProxiesServicesInvocables liste;
-  TRef<TCompteur> compteur(Creer<TCompteur>());
+  auto compteur = CreerRef<TCompteur>();
   TRef<IProxyServiceInvocable> local(
       Creer<TProxyServiceLocal>(Guid("{BBBBBBBB-2222-3333-4444-555555555555}"), compteur.get()));
   liste.AjouterProxy(local.get());
@@ -162,7 +162,7 @@ TEST(ListeProxies, GetServiceSansServiceDonneLImplementationDuProxy) {
   ASSERT_TRUE(service);
   EXPECT_THROW(service->Signaler("x"), Exception);  // neither invoker nor service
   // The proxy's own implementation sends the call to its invoker.
-  TRef<TInvocateurEssai> invocateur(Creer<TInvocateurEssai>());
+  auto invocateur = CreerRef<TInvocateurEssai>();
   proxy->SetInvocateurService(invocateur.get());
   service->Signaler("bonjour");
   EXPECT_EQ(invocateur->Journal, ICompteur::IID.EnChaine() + " 4 async bonjour");
@@ -173,13 +173,13 @@ TEST(ProxyServiceInvocable, FormeEcrite) {
       Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
   TMemoryStream flux;
   {
-    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     proxy->Serialiser(f.get(), TFSTout::Format());
   }
   ASSERT_EQ(flux.GetSize(), 17);
   TRef<TProxyServiceInvocableGenerique<ICompteur>> lu(Creer<TProxyServiceInvocableGenerique<ICompteur>>());
   flux.SetPosition(0);
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   lu->Deserialiser(f.get(), TFSTout::Format());
   EXPECT_EQ(lu->GetGuidService(), ICompteur::IID);
   EXPECT_TRUE(lu->AsynchronePossible());
@@ -187,7 +187,7 @@ TEST(ProxyServiceInvocable, FormeEcrite) {
 
 TypeOctets ArgumentsSignaler(const std::string& texte) {
   TMemoryStream flux;
-  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   f->EcrireString(texte);
   return flux.Bytes();
 }

@@ -132,7 +132,7 @@ TEST(Publisher, DecodageDesChemins) {
 // matching paths only.
 TEST(PublisherBaseXi, EvenementsDeTablesAuxSeulsAbonnesConcernes) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
-  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  auto trans = CreerProprio<TBaseTransTest>(base.get());
   TPublisherBaseXi& p = base->Publisher();
   TJournal j;
   EXPECT_TRUE(p.AbonnerTable(base->Classes, cNotifGenerique, 0, j.Rappel("classes")));

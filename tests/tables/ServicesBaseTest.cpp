@@ -88,7 +88,7 @@ class TEnvoi : public TTransfertParPile {
     appel.CapturerEntrees(pile);
     TMemoryStream requete;
     {
-      TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &requete));
+      auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &requete);
       appel.EcrireEntrees(f.get());
     }
     TypeOctets reponse;
@@ -96,7 +96,7 @@ class TEnvoi : public TTransfertParPile {
     TMemoryStream flux;
     if (!reponse.empty()) flux.WriteBuffer(reponse.data(), static_cast<int64_t>(reponse.size()));
     flux.SetPosition(0);
-    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     appel.LireSorties(f.get());
     appel.RestituerSorties(pile);
   }
@@ -127,9 +127,9 @@ TEtatTables Etat(TBaseTest& base) {
 
 TEST(ServicesBase, AppelsParGuidEtNumeroPuisRollbackDeTout) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
-  TProprio<TBaseTransTest> trans(Creer<TBaseTransTest>(base.get()));
+  auto trans = CreerProprio<TBaseTransTest>(base.get());
   TSetupBaseXi::SetListeProxies(base.get(), &base->Multicast().ListeProxies());
-  TRef<TServiceScolarite> service(Creer<TServiceScolarite>(base.get()));
+  auto service = CreerRef<TServiceScolarite>(base.get());
   auto* client = Creer<TClientScolarite>();
   client->Liste = base->ListeProxies();
   TRef<IServiceScolarite> appel(client);

@@ -29,7 +29,7 @@ class TransactionBaseMemoire : public ::testing::Test {
         }));
   }
   std::unique_ptr<TBaseTest> base{Creer<TBaseTest>()};
-  TProprio<TBaseTransTest> trans{Creer<TBaseTransTest>(base.get())};
+  TProprio<TBaseTransTest> trans = CreerProprio<TBaseTransTest>(base.get());
   std::vector<std::string> evenements;
 };
 

@@ -26,9 +26,9 @@ class XiClientServeur : public ::testing::Test {
   ~XiClientServeur() override { ReinitialiserOptionsLibrairies(); }
 
   TAssocParGenreValeurEtTable assoc;
-  TProprio<TXiClasses> classes{Creer<TXiClasses>()};
-  TProprio<TXiSalles> salles{Creer<TXiSalles>()};
-  TProprio<TXiEleves> eleves{Creer<TXiEleves>()};
+  TProprio<TXiClasses> classes = CreerProprio<TXiClasses>();
+  TProprio<TXiSalles> salles = CreerProprio<TXiSalles>();
+  TProprio<TXiEleves> eleves = CreerProprio<TXiEleves>();
 };
 
 TEST_F(XiClientServeur, LaCreationDonneLIdentSuivantQuoiQueContienneLArticle) {
@@ -307,7 +307,7 @@ class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
 };
 
 TEST_F(XiClientServeur, LeDelegueRecoitLesChangementsApresLesControles) {
-  TRef<TDelegueTest> delegue(Creer<TDelegueTest>(classes.get()));
+  auto delegue = CreerRef<TDelegueTest>(classes.get());
   TRef<IXiClientServeur> xi =
       Supports<IXiClientServeur>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(classes.get())));
   ASSERT_TRUE(xi);
@@ -341,7 +341,7 @@ class MembresTable : public ::testing::Test {
     n2 = classes->CreerArticle(Classe("6B"));
     n3 = classes->CreerArticle(Classe("5A"));
   }
-  TProprio<TXiClasses> classes{Creer<TXiClasses>()};
+  TProprio<TXiClasses> classes = CreerProprio<TXiClasses>();
   uint32_t n1 = 0, n2 = 0, n3 = 0;
 };
 

@@ -203,6 +203,20 @@ struct TLiberateur {
 template <class T>
 using TProprio = std::unique_ptr<T, TLiberateur>;
 
+// Creation functions whose type says who owns the object made:
+// - CreerProprio: the caller owns it; the TProprio gives it up with Liberer (an object that does not free itself
+//   when its count falls to zero, or one given away later with release()).
+// - CreerRef: the object frees itself with its last counted reference, of which this is the first (an object
+//   created with libererAZero = true).
+template <class T, class... Args>
+TProprio<T> CreerProprio(Args&&... args) {
+  return TProprio<T>(Creer<T>(std::forward<Args>(args)...));
+}
+template <class T, class... Args>
+TRef<T> CreerRef(Args&&... args) {
+  return TRef<T>(Creer<T>(std::forward<Args>(args)...));
+}
+
 // Follows the container links up to the object that has none, and answers it.
 TRef<IInterface> ConteneurRacine(IInterface* objet);
 

@@ -166,8 +166,8 @@ TEST_F(ApplicationKorvo, BouclePrincipaleMessagesServicesInactiviteMinuterie) {
     EXPECT_TRUE(plateforme::EstThreadPrincipal());
     if (journal.empty() || journal.back() != quoi) journal.push_back(quoi);
   };
-  TProprio<TServiceTrace> defaut(Creer<TServiceTrace>("defaut", &journal));
-  TProprio<TServiceTrace> inactif(Creer<TServiceTrace>("service-inactif", &journal));
+  auto defaut = CreerProprio<TServiceTrace>("defaut", &journal);
+  auto inactif = CreerProprio<TServiceTrace>("service-inactif", &journal);
   TServicesApplication::Ajouter(defaut.get(), Genre::S_Defaut, Priorite::PS_1, true);
   TServicesApplication::Ajouter(inactif.get(), Genre::S_OnIdle, Priorite::PS_1, true);
   int jeton = 0;
@@ -243,7 +243,7 @@ TEST_F(ApplicationKorvo, ConstructionDemontageEtDossierTemporaire) {
     explicit TVariable(const std::filesystem::path& valeur) { setenv("TMPDIR", valeur.c_str(), 1); }
     ~TVariable() { unsetenv("TMPDIR"); }
   } variable(dossier.Chemin());
-  TProprio<TApplicationServeurModeServeur> application(Creer<TApplicationServeurModeServeur>());
+  auto application = CreerProprio<TApplicationServeurModeServeur>();
   int fermetures = 0;
   application->GetNotifFermetureApplication()->Ajouter(TMethode<void()>(&fermetures, [&] { ++fermetures; }));
   application->Initialiser();
@@ -272,7 +272,7 @@ TEST(InstanceApplicationKorvo, PremiereDefinitionRetenue) {
     EXPECT_EQ(e.Message(), "Korvo : Application non initialisée");
   }
   auto* premiere = Creer<TApplicationKorvo>();
-  TProprio<TApplicationKorvo> seconde(Creer<TApplicationKorvo>());
+  auto seconde = CreerProprio<TApplicationKorvo>();
   premiere->DefinirCommeInstance();
   seconde->DefinirCommeInstance();
   EXPECT_EQ(&GetInstanceApplicationKorvo(), premiere);

@@ -41,10 +41,10 @@ class ObjetAffichage : public testing::Test {
 };
 
 TEST_F(ObjetAffichage, IdentifiantsSansCasseEtAdresses) {
-  TProprio<TAffichageEssai> cours(Creer<TAffichageEssai>("COURS"));
+  auto cours = CreerProprio<TAffichageEssai>("COURS");
   TCollectionAffichage c(nullptr);
   EXPECT_EQ(c.Ajouter(cours.get()), 0);
-  TProprio<TAffichageEssai> autre(Creer<TAffichageEssai>("Cours"));
+  auto autre = CreerProprio<TAffichageEssai>("Cours");
   EXPECT_EQ(c.Ajouter(autre.get()), -1);
   EXPECT_EQ(c.Nombre(), 1);
   EXPECT_EQ(c.GetItemFromID("cours"), cours.get());

@@ -205,7 +205,7 @@ class TServiceInterfacesEssai : public TServiceInterfaces {
 };
 
 TEST(ServiceInterfaces, MagasinPropreEtElementsUniques) {
-  TProprio<TServiceInterfacesEssai> service(Creer<TServiceInterfacesEssai>("Essai interfaces", nullptr));
+  auto service = CreerProprio<TServiceInterfacesEssai>("Essai interfaces", nullptr);
   EXPECT_EQ(service->GetStockage()->GetProprietaire(), service.get()) << "a store of its own";
   TRef<IInterface> a(Creer<TObjetInterfacable>(true)->Inconnu());
   TRef<IInterface> b(Creer<TObjetInterfacable>(true)->Inconnu());

@@ -31,7 +31,7 @@ TEST(KvDirectory, CopyReportsOneStepPerFile) {
   Ecrire(d / "src" / "b.txt");
   Ecrire(d / "src" / "sous" / "c.txt", "contenu");
   std::filesystem::create_directories(d / "src" / "vide");
-  TRef<ProgressionComptee> p(Creer<ProgressionComptee>());
+  auto p = CreerRef<ProgressionComptee>();
   TDirectory::CopyDirectory((d / "src").string(), (d / "dst").string(), p.get(), false);
   EXPECT_EQ(p->FPas, 3);
   EXPECT_TRUE(TFile::SameFile((d / "src/sous/c.txt").string(), (d / "dst/sous/c.txt").string()));

@@ -178,7 +178,7 @@ TEST_F(ClientWinHttpTls, AutoriteConfigureeEtCertificatClientDuMagasin) {
 
 TEST(ClientWinHttp, AsynchroneAvecAttente) {
   TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Reponse("200 OK", "async"); });
-  TRef<TAttenteDeTest> attente(Creer<TAttenteDeTest>());
+  auto attente = CreerRef<TAttenteDeTest>();
   TClientHttp client(TRef<IAttenteRetourAsynchrone>(attente.get()), "127.0.0.1", serveur.Port());
   TRequeteHttp requete(client, "GET", "/", false);
   requete.Executer({}, "");
@@ -189,7 +189,7 @@ TEST(ClientWinHttp, AsynchroneAvecAttente) {
 
 TEST(ClientWinHttp, AttenteInterrompue) {
   TServeurHttpDeTest serveur([](const std::string&) { return TServeurHttpDeTest::Attendre; });
-  TRef<TAttenteDeTest> attente(Creer<TAttenteDeTest>());
+  auto attente = CreerRef<TAttenteDeTest>();
   TClientHttp client(TRef<IAttenteRetourAsynchrone>(attente.get()), "127.0.0.1", serveur.Port());
   TRequeteHttp requete(client, "GET", "/", false);
   std::thread annulation([&] {

@@ -1,10 +1,12 @@
-// The idiom kit: the scope-exit guard and the one-shot call sites.
+// The idiom kit: the scope-exit guard, the one-shot call sites and the creation functions that show the owner.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
 namespace {
@@ -60,6 +62,35 @@ TEST(UneSeuleFois, ChaqueSiteUneFois) {
   EXPECT_EQ(gLevees, 1);
   for (int i = 0; i < 2; ++i) UneSeuleFois([] { ++gReentrees; });  // one site in a loop
   EXPECT_EQ(gReentrees, 1);
+}
+
+class TSuivi : public TObjetInterfacable {
+ public:
+  TSuivi(bool libererAZero, int* detruits) : TObjetInterfacable(libererAZero), FDetruits(detruits) {}
+  ~TSuivi() override { ++*FDetruits; }
+
+ private:
+  int* FDetruits;
+};
+
+TEST(Creation, LeTypeDitQuiPossede) {
+  int detruits = 0;
+  {
+    auto proprio = CreerProprio<TSuivi>(false, &detruits);
+    static_assert(std::is_same_v<decltype(proprio), TProprio<TSuivi>>);
+    TRef<TSuivi> emprunt(proprio.get());  // a counted borrower does not free an owned object
+    emprunt = nullptr;
+    EXPECT_EQ(detruits, 0);
+  }
+  EXPECT_EQ(detruits, 1);  // the owner gave it up
+  {
+    auto partage = CreerRef<TSuivi>(true, &detruits);
+    static_assert(std::is_same_v<decltype(partage), TRef<TSuivi>>);
+    TRef<TSuivi> autre = partage;
+    partage = nullptr;
+    EXPECT_EQ(detruits, 1);  // one reference left
+  }
+  EXPECT_EQ(detruits, 2);  // gone with its last reference
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool EstLigneEvenement(const std::string& ligne) {
 }
 
 TRef<TJournalEvenementsHTML> NouveauJournal(const tests::DossierTemporaire& d) {
-  TRef<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>(d.Chemin().string(), "JournalEvenements"));
+  auto journal = CreerRef<TJournalEvenementsHTML>(d.Chemin().string(), "JournalEvenements");
   journal->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
   return journal;
 }
@@ -250,7 +250,7 @@ TEST(JournalEvenementsHTML, ShowCopiesIntoTheTemporaryFolder) {
 TEST(JournalEvenementsHTMLProcessus, Enfant) {
   const char* dossier = std::getenv("KORVO_ESSAI_JOURNAL");
   if (!dossier) GTEST_SKIP() << "run by TwoProcessesNeverInterleaveLines";
-  TRef<TJournalEvenementsHTML> journal(Creer<TJournalEvenementsHTML>(dossier, "JournalEvenements"));
+  auto journal = CreerRef<TJournalEvenementsHTML>(dossier, "JournalEvenements");
   journal->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
   const std::string long_(200, 'x');
   // Both processes start writing together.

@@ -21,7 +21,7 @@ class JournalisationEchecs : public ::testing::Test {
                                                        static_cast<IJournauxEvenements*>(journaux.get()));
   }
   ~JournalisationEchecs() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
 };
 
 TEST_F(JournalisationEchecs, ExceptionCouranteDansLesJournaux) {

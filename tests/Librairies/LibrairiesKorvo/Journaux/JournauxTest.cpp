@@ -45,7 +45,7 @@ class JournauxTest : public ::testing::Test {
       setenv("KORVO_DOSSIER_CONFIGURATION_MACHINE", FAncienDossier.c_str(), 1);
   }
   TRef<TJournaux> Journaux() {
-    TRef<TJournaux> journaux(Creer<TJournaux>());
+    auto journaux = CreerRef<TJournaux>();
     journaux->CreerJournalHTML(FDossier.Chemin().string(), "", "");
     journaux->SetJournal(TypeGenreJournalEvenement::GJE_Windows, Creer<TJournalEvenementsWindows>());
     journaux->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
@@ -112,7 +112,7 @@ TEST_F(JournauxTest, PriorityTextsGiveEventTypes) {
 }
 
 TEST_F(JournauxTest, NothingBeforeTheJournalsAreCreated) {
-  TRef<TJournaux> journaux(Creer<TJournaux>());
+  auto journaux = CreerRef<TJournaux>();
   journaux->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
   journaux->EcrireEvenement("Application", "Informations", "perdu", "", 1);
   EXPECT_FALSE(journaux->GetJournalEvenements(TypeGenreJournalEvenement::GJE_HTML));

@@ -15,7 +15,7 @@ class DernieresBases : public testing::Test {
         FDossier.Chemin().string(), nullptr, TypeVersion::Create({8, 1}, ""), "Zk.xcfg"));
   }
   TRef<TGestionDernieresBasesOuvertes> Gestion(IPersistanceParametresApplicatif* p, int32_t capacite) {
-    TRef<TGestionDernieresBasesOuvertes> g(Creer<TGestionDernieresBasesOuvertes>(p, capacite));
+    auto g = CreerRef<TGestionDernieresBasesOuvertes>(p, capacite);
     g->GetEvenementBasesOuvertes()->Ajouter(
         TMethode<TEvenementBasesOuvertes>(this, [this](TypeEvenementBasesOuvertes e) { FEvenements.push_back(e); }));
     return g;

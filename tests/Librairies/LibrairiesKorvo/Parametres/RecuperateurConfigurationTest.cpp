@@ -18,7 +18,7 @@ class RecuperateurConfiguration : public testing::Test {
   static TRef<TRecuperateurConfiguration> Recuperateur(std::vector<uint8_t> version) {
     TRef<IInformationApplication> info(
         Creer<TInformationApplication>(TypeVersion::Create(version, "ZkServeur"), "Zekora"));
-    return TRef<TRecuperateurConfiguration>(Creer<TRecuperateurConfiguration>(info.get()));
+    return CreerRef<TRecuperateurConfiguration>(info.get());
   }
   static void Ecrire(const std::filesystem::path& chemin, const std::string& texte) {
     std::filesystem::create_directories(chemin.parent_path());

@@ -28,7 +28,7 @@ class OptionsDebug : public testing::Test {
     OptionsDebugZK() = TypeOptionsDebugZK::Release();
   }
   tests::DossierTemporaire FDossier;
-  TRef<tests::TJournauxEssai> FJournaux{Creer<tests::TJournauxEssai>(true)};
+  TRef<tests::TJournauxEssai> FJournaux = CreerRef<tests::TJournauxEssai>(true);
 };
 
 TEST_F(OptionsDebug, ValeursDeDepartSelonLeModeDebug) {

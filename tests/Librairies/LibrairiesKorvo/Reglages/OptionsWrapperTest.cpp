@@ -52,7 +52,7 @@ class TEditeurEssai : public TObjetInterfacable, public virtual IOptionSaisiesDi
 
 TEST(OptionsWrapper, NumerotationDefautsEtEdition) {
   TOptionsEssai o;
-  TRef<TEditeurEssai> editeur(Creer<TEditeurEssai>());
+  auto editeur = CreerRef<TEditeurEssai>();
   o.SetOptionSaisiesDiverses(editeur.get());
   o.Initialiser();
   ASSERT_EQ(o.GetNbOptions(), 5);
@@ -164,7 +164,7 @@ TEST_F(FichierOptions, UnFichierIllisibleEstSupprimeEtRienNeChange) {
 
 TEST_F(FichierOptions, SansLeCommutateurOnDemandeDAbord) {
   TCmdLine::DefinirArguments({"zk"});
-  TRef<TRefus> refus(Creer<TRefus>());
+  auto refus = CreerRef<TRefus>();
   TRef<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(refus.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
   Ecrire("<Options><Boolean nom=\"NumeroCoursDansBloc\" val=\"-1\"/></Options>");

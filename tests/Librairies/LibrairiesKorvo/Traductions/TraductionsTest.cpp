@@ -221,7 +221,7 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadTheActiveModule) {
 
   // A refusal leaves the current module in place.
   Ecrire(FDossier / "ZkFR.lng", Module("Salut"));
-  TRef<TRefus> refus(Creer<TRefus>());
+  auto refus = CreerRef<TRefus>();
   AjouterNotifiable(refus.get());
   EXPECT_FALSE(ChargerModuleDeRessources((FDossier / "ZkFR.lng").string(), nullptr));
   RetirerNotifiable(refus.get());
