@@ -1,28 +1,66 @@
 // dumpbase <file>: the headers, the sections with their sizes and the article count of each stored table of a
 // base file; exits with 1 and the read error's text on a bad file.
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/InventaireFichierBase.h"
+
+namespace {
+
+// The whole file; false with errno set when it cannot be read to its end.
+bool LireTout(const std::string& chemin, std::vector<uint8_t>& octets) {
+  const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  uint8_t tampon[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, tampon, sizeof tampon);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      close(fd);
+      errno = code;
+      return false;
+    }
+    octets.insert(octets.end(), tampon, tampon + n);
+  }
+  close(fd);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage : dumpbase <fichier de base>\n";
     return 2;
   }
-  korvo::InitialiserFondation();
-  std::ifstream fichier(argv[1], std::ios::binary);
-  if (!fichier) {
-    std::cerr << "Le fichier " << argv[1] << " n'existe pas\n";
+  const std::string chemin = argv[1];
+  // A missing file, a folder and a refused right each get their own words, before any byte is read.
+  const korvo::TExamenFichierBase examen = korvo::ExaminerFichierBase(chemin);
+  if (examen.Acces != korvo::TAccesFichierBase::Lisible) {
+    std::cerr << korvo::TexteAccesFichierBase(examen, chemin) << "\n";
     return 1;
   }
-  std::vector<uint8_t> octets{std::istreambuf_iterator<char>(fichier), {}};
+  korvo::InitialiserFondation();
   int code = 0;
   try {
-    std::cout << korvo::DecrireInventaire(korvo::InventorierFichierBase(octets.data(), octets.size()));
+    std::vector<uint8_t> octets;
+    if (LireTout(chemin, octets)) {
+      std::cout << korvo::DecrireInventaire(korvo::InventorierFichierBase(octets.data(), octets.size()));
+    } else {
+      const int erreur = errno;
+      std::cerr << korvo::TexteAccesFichierBase({korvo::AccesDuCodeSysteme(erreur), erreur}, chemin) << "\n";
+      code = 1;
+    }
   } catch (const korvo::EResultat& e) {
     std::string texte = e.Message();
     if (e.Resultat())

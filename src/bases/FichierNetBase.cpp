@@ -5,6 +5,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -75,7 +76,9 @@ TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode) {
 
 TRef<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier mode) {
   if (FFichier) return nullptr;
-  if (!Existe()) return CreerErreur(Format(FichierNetBase_RS_FichierInexistant, {FChemin}));
+  // Only a missing file is "missing": a path that cannot be looked at is refused by the opening, with its cause.
+  if (ExaminerFichierBase(FChemin).Acces == TAccesFichierBase::Absent)
+    return CreerErreur(Format(FichierNetBase_RS_FichierInexistant, {FChemin}));
   try {
     FFichier = TFichierReseau::Ouvrir(FChemin, mode);
     FTailleValide = -1;

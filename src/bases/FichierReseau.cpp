@@ -14,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/Guid.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/ExceptionsNetBase.h"
 
 namespace korvo {
@@ -178,12 +179,17 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Ouvrir(const std::string& chemin
     if (erreur == ENOENT)
       LeverErreurNet<EExceptionFichierManquant>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
     if (erreur == EWOULDBLOCK || erreur == ESTALE) LeverVerrouillage(chemin);
+    const TAccesFichierBase acces = AccesDuCodeSysteme(erreur);
+    if (acces == TAccesFichierBase::Dossier || acces == TAccesFichierBase::AccesRefuse)
+      LeverErreurNet<EExceptionLectureFichier>(TexteAccesFichierBase({acces, erreur}, chemin));
     LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}) + " : " +
                                              TexteErrno(erreur));
   }
   struct stat etat {};
   if (fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
     close(fd);
+    if (S_ISDIR(etat.st_mode))
+      LeverErreurNet<EExceptionLectureFichier>(TexteAccesFichierBase({TAccesFichierBase::Dossier}, chemin));
     LeverErreurNet<EExceptionLectureFichier>(Format(FichierReseau_RS_OuvertureImpossible, {chemin}));
   }
   NettoyerTemporaires(chemin, mode);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/NetDatabaseFormatter.h"
 
 namespace korvo {
@@ -29,8 +30,19 @@ TypeClasseNetFormatter TListeNetFormatterClass::ClassePourOctets(const uint8_t* 
 int32_t TListeNetFormatterClass::LireVersionFichier(const std::string& chemin, TypeVersion& version,
                                                     int32_t& codeFormat, TypeClasseNetFormatter& classe) const {
   classe = nullptr;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(chemin, ec)) return kFichierAbsent;
+  switch (ExaminerFichierBase(chemin).Acces) {
+    case TAccesFichierBase::Lisible:
+      break;
+    case TAccesFichierBase::Absent:
+      return kFichierAbsent;
+    case TAccesFichierBase::Dossier:
+      return kFichierDossier;
+    case TAccesFichierBase::AccesRefuse:
+      return kAccesFichierRefuse;
+    case TAccesFichierBase::PasUnFichier:
+    case TAccesFichierBase::Illisible:
+      return kFichierIllisible;
+  }
   int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return kFichierIllisible;
   // The headers tell the version: the first bytes are enough.

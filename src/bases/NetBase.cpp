@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ConvertisseursBase.h"
 #include "bases/NetXi.h"
@@ -130,12 +131,21 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
   int32_t controle = ControlerVersionFichier(trouve, erreurs, version, classe);
   if (controle == kLectureRefusee) throw EExceptionNet(erreurs);
   if (controle == kLectureSansAvis && trouve != kVersionLue) {
-    const TChaineRessource& texte = trouve == kFichierAbsent      ? NetBase_RS_FichierNexistePas
-                                    : trouve == kFichierIllisible ? NetBase_RS_FichierUtilise
-                                                                  : NetBase_RS_FichierInvalide;
-    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), LireChaine(texte));
+    // A folder, a refused right and a failed read each say so, with the path.
+    std::string texte;
+    if (trouve == kFichierAbsent)
+      texte = LireChaine(NetBase_RS_FichierNexistePas);
+    else if (trouve == kFichierNonReconnu)
+      texte = LireChaine(NetBase_RS_FichierInvalide);
+    else
+      texte = TexteAccesFichierBase({trouve == kFichierDossier       ? TAccesFichierBase::Dossier
+                                     : trouve == kAccesFichierRefuse ? TAccesFichierBase::AccesRefuse
+                                                                     : TAccesFichierBase::Illisible},
+                                    FFichier->GetChemin());
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), texte);
     if (trouve == kFichierAbsent) throw EExceptionFichierManquant(erreurs);
-    throw EExceptionNet(erreurs);
+    if (trouve == kFichierNonReconnu) throw EExceptionNet(erreurs);
+    throw EExceptionLectureFichier(erreurs);
   }
   if (TRef<IResultat> erreur = FFichier->Ouvrir(mode)) {
     // The lock handler names the cause (read-only file, file in use, no right to write): it raises it, or, when

@@ -245,7 +245,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Reads a base from bytes (a received stream) in the stream-reading state.
   [[nodiscard]] TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
   // kLectureAcceptee, kLectureRefusee (the errors tell why) or kLectureSansAvis. `classeTrouvee` is the outcome of
-  // the class search (kVersionLue, kFichierNonReconnu, kFichierIllisible, kFichierAbsent).
+  // the class search (kVersionLue, kFichierNonReconnu, kFichierIllisible, kFichierAbsent, kFichierDossier,
+  // kAccesFichierRefuse).
   virtual int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                           TypeClasseNetFormatter classe);
   // Run at the end of a reading; errors are added to the reading's.

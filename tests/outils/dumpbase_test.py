@@ -1,0 +1,72 @@
+"""dumpbase as a user meets it: a base file is described; a missing file, a folder and a file it may not read each
+end with their own message and exit 1, never an abort.
+
+Usage: dumpbase_test.py <dumpbase> <fixtures folder>"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DUMPBASE = None
+FIXTURES = None
+
+
+def lancer(chemin, utilisateur=None):
+    return subprocess.run([DUMPBASE, chemin], capture_output=True, text=True, timeout=60, user=utilisateur)
+
+
+class Dumpbase(unittest.TestCase):
+
+    def setUp(self):
+        self.dossier = tempfile.mkdtemp()
+        os.chmod(self.dossier, 0o755)
+        self.addCleanup(shutil.rmtree, self.dossier)
+
+    def test_une_base_est_decrite(self):
+        r = lancer(os.path.join(FIXTURES, 'ecole.zek'))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertIn('CLASSE', r.stdout)
+        self.assertEqual(r.stderr, '')
+
+    def test_chaque_cause_son_message(self):
+        os.mkdir(os.path.join(self.dossier, 'dossier.zek'))
+        with open(os.path.join(self.dossier, 'vingt.zek'), 'wb') as f:
+            f.write(b'\x01' * 20)
+        cas = [
+            ('absent.zek', "n'existe pas"),
+            ('absent/sous.zek', "n'existe pas"),
+            ('dossier.zek', 'est un dossier, pas un fichier de base'),
+            ('vingt.zek', ''),
+        ]
+        for nom, attendu in cas:
+            with self.subTest(nom=nom):
+                chemin = os.path.join(self.dossier, nom)
+                r = lancer(chemin)
+                self.assertEqual(r.returncode, 1, r.stderr)
+                self.assertNotEqual(r.stderr.strip(), '')
+                self.assertIn(attendu, r.stderr)
+                if nom != 'absent.zek' and nom != 'absent/sous.zek':
+                    self.assertNotIn("n'existe pas", r.stderr)
+
+    def test_droit_refuse_n_est_pas_absent(self):
+        chemin = os.path.join(self.dossier, 'ferme.zek')
+        shutil.copy(os.path.join(FIXTURES, 'ecole.zek'), chemin)
+        os.chmod(chemin, 0)
+        # Root reads whatever the rights say: the tool then runs as an unprivileged user.
+        r = lancer(chemin, utilisateur=65534 if os.geteuid() == 0 else None)
+        self.assertEqual(r.returncode, 1, r.stderr)
+        self.assertIn('Lecture du fichier ' + chemin + ' refusée : droits insuffisants', r.stderr)
+        self.assertNotIn("n'existe pas", r.stderr)
+
+    def test_sans_argument_l_usage(self):
+        r = subprocess.run([DUMPBASE], capture_output=True, text=True, timeout=60)
+        self.assertEqual(r.returncode, 2)
+        self.assertIn('usage', r.stderr)
+
+
+if __name__ == '__main__':
+    DUMPBASE, FIXTURES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=sys.argv[:1])
