@@ -101,11 +101,11 @@ void BaseMapRoulement(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(AssociationRemplir)->Arg(1000)->Arg(10000);
-BENCHMARK(MappingRemplir)->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapRemplir)->Arg(1000)->Arg(10000);
-BENCHMARK(AssociationChercher)->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapChercher)->Arg(1000)->Arg(10000);
-BENCHMARK(AssociationRoulement)->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapRoulement)->Arg(1000)->Arg(10000);
+BENCHMARK(AssociationRemplir)->Name("Sujet/Remplir.Association")->Arg(1000)->Arg(10000);
+BENCHMARK(MappingRemplir)->Name("Sujet/Remplir.Mapping")->Arg(1000)->Arg(10000);
+BENCHMARK(BaseMapRemplir)->Name("Reference/Remplir")->Arg(1000)->Arg(10000);
+BENCHMARK(AssociationChercher)->Name("Sujet/Chercher")->Arg(1000)->Arg(10000);
+BENCHMARK(BaseMapChercher)->Name("Reference/Chercher")->Arg(1000)->Arg(10000);
+BENCHMARK(AssociationRoulement)->Name("Sujet/Roulement")->Arg(1000)->Arg(10000);
+BENCHMARK(BaseMapRoulement)->Name("Reference/Roulement")->Arg(1000)->Arg(10000);
 BENCHMARK_MAIN();

@@ -164,11 +164,11 @@ void BM_LireFichierBrut(benchmark::State& state) {
   for (auto _ : state) LireFichierBrut(CheminBrut());
 }
 
-BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EcrireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CreerArticlesSeuls)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LireFichierBrut)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireBase)->Name("Sujet/Ecriture")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireFichierBrut)->Name("Reference/Ecriture")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireBase)->Name("Sujet/Lecture")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CreerArticlesSeuls)->Name("Sujet/Lecture.TablesSansFichier")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireFichierBrut)->Name("Reference/Lecture")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void BM_ComparateurChamps_EntierDate(benchmark::State& etat) {
     benchmark::DoNotOptimize(v.data());
   }
 }
-BENCHMARK(BM_ComparateurChamps_EntierDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparateurChamps_EntierDate)->Name("Sujet/TriEntierDate")->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_EntierDate(benchmark::State& etat) {
   for (auto _ : etat) {
@@ -61,7 +61,7 @@ void BM_Baseline_EntierDate(benchmark::State& etat) {
     benchmark::DoNotOptimize(v.data());
   }
 }
-BENCHMARK(BM_Baseline_EntierDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_EntierDate)->Name("Reference/TriEntierDate")->Unit(benchmark::kMillisecond);
 
 void BM_ComparateurChamps_ChaineCourte(benchmark::State& etat) {
   const auto comparateur = korvo::TComparateurChamps::Pour<TArticleBench>({"Nom"});
@@ -71,7 +71,7 @@ void BM_ComparateurChamps_ChaineCourte(benchmark::State& etat) {
     benchmark::DoNotOptimize(v.data());
   }
 }
-BENCHMARK(BM_ComparateurChamps_ChaineCourte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparateurChamps_ChaineCourte)->Name("Sujet/TriChaineCourte")->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_ChaineCourte(benchmark::State& etat) {
   for (auto _ : etat) {
@@ -82,7 +82,7 @@ void BM_Baseline_ChaineCourte(benchmark::State& etat) {
     benchmark::DoNotOptimize(v.data());
   }
 }
-BENCHMARK(BM_Baseline_ChaineCourte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ChaineCourte)->Name("Reference/TriChaineCourte")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,10 +75,10 @@ void BaseSetUnion(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(ListeAppend)->Arg(100000);
-BENCHMARK(BaseVectorPushBack)->Arg(100000);
-BENCHMARK(EnsembleAddDesordre)->Arg(10000);
-BENCHMARK(BaseSetInsert)->Arg(10000);
-BENCHMARK(EnsembleUnion)->Arg(100000);
-BENCHMARK(BaseSetUnion)->Arg(100000);
+BENCHMARK(ListeAppend)->Name("Sujet/Ajout")->Arg(100000);
+BENCHMARK(BaseVectorPushBack)->Name("Reference/Ajout")->Arg(100000);
+BENCHMARK(EnsembleAddDesordre)->Name("Sujet/InsertionDesordre")->Arg(10000);
+BENCHMARK(BaseSetInsert)->Name("Reference/InsertionDesordre")->Arg(10000);
+BENCHMARK(EnsembleUnion)->Name("Sujet/Union")->Arg(100000);
+BENCHMARK(BaseSetUnion)->Name("Reference/Union")->Arg(100000);
 BENCHMARK_MAIN();

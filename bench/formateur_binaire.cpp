@@ -143,10 +143,10 @@ void FormateurLecture(benchmark::State& etat) {
   etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(kNombre));
 }
 
-BENCHMARK(BaselineEcriture)->Unit(benchmark::kMillisecond);
-BENCHMARK(FormateurEcriture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaselineLecture)->Unit(benchmark::kMillisecond);
-BENCHMARK(FormateurLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BaselineEcriture)->Name("Reference/Ecriture")->Unit(benchmark::kMillisecond);
+BENCHMARK(FormateurEcriture)->Name("Sujet/Ecriture")->Unit(benchmark::kMillisecond);
+BENCHMARK(BaselineLecture)->Name("Reference/Lecture")->Unit(benchmark::kMillisecond);
+BENCHMARK(FormateurLecture)->Name("Sujet/Lecture")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

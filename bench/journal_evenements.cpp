@@ -36,7 +36,7 @@ void JournalEvenement(benchmark::State& etat) {
   journal->SetTailleMax(INT64_MAX);
   for (auto _ : etat) journal->EcrireEvenement("Base", "Informations", Infos, "détail", 1);
 }
-BENCHMARK(JournalEvenement);
+BENCHMARK(JournalEvenement)->Name("Sujet/EcrireEvenement");
 
 void AjoutBrut(benchmark::State& etat) {
   const std::string chemin = Dossier("brut") + "/brut.log";
@@ -45,7 +45,7 @@ void AjoutBrut(benchmark::State& etat) {
   for (auto _ : etat) benchmark::DoNotOptimize(::write(fd, ligne.data(), ligne.size()));
   ::close(fd);
 }
-BENCHMARK(AjoutBrut);
+BENCHMARK(AjoutBrut)->Name("Reference/EcrireEvenement");
 
 }  // namespace
 

@@ -234,10 +234,22 @@ void BaseTriSemaines(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(GenantsParPlace)->Arg(1000)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BaseMapGenants)->Arg(1000)->Arg(20000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MeilleurDomaine)->Arg(12)->Arg(36)->Arg(52);
-BENCHMARK(BaseTriSemaines)->Arg(12)->Arg(36)->Arg(52);
+BENCHMARK(GenantsParPlace)
+    ->Name("Sujet/GenantsParPlace")
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BaseMapGenants)
+    ->Name("Reference/GenantsParPlace")
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeilleurDomaine)->Name("Sujet/MeilleuresSemaines")->Arg(12)->Arg(36)->Arg(52);
+BENCHMARK(BaseTriSemaines)->Name("Reference/MeilleuresSemaines")->Arg(12)->Arg(36)->Arg(52);
 
 int main(int argc, char** argv) {
   korvo::plateforme::EnregistrerThreadPrincipal();

@@ -87,8 +87,18 @@ void Reference_Cardinaux(benchmark::State& etat) {
   AllerRetour(etat, Tableau(TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreCardinal>())));
 }
 
-BENCHMARK(Sujet_NumerosArticles)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Reference_Cardinaux)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sujet_NumerosArticles)
+    ->Name("Sujet/AllerRetourNumeros")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_Cardinaux)
+    ->Name("Reference/AllerRetourNumeros")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -113,7 +113,7 @@ void Mesurer(benchmark::State& etat, uint16_t port, const std::function<uint64_t
 }
 
 void ServeurUdp(benchmark::State& etat, bool limiteurOuvert) {
-  TProprio<TKvServeurDonnees> serveur(Creer<TKvServeurDonnees>());
+  auto serveur = CreerProprio<TKvServeurDonnees>();
   serveur->SetNomApplication("ZK");
   serveur->SetGenreApplication(GP_Serveur);
   serveur->SetAdresseEcoute("127.0.0.1");
@@ -163,9 +163,19 @@ void BM_BoucleNue(benchmark::State& etat) {
   Boucle().TraiterMessagesEnAttente();
 }
 
-BENCHMARK(BM_BoucleNue)->Arg(1)->Arg(1000)->Arg(10000)->ArgName("chercheurs");
-BENCHMARK(BM_ServeurUdpLimiteurOuvert)->Arg(1)->Arg(1000)->Arg(10000)->ArgName("chercheurs");
-BENCHMARK(BM_ServeurUdpNiveauParDefaut)->Arg(1)->Arg(1000)->Arg(10000)->ArgName("chercheurs");
+BENCHMARK(BM_BoucleNue)->Name("Reference/PresenceUdp")->Arg(1)->Arg(1000)->Arg(10000)->ArgName("chercheurs");
+BENCHMARK(BM_ServeurUdpLimiteurOuvert)
+    ->Name("Sujet/PresenceUdp.LimiteurOuvert")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("chercheurs");
+BENCHMARK(BM_ServeurUdpNiveauParDefaut)
+    ->Name("Sujet/PresenceUdp.NiveauParDefaut")
+    ->Arg(1)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("chercheurs");
 
 }  // namespace
 

@@ -64,8 +64,8 @@ std::vector<uint8_t> Charge(size_t n, int genre) {
 
 // ---- Ours: the data server echoing records, one client ----
 struct TNotre {
-  TProprio<TKvServeurDonnees> Serveur{Creer<TKvServeurDonnees>()};
-  TProprio<TKvClientServeur> Client{Creer<TKvClientServeur>()};
+  TProprio<TKvServeurDonnees> Serveur = CreerProprio<TKvServeurDonnees>();
+  TProprio<TKvClientServeur> Client = CreerProprio<TKvClientServeur>();
   size_t Recus = 0;
   bool Pret = false;
   TNotre() {
@@ -229,10 +229,15 @@ void BM_AllerRetour100EchoAsio(benchmark::State& etat) {
   for (auto _ : etat) Echo().Echanger(corps, 1, 1);
 }
 // Argument: 0 record-like bytes, 1 random bytes.
-BENCHMARK(BM_Debit64KioNotre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Debit64KioEchoAsio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AllerRetour100Notre)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_AllerRetour100EchoAsio)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Debit64KioNotre)->Name("Sujet/Debit64Kio")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Debit64KioEchoAsio)
+    ->Name("Reference/Debit64Kio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_AllerRetour100Notre)->Name("Sujet/AllerRetour100")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_AllerRetour100EchoAsio)->Name("Reference/AllerRetour100")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // ---- Memory per idle connection: a child serves, this process holds 1,000 plain-Asio TLS clients ----
 size_t ResidentsDe(pid_t pid) {

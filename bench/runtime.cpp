@@ -26,7 +26,7 @@ void BM_InvocateurMultiple(benchmark::State& etat) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(BM_InvocateurMultiple);
+BENCHMARK(BM_InvocateurMultiple)->Name("Sujet/Multidiffusion");
 
 void BM_BaseBoucleFonctions(benchmark::State& etat) {
   std::vector<std::function<void(int, int&)>> ecouteurs(kEcouteurs, [](int v, int& s) { s += v; });
@@ -36,7 +36,7 @@ void BM_BaseBoucleFonctions(benchmark::State& etat) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(BM_BaseBoucleFonctions);
+BENCHMARK(BM_BaseBoucleFonctions)->Name("Reference/Multidiffusion");
 
 void BM_StockageFile(benchmark::State& etat) {
   const auto n = etat.range(0);
@@ -46,7 +46,7 @@ void BM_StockageFile(benchmark::State& etat) {
     while (file.Encore()) benchmark::DoNotOptimize(file.Extraire());
   }
 }
-BENCHMARK(BM_StockageFile)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_StockageFile)->Name("Sujet/File")->Arg(10)->Arg(100)->Arg(1000);
 
 void BM_BaseDeque(benchmark::State& etat) {
   const auto n = etat.range(0);
@@ -59,7 +59,7 @@ void BM_BaseDeque(benchmark::State& etat) {
     }
   }
 }
-BENCHMARK(BM_BaseDeque)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_BaseDeque)->Name("Reference/File")->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace
 

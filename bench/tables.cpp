@@ -228,13 +228,19 @@ void Base_Rollback100000Modifications(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(Xi_Creation)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_Creation)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_RechercheUnique)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_RechercheUnique)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_RechercheNonUnique)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_RechercheNonUnique)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_Rollback100000Modifications)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_Rollback100000Modifications)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Xi_Creation)->Name("Sujet/Creation")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Base_Creation)->Name("Reference/Creation")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Xi_RechercheUnique)->Name("Sujet/RechercheUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Base_RechercheUnique)->Name("Reference/RechercheUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Xi_RechercheNonUnique)->Name("Sujet/RechercheNonUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Base_RechercheNonUnique)->Name("Reference/RechercheNonUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Xi_Rollback100000Modifications)
+    ->Name("Sujet/Rollback100000Modifications")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(Base_Rollback100000Modifications)
+    ->Name("Reference/Rollback100000Modifications")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK_MAIN();
