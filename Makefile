@@ -1,7 +1,10 @@
 # The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers) and runs
-# every test, then a short run of each fuzz target. `make run` starts the data server once it exists.
+# every test, then a short run of each fuzz target. Until the data server exists, `make run` builds the tools and
+# shows one on a sample base.
+# JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
+BASE_EXEMPLE ?= tests/bases/fixtures/ecole.zek
 
 .PHONY: test build fuzz bench run format deps
 
@@ -22,13 +25,24 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS) >build/fuzz.log 2>&1 || { cat build/fuzz.log; exit 1; }
 	@scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
+# Every benchmark program, its results kept as JSON, then one table of subject / reference ratios.
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@rm -rf build/release/resultats-bench && mkdir -p build/release/resultats-bench
+	@for b in build/release/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  "$$b" --benchmark_out=build/release/resultats-bench/$$(basename "$$b").json --benchmark_out_format=json || exit 1; \
+	done
+	@scripts/ratios-bench build/release/resultats-bench/*.json
 
 run: deps
-	@echo "The data server does not run yet: only the libraries and their tests are built."
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS) --target dumpbase clientessai >build/outils.log 2>&1 || { cat build/outils.log; exit 1; }
+	@echo "The data server does not run yet. Built: build/dev/tools/dumpbase and build/dev/tools/clientessai."
+	@echo "What a base file holds (here $(BASE_EXEMPLE)):"
+	@echo "  build/dev/tools/dumpbase $(BASE_EXEMPLE)"
+	@build/dev/tools/dumpbase $(BASE_EXEMPLE)
 
 format:
-	@git ls-files '*.h' '*.cpp' | xargs clang-format-14 -i
+	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format-14 -i
