@@ -118,6 +118,9 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   TBaseXi* GetBaseXi() const { return FBaseXi; }
   // The stored base's own proxy list (not owned); a different list in the in-memory base marks a client copy.
   void SetListeProxies(TListeProxiesServicesInvocables* liste) { FListeProxies = liste; }
+  TListeProxiesServicesInvocables* GetListeProxiesPropre() const { return FListeProxies; }
+  // A client copy: the in-memory base reaches its services through another list than the stored base's own.
+  bool EstCopieCliente() const { return FBaseXi && FBaseXi->ListeProxies() != FListeProxies; }
   // The base counts as in simulation while a simulation context is set.
   void SetContexteSimulation(TRef<IInterface> contexte) { FContexteSimulation = std::move(contexte); }
   int32_t NombreSimulations() const { return FSimulations; }

@@ -169,6 +169,28 @@ int32_t ComparerChaines(std::string_view a, std::string_view b, uint32_t drapeau
                                                icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), err));
 }
 
+std::string CleComparaisonChaines(std::string_view texte, uint32_t drapeaux) {
+  const icu::Collator* collateur =
+      CollateurFrancais(&ReglerCollateur, drapeaux & (NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS));
+  const icu::UnicodeString u = VersIcu(texte);
+  std::string cle;
+  if (!collateur) {
+    // The ordinal order of UTF-16 code units: each unit big-endian.
+    cle.reserve(static_cast<size_t>(u.length()) * 2);
+    for (int32_t i = 0; i < u.length(); ++i) {
+      cle += static_cast<char>(u.charAt(i) >> 8);
+      cle += static_cast<char>(u.charAt(i) & 0xFF);
+    }
+    return cle;
+  }
+  uint8_t tampon[128];
+  int32_t n = collateur->getSortKey(u, tampon, sizeof tampon);
+  if (n <= static_cast<int32_t>(sizeof tampon)) return std::string(reinterpret_cast<const char*>(tampon), n);
+  cle.resize(static_cast<size_t>(n));
+  collateur->getSortKey(u, reinterpret_cast<uint8_t*>(cle.data()), n);
+  return cle;
+}
+
 int32_t ComparerChainesOption3(std::string_view a, std::string_view b) {
   return ComparerChaines(a, b, NORM_IGNORECASE | NORM_IGNORENONSPACE);
 }

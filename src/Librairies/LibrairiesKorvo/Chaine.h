@@ -46,6 +46,9 @@ inline constexpr uint32_t NORM_IGNORESYMBOLS = 0x4;
 // -1, 0 or 1 under the French collation, whatever the machine's locale.
 int32_t ComparerChaines(std::string_view a, std::string_view b, uint32_t drapeaux);
 int32_t ComparerChainesOption3(std::string_view a, std::string_view b);
+// The collation key of a text under the flags: ComparerChaines(a, b, drapeaux) is 0 exactly when the keys of a and b
+// are equal, and the byte order of the keys is the order of the texts (for hashing and sorting many comparisons).
+std::string CleComparaisonChaines(std::string_view texte, uint32_t drapeaux);
 
 // Case mapping under the French locale.
 std::string EnMajuscules(std::string_view texte);
