@@ -111,7 +111,10 @@ fs::path TCleInstallation::Chemin() {
 void TCleInstallation::DefinirChemin(const fs::path& chemin) {
   TEtatCle& etat = Etat();
   std::lock_guard verrou(etat.Verrou);
-  etat.Chemin = chemin;
+  if (chemin.empty())
+    etat.Chemin.reset();
+  else
+    etat.Chemin = chemin;
   etat.Cle.reset();
 }
 

@@ -22,7 +22,7 @@ class TCleInstallation {
  public:
   // "<DossierDonneesCommunes>/Secrets/cle-installation" unless another path was set.
   static std::filesystem::path Chemin();
-  // Another file (tests, a data folder of its own); the key is read again from it at the next use.
+  // Another file (tests, a data folder of its own; empty: the default one); the key is read again at the next use.
   static void DefinirChemin(const std::filesystem::path& chemin);
   // The key, read from its file, or made and written (0600, synced) when the file does not exist. A file of
   // another size or readable by other accounts raises Exception: it is never replaced, since what was sealed

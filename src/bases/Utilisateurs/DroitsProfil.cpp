@@ -45,8 +45,7 @@ TypeEnsembleDroits DroitsParDefautAutorisation(TypeGenreAutorisation autorisatio
     case GA_Admin:
       return MasqueAdministrateur();
     case GA_Modif:
-      return TypeEnsembleDroits::De(
-          {{1, 33}, {38, 40}, {42, 65}, {67, 71}, {73, 73}, {150, 152}});
+      return TypeEnsembleDroits::De({{1, 33}, {38, 40}, {42, 65}, {67, 71}, {73, 73}, {150, 152}});
     default:
       return TypeEnsembleDroits::De({{50, 55}, {62, 65}, {67, 71}, {100, 103}});
   }

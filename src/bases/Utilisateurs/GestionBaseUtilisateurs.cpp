@@ -132,7 +132,9 @@ TRef<IServiceUtilisateur> GetServiceUtilisateur(TBaseXiUTI* base) { return Servi
 TRef<IServiceGroupeUtilisateurs> GetServiceGroupeUtilisateurs(TBaseXiUTI* base) {
   return Service<IServiceGroupeUtilisateurs>(base);
 }
-TRef<IServiceServeurDonnees> GetServiceServeurDonnees(TBaseXiUTI* base) { return Service<IServiceServeurDonnees>(base); }
+TRef<IServiceServeurDonnees> GetServiceServeurDonnees(TBaseXiUTI* base) {
+  return Service<IServiceServeurDonnees>(base);
+}
 TRef<IServiceServeurSecondaire> GetServiceServeurSecondaire(TBaseXiUTI* base) {
   return Service<IServiceServeurSecondaire>(base);
 }

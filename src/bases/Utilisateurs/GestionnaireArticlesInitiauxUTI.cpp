@@ -49,8 +49,8 @@ void TGestionnaireUtilisateursInitiaux::VerifierArticlesParDefaut(bool sansCreat
     uint32_t numero = table->PremierDeGenre(initial.Genre);
     if (numero == 0 && !sansCreation) {
       try {
-        Service<IServiceUtilisateur>(FBase)->Creer("", LireChaine(initial.Nom), "",
-                                                   TypeLoginChiffre::De(initial.Login), initial.Genre, numero);
+        Service<IServiceUtilisateur>(FBase)->Creer("", LireChaine(initial.Nom), "", TypeLoginChiffre::De(initial.Login),
+                                                   initial.Genre, numero);
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -63,9 +63,9 @@ void TGestionnaireUtilisateursInitiaux::VerifierArticlesParDefaut(bool sansCreat
 void TGestionnaireGroupesUtilisateursInitiaux::VerifierArticlesParDefaut(bool sansCreation) {
   TypeConnexionAutoriseeGenreClientMetier connexion;
   connexion[GCM_VESK] = connexion[GCM_VIESCOLAIRE] = true;
-  const uint32_t numero = TrouverOuCreerGroupe(sansCreation, GA_Admin,
-                                               LireChaine(Const_BaseUtilisateurs_RS_NomGroupeAdministration),
-                                               connexion, DroitsDeGroupe(GA_Admin));
+  const uint32_t numero =
+      TrouverOuCreerGroupe(sansCreation, GA_Admin, LireChaine(Const_BaseUtilisateurs_RS_NomGroupeAdministration),
+                           connexion, DroitsDeGroupe(GA_Admin));
   FBase->Groupes()->SetNumeroGroupeAdministration(numero);
   FBase->Groupes()->ArticlesInitiaux().Ajouter(numero);
 }

@@ -147,7 +147,8 @@ class TServiceUtilisateur : public TServiceBaseUTI, public virtual IServiceUtili
   }
   void VerifierLogin(const TypeLoginChiffre& login, uint32_t soi) {
     if (login.EstVide()) return;
-    const uint32_t autre = FBase->Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De(login.ValeurEnClair(), kModeIndexLogin));
+    const uint32_t autre =
+        FBase->Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De(login.ValeurEnClair(), kModeIndexLogin));
     if (autre != 0 && autre != soi) Refuser(ServicesUTI_RS_DoublonLogin);
   }
   void VerifierNomPrenom(const std::string& nom, const std::string& prenom, uint32_t soi) {
@@ -424,9 +425,8 @@ class TServiceAffectationUtilisateur : public TServiceBaseUTI, public virtual IS
     ANumeroCree = numero;
   }
   void ModifierGroupe(uint32_t n, uint32_t groupe) override {
-    korvo::Changer<TypeAffectationUtilisateur>(FBase, FBase->Affectations(), n, [&](TypeAffectationUtilisateur& a) {
-      a.NumeroGroupeUtilisateurs = groupe;
-    });
+    korvo::Changer<TypeAffectationUtilisateur>(
+        FBase, FBase->Affectations(), n, [&](TypeAffectationUtilisateur& a) { a.NumeroGroupeUtilisateurs = groupe; });
   }
   void Supprimer(uint32_t n) override {
     TypeAffectationUtilisateur a;

@@ -22,7 +22,8 @@ KORVO_RS(ServicesUTI, DoublonNomPublie, "doublon non autorisé sur le nom publi�
 KORVO_RS(ServicesUTI, DoublonAffectation, "doublon non autorisé sur l'affectation");
 KORVO_RS(ServicesUTI, CreationMonoServeur, "Création de profil serveur en mono profil impossible");
 KORVO_RS(ServicesUTI, SuppressionMonoServeur, "Interdit de supprimer LE serveur données en mono Serveur");
-KORVO_RS(ServicesUTI, ModificationMonoServeur, "Interdit de modifier le nom système du serveur données en mono Serveur");
+KORVO_RS(ServicesUTI, ModificationMonoServeur,
+         "Interdit de modifier le nom système du serveur données en mono Serveur");
 KORVO_RS(ServicesUTI, PosteHoteLance, "La suppression du poste hôte est interdite quand le Serveur est lancé");
 KORVO_RS(ServicesUTI, PosteHoteEnService, "La suppression du poste hôte est interdite quand le Serveur est en service");
 KORVO_RS(ServicesUTI, MotDePasseIlisible, "Le mot de passe reçu est sous une forme illisible");

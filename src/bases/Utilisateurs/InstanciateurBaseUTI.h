@@ -17,7 +17,8 @@ inline constexpr int32_t kInterlocuteurControleur = 8;
 class TInstanciateurBaseUTI : public TCustomInstanciateurBase {
   KORVO_CLASSE(TInstanciateurBaseUTI, TCustomInstanciateurBase)
  public:
-  TInstanciateurBaseUTI(uint8_t genre, bool inscrireProxies) : TCustomInstanciateurBase(inscrireProxies), FGenre(genre) {}
+  TInstanciateurBaseUTI(uint8_t genre, bool inscrireProxies)
+      : TCustomInstanciateurBase(inscrireProxies), FGenre(genre) {}
   uint8_t Genre() const { return FGenre; }
 
   std::unique_ptr<TListeNetFormatterClass> CreerListeFormatterClass() override;

@@ -56,7 +56,9 @@ class TypeLoginChiffre {
   // -1, 0 or 1: the clear texts under the mode's flags (texts equal byte for byte compare equal at once).
   static int32_t ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b, uint32_t mode);
   // The clear texts under this value's mode.
-  bool MemeValeurQue(const TypeLoginChiffre& autre) const { return ComparerPourIndex(*this, autre, FModeComparaison) == 0; }
+  bool MemeValeurQue(const TypeLoginChiffre& autre) const {
+    return ComparerPourIndex(*this, autre, FModeComparaison) == 0;
+  }
 
   // Hexadecimal of the bytes then of the 4-byte mode; DepuisChaine answers false, the value unchanged, for a text
   // that is not such a form.

@@ -12,7 +12,8 @@ namespace {
 class TNetTransactionUTI : public TNetTransaction {
   KORVO_CLASSE(TNetTransactionUTI, TNetTransaction)
  public:
-  TNetTransactionUTI(TNetBaseUTI* base, bool simulation) : TNetTransaction(base, simulation, base->GetBaseXi()), FBaseUTI(base) {}
+  TNetTransactionUTI(TNetBaseUTI* base, bool simulation)
+      : TNetTransaction(base, simulation, base->GetBaseXi()), FBaseUTI(base) {}
 
  protected:
   void CommitCorps() override {
@@ -41,14 +42,15 @@ TNetBaseUTI::TNetBaseUTI(int32_t rang, TBaseXiUTI* baseXi, TypeVersion version)
   FNetSecondaires = InscrireTable<TNetServeurSecondaire>(baseXi->ServeursSecondaires(), {}, "SERVEURSECONDAIRE");
   FNetSecondaires->ServeursDonnees = baseXi->ServeursDonnees();
   FNetUtilisateurs = InscrireTable<TNetUtilisateur>(baseXi->Utilisateurs(), {}, "UTILISATEUR");
-  FNetAffectations =
-      InscrireTable<TNetAffectationUtilisateur>(baseXi->Affectations(), {}, "AFFECTATIONUTILISATEUR");
+  FNetAffectations = InscrireTable<TNetAffectationUtilisateur>(baseXi->Affectations(), {}, "AFFECTATIONUTILISATEUR");
   FNetAffectations->BaseXi = baseXi;
-  InvocateurEvenementNetBase()->Ajouter(TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseUTI::EvenementBase));
+  InvocateurEvenementNetBase()->Ajouter(
+      TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseUTI::EvenementBase));
 }
 
 TNetBaseUTI::~TNetBaseUTI() {
-  InvocateurEvenementNetBase()->Enlever(TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseUTI::EvenementBase));
+  InvocateurEvenementNetBase()->Enlever(
+      TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseUTI::EvenementBase));
   Fermer();
   for (TRef<IGestionnaireArticlesInitiaux>& g : FGestionnaires) g = nullptr;
   LibererNetDonnees();
@@ -61,7 +63,8 @@ bool TNetBaseUTI::AccepteNomProduit(std::string_view nom) const {
   return false;
 }
 
-void TNetBaseUTI::SetGestionnaireArticlesInitiaux(TypeTableUTI table, TRef<IGestionnaireArticlesInitiaux> gestionnaire) {
+void TNetBaseUTI::SetGestionnaireArticlesInitiaux(TypeTableUTI table,
+                                                  TRef<IGestionnaireArticlesInitiaux> gestionnaire) {
   FGestionnaires[table] = gestionnaire;
   TXiClientServeur_* tables[] = {FBaseXiUTI->ServeursDonnees(), FBaseXiUTI->ServeursSecondaires(),
                                  FBaseXiUTI->Utilisateurs(), FBaseXiUTI->Groupes(), FBaseXiUTI->Affectations()};
@@ -70,10 +73,11 @@ void TNetBaseUTI::SetGestionnaireArticlesInitiaux(TypeTableUTI table, TRef<IGest
 
 void TNetBaseUTI::CreerArticlesInitiaux(bool sansCreation) {
   // The single data server first, then the users and the groups, whatever the order of the tables.
-  for (TXiClientServeur_* table :
-       {static_cast<TXiClientServeur_*>(FBaseXiUTI->ServeursDonnees()), static_cast<TXiClientServeur_*>(FBaseXiUTI->ServeursSecondaires()),
-        static_cast<TXiClientServeur_*>(FBaseXiUTI->Utilisateurs()), static_cast<TXiClientServeur_*>(FBaseXiUTI->Groupes()),
-        static_cast<TXiClientServeur_*>(FBaseXiUTI->Affectations())})
+  for (TXiClientServeur_* table : {static_cast<TXiClientServeur_*>(FBaseXiUTI->ServeursDonnees()),
+                                   static_cast<TXiClientServeur_*>(FBaseXiUTI->ServeursSecondaires()),
+                                   static_cast<TXiClientServeur_*>(FBaseXiUTI->Utilisateurs()),
+                                   static_cast<TXiClientServeur_*>(FBaseXiUTI->Groupes()),
+                                   static_cast<TXiClientServeur_*>(FBaseXiUTI->Affectations())})
     FBaseXiUTI->CreerArticlesInitiaux(table->ClasseTable(), sansCreation);
 }
 

@@ -16,7 +16,13 @@
 namespace korvo {
 
 // The tables of the user base, in the order of their slots.
-enum TypeTableUTI : uint8_t { TUTI_ServeursDonnees, TUTI_ServeursSecondaires, TUTI_Utilisateurs, TUTI_Groupes, TUTI_Affectations };
+enum TypeTableUTI : uint8_t {
+  TUTI_ServeursDonnees,
+  TUTI_ServeursSecondaires,
+  TUTI_Utilisateurs,
+  TUTI_Groupes,
+  TUTI_Affectations
+};
 
 // Version 4.0.0.0 "Zekora".
 TypeVersion VersionBaseUtilisateurs();

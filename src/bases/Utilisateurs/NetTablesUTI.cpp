@@ -11,8 +11,9 @@ template <class E>
 E EnumDepuisNet(uint32_t valeur, E defaut, const std::string& table, TRef<IResultat>& erreurs) {
   constexpr size_t nombre = detail::NombreEnum<E>();
   if (valeur < nombre) return static_cast<E>(valeur);
-  AjouterErreurSous(erreurs, table,
-                    Format(NetTablesUTI_RS_ValeurEnumeration, {table, static_cast<int32_t>(valeur), InfoType<E>()->Nom}));
+  AjouterErreurSous(
+      erreurs, table,
+      Format(NetTablesUTI_RS_ValeurEnumeration, {table, static_cast<int32_t>(valeur), InfoType<E>()->Nom}));
   return defaut;
 }
 

@@ -76,8 +76,8 @@ struct TypeNetUtilisateur {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetUtilisateur, (),
                       (Ident, GenreUtilisateur, Civilite, Nom, Prenom, LoginUtilisateur, MotDePasse, MDPModifiable,
-                       AdminPotentiel, Email, NumTelephoneFixe, NumTelephonePortable, IdentifiantLDAP,
-                       IdentifiantCAS, NumeroSorelo, Synchronise))
+                       AdminPotentiel, Email, NumTelephoneFixe, NumTelephonePortable, IdentifiantLDAP, IdentifiantCAS,
+                       NumeroSorelo, Synchronise))
 
 struct TypeNetAffectationUtilisateur {
   uint32_t Ident = 0;

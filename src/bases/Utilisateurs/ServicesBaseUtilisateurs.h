@@ -100,18 +100,16 @@ class IServiceServeurDonnees : public virtual IInterface {
  protected:
   ~IServiceServeurDonnees() = default;
 };
-KORVO_INVOCABLE(IServiceServeurDonnees, (Creer, ANomSysteme, out ANumeroCree),
-                (ModifierNomSysteme, ANumeroServeurDonnees, AValeur), (ModifierNomPublie, ANumeroServeurDonnees, AValeur),
-                (ModifierNomBaseAssociee, ANumeroServeurDonnees, AValeur),
-                (ModifierAdresseIpEcoute, ANumeroServeurDonnees, AValeur),
-                (ModifierPortTcpEcoute, ANumeroServeurDonnees, AValeur),
-                (ModifierAdresseIpEcouteAdmin, ANumeroServeurDonnees, AValeur),
-                (ModifierPortTcpEcouteAdmin, ANumeroServeurDonnees, AValeur),
-                (ModifierAdressesIpLocales, ANumeroServeurDonnees, AValeur),
-                (ModifierNomMachineLocale, ANumeroServeurDonnees, AValeur),
-                (ModifierAdressePublique, ANumeroServeurDonnees, AValeur),
-                (ModifierPortTcpPublic, ANumeroServeurDonnees, AValeur),
-                (SupprimerAssociationPosteHote, ANumeroServeurDonnees), (Supprimer, ANumeroServeurDonnees));
+KORVO_INVOCABLE(
+    IServiceServeurDonnees, (Creer, ANomSysteme, out ANumeroCree), (ModifierNomSysteme, ANumeroServeurDonnees, AValeur),
+    (ModifierNomPublie, ANumeroServeurDonnees, AValeur), (ModifierNomBaseAssociee, ANumeroServeurDonnees, AValeur),
+    (ModifierAdresseIpEcoute, ANumeroServeurDonnees, AValeur), (ModifierPortTcpEcoute, ANumeroServeurDonnees, AValeur),
+    (ModifierAdresseIpEcouteAdmin, ANumeroServeurDonnees, AValeur),
+    (ModifierPortTcpEcouteAdmin, ANumeroServeurDonnees, AValeur),
+    (ModifierAdressesIpLocales, ANumeroServeurDonnees, AValeur),
+    (ModifierNomMachineLocale, ANumeroServeurDonnees, AValeur),
+    (ModifierAdressePublique, ANumeroServeurDonnees, AValeur), (ModifierPortTcpPublic, ANumeroServeurDonnees, AValeur),
+    (SupprimerAssociationPosteHote, ANumeroServeurDonnees), (Supprimer, ANumeroServeurDonnees));
 
 class IServiceServeurSecondaire : public virtual IInterface {
   KORVO_INTERFACE(IServiceServeurSecondaire, "{474638E3-C87E-42C1-AA68-7417270AF32F}")
@@ -138,7 +136,8 @@ KORVO_INVOCABLE(IServiceServeurSecondaire, (Creer, ANumeroServeurDonnees, AGenre
                 (ModifierPortTcpEcouteDonnees, ANumeroServeurSecondaire, AValeur),
                 (ModifierNomMachineLocaleDonnees, ANumeroServeurSecondaire, AValeur),
                 (ModifierUrlPubliqueDonnees, ANumeroServeurSecondaire, AValeur),
-                (ModifierRacine, ANumeroServeurSecondaire, AValeur), (ModifierChiffre, ANumeroServeurSecondaire, AValeur),
+                (ModifierRacine, ANumeroServeurSecondaire, AValeur),
+                (ModifierChiffre, ANumeroServeurSecondaire, AValeur),
                 (ModifierAdressesIpLocalesDonnees, ANumeroServeurSecondaire, AValeur),
                 (Supprimer, ANumeroServeurSecondaire));
 

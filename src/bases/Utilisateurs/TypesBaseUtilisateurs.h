@@ -120,8 +120,8 @@ struct TypeUtilisateur {
 };
 BOOST_DESCRIBE_STRUCT(TypeUtilisateur, (),
                       (Ident, GenreUtilisateur, Civilite, Nom, Prenom, LoginUtilisateur, MotDePasse, MDPModifiable,
-                       AdminPotentiel, Email, NumTelephoneFixe, NumTelephonePortable, IdentifiantLDAP,
-                       IdentifiantCAS, NumeroSorelo, Synchronise))
+                       AdminPotentiel, Email, NumTelephoneFixe, NumTelephonePortable, IdentifiantLDAP, IdentifiantCAS,
+                       NumeroSorelo, Synchronise))
 
 struct TypeGroupeUtilisateurs {
   uint32_t Ident = 0;

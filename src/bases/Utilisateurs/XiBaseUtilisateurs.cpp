@@ -53,8 +53,7 @@ void TXiUtilisateur::ApresConstruction() {
             return ComparerCles(a.LoginUtilisateur.CleIndex(), b.LoginUtilisateur.CleIndex());
           },
           "LoginUtilisateur"),
-      TRoutineModeXi<TypeUtilisateur>{&ModeIndexLogin, nullptr}, nullptr,
-      std::vector<std::string>{"LoginUtilisateur"});
+      TRoutineModeXi<TypeUtilisateur>{&ModeIndexLogin, nullptr}, nullptr, std::vector<std::string>{"LoginUtilisateur"});
   IndexNomPrenom = CreerIndex({"Nom", "Prenom"}, true);
   IndexCAS = CreerIndex({"IdentifiantCAS"}, false);
   IndexGenre = CreerIndex({"GenreUtilisateur"}, false);
@@ -315,7 +314,8 @@ TypeGenreAutorisation TXiAffectationUtilisateur::NiveauAutorisationAffectation(u
     const TypeGroupeUtilisateurs* admin = Groupes ? Groupes->Contenu(Groupes->NumeroGroupeAdministration()) : nullptr;
     return admin ? admin->Autorisations : GA_Admin;
   }
-  const TypeGroupeUtilisateurs* groupe = Groupes ? Groupes->Contenu(NumeroGroupeDe(utilisateur, serveurDonnees)) : nullptr;
+  const TypeGroupeUtilisateurs* groupe =
+      Groupes ? Groupes->Contenu(NumeroGroupeDe(utilisateur, serveurDonnees)) : nullptr;
   return groupe ? groupe->Autorisations : GA_Consult;
 }
 

@@ -1,0 +1,58 @@
+// Test fixtures of the user base: a base built by the instantiator of the programs, with the services implemented
+// over it in its local proxy list (as the controller's master base has them), and the installation key in a
+// temporary folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/ImplServicesBaseUtilisateurs.h"
+#include "bases/Utilisateurs/InstanciateurBaseUTI.h"
+
+namespace korvo::tests {
+
+// The stored base is freed before its in-memory base.
+struct TBaseUTIEssai {
+  explicit TBaseUTIEssai(uint8_t genre = kGenreBaseUTIMaitre, bool avecServices = true)
+      : Instanciateur(korvo::Creer<TInstanciateurBaseUTIZKClient>(genre)) {
+    std::unique_ptr<TBaseXi> baseXi;
+    TProprio<TNetBase> netBase;
+    Instanciateur->CreerObjetsBase(0, baseXi, netBase);
+    Xi.reset(static_cast<TBaseXiUTI*>(baseXi.release()));
+    Net.reset(static_cast<TNetBaseUTI*>(netBase.release()));
+    if (avecServices) {
+      auto* liste = korvo::Creer<TListeProxiesServicesInvocables>();
+      Net->SetListeProxiesLocale(liste);
+      InscrireServicesBaseUtilisateurs(Xi.get(), liste);
+    }
+  }
+  ~TBaseUTIEssai() {
+    Net.reset();
+    Xi.reset();
+  }
+  TNetBaseUTI* operator->() const { return Net.get(); }
+  TXiUtilisateur* Utilisateurs() const { return Xi->Utilisateurs(); }
+  TXiGroupeUtilisateurs* Groupes() const { return Xi->Groupes(); }
+  TXiServeurDonnees* Serveurs() const { return Xi->ServeursDonnees(); }
+  TXiAffectationUtilisateur* Affectations() const { return Xi->Affectations(); }
+  template <class I>
+  TRef<I> Service() const {
+    return Xi->ListeProxies()->GetService<I>();
+  }
+
+  TRef<TInstanciateurBaseUTIZKClient> Instanciateur;
+  std::unique_ptr<TBaseXiUTI> Xi;
+  TProprio<TNetBaseUTI> Net;
+};
+
+// The installation key of the process lives in the folder while the fixture lives.
+struct TCleInstallationEssai {
+  explicit TCleInstallationEssai(const std::filesystem::path& dossier) {
+    TCleInstallation::DefinirChemin(dossier / "cle-installation");
+  }
+  ~TCleInstallationEssai() { TCleInstallation::DefinirChemin({}); }
+};
+
+}  // namespace korvo::tests
