@@ -35,7 +35,7 @@ class IGestionNetBaseUtilisateurs : public virtual IInterface {
   virtual std::string NomFichier() = 0;
   // The contents of the user base replaced by a copy read from bytes; then the initial articles are looked up
   // (nothing created) and the copy is published. Raises on a failure.
-  virtual TRef<IResultat> RemplacerContenuDepuisOctets(const std::vector<uint8_t>& octets) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RemplacerContenuDepuisOctets(const std::vector<uint8_t>& octets) = 0;
   // The profiles file replaced by the given file: read first into a scratch base (nothing changes when it cannot
   // be read), then loaded and written over the base's own file. False on any failure.
   virtual bool RemplacerFichierProfils(const std::string& chemin) = 0;
@@ -57,9 +57,10 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
   ~TGestionBaseUtilisateurs() override;
 
   // Reads the file (its initial articles looked up, nothing created) and publishes the base.
-  TRef<IResultat> Ouvrir(const std::string& chemin, TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
+  [[nodiscard]] TRef<IResultat> Ouvrir(const std::string& chemin,
+                                       TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
   // A new user base at the path: its initial articles created through its services, then written.
-  TRef<IResultat> Creer(const std::string& chemin);
+  [[nodiscard]] TRef<IResultat> Creer(const std::string& chemin);
 
   TBaseXiUTI* GetBaseUtilisateurs() override { return FBaseXi.get(); }
   TNetBaseUTI* GetNetBaseUtilisateurs() override { return FNetBase.get(); }

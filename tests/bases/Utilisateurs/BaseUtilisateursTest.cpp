@@ -128,10 +128,10 @@ TEST_F(BaseUtilisateurs, UnFichierDeBasePlanningNEstPasPrisPourUneBaseUtilisateu
   const auto chemin = dossier / "Ecole.zek";
   {
     TBaseEcole planning;
-    planning.Creer(chemin.string());
+    ASSERT_FALSE(planning.Creer(chemin.string()));
   }
   TBaseUTIEssai autre(kGenreBaseUTICopie, false);
-  EXPECT_THROW(autre->LireFichier(chemin.string(), GOF_LectureSeule), EExceptionNet);
+  EXPECT_THROW((void)autre->LireFichier(chemin.string(), GOF_LectureSeule), EExceptionNet);
 }
 
 TEST_F(BaseUtilisateurs, LeFichierProfilsDUnAutreProduitEstRefuse) {
@@ -146,7 +146,7 @@ TEST_F(BaseUtilisateurs, LeFichierProfilsDUnAutreProduitEstRefuse) {
   }
   TBaseUTIEssai lue(kGenreBaseUTICopie, false);
   try {
-    lue->LireFichier(chemin.string(), GOF_LectureSeule);
+    (void)lue->LireFichier(chemin.string(), GOF_LectureSeule);
     FAIL() << "lu";
   } catch (const EExceptionNet& e) {
     std::string textes = e.Message();
@@ -157,7 +157,7 @@ TEST_F(BaseUtilisateurs, LeFichierProfilsDUnAutreProduitEstRefuse) {
   // A further name the base accepts.
   TBaseUTIEssai accepte(kGenreBaseUTICopie, false);
   accepte->AutresNomsProduit().push_back("Autre");
-  EXPECT_NO_THROW(accepte->LireFichier(chemin.string(), GOF_LectureSeule));
+  EXPECT_NO_THROW(EXPECT_FALSE(accepte->LireFichier(chemin.string(), GOF_LectureSeule)));
 }
 
 }  // namespace

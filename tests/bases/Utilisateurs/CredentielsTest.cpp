@@ -137,7 +137,7 @@ class MotsDePasseDeLaBase : public Credentiels {
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                        static_cast<IJournauxEvenements*>(journaux.get()));
     base->CreerArticlesInitiaux(false);
-    base->Creer(chemin.string());
+    EXPECT_FALSE(base->Creer(chemin.string()));
     base->SetEstClientServeur(true);
     base->CreerNotifiantReseau(0);
     spr = base.Utilisateurs()->NumeroSuperviseur();
@@ -173,7 +173,7 @@ TEST_F(MotsDePasseDeLaBase, LeMotDePasseRecuEstGardeEnVerificateurNulleParEnClai
     EXPECT_EQ(e.Detail.find("Clair-Secret-42"), std::string::npos);
   // Read back: the verifier still checks the password.
   TBaseUTIEssai relue(kGenreBaseUTICopie, false);
-  relue->LireFichier(chemin.string(), GOF_LectureSeule);
+  ASSERT_FALSE(relue->LireFichier(chemin.string(), GOF_LectureSeule));
   EXPECT_TRUE(
       relue.Utilisateurs()->Contenu(relue.Utilisateurs()->NumeroSuperviseur())->MotDePasse.Verifier("Clair-Secret-42"));
   // A value in no known form is refused.
@@ -192,7 +192,7 @@ TEST_F(MotsDePasseDeLaBase, UnMotDePasseLisibleEstReecritEnVerificateur) {
   EXPECT_FALSE(
       Contient(octets, std::string(u.MotDePasse.FValeurChiffree.begin() + 1, u.MotDePasse.FValeurChiffree.end())));
   TBaseUTIEssai lue(kGenreBaseUTICopie, false);
-  lue->LireBaseDepuisOctets(octets);
+  ASSERT_FALSE(lue->LireBaseDepuisOctets(octets));
   const TypeMotDePasseChiffre& relu = lue.Utilisateurs()->Contenu(lue.Utilisateurs()->NumeroSuperviseur())->MotDePasse;
   EXPECT_TRUE(relu.EstVerificateur());
   EXPECT_TRUE(relu.Verifier("ancien"));

@@ -15,8 +15,8 @@ class GestionBaseUTI : public ::testing::Test {
  protected:
   GestionBaseUTI() {
     maitre->CreerArticlesInitiaux(false);
-    maitre->Creer((dossier / "Maitre.profils").string());
-    maitre->EcrireCopie(chemin.string());
+    EXPECT_FALSE(maitre->Creer((dossier / "Maitre.profils").string()));
+    EXPECT_FALSE(maitre->EcrireCopie(chemin.string()));
     TSingletonDictionnaireExtensions::AjouterExtensions(
         {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
         static_cast<IGestionBaseUtilisateurs*>(gestion.get()));
@@ -65,7 +65,7 @@ TEST_F(GestionBaseUTI, LeFichierDeProfilsNEstRemplaceQueParUnFichierLisible) {
   EXPECT_EQ(GetXiUtilisateur()->Nombre(), nombre + 1);
   // Written over the manager's own file.
   TBaseUTIEssai relue(kGenreBaseUTICopie, false);
-  relue->LireFichier(gestion->NomFichier(), GOF_LectureSeule);
+  ASSERT_FALSE(relue->LireFichier(gestion->NomFichier(), GOF_LectureSeule));
   EXPECT_EQ(relue.Utilisateurs()->Nombre(), nombre + 1);
 
   gestion->Decharger();

@@ -241,11 +241,11 @@ class NotificationsUTI : public ServicesUTI {
   NotificationsUTI() {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
-    base->Creer((dossier / "Base.profils").string());
+    EXPECT_FALSE(base->Creer((dossier / "Base.profils").string()));
     base->SetEstClientServeur(true);
     base->CreerNotifiantReseau(0);
     TRef<IResultat> erreurs;
-    copie->LireBaseDepuisOctets(base->EcrireDansOctets(erreurs));
+    EXPECT_FALSE(copie->LireBaseDepuisOctets(base->EcrireDansOctets(erreurs)));
   }
   ~NotificationsUTI() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);

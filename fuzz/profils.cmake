@@ -1,0 +1,1 @@
+korvo_fuzz(profils korvo_bases)
