@@ -20,6 +20,7 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ProcessusEnfant.h"
 #include "ResultatsEssai.h"
+#include "Utilisateurs/BaseUTIEssai.h"
 
 namespace korvo::tests {
 namespace {
@@ -218,6 +219,72 @@ TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1);
   RecordProperty("fins_incompletes", finsIncompletes);
   std::cout << "torn tails dropped: " << finsIncompletes << "\n";
+}
+
+// The user base served by a child: each commit is a user created through the user service.
+struct TProfilsServis {
+  TProfilsServis() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  }
+  ~TProfilsServis() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID); }
+  TProprio<TInterlocuteurEssai> reseau{korvo::Creer<TInterlocuteurEssai>()};
+  TBaseUTIEssai base;
+};
+
+std::string LoginCrash(int32_t numero) { return "u" + std::to_string(numero); }
+
+// Run by ProfilsTuesAuHasard: opens or creates the user base, then creates one user per service call and reports
+// it once the call returned; a full write every 20 users.
+TEST(ResistanceCrash, EnfantQuiCreeDesUtilisateurs) {
+  std::string chemin;
+  int tube = -1;
+  if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.ProfilsTuesAuHasard";
+  TProfilsServis profils;
+  TBaseUTIEssai& base = profils.base;
+  if (std::filesystem::exists(chemin)) {
+    ASSERT_FALSE(base->LireFichier(chemin, GOF_LectureEcritureExclusive));
+  } else {
+    base->CreerArticlesInitiaux(false);
+    EXPECT_TRUE(SansErreur(base->Creer(chemin)));
+  }
+  base->SetEstClientServeur(true);
+  base->CreerNotifiantReseau(0);
+  TRef<IServiceUtilisateur> service = base.Service<IServiceUtilisateur>();
+  int32_t numero = static_cast<int32_t>(base.Utilisateurs()->Nombre()) - 2;
+  for (;;) {
+    ++numero;
+    uint32_t cree = 0;
+    service->Creer("", "Nom " + std::to_string(numero), "", TypeLoginChiffre::De(LoginCrash(numero)), GU_Standard,
+                   cree);
+    profils.reseau->Envois.clear();
+    if (!Signaler(tube, numero)) return;
+    if (numero % 20 == 0) {
+      EXPECT_TRUE(SansErreur(base->Ecrire()));
+    }
+  }
+}
+
+TEST(ResistanceCrash, ProfilsTuesAuHasard) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Crash.profils").string();
+  TuerAuHasard("ResistanceCrash.EnfantQuiCreeDesUtilisateurs", chemin, 20261226, 12, 80,
+               [&](int tour, int32_t dernier) {
+                 TProfilsServis relue;
+                 TRef<IResultat> erreurs = relue.base->LireFichier(chemin, GOF_LectureSeule);
+                 EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
+                 TXiUtilisateur* utilisateurs = relue.base.Utilisateurs();
+                 const int32_t trouves = static_cast<int32_t>(utilisateurs->Nombre()) - 2;
+                 EXPECT_GE(trouves, dernier) << "tour " << tour;
+                 EXPECT_LE(trouves, dernier + 1) << "tour " << tour;
+                 for (int32_t i = 1; i <= trouves; ++i)
+                   if (utilisateurs->NumeroDeLogin(TypeLoginChiffre::De(LoginCrash(i))) == 0) {
+                     ADD_FAILURE() << "tour " << tour << ": user " << i << " missing, " << trouves << " found";
+                     break;
+                   }
+                 EXPECT_NE(utilisateurs->NumeroSuperviseur(), 0u) << "tour " << tour;
+                 return trouves;
+               });
 }
 
 }  // namespace

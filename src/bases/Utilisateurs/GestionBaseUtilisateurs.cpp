@@ -34,10 +34,8 @@ TRef<IResultat> TGestionBaseUtilisateurs::Creer(const std::string& chemin) {
 }
 
 TRef<IResultat> TGestionBaseUtilisateurs::RemplacerContenuDepuisOctets(const std::vector<uint8_t>& octets) {
-  TRef<IResultat> erreurs = FNetBase->LireBaseDepuisOctets(octets);
-  FNetBase->CreerArticlesInitiaux(true);
-  if (IPersonnalisationNetBase* hooks = FNetBase->GetPersonnalisation()) hooks->PublierBaseSiPrincipale(FNetBase.get());
-  return erreurs;
+  // The reading looks the initial articles up and runs the publication hook.
+  return FNetBase->LireBaseDepuisOctets(octets);
 }
 
 bool TGestionBaseUtilisateurs::RemplacerFichierProfils(const std::string& chemin) {

@@ -8,6 +8,7 @@
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
 #include "Utilisateurs/BaseUTIEssai.h"
+#include "bases/Utilisateurs/GestionNetTableSorelo.h"
 
 namespace korvo::tests {
 namespace {
@@ -127,6 +128,30 @@ TEST_F(Credentiels, FormesTextesEtHexadecimalIncorrect) {
   inconnu.FValeurChiffree = {7, 1, 2};
   EXPECT_FALSE(inconnu.FormeValide());
   EXPECT_FALSE(inconnu.Verifier(""));
+}
+
+// An online-service account: its password goes to the stored record sealed, and comes back readable.
+TEST_F(Credentiels, LeMotDePasseDUnCompteEnLigneEstStockeScelle) {
+  struct TCompte {
+    uint32_t Ident = 7;
+    std::string Email = "compte@exemple.fr";
+    TypeMotDePasseChiffre MotDePasse;
+    std::string Guid = "{G}";
+    uint8_t Etat = 2;
+    std::string Details = "d";
+  } compte, relu;
+  compte.MotDePasse.Affecter("en-ligne");
+  TypeNetSorelo net;
+  TGestionNetTableSorelo::SerialiserArticle(compte, net);
+  EXPECT_EQ(net.MotDePasse.Forme(), FMP_Scelle);
+  TGestionNetTableSorelo::DeserialiserArticle(net, relu);
+  EXPECT_EQ(relu.MotDePasse.ValeurEnClair(), "en-ligne");
+  EXPECT_EQ(relu.Email, compte.Email);
+  EXPECT_EQ(relu.Etat, 2);
+  // Already sealed: kept as it is.
+  TypeNetSorelo encore;
+  TGestionNetTableSorelo::SerialiserArticle(relu, encore);
+  EXPECT_EQ(encore.MotDePasse, net.MotDePasse);
 }
 
 class MotsDePasseDeLaBase : public Credentiels {

@@ -1,0 +1,1 @@
+korvo_bench(profils korvo_bases)
