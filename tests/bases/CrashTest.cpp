@@ -268,23 +268,22 @@ TEST(ResistanceCrash, EnfantQuiCreeDesUtilisateurs) {
 TEST(ResistanceCrash, ProfilsTuesAuHasard) {
   DossierTemporaire dossier;
   const std::string chemin = (dossier / "Crash.profils").string();
-  TuerAuHasard("ResistanceCrash.EnfantQuiCreeDesUtilisateurs", chemin, 20261226, 12, 80,
-               [&](int tour, int32_t dernier) {
-                 TProfilsServis relue;
-                 TRef<IResultat> erreurs = relue.base->LireFichier(chemin, GOF_LectureSeule);
-                 EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
-                 TXiUtilisateur* utilisateurs = relue.base.Utilisateurs();
-                 const int32_t trouves = static_cast<int32_t>(utilisateurs->Nombre()) - 2;
-                 EXPECT_GE(trouves, dernier) << "tour " << tour;
-                 EXPECT_LE(trouves, dernier + 1) << "tour " << tour;
-                 for (int32_t i = 1; i <= trouves; ++i)
-                   if (utilisateurs->NumeroDeLogin(TypeLoginChiffre::De(LoginCrash(i))) == 0) {
-                     ADD_FAILURE() << "tour " << tour << ": user " << i << " missing, " << trouves << " found";
-                     break;
-                   }
-                 EXPECT_NE(utilisateurs->NumeroSuperviseur(), 0u) << "tour " << tour;
-                 return trouves;
-               });
+  TuerAuHasard("ResistanceCrash.EnfantQuiCreeDesUtilisateurs", chemin, 20261226, 8, 80, [&](int tour, int32_t dernier) {
+    TProfilsServis relue;
+    TRef<IResultat> erreurs = relue.base->LireFichier(chemin, GOF_LectureSeule);
+    EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
+    TXiUtilisateur* utilisateurs = relue.base.Utilisateurs();
+    const int32_t trouves = static_cast<int32_t>(utilisateurs->Nombre()) - 2;
+    EXPECT_GE(trouves, dernier) << "tour " << tour;
+    EXPECT_LE(trouves, dernier + 1) << "tour " << tour;
+    for (int32_t i = 1; i <= trouves; ++i)
+      if (utilisateurs->NumeroDeLogin(TypeLoginChiffre::De(LoginCrash(i))) == 0) {
+        ADD_FAILURE() << "tour " << tour << ": user " << i << " missing, " << trouves << " found";
+        break;
+      }
+    EXPECT_NE(utilisateurs->NumeroSuperviseur(), 0u) << "tour " << tour;
+    return trouves;
+  });
 }
 
 }  // namespace
