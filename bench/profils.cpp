@@ -16,6 +16,7 @@
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
+#include "bases/Bases.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 
 namespace {
@@ -185,7 +186,7 @@ BENCHMARK(Sujet_VerificationMotDePasse)
 
 int main(int argc, char** argv) {
   korvo::InitialiserFondation();
-  korvo::InitialiserBaseUtilisateurs();
+  korvo::InitialiserBases();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

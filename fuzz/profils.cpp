@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "bases/Bases.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;
-  static bool initialise = (InitialiserFondation(), InitialiserBaseUtilisateurs(), true);
+  static bool initialise = (InitialiserFondation(), InitialiserBases(), true);
   (void)initialise;
   static TRef<TInstanciateurBaseUTIZKClient> instanciateur(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie));
   const std::vector<uint8_t> octets(donnees, donnees + taille);

@@ -35,7 +35,6 @@ TypeVersion VersionBaseUtilisateurs() { return TypeVersion::Create({4, 0, 0, 0},
 
 TNetBaseUTI::TNetBaseUTI(int32_t rang, TBaseXiUTI* baseXi, TypeVersion version)
     : TNetBaseTrans(std::move(version), ".profils", rang), FBaseXiUTI(baseXi) {
-  InitialiserBaseUtilisateurs();
   AttacherBaseXi(baseXi);
   FNetGroupes = InscrireTable<TNetGroupeUtilisateurs>(baseXi->Groupes(), {}, "GROUPEUTILISATEURS");
   FNetServeurs = InscrireTable<TNetServeurDonnees>(baseXi->ServeursDonnees(), {}, "SERVEURDONNEES");
@@ -141,13 +140,6 @@ void TNetBaseUTI::ApresLecture(TRef<IResultat>& erreurs) {
 void TNetBaseUTI::ListeProxiesChangee() {
   SetListeProxies(GetListeProxiesLocale());
   TSetupBaseXi::SetListeProxies(FBaseXiUTI, GetListeProxies());
-}
-
-void InitialiserBaseUtilisateurs() {
-  static bool fait = false;
-  if (fait) return;
-  fait = true;
-  InitialiserNetBaseTrans();
 }
 
 }  // namespace korvo

@@ -79,6 +79,4 @@ class TNetBaseUTI : public TNetBaseTrans {
   bool FAffectationsChangees = false;
 };
 
-void InitialiserBaseUtilisateurs();
-
 }  // namespace korvo
