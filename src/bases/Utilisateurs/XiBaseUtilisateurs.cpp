@@ -1,6 +1,8 @@
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 
@@ -14,6 +16,8 @@ namespace {
 TypeModeIndexation ModeIndexLogin(const void*, const TypeUtilisateur& u) {
   return u.LoginUtilisateur.EstVide() ? modeNonIndexe : modeUnique;
 }
+
+uint64_t HacherCle(const TypeLoginChiffre& login) { return std::hash<std::string_view>{}(login.CleIndex()); }
 
 int32_t ComparerCles(const std::string& a, const std::string& b) {
   const int c = a.compare(b);
@@ -39,7 +43,7 @@ class THookLoginsUtilisateurs : public THookXi<TypeUtilisateur> {
  private:
   void Noter(uint32_t numero) {
     const TypeUtilisateur* u = FTable->Contenu(numero);
-    if (u && !u->LoginUtilisateur.EstVide()) FTable->FNumerosParLogin[u->LoginUtilisateur.CleIndex()] = numero;
+    if (u && !u->LoginUtilisateur.EstVide()) FTable->FNumerosParLogin[HacherCle(u->LoginUtilisateur)] = numero;
   }
   TXiUtilisateur* FTable;
 };
@@ -69,17 +73,21 @@ void TXiUtilisateur::Vider() {
 uint32_t TXiUtilisateur::NumeroDeLogin(const TypeLoginChiffre& login) {
   if (login.EstVide()) return 0;
   uint32_t numero = 0;
-  const auto trouve = FNumerosParLogin.find(login.CleIndex());
+  const uint64_t hache = HacherCle(login);
+  const auto trouve = FNumerosParLogin.find(hache);
   if (trouve != FNumerosParLogin.end()) {
+    // Equal clear texts have equal keys.
     const TypeUtilisateur* u = Contenu(trouve->second);
-    if (u && u->LoginUtilisateur.CleIndex() == login.CleIndex()) numero = trouve->second;
+    if (u && (u->LoginUtilisateur.ValeurEnClair() == login.ValeurEnClair() ||
+              u->LoginUtilisateur.CleIndex() == login.CleIndex()))
+      numero = trouve->second;
   }
   if (numero == 0) {
     TSonde sonde(this);
     sonde.Article->LoginUtilisateur = login;
     numero = IndexLogin->ChercherPremier(*sonde.Article);
     if (numero == 0) return 0;
-    FNumerosParLogin[login.CleIndex()] = numero;
+    FNumerosParLogin[hache] = numero;
   }
   if (login.ModeComparaison() != kModeIndexLogin &&
       TypeLoginChiffre::ComparerPourIndex(Contenu(numero)->LoginUtilisateur, login, login.ModeComparaison()) != 0)

@@ -63,8 +63,9 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
 
  private:
   friend class THookLoginsUtilisateurs;
-  // Login index key -> the number last seen with it: a hint, checked against the article before use.
-  std::unordered_map<std::string, uint32_t> FNumerosParLogin;
+  // Hash of a login index key -> the number last seen with it: a hint, checked against the article before use
+  // (a stale hint or two keys of one hash fall back to the index).
+  std::unordered_map<uint64_t, uint32_t> FNumerosParLogin;
   uint32_t FNumeroSuperviseur = 0;
   uint32_t FNumeroInvite = 0;
   TArticlesInitiaux FInitiaux;
