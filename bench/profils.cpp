@@ -1,12 +1,13 @@
 // The user base: finding a user by login (NumeroDeLogin, case and accents ignored, over a hash hint checked
 // against the article) against a std::unordered_map of the clear logins; reading a ".profils" of that many users
-// against reading its bytes; one password verification (scrypt N = 2^15, r = 8, p = 1). Sizes from 1,000 to
-// 100,000 users.
+// against reading its bytes; one password verification (scrypt N = 2^15, r = 8, p = 1) against the same derivation
+// called straight. Sizes from 1,000 to 100,000 users.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -118,8 +119,8 @@ void LireFichierBrut(const std::string& chemin) {
   benchmark::DoNotOptimize(octets.data());
 }
 
-// Each iteration also reads the file as plain bytes, untimed, so that the ratio ("fois_fichier_brut") is taken under
-// the same machine load.
+// Reading the file into a fresh base, against Reference/LireProfils, which reads its bytes. No plain read inside this
+// loop: right after a base is freed, a large allocation pays for the freed heap, which would flatter the ratio.
 void Sujet_LireProfils(benchmark::State& state) {
   const std::string chemin = Chemin(state.range(0));
   if (!std::filesystem::exists(chemin)) {
@@ -127,21 +128,14 @@ void Sujet_LireProfils(benchmark::State& state) {
     Remplir(base, state.range(0));
     if (TRef<IResultat> erreurs = base.Net->Creer(chemin)) state.SkipWithError(erreurs->GetTexte().c_str());
   }
-  using Horloge = std::chrono::steady_clock;
-  Horloge::duration lue{}, brut{};
   double parUtilisateur = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto debutBrut = Horloge::now();
-    LireFichierBrut(chemin);
-    brut += Horloge::now() - debutBrut;
     const size_t avant = bench::OctetsResidents();
     state.ResumeTiming();
-    const auto debut = Horloge::now();
     auto base = std::make_unique<TBaseBench>();
     if (TRef<IResultat> erreurs = base->Net->LireFichier(chemin, GOF_LectureSeule))
       state.SkipWithError(erreurs->GetTexte().c_str());
-    lue += Horloge::now() - debut;
     state.PauseTiming();
     parUtilisateur = static_cast<double>(bench::OctetsResidents() - avant) / static_cast<double>(state.range(0));
     base.reset();
@@ -149,7 +143,6 @@ void Sujet_LireProfils(benchmark::State& state) {
   }
   state.counters["octets"] = static_cast<double>(std::filesystem::file_size(chemin));
   state.counters["memoire_par_utilisateur"] = parUtilisateur;
-  state.counters["fois_fichier_brut"] = std::chrono::duration<double>(lue) / std::chrono::duration<double>(brut);
 }
 
 void Reference_LireOctetsProfils(benchmark::State& state) {
@@ -162,10 +155,22 @@ void Sujet_VerificationMotDePasse(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(v.Verifier("Motdepasse-1"));
 }
 
+// The same derivation called straight, with the verifier's salt and costs, and its result compared.
+void Reference_ScryptDirect(benchmark::State& state) {
+  const std::vector<uint8_t>& octets = Verificateur().FValeurChiffree;
+  const std::string_view clair = "Motdepasse-1";
+  uint8_t derivee[32];
+  for (auto _ : state) {
+    EVP_PBE_scrypt(clair.data(), clair.size(), octets.data() + 1, kTailleSelVerificateur, kScryptN, kScryptR, kScryptP,
+                   uint64_t{64} << 20, derivee, sizeof derivee);
+    benchmark::DoNotOptimize(CRYPTO_memcmp(derivee, octets.data() + 1 + kTailleSelVerificateur, sizeof derivee));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(Sujet_NumeroDeLogin)->Name("Sujet/NumeroDeLogin")->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(Reference_UnorderedMapLogins)->Name("Reference/UnorderedMapLogins")->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(Reference_UnorderedMapLogins)->Name("Reference/NumeroDeLogin")->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(Sujet_LireProfils)
     ->Name("Sujet/LireProfils")
     ->Arg(1000)
@@ -174,13 +179,17 @@ BENCHMARK(Sujet_LireProfils)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(Reference_LireOctetsProfils)
-    ->Name("Reference/LireOctetsProfils")
+    ->Name("Reference/LireProfils")
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_VerificationMotDePasse)
     ->Name("Sujet/VerificationMotDePasse")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(Reference_ScryptDirect)
+    ->Name("Reference/VerificationMotDePasse")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
