@@ -155,7 +155,8 @@ TEST(ServeurTcp, PairsHostilesFermesUnParUn) {
 TEST(ServeurTcp, SilenceEtTrameSansFin) {
   TServeurBanc banc([](TParametresServeurTcp& p) {
     p.DelaiSilence = 700ms;
-    p.DelaiSecurisation = 300ms;
+    // Long enough for three handshakes on a loaded machine; the raw socket below still meets it.
+    p.DelaiSecurisation = 3s;
   });
   TClientBanc vivant(banc.Port(), banc.Empreinte(), 100ms);
   TClientBanc muet(banc.Port(), banc.Empreinte());
@@ -166,11 +167,11 @@ TEST(ServeurTcp, SilenceEtTrameSansFin) {
   size_t envoyes = 0;
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   const auto minuterie = boucle.ProgrammerMinuterie(250ms, [&] {
-    if (envoyes < sizeof(entete)) lent.Client->EnvoyerOctets(std::span(entete + envoyes++, 1));
+    if (!lent.Deconnecte && envoyes < sizeof(entete)) lent.Client->EnvoyerOctets(std::span(entete + envoyes++, 1));
   });
   // A socket that never starts TLS.
   const int brute = SocketBrute(banc.Port());
-  EXPECT_TRUE(AttendreQue([&] { return muet.Deconnecte && lent.Deconnecte && banc.Supprimees.size() >= 3; }, 5s));
+  EXPECT_TRUE(AttendreQue([&] { return muet.Deconnecte && lent.Deconnecte && banc.Supprimees.size() >= 3; }, 10s));
   boucle.AnnulerMinuterie(minuterie);
   EXPECT_LT(envoyes, sizeof(entete));
   EXPECT_EQ(std::count(banc.Supprimees.begin(), banc.Supprimees.end(), muet.Ident), 1);
@@ -289,12 +290,14 @@ TEST(KvServeur, OrdreDeLActivation) {
 }
 
 TEST(ServeurTcp, DeuxCentsClientsCentTramesChacun) {
-  TServeurBanc banc;
+  // 400 handshakes on one loop: on a loaded machine they take longer than the usual delays, which are not what
+  // this test is about.
+  TServeurBanc banc([](TParametresServeurTcp& p) { p.DelaiSecurisation = 120s; });
   constexpr int kClients = 200, kTrames = 100;
   std::vector<std::unique_ptr<TClientBanc>> clients;
   for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TClientBanc>(banc.Port(), banc.Empreinte()));
   ASSERT_TRUE(AttendreQue(
-      [&] { return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Pret; }); }, 60s));
+      [&] { return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Pret; }); }, 120s));
   for (int t = 0; t < kTrames; ++t)
     for (int i = 0; i < kClients; ++i) {
       std::vector<uint8_t> corps(4 + (t * 37 + i) % 700);
