@@ -3,6 +3,8 @@
 // putting a server in and out of service.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -60,6 +62,23 @@ enum TypeModeDeconnexionApplicatif : uint8_t {
   // The client is refused for a number of days (black list).
   MDA_Exclusion,
 };
+
+// The kinds of token a logged connection holds (one each), counted per data server in the user base.
+enum TypeGenreJeton : uint8_t {
+  GJ_Serveur,
+  GJ_ServeurHttp,
+  GJ_ServiceWeb,
+  GJ_Relais,
+  GJ_Modif,
+  GJ_Consult,
+  GJ_ModifRestreinte,
+  GJ_Admin,
+  GJ_Invite,
+  GJ_SPR,
+};
+inline constexpr size_t kNombreGenresJeton = GJ_SPR + 1;
+// One count per kind of token.
+using TypeNbJetons = std::array<uint32_t, kNombreGenresJeton>;
 
 // An IPv4 address and port, both in network byte order.
 struct TypeAdresseClient {

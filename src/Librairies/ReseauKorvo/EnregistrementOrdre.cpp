@@ -6,19 +6,14 @@
 
 namespace korvo {
 
-namespace {
-
-template <class F>
-std::vector<uint8_t> EcrireCorps(F&& ecrire) {
+std::vector<uint8_t> EcrireCorpsOrdre(const std::function<void(TBinaryFormatter&)>& ecrire) {
   TMemoryStream flux;
   TProprio<TBinaryFormatter> formateur(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
   ecrire(*formateur);
   return flux.Bytes();
 }
 
-// Runs the reading on a formatter that raises on a short read; false on any read error.
-template <class F>
-bool LireCorps(std::span<const uint8_t> corps, F&& lire) {
+bool LireCorpsOrdre(std::span<const uint8_t> corps, const std::function<bool(TBinaryFormatter&)>& lire) {
   TMemoryStream flux;
   if (!corps.empty()) flux.WriteBuffer(corps.data(), static_cast<int64_t>(corps.size()));
   flux.SetPosition(0);
@@ -30,8 +25,6 @@ bool LireCorps(std::span<const uint8_t> corps, F&& lire) {
     return false;
   }
 }
-
-}  // namespace
 
 std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
   std::vector<uint8_t> octets(kTailleEnteteEnregistrement + corps.size());
@@ -68,7 +61,7 @@ bool LireEnregistrement(std::span<const uint8_t> octets, TypeEnteteEnregistremen
 }
 
 std::vector<uint8_t> EcrirePresentation(const TypeOrdrePresentation& ordre) {
-  return EcrireCorps([&](TBinaryFormatter& f) {
+  return EcrireCorpsOrdre([&](TBinaryFormatter& f) {
     f.EcrireLongWord(ordre.Protocole);
     f.EcrireBuffer(&ordre.VersionServeur.NomApplication, sizeof(ordre.VersionServeur.NomApplication));
     f.EcrireLongWord(ordre.VersionServeur.NoVersion);
@@ -83,7 +76,7 @@ std::vector<uint8_t> EcrirePresentation(const TypeOrdrePresentation& ordre) {
 }
 
 bool LirePresentation(std::span<const uint8_t> corps, TypeOrdrePresentation& ordre) {
-  return LireCorps(corps, [&](TBinaryFormatter& f) {
+  return LireCorpsOrdre(corps, [&](TBinaryFormatter& f) {
     f.LireLongWord(ordre.Protocole);
     f.LireBuffer(&ordre.VersionServeur.NomApplication, sizeof(ordre.VersionServeur.NomApplication));
     f.LireLongWord(ordre.VersionServeur.NoVersion);
@@ -99,14 +92,14 @@ bool LirePresentation(std::span<const uint8_t> corps, TypeOrdrePresentation& ord
 }
 
 std::vector<uint8_t> EcrireDeconnexion(const TypeOrdreDeconnexion& ordre) {
-  return EcrireCorps([&](TBinaryFormatter& f) {
+  return EcrireCorpsOrdre([&](TBinaryFormatter& f) {
     f.EcrireByte(ordre.Motif);
     f.EcrireLongInt(ordre.Jours);
   });
 }
 
 bool LireDeconnexion(std::span<const uint8_t> corps, TypeOrdreDeconnexion& ordre) {
-  return LireCorps(corps, [&](TBinaryFormatter& f) {
+  return LireCorpsOrdre(corps, [&](TBinaryFormatter& f) {
     uint8_t motif = 0;
     f.LireByte(motif);
     f.LireLongInt(ordre.Jours);
@@ -117,11 +110,11 @@ bool LireDeconnexion(std::span<const uint8_t> corps, TypeOrdreDeconnexion& ordre
 }
 
 std::vector<uint8_t> EcrireCommunicationPrete(const TypeOrdreCommunicationPrete& ordre) {
-  return EcrireCorps([&](TBinaryFormatter& f) { f.EcrireLongWord(ordre.IdentConnexion); });
+  return EcrireCorpsOrdre([&](TBinaryFormatter& f) { f.EcrireLongWord(ordre.IdentConnexion); });
 }
 
 bool LireCommunicationPrete(std::span<const uint8_t> corps, TypeOrdreCommunicationPrete& ordre) {
-  return LireCorps(corps, [&](TBinaryFormatter& f) {
+  return LireCorpsOrdre(corps, [&](TBinaryFormatter& f) {
     f.LireLongWord(ordre.IdentConnexion);
     return true;
   });

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "serialisation/ChainesCourtes.h"
 
 namespace korvo {
+
+class TBinaryFormatter;
 
 // The transport orders.
 enum TypeOrdreTransport : uint16_t {
@@ -67,6 +70,12 @@ struct TypeOrdreDeconnexion {
 struct TypeOrdreCommunicationPrete {
   uint32_t IdentConnexion = 0;
 };
+
+// The body that a function writes on a binary formatter (UTF-8).
+std::vector<uint8_t> EcrireCorpsOrdre(const std::function<void(TBinaryFormatter&)>& ecrire);
+// Reads a body through a function, on a formatter that raises on a short read: false on any read error, or when
+// the function answers false.
+bool LireCorpsOrdre(std::span<const uint8_t> corps, const std::function<bool(TBinaryFormatter&)>& lire);
 
 std::vector<uint8_t> EcrirePresentation(const TypeOrdrePresentation& ordre);
 std::vector<uint8_t> EcrireDeconnexion(const TypeOrdreDeconnexion& ordre);

@@ -79,6 +79,34 @@ struct TEvenementChangementClientsPresents {
   const std::vector<TypeClientIP>& AClients;
 };
 
+// ---- Identification and login (a server: of one of its connections; a client: of its own connection) ----
+
+// The answer to an identification (TypeResultatIdentification: 0 accepted).
+struct TEvenementReponseIdentification {
+  TObjet* Emetteur;
+  uint32_t IdentConnexion;
+  uint8_t ACode;
+};
+// The outcome of a login's password check (TypeResultatReponseLogin: LoginOk, MotDePasseIncorrect, LoginInconnu).
+struct TEvenementReponseAuthentification {
+  TObjet* Emetteur;
+  uint32_t IdentConnexion;
+  uint8_t ACode;
+};
+// The answer to a login (TypeResultatReponseLogin, the true cause on the server's side) and its mode
+// (TypeModeLogin).
+struct TEvenementReponseLogin {
+  TObjet* Emetteur;
+  uint32_t IdentConnexion;
+  uint8_t ACode;
+  uint8_t AMode;
+};
+// A logged connection logged out (raised before its record is cleared).
+struct TEvenementAnnulationLogin {
+  TObjet* Emetteur;
+  uint32_t IdentConnexion;
+};
+
 // ---- Client ----
 
 // The TCP connection is open (before TLS and presentation).

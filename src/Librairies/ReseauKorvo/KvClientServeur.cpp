@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -63,6 +64,15 @@ void TKvClientServeur::ActiverTcp() {
       throw EErreurTls(Format(KvClientServeur_RS_AucuneVerification, {FParametres.Hote}));
   }
   FPresentation.reset();
+  FReponseIdentification.reset();
+  FReponseLogin.reset();
+  if (FParametres.Identification.NomMachine.empty()) {
+    try {
+      FParametres.Identification.NomMachine = GetNomDnsMachine();
+    } catch (const Exception&) {
+      // The server then knows the machine by its address.
+    }
+  }
   FPret = false;
   FVersionRefusee = false;
   FConnexionEnCours = true;
@@ -146,7 +156,30 @@ bool TKvClientServeur::SurTrame(std::span<const uint8_t> charge) {
         return false;
       }
       FPresentation = presentation;
+      FLien->Envoyer(EcrireEnregistrement({OT_Identification, GEN_Requete, ++FDerniereRequete, 0},
+                                          EcrireIdentification(FParametres.Identification)));
       return true;
+    }
+    case OT_Identification: {
+      TypeReponseIdentification reponse;
+      if (entete.Genre != GEN_Reponse || !FPresentation || !LireReponseIdentification(corps, reponse))
+        return mauvaisFormat();
+      FReponseIdentification = reponse;
+      Signaler(TEvenementReponseIdentification{this, FPresentation->IdentConnexion, reponse.Code});
+      return FLien && !FLien->EstFerme();
+    }
+    case OT_Login: {
+      TypeReponseLogin reponse;
+      if (entete.Genre != GEN_Reponse || !FPret || !LireReponseLogin(corps, reponse)) return mauvaisFormat();
+      FReponseLogin = reponse;
+      Signaler(TEvenementReponseLogin{this, GetIdentConnexionDirecte(), reponse.Code, FModeLogin});
+      return FLien && !FLien->EstFerme();
+    }
+    case OT_Delogin: {
+      if (entete.Genre != GEN_Reponse || !FPret) return mauvaisFormat();
+      FReponseLogin.reset();
+      Signaler(TEvenementAnnulationLogin{this, GetIdentConnexionDirecte()});
+      return FLien && !FLien->EstFerme();
     }
     case OT_CommunicationPrete: {
       TypeOrdreCommunicationPrete pret;
@@ -177,6 +210,7 @@ void TKvClientServeur::SurFin(TypeFinLien fin, int32_t code, const std::string& 
   const bool etaitSecurise = FLien && FLien->EstSecurise();
   FLien.reset();
   FPret = false;
+  FReponseLogin.reset();
   if (FImpl) FImpl->Proprietaire = nullptr;
   switch (fin) {
     case FL_MauvaisFormat:
@@ -207,6 +241,24 @@ void TKvClientServeur::Maintenir() {
   if (!FLien || !FLien->EstSecurise() || FLien->EstFerme()) return;
   if (TLienTcp::THorloge::now() - FLien->DernierEnvoi() >= FParametres.DelaiMaintien && FLien->OctetsEnFile() == 0)
     FLien->Envoyer(EcrireEnregistrement({OT_Maintien, GEN_Commande, 0, 0}, {}));
+}
+
+bool TKvClientServeur::Login(TypeModeLogin mode, const TypePaireCredentiels& paire1,
+                             const TypePaireCredentiels& paire2) {
+  if (!FPret || !FLien || FLien->EstFerme()) return false;
+  FModeLogin = mode;
+  TypeOrdreLogin ordre;
+  ordre.Mode = mode;
+  ordre.Paire1 = paire1;
+  ordre.Paire2 = paire2;
+  FLien->Envoyer(EcrireEnregistrement({OT_Login, GEN_Requete, ++FDerniereRequete, 0}, EcrireLogin(ordre)));
+  return true;
+}
+
+bool TKvClientServeur::Delogin() {
+  if (!FPret || !FLien || FLien->EstFerme()) return false;
+  FLien->Envoyer(EcrireEnregistrement({OT_Delogin, GEN_Requete, ++FDerniereRequete, 0}, {}));
+  return true;
 }
 
 bool TKvClientServeur::Envoyer(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {

@@ -1,8 +1,9 @@
 // TKvClientServeur: the client side of a server of the protocol. Over TCP it connects, secures the link with
 // TLS 1.3 (pinned fingerprint or CA file; plain TCP only to a loopback address and only when its settings allow
-// it, never as a fallback), reads the server's PRESENTATION and COMMUNICATION_PRETE, keeps the link alive with
-// MAINTIEN after a silence. Over UDP it searches for servers (TRechercheUdp) and keeps those that answer as
-// peers. It reports what happens as events. Main thread only.
+// it, never as a fallback), reads the server's PRESENTATION, identifies itself, waits for COMMUNICATION_PRETE,
+// logs in and out when asked, keeps the link alive with MAINTIEN after a silence. Over UDP it searches for
+// servers (TRechercheUdp) and keeps those that answer as peers. It reports what happens as events. Main thread
+// only.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/LienTcp.h"
+#include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 #include "Librairies/ReseauKorvo/RechercheUdp.h"
 
 namespace korvo {
@@ -40,6 +42,8 @@ struct TParametresClientTcp {
   std::chrono::milliseconds DelaiConnexion{10'000};
   uint32_t TailleMaxTrame = kTailleMaxTrame;
   size_t TailleMaxFileSortie = size_t{256} << 20;
+  // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name).
+  TypeOrdreIdentification Identification;
 };
 
 class TKvClientServeur : public TObjetInterfacable {
@@ -70,8 +74,19 @@ class TKvClientServeur : public TObjetInterfacable {
   // The servers found by the search.
   std::vector<TypePairPresence> ServeursTrouves() const { return FRecherche.Pairs(); }
   TRechercheUdp& Recherche() { return FRecherche; }
-  // Whether COMMUNICATION_PRETE came.
+  // Whether COMMUNICATION_PRETE came (the identification was accepted).
   bool EstPret() const { return FPret; }
+  // The answer to the identification, once it came.
+  const std::optional<TypeReponseIdentification>& ReponseIdentification() const { return FReponseIdentification; }
+
+  // Sends LOGIN (the connection must be ready); the answer raises TEvenementReponseLogin. False when the link is
+  // not ready.
+  bool Login(TypeModeLogin mode, const TypePaireCredentiels& paire1, const TypePaireCredentiels& paire2);
+  // Sends DELOGIN; false when the link is not ready.
+  bool Delogin();
+  // The answer to the last login (empty before one, and after a logout).
+  const std::optional<TypeReponseLogin>& ReponseLogin() const { return FReponseLogin; }
+  bool EstLogue() const { return FReponseLogin && FReponseLogin->Code == LoginOk; }
   // The connection identifier the server gave (0 before PRESENTATION).
   uint32_t GetIdentConnexionDirecte() const { return FPresentation ? FPresentation->IdentConnexion : 0; }
   const std::optional<TypeOrdrePresentation>& Presentation() const { return FPresentation; }
@@ -106,6 +121,10 @@ class TKvClientServeur : public TObjetInterfacable {
   std::shared_ptr<TLienTcp> FLien;
   std::shared_ptr<TContexteTls> FTls;
   std::optional<TypeOrdrePresentation> FPresentation;
+  std::optional<TypeReponseIdentification> FReponseIdentification;
+  std::optional<TypeReponseLogin> FReponseLogin;
+  TypeModeLogin FModeLogin = ML_Modification;
+  uint32_t FDerniereRequete = 0;
   bool FConnexionEnCours = false;
   bool FPret = false;
   bool FVersionRefusee = false;

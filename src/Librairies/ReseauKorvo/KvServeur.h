@@ -1,7 +1,8 @@
 // TKvServeur: a server of the protocol. It owns its TCP side (TServeurTcp), its UDP side (TServeurUdp: presence
 // requests answered by presence signals) and its event manager, holds the settings that its owner applies, and
 // puts itself in and out of service in the order its subscribers rely on: query event (unless forced), ECA_Pre,
-// UDP side then TCP side, ECA_Post; a failure deactivates again and re-raises. Main thread only.
+// UDP side then TCP side, ECA_Post; a failure deactivates again and re-raises. Its TCP connections identify
+// themselves and log in (TIdentificationLoginServeur) before their orders reach the order layer. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "Librairies/ReseauKorvo/IdentificationLoginServeur.h"
 #include "Librairies/ReseauKorvo/ServeurTcp.h"
 #include "Librairies/ReseauKorvo/ServeurUdp.h"
 
@@ -89,6 +91,14 @@ class TKvServeur : public TObjetInterfacable {
   TServeurTcp& CoteTcp() { return FServeurTcp; }
   TServeurUdp& CoteUdp() { return FServeurUdp; }
 
+  // ---- Identification and login ----
+  TIdentificationLoginServeur& Login() { return FLogin; }
+  // The black list (not owned; nil: nobody is listed).
+  void SetBlackListage(TClassBlackListageClientServeur* blackListage) { FLogin.SetBlackListage(blackListage); }
+  TClassBlackListageClientServeur* GetBlackListage() const { return FLogin.GetBlackListage(); }
+  // The orders of logged connections, each run with its sender as the connected user.
+  void SetSurOrdre(TIdentificationLoginServeur::TSurOrdre rappel) { FLogin.SetSurOrdre(std::move(rappel)); }
+
  protected:
   // Completes the host information after the callback (a data server sets its identifier).
   virtual void CompleterInfosHost(TypeEnvoiHostServeur& infos) {}
@@ -114,6 +124,7 @@ class TKvServeur : public TObjetInterfacable {
   TRenseignerInfosHost FRenseignerInfosHost;
   bool FOptionUdp = false;
   bool FOptionTcp = true;
+  TIdentificationLoginServeur FLogin{FServeurTcp, FEvenements, this, FNomsCompatibles};
 };
 
 }  // namespace korvo

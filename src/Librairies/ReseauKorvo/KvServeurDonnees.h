@@ -51,6 +51,7 @@ class TKvServeurDonnees : public TKvServeur, public virtual IServeur {
   uint32_t GetIdentServeurDonnees() override { return FIdentServeurDonnees; }
   void SetIdentServeurDonnees(uint32_t ident) override { FIdentServeurDonnees = ident; }
   void EffacerBlackList() override {
+    if (GetBlackListage()) GetBlackListage()->EffacerBlacklist();
     if (FEffacerBlackList) FEffacerBlackList();
   }
   void SignalerDemandeBase(uint32_t identConnexion, uint8_t genre, const std::string& nomBase) override;

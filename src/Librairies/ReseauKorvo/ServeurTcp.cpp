@@ -1,6 +1,8 @@
 #include "Librairies/ReseauKorvo/ServeurTcp.h"
 
 #include <arpa/inet.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +51,12 @@ TypeInfosConnexion Infos(const TypeClientIP& client) {
   infos.IdentConnexion = client.IdentConnexion;
   infos.GenreClient = client.GenreClient;
   return infos;
+}
+
+// The TLS reason of an alert received from the peer (OpenSSL numbers them from 1000 by alert code).
+bool EstAlerteDistante(int32_t code) {
+  const int raison = ERR_GET_REASON(static_cast<unsigned long>(static_cast<uint32_t>(code)));
+  return raison >= SSL_AD_REASON_OFFSET && raison < SSL_AD_REASON_OFFSET + 256;
 }
 
 [[noreturn]] void ErreurActivation(std::string message) {
@@ -132,7 +140,7 @@ void TServeurTcp::Desactiver(TypeModeDeconnexionApplicatif motif) {
   const std::vector<uint8_t> corps = EcrireDeconnexion({motif, 0});
   for (auto& [ident, connexion] : FConnexions) {
     infos.push_back(Infos(connexion.Client));
-    if (connexion.Etat == ECT_Prete)
+    if (connexion.Etat >= ECT_Presentee)
       connexion.Lien->Envoyer(EcrireEnregistrement({OT_Deconnexion, GEN_Commande, 0, 0}, corps));
     connexion.Lien->Fermer(FL_Fermeture, true);
   }
@@ -213,9 +221,7 @@ void TServeurTcp::SurSecurise(uint32_t ident) {
   presentation.IdentConnexion = ident;
   it->second.Lien->Envoyer(
       EcrireEnregistrement({OT_Presentation, GEN_Commande, 0, 0}, EcrirePresentation(presentation)));
-  it->second.Lien->Envoyer(
-      EcrireEnregistrement({OT_CommunicationPrete, GEN_Commande, 0, 0}, EcrireCommunicationPrete({ident})));
-  DefinirEtat(ident, ECT_Prete);
+  DefinirEtat(ident, ECT_Presentee);
 }
 
 bool TServeurTcp::SurTrame(uint32_t ident, std::span<const uint8_t> charge) {
@@ -242,6 +248,10 @@ bool TServeurTcp::SurTrame(uint32_t ident, std::span<const uint8_t> charge) {
   }
   if (entete.NumeroOrdre < OT_Presentation || entete.NumeroOrdre > OT_CommunicationPrete) {
     Rejeter(connexion, Format("ordre %d inconnu", {static_cast<int32_t>(entete.NumeroOrdre)}));
+    return false;
+  }
+  if (connexion.Etat < ECT_Logue && entete.NumeroOrdre > OT_Maintien) {
+    Rejeter(connexion, Format("ordre %d avant le login", {static_cast<int32_t>(entete.NumeroOrdre)}));
     return false;
   }
   if (FSurEnregistrement) {
@@ -281,6 +291,9 @@ void TServeurTcp::SurFin(uint32_t ident, TypeFinLien fin, int32_t code, const st
     case FL_ErreurTls:
       JournaliserReseau(TypePrioriteJournalReseau::Info,
                         Format("Connexion %d (%s) fermée : échec de la sécurisation", {ident, client.Host}), detail);
+      // A peer that ends the handshake with an alert (it refused our certificate) is not hostile; bytes that
+      // are not the TLS it began (garbage, a replayed exchange) are.
+      if (FRapportSecurite && !EstAlerteDistante(code)) FRapportSecurite(client, kEvenementEchangeDonnees);
       break;
     default:
       break;
@@ -334,15 +347,34 @@ bool TServeurTcp::ModifierClient(uint32_t identConnexion, const std::function<vo
 bool TServeurTcp::Envoyer(uint32_t identConnexion, const TypeEnteteEnregistrement& entete,
                           std::span<const uint8_t> corps) {
   auto it = FConnexions.find(identConnexion);
-  if (it == FConnexions.end() || it->second.Etat != ECT_Prete) return false;
+  if (it == FConnexions.end() || it->second.Etat < ECT_Presentee) return false;
   it->second.Lien->Envoyer(EcrireEnregistrement(entete, corps));
   return true;
+}
+
+bool TServeurTcp::Fermer(uint32_t identConnexion) {
+  auto it = FConnexions.find(identConnexion);
+  if (it == FConnexions.end()) return false;
+  it->second.Lien->Fermer(FL_Fermeture, true);
+  return true;
+}
+
+bool TServeurTcp::RejeterEchange(uint32_t identConnexion, const std::string& detail) {
+  auto it = FConnexions.find(identConnexion);
+  if (it == FConnexions.end()) return false;
+  Rejeter(it->second, detail);
+  return true;
+}
+
+TypeEtatConnexionTcp TServeurTcp::Etat(uint32_t identConnexion) const {
+  auto it = FConnexions.find(identConnexion);
+  return it == FConnexions.end() ? ECT_Securisation : it->second.Etat;
 }
 
 bool TServeurTcp::Deconnecter(uint32_t identConnexion, TypeModeDeconnexionApplicatif mode, int32_t jours) {
   auto it = FConnexions.find(identConnexion);
   if (it == FConnexions.end()) return false;
-  if (it->second.Etat == ECT_Prete)
+  if (it->second.Etat >= ECT_Presentee)
     it->second.Lien->Envoyer(
         EcrireEnregistrement({OT_Deconnexion, GEN_Commande, 0, 0}, EcrireDeconnexion({mode, jours})));
   it->second.Lien->Fermer(FL_Fermeture, true);

@@ -1,7 +1,8 @@
 // TServeurTcp: the TCP side of a server. It listens, secures each accepted connection with TLS 1.3, presents
-// itself (PRESENTATION, then COMMUNICATION_PRETE), keeps the table of its connections (TypeClientIP), answers
-// MAINTIEN, hands the other records to its owner, and drops the connections that are silent, too slow to
-// secure, stuck inside a frame, send malformed bytes or do not read. Main thread only.
+// itself (PRESENTATION), keeps the table of its connections (TypeClientIP), answers MAINTIEN, hands the other
+// records to its owner (who identifies and logs the connection in and moves it through its states), refuses
+// before login every order but IDENTIFICATION, LOGIN, DELOGIN and MAINTIEN, and drops the connections that are
+// silent, too slow to secure, stuck inside a frame, send malformed bytes or do not read. Main thread only.
 #pragma once
 
 #include <array>
@@ -33,9 +34,13 @@ inline constexpr const char* kEvenementEchangeDonnees = "EchangeDonnées";
 // Where a connection stands; each state has its largest frame.
 enum TypeEtatConnexionTcp : uint8_t {
   ECT_Securisation,  // TLS handshake in progress
-  ECT_Prete,         // presented; orders may flow
+  ECT_Presentee,     // PRESENTATION sent; IDENTIFICATION expected
+  ECT_Identifiee,    // COMMUNICATION_PRETE sent; LOGIN expected
+  ECT_Logue,         // logged in: every order flows
   ECT_NombreEtats,
 };
+// The largest frame before login.
+inline constexpr uint32_t kTailleMaxTrameAvantLogin = 64 * 1024;
 
 struct TParametresServeurTcp {
   std::string NomApplication;
@@ -51,7 +56,8 @@ struct TParametresServeurTcp {
   std::chrono::milliseconds DelaiSecurisation{10'000};
   // A client whose unread output passes this size is dropped.
   size_t TailleMaxFileSortie = size_t{256} << 20;
-  std::array<uint32_t, ECT_NombreEtats> TailleMaxTrame{kTailleMaxTrame, kTailleMaxTrame};
+  std::array<uint32_t, ECT_NombreEtats> TailleMaxTrame{kTailleMaxTrameAvantLogin, kTailleMaxTrameAvantLogin,
+                                                       kTailleMaxTrameAvantLogin, kTailleMaxTrame};
   // Folder of the server's certificate and key (made at first start).
   std::filesystem::path DossierCertificat;
   // Plain TCP instead of TLS, only when listening on a loopback address (tests).
@@ -63,7 +69,8 @@ class TServeurTcp {
   // A record of a ready connection that this side does not handle itself.
   using TSurEnregistrement = std::function<void(uint32_t identConnexion, const TypeEnteteEnregistrement& entete,
                                                 std::span<const uint8_t> corps)>;
-  // A security event of a connection (kEvenementEchangeDonnees: malformed frame or record).
+  // A security event of a connection (kEvenementEchangeDonnees: a failed TLS handshake, a malformed frame or
+  // record, an order out of place).
   using TRapportSecurite = std::function<void(const TypeClientIP& client, const std::string& evenement)>;
   // Admission of an accepted address (IPv4, host order) before anything is read from it.
   using TAutoriserConnexion = std::function<bool(uint32_t adresse)>;
@@ -76,6 +83,7 @@ class TServeurTcp {
   TParametresServeurTcp& Parametres() { return FParametres; }
   void SetSurEnregistrement(TSurEnregistrement rappel) { FSurEnregistrement = std::move(rappel); }
   void SetRapportSecurite(TRapportSecurite rappel) { FRapportSecurite = std::move(rappel); }
+  const TRapportSecurite& GetRapportSecurite() const { return FRapportSecurite; }
   void SetAutoriserConnexion(TAutoriserConnexion rappel) { FAutoriserConnexion = std::move(rappel); }
 
   // Listens on the address (empty: every address) and the port (a number or a service name; "0" lets the
@@ -98,12 +106,17 @@ class TServeurTcp {
   bool ModifierClient(uint32_t identConnexion, const std::function<void(TypeClientIP&)>& modification);
   size_t NombreConnexions() const { return FConnexions.size(); }
 
-  // Sends a record to a ready connection; false when it is unknown.
+  // Sends a record to a presented connection; false when it is unknown.
   bool Envoyer(uint32_t identConnexion, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
   // Sends DECONNEXION (reason, days) and closes once it is written; false when the connection is unknown.
   bool Deconnecter(uint32_t identConnexion, TypeModeDeconnexionApplicatif mode, int32_t jours = 0);
+  // Closes once what is queued is written; false when the connection is unknown.
+  bool Fermer(uint32_t identConnexion);
+  // Closes a connection that sent an order out of place: journal line, "EchangeDonnées" report, no answer.
+  bool RejeterEchange(uint32_t identConnexion, const std::string& detail);
   // Moves a connection to a state (its largest frame follows).
   void DefinirEtat(uint32_t identConnexion, TypeEtatConnexionTcp etat);
+  TypeEtatConnexionTcp Etat(uint32_t identConnexion) const;
 
  private:
   struct TConnexion;

@@ -72,7 +72,7 @@ TEST(ClientServeur, ProtocoleIncompatible) {
 
 TEST(ClientServeur, MaintienApresSilence) {
   TPairBrut pair;
-  TClientBanc client(pair.Port, std::nullopt, 100ms);
+  TClientBanc client(pair.Port, std::nullopt, 100ms, false);
   TypeOrdrePresentation p;
   p.IdentConnexion = 5;
   std::vector<uint8_t> octets =
@@ -84,12 +84,23 @@ TEST(ClientServeur, MaintienApresSilence) {
   ASSERT_TRUE(client.AttendrePret());
   EXPECT_EQ(client.Ident, 5u);
   AttendreQue([] { return false; }, 350ms);
-  // Two MAINTIEN frames or more came, each the 12-byte record of order 5.
-  uint8_t recu[64];
+  // The identification came first, then two MAINTIEN frames or more, each the 12-byte record of order 5.
+  uint8_t recu[4096];
   const ssize_t n = ::recv(s, recu, sizeof(recu), MSG_DONTWAIT);
-  const std::vector<uint8_t> maintien = Trame(EcrireEnregistrement({OT_Maintien, GEN_Commande, 0, 0}, {}));
-  ASSERT_GE(n, static_cast<ssize_t>(2 * maintien.size()));
-  EXPECT_TRUE(std::equal(maintien.begin(), maintien.end(), recu));
+  ASSERT_GT(n, 0);
+  std::vector<std::vector<uint8_t>> enregistrements;
+  TDecoupeurTrames decoupeur;
+  EXPECT_EQ(decoupeur.Ajouter({recu, static_cast<size_t>(n)},
+                              [&](std::span<const uint8_t> charge) {
+                                enregistrements.emplace_back(charge.begin(), charge.end());
+                                return true;
+                              }),
+            ETR_Aucune);
+  ASSERT_GE(enregistrements.size(), 3u);
+  EXPECT_EQ(enregistrements[0][0], OT_Identification);
+  const std::vector<uint8_t> maintien = EcrireEnregistrement({OT_Maintien, GEN_Commande, 0, 0}, {});
+  EXPECT_EQ(enregistrements[1], maintien);
+  EXPECT_EQ(enregistrements.back(), maintien);
   ::close(s);
 }
 

@@ -53,9 +53,12 @@ TEST(ServeurTcp, PresentationEtEchoSurTls) {
   EXPECT_EQ(client.Client->GetIdentConnexionDirecte(), client.Ident);
   TypeClientIP enregistrement;
   ASSERT_TRUE(banc.Serveur->LireClient(client.Ident, enregistrement));
-  EXPECT_EQ(enregistrement.Host, "127.0.0.1");
+  // The record names the machine the client identified with; the address stays in Adresse.
+  EXPECT_EQ(enregistrement.Host, "poste-essai");
   EXPECT_EQ(ntohl(enregistrement.Adresse.IPv4), 0x7F000001u);
-  EXPECT_EQ(changements, (std::vector<TypeGenreChangementClientsConnectes>{GCCC_Creation}));
+  // Created at accept, changed by the identification and by the login.
+  EXPECT_EQ(changements,
+            (std::vector<TypeGenreChangementClientsConnectes>{GCCC_Creation, GCCC_Modification, GCCC_Modification}));
   EXPECT_TRUE(client.Echo({}));
   EXPECT_TRUE(client.Echo(Aleatoire(100'000, 1)));
   // A second client gets the next identifier: never reused.

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "planning/schema/BaseXiZK.h"
 
 namespace korvo::tests {
 
-class TUtilisateurConnecteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
-  KORVO_CLASSE(TUtilisateurConnecteEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionUtilisateurConnecte)
+class TUtilisateurConnecteEssai : public TGestionUtilisateurConnecte {
+  KORVO_CLASSE(TUtilisateurConnecteEssai, TGestionUtilisateurConnecte)
  public:
-  TUtilisateurConnecteEssai() : TObjetInterfacable(true) {}
+  TUtilisateurConnecteEssai() : TGestionUtilisateurConnecte(nullptr) {}
   uint32_t GetNumeroUtilisateur() override { return NumeroUtilisateur; }
   uint32_t NumeroUtilisateur = 0;
 };
