@@ -199,11 +199,8 @@ bool TClassBlackListageClientServeur::EstListe(const TEnregistrement& e, TypeGen
 bool TClassBlackListageClientServeur::ConnexionAutorisee(uint32_t adresse) const {
   if (!FPlages.empty()) {
     const TypeParametreSecuriteClientServeur niveau = NiveauAdresse(adresse);
-    if (FGererParInterdiction) {
-      if (niveau == ParametreSecuriteClientServeur_AdresseInderdite) return false;
-    } else if (FPlagesAutorisation && !NiveauAutorisant(niveau)) {
-      return false;
-    }
+    if (niveau == ParametreSecuriteClientServeur_AdresseInderdite) return false;
+    if (!FGererParInterdiction && FPlagesAutorisation && !NiveauAutorisant(niveau)) return false;
     if (niveau == ParametreSecuriteClientServeur_AdressePrivilegiee) return true;
   }
   if (FDesactiverLaBlackListe || FModePasDeBlacklistage || FAdresses.empty()) return true;

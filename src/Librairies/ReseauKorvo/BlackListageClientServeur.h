@@ -4,9 +4,9 @@
 // its datagrams ignored, a listed machine is refused at identification. After its exit delay without an event an
 // entity's points fall to its exit value, then halve at each further delay; a record without an event for the
 // purge delay is dropped, and the number of records is capped (the oldest go first). Address ranges carry a
-// privilege level: a privileged range is never listed; managed by prohibition, a forbidden range is refused at
-// accept (otherwise only the authorised ranges are admitted, when there are any); with application filtering, the
-// process kinds that a range's level prohibits are refused at identification. Main thread only.
+// privilege level: a privileged range is never listed, a forbidden range is refused at accept, and when ranges are
+// not managed by prohibition only the authorised ranges are admitted (when there are any); with application
+// filtering, the process kinds that a range's level prohibits are refused at identification. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -69,7 +69,7 @@ class TClassBlackListageClientServeur {
   bool FBLackListageUniquementParIP = true;
   // Events are counted and reported, nobody is refused for them.
   bool FModePasDeBlacklistage = false;
-  // Forbidden ranges are refused; otherwise, when authorised ranges exist, only they are admitted.
+  // Off: when authorised ranges exist, only they are admitted (forbidden ranges are refused either way).
   bool FGererParInterdiction = true;
   // Process kinds that a range's level prohibits are refused at identification.
   bool FFiltrageDesApplications = false;

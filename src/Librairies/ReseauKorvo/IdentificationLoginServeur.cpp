@@ -322,15 +322,19 @@ void TIdentificationLoginServeur::Loguer(uint32_t ident, const TypeEnteteEnregis
                                            : FSource->PreparerVerification(0, ordre.Paire2.MotDePasse);
   const uint32_t numero = preparation.Numero;
   const int32_t code = preparation.Code;
+  // The answer of the check, read with what the lookups found.
+  auto resultat = [code](bool valide) {
+    if (code == kAuthentificationLoginInconnu) return LoginInconnu;
+    return code == kAuthentificationOk && valide ? LoginOk : MotDePasseIncorrect;
+  };
   if (!verification) {
-    ApresVerification(ident, tentative, code == kAuthentificationOk ? numero : 0, false);
+    ApresVerification(ident, tentative, numero, resultat(false));
     return;
   }
   if (!FPool)
     FPool = std::make_unique<TPoolVerification>(FParametres.VerificationsSimultanees, FParametres.FileVerifications);
-  if (!FPool->Soumettre(std::move(verification), [this, ident, tentative, numero, code](bool valide) {
-        ApresVerification(ident, tentative, code == kAuthentificationOk ? numero : 0,
-                          code == kAuthentificationOk && valide);
+  if (!FPool->Soumettre(std::move(verification), [this, ident, tentative, numero, resultat](bool valide) {
+        ApresVerification(ident, tentative, numero, resultat(valide));
       })) {
     JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
                       Format("Login refusé sur la connexion %d (%s) : trop de vérifications de mots de passe en "
@@ -340,11 +344,11 @@ void TIdentificationLoginServeur::Loguer(uint32_t ident, const TypeEnteteEnregis
   }
 }
 
-void TIdentificationLoginServeur::ApresVerification(uint32_t ident, uint32_t tentative, uint32_t numero, bool valide) {
+void TIdentificationLoginServeur::ApresVerification(uint32_t ident, uint32_t tentative, uint32_t numero,
+                                                    TypeResultatReponseLogin resultat) {
   TSession* session = Session(ident, tentative);
   if (!session) return;
   const TypeModeLogin mode = session->Mode;
-  const TypeResultatReponseLogin resultat = numero == 0 ? LoginInconnu : valide ? LoginOk : MotDePasseIncorrect;
   Invoquer(TEvenementReponseAuthentification{FEmetteur, ident, resultat});
   if (!Session(ident, tentative)) return;
   if (resultat != LoginOk) {

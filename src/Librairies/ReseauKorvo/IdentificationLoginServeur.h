@@ -94,7 +94,7 @@ class TIdentificationLoginServeur {
   void Identifier(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
   TypeResultatIdentification DeciderIdentification(const TypeClientIP& client, const TypeOrdreIdentification& ordre);
   void Loguer(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
-  void ApresVerification(uint32_t ident, uint32_t tentative, uint32_t numero, bool valide);
+  void ApresVerification(uint32_t ident, uint32_t tentative, uint32_t numero, TypeResultatReponseLogin resultat);
   void PrendreJeton(uint32_t ident, const TAcces& acces);
   void Accepter(uint32_t ident, const TAcces& acces, uint32_t identConnexionServeur);
   void Refuser(uint32_t ident, TypeResultatReponseLogin code);

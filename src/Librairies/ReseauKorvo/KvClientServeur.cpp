@@ -18,6 +18,7 @@ using asio::ip::tcp;
 using boost::system::error_code;
 using plateforme::TBoucleEvenements;
 
+KORVO_RS(KvClientServeur, AdresseSourceInvalide, "L'adresse locale \"%s\" n'est pas une adresse IPv4");
 KORVO_RS(KvClientServeur, AucuneVerification,
          "Aucune empreinte ni autorité de certification n'est donnée pour vérifier le serveur %s");
 
@@ -89,14 +90,21 @@ void TKvClientServeur::ActiverTcp() {
       soi->FLien->Fermer(FL_Delai, false, ETIMEDOUT, "délai de sécurisation dépassé");
     }
   });
+  std::optional<asio::ip::address_v4> source;
+  if (!FParametres.AdresseSource.empty()) {
+    const auto a = asio::ip::make_address_v4(FParametres.AdresseSource, erreur);
+    if (erreur) throw EErreurTls(Format(KvClientServeur_RS_AdresseSourceInvalide, {FParametres.AdresseSource}));
+    source = a;
+  }
   impl->Resolveur.async_resolve(
-      FParametres.Hote, FParametres.Port, [impl](const error_code& e, const tcp::resolver::results_type& points) {
+      FParametres.Hote, FParametres.Port,
+      [impl, source](const error_code& e, const tcp::resolver::results_type& points) {
         if (!impl->Proprietaire) return;
         if (e) {
           impl->Proprietaire->SurEchecConnexion(e.value());
           return;
         }
-        asio::async_connect(impl->Socket, points, [impl](const error_code& e2, const tcp::endpoint&) {
+        auto suite = [impl](const error_code& e2) {
           if (!impl->Proprietaire) return;
           if (e2) {
             impl->Proprietaire->SurEchecConnexion(e2.value());
@@ -104,7 +112,25 @@ void TKvClientServeur::ActiverTcp() {
           }
           error_code ignoree;
           impl->Proprietaire->SurConnecte(impl->Socket.release(ignoree));
-        });
+        };
+        if (!source) {
+          asio::async_connect(impl->Socket, points, [suite](const error_code& e2, const tcp::endpoint&) { suite(e2); });
+          return;
+        }
+        // From a given local address: the first IPv4 endpoint.
+        for (const auto& point : points) {
+          if (!point.endpoint().address().is_v4()) continue;
+          error_code e3;
+          impl->Socket.open(tcp::v4(), e3);
+          if (!e3) impl->Socket.bind(tcp::endpoint(*source, 0), e3);
+          if (e3) {
+            suite(e3);
+            return;
+          }
+          impl->Socket.async_connect(point.endpoint(), suite);
+          return;
+        }
+        suite(asio::error::address_family_not_supported);
       });
 }
 

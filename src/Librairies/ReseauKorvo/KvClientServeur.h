@@ -31,6 +31,8 @@ class TContexteTls;
 struct TParametresClientTcp {
   std::string Hote = "127.0.0.1";
   std::string Port = "49500";
+  // The local IPv4 address to connect from (empty: the system's choice).
+  std::string AdresseSource;
   // The server certificate's SHA-256 fingerprint, or else a CA file whose certificates are trusted.
   std::optional<TypeEmpreinteSha256> EmpreinteServeur;
   std::filesystem::path FichierAutorite;
@@ -62,8 +64,8 @@ class TKvClientServeur : public TObjetInterfacable {
 
   // Starts what the context's protocols ask (none: TCP): the search over UDP, and connecting over TCP
   // (asynchronous: the events tell the outcome). Raises EErreurTls when the settings give no way to check the
-  // server (neither fingerprint nor CA file, and no plain loopback link allowed), EOSError when the search cannot
-  // start; a failure leaves stopped what this call started.
+  // server (neither fingerprint nor CA file, and no plain loopback link allowed) or name a local address that is
+  // not IPv4, EOSError when the search cannot start; a failure leaves stopped what this call started.
   void Activer(TContexteActivation& contexte);
   // Stops what the context's protocols name (none: both); nothing for what is inactive.
   void Desactiver(TContexteDesactivation& contexte);

@@ -26,7 +26,8 @@ bool TPoolVerification::Soumettre(TVerification verification, TSuite suite) {
   plateforme::VerifierThreadPrincipal("TPoolVerification::Soumettre");
   {
     std::lock_guard verrou(FVerrou);
-    if (FFile.size() >= FTailleFile) return false;
+    if (FEnCours >= FNombreThreads + FTailleFile) return false;
+    ++FEnCours;
     FFile.push_back({std::move(verification), std::move(suite)});
   }
   if (FThreads.empty())
@@ -35,9 +36,9 @@ bool TPoolVerification::Soumettre(TVerification verification, TSuite suite) {
   return true;
 }
 
-size_t TPoolVerification::EnAttente() const {
+size_t TPoolVerification::EnCours() const {
   std::lock_guard verrou(FVerrou);
-  return FFile.size();
+  return FEnCours;
 }
 
 void TPoolVerification::Travailler() {
@@ -56,6 +57,10 @@ void TPoolVerification::Travailler() {
       reponse = travail.Verification();
     } catch (...) {
       reponse = false;
+    }
+    {
+      std::lock_guard verrou(FVerrou);
+      --FEnCours;
     }
     // The pool (and its owner) may be gone when the loop runs the answer: the flag is read there, on the main
     // thread, where the pool is destroyed.

@@ -27,12 +27,11 @@ class TPoolVerification {
   TPoolVerification(const TPoolVerification&) = delete;
   TPoolVerification& operator=(const TPoolVerification&) = delete;
 
-  // Queues a check; false, and nothing queued, when the queue already holds its maximum of waiting checks. The
-  // suite runs on the main loop with the check's answer (false when the check raised).
+  // Queues a check; false, and nothing queued, when every worker is busy and the queue holds its maximum of
+  // waiting checks. The suite runs on the main loop with the check's answer (false when the check raised).
   bool Soumettre(TVerification verification, TSuite suite);
-  // Checks waiting for a worker (those being run excluded).
-  size_t EnAttente() const;
-  size_t TailleFile() const { return FTailleFile; }
+  // Checks queued or being run.
+  size_t EnCours() const;
 
  private:
   struct TTravail {
@@ -46,6 +45,7 @@ class TPoolVerification {
   mutable std::mutex FVerrou;
   std::condition_variable FSignal;
   std::deque<TTravail> FFile;
+  size_t FEnCours = 0;
   bool FArret = false;
   std::vector<std::thread> FThreads;
   // Cleared when the pool goes, so that answers posted late find nobody.
