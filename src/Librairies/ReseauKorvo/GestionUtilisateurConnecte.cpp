@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -71,6 +72,7 @@ bool TGestionUtilisateurConnecte::Authentifier(const TypeCredentiel& login, cons
   try {
     valide = preparation.Verification();
   } catch (...) {
+    JournaliserExceptionCourante("Reseau", "Vérification d'un mot de passe");
     valide = false;
   }
   code = valide ? kAuthentificationOk : kAuthentificationMotDePasseIncorrect;

@@ -5,6 +5,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
@@ -72,6 +73,7 @@ void TKvClientServeur::ActiverTcp() {
       FParametres.Identification.NomMachine = GetNomDnsMachine();
     } catch (const Exception&) {
       // The server then knows the machine by its address.
+      JournaliserExceptionCourante("Reseau", "Nom du poste pour l'identification", TGraviteEchec::Avertissement);
     }
   }
   FPret = false;

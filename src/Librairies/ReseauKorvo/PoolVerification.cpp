@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -56,6 +56,7 @@ void TPoolVerification::Travailler() {
     try {
       reponse = travail.Verification();
     } catch (...) {
+      JournaliserExceptionCourante("Reseau", "Vérification d'un mot de passe");
       reponse = false;
     }
     {

@@ -298,7 +298,9 @@ TEST(ServeurTcp, DeuxCentsClientsCentTramesChacun) {
   TServeurBanc banc([](TParametresServeurTcp& p) { p.DelaiSecurisation = 120s; });
   constexpr int kClients = 200, kTrames = 100;
   std::vector<std::unique_ptr<TClientBanc>> clients;
-  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TClientBanc>(banc.Port(), banc.Empreinte()));
+  for (int i = 0; i < kClients; ++i)
+    clients.push_back(std::make_unique<TClientBanc>(banc.Port(), banc.Empreinte(), 60s, true,
+                                                    [](TParametresClientTcp& p) { p.DelaiConnexion = 120s; }));
   ASSERT_TRUE(AttendreQue(
       [&] { return std::all_of(clients.begin(), clients.end(), [](const auto& c) { return c->Pret; }); }, 120s));
   for (int t = 0; t < kTrames; ++t)
