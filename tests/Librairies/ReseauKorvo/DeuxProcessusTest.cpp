@@ -6,6 +6,7 @@
 
 #include "BancReseau.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/GestionJetonsLocale.h"
 #include "ProcessusEnfant.h"
 
 namespace korvo::tests {
@@ -53,6 +54,49 @@ TEST(ReseauDeuxProcessus, TramesAllerRetourExactes) {
   ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   EXPECT_TRUE(client.AttendreDeconnexion());
+}
+
+constexpr const char* kVariableClient = "KORVO_RESEAU_DOSSIER_CLIENT";
+
+// The child: logs in to the parent's server, says so, and waits to be killed (60 s at most).
+void SeLoguerDansLEnfant(const fs::path& dossier) {
+  uint16_t port = 0;
+  std::string empreinte;
+  std::ifstream(dossier / "serveur.txt") >> port >> empreinte;
+  TClientBanc client(port, LireEmpreinteSha256(empreinte), 60s, false);
+  ASSERT_TRUE(client.AttendrePret());
+  ASSERT_EQ(client.Loguer(ML_Modification, "modif", "modif"), LoginOk);
+  std::ofstream(dossier / "logue.tmp") << client.Ident << '\n';
+  fs::rename(dossier / "logue.tmp", dossier / "logue.txt");
+  AttendreQue([] { return false; }, 60s);
+}
+
+TEST(ReseauDeuxProcessus, ClientTueRendSonJeton) {
+  if (const char* dossier = std::getenv(kVariableClient)) {
+    SeLoguerDansLEnfant(dossier);
+    return;
+  }
+  DossierTemporaire dossier;
+  TServeurBanc banc;
+  TRef<TGestionJetonsLocale> jetons(Creer<TGestionJetonsLocale>());
+  banc.Serveur->Login().SetGestionJetons(jetons);
+  std::ofstream(dossier / "serveur.txt") << banc.Port() << ' ' << TexteEmpreinteSha256(banc.Empreinte()) << '\n';
+  const pid_t enfant = RelancerTest("ReseauDeuxProcessus.ClientTueRendSonJeton",
+                                    std::string(kVariableClient) + "=" + dossier.Chemin().string());
+  ASSERT_GT(enfant, 0);
+  ASSERT_TRUE(AttendreQue([&] { return fs::exists(dossier / "logue.txt"); }, 30s));
+  uint32_t ident = 0;
+  std::ifstream(dossier / "logue.txt") >> ident;
+  EXPECT_EQ(jetons->NombreJetons()[GJ_Modif], 1u);
+  EXPECT_TRUE(banc.Serveur->UtilisateurEstConnecte(104));
+  ::kill(enfant, SIGKILL);
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  EXPECT_TRUE(WIFSIGNALED(statut));
+  EXPECT_TRUE(AttendreQue([&] { return jetons->NombreJetons()[GJ_Modif] == 0; }, 10s));
+  AttendreQue([] { return false; }, 200ms);
+  EXPECT_EQ(std::count(banc.Supprimees.begin(), banc.Supprimees.end(), ident), 1);
+  EXPECT_FALSE(banc.Serveur->UtilisateurEstConnecte(104));
 }
 
 }  // namespace
