@@ -1,7 +1,10 @@
 #include "Librairies/ReseauKorvo/BlackListageClientServeur.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <limits>
 
@@ -88,6 +91,67 @@ bool NiveauAutorisant(TypeParametreSecuriteClientServeur niveau) {
 
 }  // namespace
 
+THorlogeGrossiere::time_point THorlogeGrossiere::now() noexcept {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return time_point(duration(int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec));
+}
+
+bool TEnsembleAdresses::Contient(uint32_t adresse) const {
+  if (FNombre == 0 || adresse == 0) return false;
+  const size_t masque = FCases.size() - 1;
+  for (size_t i = Case(adresse);; i = (i + 1) & masque) {
+    if (FCases[i] == adresse) return true;
+    if (FCases[i] == 0) return false;
+  }
+}
+
+void TEnsembleAdresses::Ajouter(uint32_t adresse) {
+  if (adresse == 0 || Contient(adresse)) return;
+  if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
+  const size_t masque = FCases.size() - 1;
+  size_t i = Case(adresse);
+  while (FCases[i] != 0) i = (i + 1) & masque;
+  FCases[i] = adresse;
+  ++FNombre;
+}
+
+void TEnsembleAdresses::Retirer(uint32_t adresse) {
+  if (FNombre == 0 || adresse == 0) return;
+  const size_t masque = FCases.size() - 1;
+  size_t i = Case(adresse);
+  while (FCases[i] != adresse) {
+    if (FCases[i] == 0) return;
+    i = (i + 1) & masque;
+  }
+  // Backward shift: the entries after the hole that may not stay past it move into it.
+  FCases[i] = 0;
+  --FNombre;
+  for (size_t j = (i + 1) & masque; FCases[j] != 0; j = (j + 1) & masque) {
+    const size_t k = Case(FCases[j]);
+    const bool reste = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+    if (reste) continue;
+    FCases[i] = FCases[j];
+    FCases[j] = 0;
+    i = j;
+  }
+}
+
+void TEnsembleAdresses::Vider() {
+  std::fill(FCases.begin(), FCases.end(), 0);
+  FNombre = 0;
+}
+
+void TEnsembleAdresses::Agrandir() {
+  std::vector<uint32_t> anciennes = std::move(FCases);
+  const size_t taille = anciennes.empty() ? 16 : anciennes.size() * 2;
+  FCases.assign(taille, 0);
+  FDecalage = 32 - static_cast<uint32_t>(std::countr_zero(taille));
+  FNombre = 0;
+  for (uint32_t a : anciennes)
+    if (a != 0) Ajouter(a);
+}
+
 std::string_view NomParametreSecuriteClientServeur(TypeParametreSecuriteClientServeur niveau) {
   return niveau < kNombreParametresSecurite ? kNomsNiveaux[niveau] : kNomsNiveaux[0];
 }
@@ -137,6 +201,24 @@ void TClassBlackListageClientServeur::SetDelaiSortieBlackList(int32_t indice, do
   FDelais[indice] = std::chrono::duration_cast<THorloge::duration>(TJours(jours));
 }
 
+void TClassBlackListageClientServeur::SetLimiteBlackListage(TypeGenreEntiteABlacklister genre, int32_t limite) {
+  FLimite[genre] = limite;
+  if (genre == EntiteIP) ReconstruireCandidats();
+}
+
+void TClassBlackListageClientServeur::ReconstruireCandidats() {
+  FCandidats.Vider();
+  const int32_t limite = FLimite[EntiteIP];
+  if (limite <= 0) return;
+  for (const auto& [adresse, e] : FAdresses)
+    if (e.Points >= limite) FCandidats.Ajouter(adresse);
+}
+
+void TClassBlackListageClientServeur::Oublier(std::unordered_map<uint32_t, TEnregistrement>::iterator adresse) {
+  FCandidats.Retirer(adresse->first);
+  FAdresses.erase(adresse);
+}
+
 void TClassBlackListageClientServeur::DeclarerEvenement(const std::string& nom, bool parMachine, bool parAdresse,
                                                         int32_t malus, int32_t bonus) {
   FEvenements[nom] = {parMachine, parAdresse, std::max(malus, 0), std::max(bonus, 0)};
@@ -168,6 +250,7 @@ void TClassBlackListageClientServeur::EffacerIP() {
 
 void TClassBlackListageClientServeur::EffacerBlacklist() {
   FAdresses.clear();
+  FCandidats.Vider();
   FMachines.clear();
 }
 
@@ -203,11 +286,11 @@ bool TClassBlackListageClientServeur::ConnexionAutorisee(uint32_t adresse) const
     if (!FGererParInterdiction && FPlagesAutorisation && !NiveauAutorisant(niveau)) return false;
     if (niveau == ParametreSecuriteClientServeur_AdressePrivilegiee) return true;
   }
-  if (FDesactiverLaBlackListe || FModePasDeBlacklistage || FAdresses.empty()) return true;
+  // Points only fall with time: an address that was below the limit at its last event still is, and the clock
+  // need not be read.
+  if (FDesactiverLaBlackListe || FModePasDeBlacklistage || !FCandidats.Contient(adresse)) return true;
   const auto it = FAdresses.find(adresse);
-  // Points only fall with time: below the limit, the clock need not be read.
-  if (it == FAdresses.end() || it->second.Points < FLimite[EntiteIP]) return true;
-  return !EstListe(it->second, EntiteIP, Maintenant());
+  return it == FAdresses.end() || !EstListe(it->second, EntiteIP, Maintenant());
 }
 
 bool TClassBlackListageClientServeur::MachineAutorisee(std::string_view machine) const {
@@ -229,7 +312,6 @@ void TClassBlackListageClientServeur::Appliquer(TEnregistrement& e, TypeGenreEnt
   const int64_t avant = PointsEffectifs(e, genre, maintenant);
   e.Points = std::clamp<int64_t>(avant + delta, 0, kPointsMax);
   e.Dernier = maintenant;
-  e.Heure = korvo::Maintenant();
   if (limite > 0 && avant < limite && e.Points >= limite) ++e.NombreSuspensions;
 }
 
@@ -257,6 +339,10 @@ void TClassBlackListageClientServeur::Signaler(std::string_view evenement, uint3
     if (e != FAdresses.end()) {
       Appliquer(e->second, EntiteIP, delta, maintenant);
       if (!nomMachine.empty()) e->second.Machine = nomMachine;
+      if (FLimite[EntiteIP] > 0 && e->second.Points >= FLimite[EntiteIP])
+        FCandidats.Ajouter(adresse);
+      else
+        FCandidats.Retirer(adresse);
     }
   }
   if (d.ParMachine && !FBLackListageUniquementParIP && !nomMachine.empty()) {
@@ -277,7 +363,11 @@ void TClassBlackListageClientServeur::Signaler(std::string_view evenement, uint3
 void TClassBlackListageClientServeur::Purger(THorloge::time_point maintenant) {
   FDernierePurge = maintenant;
   const THorloge::duration purge = FDelais[kIndiceDelaiPurge];
-  std::erase_if(FAdresses, [&](const auto& p) { return maintenant - p.second.Dernier > purge; });
+  for (auto it = FAdresses.begin(); it != FAdresses.end();) {
+    auto suivant = std::next(it);
+    if (maintenant - it->second.Dernier > purge) Oublier(it);
+    it = suivant;
+  }
   std::erase_if(FMachines, [&](const auto& p) { return maintenant - p.second.Dernier > purge; });
 }
 
@@ -292,10 +382,15 @@ void TClassBlackListageClientServeur::LimiterNombre() {
                                     [](const auto& a, const auto& b) { return a.second.Dernier < b.second.Dernier; });
     if (machine == FMachines.end() ||
         (adresse != FAdresses.end() && adresse->second.Dernier <= machine->second.Dernier))
-      FAdresses.erase(adresse);
+      Oublier(adresse);
     else
       FMachines.erase(machine);
   }
+}
+
+TDateTime TClassBlackListageClientServeur::HeureDe(THorloge::time_point instant) const {
+  const double ecoule = std::chrono::duration_cast<TJours>(Maintenant() - instant).count();
+  return korvo::Maintenant() - ecoule;
 }
 
 template <class F>
@@ -322,8 +417,8 @@ std::string TClassBlackListageClientServeur::ProduireChainePourAffichageBlackLis
   ParcourirEnregistrements([&](const TEnregistrement& e, const std::string& adresse, const std::string& machine,
                                bool liste, int64_t points) {
     texte += liste ? "En Black-Liste;" : "No Black-Liste;";
-    texte += adresse + ";" + machine + ";" + TexteHeure(e.Heure) + ";" + std::to_string(e.NombreSuspensions) + ";" +
-             std::to_string(points) + ";";
+    texte += adresse + ";" + machine + ";" + TexteHeure(HeureDe(e.Dernier)) + ";" +
+             std::to_string(e.NombreSuspensions) + ";" + std::to_string(points) + ";";
   });
   return texte;
 }
@@ -339,7 +434,7 @@ std::string TClassBlackListageClientServeur::ProduireChainePourAffichageHTMLBlac
     html += "<tr><td class=contenubordgauche>";
     html += liste ? "En Black-Liste" : "No Black-Liste";
     html += "</td><td class=contenu>" + EchapperHtml(adresse) + "</td><td class=contenu>" + EchapperHtml(machine) +
-            "</td><td class=contenu>" + TexteHeure(e.Heure) + "</td><td class=contenu>" +
+            "</td><td class=contenu>" + TexteHeure(HeureDe(e.Dernier)) + "</td><td class=contenu>" +
             std::to_string(e.NombreSuspensions) + "</td><td class=contenuborddroit>" + std::to_string(points) +
             "</td></tr>";
   });

@@ -23,6 +23,26 @@
 
 namespace korvo {
 
+// A set of IPv4 addresses (never 0) in one flat table (open addressing, linear probing, at most half full): a
+// lookup reads one or two cache lines, wherever the records live.
+class TEnsembleAdresses {
+ public:
+  bool Contient(uint32_t adresse) const;
+  void Ajouter(uint32_t adresse);
+  void Retirer(uint32_t adresse);
+  void Vider();
+  bool EstVide() const { return FNombre == 0; }
+  size_t Nombre() const { return FNombre; }
+
+ private:
+  size_t Case(uint32_t adresse) const { return static_cast<uint32_t>(adresse * 2654435769u) >> FDecalage; }
+  void Agrandir();
+
+  std::vector<uint32_t> FCases;
+  size_t FNombre = 0;
+  uint32_t FDecalage = 32;
+};
+
 // The entities that points are counted for.
 enum TypeGenreEntiteABlacklister : uint8_t { EntiteIP, EntiteMachine };
 inline constexpr int32_t kNombreGenresEntite = 2;
@@ -56,9 +76,19 @@ inline constexpr const char* kEvenementIdentificationMachine = "IdentificationMa
 inline constexpr const char* kEvenementIdentification = "Identification";
 inline constexpr const char* kEvenementAuthentification = "Authentification";
 
+// The monotonic clock at the kernel tick's resolution (a few milliseconds): cheap enough to read at each accept.
+struct THorlogeGrossiere {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<THorlogeGrossiere>;
+  static constexpr bool is_steady = true;
+  static time_point now() noexcept;
+};
+
 class TClassBlackListageClientServeur {
  public:
-  using THorloge = std::chrono::steady_clock;
+  using THorloge = THorlogeGrossiere;
 
   TClassBlackListageClientServeur();
 
@@ -81,7 +111,7 @@ class TClassBlackListageClientServeur {
   void SetDelaiSortieBlackList(int32_t indice, double jours);
   // The points at which an entity is listed (0: never).
   int32_t GetLimiteBlackListage(TypeGenreEntiteABlacklister genre) const { return FLimite[genre]; }
-  void SetLimiteBlackListage(TypeGenreEntiteABlacklister genre, int32_t limite) { FLimite[genre] = limite; }
+  void SetLimiteBlackListage(TypeGenreEntiteABlacklister genre, int32_t limite);
   // The points an entity keeps after its exit delay.
   int32_t GetValeurSortieBlacklistage(TypeGenreEntiteABlacklister genre) const { return FValeurSortie[genre]; }
   void SetValeurSortieBlacklistage(TypeGenreEntiteABlacklister genre, int32_t valeur) { FValeurSortie[genre] = valeur; }
@@ -132,7 +162,6 @@ class TClassBlackListageClientServeur {
   struct TEnregistrement {
     int64_t Points = 0;
     THorloge::time_point Dernier;
-    TDateTime Heure;
     uint32_t NombreSuspensions = 0;
     // The address (address records) or the last one the machine came from.
     uint32_t Adresse = 0;
@@ -155,9 +184,13 @@ class TClassBlackListageClientServeur {
   bool EstListe(const TEnregistrement& e, TypeGenreEntiteABlacklister genre, THorloge::time_point maintenant) const;
   void Appliquer(TEnregistrement& e, TypeGenreEntiteABlacklister genre, int64_t delta, THorloge::time_point maintenant);
   void Purger(THorloge::time_point maintenant);
+  void Oublier(std::unordered_map<uint32_t, TEnregistrement>::iterator adresse);
+  void ReconstruireCandidats();
   void LimiterNombre();
   template <class F>
   void ParcourirEnregistrements(F&& f) const;
+  // The wall-clock time of an instant of the black list's clock.
+  TDateTime HeureDe(THorloge::time_point instant) const;
 
   THorloge::duration FDelais[3];
   int32_t FLimite[kNombreGenresEntite];
@@ -168,6 +201,9 @@ class TClassBlackListageClientServeur {
   // Bit (privilege level × 16 + prohibited level).
   std::vector<bool> FInterdictions = std::vector<bool>(kNombreParametresSecurite * 16, false);
   std::unordered_map<uint32_t, TEnregistrement> FAdresses;
+  // The addresses whose points reached the limit at their last event: the only ones the accept decision looks
+  // at (their points may have fallen since).
+  TEnsembleAdresses FCandidats;
   std::unordered_map<std::string, TEnregistrement> FMachines;
   THorloge::time_point FDernierePurge;
   std::function<THorloge::time_point()> FHorloge;

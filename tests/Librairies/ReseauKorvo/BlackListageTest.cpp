@@ -2,6 +2,9 @@
 // decay, purge and cap, ranges by prohibition and by authorisation, application filtering, and the reports.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "Librairies/ReseauKorvo/BlackListageClientServeur.h"
 
 namespace korvo::tests {
@@ -212,6 +215,32 @@ TEST(BlackListage, NomsDesNiveauxEtRapportHtml) {
   EXPECT_EQ(html.find("<script>"), std::string::npos);
   EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos) << html;
   EXPECT_NE(html.find("10.0.0.1"), std::string::npos);
+}
+
+TEST(BlackListage, EnsembleAdressesCommeUnSet) {
+  // Random additions and removals over a small key space (many collisions and backward shifts), checked against
+  // std::set.
+  TEnsembleAdresses ensemble;
+  std::set<uint32_t> reference;
+  std::mt19937 alea(5);
+  for (int i = 0; i < 200'000; ++i) {
+    const uint32_t a = 1 + alea() % 3000;
+    if (alea() % 3) {
+      ensemble.Ajouter(a);
+      reference.insert(a);
+    } else {
+      ensemble.Retirer(a);
+      reference.erase(a);
+    }
+    if (i % 997 != 0) continue;
+    for (uint32_t b = 0; b <= 3001; ++b) ASSERT_EQ(ensemble.Contient(b), reference.contains(b)) << i << " " << b;
+  }
+  EXPECT_EQ(ensemble.Nombre(), reference.size());
+  ensemble.Ajouter(0);
+  EXPECT_FALSE(ensemble.Contient(0));
+  ensemble.Vider();
+  EXPECT_TRUE(ensemble.EstVide());
+  EXPECT_FALSE(ensemble.Contient(1));
 }
 
 }  // namespace
