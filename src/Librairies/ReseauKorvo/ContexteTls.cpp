@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -189,6 +191,12 @@ std::shared_ptr<TContexteTls> TContexteTls::Serveur(const fs::path& dossier) {
 }
 
 std::shared_ptr<TContexteTls> TContexteTls::ClientEpingle(const TypeEmpreinteSha256& empreinte) {
+  // A context costs far more to make than a handshake: the clients pinned to the same certificate share one.
+  static std::mutex verrou;
+  static std::map<TypeEmpreinteSha256, std::weak_ptr<TContexteTls>> partages;
+  std::lock_guard garde(verrou);
+  std::erase_if(partages, [](const auto& p) { return p.second.expired(); });
+  if (auto existant = partages[empreinte].lock()) return existant;
   auto impl = std::make_unique<TImpl>(false);
   ParametrerTls13(impl->Contexte);
   impl->Epingle = true;
@@ -204,7 +212,9 @@ std::shared_ptr<TContexteTls> TContexteTls::ClientEpingle(const TypeEmpreinteSha
     if (!X509_digest(certificat, EVP_sha256(), recue.data(), &taille) || taille != recue.size()) return false;
     return EmpreintesSha256Egales(recue, empreinte);
   });
-  return std::shared_ptr<TContexteTls>(new TContexteTls(std::move(impl)));
+  std::shared_ptr<TContexteTls> contexte(new TContexteTls(std::move(impl)));
+  partages[empreinte] = contexte;
+  return contexte;
 }
 
 std::shared_ptr<TContexteTls> TContexteTls::ClientAutorite(const fs::path& fichierAutorite) {

@@ -39,7 +39,8 @@ class TContexteTls {
   // The server context of the certificate and key of `dossier`, creating both when neither exists. Raises
   // EErreurTls when they cannot be read or made; an existing but damaged file is never replaced.
   static std::shared_ptr<TContexteTls> Serveur(const std::filesystem::path& dossier);
-  // A client context that accepts only the certificate of that SHA-256 fingerprint.
+  // A client context that accepts only the certificate of that SHA-256 fingerprint (shared by the clients pinned to
+  // the same one while any of them holds it).
   static std::shared_ptr<TContexteTls> ClientEpingle(const TypeEmpreinteSha256& empreinte);
   // A client context that trusts the certificates of a PEM file and checks the server's host name.
   static std::shared_ptr<TContexteTls> ClientAutorite(const std::filesystem::path& fichierAutorite);

@@ -2,6 +2,7 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -53,6 +54,13 @@ void TKvClientServeur::Activer(TContexteActivation& contexte) {
 
 void TKvClientServeur::ActiverTcp() {
   if (EstActif()) return;
+  std::optional<asio::ip::address_v4> source;
+  if (!FParametres.AdresseSource.empty()) {
+    error_code e;
+    const auto a = asio::ip::make_address_v4(FParametres.AdresseSource, e);
+    if (e) throw EErreurTls(Format(KvClientServeur_RS_AdresseSourceInvalide, {FParametres.AdresseSource}));
+    source = a;
+  }
   error_code erreur;
   const auto adresse = asio::ip::make_address(FParametres.Hote, erreur);
   const bool enClair = FParametres.EnClairSurBoucleLocale && !erreur && adresse.is_loopback();
@@ -92,46 +100,55 @@ void TKvClientServeur::ActiverTcp() {
       soi->FLien->Fermer(FL_Delai, false, ETIMEDOUT, "délai de sécurisation dépassé");
     }
   });
-  std::optional<asio::ip::address_v4> source;
-  if (!FParametres.AdresseSource.empty()) {
-    const auto a = asio::ip::make_address_v4(FParametres.AdresseSource, erreur);
-    if (erreur) throw EErreurTls(Format(KvClientServeur_RS_AdresseSourceInvalide, {FParametres.AdresseSource}));
-    source = a;
+  // The end of the connection attempt.
+  auto suite = [impl](const error_code& e) {
+    if (!impl->Proprietaire) return;
+    if (e) {
+      impl->Proprietaire->SurEchecConnexion(e.value());
+      return;
+    }
+    error_code ignoree;
+    impl->Proprietaire->SurConnecte(impl->Socket.release(ignoree));
+  };
+  // Connects to one endpoint (from the local address when one is given).
+  auto connecter = [impl, source, suite](const tcp::endpoint& point) {
+    error_code e;
+    impl->Socket.open(point.protocol(), e);
+    if (!e && source) impl->Socket.bind(tcp::endpoint(*source, 0), e);
+    if (e) {
+      suite(e);
+      return;
+    }
+    impl->Socket.async_connect(point, suite);
+  };
+  // A numeric address and port need no resolver (which answers from a thread of its own).
+  int32_t numeroPort = 0;
+  if (!erreur && VerifierPortTcpUdp(FParametres.Port, TypeDefinitionProtocole::TCP, numeroPort) != VP_Invalide &&
+      numeroPort > 0) {
+    const tcp::endpoint point(adresse, static_cast<uint16_t>(numeroPort));
+    asio::post(impl->Socket.get_executor(), [impl, connecter, point] {
+      if (impl->Proprietaire) connecter(point);
+    });
+    return;
   }
   impl->Resolveur.async_resolve(
       FParametres.Hote, FParametres.Port,
-      [impl, source](const error_code& e, const tcp::resolver::results_type& points) {
+      [impl, source, connecter, suite](const error_code& e, const tcp::resolver::results_type& points) {
         if (!impl->Proprietaire) return;
         if (e) {
           impl->Proprietaire->SurEchecConnexion(e.value());
           return;
         }
-        auto suite = [impl](const error_code& e2) {
-          if (!impl->Proprietaire) return;
-          if (e2) {
-            impl->Proprietaire->SurEchecConnexion(e2.value());
-            return;
-          }
-          error_code ignoree;
-          impl->Proprietaire->SurConnecte(impl->Socket.release(ignoree));
-        };
+        // Every endpoint in turn; from a given local address, the first IPv4 one.
         if (!source) {
           asio::async_connect(impl->Socket, points, [suite](const error_code& e2, const tcp::endpoint&) { suite(e2); });
           return;
         }
-        // From a given local address: the first IPv4 endpoint.
-        for (const auto& point : points) {
-          if (!point.endpoint().address().is_v4()) continue;
-          error_code e3;
-          impl->Socket.open(tcp::v4(), e3);
-          if (!e3) impl->Socket.bind(tcp::endpoint(*source, 0), e3);
-          if (e3) {
-            suite(e3);
+        for (const auto& point : points)
+          if (point.endpoint().address().is_v4()) {
+            connecter(point.endpoint());
             return;
           }
-          impl->Socket.async_connect(point.endpoint(), suite);
-          return;
-        }
         suite(asio::error::address_family_not_supported);
       });
 }
