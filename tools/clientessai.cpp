@@ -1,16 +1,21 @@
 // clientessai: connects to a data server over TLS with a pinned certificate fingerprint, prints its
-// PRESENTATION, then sends MAINTIEN or a raw frame read from a file and prints what comes back.
-//   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--maintien | --trame <fichier>]
-//               [--attente <ms>]
+// PRESENTATION, identifies itself and prints the answer, logs in when asked (the password is read from the
+// environment variable KORVO_MOT_DE_PASSE, else from the first line of the standard input, never from the
+// command line), then sends MAINTIEN or a raw frame read from a file and prints what comes back.
+//   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
+//               [--login <utilisateur> [--mode 0-5] | --invite] [--maintien | --trame <fichier>] [--attente <ms>]
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
 #include <arpa/inet.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
@@ -27,9 +32,11 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
+               "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
                "[--maintien | --trame <fichier>] [--attente <ms>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
-               "[--application <nom>] [--attente <ms>]\n");
+               "[--application <nom>] [--attente <ms>]\n"
+               "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n");
   return 2;
 }
 
@@ -101,11 +108,11 @@ void Ecouter(TKvClientServeur& client, F fonction) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame;
-  bool maintien = false, recherche = false;
+  std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame, application = "ZK", machine, login;
+  std::optional<int> mode;
+  bool maintien = false, invite = false, recherche = false;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
-  parametresRecherche.NomApplication = "ZK";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -119,6 +126,16 @@ int main(int argc, char** argv) {
       fichierTrame = valeur();
     else if (a == "--maintien")
       maintien = true;
+    else if (a == "--application")
+      application = valeur();
+    else if (a == "--machine")
+      machine = valeur();
+    else if (a == "--login")
+      login = valeur();
+    else if (a == "--invite")
+      invite = true;
+    else if (a == "--mode")
+      mode = std::atoi(valeur().c_str());
     else if (a == "--attente")
       attenteMs = std::atoi(valeur().c_str());
     else if (a == "--recherche")
@@ -129,23 +146,32 @@ int main(int argc, char** argv) {
       parametresRecherche.Port = valeur();
     else if (a == "--sans-diffusion")
       parametresRecherche.Diffusion = false;
-    else if (a == "--application")
-      parametresRecherche.NomApplication = valeur();
     else
       return Usage();
   }
   if (recherche) {
+    parametresRecherche.NomApplication = application;
     InitialiserFondation();
     const int code = Rechercher(parametresRecherche, attenteMs);
     FinaliserFondation();
     return code;
   }
-  if (empreinte.empty()) return Usage();
+  if (empreinte.empty() || (invite && !login.empty()) || (mode && (*mode < 0 || *mode > kDernierModeLogin)))
+    return Usage();
+  std::string motDePasse;
+  if (!login.empty()) {
+    if (const char* env = std::getenv("KORVO_MOT_DE_PASSE"))
+      motDePasse = env;
+    else
+      std::getline(std::cin, motDePasse);
+  }
   InitialiserFondation();
   auto client = CreerProprio<TKvClientServeur>();
   auto& p = client->Parametres();
   p.Hote = hote;
   p.Port = port;
+  p.Identification.NomApplication = application;
+  p.Identification.NomMachine = machine;
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {
@@ -164,15 +190,8 @@ int main(int argc, char** argv) {
   bool fini = false, pret = false;
   int code = 0;
   auto& boucle = plateforme::TBoucleEvenements::Principale();
-  Ecouter<TEvenementCommunicationTcpPrete>(*client, [&](const TEvenementCommunicationTcpPrete& e) {
-    const TypeOrdrePresentation& pr = *client->Presentation();
-    const TypeNetVersion& v = pr.VersionServeur;
-    std::printf(
-        "PRESENTATION protocole=%u version=\"%s\" %u.%u.%u.%u application=\"%s\" genre=%u produit=%u "
-        "connexion=%u\n",
-        pr.Protocole, v.NomApplication.Texte().c_str(), v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease,
-        pr.NomApplication.c_str(), pr.GenreApplication, pr.GenreProduit, e.IdentConnexion);
-    std::printf("COMMUNICATION_PRETE connexion=%u\n", e.IdentConnexion);
+  // What to send once the connection is ready (and logged in when asked).
+  auto envoyer = [&] {
     pret = true;
     if (maintien) {
       client->Envoyer({OT_Maintien, GEN_Commande, 0, 0}, {});
@@ -182,6 +201,43 @@ int main(int argc, char** argv) {
       std::printf("trame brute envoyée (%zu octets)\n", trame.size());
     }
     std::fflush(stdout);
+  };
+  Ecouter<TEvenementReponseIdentification>(*client, [&](const TEvenementReponseIdentification& e) {
+    std::printf("IDENTIFICATION code=%u (%s)\n", e.ACode, TexteResultatIdentification(e.ACode).c_str());
+    if (e.ACode != IdentificationOk) code = 1;
+    std::fflush(stdout);
+  });
+  Ecouter<TEvenementReponseLogin>(*client, [&](const TEvenementReponseLogin& e) {
+    const TypeReponseLogin& r = *client->ReponseLogin();
+    std::printf("LOGIN mode=%s code=%u (%s) statut=%u genre_utilisateur=%u utilisateur=%u connexion_serveur=%u\n",
+                TexteModeLogin(e.AMode).c_str(), e.ACode, TexteResultatLogin(e.ACode).c_str(), r.Statut,
+                r.GenreUtilisateur, r.IdentUtilisateur, r.IdentConnexionServeur);
+    if (e.ACode != LoginOk) {
+      code = 1;
+      TContexteDesactivation arret;
+      client->Desactiver(arret);
+      return;
+    }
+    envoyer();
+  });
+  Ecouter<TEvenementCommunicationTcpPrete>(*client, [&](const TEvenementCommunicationTcpPrete& e) {
+    const TypeOrdrePresentation& pr = *client->Presentation();
+    const TypeNetVersion& v = pr.VersionServeur;
+    std::printf(
+        "PRESENTATION protocole=%u version=\"%s\" %u.%u.%u.%u application=\"%s\" genre=%u produit=%u "
+        "connexion=%u\n",
+        pr.Protocole, v.NomApplication.Texte().c_str(), v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease,
+        pr.NomApplication.c_str(), pr.GenreApplication, pr.GenreProduit, e.IdentConnexion);
+    std::printf("COMMUNICATION_PRETE connexion=%u\n", e.IdentConnexion);
+    std::fflush(stdout);
+    if (invite) {
+      client->Login(ML_Invite, {}, {});
+    } else if (!login.empty()) {
+      const auto m = static_cast<TypeModeLogin>(mode.value_or(ML_Modification));
+      client->Login(m, {}, {CredentielLogin(login), CredentielMotDePasse(motDePasse)});
+    } else {
+      envoyer();
+    }
   });
   client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
     std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
