@@ -1,0 +1,1 @@
+korvo_fuzz(identification_login korvo_reseau korvo_tests_support)
