@@ -62,7 +62,7 @@ std::vector<uint8_t> Charge(size_t n, int genre) {
   return o;
 }
 
-// ---- Ours: the data server echoing records, one client ----
+// ---- Ours: the data server echoing the orders of a logged client (the guest), one client ----
 struct TNotre {
   TProprio<TKvServeurDonnees> Serveur = CreerProprio<TKvServeurDonnees>();
   TProprio<TKvClientServeur> Client = CreerProprio<TKvClientServeur>();
@@ -72,18 +72,23 @@ struct TNotre {
     Serveur->CoteTcp().Parametres().DossierCertificat = Dossier();
     Serveur->SetAdresseEcoute("127.0.0.1");
     Serveur->SetPort("0");
-    Serveur->CoteTcp().SetSurEnregistrement(
-        [this](uint32_t id, const TypeEnteteEnregistrement& e, std::span<const uint8_t> c) {
-          Serveur->CoteTcp().Envoyer(id, {e.NumeroOrdre, GEN_Reponse, e.IdRequete, 0}, c);
+    Serveur->Login().Parametres().InviteAutorise = true;
+    Serveur->SetSurOrdre(
+        [this](const TypeClientIP& client, const TypeEnteteEnregistrement& e, std::span<const uint8_t> c) {
+          Serveur->CoteTcp().Envoyer(client.IdentConnexion, {e.NumeroOrdre, GEN_Reponse, e.IdRequete, 0}, c);
         });
     TContexteActivation a;
     Serveur->Activer(a);
     Client->Parametres().Port = std::to_string(Serveur->CoteTcp().PortEcoute());
     Client->Parametres().EmpreinteServeur = Serveur->CoteTcp().EmpreinteCertificat();
+    Client->Parametres().Identification.NomMachine = "banc";
     Client->SetSurEnregistrement([this](const TypeEnteteEnregistrement&, std::span<const uint8_t>) { ++Recus; });
     InvocateurEvenement<TEvenementCommunicationTcpPrete>(Client->GetGestionnaireEvenements())
         ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementCommunicationTcpPrete>>(
-            this, [this](const auto&) { Pret = true; }));
+            this, [this](const auto&) { Client->Login(ML_Invite, {}, {}); }));
+    InvocateurEvenement<TEvenementReponseLogin>(Client->GetGestionnaireEvenements())
+        ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementReponseLogin>>(
+            this, [this](const auto& e) { Pret = e.ACode == LoginOk; }));
     TContexteActivation c;
     Client->Activer(c);
     while (!Pret) Contexte().run_one();
@@ -291,7 +296,7 @@ double MemoireParConnexion(bool notre, int nombre) {
     c->next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
     c->handshake(asio::ssl::stream_base::client);
     if (notre) {
-      // Read PRESENTATION and COMMUNICATION_PRETE so that the server's link is idle, not mid-write.
+      // Read PRESENTATION so that the server's link is idle, not mid-write.
       std::vector<uint8_t> tampon(4096);
       c->read_some(asio::buffer(tampon));
     }

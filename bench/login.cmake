@@ -1,0 +1,1 @@
+korvo_bench(login korvo_reseau korvo_tests_support)
