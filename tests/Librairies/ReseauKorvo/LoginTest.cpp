@@ -135,22 +135,30 @@ TEST(Login, TableDesLogins) {
 }
 
 TEST(Login, UnSeulLoginParConnexionEtLimiteDesJetons) {
-  // Both outlive the server, which gives the tokens back at its end.
+  // All three outlive the server, which gives the tokens back at its end.
   std::vector<TypeNbJetons> comptes;
   std::string identite;
+  TClassBlackListageClientServeur liste;
   TServeurBanc banc;
   TRef<TGestionJetonsLocale> jetons(Creer<TGestionJetonsLocale>());
   jetons->SetLimite(GJ_Consult, 1);
   jetons->SetSurChangement([&](const TypeNbJetons& n) { comptes.push_back(n); });
   banc.Serveur->Login().SetGestionJetons(jetons);
+  NiveauMoyen(liste, 60s);
+  liste.SetLimiteBlackListage(EntiteIP, 1'000'000);
+  banc.Serveur->SetBlackListage(&liste);
   TEvenementsLogin evenements(*banc.Serveur);
   auto a = ClientSansLogin(banc);
   ASSERT_TRUE(a->AttendrePret());
   EXPECT_EQ(a->Loguer(ML_Consultation, "modif", "modif"), LoginOk);
   EXPECT_EQ(jetons->NombreJetons()[GJ_Consult], 1u);
-  // A second login on the same connection: refused, the first stays, no second token.
+  // A second login on the same connection: refused with the authentication malus, the first stays, no second
+  // token.
+  int64_t points = liste.Points(kBoucleLocale);
   EXPECT_EQ(a->Loguer(ML_Modification, "SPR", "secret"), LoginDejaConnecte);
   EXPECT_EQ(evenements.Logins.back().ACode, LoginDejaConnecte);
+  EXPECT_EQ(evenements.Logins.back().AMode, ML_Modification);
+  EXPECT_EQ(liste.Points(kBoucleLocale) - points, 100);
   TypeClientIP enregistrement;
   ASSERT_TRUE(banc.Serveur->LireClient(a->Ident, enregistrement));
   EXPECT_EQ(enregistrement.Login, "modif");
@@ -160,8 +168,12 @@ TEST(Login, UnSeulLoginParConnexionEtLimiteDesJetons) {
   // The limit of consultation tokens is reached: the next consultation login gets code 7.
   auto b = ClientSansLogin(banc);
   ASSERT_TRUE(b->AttendrePret());
+  // The refusal comes from the server's side: no authentication malus.
+  points = liste.Points(kBoucleLocale);
   EXPECT_EQ(b->Loguer(ML_Modification, "consult", "lecture"), LimiteJetonsAtteinte);
   EXPECT_EQ(evenements.Logins.back().ACode, LimiteJetonsAtteinte);
+  EXPECT_EQ(evenements.Logins.back().AMode, ML_Modification);
+  EXPECT_EQ(liste.Points(kBoucleLocale), points);
   // Other kinds are not limited: the supervisor's token.
   EXPECT_EQ(b->Loguer(ML_Modification, "SPR", "secret"), LoginOk);
   EXPECT_EQ(jetons->NombreJetons()[GJ_SPR], 1u);
