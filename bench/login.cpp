@@ -173,8 +173,10 @@ TNotre& Notre() {
   return n;
 }
 
+// Template argument: log2 of the scrypt cost of the password check (0: none).
+template <int Log2N>
 void BM_ConnexionEtLoginNotre(benchmark::State& etat) {
-  Notre().Source->Cout = Cout(static_cast<int>(etat.range(0)));
+  Notre().Source->Cout = Cout(Log2N);
   for (auto _ : etat) Notre().SeLoguer();
   // Let the server close what the clients left.
   auto& boucle = plateforme::TBoucleEvenements::Principale();
@@ -192,9 +194,18 @@ void BM_TlsEtAllerRetour100EchoAsio(benchmark::State& etat) {
   for (auto _ : etat) PoigneeDeMainEtAllerRetour(ssl, port, envoi);
 }
 
-// Argument: log2 of the scrypt cost of the password check (0: none).
-BENCHMARK(BM_ConnexionEtLoginNotre)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TlsEtAllerRetour100EchoAsio)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ConnexionEtLoginNotre<0>)
+    ->Name("Sujet/ConnexionLogin.SansCout")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_ConnexionEtLoginNotre<10>)
+    ->Name("Sujet/ConnexionLogin.Scrypt1024")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_TlsEtAllerRetour100EchoAsio)
+    ->Name("Reference/ConnexionLogin")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // ---- The decision at accept ----
 
@@ -240,8 +251,20 @@ void BM_DecisionAcceptUnorderedMap(benchmark::State& etat) {
   }
 }
 
-BENCHMARK(BM_DecisionAcceptListeNoire)->Arg(1000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
-BENCHMARK(BM_DecisionAcceptUnorderedMap)->Arg(1000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
+BENCHMARK(BM_DecisionAcceptListeNoire)
+    ->Name("Sujet/DecisionAccept")
+    ->ArgName("enregistrements")
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000);
+BENCHMARK(BM_DecisionAcceptUnorderedMap)
+    ->Name("Reference/DecisionAccept")
+    ->ArgName("enregistrements")
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000);
 
 }  // namespace
 
