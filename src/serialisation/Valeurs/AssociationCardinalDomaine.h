@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Librairies/Conteneurs/Associations.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/SupMethodesDomaine.h"
 
 namespace korvo {
 
@@ -30,6 +32,11 @@ class TAssociationCardinalDomaine : public TAssociationCardinalDomaine_BASE {
   TypeDomaine AjouterDomaine(uint32_t ACle, const TypeDomaine& ADomaine);
   // The key's weeks less ADomaine, stored (an empty result removes the key) and answered.
   TypeDomaine RetirerDomaine(uint32_t ACle, const TypeDomaine& ADomaine);
+  // Every key's weeks less ADomaine, in ascending key order; the keys left without weeks are removed through the
+  // pending removals.
+  void EnleverDomaineDeTous(const TypeDomaine& ADomaine);
+  // The (key, weeks) entries in ascending key order.
+  std::vector<TypeCardinalDomaine> ToArray();
 };
 
 extern template class TAssociation<uint32_t, TypeDomaine, TOrdreNaturel<uint32_t>, TOrdreDomaineAssociation>;

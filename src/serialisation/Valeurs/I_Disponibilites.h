@@ -3,6 +3,8 @@
 // tables; tests use doubles.
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace korvo {
 
 enum TypeGenreDisponibilite : uint8_t { GRVoeu, GRDisponibilite };
+BOOST_DESCRIBE_ENUM(TypeGenreDisponibilite, GRVoeu, GRDisponibilite)
 
 struct TypeDisponibiliteCours {
   uint32_t Ident = 0;
@@ -19,7 +22,10 @@ struct TypeDisponibiliteCours {
   int32_t PlaceDebut = 0;
   int32_t PlaceFin = 0;
   TypeDomaine DomaineDisponibilite;
+  friend bool operator==(const TypeDisponibiliteCours&, const TypeDisponibiliteCours&) = default;
 };
+BOOST_DESCRIBE_STRUCT(TypeDisponibiliteCours, (),
+                      (Ident, Genre, NumeroCours, PlaceDebut, PlaceFin, DomaineDisponibilite))
 
 struct TypeDisponibiliteRessource {
   uint32_t Ident = 0;
@@ -28,7 +34,10 @@ struct TypeDisponibiliteRessource {
   int32_t PlaceDebut = 0;
   int32_t PlaceFin = 0;
   TypeDomaine DomaineDisponibilite;
+  friend bool operator==(const TypeDisponibiliteRessource&, const TypeDisponibiliteRessource&) = default;
 };
+BOOST_DESCRIBE_STRUCT(TypeDisponibiliteRessource, (),
+                      (Ident, Genre, NumeroRessource, PlaceDebut, PlaceFin, DomaineDisponibilite))
 
 class IXiDisponibiliteCours {
  public:
