@@ -25,29 +25,59 @@
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_ProtectionModeleCours.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationModeleCoursFamille.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_StatutProfesseur.h"
+#include "planning/schema/TableZK_TrajetSite.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "planning/schema/Type_GestionFichiersExternes.h"
@@ -125,17 +155,22 @@ void TBaseXiZK::CreerParametres() {
 void TBaseXiZK::CreerTables() {
   Etape("CreerTables");
   XiCivilite = AjouterTable(Creer<TXiCivilite>());
+  XiCopieGroupeUtilisateur = AjouterTable(Creer<TXiCopieGroupeUtilisateur>());
   XiCopieUtilisateur = AjouterTable(Creer<TXiCopieUtilisateur>(FGestionUtilisateurConnecte));
   XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur));
   XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>());
   XiEntete = AjouterTable(Creer<TXiEntete>());
   XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
+  XiJourFerie = AjouterTable(Creer<TXiJourFerie>());
   XiSorelo = AjouterTable(Creer<TXiSorelo>());
   XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur));
   XiMemoCours = AjouterTable(Creer<TXiMemoCours>());
   XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>());
+  XiMotifAnnulation = AjouterTable(Creer<TXiMotifAnnulation>());
   XiPays = AjouterTable(Creer<TXiPays>());
   XiLieu = AjouterTable(Creer<TXiLieu>(XiPays));
+  XiPeriode = AjouterTable(Creer<TXiPeriode>(XiCalendrier));
+  XiPersonnel = AjouterTable(Creer<TXiPersonnel>(XiCivilite, XiCopieUtilisateur));
   XiPonderation = AjouterTable(Creer<TXiPonderation>());
   XiProvince = AjouterTable(Creer<TXiProvince>());
   XiEleve = AjouterTable(Creer<TXiEleve>(ParametresConfiguration, XiCivilite, XiCopieUtilisateur, XiFichierExterne,
@@ -145,26 +180,58 @@ void TBaseXiZK::CreerTables() {
   XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
   XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
   XiSite = AjouterTable(Creer<TXiSite>());
+  XiStatutProfesseur = AjouterTable(Creer<TXiStatutProfesseur>());
+  // The resource table and the tables that need it.
+  XiRessource = AjouterTable(Creer<TXiRessource>(
+      ParametresConfiguration, ParametresStatutProfesseur, XiCalendrier, XiCivilite, XiCopieUtilisateur, XiCoutHoraire,
+      XiLieu, XiMaquetteBulletin, XiMaquetteReleve, XiPays, XiProvince, XiSite, XiStatutProfesseur));
+  XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
   XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
+  XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));
+  XiProtectionRessource =
+      AjouterTable(Creer<TXiProtectionRessource>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiRessource));
+  XiQuotitesProfesseur = AjouterTable(Creer<TXiQuotitesProfesseur>(ParametresConfiguration, ParametresStatutProfesseur,
+                                                                   XiRessource, XiStatutProfesseur));
+  XiRelationCoutProfesseur = AjouterTable(Creer<TXiRelationCoutProfesseur>(XiCoutHoraire, XiRessource));
+  XiRelationLogisticienSalle = AjouterTable(Creer<TXiRelationLogisticienSalle>(XiPersonnel, XiRessource));
+  XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource));
+  XiRelationRessourceEleve = AjouterTable(Creer<TXiRelationRessourceEleve>(XiEleve, XiRessource));
+  XiRelationRessourceMatiere = AjouterTable(Creer<TXiRelationRessourceMatiere>(XiMatiere, XiRessource));
+  XiRelationRessources = AjouterTable(Creer<TXiRelationRessources>(XiRessource));
   XiSMSType = AjouterTable(Creer<TXiSMSType>());
   XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
   XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType));
+  XiTrajetSite = AjouterTable(Creer<TXiTrajetSite>(XiSite));
+  XiTypologieCours = AjouterTable(Creer<TXiTypologieCours>(ParametresTemps));
+  // The course table and the tables that need it.
+  XiCours = AjouterTable(Creer<TXiCours>(ParametresTemps, XiCopieUtilisateur, XiMatiere, XiMemoCours, XiPonderation,
+                                         XiRegroupementCours, XiRessource, XiSite, XiTypologieCours));
+  XiRelationParenteCours = AjouterTable(Creer<TXiRelationParenteCours>(XiCours));
+  XiAnnulationCours = AjouterTable(Creer<TXiAnnulationCours>(XiCopieUtilisateur, XiCours, XiMatiere, XiMotifAnnulation,
+                                                             XiPonderation, XiRessource, XiSite, XiTypologieCours));
+  XiDisponibiliteCours = AjouterTable(Creer<TXiDisponibiliteCours>(XiCours));
+  XiModeleCours = AjouterTable(Creer<TXiModeleCours>(XiCopieUtilisateur, XiPonderation, XiSite, XiTypologieCours));
+  XiProtectionCours = AjouterTable(Creer<TXiProtectionCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours));
+  XiProtectionModeleCours =
+      AjouterTable(Creer<TXiProtectionModeleCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiModeleCours));
+  XiRelationAnnulationCoursRessource =
+      AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource));
+  XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource));
+  // The curriculum, module and sub-family tables come with the families and curricula.
+  XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, nullptr, nullptr));
+  XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, nullptr));
 }
 
 void TBaseXiZK::DeclarerGenres() {
   Etape("DeclarerGenres");
   TBaseXi::DeclarerGenres();
   // The tables of later tables' issues stay empty cells until they exist.
-  TXiClientServeur_* const XiRessource = nullptr;
   TXiClientServeur_* const XiCursus = nullptr;
   TXiClientServeur_* const XiModule = nullptr;
-  TXiClientServeur_* const XiCours = nullptr;
   TXiClientServeur_* const XiEntreprise = nullptr;
   TXiClientServeur_* const XiMaitreDeStage = nullptr;
   TXiClientServeur_* const XiPeriodeNotation = nullptr;
   TXiClientServeur_* const XiPanneauLumineux = nullptr;
-  TXiClientServeur_* const XiPersonnel = nullptr;
-  TXiClientServeur_* const XiCopieGroupeUtilisateur = nullptr;
   TXiClientServeur_* const XiResponsable = nullptr;
 
   EnregistrerGenre(ddrProfesseur, XiRessource);

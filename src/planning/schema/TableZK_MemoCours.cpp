@@ -48,6 +48,20 @@ std::string FormaterMemo(const std::string& ATexte, int32_t AMode, bool& ACoupe,
   }
 }
 
+int32_t NombreLignesTexte(const std::string& ATexte) {
+  int32_t lignes = 0;
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    ++lignes;
+    const size_t p = ATexte.find_first_of("\r\n", debut);
+    if (p == std::string::npos) break;
+    debut = p + 1;
+    if (debut < ATexte.size() && (ATexte[debut] == '\r' || ATexte[debut] == '\n') && ATexte[debut] != ATexte[p])
+      ++debut;
+  }
+  return lignes;
+}
+
 std::string TXiMemoCours::GetTexteFormate(uint32_t ANumero, int32_t AMode, bool& ACoupe, int32_t ALigne,
                                           const std::string& ASeparateur) const {
   ACoupe = false;

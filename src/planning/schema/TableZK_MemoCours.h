@@ -16,6 +16,10 @@ namespace korvo {
 std::string FormaterMemo(const std::string& ATexte, int32_t AMode, bool& ACoupe, int32_t ALigne,
                          const std::string& ASeparateur);
 
+// The lines of a text split at its line breaks as mode 3 splits them (a CR LF or LF CR pair ends one line); a final
+// line break opens no line; 0 for the empty text.
+int32_t NombreLignesTexte(const std::string& ATexte);
+
 struct TypeMemoCours {
   uint32_t Ident = 0;
   std::string Texte;

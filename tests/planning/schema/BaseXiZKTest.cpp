@@ -10,9 +10,13 @@
 #include "planning/schema/I_FabriqueRequetesZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Personnel.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/HttpChaine.h"
@@ -65,15 +69,62 @@ TEST(BaseXiZK, ParametresDansLOrdre) {
 
 TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
   TBaseZKEssai base;
-  // The 24 tables of this schema, in the order of the base's whole table list.
-  const std::vector<std::string_view> attendues = {
-      "TXiCivilite",    "TXiCopieUtilisateur",  "TXiCalendrier",     "TXiCoutHoraire",
-      "TXiEntete",      "TXiFichierExterne",    "TXiSorelo",         "TXiMatiere",
-      "TXiMemoCours",   "TXiModaliteAdmission", "TXiPays",           "TXiLieu",
-      "TXiPonderation", "TXiProvince",          "TXiEleve",          "TXiRegroupementCours",
-      "TXiSignature",   "TXiMaquetteBulletin",  "TXiMaquetteReleve", "TXiSite",
-      "TXiLettreType",  "TXiSMSType",           "TXiMotifAbsence",   "TXiAbsenceEleve"};
-  ASSERT_EQ(base->NombreTables(), 24);
+  // The tables built so far, in the order of the base's whole table list.
+  const std::vector<std::string_view> attendues = {"TXiCivilite",
+                                                   "TXiCopieGroupeUtilisateur",
+                                                   "TXiCopieUtilisateur",
+                                                   "TXiCalendrier",
+                                                   "TXiCoutHoraire",
+                                                   "TXiEntete",
+                                                   "TXiFichierExterne",
+                                                   "TXiJourFerie",
+                                                   "TXiSorelo",
+                                                   "TXiMatiere",
+                                                   "TXiMemoCours",
+                                                   "TXiModaliteAdmission",
+                                                   "TXiMotifAnnulation",
+                                                   "TXiPays",
+                                                   "TXiLieu",
+                                                   "TXiPeriode",
+                                                   "TXiPersonnel",
+                                                   "TXiPonderation",
+                                                   "TXiProvince",
+                                                   "TXiEleve",
+                                                   "TXiRegroupementCours",
+                                                   "TXiSignature",
+                                                   "TXiMaquetteBulletin",
+                                                   "TXiMaquetteReleve",
+                                                   "TXiSite",
+                                                   "TXiStatutProfesseur",
+                                                   "TXiRessource",
+                                                   "TXiDisponibiliteRessource",
+                                                   "TXiLettreType",
+                                                   "TXiLiensPartie",
+                                                   "TXiProtectionRessource",
+                                                   "TXiQuotitesProfesseur",
+                                                   "TXiRelationCoutProfesseur",
+                                                   "TXiRelationLogisticienSalle",
+                                                   "TXiRelationProfesseurDiplome",
+                                                   "TXiRelationRessourceEleve",
+                                                   "TXiRelationRessourceMatiere",
+                                                   "TXiRelationRessources",
+                                                   "TXiSMSType",
+                                                   "TXiMotifAbsence",
+                                                   "TXiAbsenceEleve",
+                                                   "TXiTrajetSite",
+                                                   "TXiTypologieCours",
+                                                   "TXiCours",
+                                                   "TXiRelationParenteCours",
+                                                   "TXiAnnulationCours",
+                                                   "TXiDisponibiliteCours",
+                                                   "TXiModeleCours",
+                                                   "TXiProtectionCours",
+                                                   "TXiProtectionModeleCours",
+                                                   "TXiRelationAnnulationCoursRessource",
+                                                   "TXiRelationCours",
+                                                   "TXiRelationCoursCursus",
+                                                   "TXiRelationModeleCoursFamille"};
+  ASSERT_EQ(base->NombreTables(), 54);
   for (int32_t i = 0; i < base->NombreTables(); ++i) {
     TXiClientServeur_* table = base->GetTableFromIndex(i);
     EXPECT_EQ(table->NomTable(), attendues[static_cast<size_t>(i)]) << i;
@@ -90,16 +141,24 @@ TEST(BaseXiZK, CarteDesGenres) {
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>()).size(), 12u);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Matieres], base->XiMatiere);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Eleves], base->XiEleve);
-  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Salles], nullptr);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Salles], base->XiRessource);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cours], base->XiCours);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cursus], nullptr);
   EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()).size(), 5u);
-  EXPECT_EQ(tables(InfoType<TypeGenreConnexion>())[GConnex_Eleve], base->XiEleve);
+  EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()),
+            (std::vector<TXiClientServeur_*>{base->XiEleve, base->XiPersonnel, base->XiRessource, base->XiRessource,
+                                             nullptr}));
   EXPECT_EQ(tables(InfoType<TypeGenreAdministre>()),
-            (std::vector<TXiClientServeur_*>{nullptr, base->XiCopieUtilisateur}));
+            (std::vector<TXiClientServeur_*>{base->XiCopieGroupeUtilisateur, base->XiCopieUtilisateur}));
   EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrUtilisateur], base->XiCopieUtilisateur);
   EXPECT_EQ(tables(InfoType<TypeGenreIndividu>()).size(), 6u);
   EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Etudiant], base->XiEleve);
-  EXPECT_EQ(tables(InfoType<TypeGenreModifiant>())[dmUtilisateur], base->XiCopieUtilisateur);
-  EXPECT_EQ(tables(InfoType<TypeGenreRessource>()), std::vector<TXiClientServeur_*>(6, nullptr));
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Enseignant], base->XiRessource);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Personnel], base->XiPersonnel);
+  EXPECT_EQ(tables(InfoType<TypeGenreModifiant>()),
+            (std::vector<TXiClientServeur_*>{base->XiCopieUtilisateur, base->XiRessource}));
+  EXPECT_EQ(tables(InfoType<TypeGenreRessource>()), std::vector<TXiClientServeur_*>(6, base->XiRessource));
+  EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrProfesseur], base->XiRessource);
   EXPECT_EQ(tables(InfoType<TypeGenreApport>()), std::vector<TXiClientServeur_*>(2, nullptr));
 }
 

@@ -1,0 +1,11 @@
+#include "planning/schema/TableZK_JourFerie.h"
+
+namespace korvo {
+
+void TXiJourFerie_Base::ApresConstruction() {
+  TXiClientServeur<TypeJourFerie>::ApresConstruction();
+  IndexDateDebut = CreerIndex({"DateDebut"}, true);
+  IndexDateFin = CreerIndex({"DateFin"}, false);
+}
+
+}  // namespace korvo

@@ -1,0 +1,47 @@
+// TXiRelationModeleCoursFamille: the sub-families of course models (each pair once).
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "tables/XiClientServeur.h"
+
+namespace korvo {
+
+struct TypeRelationModeleCoursFamille {
+  uint32_t Ident = 0;
+  uint32_t NumeroModeleCours = 0;
+  uint32_t NumeroSousFamille = 0;
+  friend bool operator==(const TypeRelationModeleCoursFamille&, const TypeRelationModeleCoursFamille&) = default;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationModeleCoursFamille, (), (Ident, NumeroModeleCours, NumeroSousFamille))
+
+class TXiModeleCours;
+
+class TXiRelationModeleCoursFamille_Base : public TXiClientServeur<TypeRelationModeleCoursFamille> {
+  KORVO_CLASSE(TXiRelationModeleCoursFamille_Base, TXiClientServeur<TypeRelationModeleCoursFamille>)
+ public:
+  // The sub-family table comes with the families; until it exists its reference is not checked.
+  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiClientServeur_* AXiSousFamille)
+      : XiModeleCours(AXiModeleCours), XiSousFamille(AXiSousFamille) {}
+  void ApresConstruction() override;
+  void DeclarerReferencements() override;
+
+  TXiModeleCours* XiModeleCours = nullptr;
+  TXiClientServeur_* XiSousFamille = nullptr;
+  TIndex* IndexModeleSousFamille = nullptr;  // unique
+  TIndex* IndexNumeroSousFamille = nullptr;
+};
+
+class TXiRelationModeleCoursFamille : public TXiRelationModeleCoursFamille_Base {
+  KORVO_CLASSE(TXiRelationModeleCoursFamille, TXiRelationModeleCoursFamille_Base)
+ public:
+  using TXiRelationModeleCoursFamille_Base::TXiRelationModeleCoursFamille_Base;
+  uint32_t Chercher(uint32_t AModele, uint32_t ASousFamille);
+  std::vector<uint32_t> ChercherParNumeroModeleCours(uint32_t AModele);
+  std::vector<uint32_t> ChercherParNumeroSousFamille(uint32_t ASousFamille);
+};
+
+}  // namespace korvo

@@ -1,0 +1,70 @@
+#include "planning/schema/TableZK_RelationRessources.h"
+
+#include "planning/schema/TableZK_Ressource.h"
+
+namespace korvo {
+
+void TXiRelationRessources_Base::ApresConstruction() {
+  TXiClientServeur<TypeRelationRessources>::ApresConstruction();
+  IndexRessource1Ressource2 =
+      CreerIndex({"GenreRessource1", "NumeroRessource1", "GenreRessource2", "NumeroRessource2"}, true);
+  IndexRessource2Ressource1 =
+      CreerIndex({"GenreRessource2", "NumeroRessource2", "GenreRessource1", "NumeroRessource1"}, false);
+  IndexVisualisableExtraitTri =
+      CreerIndex({"EstVisualisable", "EstExtrait", "GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2",
+                  "ValeurTriRessource3", "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
+                 false);
+  IndexNoms = CreerIndex({"GenreRessource1", "NomRessource1", "GenreRessource2", "NomRessource2"}, false);
+  IndexTri = CreerIndex({"GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2", "ValeurTriRessource3",
+                         "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
+                        false);
+  IndexGenresVisualisableExtrait =
+      CreerIndex({"GenreRessource1", "GenreRessource2", "EstVisualisable", "EstExtrait"}, false);
+  IndexVisualisableTri =
+      CreerIndex({"EstVisualisable", "GenreRessource1", "ValeurTriRessource", "ValeurTriRessource2",
+                  "ValeurTriRessource3", "ValeurTriRessource4", "NomRessource1", "GenreRessource2", "NomRessource2"},
+                 false);
+  IndexNumeroRessource1 = CreerIndex({"NumeroRessource1"}, false);
+  IndexNumeroRessource2 = CreerIndex({"NumeroRessource2"}, false);
+}
+
+void TXiRelationRessources_Base::DeclarerReferencements() {
+  TXiClientServeur<TypeRelationRessources>::DeclarerReferencements();
+  DeclarerReference("NumeroRessource1", XiRessource, false);
+  DeclarerReference("NumeroRessource2", XiRessource, false);
+}
+
+void TXiRelationRessources::InitialiserArticle(TypeRelationRessources& article) {
+  TXiRelationRessources_Base::InitialiserArticle(article);
+  article.EstVisualisable = true;
+  article.EstExtrait = true;
+  article.ValeurTriRessource = article.ValeurTriRessource2 = ValeurTriRessourceParDefaut;
+  article.ValeurTriRessource3 = article.ValeurTriRessource4 = ValeurTriRessourceParDefaut;
+}
+
+uint32_t TXiRelationRessources::ChercherRelation(TypeGenreRessource AGenre1, uint32_t ARessource1,
+                                                 TypeGenreRessource AGenre2, uint32_t ARessource2) {
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = AGenre1;
+  cle.NumeroRessource1 = ARessource1;
+  cle.GenreRessource2 = AGenre2;
+  cle.NumeroRessource2 = ARessource2;
+  return IndexRessource1Ressource2->ChercherPremier(cle);
+}
+
+uint32_t TXiRelationRessources::TrouverRelation(uint32_t ARessource1, uint32_t ARessource2) {
+  return ChercherRelation(XiRessource->GetGenre(ARessource1), ARessource1, XiRessource->GetGenre(ARessource2),
+                          ARessource2);
+}
+
+uint32_t TXiRelationRessources::GetRessource1(uint32_t ANumero) const {
+  const TypeRelationRessources* r = Contenu(ANumero);
+  return r ? r->NumeroRessource1 : 0;
+}
+
+uint32_t TXiRelationRessources::GetRessource2(uint32_t ANumero) const {
+  const TypeRelationRessources* r = Contenu(ANumero);
+  return r ? r->NumeroRessource2 : 0;
+}
+
+}  // namespace korvo
