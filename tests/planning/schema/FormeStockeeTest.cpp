@@ -17,29 +17,59 @@
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_ProtectionModeleCours.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationModeleCoursFamille.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_StatutProfesseur.h"
+#include "planning/schema/TableZK_TrajetSite.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/FormatSerialisation.h"
 
@@ -71,6 +101,8 @@ void Remplir(V& v, int32_t& n) {
     v = "é" + std::to_string(n);
   } else if constexpr (std::is_same_v<V, TDateTime>) {
     v = EncoderDate(2024, 9, 2) + n;
+  } else if constexpr (std::is_same_v<V, TypeDomaine>) {
+    v = TypeDomaine::Intervalle(n % 50 + 1, n % 50 + 3);
   } else if constexpr (EstVecteur<V>::value) {
     v.resize(3);
     for (auto& e : v) Remplir(e, n);
@@ -82,7 +114,7 @@ void Remplir(V& v, int32_t& n) {
   }
 }
 
-// Calls f(table of a, same table of b) for each of the 24 tables.
+// Calls f(table of a, same table of b) for each table.
 template <class F>
 void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiCivilite, b.XiCivilite);
@@ -109,6 +141,36 @@ void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiSMSType, b.XiSMSType);
   f(a.XiMotifAbsence, b.XiMotifAbsence);
   f(a.XiAbsenceEleve, b.XiAbsenceEleve);
+  f(a.XiCopieGroupeUtilisateur, b.XiCopieGroupeUtilisateur);
+  f(a.XiJourFerie, b.XiJourFerie);
+  f(a.XiMotifAnnulation, b.XiMotifAnnulation);
+  f(a.XiPeriode, b.XiPeriode);
+  f(a.XiPersonnel, b.XiPersonnel);
+  f(a.XiStatutProfesseur, b.XiStatutProfesseur);
+  f(a.XiRessource, b.XiRessource);
+  f(a.XiDisponibiliteRessource, b.XiDisponibiliteRessource);
+  f(a.XiLiensPartie, b.XiLiensPartie);
+  f(a.XiProtectionRessource, b.XiProtectionRessource);
+  f(a.XiQuotitesProfesseur, b.XiQuotitesProfesseur);
+  f(a.XiRelationCoutProfesseur, b.XiRelationCoutProfesseur);
+  f(a.XiRelationLogisticienSalle, b.XiRelationLogisticienSalle);
+  f(a.XiRelationProfesseurDiplome, b.XiRelationProfesseurDiplome);
+  f(a.XiRelationRessourceEleve, b.XiRelationRessourceEleve);
+  f(a.XiRelationRessourceMatiere, b.XiRelationRessourceMatiere);
+  f(a.XiRelationRessources, b.XiRelationRessources);
+  f(a.XiTrajetSite, b.XiTrajetSite);
+  f(a.XiTypologieCours, b.XiTypologieCours);
+  f(a.XiCours, b.XiCours);
+  f(a.XiRelationParenteCours, b.XiRelationParenteCours);
+  f(a.XiAnnulationCours, b.XiAnnulationCours);
+  f(a.XiDisponibiliteCours, b.XiDisponibiliteCours);
+  f(a.XiModeleCours, b.XiModeleCours);
+  f(a.XiProtectionCours, b.XiProtectionCours);
+  f(a.XiProtectionModeleCours, b.XiProtectionModeleCours);
+  f(a.XiRelationAnnulationCoursRessource, b.XiRelationAnnulationCoursRessource);
+  f(a.XiRelationCours, b.XiRelationCours);
+  f(a.XiRelationCoursCursus, b.XiRelationCoursCursus);
+  f(a.XiRelationModeleCoursFamille, b.XiRelationModeleCoursFamille);
 }
 
 template <class X>

@@ -1,4 +1,4 @@
-// The 24 tables built by the planning base against a fixture of their schema: each record's fields in order, the
+// The tables built by the planning base against a fixture of their schema: each record's fields in order, the
 // indexes (fields, "!" for descending, unique), the references (field, target table, 0 allowed, by identifier) and
 // the defaults of a new article.
 #include <gtest/gtest.h>
@@ -9,29 +9,59 @@
 #include "BaseZKEssai.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_ProtectionModeleCours.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationModeleCoursFamille.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_StatutProfesseur.h"
+#include "planning/schema/TableZK_TrajetSite.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 
 namespace korvo::tests {
 namespace {
@@ -291,6 +321,335 @@ TEST_F(SchemaTables, FichiersSoreloSitesEtMessages) {
              {"NumeroLettreTypeResponsable", "TXiLettreType", true, false},
              {"NumeroSMSTypeEleve", "TXiSMSType", true, false},
              {"NumeroSMSTypeResponsable", "TXiSMSType", true, false}}});
+}
+
+// References by genre name the table of the genre's first value (a user copy for the modifiers, a group copy for
+// the administrators); the curriculum, module and sub-family tables are not built yet.
+TEST_F(SchemaTables, TablesDesCours) {
+  Verifier(base->XiCours, {{"Ident",
+                            "ParenteCours",
+                            "Etat",
+                            "DomaineCours",
+                            "DomainePotentiel",
+                            "CoursMobile",
+                            "Compactabilite",
+                            "Fractionnement",
+                            "AnciennePlace",
+                            "Place",
+                            "Duree",
+                            "NombreSemaines",
+                            "NumeroMatiere",
+                            "NumeroPonderation",
+                            "NumeroPonderationT2",
+                            "NumeroTypologie",
+                            "NumeroRegroupement",
+                            "NumeroRessourceEchec",
+                            "CouleurRegroupement",
+                            "RaisonEchec",
+                            "Couleur",
+                            "Familles",
+                            "Protection",
+                            "Proprietaire",
+                            "NumeroMemo",
+                            "EffectifCours",
+                            "GenreCreateur",
+                            "Createur",
+                            "GenreDernierModifiant",
+                            "DernierModifiant",
+                            "DateModif",
+                            "DerniereModif",
+                            "CauseReparation",
+                            "NumeroSite",
+                            "Persistance",
+                            "NumeroCoursCopie",
+                            "StatusExportationTaviron",
+                            "RespecterPauses",
+                            "AppelOblig"},
+                           {{"Etat,ParenteCours", false},
+                            {"NumeroMatiere", false},
+                            {"Place", false},
+                            {"DernierModifiant", false},
+                            {"ParenteCours", false},
+                            {"Proprietaire,Protection", false},
+                            {"NumeroMemo", false},
+                            {"GenreCreateur,Createur", false},
+                            {"GenreDernierModifiant,DernierModifiant", false},
+                            {"NumeroCoursCopie", false},
+                            {"NumeroPonderation", false},
+                            {"NumeroPonderationT2", false},
+                            {"NumeroRegroupement", false},
+                            {"NumeroRessourceEchec", false},
+                            {"NumeroSite", false},
+                            {"NumeroTypologie", false}},
+                           {{"Proprietaire", "TXiCopieUtilisateur", true, false},
+                            {"NumeroCoursCopie", "TXiCours", true, false},
+                            {"NumeroMatiere", "TXiMatiere", false, false},
+                            {"NumeroMemo", "TXiMemoCours", true, false},
+                            {"NumeroPonderation", "TXiPonderation", false, false},
+                            {"NumeroPonderationT2", "TXiPonderation", false, false},
+                            {"NumeroRegroupement", "TXiRegroupementCours", true, false},
+                            {"NumeroRessourceEchec", "TXiRessource", true, false},
+                            {"NumeroSite", "TXiSite", true, false},
+                            {"NumeroTypologie", "TXiTypologieCours", false, false},
+                            {"Createur", "TXiCopieUtilisateur", true, false},
+                            {"DernierModifiant", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiRelationCours,
+           {{"Ident", "NumeroRessource", "NumeroCours", "Genre", "DomaineRelation", "Persistance"},
+            {{"NumeroRessource,NumeroCours", false}, {"NumeroCours,Genre,NumeroRessource", false}},
+            {{"NumeroCours", "TXiCours", false, false}, {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationParenteCours,
+           {{"Ident", "NumeroCoursPere", "NumeroCoursFils"},
+            {{"NumeroCoursPere,NumeroCoursFils", false}, {"NumeroCoursFils", true}},
+            {{"NumeroCoursFils", "TXiCours", false, false}, {"NumeroCoursPere", "TXiCours", false, false}}});
+  Verifier(base->XiLiensPartie,
+           {{"Ident", "NumeroRessource1", "NumeroRessource2"},
+            {{"NumeroRessource1,NumeroRessource2", true}, {"NumeroRessource2,NumeroRessource1", false}},
+            {{"NumeroRessource1", "TXiRessource", false, false}, {"NumeroRessource2", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationCoursCursus, {{"Ident", "NumeroCours", "NumeroCursus", "NumeroModule"},
+                                         {{"NumeroCours,NumeroCursus,NumeroModule", true},
+                                          {"NumeroCours", false},
+                                          {"NumeroCursus", false},
+                                          {"NumeroModule", false}},
+                                         {{"NumeroCours", "TXiCours", false, false},
+                                          {"NumeroCursus", "", false, false},
+                                          {"NumeroModule", "", true, false}}});
+  Verifier(base->XiTypologieCours, {{"Ident", "Couleur", "Nom", "Duree", "AppelObligatoire"}, {{"Nom", true}}, {}});
+  Verifier(base->XiDisponibiliteCours,
+           {{"Ident", "Genre", "NumeroCours", "PlaceDebut", "PlaceFin", "DomaineDisponibilite"},
+            {{"NumeroCours", false}, {"NumeroCours,Genre", false}},
+            {{"NumeroCours", "TXiCours", false, false}}});
+  Verifier(base->XiProtectionCours, {{"Ident", "NumeroCours", "Administre"},
+                                     {{"NumeroCours,Administre", true},
+                                      {"Administre.Genre,Administre.NumeroAdministre", false},
+                                      {"NumeroCours", false},
+                                      {"Administre", false},
+                                      {"NumeroCours,Administre.Genre", false}},
+                                     {{"NumeroCours", "TXiCours", false, false},
+                                      {"Administre.NumeroAdministre", "TXiCopieGroupeUtilisateur", false, false}}});
+  Verifier(base->XiModeleCours, {{"Ident", "Nom", "ProprietaireModele", "CoursMobile", "Fractionnement",
+                                  "NumeroTypologie", "NumeroPonderation", "NumeroSite", "Effectif", "Memo",
+                                  "ProtectionCours", "AccesLimiteUtilProfil", "RespectDesPauses", "PresenceObligatoire",
+                                  "StatutExportationTaviron", "IndispoParDefaut", "VoeuParDefaut"},
+                                 {{"Nom", true},
+                                  {"ProprietaireModele", false},
+                                  {"NumeroPonderation", false},
+                                  {"NumeroSite", false},
+                                  {"NumeroTypologie", false}},
+                                 {{"ProprietaireModele", "TXiCopieUtilisateur", true, false},
+                                  {"NumeroPonderation", "TXiPonderation", false, false},
+                                  {"NumeroSite", "TXiSite", true, false},
+                                  {"NumeroTypologie", "TXiTypologieCours", false, false}}});
+  Verifier(base->XiProtectionModeleCours,
+           {{"Ident", "NumeroModeleCours", "Administre"},
+            {{"NumeroModeleCours,Administre", true},
+             {"Administre.Genre,Administre.NumeroAdministre", false},
+             {"NumeroModeleCours", false},
+             {"Administre", false}},
+            {{"NumeroModeleCours", "TXiModeleCours", false, false},
+             {"Administre.NumeroAdministre", "TXiCopieGroupeUtilisateur", false, false}}});
+  Verifier(base->XiRelationModeleCoursFamille,
+           {{"Ident", "NumeroModeleCours", "NumeroSousFamille"},
+            {{"NumeroModeleCours,NumeroSousFamille", true}, {"NumeroSousFamille", false}},
+            {{"NumeroModeleCours", "TXiModeleCours", false, false}, {"NumeroSousFamille", "", false, false}}});
+  Verifier(base->XiAnnulationCours, {{"Ident", "NumeroCours", "DomaineAnnulation", "Place", "Duree", "NumeroMatiere",
+                                      "NumeroTypologie", "NumeroSite", "NumeroPonderation", "NumeroPonderationT2",
+                                      "NumeroMotifAnnulation", "DateAnnulation", "GenreModifiant", "Modifiant"},
+                                     {{"GenreModifiant,Modifiant", false},
+                                      {"NumeroCours", false},
+                                      {"NumeroMatiere", false},
+                                      {"NumeroMotifAnnulation", false},
+                                      {"NumeroPonderation", false},
+                                      {"NumeroPonderationT2", false},
+                                      {"NumeroSite", false},
+                                      {"NumeroTypologie", false}},
+                                     {{"NumeroCours", "TXiCours", true, false},
+                                      {"NumeroMatiere", "TXiMatiere", false, false},
+                                      {"NumeroMotifAnnulation", "TXiMotifAnnulation", true, false},
+                                      {"NumeroPonderation", "TXiPonderation", false, false},
+                                      {"NumeroPonderationT2", "TXiPonderation", false, false},
+                                      {"NumeroSite", "TXiSite", true, false},
+                                      {"NumeroTypologie", "TXiTypologieCours", false, false},
+                                      {"Modifiant", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiMotifAnnulation, {{"Ident", "Libelle", "EstDefaut"}, {{"Libelle", true}, {"EstDefaut", false}}, {}});
+  Verifier(
+      base->XiRelationAnnulationCoursRessource,
+      {{"Ident", "NumeroAnnulationCours", "NumeroRessource", "DomaineRelation"},
+       {{"NumeroAnnulationCours", false}, {"NumeroAnnulationCours,NumeroRessource", false}, {"NumeroRessource", false}},
+       {{"NumeroAnnulationCours", "TXiAnnulationCours", false, false},
+        {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiPeriode, {{"Ident", "Libelle", "NumeroCalendrier", "Domaine", "Ordre", "Couleur"},
+                             {{"NumeroCalendrier,Libelle", true}, {"NumeroCalendrier,Ordre", true}},
+                             {{"NumeroCalendrier", "TXiCalendrier", true, false}}});
+  Verifier(base->XiJourFerie, {{"Ident", "DateDebut", "DateFin"}, {{"DateDebut", true}, {"DateFin", false}}, {}});
+}
+
+TEST_F(SchemaTables, TablesDesRessources) {
+  Verifier(base->XiRessource, {{"Ident",
+                                "Identifiant",
+                                "Code",
+                                "Nom",
+                                "LibelleLong",
+                                "MaxHeuresJour",
+                                "MaxHeuresHebdo",
+                                "EffectifSaisi",
+                                "EstPublie",
+                                "HorsEnseignement",
+                                "DomaineModifie",
+                                "CauseReparation",
+                                "Proprietaire",
+                                "Genre",
+                                "NumeroCivilite",
+                                "NumeroStatut",
+                                "QuotiteService",
+                                "QuotiteT1",
+                                "QuotiteT1MaxHebdo",
+                                "QuotiteT1MaxCycle",
+                                "QuotiteT2",
+                                "QuotiteT3",
+                                "NombreMoisDeTravail",
+                                "QuotiteMensuelle",
+                                "ModeCalculHS",
+                                "InfosProfesseur",
+                                "Prenom",
+                                "Email",
+                                "NomJF",
+                                "Adresse",
+                                "Telephone",
+                                "InfoNaissance",
+                                "JoursParAnMaximum",
+                                "JoursParSemaineMaximum",
+                                "DemiJoursParSemaineMaximum",
+                                "AvecReceptionSMS",
+                                "AvecReceptionEMAIL",
+                                "NumeroCalendrier",
+                                "LiensSelonEleves",
+                                "NombreSalles",
+                                "Protection",
+                                "NumeroSite",
+                                "AccessibleALaReservation",
+                                "Couleur",
+                                "CoutHoraireDefaut",
+                                "NumeroMaquetteReleve",
+                                "NumeroMaquetteBulletin",
+                                "PeriodeVeskDeporte",
+                                "Memo"},
+                               {{"Genre", false},
+                                {"Genre,Nom,Prenom,Code", false},
+                                {"Genre,Code,Nom", false},
+                                {"Genre,Prenom,Nom", false},
+                                {"Genre,Email", false},
+                                {"Nom", false},
+                                {"Genre,Nom,Code", false},
+                                {"Genre,Ident", false},
+                                {"Genre,Code", false},
+                                {"Identifiant", false},
+                                {"LibelleLong", false},
+                                {"Genre,Identifiant", false},
+                                {"Proprietaire", false},
+                                {"Adresse.Ville", false},
+                                {"Adresse.NumeroPays", false},
+                                {"Genre,Telephone.Portable.Indicatif", false},
+                                {"EffectifSaisi,Nom,Code", false},
+                                {"NumeroCalendrier", false},
+                                {"NumeroCivilite", false},
+                                {"CoutHoraireDefaut", false},
+                                {"NumeroMaquetteBulletin", false},
+                                {"NumeroMaquetteReleve", false},
+                                {"Adresse.NumeroProvince", false},
+                                {"NumeroSite", false},
+                                {"NumeroStatut", false}},
+                               {{"NumeroCalendrier", "TXiCalendrier", true, false},
+                                {"NumeroCivilite", "TXiCivilite", true, false},
+                                {"Proprietaire", "TXiCopieUtilisateur", true, false},
+                                {"CoutHoraireDefaut", "TXiCoutHoraire", true, false},
+                                {"Adresse.Ville", "TXiLieu", true, false},
+                                {"NumeroMaquetteBulletin", "TXiMaquetteBulletin", true, false},
+                                {"NumeroMaquetteReleve", "TXiMaquetteReleve", true, false},
+                                {"Adresse.NumeroPays", "TXiPays", true, false},
+                                {"Adresse.NumeroProvince", "TXiProvince", true, false},
+                                {"NumeroSite", "TXiSite", true, false},
+                                {"NumeroStatut", "TXiStatutProfesseur", true, false}}});
+  Verifier(base->XiRelationRessources,
+           {{"Ident", "ValeurTriRessource4", "ValeurTriRessource3", "ValeurTriRessource2", "ValeurTriRessource",
+             "EstExtrait", "EstVisualisable", "GenreRessource1", "NumeroRessource1", "CodeRessource1", "NomRessource1",
+             "GenreRessource2", "NumeroRessource2", "CodeRessource2", "NomRessource2"},
+            {{"GenreRessource1,NumeroRessource1,GenreRessource2,NumeroRessource2", true},
+             {"GenreRessource2,NumeroRessource2,GenreRessource1,NumeroRessource1", false},
+             {"EstVisualisable,EstExtrait,GenreRessource1,ValeurTriRessource,ValeurTriRessource2,ValeurTriRessource3,"
+              "ValeurTriRessource4,NomRessource1,GenreRessource2,NomRessource2",
+              false},
+             {"GenreRessource1,NomRessource1,GenreRessource2,NomRessource2", false},
+             {"GenreRessource1,ValeurTriRessource,ValeurTriRessource2,ValeurTriRessource3,ValeurTriRessource4,"
+              "NomRessource1,GenreRessource2,NomRessource2",
+              false},
+             {"GenreRessource1,GenreRessource2,EstVisualisable,EstExtrait", false},
+             {"EstVisualisable,GenreRessource1,ValeurTriRessource,ValeurTriRessource2,ValeurTriRessource3,"
+              "ValeurTriRessource4,NomRessource1,GenreRessource2,NomRessource2",
+              false},
+             {"NumeroRessource1", false},
+             {"NumeroRessource2", false}},
+            {{"NumeroRessource1", "TXiRessource", false, false}, {"NumeroRessource2", "TXiRessource", false, false}}});
+  Verifier(base->XiDisponibiliteRessource,
+           {{"Ident", "Genre", "NumeroRessource", "PlaceDebut", "PlaceFin", "DomaineDisponibilite"},
+            {{"NumeroRessource", false}, {"NumeroRessource,Genre", false}},
+            {{"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiProtectionRessource, {{"Ident", "GenreRessource", "NumeroRessource", "Administre"},
+                                         {{"GenreRessource,NumeroRessource,Administre", true},
+                                          {"Administre.Genre,Administre.NumeroAdministre", false},
+                                          {"NumeroRessource", false},
+                                          {"GenreRessource,NumeroRessource", false},
+                                          {"Administre", false}},
+                                         {{"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationRessourceEleve,
+           {{"Ident", "GenreRessource", "NumeroRessource", "NumeroEleve", "DateEntree", "DateSortie"},
+            {{"GenreRessource,NumeroRessource,NumeroEleve", false},
+             {"NumeroEleve,GenreRessource,NumeroRessource", false},
+             {"NumeroEleve,NumeroRessource", false},
+             {"GenreRessource,NumeroEleve", false},
+             {"NumeroRessource", false}},
+            {{"NumeroEleve", "TXiEleve", false, false}, {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationRessourceMatiere,
+           {{"Ident", "GenreRessource", "NumeroRessource", "NumeroMatiere", "NumeroMatierePerso"},
+            {{"GenreRessource,NumeroRessource,NumeroMatiere", true},
+             {"NumeroMatiere,GenreRessource,NumeroRessource", false},
+             {"GenreRessource,NumeroMatiere", false},
+             {"NumeroMatierePerso,GenreRessource,NumeroRessource", false},
+             {"NumeroRessource", false}},
+            {{"NumeroMatiere", "TXiMatiere", false, false},
+             {"NumeroMatierePerso", "TXiMatiere", true, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationLogisticienSalle,
+           {{"Ident", "NumeroLogisticien", "NumeroSalle"},
+            {{"NumeroLogisticien,NumeroSalle", true}, {"NumeroSalle,NumeroLogisticien", false}},
+            {{"NumeroLogisticien", "TXiPersonnel", false, false}, {"NumeroSalle", "TXiRessource", false, false}}});
+  Verifier(base->XiTrajetSite, {{"Ident", "NumeroSiteA", "NumeroSiteB", "DureeTrajet"},
+                                {{"NumeroSiteA,NumeroSiteB", true}, {"NumeroSiteB,NumeroSiteA", false}},
+                                {{"NumeroSiteA", "TXiSite", false, false}, {"NumeroSiteB", "TXiSite", false, false}}});
+  Verifier(base->XiStatutProfesseur, {{"Ident", "Nom", "Quotite", "T1", "T2Forfait", "T3", "Defaut",
+                                       "QuotiteHebdomadaire", "MaxT1ParSemaine", "MaxT1ParCycle", "DomaineApplication"},
+                                      {{"Nom", true}, {"Defaut", false}},
+                                      {}});
+  Verifier(base->XiQuotitesProfesseur, {{"Ident", "NumeroProfesseur", "Quotites"},
+                                        {{"NumeroProfesseur", true}},
+                                        {{"NumeroProfesseur", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationCoutProfesseur,
+           {{"Ident", "NumeroProfesseur", "NumeroPromotion", "NumeroCout"},
+            {{"NumeroProfesseur,NumeroPromotion", true}, {"NumeroCout", false}, {"NumeroPromotion", false}},
+            {{"NumeroCout", "TXiCoutHoraire", false, false},
+             {"NumeroProfesseur", "TXiRessource", false, false},
+             {"NumeroPromotion", "TXiRessource", true, false}}});
+  Verifier(base->XiRelationProfesseurDiplome,
+           {{"Ident", "NumeroProfesseur", "NumeroDiplome"},
+            {{"NumeroProfesseur,NumeroDiplome", true}, {"NumeroDiplome", false}},
+            {{"NumeroDiplome", "TXiRessource", false, false}, {"NumeroProfesseur", "TXiRessource", false, false}}});
+  Verifier(
+      base->XiPersonnel,
+      {{"Ident", "Genre", "NoTableExterne", "EspacePNet", "NumeroCivilite", "Nom", "Prenoms", "Email", "TelephoneFixe",
+        "TelephonePortable"},
+       {{"Nom,Prenoms", false}, {"Genre,NoTableExterne", false}, {"NumeroCivilite", false}, {"NoTableExterne", false}},
+       {{"NumeroCivilite", "TXiCivilite", true, false}, {"NoTableExterne", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiCopieGroupeUtilisateur,
+           {{"Ident", "NoOriginal", "Nom"}, {{"Nom", false}, {"NoOriginal", false}}, {}});
 }
 
 }  // namespace
