@@ -1,0 +1,1 @@
+korvo_bench(cours korvo_schema)
