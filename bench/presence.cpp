@@ -126,7 +126,7 @@ void ServeurUdp(benchmark::State& etat, bool limiteurOuvert) {
     infos.IdentifiantBase = "Lycee.zek";
     infos.VersionBase.NomApplication = "Zekora";
   });
-  serveur->CoteUdp().SetAutoriserAdresse([](uint32_t adresse) { return adresse != 0x0A000001; });
+  serveur->CoteUdp().SetAutoriserDemande([](uint32_t adresse, TypeGenreProcess) { return adresse != 0x0A000001; });
   TClassLimitationDemandeDePresence& limitation = serveur->CoteUdp().Limitation();
   if (limiteurOuvert) limitation.FNombreSignalerPresenceParSecondeMaximum = std::numeric_limits<int32_t>::max();
   TContexteActivation contexte;

@@ -157,7 +157,7 @@ void TServeurUdp::TraiterDatagramme(std::span<const uint8_t> octets, uint32_t so
     ++FStatistiques.Invalides;
     return;
   }
-  if (FAutoriserAdresse && !FAutoriserAdresse(source)) {
+  if (FAutoriserDemande && !FAutoriserDemande(source, demande.GenreDemandeur)) {
     ++FStatistiques.Refuses;
     return;
   }

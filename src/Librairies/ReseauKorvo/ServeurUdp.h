@@ -1,9 +1,9 @@
 // TServeurUdp: the UDP side of a server. It answers each presence request with one presence signal sent to the
 // request's source only, and only when the request is well formed (at least 512 bytes, so a signal is never
-// longer than what it answers), names an accepted application, comes from an address the black-list hook admits
-// and the presence limiter allows one more signal. Anything else is dropped without an answer and counted. The
-// seekers answered form a table of UDP clients, each forgotten when unseen for the forgetting delay. Sending
-// never blocks: a signal the system cannot take at once is dropped. Main thread only.
+// longer than what it answers), names an accepted application, is admitted by the black-list hook (its source
+// address and the seeker's process kind) and the presence limiter allows one more signal. Anything else is dropped
+// without an answer and counted. The seekers answered form a table of UDP clients, each forgotten when unseen for the
+// forgetting delay. Sending never blocks: a signal the system cannot take at once is dropped. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -52,8 +52,8 @@ struct TStatistiquesServeurUdp {
 
 class TServeurUdp {
  public:
-  // Admission of a request's source address (IPv4, host order).
-  using TAutoriserAdresse = std::function<bool(uint32_t adresse)>;
+  // Admission of a request: its source address (IPv4, host order) and the seeker's process kind.
+  using TAutoriserDemande = std::function<bool(uint32_t adresse, TypeGenreProcess genre)>;
   // Fills a signal (responder kind, TCP port, body) for a request; the nonce is set after. False: no answer.
   using TPreparerSignal = std::function<bool(const TypeDemandePresence& demande, TypeSignalPresence& signal)>;
 
@@ -63,7 +63,7 @@ class TServeurUdp {
   TServeurUdp& operator=(const TServeurUdp&) = delete;
 
   TParametresServeurUdp& Parametres() { return FParametres; }
-  void SetAutoriserAdresse(TAutoriserAdresse rappel) { FAutoriserAdresse = std::move(rappel); }
+  void SetAutoriserDemande(TAutoriserDemande rappel) { FAutoriserDemande = std::move(rappel); }
   void SetPreparerSignal(TPreparerSignal rappel) { FPreparerSignal = std::move(rappel); }
   // The limiter (not owned); null gives back the side's own, with its defaults.
   void SetLimitation(TClassLimitationDemandeDePresence* limitation);
@@ -102,7 +102,7 @@ class TServeurUdp {
   TGestionnaireInvocateursMultiples& FEvenements;
   TObjet* FEmetteur;
   TParametresServeurUdp FParametres;
-  TAutoriserAdresse FAutoriserAdresse;
+  TAutoriserDemande FAutoriserDemande;
   TPreparerSignal FPreparerSignal;
   TClassLimitationDemandeDePresence FLimitationPropre;
   TClassLimitationDemandeDePresence* FLimitation = &FLimitationPropre;

@@ -170,8 +170,9 @@ TEST(PresenceUdp, UnChercheurTrouveLeServeurEtLesDeuxSeSouviennentLUnDeLAutre) {
 
 TEST(PresenceUdp, CeQuiNObtientAucuneReponse) {
   TServeurPresence serveur;
-  // The black-list hook refuses 127.0.0.2.
-  serveur.Serveur->CoteUdp().SetAutoriserAdresse([](uint32_t adresse) { return adresse != 0x7F000002; });
+  // The black-list hook (a test double) refuses 127.0.0.2, and relays from everywhere.
+  serveur.Serveur->CoteUdp().SetAutoriserDemande(
+      [](uint32_t adresse, TypeGenreProcess genre) { return adresse != 0x7F000002 && genre != GP_Relais; });
   TSocketUdpEssai socket;
   TSocketUdpEssai socketListe(0x7F000002);
   const std::vector<uint8_t> bonne = Demande("ZK");
@@ -188,9 +189,13 @@ TEST(PresenceUdp, CeQuiNObtientAucuneReponse) {
     bool Reponse;
   };
   const std::vector<TCas> cas{
-      {"demande bien formée", socket, bonne, true},        {"nom compatible", socket, Demande("ZK-ancien"), true},
-      {"demande de 511 octets", socket, courte, false},    {"un signal", socket, unSignal, false},
-      {"autre application", socket, Demande("ZX"), false}, {"adresse en liste noire", socketListe, bonne, false},
+      {"demande bien formée", socket, bonne, true},
+      {"nom compatible", socket, Demande("ZK-ancien"), true},
+      {"demande de 511 octets", socket, courte, false},
+      {"un signal", socket, unSignal, false},
+      {"autre application", socket, Demande("ZX"), false},
+      {"adresse en liste noire", socketListe, bonne, false},
+      {"genre de processus interdit", socket, Demande("ZK", GP_Relais), false},
   };
   for (const TCas& c : cas) {
     const auto reponse = serveur.Echanger(c.Socket, c.Octets);
@@ -204,11 +209,11 @@ TEST(PresenceUdp, CeQuiNObtientAucuneReponse) {
     }
   }
   const TStatistiquesServeurUdp& s = serveur.Stats();
-  EXPECT_EQ(s.Recus, 6u);
+  EXPECT_EQ(s.Recus, 7u);
   EXPECT_EQ(s.Signaux, 2u);
   EXPECT_EQ(s.Invalides, 2u);
   EXPECT_EQ(s.AutreApplication, 1u);
-  EXPECT_EQ(s.Refuses, 1u);
+  EXPECT_EQ(s.Refuses, 2u);
   // Neither refused address nor malformed sender entered the table.
   EXPECT_EQ(serveur.Serveur->ClientsUdp().size(), 1u);
 }
