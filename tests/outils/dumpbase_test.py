@@ -14,8 +14,8 @@ DUMPBASE = None
 FIXTURES = None
 
 
-def lancer(chemin, utilisateur=None):
-    return subprocess.run([DUMPBASE, chemin], capture_output=True, text=True, timeout=60, user=utilisateur)
+def lancer(chemin, utilisateur=None, outil=None):
+    return subprocess.run([outil or DUMPBASE, chemin], capture_output=True, text=True, timeout=60, user=utilisateur)
 
 
 class Dumpbase(unittest.TestCase):
@@ -55,8 +55,14 @@ class Dumpbase(unittest.TestCase):
         chemin = os.path.join(self.dossier, 'ferme.zek')
         shutil.copy(os.path.join(FIXTURES, 'ecole.zek'), chemin)
         os.chmod(chemin, 0)
-        # Root reads whatever the rights say: the tool then runs as an unprivileged user.
-        r = lancer(chemin, utilisateur=65534 if os.geteuid() == 0 else None)
+        # Root reads whatever the rights say: the tool then runs as an unprivileged user, from a copy that user can
+        # reach (the build folder may sit in a private one).
+        if os.geteuid() == 0:
+            outil = shutil.copy(DUMPBASE, os.path.join(self.dossier, 'dumpbase'))
+            os.chmod(outil, 0o755)
+            r = lancer(chemin, utilisateur=65534, outil=outil)
+        else:
+            r = lancer(chemin)
         self.assertEqual(r.returncode, 1, r.stderr)
         self.assertIn('Lecture du fichier ' + chemin + ' refusée : droits insuffisants', r.stderr)
         self.assertNotIn("n'existe pas", r.stderr)
