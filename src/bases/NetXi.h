@@ -171,12 +171,13 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 };
 
 // T: the in-memory record of TXiClientServeur<T>; N: the stored record, serialised field by field from its
-// description (BOOST_DESCRIBE_STRUCT). Descendants give the two conversions.
-template <class T, class N>
-class TNetXiType : public TNetXi {
+// description (BOOST_DESCRIBE_STRUCT). Descendants give the two conversions. B: the stored-table class it derives
+// from (TNetXi or a descendant that a family of adapters shares).
+template <class T, class N, class B = TNetXi>
+class TNetXiType : public B {
  public:
   TNetXiType(TNetBase* base, std::string cle, TXiClientServeur<T>* xi)
-      : TNetXi(base, std::move(cle), xi, sizeof(N)), FTable(xi) {}
+      : B(base, std::move(cle), xi, sizeof(N)), FTable(xi) {}
   TXiClientServeur<T>* Table() const { return FTable; }
   void SauverCurseur() override {
     if (auto* curseur = FTable->Curseur()) curseur->Sauver();
@@ -186,7 +187,7 @@ class TNetXiType : public TNetXi {
     return curseur && curseur->Restaurer();
   }
   uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) override {
-    const uint32_t ident = ConvertirVersNet(numero, erreurs);
+    const uint32_t ident = this->ConvertirVersNet(numero, erreurs);
     *static_cast<N*>(enregistrement) = FNet;
     return ident;
   }
@@ -197,22 +198,22 @@ class TNetXiType : public TNetXi {
     FTable->EcrireIdent(&copie, FTable->IdentSuivant());
     uint32_t numero = FTable->CreerArticleLocal(copie);
     if (numero == 0) throw EExceptionCreationImpossible(FTable->Description());
-    EnregistrerModificationArticle(MA_Creation, numero);
+    this->EnregistrerModificationArticle(MA_Creation, numero);
     return numero;
   }
   void Modifier(uint32_t numero, const void* article) override {
     if (!FTable->EcrireArticle(numero, *static_cast<const T*>(article))) throw EExceptionModificationImpossible();
-    EnregistrerModificationArticle(MA_Modification, numero);
+    this->EnregistrerModificationArticle(MA_Modification, numero);
   }
   void Supprimer(uint32_t numero) override {
-    FIdentSupprime = FTable->IdentDeNumero(numero);
+    this->FIdentSupprime = FTable->IdentDeNumero(numero);
     if (!FTable->SupprimerArticleLocal(numero)) throw EExceptionArticleInexistant(FTable, numero);
-    EnregistrerModificationArticle(MA_Suppression, numero);
+    this->EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
   [[nodiscard]] TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
                                                        uint32_t ident) override {
-    if (genre != MA_Suppression) LireEnregistrement(formateur);
+    if (genre != MA_Suppression) this->LireEnregistrement(formateur);
     N lu = FNet;
     return AppliquerArticleRecu(&lu, genre, ident);
   }
@@ -221,28 +222,28 @@ class TNetXiType : public TNetXi {
     TRef<IResultat> erreurs;
     uint32_t numero = genre == MA_Creation ? 0 : FTable->NumeroDIdent(ident);
     if (genre == MA_Suppression) {
-      FIdentSupprime = ident;
-      if (numero != 0) NotifierAvant(genre, numero, nullptr);
+      this->FIdentSupprime = ident;
+      if (numero != 0) this->NotifierAvant(genre, numero, nullptr);
       if (numero == 0 || !FTable->SupprimerArticleLocal(numero))
-        return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {GetNom(), int32_t(-1)}));
-      EnregistrerModificationArticle(genre, numero);
-      NotifierApres(genre, numero);
+        return CreerErreur(Format(NetXi_RS_SuppressionImpossible, {this->GetNom(), int32_t(-1)}));
+      this->EnregistrerModificationArticle(genre, numero);
+      this->NotifierApres(genre, numero);
       return nullptr;
     }
     FNet = *static_cast<const N*>(enregistrement);
     FArticle = T{};
     NetVersArticle(FNet, FArticle, erreurs);
     FTable->EcrireIdent(&FArticle, ident);
-    SetDernierIdent(ident);
-    if (genre == MA_Creation || numero != 0) NotifierAvant(genre, numero, &FArticle);
+    this->SetDernierIdent(ident);
+    if (genre == MA_Creation || numero != 0) this->NotifierAvant(genre, numero, &FArticle);
     if (genre == MA_Creation) {
       numero = FTable->CreerArticleLocal(FArticle);
-      if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), FTable->Description()}));
+      if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {this->GetNom(), FTable->Description()}));
     } else if (numero == 0 || !FTable->EcrireArticle(numero, FArticle)) {
-      return CreerErreur(Format(NetXi_RS_ModificationImpossible, {GetNom(), int32_t(-1)}));
+      return CreerErreur(Format(NetXi_RS_ModificationImpossible, {this->GetNom(), int32_t(-1)}));
     }
-    EnregistrerModificationArticle(genre, numero);
-    NotifierApres(genre, numero);
+    this->EnregistrerModificationArticle(genre, numero);
+    this->NotifierApres(genre, numero);
     return erreurs;
   }
 
@@ -253,7 +254,7 @@ class TNetXiType : public TNetXi {
   uint32_t ConvertirVersNet(uint32_t numero, TRef<IResultat>& erreurs) override {
     const T* article = FTable->Contenu(numero);
     if (!article) {
-      AjouterErreurSous(erreurs, GetNom(), LireChaine(NetXi_RS_ArticleInexistantEcriture));
+      AjouterErreurSous(erreurs, this->GetNom(), LireChaine(NetXi_RS_ArticleInexistantEcriture));
       return 0;
     }
     FNet = N{};
@@ -270,7 +271,7 @@ class TNetXiType : public TNetXi {
   }
   // Every described field is read, so the record needs no reset first.
   void LireEnregistrement(IFormatter* formateur) override {
-    PlanEnregistrement<N>().Lire(&FNet, formateur, FMemoireLecture);
+    PlanEnregistrement<N>().Lire(&FNet, formateur, this->FMemoireLecture);
   }
   uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(FArticle); }
   void ViderEnregistrement() override { FNet = N{}; }
@@ -289,6 +290,10 @@ class TNetXiType : public TNetXi {
     for (uint32_t n : *FTable) numeros.push_back(n);
     return numeros;
   }
+
+  // The stored record being read or written and the article converted from it, for the families of adapters.
+  N& Net() { return FNet; }
+  T& Article() { return FArticle; }
 
  private:
   TXiClientServeur<T>* FTable;
