@@ -26,6 +26,7 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
@@ -185,6 +186,7 @@ void TBaseXiZK::CreerTables() {
   XiRessource = AjouterTable(Creer<TXiRessource>(
       ParametresConfiguration, ParametresStatutProfesseur, XiCalendrier, XiCivilite, XiCopieUtilisateur, XiCoutHoraire,
       XiLieu, XiMaquetteBulletin, XiMaquetteReleve, XiPays, XiProvince, XiSite, XiStatutProfesseur));
+  XiAuthentifiant = AjouterTable(Creer<TXiAuthentifiant>(XiEleve, XiPersonnel, XiRessource));
   XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
   XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
   XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));

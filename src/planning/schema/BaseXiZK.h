@@ -35,6 +35,7 @@ class TParametresSite;
 
 class TXiAbsenceEleve;
 class TXiAnnulationCours;
+class TXiAuthentifiant;
 class TXiCalendrier;
 class TXiCivilite;
 class TXiCopieGroupeUtilisateur;
@@ -163,6 +164,7 @@ class TBaseXiZK : public TBaseXi {
   TXiSite* XiSite = nullptr;
   TXiStatutProfesseur* XiStatutProfesseur = nullptr;
   TXiRessource* XiRessource = nullptr;
+  TXiAuthentifiant* XiAuthentifiant = nullptr;
   TXiDisponibiliteRessource* XiDisponibiliteRessource = nullptr;
   TXiLettreType* XiLettreType = nullptr;
   TXiLiensPartie* XiLiensPartie = nullptr;
