@@ -97,6 +97,7 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiSite",
                                                    "TXiStatutProfesseur",
                                                    "TXiRessource",
+                                                   "TXiAuthentifiant",
                                                    "TXiDisponibiliteRessource",
                                                    "TXiLettreType",
                                                    "TXiLiensPartie",
@@ -124,7 +125,7 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiRelationCours",
                                                    "TXiRelationCoursCursus",
                                                    "TXiRelationModeleCoursFamille"};
-  ASSERT_EQ(base->NombreTables(), 54);
+  ASSERT_EQ(base->NombreTables(), 55);
   for (int32_t i = 0; i < base->NombreTables(); ++i) {
     TXiClientServeur_* table = base->GetTableFromIndex(i);
     EXPECT_EQ(table->NomTable(), attendues[static_cast<size_t>(i)]) << i;

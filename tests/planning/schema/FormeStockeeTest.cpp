@@ -18,6 +18,7 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
@@ -103,6 +104,8 @@ void Remplir(V& v, int32_t& n) {
     v = EncoderDate(2024, 9, 2) + n;
   } else if constexpr (std::is_same_v<V, TypeDomaine>) {
     v = TypeDomaine::Intervalle(n % 50 + 1, n % 50 + 3);
+  } else if constexpr (std::is_same_v<V, TypeLoginChiffre>) {
+    v.Affecter("login" + std::to_string(n));
   } else if constexpr (EstVecteur<V>::value) {
     v.resize(3);
     for (auto& e : v) Remplir(e, n);
@@ -148,6 +151,7 @@ void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiPersonnel, b.XiPersonnel);
   f(a.XiStatutProfesseur, b.XiStatutProfesseur);
   f(a.XiRessource, b.XiRessource);
+  f(a.XiAuthentifiant, b.XiAuthentifiant);
   f(a.XiDisponibiliteRessource, b.XiDisponibiliteRessource);
   f(a.XiLiensPartie, b.XiLiensPartie);
   f(a.XiProtectionRessource, b.XiProtectionRessource);
@@ -256,6 +260,14 @@ TEST(FormeStockee, UneBaseAllerRetour) {
     }
     EXPECT_EQ(vers->NumeroDIdent(41), de->NumeroDIdent(41));
   });
+  // A login read back deciphers and is found again through the login index.
+  for (uint32_t numero : copie->XiAuthentifiant->Numeros().Items()) {
+    const TypeAuthentifiant* lu = copie->XiAuthentifiant->Contenu(numero);
+    EXPECT_EQ(lu->Login.ValeurEnClair().rfind("login", 0), 0u) << lu->Login.ValeurEnClair();
+    EXPECT_EQ(copie->XiAuthentifiant->ChercherParLogin(TypeLoginChiffre::De(lu->Login.ValeurEnClair()),
+                                                       lu->GenreAuthentifiant, lu->GenreConnexion),
+              numero);
+  }
   for (int32_t i = 0; i < source->NombreParametres(); ++i) {
     SCOPED_TRACE(source->GetParametresBaseFromIndex(i)->NomClasse());
     EXPECT_EQ(FormeParametres(copie->GetParametresBaseFromIndex(i)),

@@ -10,6 +10,7 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
@@ -650,6 +651,18 @@ TEST_F(SchemaTables, TablesDesRessources) {
        {{"NumeroCivilite", "TXiCivilite", true, false}, {"NoTableExterne", "TXiCopieUtilisateur", true, false}}});
   Verifier(base->XiCopieGroupeUtilisateur,
            {{"Ident", "NoOriginal", "Nom"}, {{"Nom", false}, {"NoOriginal", false}}, {}});
+  // By genre: the target named is the table of GConnex_Eleve.
+  Verifier(base->XiAuthentifiant, {{"Ident", "NumeroIndividu", "GenreConnexion", "GenreAuthentifiant", "Login",
+                                    "MotDePasse", "MD5MotDePasse", "MasquerMDP", "GenreModifMDP", "DateModifMDP"},
+                                   {{"Login,GenreAuthentifiant,GenreConnexion", true},
+                                    {"NumeroIndividu,GenreAuthentifiant,GenreConnexion", true},
+                                    {"GenreAuthentifiant,GenreConnexion", false},
+                                    {"NumeroIndividu,GenreConnexion", false}},
+                                   {{"NumeroIndividu", "TXiEleve", false, false}}});
+  EXPECT_EQ((Nouveau<TXiAuthentifiant, TypeAuthentifiant>(base->XiAuthentifiant)), TypeAuthentifiant{});
+  EXPECT_EQ(base->XiAuthentifiant->XiEleve, base->XiEleve);
+  EXPECT_EQ(base->XiAuthentifiant->XiPersonnel, base->XiPersonnel);
+  EXPECT_EQ(base->XiAuthentifiant->XiRessource, base->XiRessource);
 }
 
 }  // namespace
