@@ -1,9 +1,11 @@
 // clientessai: connects to a data server over TLS with a pinned certificate fingerprint, prints its
 // PRESENTATION, identifies itself and prints the answer, logs in when asked (the password is read from the
 // environment variable KORVO_MOT_DE_PASSE, else from the first line of the standard input, never from the
-// command line), then sends MAINTIEN or a raw frame read from a file and prints what comes back.
+// command line), then sends MAINTIEN, a raw frame read from a file, or the test order TPremierOrdre (waiting for its
+// answer), and prints what comes back.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
-//               [--login <utilisateur> [--mode 0-5] | --invite] [--maintien | --trame <fichier>] [--attente <ms>]
+//               [--login <utilisateur> [--mode 0-5] | --invite] [--maintien | --trame <fichier> | --ordre <n>]
+//               [--attente <ms>]
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
@@ -21,7 +23,9 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
+#include "Librairies/ReseauKorvo/OrdresEssai.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 
@@ -33,7 +37,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
                "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
-               "[--maintien | --trame <fichier>] [--attente <ms>]\n"
+               "[--maintien | --trame <fichier> | --ordre <entier>] [--attente <ms>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n");
@@ -110,6 +114,7 @@ void Ecouter(TKvClientServeur& client, F fonction) {
 int main(int argc, char** argv) {
   std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame, application = "ZK", machine, login;
   std::optional<int> mode;
+  std::optional<int32_t> ordre;
   bool maintien = false, invite = false, recherche = false;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
@@ -126,6 +131,8 @@ int main(int argc, char** argv) {
       fichierTrame = valeur();
     else if (a == "--maintien")
       maintien = true;
+    else if (a == "--ordre")
+      ordre = std::atoi(valeur().c_str());
     else if (a == "--application")
       application = valeur();
     else if (a == "--machine")
@@ -166,6 +173,7 @@ int main(int argc, char** argv) {
       std::getline(std::cin, motDePasse);
   }
   InitialiserFondation();
+  InitialiserOrdresEssai();
   auto client = CreerProprio<TKvClientServeur>();
   auto& p = client->Parametres();
   p.Hote = hote;
@@ -199,6 +207,25 @@ int main(int argc, char** argv) {
     } else if (!trame.empty()) {
       client->EnvoyerOctets(trame);
       std::printf("trame brute envoyée (%zu octets)\n", trame.size());
+    } else if (ordre) {
+      // Sent from the loop, not from inside the handling of the link's record that got here.
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        auto premier = CreerProprio<TPremierOrdre>(serveur.get());
+        premier->Valeur = *ordre;
+        try {
+          TRef<IResultat> resultat;
+          premier->Envoyer(nullptr, 0, resultat);
+          std::printf("ORDRE TPremierOrdre double=%lld utilisateur=\"%s\" connexion=%u\n",
+                      static_cast<long long>(premier->Double), premier->LoginExecutant.c_str(),
+                      premier->ConnexionExecutant);
+        } catch (const std::exception& e) {
+          std::printf("ORDRE TPremierOrdre en échec : %s\n", e.what());
+          code = 1;
+        }
+        std::fflush(stdout);
+      });
     }
     std::fflush(stdout);
   };
@@ -239,13 +266,15 @@ int main(int argc, char** argv) {
       envoyer();
     }
   });
-  client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
-    std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
-                en.IdRequete, en.Options, corps.size());
-    for (size_t i = 0; i < corps.size() && i < 32; ++i) std::printf("%s%02X", i ? " " : " : ", corps[i]);
-    std::printf("\n");
-    std::fflush(stdout);
-  });
+  // The records are printed raw, unless an order is sent: then they go to the order channel.
+  if (!ordre)
+    client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
+      std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
+                  en.IdRequete, en.Options, corps.size());
+      for (size_t i = 0; i < corps.size() && i < 32; ++i) std::printf("%s%02X", i ? " " : " : ", corps[i]);
+      std::printf("\n");
+      std::fflush(stdout);
+    });
   Ecouter<TEvenementDeconnexionApplicatif>(*client, [&](const TEvenementDeconnexionApplicatif& e) {
     std::printf("DECONNEXION motif=%u jours=%d\n", e.Genre, e.Jours);
   });

@@ -23,7 +23,9 @@ void TCommandeModificationChargementBase::DeserialiserRequete(IFormatter* format
 }
 
 void TCommandeModificationChargementBase::Executer() {
-  if (TRef<IServeur> serveur = GetInterfaceServeur()) serveur->SignalerDemandeBase(FConnexion, FGenre, FNomBase);
+  // Received from the network, the request is the sender's own: a connection cannot speak for another.
+  const uint32_t connexion = GetIdentifiantConnexion() ? GetIdentifiantConnexion() : FConnexion;
+  if (TRef<IServeur> serveur = GetInterfaceServeur()) serveur->SignalerDemandeBase(connexion, FGenre, FNomBase);
 }
 
 void TCommandeSignalerDechargementBase::Executer() {

@@ -23,8 +23,10 @@ class TCommandeModificationChargementBase : public TCommandeReseau {
   uint32_t GetConnexion() const { return FConnexion; }
   const std::string& GetNomBase() const { return FNomBase; }
   uint8_t GetGenre() const { return FGenre; }
-  // Signals the request to the registered server interface (nothing without one).
+  // Signals the request to the registered server interface (nothing without one), for the connection the order
+  // came from when it came from the network.
   void Executer() override;
+  TypeSensOrdre SensAutorise() const override { return SO_VersServeur; }
   void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   void DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
 
@@ -40,6 +42,7 @@ class TCommandeSignalerDechargementBase : public TCommandeReseau {
  public:
   using TCommandeReseau::TCommandeReseau;
   void Executer() override;
+  TypeSensOrdre SensAutorise() const override { return SO_VersServeur; }
 };
 
 void InitialiserChargementBase();

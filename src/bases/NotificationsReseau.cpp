@@ -58,9 +58,7 @@ void TNetNotifiantReseau::NotifierCommandes(const std::vector<TypeCommandeSerial
 
 void InitialiserNotificationsReseau() {
   UneSeuleFois([] {
-    InitialiserFormatsReseau();
-    DeclarerMetaInfoClasse<TOrdreReseau>();
-    DeclarerMetaInfoClasse<TCommandeReseau>();
+    InitialiserOrdreReseau();
     DeclarerMetaInfoClasse<TNotificationsReseau>();
   });
 }

@@ -24,6 +24,8 @@ class TNotificationsReseau : public TCommandeReseau {
   const std::vector<uint8_t>& OctetsRecus() const { return FOctetsRecus; }
   // The errors of the replayed commands are not examined.
   void Executer() override;
+  // Broadcast by the server only: a client cannot have commands replayed on the server's base.
+  TypeSensOrdre SensAutorise() const override { return SO_VersClient; }
 
   void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   // A total that the bytes left cannot hold raises EExceptionLectureStream.

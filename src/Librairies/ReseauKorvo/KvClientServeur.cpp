@@ -33,7 +33,18 @@ struct TKvClientServeur::TImpl {
   asio::steady_timer Delai;
 };
 
-TKvClientServeur::TKvClientServeur(bool libererAZero) : TObjetInterfacable(libererAZero) {}
+TKvClientServeur::TKvClientServeur(bool libererAZero)
+    : TObjetInterfacable(libererAZero),
+      FOrdres(
+          SO_VersClient,
+          [this](uint32_t, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+            return Envoyer(entete, corps);
+          },
+          [this](uint32_t, const std::string& detail, bool fermer) {
+            JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                              "Échange de données invalide avec le serveur " + FParametres.Hote, detail);
+            if (fermer && FLien) FLien->Fermer(FL_MauvaisFormat, false, 0, detail);
+          }) {}
 
 TKvClientServeur::~TKvClientServeur() { Fermer(); }
 
@@ -244,7 +255,12 @@ bool TKvClientServeur::SurTrame(std::span<const uint8_t> charge) {
       return true;
     default:
       if (!FPret) return mauvaisFormat();
-      if (FSurEnregistrement) FSurEnregistrement(entete, corps);
+      if (FSurEnregistrement)
+        FSurEnregistrement(entete, corps);
+      else if (entete.NumeroOrdre == OT_Ordre)
+        FOrdres.Recevoir(0, entete, corps);
+      else
+        return mauvaisFormat();
       return FLien && !FLien->EstFerme();
   }
 }
@@ -257,6 +273,7 @@ void TKvClientServeur::SurFin(TypeFinLien fin, int32_t code, const std::string& 
   FPret = false;
   FReponseLogin.reset();
   if (FImpl) FImpl->Proprietaire = nullptr;
+  FOrdres.ConnexionFermee(0);
   switch (fin) {
     case FL_MauvaisFormat:
       Signaler(TEvenementMauvaisFormatEchangeDonnees{this});

@@ -2,8 +2,9 @@
 // TLS 1.3 (pinned fingerprint or CA file; plain TCP only to a loopback address and only when its settings allow
 // it, never as a fallback), reads the server's PRESENTATION, identifies itself, waits for COMMUNICATION_PRETE,
 // logs in and out when asked, keeps the link alive with MAINTIEN after a silence. Over UDP it searches for
-// servers (TRechercheUdp) and keeps those that answer as peers. It reports what happens as events. Main thread
-// only.
+// servers (TRechercheUdp) and keeps those that answer as peers. Its ORDRE records go to its order channel
+// (connection 0: the link), unless a raw record handler is installed. It reports what happens as events. Main
+// thread only.
 #pragma once
 
 #include <chrono>
@@ -18,8 +19,10 @@
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/LienTcp.h"
 #include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 #include "Librairies/ReseauKorvo/RechercheUdp.h"
@@ -48,10 +51,12 @@ struct TParametresClientTcp {
   TypeOrdreIdentification Identification;
 };
 
-class TKvClientServeur : public TObjetInterfacable {
+class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquantReseau {
   KORVO_CLASSE(TKvClientServeur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ICommuniquantReseau)
  public:
-  // A record that this side does not handle itself (answers, commands of the server).
+  // A record that this side does not handle itself, taken raw (tools and tests); none: ORDRE records go to the
+  // order channel.
   using TSurEnregistrement =
       std::function<void(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps)>;
 
@@ -100,6 +105,11 @@ class TKvClientServeur : public TObjetInterfacable {
 
   TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() { return FEvenements; }
 
+  // ---- Orders (connection 0: the link) ----
+  TCanalOrdres& GetCanalOrdres() override { return FOrdres; }
+  std::vector<TypeClientIP> ConnexionsClientes() override { return {}; }
+  bool ConnexionLoguee(uint32_t) override { return EstLogue(); }
+
  private:
   struct TImpl;
   void ActiverTcp();
@@ -131,6 +141,7 @@ class TKvClientServeur : public TObjetInterfacable {
   bool FPret = false;
   bool FVersionRefusee = false;
   uint64_t FMinuterie = 0;
+  TCanalOrdres FOrdres;
 };
 
 }  // namespace korvo

@@ -1,18 +1,81 @@
 #include "Librairies/ReseauKorvo/KvServeur.h"
 
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ErreursActivationDesactivationServeur.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
+#include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
 TKvServeur::TKvServeur(bool libererAZero)
-    : TObjetInterfacable(libererAZero), FServeurTcp(FEvenements, this), FServeurUdp(FEvenements, this) {
+    : TObjetInterfacable(libererAZero),
+      FServeurTcp(FEvenements, this),
+      FServeurUdp(FEvenements, this),
+      FOrdres(
+          SO_VersServeur,
+          [this](uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+            return FServeurTcp.Envoyer(ident, entete, corps);
+          },
+          [this](uint32_t ident, const std::string& detail, bool fermer) {
+            if (fermer) {
+              FServeurTcp.RejeterEchange(ident, detail);
+              return;
+            }
+            TypeClientIP client;
+            if (!FServeurTcp.LireClient(ident, client)) return;
+            JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                              Format("Connexion %d (%s) : échange de données invalide", {ident, client.Host}), detail);
+            if (const auto& rapport = FServeurTcp.GetRapportSecurite()) rapport(client, kEvenementEchangeDonnees);
+          }) {
   FServeurUdp.SetPreparerSignal(
       [this](const TypeDemandePresence&, TypeSignalPresence& signal) { return PreparerSignal(signal); });
+  FLogin.SetSurOrdre(
+      [this](const TypeClientIP& client, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+        FOrdres.Recevoir(client.IdentConnexion, entete, corps);
+      });
+  FOrdres.SetAdmission([this](uint32_t ident, const std::string& classe, uint32_t options, bool requete) {
+    return AdmettreOrdre(ident, classe, options, requete);
+  });
+  FOrdres.SetExecution(
+      [this](uint32_t ident, const std::function<void()>& executer) { ExecuterOrdre(ident, executer); });
+  FOrdres.SetInterlocuteurDe([this](uint32_t ident) {
+    TRef<IInterlocuteur> interlocuteur;
+    TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurReponse, this, false, interlocuteur, ident);
+    return interlocuteur;
+  });
+  InvocateurEvenement<TEvenementChangementsClientsConnectes>(FEvenements)
+      ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementsClientsConnectes>>(
+          this, &TKvServeur::SurChangementClients));
+}
+
+void TKvServeur::SurChangementClients(const TEvenementChangementsClientsConnectes& evenement) {
+  if (evenement.AChangement != GCCC_Suppression && evenement.AChangement != GCCC_Finalisation) return;
+  for (const TypeInfosConnexion& infos : evenement.AInfosConnexions) FOrdres.ConnexionFermee(infos.IdentConnexion);
+}
+
+bool TKvServeur::AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete) {
+  if (FServeurTcp.Etat(identConnexion) != ECT_Logue) return false;
+  if (FAutoriserOrdre) return FAutoriserOrdre(identConnexion, classe, options, 0);
+  // Without a callback a request waits for the end of exclusive mode: it is refused meanwhile.
+  TRef<IConsultationEtatModeExclusif> etat;
+  return !(requete && TrouverConsultationEtatModeExclusif(etat) && etat->EstEnModeExclusif());
+}
+
+void TKvServeur::ExecuterOrdre(uint32_t ident, const std::function<void()>& executer) {
+  TypeClientIP client;
+  // A connection gone while its order waited: nobody to run it for.
+  if (!FServeurTcp.LireClient(ident, client)) return;
+  TContexteUtilisateurOrdre session(client);
+  executer();
 }
 
 TKvServeur::~TKvServeur() {
+  InvocateurEvenement<TEvenementChangementsClientsConnectes>(FEvenements)
+      ->Enlever(TMethode<TGestionnaireEvenement<TEvenementChangementsClientsConnectes>>(
+          this, &TKvServeur::SurChangementClients));
   if (FServeurUdp.EstActif()) FServeurUdp.Desactiver();
   if (FServeurTcp.EstActif()) FServeurTcp.Desactiver(MDA_ArretFonctionServeur);
 }

@@ -2,7 +2,10 @@
 // requests answered by presence signals) and its event manager, holds the settings that its owner applies, and
 // puts itself in and out of service in the order its subscribers rely on: query event (unless forced), ECA_Pre,
 // UDP side then TCP side, ECA_Post; a failure deactivates again and re-raises. Its TCP connections identify
-// themselves and log in (TIdentificationLoginServeur) before their orders reach the order layer. Main thread only.
+// themselves and log in (TIdentificationLoginServeur) before their orders reach its order channel (TCanalOrdres):
+// each order is admitted (the admission callback when installed; without one, requests are refused while
+// exclusive mode is active), then run with its sender as the connected user and inside the request bracket.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +15,18 @@
 
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/IdentificationLoginServeur.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/ServeurTcp.h"
 #include "Librairies/ReseauKorvo/ServeurUdp.h"
 
 namespace korvo {
 
-class TKvServeur : public TObjetInterfacable {
+class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau {
   KORVO_CLASSE(TKvServeur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ICommuniquantReseau)
  public:
   // The admission of an incoming order: sender's connection, order class name, exclusive-mode flags of the
   // record, an unused value. Asked by the order layer for every order.
@@ -96,8 +102,16 @@ class TKvServeur : public TObjetInterfacable {
   // The black list (not owned; nil: nobody is listed).
   void SetBlackListage(TClassBlackListageClientServeur* blackListage) { FLogin.SetBlackListage(blackListage); }
   TClassBlackListageClientServeur* GetBlackListage() const { return FLogin.GetBlackListage(); }
-  // The orders of logged connections, each run with its sender as the connected user.
+  // The orders of logged connections, each run with its sender as the connected user; by default they go to the
+  // order channel. A test may take them raw.
   void SetSurOrdre(TIdentificationLoginServeur::TSurOrdre rappel) { FLogin.SetSurOrdre(std::move(rappel)); }
+
+  // ---- Orders ----
+  TCanalOrdres& GetCanalOrdres() override { return FOrdres; }
+  std::vector<TypeClientIP> ConnexionsClientes() override { return FServeurTcp.Clients(); }
+  bool ConnexionLoguee(uint32_t identConnexion) override { return FServeurTcp.Etat(identConnexion) == ECT_Logue; }
+  // The server's admission of a received order, then the callback's.
+  bool AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete);
 
  protected:
   // Completes the host information after the callback (a data server sets its identifier).
@@ -105,6 +119,8 @@ class TKvServeur : public TObjetInterfacable {
 
  private:
   void DesactiverCotes(TypeModeDeconnexionApplicatif motif);
+  void SurChangementClients(const TEvenementChangementsClientsConnectes& evenement);
+  void ExecuterOrdre(uint32_t ident, const std::function<void()>& executer);
   bool PreparerSignal(TypeSignalPresence& signal);
   uint16_t PortTcpAnnonce() const;
 
@@ -125,6 +141,7 @@ class TKvServeur : public TObjetInterfacable {
   bool FOptionUdp = false;
   bool FOptionTcp = true;
   TIdentificationLoginServeur FLogin{FServeurTcp, FEvenements, this, FNomsCompatibles};
+  TCanalOrdres FOrdres;
 };
 
 }  // namespace korvo

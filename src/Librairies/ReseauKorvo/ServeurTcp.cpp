@@ -256,9 +256,11 @@ bool TServeurTcp::SurTrame(uint32_t ident, std::span<const uint8_t> charge) {
   }
   if (FSurEnregistrement) {
     FSurEnregistrement(ident, entete, corps);
-  } else if (entete.Genre == GEN_Requete) {
-    Envoyer(ident, {entete.NumeroOrdre, GEN_Refus, entete.IdRequete, 0}, {});
+    // The handler may have run the loop: the connection is looked up again.
+    it = FConnexions.find(ident);
+    return it != FConnexions.end() && !it->second.Lien->EstFerme();
   }
+  if (entete.Genre == GEN_Requete) Envoyer(ident, {entete.NumeroOrdre, GEN_Refus, entete.IdRequete, 0}, {});
   return !connexion.Lien->EstFerme();
 }
 

@@ -1,0 +1,1 @@
+korvo_fuzz(ordre_reseau korvo_reseau)

@@ -1,0 +1,350 @@
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
+
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/ReseauKorvo/AttenteSynchrone.h"
+#include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
+#include "serialisation/BinaryFormatter.h"
+
+namespace korvo {
+
+struct TCanalOrdres::TAttente {
+  // The caller's order (synchronous), else the class of the order the answer is read into.
+  TOrdreReseau* Ordre = nullptr;
+  TClasse Classe = nullptr;
+  std::string Nom;
+  bool Fini = false;
+  bool Perdue = false;
+  TypeGenreEnregistrement Genre = GEN_Reponse;
+  std::vector<uint8_t> Corps;
+};
+
+namespace {
+
+std::string NomDe(const TOrdreReseau& ordre) { return std::string(ordre.NomClasse()); }
+
+// A binary formatter over a copy of the bytes that raises on a short read.
+struct TLecteur {
+  TMemoryStream Flux;
+  TProprio<TBinaryFormatter> Formateur;
+  TLecteur(std::span<const uint8_t> octets, IContexteSerialisation* contexte) {
+    if (!octets.empty()) Flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+    Flux.SetPosition(0);
+    Formateur = TProprio<TBinaryFormatter>(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &Flux));
+    Formateur->SetAvecExceptions(true);
+    Formateur->SetContexteSerialisation(contexte);
+  }
+};
+
+std::vector<uint8_t> EcrireObjetOrdre(TOrdreReseau& ordre, TypeClasseFormatSerialisation format) {
+  TMemoryStream flux;
+  {
+    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    f->EcrireObjet(&ordre, format);
+  }
+  return flux.Bytes();
+}
+
+// Reads an order object of exactly the class `classe` (any order class when nil); nil when the bytes name none.
+TProprio<TOrdreReseau> LireOrdre(std::span<const uint8_t> corps, IContexteSerialisation* contexte,
+                                 TypeClasseFormatSerialisation format, TClasse classe) {
+  TLecteur lecteur(corps, contexte);
+  TProprio<TOrdreReseau> ordre(LireObjet<TOrdreReseau>(lecteur.Formateur.get(), format));
+  if (ordre && classe && ordre->Classe() != classe)
+    throw Exception(Format("classe %s au lieu de %s", {std::string(ordre->NomClasse()), std::string(classe->Nom)}));
+  return ordre;
+}
+
+}  // namespace
+
+TCanalOrdres::TCanalOrdres(TypeSensOrdre sens, TEmettre emettre, TRejeter rejeter)
+    : FSens(sens), FEmettre(std::move(emettre)), FRejeter(std::move(rejeter)) {}
+
+TCanalOrdres::~TCanalOrdres() = default;
+
+uint32_t TCanalOrdres::NouvelId(uint32_t ident) {
+  TConnexion& connexion = FConnexions[ident];
+  do {
+    ++connexion.DernierId;
+  } while (connexion.DernierId == 0 || connexion.Attentes.contains(connexion.DernierId));
+  connexion.Abandonnees.erase(connexion.DernierId);
+  return connexion.DernierId;
+}
+
+size_t TCanalOrdres::RequetesEnAttente(uint32_t ident) const {
+  auto it = FConnexions.find(ident);
+  return it == FConnexions.end() ? 0 : it->second.Attentes.size();
+}
+
+std::vector<uint8_t> TCanalOrdres::EcrireRequete(TOrdreReseau& ordre) {
+  return EcrireObjetOrdre(ordre, TFSModeRequete::Format());
+}
+
+// ---- Sending ----
+
+void TCanalOrdres::Envoyer(uint32_t ident, TOrdreReseau& ordre, bool asynchrone, int32_t options) {
+  plateforme::VerifierThreadPrincipal("TCanalOrdres::Envoyer");
+  const std::string nom = NomDe(ordre);
+  const bool requete = ordre.EstSynchrone();
+  if (requete && !asynchrone && TAttenteSynchrone::Profondeur() >= kImbricationMaxAttentes)
+    throw EExceptionReseau(Format(AttenteSynchrone_RS_TropImbriquees, {kImbricationMaxAttentes}));
+  if (requete && RequetesEnAttente(ident) >= kMaxRequetesEnAttente)
+    throw EExceptionReseau(Format(CanalOrdres_RS_TropDeRequetes, {ident}));
+  const std::vector<uint8_t> corps = EcrireRequete(ordre);
+  const uint32_t id = requete ? NouvelId(ident) : 0;
+  const TypeEnteteEnregistrement entete{OT_Ordre, requete ? GEN_Requete : GEN_Commande, id,
+                                        static_cast<uint32_t>(options)};
+  if (!FEmettre(ident, entete, corps))
+    throw EExceptionReseauConnexion(Format(CanalOrdres_RS_EnvoiImpossible, {ident, nom}));
+  if (!requete) return;
+  auto attente = std::make_shared<TAttente>();
+  attente->Nom = nom;
+  TConnexion& connexion = FConnexions[ident];
+  connexion.Fermee = false;
+  connexion.Attentes[id] = attente;
+  if (asynchrone) {
+    attente->Classe = ordre.Classe();
+    return;
+  }
+  attente->Ordre = &ordre;
+  try {
+    TAttenteSynchrone::Attendre([&] { return attente->Fini; }, nom);
+  } catch (...) {
+    // Given up (delay, or a failure of what ran meanwhile): a late answer is dropped quietly.
+    if (auto it = FConnexions.find(ident); it != FConnexions.end() && it->second.Attentes.erase(id))
+      it->second.Abandonnees.insert(id);
+    throw;
+  }
+  if (attente->Perdue) throw EExceptionReseauConnexion(Format(CanalOrdres_RS_ConnexionPerdue, {ident, nom}));
+  switch (attente->Genre) {
+    case GEN_Reponse: {
+      try {
+        TLecteur lecteur(attente->Corps, FContexte.get());
+        std::string classe;
+        lecteur.Formateur->LireString(classe);
+        if (classe != ordre.GetMetaInfoClasse()->GetNom()) throw Exception(classe);
+        ordre.DeserialiserReponse(lecteur.Formateur.get(), TFSModeReponse::Format());
+      } catch (const Exception& e) {
+        JournaliserReseau(TypePrioriteJournalReseau::Anomalie, Format(CanalOrdres_RS_ReponseIllisible, {nom}),
+                          e.Message());
+        throw EExceptionReseau(Format(CanalOrdres_RS_ReponseIllisible, {nom}));
+      }
+      ordre.ApresReponse();
+      return;
+    }
+    case GEN_Exception: {
+      TProprio<TOrdreReseau> exception;
+      try {
+        exception =
+            LireOrdre(attente->Corps, nullptr, TFSModeRequete::Format(), TOrdreDeclencherException::ClasseStatique());
+      } catch (const Exception& e) {
+        JournaliserReseau(TypePrioriteJournalReseau::Anomalie, Format(CanalOrdres_RS_ReponseIllisible, {nom}),
+                          e.Message());
+        throw EExceptionReseau(Format(CanalOrdres_RS_ReponseIllisible, {nom}));
+      }
+      static_cast<TOrdreDeclencherException*>(exception.get())->Lever();
+    }
+    default:
+      throw EExceptionReseauRefus(Format(CanalOrdres_RS_OrdreRefuse, {nom}));
+  }
+}
+
+size_t TCanalOrdres::Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau& ordre, int32_t options) {
+  plateforme::VerifierThreadPrincipal("TCanalOrdres::Diffuser");
+  if (idents.empty()) return 0;
+  const std::vector<uint8_t> corps = EcrireRequete(ordre);
+  const TypeEnteteEnregistrement entete{OT_Ordre, GEN_Commande, 0, static_cast<uint32_t>(options)};
+  size_t n = 0;
+  for (uint32_t ident : idents)
+    if (FEmettre(ident, entete, corps)) ++n;
+  return n;
+}
+
+// ---- Receiving ----
+
+void TCanalOrdres::Recevoir(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+  plateforme::VerifierThreadPrincipal("TCanalOrdres::Recevoir");
+  switch (entete.Genre) {
+    case GEN_Commande:
+    case GEN_Requete:
+      RecevoirOrdre(ident, entete, corps);
+      return;
+    case GEN_Reponse:
+    case GEN_Exception:
+    case GEN_Refus:
+      RecevoirReponse(ident, entete, corps);
+      return;
+  }
+  FRejeter(ident, "genre d'enregistrement inconnu", true);
+}
+
+void TCanalOrdres::Repondre(uint32_t ident, uint32_t idRequete, TypeGenreEnregistrement genre,
+                            std::span<const uint8_t> corps) {
+  FEmettre(ident, {OT_Ordre, genre, idRequete, 0}, corps);
+}
+
+void TCanalOrdres::RepondreException(uint32_t ident, uint32_t idRequete) {
+  std::unique_ptr<TOrdreDeclencherException> exception = TOrdreDeclencherException::DepuisExceptionCourante();
+  std::vector<uint8_t> corps;
+  try {
+    corps = EcrireObjetOrdre(*exception, TFSModeRequete::Format());
+  } catch (const std::exception& e) {
+    // An exception whose own form cannot be written goes back as its message.
+    try {
+      throw EExceptionSerialisable(exception->GetException() ? exception->GetException()->Message() : e.what());
+    } catch (...) {
+      exception = TOrdreDeclencherException::DepuisExceptionCourante();
+    }
+    corps = EcrireObjetOrdre(*exception, TFSModeRequete::Format());
+  }
+  Repondre(ident, idRequete, GEN_Exception, corps);
+}
+
+void TCanalOrdres::RecevoirOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete,
+                                 std::span<const uint8_t> corps) {
+  const bool requete = entete.Genre == GEN_Requete;
+  if (FConnexions[ident].EnExecution >= kMaxRequetesEnAttente) {
+    if (requete) Repondre(ident, entete.IdRequete, GEN_Refus, {});
+    FRejeter(ident, "trop d'ordres en attente", false);
+    return;
+  }
+  auto ordre = std::make_shared<TProprio<TOrdreReseau>>();
+  try {
+    *ordre = LireOrdre(corps, FContexte.get(), TFSModeRequete::Format(), nullptr);
+  } catch (const std::exception& e) {
+    FRejeter(ident, Format("ordre illisible : %s", {std::string(e.what())}), true);
+    return;
+  }
+  if (!*ordre) {
+    FRejeter(ident, "ordre vide", true);
+    return;
+  }
+  // Exceptions only come back as answers; an order runs only on the side it is meant for.
+  if (dynamic_cast<TOrdreDeclencherException*>(ordre->get()) || !((*ordre)->SensAutorise() & FSens)) {
+    FRejeter(ident, Format("ordre %s refusé de ce côté", {NomDe(**ordre)}), true);
+    return;
+  }
+  TConnexion& connexion = FConnexions[ident];
+  connexion.Fermee = false;
+  ++connexion.EnExecution;
+  ++FEnCours;
+  std::weak_ptr<bool> vivant = FVivant;
+  plateforme::TBoucleEvenements::Principale().Poster([this, vivant, ident, entete, ordre] {
+    if (vivant.expired()) return;
+    --FEnCours;
+    auto it = FConnexions.find(ident);
+    if (it != FConnexions.end()) {
+      if (it->second.EnExecution > 0) --it->second.EnExecution;
+      if (it->second.EnExecution == 0 && it->second.Fermee && it->second.Attentes.empty()) FConnexions.erase(it);
+    }
+    ExecuterOrdre(ident, entete, **ordre);
+  });
+}
+
+void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete, TOrdreReseau& ordre) {
+  const bool requete = entete.Genre == GEN_Requete;
+  const std::string nom = NomDe(ordre);
+  if (FAdmettre && !FAdmettre(ident, nom, entete.Options, requete)) {
+    if (requete) Repondre(ident, entete.IdRequete, GEN_Refus, {});
+    return;
+  }
+  ordre.SetIdentifiantConnexion(ident);
+  if (FInterlocuteurDe) ordre.SetInterlocuteur(FInterlocuteurDe(ident).get());
+  std::weak_ptr<bool> vivant = FVivant;
+  try {
+    const std::function<void()> executer = [&ordre] { ordre.Executer(); };
+    if (FExecuter)
+      FExecuter(ident, executer);
+    else
+      executer();
+  } catch (...) {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                        Format("Échec de l'ordre %s de la connexion %d", {nom, ident}), e.what());
+    } catch (...) {
+      JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                        Format("Échec de l'ordre %s de la connexion %d", {nom, ident}));
+    }
+    if (requete && !vivant.expired()) RepondreException(ident, entete.IdRequete);
+    return;
+  }
+  if (vivant.expired() || !requete) return;
+  std::vector<uint8_t> reponse;
+  try {
+    reponse = EcrireObjetOrdre(ordre, TFSModeReponse::Format());
+  } catch (...) {
+    RepondreException(ident, entete.IdRequete);
+    return;
+  }
+  Repondre(ident, entete.IdRequete, GEN_Reponse, reponse);
+}
+
+void TCanalOrdres::RecevoirReponse(uint32_t ident, const TypeEnteteEnregistrement& entete,
+                                   std::span<const uint8_t> corps) {
+  auto itConnexion = FConnexions.find(ident);
+  if (itConnexion == FConnexions.end()) {
+    FRejeter(ident, "réponse sans requête", true);
+    return;
+  }
+  TConnexion& connexion = itConnexion->second;
+  auto it = connexion.Attentes.find(entete.IdRequete);
+  if (it == connexion.Attentes.end()) {
+    if (connexion.Abandonnees.erase(entete.IdRequete)) return;
+    FRejeter(ident, Format("réponse sans requête (%d)", {entete.IdRequete}), true);
+    return;
+  }
+  std::shared_ptr<TAttente> attente = it->second;
+  connexion.Attentes.erase(it);
+  attente->Genre = entete.Genre;
+  attente->Corps.assign(corps.begin(), corps.end());
+  attente->Fini = true;
+  if (!attente->Ordre) TraiterReponseAsynchrone(ident, *attente);
+}
+
+void TCanalOrdres::TraiterReponseAsynchrone(uint32_t ident, TAttente& attente) {
+  try {
+    switch (attente.Genre) {
+      case GEN_Reponse: {
+        TProprio<TOrdreReseau> ordre =
+            LireOrdre(attente.Corps, FContexte.get(), TFSModeReponse::Format(), attente.Classe);
+        if (!ordre) throw Exception("réponse vide");
+        ordre->SetIdentifiantConnexion(ident);
+        ordre->ApresReponse();
+        return;
+      }
+      case GEN_Exception: {
+        TProprio<TOrdreReseau> exception =
+            LireOrdre(attente.Corps, nullptr, TFSModeRequete::Format(), TOrdreDeclencherException::ClasseStatique());
+        static_cast<TOrdreDeclencherException*>(exception.get())->Lever();
+      }
+      default:
+        throw EExceptionReseauRefus(Format(CanalOrdres_RS_OrdreRefuse, {attente.Nom}));
+    }
+  } catch (const std::exception& e) {
+    JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                      Format("Requête %s sans suite sur la connexion %d", {attente.Nom, ident}), e.what());
+  }
+}
+
+void TCanalOrdres::ConnexionFermee(uint32_t ident) {
+  auto it = FConnexions.find(ident);
+  if (it == FConnexions.end()) return;
+  for (auto& [id, attente] : it->second.Attentes) {
+    attente->Perdue = true;
+    attente->Fini = true;
+  }
+  // A connection whose orders still wait for their turn keeps its count until they have run.
+  if (it->second.EnExecution == 0) {
+    FConnexions.erase(it);
+  } else {
+    it->second.Attentes.clear();
+    it->second.Fermee = true;
+  }
+}
+
+}  // namespace korvo

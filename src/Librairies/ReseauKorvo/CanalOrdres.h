@@ -1,0 +1,112 @@
+// TCanalOrdres: order 7 ORDRE on one side of the protocol (a server's connections, or a client's link). Sending: the
+// order is written as an object in its request form (class name, common part, own values), numbered per connection
+// when it expects an answer (at most 64 outstanding per connection), and a synchronous send waits for its answer
+// (TAttenteSynchrone). Receiving: the class must be a registered order class that may run on this side; the order
+// is admitted, then executed from the loop (never inside the read of its link, so that it may itself wait for an
+// answer on that link; orders run in the order they came), and a request is answered with the executed order in its
+// answer form (kind 2), the exception it raised (kind 3, TOrdreDeclencherException) or a refusal (kind 4). An
+// unreadable order, a non-order class, an unknown kind, an answer to no request or more than 64 requests running for
+// one connection count as a hostile exchange (at most 64 orders of one connection wait for their execution). Main
+// thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
+#include "bases/OrdreReseau.h"
+#include "serialisation/ContexteSerialisation.h"
+
+namespace korvo {
+
+KORVO_RS(CanalOrdres, TropDeRequetes, "Trop de requêtes en attente sur la connexion %d");
+KORVO_RS(CanalOrdres, EnvoiImpossible, "La connexion %d ne peut pas porter l'ordre %s");
+KORVO_RS(CanalOrdres, ConnexionPerdue, "Connexion %d perdue avant la réponse à %s");
+KORVO_RS(CanalOrdres, OrdreRefuse, "L'ordre %s a été refusé");
+KORVO_RS(CanalOrdres, ReponseIllisible, "Réponse illisible à l'ordre %s");
+
+inline constexpr size_t kMaxRequetesEnAttente = 64;
+
+class TCanalOrdres {
+ public:
+  // Writes a record on a connection; false when the connection cannot carry it.
+  using TEmettre =
+      std::function<bool(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps)>;
+  // A hostile exchange: `fermer` ends the connection.
+  using TRejeter = std::function<void(uint32_t ident, const std::string& detail, bool fermer)>;
+  // The admission of a received order (sender, class name, flags of the record, whether it is a request); false
+  // refuses it.
+  using TAdmettre = std::function<bool(uint32_t ident, const std::string& classe, uint32_t options, bool requete)>;
+  // Runs around the execution of each received order (the session of its sender, the request bracket).
+  using TExecuter = std::function<void(uint32_t ident, const std::function<void()>& executer)>;
+  // The interlocutor given to a received order, through which it may answer its sender.
+  using TInterlocuteurDe = std::function<TRef<IInterlocuteur>(uint32_t ident)>;
+
+  // `sens`: the orders this side runs (SO_VersServeur on a server, SO_VersClient on a client).
+  TCanalOrdres(TypeSensOrdre sens, TEmettre emettre, TRejeter rejeter);
+  ~TCanalOrdres();
+  TCanalOrdres(const TCanalOrdres&) = delete;
+  TCanalOrdres& operator=(const TCanalOrdres&) = delete;
+
+  void SetAdmission(TAdmettre admettre) { FAdmettre = std::move(admettre); }
+  void SetExecution(TExecuter executer) { FExecuter = std::move(executer); }
+  void SetInterlocuteurDe(TInterlocuteurDe rappel) { FInterlocuteurDe = std::move(rappel); }
+  // The context received orders are read in (the published base); nil: none.
+  void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
+  IContexteSerialisation* GetContexteSerialisation() const { return FContexte.get(); }
+
+  // Sends the order on the connection (see IInterlocuteur::Envoyer). `options`: its exclusive-mode flags travel.
+  void Envoyer(uint32_t ident, TOrdreReseau& ordre, bool asynchrone, int32_t options);
+  // The written request form of an order (the ORDRE body).
+  static std::vector<uint8_t> EcrireRequete(TOrdreReseau& ordre);
+  // Writes an order as a command on several connections: one body for all; the connections that cannot carry it
+  // are skipped. Answers the number of connections written to.
+  size_t Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau& ordre, int32_t options);
+
+  // An ORDRE record received on the connection.
+  void Recevoir(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
+  // The connection ended: its awaited answers fail (EExceptionReseauConnexion).
+  void ConnexionFermee(uint32_t ident);
+
+  size_t RequetesEnAttente(uint32_t ident) const;
+  // Received orders being executed (nested waits included).
+  size_t OrdresEnCours() const { return FEnCours; }
+
+ private:
+  struct TAttente;
+  void RecevoirOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
+  void ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete, TOrdreReseau& ordre);
+  void RecevoirReponse(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
+  void Repondre(uint32_t ident, uint32_t idRequete, TypeGenreEnregistrement genre, std::span<const uint8_t> corps);
+  void RepondreException(uint32_t ident, uint32_t idRequete);
+  void TraiterReponseAsynchrone(uint32_t ident, TAttente& attente);
+  uint32_t NouvelId(uint32_t ident);
+
+  TypeSensOrdre FSens;
+  TEmettre FEmettre;
+  TRejeter FRejeter;
+  TAdmettre FAdmettre;
+  TExecuter FExecuter;
+  TInterlocuteurDe FInterlocuteurDe;
+  TRef<IContexteSerialisation> FContexte;
+  // Per connection: the awaited answers by request id, the last id given, and the ids given up after their delay
+  // (their late answers are dropped quietly).
+  struct TConnexion {
+    std::map<uint32_t, std::shared_ptr<TAttente>> Attentes;
+    std::set<uint32_t> Abandonnees;
+    uint32_t DernierId = 0;
+    size_t EnExecution = 0;
+    bool Fermee = false;
+  };
+  std::map<uint32_t, TConnexion> FConnexions;
+  size_t FEnCours = 0;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+};
+
+}  // namespace korvo

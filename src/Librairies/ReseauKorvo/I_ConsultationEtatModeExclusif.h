@@ -1,0 +1,37 @@
+// IConsultationEtatModeExclusif: the reading side of the exclusive-mode state (one client holds the base alone), as
+// the server's admission of orders asks it. The state itself belongs to the data server, which registers it in the
+// extension registry. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+
+namespace korvo {
+
+class IConsultationEtatModeExclusif : public virtual IInterface {
+  KORVO_INTERFACE(IConsultationEtatModeExclusif, "{E4B9207C-61D3-4A8F-9C25-B7083F1DA6E2}")
+ public:
+  virtual bool EstEnModeExclusif() = 0;
+  // Whether that connection holds exclusive mode (false for an unknown connection).
+  virtual bool ClientEnModeExclusif(uint32_t identConnexion) = 0;
+  virtual bool ModeExclusifLocal() = 0;
+  virtual bool EstVerrouille() = 0;
+  virtual bool ClientVerrouille(uint32_t identConnexion) = 0;
+  virtual bool VerrouLocal() = 0;
+
+ protected:
+  ~IConsultationEtatModeExclusif() = default;
+};
+
+// Without raising: false when none is registered.
+bool TrouverConsultationEtatModeExclusif(TRef<IConsultationEtatModeExclusif>& consultation);
+// Raises when none is registered.
+TRef<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif();
+
+// The admission of an order by its exclusive-mode flags: flags without bit 0, no registered state or exclusive
+// mode off admit; then the holder is admitted with bit 3 (8) and the others with bit 2 (4).
+bool AdmissionSelonModeExclusif(uint32_t identConnexion, uint32_t options);
+
+}  // namespace korvo

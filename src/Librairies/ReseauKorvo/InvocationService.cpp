@@ -1,0 +1,168 @@
+#include "Librairies/ReseauKorvo/InvocationService.h"
+
+#include <algorithm>
+
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "platform/ThreadPrincipal.h"
+#include "serialisation/AppelServiceInvocable.h"
+#include "serialisation/BinaryFormatter.h"
+
+namespace korvo {
+
+namespace {
+
+void EcrireOctets(IFormatter* formateur, const TypeOctets& octets) {
+  formateur->EcrireLongInt(static_cast<int32_t>(octets.size()));
+  if (!octets.empty()) formateur->EcrireBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+}
+
+void LireOctets(IFormatter* formateur, TypeOctets& octets) {
+  int32_t taille = 0;
+  formateur->LireLongInt(taille);
+  if (taille < 0 || taille > formateur->GetFlux()->Restant())
+    throw Exception(LireChaine(InvocationService_RS_TailleInvalide));
+  octets.resize(static_cast<size_t>(taille));
+  if (taille > 0) formateur->LireBuffer(octets.data(), taille);
+}
+
+std::vector<TListeProxiesServicesInvocables*>& Listes() {
+  static std::vector<TListeProxiesServicesInvocables*> listes;
+  return listes;
+}
+
+}  // namespace
+
+// ---- The order ----
+
+void TOrdreInvocationService::SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TRequeteReseau::SerialiserRequete(formateur, format);
+  formateur->EcrireGuid(IdentifiantListe);
+  formateur->EcrireGuid(Service);
+  formateur->EcrireLongInt(Methode);
+  formateur->EcrireLongInt(TypeClient);
+  EcrireOctets(formateur, Annexes);
+  EcrireOctets(formateur, Arguments);
+}
+
+void TOrdreInvocationService::DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TRequeteReseau::DeserialiserRequete(formateur, format);
+  formateur->LireGuid(IdentifiantListe);
+  formateur->LireGuid(Service);
+  formateur->LireLongInt(Methode);
+  formateur->LireLongInt(TypeClient);
+  LireOctets(formateur, Annexes);
+  LireOctets(formateur, Arguments);
+  FContexte = formateur->GetContexteSerialisation();
+}
+
+void TOrdreInvocationService::SerialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TRequeteReseau::SerialiserReponse(formateur, format);
+  EcrireOctets(formateur, Resultat);
+}
+
+void TOrdreInvocationService::DeserialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) {
+  TRequeteReseau::DeserialiserReponse(formateur, format);
+  LireOctets(formateur, Resultat);
+}
+
+void TOrdreInvocationService::Executer() {
+  TListeProxiesServicesInvocables* liste = TTableListesProxies::Trouver(IdentifiantListe);
+  if (!liste)
+    throw Exception(Format(ListeProxiesServicesInvocables_RS_ServiceNonRecense, {IdentifiantListe.EnChaine()}));
+  TRef<IProxyServiceInvocable> proxy = liste->GetProxy(Service);
+  // The local kind never comes from the network; the mask is checked before anything of the call is decoded.
+  const bool distant = GetIdentifiantConnexion() != 0 || GetInterlocuteur() != nullptr;
+  if ((distant && (TypeClient & kClientLocal)) || (proxy->TypesClients() & TypeClient) == 0)
+    throw EExceptionReseauRefus(Format(InvocationService_RS_ClientNonAutorise, {Service.EnChaine(), TypeClient}));
+  Resultat.clear();
+  liste->InvoquerViaProxy(Service, Methode, Resultat, Annexes, Arguments, FContexte.get());
+}
+
+// ---- The table ----
+
+void TTableListesProxies::Inscrire(TListeProxiesServicesInvocables* liste) {
+  plateforme::VerifierThreadPrincipal("TTableListesProxies::Inscrire");
+  if (!liste) return;
+  Retirer(liste);
+  Listes().push_back(liste);
+}
+
+void TTableListesProxies::Retirer(TListeProxiesServicesInvocables* liste) {
+  plateforme::VerifierThreadPrincipal("TTableListesProxies::Retirer");
+  auto& listes = Listes();
+  listes.erase(std::remove(listes.begin(), listes.end(), liste), listes.end());
+}
+
+TListeProxiesServicesInvocables* TTableListesProxies::Trouver(const TGUID& identifiant) {
+  plateforme::VerifierThreadPrincipal("TTableListesProxies::Trouver");
+  for (TListeProxiesServicesInvocables* liste : Listes())
+    if (liste->IdentifiantReseau() == identifiant) return liste;
+  return nullptr;
+}
+
+// ---- The invoker ----
+
+TNetInvocateurService::TNetInvocateurService(IInterlocuteur* interlocuteur, int32_t typeClient,
+                                             const TGUID& identifiantBase)
+    : TObjetInterfacable(true),
+      FInterlocuteur(interlocuteur),
+      FTypeClient(typeClient),
+      FIdentifiantBase(identifiantBase) {}
+
+void TNetInvocateurService::Lier(IProxyServiceInvocable* proxy) {
+  if (!proxy) return;
+  if (TRef<IAvecInfoServiceInvocable> avec = Supports<IAvecInfoServiceInvocable>(proxy))
+    if (TRef<IInfoServiceInvocable> info = avec->GetInfoServiceInvocable())
+      FDescriptions[proxy->GetGuidService()] = info;
+  proxy->SetInvocateurService(this);
+}
+
+void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice, TypeCadreAppel valeurs,
+                                            bool asynchrone) {
+  auto it = FDescriptions.find(service);
+  TInfoMethodeServiceInvocable* methode =
+      it == FDescriptions.end() ? nullptr : it->second->GetInfoMethodeDIndice(indice);
+  if (!methode) throw Exception(Format(InvocationService_RS_ServiceInconnu, {service.EnChaine()}));
+  TAppelServiceInvocable appel(*methode);
+  appel.CapturerEntrees(valeurs);
+  auto ordre = CreerProprio<TOrdreInvocationService>(FInterlocuteur.get());
+  ordre->IdentifiantListe = FIdentifiantBase;
+  ordre->Service = service;
+  ordre->Methode = indice;
+  ordre->TypeClient = FTypeClient;
+  if (FAnnexes) ordre->Annexes = FAnnexes();
+  {
+    TMemoryStream flux;
+    {
+      TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+      f->SetContexteSerialisation(FContexte.get());
+      appel.EcrireEntrees(f.get());
+    }
+    ordre->Arguments = flux.Bytes();
+  }
+  TRef<IResultat> resultat;
+  const bool sansSortie = it->second->SansParametreSortant(true);
+  ordre->Envoyer(asynchrone && sansSortie ? TComportementAsynchrone::Comportement() : nullptr,
+                 methode->FAutorisationsSpeciales, resultat);
+  if (asynchrone && sansSortie) return;
+  TMemoryStream flux;
+  if (!ordre->Resultat.empty()) flux.WriteBuffer(ordre->Resultat.data(), static_cast<int64_t>(ordre->Resultat.size()));
+  flux.SetPosition(0);
+  TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+  f->SetAvecExceptions(true);
+  f->SetContexteSerialisation(FContexte.get());
+  appel.LireSorties(f.get());
+  appel.RestituerSorties(valeurs);
+}
+
+void InitialiserInvocationService() {
+  UneSeuleFois([] {
+    InitialiserOrdreReseau();
+    DeclarerMetaInfoClasse<TOrdreInvocationService>();
+  });
+}
+
+}  // namespace korvo

@@ -1,0 +1,99 @@
+// Remote service invocation. TOrdreInvocationService carries one call: the network identifier of a proxy list,
+// the service GUID, the method number, the caller's client kind, the annex data and the argument bytes; its answer is
+// the result bytes. The receiving side finds the list in its table (TTableListesProxies: the published base's
+// list, the application services' list), checks the proxy's client mask before any argument is decoded, and runs
+// the call through TListeProxiesServicesInvocables::InvoquerViaProxy. TNetInvocateurService is the calling side:
+// the invoker of the proxies bound to it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
+#include "bases/OrdreReseau.h"
+#include "serialisation/DeclarationInvocable.h"
+#include "tables/I_ProxyServiceInvocable.h"
+#include "tables/ListeProxiesServicesInvocables.h"
+
+namespace korvo {
+
+KORVO_RS(InvocationService, ClientNonAutorise, "Le service %s n'est pas accessible à ce genre de client (%d)");
+KORVO_RS(InvocationService, ServiceInconnu, "Service %s inconnu de l'invocateur");
+KORVO_RS(InvocationService, TailleInvalide, "Invocation : taille de données invalide");
+
+// Client kinds of the proxies' masks.
+inline constexpr int32_t kClientPlanning = 4;
+inline constexpr int32_t kClientCopieBaseUtilisateurs = 16;
+inline constexpr int32_t kClientLocal = static_cast<int32_t>(0x80000000u);
+
+class TOrdreInvocationService : public TRequeteReseau {
+  KORVO_SERIALISABLE(TOrdreInvocationService, TRequeteReseau)
+ public:
+  using TRequeteReseau::TRequeteReseau;
+
+  TGUID IdentifiantListe;
+  TGUID Service;
+  int32_t Methode = 0;
+  int32_t TypeClient = 0;
+  TypeOctets Annexes;
+  TypeOctets Arguments;
+  // Answer.
+  TypeOctets Resultat;
+
+  // "Service non recensé" for an unknown list or service; the client mask is checked before the arguments are read.
+  void Executer() override;
+  void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void SerialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void DeserialiserReponse(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+ private:
+  TRef<IContexteSerialisation> FContexte;
+};
+
+// The proxy lists a side serves, by network identifier (not owned: a list is removed before it goes).
+class TTableListesProxies {
+ public:
+  static void Inscrire(TListeProxiesServicesInvocables* liste);
+  static void Retirer(TListeProxiesServicesInvocables* liste);
+  static TListeProxiesServicesInvocables* Trouver(const TGUID& identifiant);
+};
+
+class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocateurService {
+  KORVO_CLASSE(TNetInvocateurService, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IInvocateurService)
+ public:
+  // The calls go through the interlocutor to the list `identifiantBase` of the other side, as `typeClient`.
+  TNetInvocateurService(IInterlocuteur* interlocuteur, int32_t typeClient, const TGUID& identifiantBase);
+
+  // 0 a planning base, 1 and 2 the other kinds of base copy; kept for the caller.
+  void SetTypeDeBase(int32_t type) { FTypeDeBase = type; }
+  int32_t GetTypeDeBase() const { return FTypeDeBase; }
+  int32_t GetTypeClient() const { return FTypeClient; }
+  const TGUID& GetIdentifiantBase() const { return FIdentifiantBase; }
+  // The annex data sent with each call (none: empty).
+  void SetFournisseurAnnexes(std::function<TypeOctets()> fournisseur) { FAnnexes = std::move(fournisseur); }
+  // The context the arguments and results are written and read in (nil: none).
+  void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
+
+  // The proxy's calls go through this invoker from now on.
+  void Lier(IProxyServiceInvocable* proxy);
+  // A call without output that the proxy allows asynchronous does not wait; any other waits for its answer.
+  void InvoquerService(const TGUID& service, int32_t indice, TypeCadreAppel valeurs, bool asynchrone) override;
+
+ private:
+  TRef<IInterlocuteur> FInterlocuteur;
+  int32_t FTypeClient;
+  TGUID FIdentifiantBase;
+  int32_t FTypeDeBase = 0;
+  std::function<TypeOctets()> FAnnexes;
+  TRef<IContexteSerialisation> FContexte;
+  std::unordered_map<TGUID, TRef<IInfoServiceInvocable>> FDescriptions;
+};
+
+void InitialiserInvocationService();
+
+}  // namespace korvo
