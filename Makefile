@@ -1,12 +1,12 @@
-# The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers) and runs
-# every test, then a short run of each fuzz target. Until the data server exists, `make run` builds the tools and
-# shows one on a sample base.
+# The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers), runs each fuzz
+# target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs every test.
+# Until the data server exists, `make run` builds the tools and shows one on a sample base.
 # JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 BASE_EXEMPLE ?= tests/bases/fixtures/ecole.zek
 
-.PHONY: test build fuzz bench run format deps
+.PHONY: test build fuzz tsan bench run format deps
 
 deps:
 	@scripts/install-deps
@@ -16,8 +16,15 @@ build: deps
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS) >build/dev.log 2>&1 || { cat build/dev.log; exit 1; }
 
-test: build fuzz
+test: build fuzz tsan
 	@ctest --preset dev -j $(JOBS)
+
+# The suites listed in tests/CMakeLists.txt (KORVO_SUITES_THREADS) under ThreadSanitizer: a data race fails them.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS) >build/tsan.log 2>&1 || { cat build/tsan.log; exit 1; }
+	@ctest --preset tsan -j $(JOBS) --output-on-failure >build/tsan-ctest.log 2>&1 || { cat build/tsan-ctest.log; exit 1; }
+	@tail -n 3 build/tsan-ctest.log | head -n 1 | sed 's/^/tsan: /'
 
 # A few seconds of each fuzz target, seeded from its corpus folder in fuzz/.
 fuzz: deps

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/AccesFichierBase.h"
 #include "bases/ExceptionsNetBase.h"
@@ -29,6 +31,23 @@ void TFichierNetBase::DefinirChemin(std::string_view chemin, bool prendreExtensi
   fs::path p{std::string(chemin)};
   if (prendreExtension && p.has_extension()) FExtension = p.extension().string();
   FChemin = p.replace_extension(FExtension).string();
+  // Another file: nothing is known of its content until it is read or written.
+  FInspection = std::exchange(FInspectionDemandee, false);
+  FPositionDommage = -1;
+  FTailleValide = FDebutCommandes = FFinCommandes = -1;
+  FTransactions = FFormatCourant = true;
+}
+
+void TFichierNetBase::NoterContenu(int64_t debutCommandes, int64_t finCommandes, bool transactions,
+                                   bool formatCourant) {
+  FDebutCommandes = debutCommandes;
+  FFinCommandes = finCommandes;
+  FTransactions = transactions;
+  FFormatCourant = formatCourant;
+}
+
+void TFichierNetBase::RefuserEnInspection() {
+  if (FInspection) LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_LectureInspection, {FChemin}));
 }
 
 bool TFichierNetBase::Existe() {
@@ -64,6 +83,8 @@ TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode) {
       TRef<IResultat> erreurs;
       std::vector<uint8_t> image = ConstruireImage(erreurs);
       FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.data(), image.size());
+      const auto taille = static_cast<int64_t>(image.size());
+      NoterContenu(taille, taille, true, true);
     }
     FTailleValide = -1;
     return nullptr;
@@ -80,8 +101,8 @@ TRef<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier mode) {
   if (ExaminerFichierBase(FChemin).Acces == TAccesFichierBase::Absent)
     return CreerErreur(Format(FichierNetBase_RS_FichierInexistant, {FChemin}));
   try {
+    // What is known of the content stays: a reopening for a retry appends where the last whole transaction ends.
     FFichier = TFichierReseau::Ouvrir(FChemin, mode);
-    FTailleValide = -1;
     return nullptr;
   } catch (const Exception& e) {
     TRef<IResultat> erreur = CreerErreur(Format(FichierNetBase_RS_OuvertureImpossible, {FChemin}));
@@ -126,28 +147,99 @@ void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>&
   FCommandesNonForcees = true;
   if (!FFichier)
     LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
-  std::vector<uint8_t> octets;
-  size_t nombre = 0;
+  RefuserEnInspection();
+  // The record's header first, then the sections, then its checksum (ScellerTransaction).
+  size_t taille = static_cast<size_t>(kTailleEnteteTransaction + kTailleFinTransaction);
   for (const TypeCommandeSerialisee& c : commandes)
-    if (c.Actions & ACS_EcritureDansFichier) {
-      octets.insert(octets.end(), c.Flux.begin(), c.Flux.end());
-      ++nombre;
-    }
-  if (octets.empty()) return;
-  // The tail that a crash left after the last whole command goes before anything is appended behind it.
-  if (FTailleValide >= 0 && FTailleValide < FFichier->Taille()) FFichier->Tronquer(FTailleValide);
-  FTailleValide = -1;
+    if (c.Actions & ACS_EcritureDansFichier) taille += c.Flux.size();
+  std::vector<uint8_t> enregistrement;
+  enregistrement.reserve(taille);
+  enregistrement.resize(static_cast<size_t>(kTailleEnteteTransaction));
+  for (const TypeCommandeSerialisee& c : commandes)
+    if (c.Actions & ACS_EcritureDansFichier) enregistrement.insert(enregistrement.end(), c.Flux.begin(), c.Flux.end());
+  if (enregistrement.size() == static_cast<size_t>(kTailleEnteteTransaction)) return;
   try {
-    // A transaction is replayed whole or not at all: the keyword of its first command goes in last, so that a
-    // crash inside the append leaves bytes that are no section, dropped whole on reading, never its first
-    // commands alone. A single command cut short is dropped anyway.
-    FFichier->Ajouter(octets.data(), octets.size(), nombre > 1 ? static_cast<size_t>(kTailleMotCleCommande) : 0);
+    if (!FFormatCourant) {
+      // A file of an older format (read only) takes no record: the base, its new commands applied, is written
+      // in full in the current format.
+      Ecrire();
+      FCommandesNonForcees = false;
+      return;
+    }
+    if (!FTransactions) ConvertirPourTransactions();
+    const int64_t position = FFinCommandes >= 0 ? FFinCommandes : FFichier->Taille();
+    ScellerTransaction(enregistrement, position);
+    try {
+      FFichier->Ajouter(enregistrement.data(), enregistrement.size(), position);
+    } catch (...) {
+      // The file was cut back there, or bytes may follow that the next append cuts away.
+      FTailleValide = position;
+      throw;
+    }
+    FFinCommandes = position + static_cast<int64_t>(enregistrement.size());
+    FTailleValide = -1;
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& e) {
     throw EExceptionEcritureFichier(ResultatDeLException(e));
   }
   FCommandesNonForcees = false;
+}
+
+void TFichierNetBase::ConvertirPourTransactions() {
+  std::vector<uint8_t> contenu = FFichier->LireTout();
+  const int64_t fin = FFinCommandes >= 0 ? std::min<int64_t>(FFinCommandes, static_cast<int64_t>(contenu.size()))
+                                         : static_cast<int64_t>(contenu.size());
+  const auto enteteFichier = static_cast<int64_t>(kTailleEnteteNetFichier);
+  const TypeEnteteNetFichier entete = contenu.size() >= kTailleEnteteNetFichier
+                                          ? TypeEnteteNetFichier::Decoder(contenu.data())
+                                          : TypeEnteteNetFichier{};
+  const auto enteteBase =
+      static_cast<int64_t>(TypeEnteteNetBase::TailleStockee(entete.VersionFichier, entete.SousVersionFichier));
+  if (FDebutCommandes < enteteFichier + enteteBase || FDebutCommandes > fin)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  // The headers of the current sub-version (the base header of sub-versions 0 and 1 is shorter), the same sections.
+  TypeEnteteNetFichier nouvelle = entete;
+  nouvelle.VersionFichier = 1;
+  nouvelle.SousVersionFichier = kSousVersionFichierCourante;
+  std::vector<uint8_t> converti;
+  converti.reserve(contenu.size() + kTailleEnteteNetBase +
+                   static_cast<size_t>(kTailleEnteteTransaction + kTailleFinTransaction));
+  const auto octetsEntete = nouvelle.Encoder();
+  converti.insert(converti.end(), octetsEntete.begin(), octetsEntete.end());
+  const auto octetsBase =
+      TypeEnteteNetBase::Decoder(contenu.data() + enteteFichier, static_cast<size_t>(enteteBase)).Encoder();
+  converti.insert(converti.end(), octetsBase.begin(), octetsBase.end());
+  converti.insert(converti.end(), contenu.begin() + enteteFichier + enteteBase, contenu.begin() + FDebutCommandes);
+  const auto debutCommandes = static_cast<int64_t>(converti.size());
+  if (fin > FDebutCommandes) {
+    std::vector<uint8_t> enregistrement = EncoderTransaction(debutCommandes, contenu.data() + FDebutCommandes,
+                                                             static_cast<size_t>(fin - FDebutCommandes));
+    converti.insert(converti.end(), enregistrement.begin(), enregistrement.end());
+  }
+  try {
+    FFichier->Remplacer(converti.data(), converti.size());
+  } catch (...) {
+    // A failure after the rename (the folder's flush) leaves the converted file in place.
+    if (FFichier->LireTout() == converti)
+      NoterContenu(debutCommandes, static_cast<int64_t>(converti.size()), true, true);
+    throw;
+  }
+  NoterContenu(debutCommandes, static_cast<int64_t>(converti.size()), true, true);
+  FTailleValide = -1;
+}
+
+void TFichierNetBase::SignalerFinIncomplete(int64_t position, int64_t taille) {
+  const std::string texte = Format(FichierNetBase_RS_CommandeIncompleteIgnoree,
+                                   {FChemin, std::to_string(taille - position), std::to_string(position)});
+  try {
+    if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
+      journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteWarning), texte, FChemin, 1);
+      return;
+    }
+  } catch (...) {
+  }
+  plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement, texte);
 }
 
 void TFichierNetBase::Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
@@ -164,6 +256,9 @@ void TFichierNetBase::LireOctets(const std::vector<uint8_t>& octets, std::vector
   if (!octets.empty()) std::copy(octets.begin(), octets.end(), flux.Memory());
   flux.SetPosition(0);
   LireFlux(flux, nomsLus, erreurs);
+  // Bytes that are not the open file's (a received stream, a converted image of an older file): an append to the
+  // file writes the base in full instead of a record behind content it does not know.
+  NoterContenu(-1, -1, false, false);
 }
 
 void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
@@ -179,6 +274,8 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
   if (courant) FBase->SetFormatterCourant(formateur.get());
   const TGardeSortie remise([this] { FBase->SetFormatterCourant(nullptr); });
   auto* net = dynamic_cast<TNetDatabaseFormatter*>(formateur.get());
+  FTailleValide = -1;
+  FPositionDommage = -1;
   try {
     formateur->LireEnteteFichier();
     while (formateur->DonneeSuivante()) {
@@ -189,6 +286,7 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
       if (TRef<IResultat> signalees = donnee ? donnee->ExtraireErreurs() : nullptr)
         AjouterErreurSous(erreurs, contexte, signalees.get());
     }
+    const int64_t debutCommandes = flux.GetPosition();
     bool premiere = true;
     while (!FSansCommandes && formateur->CommandeSuivante()) {
       if (premiere) {
@@ -202,12 +300,23 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
       if (TRef<IResultat> erreur = commande->GetDonnee()->AppliquerCommande(commande.get()))
         AjouterErreurSous(erreurs, Format(FichierNetBase_RS_ErreurLectureFichier, {FChemin}), erreur.get());
     }
-    if (net && !FSansCommandes && net->PositionFinIncomplete() >= 0) {
+    if (net && !FSansCommandes && net->PositionDommage() >= 0) {
+      // Something whole follows what cannot be read: never taken for a torn tail, never cut away.
+      TRef<IResultat> dommage = CreerErreur(
+          Format(NetDatabaseFormatter_RS_BaseEndommagee, {FChemin, std::to_string(net->PositionDommage())}));
+      if (!FInspection) throw EExceptionLectureStream(dommage);
+      FPositionDommage = net->PositionDommage();
+      dommage->AjouterResultat(CreerErreur(LireChaine(FichierNetBase_RS_LectureArreteeAuDommage)).get());
+      AjouterErreurSous(erreurs, contexte, dommage.get());
+    } else if (net && !FSansCommandes && net->PositionFinIncomplete() >= 0) {
       FTailleValide = net->PositionFinIncomplete();
-      plateforme::EcrireJournalSysteme(
-          plateforme::TNiveauJournalSysteme::Avertissement,
-          Format(FichierNetBase_RS_CommandeIncompleteIgnoree, {FChemin, flux.GetSize() - FTailleValide}));
+      SignalerFinIncomplete(FTailleValide, flux.GetSize());
     }
+    const bool formatCourant = classe == FBase->ListeFormatterClass().ClasseParDefaut();
+    if (net && !FSansCommandes)
+      NoterContenu(debutCommandes, net->FinCommandesValides(), net->AvecTransactions(), formatCourant);
+    else
+      NoterContenu(debutCommandes, flux.GetSize(), net && net->AvecTransactions(), formatCourant);
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (const EExceptionAbandonLecture& e) {
@@ -255,9 +364,21 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
 
 TRef<IResultat> TFichierNetBase::Ecrire() {
   AssurerOuverture(true);
+  RefuserEnInspection();
   TRef<IResultat> erreurs;
   std::vector<uint8_t> image = ConstruireImage(erreurs);
-  FFichier->Remplacer(image.data(), image.size());
+  const auto taille = static_cast<int64_t>(image.size());
+  try {
+    FFichier->Remplacer(image.data(), image.size());
+  } catch (...) {
+    // A failure after the rename (the folder's flush) leaves the new file in place, held by this object.
+    if (FFichier->LireTout() == image) {
+      NoterContenu(taille, taille, true, true);
+      FTailleValide = -1;
+    }
+    throw;
+  }
+  NoterContenu(taille, taille, true, true);
   FTailleValide = -1;
   FCommandesNonForcees = false;
   return erreurs;

@@ -33,7 +33,12 @@ KORVO_RS(FichierNetBase, AucuneClasseEcriture, "TNetFichier.Ecrire : Aucune clas
 KORVO_RS(FichierNetBase, ErreurEcritureDonnee, "%s : Erreur d'écriture");
 KORVO_RS(FichierNetBase, ErreurEcritureCommandes, "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
 KORVO_RS(FichierNetBase, CommandeIncompleteIgnoree,
-         "Base %s : %d octets après la dernière commande complète (commande interrompue) ignorés");
+         "Base %s : %s octets après la dernière transaction complète (ajout interrompu), à partir de l'octet %s, "
+         "ignorés");
+KORVO_RS(FichierNetBase, LectureInspection,
+         "Base %s ouverte en lecture seule pour inspection : elle ne peut pas être écrite");
+KORVO_RS(FichierNetBase, LectureArreteeAuDommage,
+         "Lecture arrêtée avant le dommage : seules les transactions qui le précèdent ont été rejouées");
 
 class IFichierNetBase : public virtual IInterface {
   KORVO_INTERFACE(IFichierNetBase, "{3C7E9A14-5D2B-4F86-A0E1-8B6C2D4F9E37}")
@@ -60,8 +65,9 @@ class IFichierNetBase : public virtual IInterface {
   // The number of registered blocks, hence of "DATA" sections a full write produces.
   virtual size_t NombreDonneesAEcrire() = 0;
   virtual bool GetCommandesNonForcees() = 0;
-  // Appends the commands whose actions hold ACS_EcritureDansFichier, durably; after a crash a reading finds all
-  // of them or none.
+  // Appends the commands whose actions hold ACS_EcritureDansFichier as one transaction record, with one flush;
+  // after a crash or a power loss a reading finds all of them or none. On failure nothing of them stays in the
+  // file, so that a retry never writes them twice.
   virtual void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) = 0;
   // Reads the whole base; raises (EExceptionLectureFichier, EExceptionFormatFichierInconnu, ...).
   virtual void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) = 0;
@@ -112,12 +118,27 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   // The whole base as the bytes of a file of the default writing format.
   std::vector<uint8_t> ConstruireImage(TRef<IResultat>& erreurs);
   const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
-  // The size of the file up to the end of its last whole command, when bytes follow it (-1 otherwise).
+  // The size of the file up to the end of its last whole transaction, when bytes may follow it: a torn tail found
+  // by the reading, or an append that failed (-1 otherwise). The next append writes there.
   int64_t TailleValide() const { return FTailleValide; }
   // Skip the "CMD" sections on the next reading (a conversion restarts the reading without them).
   void SetSansCommandes(bool sansCommandes) { FSansCommandes = sansCommandes; }
+  // The next reading is an inspection: damage stops it (the transactions before it are replayed, the damage is
+  // among the errors) instead of failing it, and the file can then be neither written nor appended to.
+  void DemanderInspection() { FInspectionDemandee = true; }
+  bool EnInspection() const { return FInspection; }
+  // Where the inspected file is damaged, -1 when it is not.
+  int64_t PositionDommage() const { return FPositionDommage; }
 
  private:
+  // After a reading or a full write: where the commands start and end, and how they are framed.
+  void NoterContenu(int64_t debutCommandes, int64_t finCommandes, bool transactions, bool formatCourant);
+  void RefuserEnInspection();
+  // A file of an older sub-version is rewritten once (a new file renamed over it) with its own commands framed in
+  // one transaction record, before its first transaction record is appended.
+  void ConvertirPourTransactions();
+  void SignalerFinIncomplete(int64_t position, int64_t taille);
+
   TNetBase* FBase;
   std::string FExtension;
   std::string FChemin;
@@ -125,8 +146,17 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   std::unique_ptr<TFichierReseau> FFichier;
   std::vector<uint8_t> FParametres;
   int64_t FTailleValide = -1;
+  // The file as last read or written: the end of its data sections and of its last whole transaction (-1 unknown),
+  // whether it frames its commands in transaction records, whether it is of the default writing format.
+  int64_t FDebutCommandes = -1;
+  int64_t FFinCommandes = -1;
+  bool FTransactions = true;
+  bool FFormatCourant = true;
   bool FCommandesNonForcees = false;
   bool FSansCommandes = false;
+  bool FInspectionDemandee = false;
+  bool FInspection = false;
+  int64_t FPositionDommage = -1;
 };
 
 // The path with the suffix before its extension (folder + name + suffix + extension); nothing for a blank suffix.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/AccesFichierBase.h"
 #include "bases/ExceptionsNetBase.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo {
 
@@ -39,14 +41,15 @@ int DrapeauxDuMode(TypeModeOuvertureFichier mode) {
 
 std::string TexteErrno(int code) { return std::strerror(code); }
 
+plateforme::ISystemeFichiers& Systeme() { return plateforme::SystemeFichiers(); }
+
+std::atomic<unsigned> gModeCreation{0600};
+
 // Writes everything or answers the errno of the failure.
 int EcrireTout(int fd, const uint8_t* octets, size_t taille, off_t position) {
   while (taille > 0) {
-    ssize_t n = pwrite(fd, octets, taille, position);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
+    ssize_t n = Systeme().Ecrire(fd, octets, taille, position);
+    if (n < 0) return errno;
     if (n == 0) return EIO;
     octets += n;
     taille -= static_cast<size_t>(n);
@@ -55,13 +58,9 @@ int EcrireTout(int fd, const uint8_t* octets, size_t taille, off_t position) {
   return 0;
 }
 
-void ForcerDossier(const std::string& chemin) {
-  std::string dossier = std::filesystem::path(chemin).parent_path().string();
-  if (dossier.empty()) dossier = ".";
-  int fd = open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+// 0 or the errno of the failed flush.
+int ForcerDossier(const std::string& chemin) {
+  return Systeme().ForcerDossier(plateforme::DossierDe(chemin)) == 0 ? 0 : errno;
 }
 
 // Locks the descriptor without waiting; then checks that the path still names the locked file (a writer may
@@ -80,7 +79,8 @@ int Verrouiller(int fd, int verrou, const std::string& chemin) {
 
 int OuvrirVerrouille(const std::string& chemin, TypeModeOuvertureFichier mode, int drapeauxEnPlus, int& erreur) {
   for (int essai = 0; essai < 8; ++essai) {
-    int fd = open(chemin.c_str(), DrapeauxDuMode(mode) | O_CLOEXEC | drapeauxEnPlus, 0644);
+    int fd = Systeme().Ouvrir(chemin, DrapeauxDuMode(mode) | O_CLOEXEC | drapeauxEnPlus,
+                              static_cast<mode_t>(ModeCreationFichiersBase()));
     if (fd < 0) {
       erreur = errno;
       return -1;
@@ -148,7 +148,14 @@ std::vector<std::string> SupprimerTemporairesAbandonnes(const std::string& chemi
   return supprimes;
 }
 
-int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou) {
+unsigned ModeCreationFichiersBase() { return gModeCreation.load(std::memory_order_relaxed); }
+
+void DefinirModeCreationFichiersBase(unsigned mode) {
+  gModeCreation.store((mode & 0660) | 0600, std::memory_order_relaxed);
+}
+
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou,
+                         int* erreurDossier) {
   const std::string temporaire = CheminTemporaire(chemin);
   auto echec = [&](const TChaineRessource& message, int code, int fd) -> int {
     if (fd >= 0) close(fd);
@@ -157,16 +164,40 @@ int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_
     if (&message == &FichierReseau_RS_ForcageImpossible) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
     LeverErreurNet<EExceptionEcritureFichier>(texte);
   };
-  int fd = open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  // The file replaced gives its mode, owner and group to its successor; a new file gets the creation mode.
+  struct stat ancien {};
+  const bool remplace = stat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+  int fd = Systeme().Ouvrir(temporaire, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) echec(FichierReseau_RS_EcritureImpossible, errno, -1);
   // Held while written, so that an exclusive opener of the base does not take it for an abandoned one.
   flock(fd, LOCK_EX | LOCK_NB);
+  if (remplace) {
+    // Another owner is kept only with the right to (root), the group when the process belongs to it; the mode in
+    // every case, set last because a change of owner clears its set-id bits.
+    if (ancien.st_uid != geteuid() || ancien.st_gid != getegid()) {
+      if (fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+        const int groupeSeul = fchown(fd, static_cast<uid_t>(-1), ancien.st_gid);
+        (void)groupeSeul;
+      }
+    }
+    fchmod(fd, ancien.st_mode & 07777);
+  } else {
+    fchmod(fd, static_cast<mode_t>(ModeCreationFichiersBase()));
+  }
   if (int code = EcrireTout(fd, octets, taille, 0)) echec(FichierReseau_RS_EcritureImpossible, code, fd);
-  if (fsync(fd) != 0) echec(FichierReseau_RS_ForcageImpossible, errno, fd);
+  if (Systeme().Forcer(fd, true) != 0) echec(FichierReseau_RS_ForcageImpossible, errno, fd);
   if (verrou == 0) flock(fd, LOCK_UN);
   if (verrou != 0 && flock(fd, verrou | LOCK_NB) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
-  if (rename(temporaire.c_str(), chemin.c_str()) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
-  ForcerDossier(chemin);
+  if (Systeme().Renommer(temporaire, chemin) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
+  if (const int code = ForcerDossier(chemin)) {
+    if (erreurDossier) {
+      *erreurDossier = code;
+    } else {
+      close(fd);
+      LeverErreurNet<EExceptionEcritureFichierPhysique>(
+          Format(FichierReseau_RS_ForcageImpossible, {chemin, TexteErrno(code)}));
+    }
+  }
   if (verrou != 0) return fd;
   close(fd);
   return -1;
@@ -207,7 +238,10 @@ std::unique_ptr<TFichierReseau> TFichierReseau::Creer(const std::string& chemin,
     if (erreur == EWOULDBLOCK || erreur == ESTALE) LeverVerrouillage(chemin);
     LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_CreationImpossible, {chemin}));
   }
-  ForcerDossier(chemin);
+  if (ForcerDossier(chemin) != 0) {
+    close(fd);
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierReseau_RS_CreationImpossible, {chemin}));
+  }
   NettoyerTemporaires(chemin, mode);
   return std::unique_ptr<TFichierReseau>(new TFichierReseau(chemin, mode, fd));
 }
@@ -261,9 +295,10 @@ void TFichierReseau::LireDans(TMemoryStream& flux) const {
 
 void TFichierReseau::Remplacer(const uint8_t* octets, size_t taille) {
   int verrou = VerrouDuMode(FMode);
-  int fd = EcrireFichierDurable(FChemin, octets, taille, verrou == 0 ? LOCK_SH : verrou);
+  int erreurDossier = 0;
+  int fd = EcrireFichierDurable(FChemin, octets, taille, verrou == 0 ? LOCK_SH : verrou, &erreurDossier);
   close(FDescripteur);
-  int nouveau = open(FChemin.c_str(), DrapeauxDuMode(FMode) | O_CLOEXEC);
+  int nouveau = Systeme().Ouvrir(FChemin, DrapeauxDuMode(FMode) | O_CLOEXEC, 0);
   if (nouveau >= 0 && verrou != 0 && flock(nouveau, verrou | LOCK_NB) != 0) {
     close(nouveau);
     nouveau = -1;
@@ -271,65 +306,49 @@ void TFichierReseau::Remplacer(const uint8_t* octets, size_t taille) {
   if (nouveau < 0) {
     // The temporary descriptor already names the new file: keep it (its access mode is read-write).
     FDescripteur = fd;
-    return;
+  } else {
+    close(fd);
+    FDescripteur = nouveau;
   }
-  close(fd);
-  FDescripteur = nouveau;
-}
-
-namespace {
-TFichierReseau::TInjecteurPanneAjout& InjecteurPanneAjout() {
-  static TFichierReseau::TInjecteurPanneAjout injecteur;
-  return injecteur;
-}
-}  // namespace
-
-void TFichierReseau::DefinirInjecteurPanneAjout(TInjecteurPanneAjout injecteur) {
-  InjecteurPanneAjout() = std::move(injecteur);
-}
-
-void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille, size_t retenus) {
-  const int64_t avant = Taille();
-  retenus = std::min(retenus, taille);
-  const uint8_t* suite = octets + retenus;
-  const size_t tailleSuite = taille - retenus;
-  const off_t positionSuite = static_cast<off_t>(avant) + static_cast<off_t>(retenus);
-  int code = 0;
-  if (const TInjecteurPanneAjout& injecteur = InjecteurPanneAjout(); injecteur && (code = injecteur(FChemin)) != 0)
-    EcrireTout(FDescripteur, suite, tailleSuite / 2, positionSuite);
-  else
-    code = EcrireTout(FDescripteur, suite, tailleSuite, positionSuite);
-  bool forcage = false;
-  if (!code && retenus > 0) {
-    // The held-back head goes in only once the rest is on the disk.
-    if (fdatasync(FDescripteur) != 0) {
-      code = errno;
-      forcage = true;
-    } else {
-      code = EcrireTout(FDescripteur, octets, retenus, static_cast<off_t>(avant));
-    }
-  }
-  if (code) {
-    if (ftruncate(FDescripteur, avant) == 0) fdatasync(FDescripteur);
-    const std::string texte = Format(forcage ? FichierReseau_RS_ForcageImpossible : FichierReseau_RS_EcritureImpossible,
-                                     {FChemin, TexteErrno(code)});
-    if (forcage) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
-    LeverErreurNet<EExceptionEcritureFichier>(texte);
-  }
-  if (fdatasync(FDescripteur) != 0)
+  // The new file is in place, held by this object: a failed flush of its folder is still a failed write.
+  if (erreurDossier)
     LeverErreurNet<EExceptionEcritureFichierPhysique>(
-        Format(FichierReseau_RS_ForcageImpossible, {FChemin, TexteErrno(errno)}));
+        Format(FichierReseau_RS_ForcageImpossible, {FChemin, TexteErrno(erreurDossier)}));
+}
+
+void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille, int64_t position) {
+  const int64_t avant = Taille();
+  if (position < 0) position = avant;
+  if (avant < position)
+    LeverErreurNet<EExceptionEcritureFichier>(
+        Format(FichierReseau_RS_FichierRaccourci, {FChemin, std::to_string(avant), std::to_string(position)}));
+  int code = 0;
+  bool forcage = false;
+  // A tail after the valid content (bytes of an append cut short) goes first; the flush below covers both.
+  if (avant > position && Systeme().Tronquer(FDescripteur, static_cast<off_t>(position)) != 0) code = errno;
+  if (!code) code = EcrireTout(FDescripteur, octets, taille, static_cast<off_t>(position));
+  if (!code && Systeme().Forcer(FDescripteur, false) != 0) {
+    code = errno;
+    forcage = true;
+  }
+  if (!code) return;
+  // Nothing of a failed append may be read back, nor written twice by a retry: back to the valid content.
+  if (Systeme().Tronquer(FDescripteur, static_cast<off_t>(position)) == 0) Systeme().Forcer(FDescripteur, false);
+  const std::string texte = Format(forcage ? FichierReseau_RS_ForcageImpossible : FichierReseau_RS_EcritureImpossible,
+                                   {FChemin, TexteErrno(code)});
+  if (forcage) LeverErreurNet<EExceptionEcritureFichierPhysique>(texte);
+  LeverErreurNet<EExceptionEcritureFichier>(texte);
 }
 
 void TFichierReseau::Tronquer(int64_t taille) {
-  if (ftruncate(FDescripteur, taille) != 0)
+  if (Systeme().Tronquer(FDescripteur, static_cast<off_t>(taille)) != 0)
     LeverErreurNet<EExceptionEcritureFichier>(
         Format(FichierReseau_RS_EcritureImpossible, {FChemin, TexteErrno(errno)}));
   ForcerEcriture();
 }
 
 void TFichierReseau::ForcerEcriture() {
-  if (fsync(FDescripteur) != 0)
+  if (Systeme().Forcer(FDescripteur, true) != 0)
     LeverErreurNet<EExceptionEcritureFichierPhysique>(
         Format(FichierReseau_RS_ForcageImpossible, {FChemin, TexteErrno(errno)}));
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@ KORVO_RS(FichierReseau, FichierUtilise, "Le fichier est utilisé par un autre pr
 KORVO_RS(FichierReseau, EcritureImpossible, "Erreur d'écriture dans le fichier %s : %s");
 KORVO_RS(FichierReseau, ForcageImpossible, "Le système a refusé d'écrire le fichier %s sur le disque : %s");
 KORVO_RS(FichierReseau, TemporaireSupprime, "Fichier temporaire d'une écriture interrompue supprimé : %s");
+KORVO_RS(FichierReseau, FichierRaccourci, "Le fichier %s ne fait que %s octets, ses données valides en font %s");
 
 // Opening modes. The locks stand in for the sharing modes: read-only takes none; read-only exclusive a shared
 // lock (no writer); the read-write modes an exclusive one.
@@ -59,26 +59,22 @@ class TFichierReseau {
   // The same into a memory stream (its size is the bytes read), positioned at 0.
   void LireDans(TMemoryStream& flux) const;
   // Writes the bytes to a temporary file of the same folder, flushes it, locks it like this one, renames it
-  // over the path and flushes the folder; this object then holds the new file. The old content stays whole
-  // until the rename. Raises EExceptionEcritureFichier (EExceptionEcritureFichierPhysique when a flush fails).
+  // over the path and flushes the folder; this object then holds the new file, which keeps the mode, owner and
+  // group of the old one. The old content stays whole until the rename. Raises EExceptionEcritureFichier
+  // (EExceptionEcritureFichierPhysique when a flush fails; after the rename this object holds the new file all
+  // the same).
   void Remplacer(const uint8_t* octets, size_t taille);
-  // Appends the bytes at the end and flushes them (fdatasync) before answering. On a failed write the file
-  // is cut back to its former size. Raises as Remplacer.
-  // With `retenus` > 0 the first `retenus` bytes are written last, once the others are flushed: until then the
-  // appended bytes start with zeros, so that a crash never leaves a readable prefix of them behind.
-  void Ajouter(const uint8_t* octets, size_t taille, size_t retenus = 0);
+  // Writes the bytes at `position` (the end of the valid content: whatever follows it, a torn tail, is cut away
+  // first) and flushes once (fdatasync) before answering. On any failure, the final flush included, the file is
+  // cut back to `position`, so that nothing of a failed append is ever read back. Raises as Remplacer, and
+  // EExceptionEcritureFichier when the file is shorter than `position`.
+  void Ajouter(const uint8_t* octets, size_t taille, int64_t position);
   // Cuts the file to the size and flushes it.
   void Tronquer(int64_t taille);
   // fsync; a refusal raises EExceptionEcritureFichierPhysique.
   void ForcerEcriture();
   // Writes a copy of the content to a new file (same durability as Remplacer); false on failure.
   bool CopierVers(const std::string& cible) const;
-
-  // Fault injection for tests: consulted by every append with the file's path; an answer other than 0 makes
-  // the append write only the first half of its bytes, then fail with that errno, as a full disk would. Nil
-  // removes it. Main thread only.
-  using TInjecteurPanneAjout = std::function<int(const std::string& chemin)>;
-  static void DefinirInjecteurPanneAjout(TInjecteurPanneAjout injecteur);
 
  private:
   TFichierReseau(std::string chemin, TypeModeOuvertureFichier mode, int descripteur)
@@ -97,8 +93,16 @@ std::string CheminTemporaire(const std::string& chemin);
 std::vector<std::string> SupprimerTemporairesAbandonnes(const std::string& chemin);
 
 // Writes the bytes to `chemin` through a temporary file of its folder, flushed, renamed over it, folder flushed.
-// When `verrou` is not 0 the new file is locked (flock) before the rename and its descriptor answered, else
-// closed and -1 answered. Raises EExceptionEcritureFichier.
-int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou);
+// The new file keeps the mode, owner and group of the file it replaces; a new file gets the creation mode
+// (ModeCreationFichiersBase). When `verrou` is not 0 the new file is locked (flock) before the rename and its
+// descriptor answered, else closed and -1 answered. Raises EExceptionEcritureFichier (the Physique kind when a
+// flush fails). With `erreurDossier`, a failed flush of the folder (after the rename) is answered there instead.
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou,
+                         int* erreurDossier = nullptr);
+
+// The mode of the base files and companions this process creates: 0600 unless a setting widens it to the group
+// (only the owner's and group's read and write bits are taken). A file that is replaced keeps its own mode.
+unsigned ModeCreationFichiersBase();
+void DefinirModeCreationFichiersBase(unsigned mode);
 
 }  // namespace korvo

@@ -71,9 +71,9 @@ TInventaireFichierBase InventorierFichierBase(const uint8_t* octets, size_t tail
     net->CompterDonneeLue();
   }
   while (true) {
-    const int64_t position = flux.GetPosition();
     if (!formateur->CommandeSuivante()) break;
-    TInventaireSection section{"CMD", {}, {}, position, 0, -1};
+    // Past the keyword (and, for the first command of a transaction, past its record's header).
+    TInventaireSection section{"CMD", {}, {}, flux.GetPosition() - kTailleMotCleCommande, 0, -1};
     formateur->LireLongInt(section.Taille);
     // The command's class name comes first in its body.
     const int64_t corps = flux.GetPosition();
@@ -85,6 +85,7 @@ TInventaireFichierBase InventorierFichierBase(const uint8_t* octets, size_t tail
     inventaire.Sections.push_back(section);
   }
   inventaire.PositionFinIncomplete = net->PositionFinIncomplete();
+  inventaire.PositionDommage = net->PositionDommage();
   return inventaire;
 }
 
@@ -105,6 +106,9 @@ std::string DecrireInventaire(const TInventaireFichierBase& inv) {
     if (sec.NombreArticles >= 0) s << ", " << sec.NombreArticles << " articles";
     s << "\n";
   }
+  if (inv.PositionDommage >= 0)
+    s << "Dommage : transaction ou commande illisible à l'octet " << inv.PositionDommage
+      << ", suivie de transactions entières\n";
   if (inv.PositionFinIncomplete >= 0)
     s << "Fin incomplète ignorée : " << (inv.Taille - inv.PositionFinIncomplete) << " octets à partir de "
       << inv.PositionFinIncomplete << "\n";

@@ -1,5 +1,5 @@
 // The inventory of a base file read without its schema: headers, the sections with their sizes, the article
-// count of each stored table, the commands and any incomplete tail. Used by the dump tool and the fuzz target.
+// count of each stored table, the commands, any torn tail and any damage. Used by the dump tool and the fuzz target.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ struct TInventaireFichierBase {
   TypeEnteteNetBase EnteteBase;
   std::vector<TInventaireSection> Sections;
   int64_t Taille = 0;
-  int64_t PositionFinIncomplete = -1;  // bytes after the last whole command, -1 when none
+  int64_t PositionFinIncomplete = -1;  // a torn tail after the last whole command, -1 when none
+  int64_t PositionDommage = -1;        // an unreadable command or transaction that whole ones follow, -1 when none
 };
 
 // Raises EExceptionFormatFichierInconnu or EExceptionLectureStream (the read errors of a base) on a bad file.

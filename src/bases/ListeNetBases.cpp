@@ -97,7 +97,7 @@ int32_t TListeNetBases::PremierRangLibre() {
 }
 
 TNetBase* TListeNetBases::CreerNetBaseAuRang(int32_t rang, IInstanciateurBase* instanciateur) {
-  plateforme::VerifierThreadPrincipal(__func__);
+  plateforme::VerifierThreadPrincipal();
   TRangListe* r = Rang(rang);
   if (!r) throw Exception(Format(ListeNetBases_RS_RangInvalide, {rang}));
   if (r->NetBase) throw Exception(Format(ListeNetBases_RS_RangOccupe, {rang}));
@@ -114,7 +114,7 @@ TNetBase* TListeNetBases::CreerNetBaseAuRang(int32_t rang, IInstanciateurBase* i
 }
 
 void TListeNetBases::AjouterNetBaseAuRang(int32_t rang, TProprio<TNetBase> netBase, std::unique_ptr<TBaseXi> baseXi) {
-  plateforme::VerifierThreadPrincipal(__func__);
+  plateforme::VerifierThreadPrincipal();
   TRangListe* r = Rang(rang);
   if (!r) throw Exception(Format(ListeNetBases_RS_RangInvalide, {rang}));
   if (r->NetBase) throw Exception(Format(ListeNetBases_RS_RangOccupe, {rang}));
@@ -169,7 +169,7 @@ std::string TListeNetBases::RepertoireBaseDuRang(int32_t rang) {
 }
 
 void TListeNetBases::LibererNetBaseDuRang(int32_t rang) {
-  plateforme::VerifierThreadPrincipal(__func__);
+  plateforme::VerifierThreadPrincipal();
   TRangListe* r = Rang(rang);
   if (!r || !r->NetBase) return;
   Publier(ELB_Suppression, {rang, r->NetBase.get(), r->BaseXi.get()});

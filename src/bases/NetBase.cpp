@@ -111,7 +111,7 @@ int32_t TNetBase::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>
 }
 
 TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode) {
-  plateforme::VerifierThreadPrincipal("TNetBase.LireFichier");
+  plateforme::VerifierThreadPrincipal();
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
@@ -161,6 +161,11 @@ TRef<IResultat> TNetBase::LireFichier(const std::string& chemin, TypeModeOuvertu
   return lecture;
 }
 
+TRef<IResultat> TNetBase::LireFichierPourInspection(const std::string& chemin) {
+  FFichier->DemanderInspection();
+  return LireFichier(chemin, GOF_LectureSeule);
+}
+
 TRef<IResultat> TNetBase::LireFichierOuvert(const std::vector<uint8_t>* image) {
   TRef<IResultat> erreurs = Lire(image);
   EntrerEtat(ENB_Chargee);
@@ -168,7 +173,7 @@ TRef<IResultat> TNetBase::LireFichierOuvert(const std::vector<uint8_t>* image) {
 }
 
 TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octets) {
-  plateforme::VerifierThreadPrincipal("TNetBase.LireBaseDepuisOctets");
+  plateforme::VerifierThreadPrincipal();
   EntrerEtat(ENB_LectureDepuisFlux);
   const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   TRef<IResultat> erreurs = Lire(&octets);
@@ -242,7 +247,7 @@ void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
 }
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
-  plateforme::VerifierThreadPrincipal("TNetBase.Creer");
+  plateforme::VerifierThreadPrincipal();
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
@@ -256,7 +261,7 @@ TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFich
 }
 
 TRef<IResultat> TNetBase::Ecrire() {
-  plateforme::VerifierThreadPrincipal("TNetBase.Ecrire");
+  plateforme::VerifierThreadPrincipal();
   Signaler(evt_AvantEcritureBase);
   try {
     TRef<IResultat> erreurs = FFichier->Ecrire();
@@ -286,12 +291,12 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
 }
 
 void TNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
-  plateforme::VerifierThreadPrincipal("TNetBase.EcrireCommandes");
+  plateforme::VerifierThreadPrincipal();
   FFichier->EcrireCommandes(commandes);
 }
 
 void TNetBase::EnregistrerCommande(TCommandeModification* commande, bool) {
-  plateforme::VerifierThreadPrincipal("TNetBase.EnregistrerCommande");
+  plateforme::VerifierThreadPrincipal();
   TypeCommandeSerialisee serialisee = FCommandes.SerialiserCommande(commande);
   if (serialisee.Actions & ACS_EcritureDansFichier) FFichier->EcrireCommandes({serialisee});
 }

@@ -242,6 +242,10 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // the reading and answers the errors of the blocks otherwise. A base whose file carries commands of an older
   // program is read again without them.
   [[nodiscard]] TRef<IResultat> LireFichier(const std::string& chemin, TypeModeOuvertureFichier mode);
+  // Reads the file read-only for inspection: damage stops the reading instead of failing it (the transactions
+  // before it are replayed, the damage and its place are among the errors answered); the file can then be neither
+  // written nor appended to, but the base can be copied (EcrireCopie) or exported.
+  [[nodiscard]] TRef<IResultat> LireFichierPourInspection(const std::string& chemin);
   // Reads a base from bytes (a received stream) in the stream-reading state.
   [[nodiscard]] TRef<IResultat> LireBaseDepuisOctets(const std::vector<uint8_t>& octets);
   // kLectureAcceptee, kLectureRefusee (the errors tell why) or kLectureSansAvis. `classeTrouvee` is the outcome of

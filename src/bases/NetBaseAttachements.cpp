@@ -95,7 +95,7 @@ void TNetBase::ApresLectureAttachements(TRef<IResultat>& erreurs) {
 // ---- Readings ----
 
 bool TNetBase::LireParametresSeuls(const std::string& chemin) {
-  plateforme::VerifierThreadPrincipal("TNetBase.LireParametresSeuls");
+  plateforme::VerifierThreadPrincipal();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin, ec)) return false;
   try {
@@ -122,7 +122,7 @@ bool TNetBase::LireParametresSeuls(const std::string& chemin) {
 }
 
 TRef<IResultat> TNetBase::RelireDepuisSesFichiers() {
-  plateforme::VerifierThreadPrincipal("TNetBase.RelireDepuisSesFichiers");
+  plateforme::VerifierThreadPrincipal();
   EntrerEtat(ENB_LectureDepuisFlux);
   const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   Reinitialiser();

@@ -1,6 +1,10 @@
 #include "bases/NetDatabaseFormatter.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/CommandeModification.h"
@@ -35,7 +39,80 @@ std::string LireChaineFixe(const uint8_t* p, size_t capacite) {
 
 std::string Chemin(IFichierNetBase* fichier) { return fichier ? fichier->GetChemin() : std::string(); }
 
+void EcrireU64(uint8_t* p, uint64_t v) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint64_t LireU64(const uint8_t* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+constexpr uint8_t kMotCleTransaction[] = {3, 0, 0, 0, 'T', 'R', 'S'};
+constexpr uint8_t kMotCleCommande[] = {3, 0, 0, 0, 'C', 'M', 'D'};
+
+uint32_t SommeControle(const uint8_t* octets, size_t taille) {
+  return static_cast<uint32_t>(crc32_z(0, octets, taille));
+}
+
+// Each place after `position` where the keyword starts, until `trouve` answers true.
+template <size_t N>
+bool ChercherApres(const uint8_t* octets, int64_t taille, int64_t position, const uint8_t (&motCle)[N],
+                   const std::function<bool(int64_t)>& trouve) {
+  const uint8_t* fin = octets + taille;
+  const std::boyer_moore_horspool_searcher chercheur(std::begin(motCle), std::end(motCle));
+  for (const uint8_t* p = octets + position + 1; p < fin;) {
+    p = std::search(p, fin, chercheur);
+    if (p == fin) return false;
+    if (trouve(p - octets)) return true;
+    ++p;
+  }
+  return false;
+}
+
 }  // namespace
+
+void ScellerTransaction(std::vector<uint8_t>& o, int64_t position) {
+  const size_t taille = o.size() - static_cast<size_t>(kTailleEnteteTransaction);
+  if (taille > static_cast<size_t>(INT32_MAX - kTailleEnteteTransaction - kTailleFinTransaction))
+    LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux));
+  std::memcpy(o.data(), kMotCleTransaction, sizeof kMotCleTransaction);
+  EcrireU32(o.data() + 7, static_cast<uint32_t>(taille));
+  EcrireU64(o.data() + 11, static_cast<uint64_t>(position));
+  const uint32_t somme = SommeControle(o.data(), o.size());
+  o.resize(o.size() + static_cast<size_t>(kTailleFinTransaction));
+  EcrireU32(o.data() + o.size() - kTailleFinTransaction, somme);
+}
+
+std::vector<uint8_t> EncoderTransaction(int64_t position, const uint8_t* sections, size_t taille) {
+  std::vector<uint8_t> o(static_cast<size_t>(kTailleEnteteTransaction));
+  o.insert(o.end(), sections, sections + taille);
+  ScellerTransaction(o, position);
+  return o;
+}
+
+bool TransactionEntiere(const uint8_t* octets, int64_t disponibles, int64_t position, int64_t& tailleSections) {
+  if (disponibles < kTailleEnteteTransaction + kTailleFinTransaction) return false;
+  if (std::memcmp(octets, kMotCleTransaction, sizeof kMotCleTransaction) != 0) return false;
+  const auto taille = static_cast<int32_t>(LireU32(octets + 7));
+  if (taille < 0 || taille > disponibles - kTailleEnteteTransaction - kTailleFinTransaction) return false;
+  if (LireU64(octets + 11) != static_cast<uint64_t>(position)) return false;
+  const size_t couvert = static_cast<size_t>(kTailleEnteteTransaction + taille);
+  if (LireU32(octets + couvert) != SommeControle(octets, couvert)) return false;
+  tailleSections = taille;
+  return true;
+}
+
+int64_t TransactionEntiereApres(const uint8_t* octets, int64_t disponibles, int64_t position) {
+  int64_t trouvee = -1;
+  ChercherApres(octets, disponibles, 0, kMotCleTransaction, [&](int64_t q) {
+    int64_t taille;
+    if (!TransactionEntiere(octets + q, disponibles - q, position + q, taille)) return false;
+    trouvee = q;
+    return true;
+  });
+  return trouvee;
+}
 
 // ---- Headers ----
 
@@ -105,6 +182,8 @@ void TNetDatabaseFormatter::LireEnteteFichier() {
   uint8_t octets[kTailleEnteteNetFichier];
   if (flux->Read(octets, kTailleEnteteNetFichier) != static_cast<int64_t>(kTailleEnteteNetFichier)) ErreurEntete();
   FEnteteFichier = TypeEnteteNetFichier::Decoder(octets);
+  FAvecTransactions =
+      FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier >= kPremiereSousVersionTransactions;
   TNetBase* base = GetFichier() ? GetFichier()->GetNetBase() : nullptr;
   if (GetClasseNet()->AvecEnteteBase()) {
     size_t taille = TypeEnteteNetBase::TailleStockee(FEnteteFichier.VersionFichier, FEnteteFichier.SousVersionFichier);
@@ -192,21 +271,100 @@ TCustomNetDonnee* TNetDatabaseFormatter::LireDonnee(TRef<IResultat>& erreur) {
   return donnee;
 }
 
-bool TNetDatabaseFormatter::CommandeSuivante() {
+const uint8_t* TNetDatabaseFormatter::Octets(int64_t position, int64_t taille, std::vector<uint8_t>& tampon) {
+  TStream* flux = GetFlux();
+  if (auto* memoire = dynamic_cast<TMemoryStream*>(flux)) return memoire->Memory() + position;
+  const int64_t courante = flux->GetPosition();
+  tampon.resize(static_cast<size_t>(taille));
+  flux->SetPosition(position);
+  const int64_t lus = taille > 0 ? flux->Read(tampon.data(), taille) : 0;
+  flux->SetPosition(courante);
+  if (lus != taille) tampon.assign(static_cast<size_t>(taille), 0);
+  return tampon.data();
+}
+
+bool TNetDatabaseFormatter::SectionCommandeEntiere() {
   TStream* flux = GetFlux();
   const int64_t position = flux->GetPosition();
-  if (flux->Restant() <= 0) return false;
-  if (SectionSuivante("CMD")) {
+  const int64_t limite = FDebutTransaction >= 0 ? FFinSectionsTransaction : flux->GetSize();
+  if (limite - position >= kTailleMotCleCommande + 4 && SectionSuivante("CMD")) {
     int32_t taille = -1;
-    if (flux->Restant() >= 4) flux->Read(&taille, 4);
-    if (taille >= 0 && taille <= flux->Restant()) {
+    flux->Read(&taille, 4);
+    if (taille >= 0 && taille <= limite - position - kTailleMotCleCommande - 4) {
       flux->SetPosition(position + kTailleMotCleCommande);
       return true;
     }
-    flux->SetPosition(position);
   }
-  FPositionFinIncomplete = position;
+  flux->SetPosition(position);
   return false;
+}
+
+void TNetDatabaseFormatter::ClasserFin(int64_t position) {
+  TStream* flux = GetFlux();
+  const int64_t taille = flux->GetSize();
+  std::vector<uint8_t> tampon;
+  // The bytes from the anomaly to the end, indexed from `position`.
+  const uint8_t* reste = Octets(position, taille - position, tampon);
+  bool dommage;
+  if (FAvecTransactions) {
+    // A torn append is the last thing in the file: a whole transaction further on means damage.
+    dommage = TransactionEntiereApres(reste, taille - position, position) >= 0;
+  } else {
+    // Older files: an append of several commands held its first keyword back as zeros until the rest was on the
+    // disk, and a single command cut short holds no keyword after its own; either is a tail a crash left. A
+    // whole section further on means damage.
+    const bool motCleRetenu = taille - position >= kTailleMotCleCommande &&
+                              std::all_of(reste, reste + kTailleMotCleCommande, [](uint8_t o) { return o == 0; });
+    dommage = !motCleRetenu && ChercherApres(reste, taille - position, 0, kMotCleCommande, [&](int64_t q) {
+      if (taille - position - q < kTailleMotCleCommande + 4) return false;
+      const auto tailleSection = static_cast<int32_t>(LireU32(reste + q + kTailleMotCleCommande));
+      return tailleSection >= 0 && tailleSection <= taille - position - q - kTailleMotCleCommande - 4;
+    });
+  }
+  (dommage ? FPositionDommage : FPositionFinIncomplete) = position;
+  flux->SetPosition(position);
+}
+
+bool TNetDatabaseFormatter::CommandeSuivante() {
+  TStream* flux = GetFlux();
+  if (!FAvecTransactions) {
+    const int64_t position = flux->GetPosition();
+    FFinCommandesValides = position;
+    if (flux->Restant() <= 0) return false;
+    if (SectionCommandeEntiere()) return true;
+    ClasserFin(position);
+    return false;
+  }
+  for (;;) {
+    const int64_t position = flux->GetPosition();
+    if (FDebutTransaction >= 0) {
+      if (position != FFinSectionsTransaction) {
+        if (SectionCommandeEntiere()) return true;
+        // A whole record whose content is not a sequence of whole sections.
+        FPositionDommage = FDebutTransaction;
+        flux->SetPosition(FDebutTransaction);
+        FDebutTransaction = -1;
+        return false;
+      }
+      // The transaction's commands are read: past its checksum.
+      FFinCommandesValides = position + kTailleFinTransaction;
+      flux->SetPosition(FFinCommandesValides);
+      FDebutTransaction = -1;
+      continue;
+    }
+    FFinCommandesValides = position;
+    const int64_t taille = flux->GetSize();
+    if (position >= taille) return false;
+    std::vector<uint8_t> tampon;
+    int64_t tailleSections = 0;
+    if (!TransactionEntiere(Octets(position, taille - position, tampon), taille - position, position, tailleSections)) {
+      ClasserFin(position);
+      return false;
+    }
+    FDebutTransaction = position;
+    FFinSectionsTransaction = position + kTailleEnteteTransaction + tailleSections;
+    flux->SetPosition(position + kTailleEnteteTransaction);
+  }
 }
 
 std::unique_ptr<TCommandeModification> TNetDatabaseFormatter::LireCommande() {
@@ -266,7 +424,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier() {
   FEnteteFichier = {};
   FEnteteFichier.Signature = GetClasseNet()->SignatureFormat();
   FEnteteFichier.VersionFichier = 1;
-  FEnteteFichier.SousVersionFichier = 2;
+  FEnteteFichier.SousVersionFichier = kSousVersionFichierCourante;
   FEnteteFichier.VersionBase = TypeNetVersion(base->GetVersionProgramme());
   try {
     auto octets = FEnteteFichier.Encoder();

@@ -104,7 +104,7 @@ void TBoucleEvenements::DemanderTerminaison() {
 
 TBoucleEvenements::TIdMinuterie TBoucleEvenements::ProgrammerMinuterie(std::chrono::milliseconds intervalle,
                                                                        TTache tache, bool repeter) {
-  VerifierThreadPrincipal("TBoucleEvenements::ProgrammerMinuterie");
+  VerifierThreadPrincipal();
   auto minuterie = std::make_shared<TMinuterie>(FImpl->Contexte);
   minuterie->Intervalle = intervalle < std::chrono::milliseconds(0) ? std::chrono::milliseconds(0) : intervalle;
   minuterie->Tache = std::move(tache);
@@ -116,7 +116,7 @@ TBoucleEvenements::TIdMinuterie TBoucleEvenements::ProgrammerMinuterie(std::chro
 }
 
 bool TBoucleEvenements::AnnulerMinuterie(TIdMinuterie id) {
-  VerifierThreadPrincipal("TBoucleEvenements::AnnulerMinuterie");
+  VerifierThreadPrincipal();
   auto it = FImpl->Minuteries.find(id);
   if (it == FImpl->Minuteries.end()) return false;
   it->second->Timer.cancel();
@@ -125,7 +125,7 @@ bool TBoucleEvenements::AnnulerMinuterie(TIdMinuterie id) {
 }
 
 bool TBoucleEvenements::FileVide() const {
-  VerifierThreadPrincipal("TBoucleEvenements::FileVide");
+  VerifierThreadPrincipal();
   if (FImpl->EnAttente.load(std::memory_order_relaxed) > 0) return false;
   const auto maintenant = std::chrono::steady_clock::now();
   for (const auto& [id, minuterie] : FImpl->Minuteries)
@@ -134,12 +134,12 @@ bool TBoucleEvenements::FileVide() const {
 }
 
 bool TBoucleEvenements::TraiterUnMessage() {
-  VerifierThreadPrincipal("TBoucleEvenements::TraiterUnMessage");
+  VerifierThreadPrincipal();
   return FImpl->Contexte.poll_one() > 0;
 }
 
 bool TBoucleEvenements::Inactivite() {
-  VerifierThreadPrincipal("TBoucleEvenements::Inactivite");
+  VerifierThreadPrincipal();
   bool fini = true;
   if (TGestionnaireInactivite gestionnaire = FImpl->Inactivite) gestionnaire(fini);
   return fini;
@@ -151,7 +151,7 @@ void TBoucleEvenements::GererMessage() {
 }
 
 void TBoucleEvenements::AttendreUnMessage() {
-  VerifierThreadPrincipal("TBoucleEvenements::AttendreUnMessage");
+  VerifierThreadPrincipal();
   FImpl->Contexte.run_one();
 }
 
@@ -172,19 +172,19 @@ TBoucleEvenements::TGestionnaireInactivite TBoucleEvenements::GetGestionnaireIna
 }
 
 void TBoucleEvenements::SetGestionnaireInactivite(TGestionnaireInactivite gestionnaire) {
-  VerifierThreadPrincipal("TBoucleEvenements::SetGestionnaireInactivite");
+  VerifierThreadPrincipal();
   FImpl->Inactivite = std::move(gestionnaire);
 }
 
 void TBoucleEvenements::EcouterSignauxTerminaison() {
-  VerifierThreadPrincipal("TBoucleEvenements::EcouterSignauxTerminaison");
+  VerifierThreadPrincipal();
   if (FImpl->Signaux) return;
   FImpl->Signaux = std::make_unique<asio::signal_set>(FImpl->Contexte, SIGTERM, SIGINT);
   FImpl->AttendreSignaux();
 }
 
 void TBoucleEvenements::ArreterEcouteSignaux() {
-  VerifierThreadPrincipal("TBoucleEvenements::ArreterEcouteSignaux");
+  VerifierThreadPrincipal();
   if (!FImpl->Signaux) return;
   boost::system::error_code ignoree;
   FImpl->Signaux->cancel(ignoree);
@@ -194,7 +194,7 @@ void TBoucleEvenements::ArreterEcouteSignaux() {
 int TBoucleEvenements::SignalRecu() const { return FImpl->Signal.load(); }
 
 void TBoucleEvenements::Reinitialiser() {
-  VerifierThreadPrincipal("TBoucleEvenements::Reinitialiser");
+  VerifierThreadPrincipal();
   FImpl = std::make_unique<TImpl>();
 }
 

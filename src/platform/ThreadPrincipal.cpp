@@ -15,9 +15,10 @@ void EnregistrerThreadPrincipal() { gThreadPrincipal.store(std::this_thread::get
 
 bool EstThreadPrincipal() { return gThreadPrincipal.load() == std::this_thread::get_id(); }
 
-void VerifierThreadPrincipal(const char* operation) {
+void VerifierThreadPrincipal(TPositionSource appelant) {
   if (!EstThreadPrincipal()) {
-    std::fprintf(stderr, "%s: appel hors du thread principal\n", operation);
+    std::fprintf(stderr, "%s (%s:%u) : appel hors du thread principal\n", appelant.function_name(),
+                 appelant.file_name(), static_cast<unsigned>(appelant.line()));
     std::abort();
   }
 }

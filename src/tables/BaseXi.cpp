@@ -140,7 +140,7 @@ void TBaseXi::PurgerArticlesNonReferences() {
 }
 
 TRef<ITransactionBase> TBaseXi::CreerTransaction(bool simulation) {
-  plateforme::VerifierThreadPrincipal("TBaseXi::CreerTransaction");
+  plateforme::VerifierThreadPrincipal();
   return FBaseTrans ? FBaseTrans->CreerTransaction(simulation) : TRef<ITransactionBase>();
 }
 

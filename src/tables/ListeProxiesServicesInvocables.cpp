@@ -45,7 +45,7 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t masqu
 void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& service, int32_t methode, TypeOctets& resultat,
                                                        const TypeOctets& annexes, const TypeOctets& arguments,
                                                        IInterface* contexte) {
-  plateforme::VerifierThreadPrincipal("TListeProxiesServicesInvocables::InvoquerViaProxy");
+  plateforme::VerifierThreadPrincipal();
   TRef<IProxyServiceInvocable> proxy = GetProxy(service);
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> contexteAnnexe;

@@ -12,7 +12,7 @@ TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::Vider(FTable
 
 void TTransactionBaseMemoire::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
-  plateforme::VerifierThreadPrincipal("TTransactionBaseMemoire : création");
+  plateforme::VerifierThreadPrincipal();
   FParent = FBase->GetTransactionCourante();
   FBase->SetTransactionCourante(this);
   FNiveau = FParent ? FParent->Niveau() + 1 : 0;
@@ -28,7 +28,7 @@ void TTransactionBaseMemoire::Evenement(TypeEvenementTransaction evenement) {
 
 template <class F>
 void TTransactionBaseMemoire::Terminer(F corps) {
-  plateforme::VerifierThreadPrincipal("TTransactionBaseMemoire : fin de transaction");
+  plateforme::VerifierThreadPrincipal();
   TRef<ITransactionBase> vivant(this);  // ending drops the base's reference
   if (FTerminee) throw EInvalidOperation(TransactionBase_RS_TransactionTerminee);
   GestionOubliFinTransaction();

@@ -6,6 +6,7 @@
 
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
+#include "InjecteursFichiers.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
 #include "bases/I_ModeCommit.h"
@@ -183,6 +184,36 @@ TEST_F(Commit, ParLaBaseStockeeLEnregistrementEtLaFermetureRestentTransactionnel
   EXPECT_EQ(base.Ajouts, 1);
   EXPECT_EQ(reseau->Envois.size(), 1u);
   EXPECT_EQ(RelireUn(), (std::vector<int32_t>{1}));
+}
+
+// Whichever call of the real append fails (its final flush included), the retry writes the commands once: the
+// failed append left nothing of them in the file.
+TEST_F(Commit, UnAjoutEnPanneReessayeNEcritQuUneFois) {
+  base.Ajouter(base.Un, 1);
+  int appels = 0;
+  {
+    TPanneAppel compteur;
+    base.Ajouter(base.Un, 2);
+    appels = compteur.Appels();
+  }
+  ASSERT_EQ(appels, 2);  // one write, one flush
+  int32_t valeur = 2;
+  for (int appel = 1; appel <= appels; ++appel) {
+    SCOPED_TRACE(appel);
+    journaux->Evenements.clear();
+    reseau->Envois.clear();
+    TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+    base.Ajouter(base.Un, ++valeur);
+    base.Ajouter(base.Deux, valeur);
+    {
+      TPanneAppel panne(appel);
+      t->Commit();
+    }
+    EXPECT_EQ(journaux->Evenements.size(), 1u);
+    EXPECT_EQ(reseau->Envois.size(), 1u);
+  }
+  EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(RelireUn(), base.Un->Valeurs);
 }
 
 TEST_F(Commit, PannesQuiArretentLeServeur) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "ProcessusEnfant.h"
 #include "ResultatsEssai.h"
 #include "Utilisateurs/BaseUTIEssai.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {
 namespace {
@@ -38,11 +40,16 @@ bool ParametresEnfant(std::string& chemin, int& tube) {
 
 bool Signaler(int tube, int32_t valeur) { return write(tube, &valeur, sizeof valeur) == sizeof valeur; }
 
+// What a child reports instead of a commit when it starts writing a large append.
+constexpr int32_t kDebutAjout = -1;
+
 // Starts `enfant` (a test of this binary) on the base `tours` times and kills it with SIGKILL a random delay after
-// its first report. `verifier` reads the base after each kill, given the last value the child reported, and
-// answers the number of commits it found; the child must have reported one more than the round before found.
+// its first report, or, every other round when `viserAjouts`, a few milliseconds after it next announces a large
+// append (kDebutAjout), so that the kill lands inside it. `verifier` reads the base after each kill, given the last
+// value the child reported, and answers the number of commits it found; the child must have reported one more
+// than the round before found.
 void TuerAuHasard(const char* enfant, const std::string& chemin, uint32_t graine, int tours, int delaiMax,
-                  const std::function<int32_t(int tour, int32_t dernier)>& verifier) {
+                  const std::function<int32_t(int tour, int32_t dernier)>& verifier, bool viserAjouts = false) {
   std::mt19937 hasard(graine);
   std::uniform_int_distribution<int> delai(1, delaiMax);
   int32_t total = 0;
@@ -53,14 +60,27 @@ void TuerAuHasard(const char* enfant, const std::string& chemin, uint32_t graine
     const pid_t pid = tests::RelancerTest(enfant, variable);
     ASSERT_GT(pid, 0);
     close(tube[1]);
-    // Wait for the first report, then kill at a random moment.
+    // Wait for the first report (and, when aiming at an append, for the next one announced), then kill.
     int32_t dernier = 0, lu = 0;
-    if (read(tube[0], &lu, sizeof lu) == sizeof lu) dernier = lu;
-    std::this_thread::sleep_for(std::chrono::milliseconds(delai(hasard)));
+    auto lire = [&] {
+      if (read(tube[0], &lu, sizeof lu) != sizeof lu) return false;
+      if (lu != kDebutAjout) dernier = lu;
+      return true;
+    };
+    while (lire() && dernier == 0) {
+    }
+    if (viserAjouts && tour % 2 == 1) {
+      while (lire() && lu != kDebutAjout) {
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(delai(hasard) * 200));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delai(hasard)));
+    }
     kill(pid, SIGKILL);
     int statut = 0;
     ASSERT_EQ(waitpid(pid, &statut, 0), pid);
-    while (read(tube[0], &lu, sizeof lu) == sizeof lu) dernier = lu;
+    while (lire()) {
+    }
     close(tube[0]);
     ASSERT_GT(dernier, total) << "tour " << tour << ": the child reported no commit";
     total = verifier(tour, dernier);
@@ -141,12 +161,45 @@ struct TEcoleServie {
   TBaseEcoleTrans base;
 };
 
-// Run by GrandesCommandesTueesEnCoursDEcriture: as EnfantQuiCommite, with one large command per commit and a full
-// write every 16 commits.
+// A slow disk: writes go down in pieces of 4 KiB with a pause between them, and the start of each large write is
+// announced on the pipe, so that a kill can land inside an append and tear it, as a crash in the middle of a large
+// write does.
+class TDisqueLent : public plateforme::ISystemeFichiers {
+ public:
+  explicit TDisqueLent(int tube) : FTube(tube), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TDisqueLent() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
+    return Reel().Ouvrir(chemin, drapeaux, mode);
+  }
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
+    if (taille > kGrandeEcriture && !FAnnonce) {
+      FAnnonce = true;
+      Signaler(FTube, kDebutAjout);
+    }
+    if (taille <= kPiece) FAnnonce = false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return Reel().Ecrire(fd, octets, std::min(taille, kPiece), position);
+  }
+  int Forcer(int fd, bool complet) override { return Reel().Forcer(fd, complet); }
+  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
+  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
+  int ForcerDossier(const std::string& dossier) override { return Reel().ForcerDossier(dossier); }
+
+ private:
+  static constexpr size_t kPiece = 4096, kGrandeEcriture = 64 * 1024;
+  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
+  int FTube;
+  bool FAnnonce = false;
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+// Run by GrandesCommandesTueesEnCoursDEcriture: as EnfantQuiCommite, with one large command per commit on a slow
+// disk and a full write every 16 commits.
 TEST(ResistanceCrash, EnfantQuiEcritDeGrandsArticles) {
   std::string chemin;
   int tube = -1;
   if (!ParametresEnfant(chemin, tube)) GTEST_SKIP() << "run by ResistanceCrash.GrandesCommandesTueesEnCoursDEcriture";
+  TDisqueLent disque(tube);
   TEcoleServie ecole;
   TBaseEcoleTrans& base = ecole.base;
   if (std::filesystem::exists(chemin)) {
@@ -185,7 +238,8 @@ TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
   const std::string chemin = (dossier / "Crash.zek").string();
   int finsIncompletes = 0;
   TuerAuHasard(
-      "ResistanceCrash.EnfantQuiEcritDeGrandsArticles", chemin, 20261213, 20, 60, [&](int tour, int32_t dernier) {
+      "ResistanceCrash.EnfantQuiEcritDeGrandsArticles", chemin, 20261213, 20, 60,
+      [&](int tour, int32_t dernier) {
         TEcoleServie relue;
         TRef<IResultat> erreurs = relue.base.LireFichier(chemin, GOF_LectureSeule);
         EXPECT_FALSE(erreurs) << "tour " << tour << ": " << erreurs->GetTexte();
@@ -207,7 +261,8 @@ TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
         EXPECT_EQ(relue.base.BaseXi->Eleves->Nombre(), 0u);
         finsIncompletes += relue.base.GetFichier()->TailleValide() >= 0;
         return dernierTrouve;
-      });
+      },
+      true);
   // Temporaries of full writes cut short are hidden, and the next exclusive opening removes them.
   for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename() == "Crash.zek" || e.path().filename().string().starts_with(".Crash.zek."))
@@ -219,6 +274,8 @@ TEST(ResistanceCrash, GrandesCommandesTueesEnCoursDEcriture) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1);
   RecordProperty("fins_incompletes", finsIncompletes);
   std::cout << "torn tails dropped: " << finsIncompletes << "\n";
+  // Kills aimed inside appends really tore tails, and the reader dropped them.
+  EXPECT_GE(finsIncompletes, 4);
 }
 
 // The user base served by a child: each commit is a user created through the user service.

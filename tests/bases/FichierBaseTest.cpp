@@ -57,7 +57,7 @@ TEST_F(FichierBase, EcritRelitEtReecritALIdentique) {
   }
   std::vector<uint8_t> premier = LireFichier(Chemin());
   ASSERT_GE(premier.size(), kTailleEnteteNetFichier + kTailleEnteteNetBase);
-  EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4), (std::vector<uint8_t>{0x48, 0x08, 0x01, 0x02}));
+  EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4), (std::vector<uint8_t>{0x48, 0x08, 0x01, 0x03}));
   TBaseCompteurs relue;
   EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureEcriture));
   EXPECT_EQ(relue.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
@@ -117,9 +117,9 @@ TEST_F(FichierBase, AnciennesSousVersionsLues) {
     EXPECT_EQ(relue.Un->Valeurs, std::vector<int32_t>{9});
     EXPECT_EQ(relue.GetIdentifiantBase(), cas.identifiant);
     EXPECT_EQ(relue.GetFlags(), 0);
-    EXPECT_TRUE(SansErreur(relue.Ecrire()));  // written back in sub-version 2
+    EXPECT_TRUE(SansErreur(relue.Ecrire()));  // written back in the current sub-version, with the 48-byte header
     std::vector<uint8_t> reecrit = LireFichier(Chemin("Ancien.zek"));
-    EXPECT_EQ(reecrit[3], 2);
+    EXPECT_EQ(reecrit[3], kSousVersionFichierCourante);
     EXPECT_EQ(reecrit.size(), actuel.size());
   }
 }

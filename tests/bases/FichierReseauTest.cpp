@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -117,6 +118,57 @@ TEST_F(TemporairesBase, EcritureCompleteNeLaisseAucunTemporaire) {
   }
   for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename().string().find('{') == std::string::npos) << e.path();
+}
+
+}  // namespace
+}  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+mode_t Mode(const std::string& chemin) {
+  struct stat etat {};
+  stat(chemin.c_str(), &etat);
+  return etat.st_mode & 07777;
+}
+
+// A base holds personal data: its file and its companions are created for their owner alone unless a setting
+// widens them to the group; a full write keeps the mode, owner and group the administrator gave the file.
+TEST(ModesFichiersBase, CreesPourLeProprietaireEtGardesParLesEcrituresCompletes) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Lycee.zek").string();
+  const std::string sauvegarde = (dossier / "Lycee.bak").string();
+  TBaseCompteurs base;
+  EXPECT_TRUE(SansErreur(base.Creer(chemin)));
+  EXPECT_EQ(Mode(chemin), 0600u);
+  EXPECT_TRUE(CopierFichier(chemin, sauvegarde, true));
+  EXPECT_EQ(Mode(sauvegarde), 0600u);
+  // Chosen by the administrator: kept by full writes, by copies over the file and by appends.
+  ASSERT_EQ(chmod(chemin.c_str(), 0640), 0);
+  ASSERT_EQ(chmod(sauvegarde.c_str(), 0604), 0);
+  base.Un->Valeurs = {1};
+  EXPECT_FALSE(base.Ecrire());
+  EXPECT_EQ(Mode(chemin), 0640u);
+  EXPECT_TRUE(CopierFichier(chemin, sauvegarde, true));
+  EXPECT_EQ(Mode(sauvegarde), 0604u);
+  base.Ajouter(base.Un, 2);
+  EXPECT_EQ(Mode(chemin), 0640u);
+  if (geteuid() == 0) {
+    // Owner and group too, where the process may set them.
+    ASSERT_EQ(chown(chemin.c_str(), 4242, 4343), 0);
+    EXPECT_FALSE(base.Ecrire());
+    struct stat etat {};
+    ASSERT_EQ(stat(chemin.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, 4242u);
+    EXPECT_EQ(etat.st_gid, 4343u);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+  }
+  // The setting widens new files to the group, never to others.
+  DefinirModeCreationFichiersBase(0666);
+  TBaseCompteurs autre;
+  EXPECT_TRUE(SansErreur(autre.Creer((dossier / "Autre.zek").string())));
+  DefinirModeCreationFichiersBase(0600);
+  EXPECT_EQ(Mode((dossier / "Autre.zek").string()), 0660u);
 }
 
 }  // namespace

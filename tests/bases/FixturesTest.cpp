@@ -71,10 +71,29 @@ TEST(Fixtures, EcoleRelueEtReecriteALOctetPres) {
 }
 
 TEST(Fixtures, CommandesDeLaFixtureRejouees) {
-  TBaseCompteurs base;
-  EXPECT_FALSE(base.LireBaseDepuisOctets(Lire(kDossierFixtures + "/compteurs_commandes.zek")));
-  EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
-  EXPECT_EQ(base.Deux->Valeurs, std::vector<int32_t>{4});
+  for (const char* nom : {"compteurs_commandes.zek", "compteurs_commandes_sous_version_2.zek"}) {
+    SCOPED_TRACE(nom);
+    TBaseCompteurs base;
+    EXPECT_FALSE(base.LireBaseDepuisOctets(Lire(kDossierFixtures + "/" + nom)));
+    EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(base.Deux->Valeurs, std::vector<int32_t>{4});
+  }
+}
+
+// Files written before transaction records (sub-version 2): read as they are, written back in the current
+// sub-version, which differs from them by that byte alone when they hold no command.
+TEST(Fixtures, SousVersion2LueEtReecrite) {
+  const std::vector<uint8_t> ancienne = Lire(kDossierFixtures + "/ecole_sous_version_2.zek");
+  ASSERT_FALSE(ancienne.empty());
+  EXPECT_EQ(ancienne[3], 2);
+  TBaseEcole base;
+  EXPECT_FALSE(base.LireBaseDepuisOctets(ancienne));
+  EXPECT_EQ(base.Eleves->Nombre(), 2u);
+  TRef<IResultat> erreurs;
+  std::vector<uint8_t> reecrite = base.EcrireDansOctets(erreurs);
+  EXPECT_EQ(reecrite[3], 3);
+  reecrite[3] = 2;
+  EXPECT_EQ(reecrite, ancienne);
 }
 
 }  // namespace

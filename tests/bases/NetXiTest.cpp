@@ -10,6 +10,7 @@
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
 #include "TablesEssai.h"
+#include "bases/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(NetXi, DeuxTablesAvecReferenceRelues) {
     for (uint32_t n : *base.Eleves) eleves.push_back(*base.Eleves->Contenu(n));
   }
   const std::vector<uint8_t> premier = Octets(Chemin());
-  EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4), (std::vector<uint8_t>{0x48, 0x08, 0x01, 0x02}));
+  EXPECT_EQ(std::vector<uint8_t>(premier.begin(), premier.begin() + 4),
+            (std::vector<uint8_t>{0x48, 0x08, 0x01, kSousVersionFichierCourante}));
   TBaseEcole relue;
   EXPECT_FALSE(relue.LireFichier(Chemin(), GOF_LectureEcriture));
   std::vector<TClasseEcole> classesLues;

@@ -162,7 +162,8 @@ TEST(BaseXi, TransactionsDeBase) {
 TEST(BaseXiDeathTest, UneTransactionHorsDuThreadPrincipalArreteLeProcessus) {
   std::unique_ptr<TBaseTest> base(Creer<TBaseTest>());
   auto trans = CreerProprio<TBaseTransTest>(base.get());
-  EXPECT_DEATH(std::thread([&] { base->CreerTransaction(false); }).join(), "hors du thread principal");
+  EXPECT_DEATH(std::thread([&] { base->CreerTransaction(false); }).join(),
+               "CreerTransaction.*BaseXi.cpp:[0-9]+.*hors du thread principal");
 }
 
 struct TCible {

@@ -85,7 +85,7 @@ void TApplicationKorvo::Run() {
 }
 
 void TApplicationKorvo::Initialiser() {
-  plateforme::VerifierThreadPrincipal("TApplicationKorvo::Initialiser");
+  plateforme::VerifierThreadPrincipal();
   ++FNiveauImbrication;
   if (FNiveauImbrication == 1) {
     InstallerGestionAssertions();
@@ -103,7 +103,7 @@ void TApplicationKorvo::Initialiser() {
 }
 
 void TApplicationKorvo::Terminer() {
-  plateforme::VerifierThreadPrincipal("TApplicationKorvo::Terminer");
+  plateforme::VerifierThreadPrincipal();
   const bool dernier = FNiveauImbrication == 1;
   const TGardeSortie fin([this, dernier] {
     if (dernier) {
@@ -120,7 +120,7 @@ void TApplicationKorvo::Terminer() {
 }
 
 void TApplicationKorvo::BouclePrincipale() {
-  plateforme::VerifierThreadPrincipal("TApplicationKorvo::BouclePrincipale");
+  plateforme::VerifierThreadPrincipal();
   plateforme::TBoucleEvenements& boucle = Boucle();
   FEnCours = true;
   const TGardeSortie fin([this] { FEnCours = false; });

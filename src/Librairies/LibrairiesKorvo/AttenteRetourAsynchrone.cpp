@@ -7,7 +7,7 @@
 namespace korvo {
 
 void TAttenteRetourAsynchrone::Attendre() {
-  plateforme::VerifierThreadPrincipal("TAttenteRetourAsynchrone::Attendre");
+  plateforme::VerifierThreadPrincipal();
   if (FInterrompu.load()) throw EAbort(AttenteRetourAsynchrone_RS_TraitementInterrompu);
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   // Waits for a message rather than spinning: the completion's Reveiller is one.

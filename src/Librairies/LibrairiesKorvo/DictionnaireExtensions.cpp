@@ -62,12 +62,12 @@ std::string TDictionnaireExtensions::FormatterExtensions() const {
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, IInterface* AInterface) {
-  plateforme::VerifierThreadPrincipal("AjouterExtension");
+  plateforme::VerifierThreadPrincipal();
   Instance().AjouterExtension(AGuid, AInterface);
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtensions(std::span<const TGUID> AGuids, IInterface* AInterface) {
-  plateforme::VerifierThreadPrincipal("AjouterExtensions");
+  plateforme::VerifierThreadPrincipal();
   Instance().AjouterExtensions(AGuids, AInterface);
 }
 
@@ -84,12 +84,12 @@ TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& AGu
 }
 
 void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid, bool AVerifierNonReferencee) {
-  plateforme::VerifierThreadPrincipal("SupprimerExtension");
+  plateforme::VerifierThreadPrincipal();
   Instance().SupprimerExtension(AGuid, AVerifierNonReferencee);
 }
 
 void TSingletonDictionnaireExtensions::ViderExtensions() {
-  plateforme::VerifierThreadPrincipal("ViderExtensions");
+  plateforme::VerifierThreadPrincipal();
   Instance().ViderExtensions();
 }
 

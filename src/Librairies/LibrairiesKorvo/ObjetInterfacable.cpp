@@ -34,28 +34,38 @@ int32_t TObjetInterfacable::QueryInterface(const TGUID& iid, void** objet) {
 
 int32_t TObjetInterfacable::_AddRef() {
   if (FConteneur) return FConteneur->_AddRef();
-  return ++FCompte;
+  // Taking a reference needs one already held (or the owner's): no ordering with other threads is needed.
+  return FCompte.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void TObjetInterfacable::Detruire() {
   FEnDestruction = true;
-  FLibererAZero = false;
+  FLibererAZero.store(false, std::memory_order_relaxed);
   delete this;
 }
 
+void TObjetInterfacable::DetruireSiLibereAZero() {
+  if (FConstruit && FLibererAZero.exchange(false, std::memory_order_acq_rel)) Detruire();
+}
+
 int32_t TObjetInterfacable::_Release() {
+  if (!FConteneur) {
+    // The release that reaches zero sees every write made under the references released before it.
+    const int32_t resultat = FCompte.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    try {
+      if (resultat == 0) DetruireSiLibereAZero();
+    } catch (...) {
+    }
+    return resultat;
+  }
   int32_t resultat = -1;
   TSignalDestruction signal{false, FSignaux};
   FSignaux = &signal;
   try {
-    if (FConteneur) {
-      resultat = FConteneur->_Release();
-    } else {
-      resultat = --FCompte;
-    }
+    resultat = FConteneur->_Release();
     if (signal.Detruit) return resultat;  // destroyed during the call (by its container): touch nothing
     FSignaux = signal.Precedent;
-    if (resultat == 0 && FLibererAZero && FConstruit) Detruire();
+    if (resultat == 0) DetruireSiLibereAZero();
   } catch (...) {
     if (!signal.Detruit) FSignaux = signal.Precedent;
   }
@@ -67,18 +77,23 @@ TRef<IInterface> TObjetInterfacable::GetConteneur() { return TRef<IInterface>(FC
 bool TObjetInterfacable::SetConteneur(IInterface* conteneur, bool delegationRequetes) {
   if (FConteneur) return false;
   FConteneur = conteneur;
+  const int32_t compte = FCompte.exchange(0, std::memory_order_acq_rel);
   if (conteneur)
-    for (int32_t i = 0; i < FCompte; ++i) conteneur->_AddRef();
-  FCompte = 0;
+    for (int32_t i = 0; i < compte; ++i) conteneur->_AddRef();
   FDelegationRequetes = delegationRequetes;
   return true;
 }
 
 void TObjetInterfacable::Liberer() {
-  if (FConstruit && !FConteneur && FCompte == 0)
-    Detruire();
-  else
-    FLibererAZero = true;
+  if (FConteneur || !FConstruit) {
+    FLibererAZero.store(true, std::memory_order_release);
+    return;
+  }
+  // A reference of our own for the time of the call: whichever release reaches zero, ours or another thread's,
+  // frees the object, and only once.
+  FCompte.fetch_add(1, std::memory_order_relaxed);
+  FLibererAZero.store(true, std::memory_order_release);
+  _Release();
 }
 
 TRef<IInterface> ConteneurRacine(IInterface* objet) {

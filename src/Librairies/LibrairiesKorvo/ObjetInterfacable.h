@@ -3,6 +3,7 @@
 // mutual interface links, and the finalisable singleton holders.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -145,6 +146,9 @@ class IAvecConteneur : public virtual IInterface {
   virtual bool SetConteneur(IInterface* conteneur, bool delegationRequetes) = 0;
 };
 
+// Threads: the count is atomic, so a counted reference may be taken and released on any thread (a lookup that hands
+// one out from shared state does so under the lock of that state). Everything else (containers, extensions,
+// Liberer by the owner) belongs to the thread that owns the object.
 class TObjetInterfacable : public TObjet, public virtual IAvecConteneur {
   KORVO_CLASSE(TObjetInterfacable, TObjet)
  public:
@@ -165,8 +169,8 @@ class TObjetInterfacable : public TObjet, public virtual IAvecConteneur {
   void Liberer();
 
   void ApresConstruction() override { FConstruit = true; }
-  int32_t CompteReferences() const { return FCompte; }
-  bool LibererAZero() const { return FLibererAZero; }
+  int32_t CompteReferences() const { return FCompte.load(std::memory_order_relaxed); }
+  bool LibererAZero() const { return FLibererAZero.load(std::memory_order_relaxed); }
   bool EnDestruction() const { return FEnDestruction; }
   IInterface* Conteneur() const { return FConteneur; }
   // The object's own IInterface (not counted).
@@ -184,11 +188,13 @@ class TObjetInterfacable : public TObjet, public virtual IAvecConteneur {
     TSignalDestruction* Precedent = nullptr;
   };
   void Detruire();
+  // Destroys the object when it is constructed and free at zero; the flag is taken by one caller only.
+  void DetruireSiLibereAZero();
 
-  int32_t FCompte = 0;
+  std::atomic<int32_t> FCompte = 0;
   IInterface* FConteneur = nullptr;
   bool FDelegationRequetes = false;
-  bool FLibererAZero;
+  std::atomic<bool> FLibererAZero;
   bool FConstruit = false;
   bool FEnDestruction = false;
   TSignalDestruction* FSignaux = nullptr;

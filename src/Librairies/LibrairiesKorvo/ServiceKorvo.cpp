@@ -17,7 +17,7 @@ TServiceKorvo::~TServiceKorvo() {
 }
 
 bool TServiceKorvo::Invoquer() {
-  plateforme::VerifierThreadPrincipal("TServiceKorvo::Invoquer");
+  plateforme::VerifierThreadPrincipal();
   if (FEnCours) return false;
   FEnCours = true;
   const TGardeSortie fin([this] { FEnCours = false; });

@@ -34,7 +34,7 @@ bool Retirer(TListe& liste, IServiceKorvo* service) {
 
 bool TServicesApplication::Ajouter(IServiceKorvo* service, TypeGenreService genre, TypePriorite priorite,
                                    bool activer) {
-  plateforme::VerifierThreadPrincipal("TServicesApplication::Ajouter");
+  plateforme::VerifierThreadPrincipal();
   if (!service) return false;
   TRef<IServiceKorvo> garde(service);
   const bool nouveau = !Enlever(service);
@@ -44,7 +44,7 @@ bool TServicesApplication::Ajouter(IServiceKorvo* service, TypeGenreService genr
 }
 
 bool TServicesApplication::Enlever(IServiceKorvo* service) {
-  plateforme::VerifierThreadPrincipal("TServicesApplication::Enlever");
+  plateforme::VerifierThreadPrincipal();
   if (!gListes) return false;
   for (auto& genre : *gListes)
     for (auto& liste : genre)
@@ -62,7 +62,7 @@ bool TServicesApplication::EstEnregistre(IServiceKorvo* service) {
 }
 
 bool TServicesApplication::Invoquer(TypeGenreService genre) {
-  plateforme::VerifierThreadPrincipal("TServicesApplication::Invoquer");
+  plateforme::VerifierThreadPrincipal();
   bool resultat = true;
   if (!gListes) return resultat;
   for (size_t priorite = 0; priorite < 3; ++priorite) {
@@ -74,7 +74,7 @@ bool TServicesApplication::Invoquer(TypeGenreService genre) {
 }
 
 void TServicesApplication::Arreter() {
-  plateforme::VerifierThreadPrincipal("TServicesApplication::Arreter");
+  plateforme::VerifierThreadPrincipal();
   if (!gListes) return;
   for (auto& genre : *gListes)
     for (auto& liste : genre) {

@@ -51,7 +51,7 @@ TKvClientServeur::~TKvClientServeur() { Fermer(); }
 bool TKvClientServeur::EstActif() const { return FConnexionEnCours || (FLien && !FLien->EstFerme()); }
 
 void TKvClientServeur::Activer(TContexteActivation& contexte) {
-  plateforme::VerifierThreadPrincipal("TKvClientServeur::Activer");
+  plateforme::VerifierThreadPrincipal();
   if (contexte.FProtocoles == 0) contexte.FProtocoles = kProtocoleTcp;
   const bool rechercheLancee = (contexte.FProtocoles & kProtocoleUdp) && !FRecherche.EstActif();
   if (contexte.FProtocoles & kProtocoleUdp) FRecherche.Activer();
@@ -336,7 +336,7 @@ bool TKvClientServeur::EnvoyerOctets(std::span<const uint8_t> octets) {
 }
 
 void TKvClientServeur::Desactiver(TContexteDesactivation& contexte) {
-  plateforme::VerifierThreadPrincipal("TKvClientServeur::Desactiver");
+  plateforme::VerifierThreadPrincipal();
   if (contexte.FProtocoles == 0) contexte.FProtocoles = kProtocoleUdp | kProtocoleTcp;
   if (contexte.FProtocoles & kProtocoleUdp) FRecherche.Desactiver();
   if (contexte.FProtocoles & kProtocoleTcp) DesactiverTcp();

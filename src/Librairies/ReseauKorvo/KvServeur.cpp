@@ -99,7 +99,7 @@ void TKvServeur::SetPort(const std::string& port) {
 bool TKvServeur::EstActif() const { return FServeurTcp.EstActif() || EstUdpActif(); }
 
 void TKvServeur::Activer(TContexteActivation& contexte, bool force) {
-  plateforme::VerifierThreadPrincipal("TKvServeur::Activer");
+  plateforme::VerifierThreadPrincipal();
   contexte.FProtocoles =
       static_cast<TypeEnsembleProtocoles>((FOptionUdp ? kProtocoleUdp : 0) | (FOptionTcp ? kProtocoleTcp : 0));
   if (!force) GetEvenementQueryActivation()->Invoquer({this, contexte});
@@ -128,7 +128,7 @@ void TKvServeur::Activer(TContexteActivation& contexte, bool force) {
 }
 
 void TKvServeur::Desactiver(TContexteDesactivation& contexte, bool force) {
-  plateforme::VerifierThreadPrincipal("TKvServeur::Desactiver");
+  plateforme::VerifierThreadPrincipal();
   if (!force) GetEvenementQueryDesactivation()->Invoquer({this, contexte});
   GetEvenementChangementActivation()->Invoquer({this, ECA_Pre, false});
   DesactiverCotes(contexte.FMotif);

@@ -70,7 +70,7 @@ TRechercheUdp::~TRechercheUdp() {
 }
 
 void TRechercheUdp::Activer() {
-  plateforme::VerifierThreadPrincipal("TRechercheUdp::Activer");
+  plateforme::VerifierThreadPrincipal();
   if (FActif) return;
   int32_t numero = 0;
   const TypeVerificationPort verdict = VerifierPortTcpUdp(FParametres.Port, TypeDefinitionProtocole::UDP, numero);
@@ -103,7 +103,7 @@ void TRechercheUdp::Activer() {
 }
 
 void TRechercheUdp::Desactiver() {
-  plateforme::VerifierThreadPrincipal("TRechercheUdp::Desactiver");
+  plateforme::VerifierThreadPrincipal();
   if (!FActif) return;
   FActif = false;
   auto& boucle = TBoucleEvenements::Principale();

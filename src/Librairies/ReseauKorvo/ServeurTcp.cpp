@@ -82,7 +82,7 @@ TypeEmpreinteSha256 TServeurTcp::EmpreinteCertificat() const {
 }
 
 void TServeurTcp::Activer(const std::string& adresse, const std::string& port) {
-  plateforme::VerifierThreadPrincipal("TServeurTcp::Activer");
+  plateforme::VerifierThreadPrincipal();
   if (FActif) return;
   int32_t numero = 0;
   if (port != "0") {
@@ -126,7 +126,7 @@ void TServeurTcp::Activer(const std::string& adresse, const std::string& port) {
 }
 
 void TServeurTcp::Desactiver(TypeModeDeconnexionApplicatif motif) {
-  plateforme::VerifierThreadPrincipal("TServeurTcp::Desactiver");
+  plateforme::VerifierThreadPrincipal();
   if (!FActif) return;
   FActif = false;
   TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterie);

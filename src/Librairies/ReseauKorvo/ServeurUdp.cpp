@@ -68,7 +68,7 @@ void TServeurUdp::SetLimitation(TClassLimitationDemandeDePresence* limitation) {
 }
 
 void TServeurUdp::Activer(const std::string& adresse, const std::string& port) {
-  plateforme::VerifierThreadPrincipal("TServeurUdp::Activer");
+  plateforme::VerifierThreadPrincipal();
   if (FActif) return;
   int32_t numero = 0;
   if (port != "0") {
@@ -106,7 +106,7 @@ void TServeurUdp::Activer(const std::string& adresse, const std::string& port) {
 }
 
 void TServeurUdp::Desactiver() {
-  plateforme::VerifierThreadPrincipal("TServeurUdp::Desactiver");
+  plateforme::VerifierThreadPrincipal();
   if (!FActif) return;
   FActif = false;
   TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterie);

@@ -185,7 +185,7 @@ std::unique_ptr<TEvaluation> TEvaluateur::CreerEvaluation(uint32_t ACours,
                                                           std::unique_ptr<TContexteMaster> AContexteMaster,
                                                           TypeHoraire ADuree,
                                                           const TypeDomaine& ADomaineSelfGenantFixe) {
-  plateforme::VerifierThreadPrincipal("TEvaluateur.CreerEvaluation");
+  plateforme::VerifierThreadPrincipal();
   AppliquerInitialiseurs(*AContexteMaster);
   std::unique_ptr<TEvaluation> evaluation =
       InstancierEvaluation(CreerContexteEval(ACours, std::move(AContexteMaster), ADomaineSelfGenantFixe, ADuree));
@@ -194,7 +194,7 @@ std::unique_ptr<TEvaluation> TEvaluateur::CreerEvaluation(uint32_t ACours,
 }
 
 void TEvaluateur::EvaluerMulti(TTableauOuvert<uint32_t> ACours, TContexteMaster& AContexteMaster) {
-  plateforme::VerifierThreadPrincipal("TEvaluateur.EvaluerMulti");
+  plateforme::VerifierThreadPrincipal();
   AppliquerInitialiseurs(AContexteMaster);
   for (uint32_t cours : ACours) {
     std::unique_ptr<TEvaluation> evaluation =

@@ -24,7 +24,7 @@ void Ajouter(int32_t& v, int32_t increment) { TMethodesMathematique::Incrementer
 
 void TValeurPlaceCours::DeclarerCoefs(int32_t ACoefVoeuCours, int32_t ACoefVoeuRessource, int32_t ACoefTD,
                                       int32_t ACoefRepulsionMatiere) {
-  plateforme::VerifierThreadPrincipal("TValeurPlaceCours.DeclarerCoefs");
+  plateforme::VerifierThreadPrincipal();
   gCoefs[GVP_VoeuxRessource] = ACoefVoeuRessource;
   gCoefs[GVP_VoeuxCours] = ACoefVoeuCours;
   gCoefs[GVP_IndisposDuresRessource] = 0;

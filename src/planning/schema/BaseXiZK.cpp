@@ -126,7 +126,7 @@ void TBaseXiZK::Etape(std::string_view AEtape) {
 }
 
 void TBaseXiZK::CreerParametres() {
-  plateforme::VerifierThreadPrincipal("TBaseXiZK::CreerParametres");
+  plateforme::VerifierThreadPrincipal();
   Etape("CreerParametres");
   TBaseXi::CreerParametres();
   ParametresArchivage = AjouterParametres(Creer<TParametresArchivage>());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace korvo {
 namespace {
 
@@ -100,6 +104,34 @@ TEST(ObjetInterfacable, LibererAvecReferencesAttendLaDerniere) {
   EXPECT_TRUE(objet->LibererAZero());
   ref = nullptr;
   EXPECT_EQ(detruits, 1);
+}
+
+// References taken and released on several threads at once: the object goes exactly once, with the last one,
+// whether that is a thread's release or the owner's Liberer.
+TEST(ObjetInterfacable, ReferencesPrisesEtRelacheesSurPlusieursThreads) {
+  constexpr int kThreads = 4, kTours = 20000;
+  for (bool libererParLeProprietaire : {false, true}) {
+    SCOPED_TRACE(libererParLeProprietaire ? "owner's Liberer" : "free at zero");
+    int detruits = 0;
+    auto* objet = Creer<TObjetEssai>(!libererParLeProprietaire, &detruits);
+    TRef<IEssai> partage(objet);
+    std::atomic<int> prets = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, copie = partage]() mutable {
+        ++prets;
+        for (int i = 0; i < kTours; ++i) {
+          TRef<IEssai> autre = copie;
+          if (autre->Valeur() != 42) break;
+        }
+        copie = nullptr;
+      });
+    while (prets < kThreads) std::this_thread::yield();
+    partage = nullptr;
+    if (libererParLeProprietaire) objet->Liberer();
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(detruits, 1);
+  }
 }
 
 TEST(ObjetInterfacable, QueryInterfaceEtSupports) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
@@ -231,6 +234,31 @@ TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadTheActiveModule) {
   Ecrire(FDossier / "ZkFR.lng", "pas un module");
   EXPECT_FALSE(ChargerModuleDeRessources((FDossier / "ZkFR.lng").string(), nullptr));
   EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
+}
+
+// Resource strings are read on any thread (the HTTP client's transfers among them) while the main thread reads
+// them and changes the language: each reader takes its counted reference to the dictionary under the lock.
+TEST_F(ChangementDeLangueDictionnaire, ResourceStringsReadFromOtherThreads) {
+  ASSERT_TRUE(TSingletonDictionnaireTraductions::GetDictionnaire());
+  Ecrire(FDossier / "ZkEN.lng", Module("Hello"));
+  std::atomic<bool> fin = false;
+  std::atomic<int> lus = 0, inattendus = 0;
+  std::vector<std::thread> lecteurs;
+  for (int i = 0; i < 3; ++i)
+    lecteurs.emplace_back([&] {
+      while (!fin) {
+        const std::string texte = LireChaine(EssaiTraductions_RS_Traduite);
+        if (texte != "Bonjour" && texte != "Hello") ++inattendus;
+        ++lus;
+      }
+    });
+  while (lus < 100) std::this_thread::yield();
+  EXPECT_TRUE(ChargerModuleDeRessourcesParDefaut("en-GB", nullptr));
+  const int avant = lus;
+  while (lus < avant + 100) EXPECT_EQ(LireChaine(EssaiTraductions_RS_Traduite), "Hello");
+  fin = true;
+  for (std::thread& t : lecteurs) t.join();
+  EXPECT_EQ(inattendus, 0);
 }
 
 TEST_F(ChangementDeLangueDictionnaire, UpdateWithAWrongDigestKeepsTheOldModule) {

@@ -1,0 +1,1 @@
+korvo_bench(commits korvo_bases korvo_tests_support)

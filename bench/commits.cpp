@@ -1,0 +1,130 @@
+// Commits per second of one- and ten-command transactions appended to a base file, against a plain write and
+// fdatasync of the same bytes at the end of a plain file of the same size, in the same loop. Bases of a thousand,
+// a hundred thousand and a million articles. Counters: flushes per commit (through the file seam), bytes per
+// commit, and the ratio to the plain write ("fois_ecriture_brute").
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BaseEssai.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "platform/SystemeFichiers.h"
+
+namespace {
+
+using namespace korvo;
+
+// Counts the flushes asked of the system, files and folders.
+class TCompteurForcages : public plateforme::ISystemeFichiers {
+ public:
+  TCompteurForcages() : FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TCompteurForcages() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
+    return Reel().Ouvrir(chemin, drapeaux, mode);
+  }
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
+    return Reel().Ecrire(fd, octets, taille, position);
+  }
+  int Forcer(int fd, bool complet) override {
+    ++Forcages;
+    return Reel().Forcer(fd, complet);
+  }
+  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
+  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
+  int ForcerDossier(const std::string& dossier) override {
+    ++Forcages;
+    return Reel().ForcerDossier(dossier);
+  }
+  int64_t Forcages = 0;
+
+ private:
+  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+std::string Dossier() {
+  static std::string dossier = [] {
+    // Beside the build, on a real disk (a temporary folder may be in memory, where a flush costs nothing).
+    auto d = std::filesystem::current_path() / ("bench_commits_" + std::to_string(getpid()));
+    std::filesystem::create_directories(d);
+    return d.string();
+  }();
+  return dossier;
+}
+
+using Horloge = std::chrono::steady_clock;
+
+// range(0): commands per transaction; range(1): articles in the base.
+void BM_Commits(benchmark::State& state) {
+  const int commandes = static_cast<int>(state.range(0));
+  const auto articles = static_cast<int32_t>(state.range(1));
+  const std::string chemin = Dossier() + "/Commits.zek";
+  const std::string cheminBrut = Dossier() + "/Commits.bin";
+  tests::TBaseCompteurs base;
+  base.Un->Valeurs.resize(static_cast<size_t>(articles));
+  for (int32_t i = 0; i < articles; ++i) base.Un->Valeurs[static_cast<size_t>(i)] = i;
+  if (TRef<IResultat> erreurs = base.Creer(chemin)) state.SkipWithError(erreurs->GetTexte().c_str());
+  // The plain file starts at the base file's size and receives, per commit, the bytes the commit appended.
+  const int fd = open(cheminBrut.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  off_t finBrute = static_cast<off_t>(std::filesystem::file_size(chemin));
+  if (ftruncate(fd, finBrute) != 0 || fdatasync(fd) != 0) state.SkipWithError("plain file");
+  std::vector<uint8_t> brut;
+  int32_t valeur = articles;
+  int64_t octets = 0;
+  Horloge::duration dureeBase{}, dureeBrute{};
+  TCompteurForcages compteur;
+  for (auto _ : state) {
+    const int64_t avant = base.GetFichier()->Taille();
+    const auto debut = Horloge::now();
+    std::vector<TypeCommandeSerialisee> serialisees;
+    for (int c = 0; c < commandes; ++c) {
+      tests::TCommandeAjout commande(base.Un, ++valeur);
+      base.Un->AppliquerCommande(&commande);
+      serialisees.push_back(base.CommandesModifications().SerialiserCommande(&commande));
+    }
+    base.EcrireCommandes(serialisees);
+    dureeBase += Horloge::now() - debut;
+    state.PauseTiming();
+    const int64_t ajoutes = base.GetFichier()->Taille() - avant;
+    octets += ajoutes;
+    brut.assign(static_cast<size_t>(ajoutes), 0x5A);
+    const auto debutBrut = Horloge::now();
+    if (pwrite(fd, brut.data(), brut.size(), finBrute) != static_cast<ssize_t>(brut.size()) || fdatasync(fd) != 0)
+      state.SkipWithError("plain write");
+    dureeBrute += Horloge::now() - debutBrut;
+    finBrute += static_cast<off_t>(brut.size());
+    state.ResumeTiming();
+  }
+  close(fd);
+  const auto n = static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+  state.counters["forcages_par_commit"] = static_cast<double>(compteur.Forcages) / n;
+  state.counters["octets_par_commit"] = static_cast<double>(octets) / n;
+  state.counters["commits_par_s"] = n / std::chrono::duration<double>(dureeBase).count();
+  state.counters["ecritures_brutes_par_s"] = n / std::chrono::duration<double>(dureeBrute).count();
+  state.counters["fois_ecriture_brute"] =
+      std::chrono::duration<double>(dureeBase).count() / std::chrono::duration<double>(dureeBrute).count();
+}
+
+BENCHMARK(BM_Commits)
+    ->ArgNames({"commandes", "articles"})
+    ->ArgsProduct({{1, 10}, {1'000, 100'000, 1'000'000}})
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  korvo::InitialiserFondation();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(Dossier());
+  korvo::FinaliserFondation();
+  return 0;
+}
