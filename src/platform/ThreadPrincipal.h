@@ -23,5 +23,9 @@ bool EstThreadPrincipal();
 // Aborts with a diagnostic naming the calling function and its place when called off the main thread (entry points
 // that are main-thread only).
 void VerifierThreadPrincipal(TPositionSource appelant = TPositionSource::current());
+// For call sites written before the source location: the name they give is not used, the caller's place is.
+inline void VerifierThreadPrincipal(const char*, TPositionSource appelant = TPositionSource::current()) {
+  VerifierThreadPrincipal(appelant);
+}
 
 }  // namespace korvo::plateforme
