@@ -1,5 +1,5 @@
 // Temporary files of full writes: hidden names tied to their base, removed by the next exclusive opening of that
-// base only, never while a writer holds them.
+// base only, never while a writer holds them. The modes of base files: created for their owner, kept by full writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -119,12 +119,6 @@ TEST_F(TemporairesBase, EcritureCompleteNeLaisseAucunTemporaire) {
   for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename().string().find('{') == std::string::npos) << e.path();
 }
-
-}  // namespace
-}  // namespace korvo::tests
-
-namespace korvo::tests {
-namespace {
 
 mode_t Mode(const std::string& chemin) {
   struct stat etat {};

@@ -149,6 +149,82 @@ TEST(PannesEcriture, ChaqueAppelEnPanneTourATour) {
   EXPECT_GT(pannes, 15);
 }
 
+// The other full writes of a base file (the creation of a base, a copy over an older file, a copy of the open base)
+// under the same walk: each failure is reported; the target keeps its old content (or stays absent) or, once the new
+// file is renamed in place, holds the whole new one; no temporary is left behind.
+TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
+  DossierTemporaire dossier;
+  const std::string source = (dossier / "Source.zek").string();
+  const std::string cible = (dossier / "Cible.zek").string();
+  FichierDeDepart(source);
+  {
+    TBaseCompteurs ancienne;
+    ancienne.Un->Valeurs = {5};
+    EXPECT_TRUE(SansErreur(ancienne.Creer(cible)));
+  }
+  const std::vector<uint8_t> ancienne = LireFichier(cible);
+  TBaseCompteurs ouverte;
+  EXPECT_FALSE(ouverte.LireFichier(source, GOF_LectureSeule));
+  const struct {
+    const char* nom;
+    bool cibleExistante;
+    std::function<bool()> operation;  // false (or a write error raised) when it reports a failure
+  } cas[] = {
+      {"creation of a new base", false,
+       [&] {
+         TBaseCompteurs base;
+         base.Un->Valeurs = {1, 2};
+         return SansErreur(base.Creer(cible));
+       }},
+      {"copy of the file over an older one", true, [&] { return CopierFichier(source, cible, true); }},
+      {"copy of the open base over an older one", true, [&] { return SansErreur(ouverte.EcrireCopie(cible)); }},
+  };
+  const std::vector<int32_t> nouvelle{1, 2, -1}, avant{5, -1};
+  int pannes = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto executer = [&](int appel, std::vector<std::string>* journal) {
+      if (c.cibleExistante)
+        EcrireFichier(cible, ancienne);
+      else
+        std::filesystem::remove(cible);
+      TPanneAppel panne(appel);
+      bool reussi = false;
+      try {
+        reussi = c.operation();
+      } catch (const EExceptionEcritureFichier&) {
+      }
+      if (journal) *journal = panne.Journal();
+      return !reussi;
+    };
+    std::vector<std::string> appels;
+    ASSERT_FALSE(executer(0, &appels));
+    ASSERT_GE(appels.size(), 4u);
+    for (int n = 1; n <= static_cast<int>(appels.size()); ++n) {
+      SCOPED_TRACE("call " + std::to_string(n) + " (" + appels[static_cast<size_t>(n - 1)] + ")");
+      const bool echec = executer(n, nullptr);
+      pannes += echec;
+      const bool apresRenommage =
+          std::find(appels.begin(), appels.begin() + n - 1, "Renommer") != appels.begin() + n - 1;
+      for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
+        EXPECT_TRUE(e.path() == source || e.path() == cible) << "left behind: " << e.path();
+      if (!std::filesystem::exists(cible)) {
+        EXPECT_TRUE(echec && !c.cibleExistante);
+        continue;
+      }
+      std::string erreur;
+      const std::vector<int32_t> lues = Relire(cible, erreur);
+      EXPECT_EQ(erreur, "");
+      if (!echec)
+        EXPECT_EQ(lues, nouvelle);
+      else
+        EXPECT_TRUE((c.cibleExistante && lues == avant) || (apresRenommage && lues == nouvelle))
+            << lues.size() << " values";
+    }
+  }
+  EXPECT_GT(pannes, 10);
+}
+
 // Power losses at random points of a sequence of one- and many-command transactions and a full write: the base
 // always opens, holds every transaction whose append returned, and of the one cut, all of it or nothing.
 TEST(PannesEcriture, MilleCoupuresDeCourant) {
