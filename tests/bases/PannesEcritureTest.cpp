@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 
 #include "BaseEssai.h"
@@ -130,21 +131,26 @@ TEST(PannesEcriture, ChaqueAppelEnPanneTourATour) {
     std::vector<std::string> appels;
     ASSERT_FALSE(executer(0, &appels));
     ASSERT_GE(appels.size(), 2u);
+    int signalees = 0, ancienGarde = 0;
     for (int n = 1; n <= static_cast<int>(appels.size()); ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " (" + appels[static_cast<size_t>(n - 1)] + ")");
       const bool echec = executer(n, nullptr);
-      pannes += echec;
+      signalees += echec;
       const bool apresRenommage =
           std::find(appels.begin(), appels.begin() + n - 1, "Renommer") != appels.begin() + n - 1;
       std::string erreur;
       const std::vector<int32_t> lues = Relire(chemin, erreur);
       EXPECT_EQ(erreur, "");
       const std::vector<int32_t> avant{1, 2, -1};
+      ancienGarde += lues == avant;
       if (!echec)
         EXPECT_EQ(lues, c.apres);
       else
         EXPECT_TRUE(lues == avant || (apresRenommage && lues == c.apres)) << lues.size() << " values";
     }
+    pannes += signalees;
+    std::cout << c.nom << ": " << appels.size() << " calls failed in turn, " << signalees << " failures reported, "
+              << ancienGarde << " left the previous base\n";
   }
   EXPECT_GT(pannes, 15);
 }
@@ -200,10 +206,11 @@ TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
     std::vector<std::string> appels;
     ASSERT_FALSE(executer(0, &appels));
     ASSERT_GE(appels.size(), 4u);
+    int signalees = 0;
     for (int n = 1; n <= static_cast<int>(appels.size()); ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " (" + appels[static_cast<size_t>(n - 1)] + ")");
       const bool echec = executer(n, nullptr);
-      pannes += echec;
+      signalees += echec;
       const bool apresRenommage =
           std::find(appels.begin(), appels.begin() + n - 1, "Renommer") != appels.begin() + n - 1;
       for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
@@ -221,6 +228,8 @@ TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
         EXPECT_TRUE((c.cibleExistante && lues == avant) || (apresRenommage && lues == nouvelle))
             << lues.size() << " values";
     }
+    pannes += signalees;
+    std::cout << c.nom << ": " << appels.size() << " calls failed in turn, " << signalees << " failures reported\n";
   }
   EXPECT_GT(pannes, 10);
 }
@@ -281,6 +290,8 @@ TEST(PannesEcriture, MilleCoupuresDeCourant) {
     coupees += faites < etapes.size();
     avecLaTransactionCoupee += lues != avant;
   }
+  std::cout << "power losses: " << coupees << ", the cut step found whole: " << avecLaTransactionCoupee
+            << ", not at all: " << coupees - avecLaTransactionCoupee << "\n";
   // Both outcomes of a cut append happen.
   EXPECT_EQ(coupees, 1000);
   EXPECT_GT(avecLaTransactionCoupee, 10);
