@@ -1,7 +1,9 @@
-// Commits per second of one- and ten-command transactions appended to a base file, against a plain write and
-// fdatasync of the same bytes at the end of a plain file of the same size, in the same loop. Bases of a thousand,
-// a hundred thousand and a million articles. Counters: flushes per commit (through the file seam), bytes per
-// commit, and the ratio to the plain write ("fois_ecriture_brute").
+// Commits per second of one- and ten-command transactions appended to a base file (Sujet), against a plain write
+// and fdatasync of the same bytes at the end of a plain file of the same size (Reference). Both sides run the same
+// loop, one after the other at each iteration, so that they meet the same disk; each reports its own time. Bases of
+// a thousand, a hundred thousand and a million articles. Counters of the subject: flushes per commit (through the
+// file seam), bytes per commit, and the ratio to the plain write within the same iterations ("fois_ecriture_brute"),
+// which a busy machine skews less than the ratio of the two runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,8 +61,8 @@ std::string Dossier() {
 
 using Horloge = std::chrono::steady_clock;
 
-// range(0): commands per transaction; range(1): articles in the base.
-void BM_Commits(benchmark::State& state) {
+// range(0): commands per transaction; range(1): articles in the base. `sujet`: which side's time is reported.
+void Commits(benchmark::State& state, bool sujet) {
   const int commandes = static_cast<int>(state.range(0));
   const auto articles = static_cast<int32_t>(state.range(1));
   const std::string chemin = Dossier() + "/Commits.zek";
@@ -88,21 +90,23 @@ void BM_Commits(benchmark::State& state) {
       serialisees.push_back(base.CommandesModifications().SerialiserCommande(&commande));
     }
     base.EcrireCommandes(serialisees);
-    dureeBase += Horloge::now() - debut;
-    state.PauseTiming();
+    const auto dureeSujet = Horloge::now() - debut;
+    dureeBase += dureeSujet;
     const int64_t ajoutes = base.GetFichier()->Taille() - avant;
     octets += ajoutes;
     brut.assign(static_cast<size_t>(ajoutes), 0x5A);
     const auto debutBrut = Horloge::now();
     if (pwrite(fd, brut.data(), brut.size(), finBrute) != static_cast<ssize_t>(brut.size()) || fdatasync(fd) != 0)
       state.SkipWithError("plain write");
-    dureeBrute += Horloge::now() - debutBrut;
+    const auto dureeReference = Horloge::now() - debutBrut;
+    dureeBrute += dureeReference;
     finBrute += static_cast<off_t>(brut.size());
-    state.ResumeTiming();
+    state.SetIterationTime(std::chrono::duration<double>(sujet ? dureeSujet : dureeReference).count());
   }
   close(fd);
   const auto n = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
+  if (!sujet) return;
   state.counters["forcages_par_commit"] = static_cast<double>(compteur.Forcages) / n;
   state.counters["octets_par_commit"] = static_cast<double>(octets) / n;
   state.counters["commits_par_s"] = n / std::chrono::duration<double>(dureeBase).count();
@@ -111,10 +115,22 @@ void BM_Commits(benchmark::State& state) {
       std::chrono::duration<double>(dureeBase).count() / std::chrono::duration<double>(dureeBrute).count();
 }
 
-BENCHMARK(BM_Commits)
+void Sujet(benchmark::State& state) { Commits(state, true); }
+void Reference(benchmark::State& state) { Commits(state, false); }
+
+BENCHMARK(Sujet)
+    ->Name("Sujet/Commits")
     ->ArgNames({"commandes", "articles"})
     ->ArgsProduct({{1, 10}, {1'000, 100'000, 1'000'000}})
     ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference)
+    ->Name("Reference/Commits")
+    ->ArgNames({"commandes", "articles"})
+    ->ArgsProduct({{1, 10}, {1'000, 100'000, 1'000'000}})
+    ->Iterations(400)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
