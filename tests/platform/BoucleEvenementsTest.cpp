@@ -57,14 +57,15 @@ TEST(BoucleEvenements, FileVideSelonMessagesEtMinuteriesEchues) {
   EXPECT_TRUE(boucle.FileVide());
 
   int appels = 0;
-  const auto id = boucle.ProgrammerMinuterie(1ms, [&] { ++appels; });
+  // A period long enough that a slow machine still asks before it is due.
+  const auto id = boucle.ProgrammerMinuterie(50ms, [&] { ++appels; });
   EXPECT_TRUE(boucle.FileVide()) << "a timer that is not due is no message";
-  std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(100ms);
   EXPECT_FALSE(boucle.FileVide());
   while (appels < 3) boucle.GererMessage();
   EXPECT_TRUE(boucle.AnnulerMinuterie(id));
   EXPECT_FALSE(boucle.AnnulerMinuterie(id));
-  std::this_thread::sleep_for(5ms);
+  std::this_thread::sleep_for(100ms);
   boucle.TraiterMessagesEnAttente();
   EXPECT_EQ(appels, 3) << "a cancelled timer sends nothing more";
 }
