@@ -1,5 +1,6 @@
 // The checked-in user-base file (tests/bases/fixtures/utilisateurs.profils, also a seed of fuzz_profils): read
-// back with its users, groups, servers and assignments, and written again byte for byte. With
+// back with its users, groups, servers and assignments, and written again byte for byte; the same content in the
+// previous file sub-version (utilisateurs_sous_version_2.profils) reads alike and is written in the current one. With
 // KORVO_ECRIRE_FIXTURES=<folder> a fresh one is written there, with a copy carrying one appended command and the
 // credential text forms (the other seeds of the fuzz target).
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ namespace korvo::tests {
 namespace {
 
 const std::string kFixture = std::string(KORVO_DOSSIER_TESTS) + "/fixtures/utilisateurs.profils";
+const std::string kFixtureSousVersion2 =
+    std::string(KORVO_DOSSIER_TESTS) + "/fixtures/utilisateurs_sous_version_2.profils";
 
 std::vector<uint8_t> Lire(const std::filesystem::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
@@ -57,29 +60,32 @@ TEST(FixtureProfils, SeRelitEtSeReecritALIdentique) {
     std::ofstream(cible / "mot_de_passe.txt") << m.VersChaine();
     std::ofstream(cible / "verificateur.txt") << m.VersVerificateur().VersChaine();
   }
-  TBaseUTIEssai lue(kGenreBaseUTICopie, false);
-  ASSERT_FALSE(lue->LireFichier(kFixture, GOF_LectureSeule));
-  const uint32_t dupont = lue.Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De("ADUPONT"));
-  ASSERT_NE(dupont, 0u);
-  const TypeUtilisateur& u = *lue.Utilisateurs()->Contenu(dupont);
-  EXPECT_EQ(lue.Utilisateurs()->NomAffichage(dupont), "Mme Dupont Anaïs");
-  EXPECT_EQ(u.Email, "anais.dupont@exemple.fr");
-  EXPECT_TRUE(u.MotDePasse.EstVerificateur());
-  EXPECT_TRUE(u.MotDePasse.Verifier("Motdepasse-1"));
-  EXPECT_EQ(lue.Utilisateurs()->Nombre(), 3u);
-  EXPECT_EQ(lue.Groupes()->Nombre(), 3u);
-  const uint32_t serveur = lue.Serveurs()->NumeroServeurNonSupprimable();
-  EXPECT_EQ(lue.Serveurs()->Contenu(serveur)->ParametresPublication.AdressesIPLocale,
-            (std::vector<std::string>{"127.0.0.1", "10.0.0.2"}));
-  const std::vector<uint32_t> secondaires = lue.Xi->ServeursSecondaires()->ServeursDuServeurDonnees(serveur);
-  ASSERT_EQ(secondaires.size(), 1u);
-  EXPECT_EQ(lue.Xi->ServeursSecondaires()->Contenu(secondaires[0])->ParametresPublication.Racine, "/racine");
-  EXPECT_EQ(lue.Affectations()->NumeroGroupeDe(dupont, serveur), lue.Groupes()->NumeroDeNom("Modification"));
-  EXPECT_EQ(lue->GetIdentifiantBase(), "{6C1F4E27-0B7A-4C35-9E21-7D3A5B8C9F10}");
+  for (const std::string& fixture : {kFixture, kFixtureSousVersion2}) {
+    SCOPED_TRACE(fixture);
+    TBaseUTIEssai lue(kGenreBaseUTICopie, false);
+    ASSERT_FALSE(lue->LireFichier(fixture, GOF_LectureSeule));
+    const uint32_t dupont = lue.Utilisateurs()->NumeroDeLogin(TypeLoginChiffre::De("ADUPONT"));
+    ASSERT_NE(dupont, 0u);
+    const TypeUtilisateur& u = *lue.Utilisateurs()->Contenu(dupont);
+    EXPECT_EQ(lue.Utilisateurs()->NomAffichage(dupont), "Mme Dupont Anaïs");
+    EXPECT_EQ(u.Email, "anais.dupont@exemple.fr");
+    EXPECT_TRUE(u.MotDePasse.EstVerificateur());
+    EXPECT_TRUE(u.MotDePasse.Verifier("Motdepasse-1"));
+    EXPECT_EQ(lue.Utilisateurs()->Nombre(), 3u);
+    EXPECT_EQ(lue.Groupes()->Nombre(), 3u);
+    const uint32_t serveur = lue.Serveurs()->NumeroServeurNonSupprimable();
+    EXPECT_EQ(lue.Serveurs()->Contenu(serveur)->ParametresPublication.AdressesIPLocale,
+              (std::vector<std::string>{"127.0.0.1", "10.0.0.2"}));
+    const std::vector<uint32_t> secondaires = lue.Xi->ServeursSecondaires()->ServeursDuServeurDonnees(serveur);
+    ASSERT_EQ(secondaires.size(), 1u);
+    EXPECT_EQ(lue.Xi->ServeursSecondaires()->Contenu(secondaires[0])->ParametresPublication.Racine, "/racine");
+    EXPECT_EQ(lue.Affectations()->NumeroGroupeDe(dupont, serveur), lue.Groupes()->NumeroDeNom("Modification"));
+    EXPECT_EQ(lue->GetIdentifiantBase(), "{6C1F4E27-0B7A-4C35-9E21-7D3A5B8C9F10}");
 
-  const auto copie = dossier / "copie.profils";
-  ASSERT_FALSE(lue->EcrireCopie(copie.string()));
-  EXPECT_EQ(Lire(copie), Lire(kFixture));
+    const auto copie = dossier / "copie.profils";
+    ASSERT_FALSE(lue->EcrireCopie(copie.string()));
+    EXPECT_EQ(Lire(copie), Lire(kFixture));
+  }
 }
 
 }  // namespace
