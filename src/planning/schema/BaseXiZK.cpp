@@ -37,6 +37,7 @@
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
@@ -50,6 +51,7 @@
 #include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Personnel.h"
@@ -64,18 +66,21 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -153,6 +158,8 @@ void TBaseXiZK::CreerParametres() {
 
 // A table receives the parameter records it needs, then the tables it uses, each group in alphabetical order of
 // class names, and is created after every table it receives.
+// A table whose constructor and one virtual member are defined in its own unit keeps the instantiation of the
+// table templates there; instantiated here, each table costs this unit hundreds of megabytes to compile.
 void TBaseXiZK::CreerTables() {
   Etape("CreerTables");
   XiCivilite = AjouterTable(Creer<TXiCivilite>());
@@ -161,6 +168,7 @@ void TBaseXiZK::CreerTables() {
   XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur));
   XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>());
   XiEntete = AjouterTable(Creer<TXiEntete>());
+  XiFamille = AjouterTable(Creer<TXiFamille>(ParametresConfiguration, XiCopieUtilisateur));
   XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
   XiJourFerie = AjouterTable(Creer<TXiJourFerie>());
   XiSorelo = AjouterTable(Creer<TXiSorelo>());
@@ -181,6 +189,7 @@ void TBaseXiZK::CreerTables() {
   XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
   XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
   XiSite = AjouterTable(Creer<TXiSite>());
+  XiSousFamille = AjouterTable(Creer<TXiSousFamille>(ParametresConfiguration, XiFamille));
   XiStatutProfesseur = AjouterTable(Creer<TXiStatutProfesseur>());
   // The resource table and the tables that need it.
   XiRessource = AjouterTable(Creer<TXiRessource>(
@@ -190,6 +199,7 @@ void TBaseXiZK::CreerTables() {
   XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
   XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
   XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));
+  XiPartition = AjouterTable(Creer<TXiPartition>(XiRessource));
   XiProtectionRessource =
       AjouterTable(Creer<TXiProtectionRessource>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiRessource));
   XiQuotitesProfesseur = AjouterTable(Creer<TXiQuotitesProfesseur>(ParametresConfiguration, ParametresStatutProfesseur,
@@ -199,6 +209,7 @@ void TBaseXiZK::CreerTables() {
   XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource));
   XiRelationRessourceEleve = AjouterTable(Creer<TXiRelationRessourceEleve>(XiEleve, XiRessource));
   XiRelationRessourceMatiere = AjouterTable(Creer<TXiRelationRessourceMatiere>(XiMatiere, XiRessource));
+  XiRelationRessourcePartition = AjouterTable(Creer<TXiRelationRessourcePartition>(XiPartition, XiRessource));
   XiRelationRessources = AjouterTable(Creer<TXiRelationRessources>(XiRessource));
   XiSMSType = AjouterTable(Creer<TXiSMSType>());
   XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
@@ -219,9 +230,12 @@ void TBaseXiZK::CreerTables() {
   XiRelationAnnulationCoursRessource =
       AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource));
   XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource));
-  // The curriculum, module and sub-family tables come with the families and curricula.
+  // The curriculum and module tables come with the curricula; the company and internship-supervisor tables with
+  // the internships.
   XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, nullptr, nullptr));
-  XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, nullptr));
+  XiRelationFamille = AjouterTable(Creer<TXiRelationFamille>(XiCours, nullptr, XiEleve, nullptr, XiFamille, nullptr,
+                                                             XiMatiere, nullptr, nullptr, XiRessource, XiSousFamille));
+  XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, XiSousFamille));
 }
 
 void TBaseXiZK::DeclarerGenres() {

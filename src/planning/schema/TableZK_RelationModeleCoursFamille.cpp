@@ -1,6 +1,7 @@
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 
 #include "planning/schema/TableZK_ModeleCours.h"
+#include "planning/schema/TableZK_SousFamille.h"
 
 namespace korvo {
 

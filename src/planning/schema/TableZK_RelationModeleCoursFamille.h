@@ -19,18 +19,18 @@ struct TypeRelationModeleCoursFamille {
 BOOST_DESCRIBE_STRUCT(TypeRelationModeleCoursFamille, (), (Ident, NumeroModeleCours, NumeroSousFamille))
 
 class TXiModeleCours;
+class TXiSousFamille;
 
 class TXiRelationModeleCoursFamille_Base : public TXiClientServeur<TypeRelationModeleCoursFamille> {
   KORVO_CLASSE(TXiRelationModeleCoursFamille_Base, TXiClientServeur<TypeRelationModeleCoursFamille>)
  public:
-  // The sub-family table comes with the families; until it exists its reference is not checked.
-  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiClientServeur_* AXiSousFamille)
+  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiSousFamille* AXiSousFamille)
       : XiModeleCours(AXiModeleCours), XiSousFamille(AXiSousFamille) {}
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
   TXiModeleCours* XiModeleCours = nullptr;
-  TXiClientServeur_* XiSousFamille = nullptr;
+  TXiSousFamille* XiSousFamille = nullptr;
   TIndex* IndexModeleSousFamille = nullptr;  // unique
   TIndex* IndexNumeroSousFamille = nullptr;
 };

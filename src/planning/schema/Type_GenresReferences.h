@@ -6,6 +6,8 @@
 #include <boost/describe.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 namespace korvo {
 
@@ -36,6 +38,19 @@ enum TypeGenreFamilles : uint8_t {
 };
 BOOST_DESCRIBE_ENUM(TypeGenreFamilles, GF_Matieres, GF_Professeurs, GF_Classes, GF_Eleves, GF_Salles, GF_Cursus,
                     GF_Modules, GF_Cours, GF_Entreprises, GF_MaitresDeStage, GF_PeriodesNotation, GF_PanneauLumineux)
+
+// A set of TypeGenreFamilles (two bytes): kind n at bit n.
+using TypeGenresFamilles = uint16_t;
+constexpr TypeGenresFamilles GenresFamilles(std::initializer_list<TypeGenreFamilles> AGenres) {
+  TypeGenresFamilles r = 0;
+  for (TypeGenreFamilles g : AGenres) r = static_cast<TypeGenresFamilles>(r | (1u << g));
+  return r;
+}
+constexpr bool ContientGenreFamilles(TypeGenresFamilles AGenres, TypeGenreFamilles AGenre) {
+  return AGenre <= GF_PanneauLumineux && ((AGenres >> AGenre) & 1u) != 0;
+}
+// The value's name ("GF_Matieres" ...), empty for a value outside the enumeration.
+std::string GenreFamillesVersChaine(uint8_t AGenre);
 
 // What a curriculum subject belongs to: a curriculum or a module.
 enum TypeGenreApport : uint8_t { ApportCursus, ApportModule };

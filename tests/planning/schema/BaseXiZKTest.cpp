@@ -76,6 +76,7 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiCalendrier",
                                                    "TXiCoutHoraire",
                                                    "TXiEntete",
+                                                   "TXiFamille",
                                                    "TXiFichierExterne",
                                                    "TXiJourFerie",
                                                    "TXiSorelo",
@@ -95,12 +96,14 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiMaquetteBulletin",
                                                    "TXiMaquetteReleve",
                                                    "TXiSite",
+                                                   "TXiSousFamille",
                                                    "TXiStatutProfesseur",
                                                    "TXiRessource",
                                                    "TXiAuthentifiant",
                                                    "TXiDisponibiliteRessource",
                                                    "TXiLettreType",
                                                    "TXiLiensPartie",
+                                                   "TXiPartition",
                                                    "TXiProtectionRessource",
                                                    "TXiQuotitesProfesseur",
                                                    "TXiRelationCoutProfesseur",
@@ -108,6 +111,7 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiRelationProfesseurDiplome",
                                                    "TXiRelationRessourceEleve",
                                                    "TXiRelationRessourceMatiere",
+                                                   "TXiRelationRessourcePartition",
                                                    "TXiRelationRessources",
                                                    "TXiSMSType",
                                                    "TXiMotifAbsence",
@@ -124,8 +128,9 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiRelationAnnulationCoursRessource",
                                                    "TXiRelationCours",
                                                    "TXiRelationCoursCursus",
+                                                   "TXiRelationFamille",
                                                    "TXiRelationModeleCoursFamille"};
-  ASSERT_EQ(base->NombreTables(), 55);
+  ASSERT_EQ(base->NombreTables(), static_cast<int32_t>(attendues.size()));
   for (int32_t i = 0; i < base->NombreTables(); ++i) {
     TXiClientServeur_* table = base->GetTableFromIndex(i);
     EXPECT_EQ(table->NomTable(), attendues[static_cast<size_t>(i)]) << i;

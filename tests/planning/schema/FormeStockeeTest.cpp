@@ -29,6 +29,7 @@
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
@@ -42,6 +43,7 @@
 #include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Personnel.h"
@@ -56,18 +58,21 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -175,6 +180,11 @@ void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiRelationCours, b.XiRelationCours);
   f(a.XiRelationCoursCursus, b.XiRelationCoursCursus);
   f(a.XiRelationModeleCoursFamille, b.XiRelationModeleCoursFamille);
+  f(a.XiFamille, b.XiFamille);
+  f(a.XiSousFamille, b.XiSousFamille);
+  f(a.XiRelationFamille, b.XiRelationFamille);
+  f(a.XiPartition, b.XiPartition);
+  f(a.XiRelationRessourcePartition, b.XiRelationRessourcePartition);
 }
 
 template <class X>

@@ -21,6 +21,7 @@
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
@@ -34,6 +35,7 @@
 #include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Personnel.h"
@@ -48,18 +50,21 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
+#include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -448,10 +453,11 @@ TEST_F(SchemaTables, TablesDesCours) {
              {"Administre", false}},
             {{"NumeroModeleCours", "TXiModeleCours", false, false},
              {"Administre.NumeroAdministre", "TXiCopieGroupeUtilisateur", false, false}}});
-  Verifier(base->XiRelationModeleCoursFamille,
-           {{"Ident", "NumeroModeleCours", "NumeroSousFamille"},
-            {{"NumeroModeleCours,NumeroSousFamille", true}, {"NumeroSousFamille", false}},
-            {{"NumeroModeleCours", "TXiModeleCours", false, false}, {"NumeroSousFamille", "", false, false}}});
+  Verifier(
+      base->XiRelationModeleCoursFamille,
+      {{"Ident", "NumeroModeleCours", "NumeroSousFamille"},
+       {{"NumeroModeleCours,NumeroSousFamille", true}, {"NumeroSousFamille", false}},
+       {{"NumeroModeleCours", "TXiModeleCours", false, false}, {"NumeroSousFamille", "TXiSousFamille", false, false}}});
   Verifier(base->XiAnnulationCours, {{"Ident", "NumeroCours", "DomaineAnnulation", "Place", "Duree", "NumeroMatiere",
                                       "NumeroTypologie", "NumeroSite", "NumeroPonderation", "NumeroPonderationT2",
                                       "NumeroMotifAnnulation", "DateAnnulation", "GenreModifiant", "Modifiant"},
@@ -663,6 +669,37 @@ TEST_F(SchemaTables, TablesDesRessources) {
   EXPECT_EQ(base->XiAuthentifiant->XiEleve, base->XiEleve);
   EXPECT_EQ(base->XiAuthentifiant->XiPersonnel, base->XiPersonnel);
   EXPECT_EQ(base->XiAuthentifiant->XiRessource, base->XiRessource);
+}
+
+TEST_F(SchemaTables, FamillesEtPartitions) {
+  Verifier(base->XiFamille, {{"Ident", "Genres", "Nom", "EstPublie", "Proprietaire"},
+                             {{"Nom", true}, {"Proprietaire", false}},
+                             {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiSousFamille, {{"Ident", "NumeroFamille", "Nom"},
+                                 {{"NumeroFamille,Nom", true}, {"Nom", false}},
+                                 {{"NumeroFamille", "TXiFamille", false, false}}});
+  Verifier(base->XiRelationFamille, {{"Ident", "NumeroElement", "GenreFamille", "NumeroFamille", "NumeroSousFamille"},
+                                     {{"NumeroElement,NumeroFamille,GenreFamille,NumeroSousFamille", true},
+                                      {"NumeroFamille,GenreFamille,NumeroSousFamille", false},
+                                      {"NumeroFamille,GenreFamille,NumeroElement", false},
+                                      {"NumeroFamille,NumeroSousFamille", false},
+                                      {"NumeroElement,GenreFamille", false},
+                                      {"NumeroSousFamille", false}},
+                                     {{"NumeroFamille", "TXiFamille", false, false},
+                                      {"NumeroSousFamille", "TXiSousFamille", false, false},
+                                      {"NumeroElement", "TXiMatiere", false, false}}});
+  Verifier(base->XiPartition, {{"Ident", "Nom", "NumeroClasse", "CouleurParties"},
+                               {{"NumeroClasse,Nom", true}},
+                               {{"NumeroClasse", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationRessourcePartition,
+           {{"Ident", "NumeroRessource", "NumeroPartition"},
+            {{"NumeroRessource", true}, {"NumeroPartition,NumeroRessource", false}},
+            {{"NumeroPartition", "TXiPartition", false, false}, {"NumeroRessource", "TXiRessource", false, false}}});
+  // A family is published and owned by the connected user's copy; the others are cleared.
+  const auto f = Nouveau<TXiFamille, TypeFamille>(base->XiFamille);
+  EXPECT_EQ(f, (TypeFamille{0, 0, "", true, copie}));
+  EXPECT_EQ((Nouveau<TXiRelationFamille, TypeRelationFamille>(base->XiRelationFamille)), TypeRelationFamille{});
+  EXPECT_EQ((Nouveau<TXiPartition, TypePartition>(base->XiPartition)), TypePartition{});
 }
 
 }  // namespace

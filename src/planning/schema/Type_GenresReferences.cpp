@@ -1,0 +1,9 @@
+#include "planning/schema/Type_GenresReferences.h"
+
+namespace korvo {
+
+std::string GenreFamillesVersChaine(uint8_t AGenre) {
+  return boost::describe::enum_to_string(static_cast<TypeGenreFamilles>(AGenre), "");
+}
+
+}  // namespace korvo
