@@ -3,7 +3,6 @@
 // putting a server in and out of service.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +10,7 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "serialisation/ChainesCourtes.h"
+#include "serialisation/InfoType.h"
 
 namespace korvo {
 
@@ -76,9 +76,11 @@ enum TypeGenreJeton : uint8_t {
   GJ_Invite,
   GJ_SPR,
 };
+BOOST_DESCRIBE_ENUM(TypeGenreJeton, GJ_Serveur, GJ_ServeurHttp, GJ_ServiceWeb, GJ_Relais, GJ_Modif, GJ_Consult,
+                    GJ_ModifRestreinte, GJ_Admin, GJ_Invite, GJ_SPR)
 inline constexpr size_t kNombreGenresJeton = GJ_SPR + 1;
-// One count per kind of token.
-using TypeNbJetons = std::array<uint32_t, kNombreGenresJeton>;
+// One count per kind of token (stored in the user base's data-server records).
+using TypeNbJetons = TTableauEnum<TypeGenreJeton, uint32_t>;
 
 // An IPv4 address and port, both in network byte order.
 struct TypeAdresseClient {

@@ -1,5 +1,6 @@
 // The records of the user base (users, user groups, data servers with their publication settings and token
-// counts, secondary servers, assignments of users to groups per data server) and their enumerations.
+// counts, secondary servers, assignments of users to groups per data server) and their enumerations. The token
+// kinds and counts are the server's (bases/TypesServeur.h).
 #pragma once
 
 #include <boost/describe.hpp>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "bases/TypesServeur.h"
 #include "bases/Utilisateurs/LoginChiffre.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "serialisation/InfoType.h"
@@ -28,23 +30,6 @@ BOOST_DESCRIBE_ENUM(TypeGenreClientMetier, GCM_VESK, GCM_VIESCOLAIRE)
 using TypeConnexionAutoriseeGenreClientMetier = TTableauEnum<TypeGenreClientMetier, bool>;
 // One rights array per client kind (the planning rights: the first 32 bytes of GCM_VESK's).
 using TypeDroitsGenreClientMetier = TTableauEnum<TypeGenreClientMetier, std::vector<uint8_t>>;
-
-enum TypeGenreJeton : uint8_t {
-  GJ_Serveur,
-  GJ_ServeurHttp,
-  GJ_ServiceWeb,
-  GJ_Relais,
-  GJ_Modif,
-  GJ_Consult,
-  GJ_ModifRestreinte,
-  GJ_Admin,
-  GJ_Invite,
-  GJ_SPR
-};
-BOOST_DESCRIBE_ENUM(TypeGenreJeton, GJ_Serveur, GJ_ServeurHttp, GJ_ServiceWeb, GJ_Relais, GJ_Modif, GJ_Consult,
-                    GJ_ModifRestreinte, GJ_Admin, GJ_Invite, GJ_SPR)
-// Connected users per token kind.
-using TypeNbJetons = TTableauEnum<TypeGenreJeton, uint32_t>;
 
 enum TypeEtatServeur : uint8_t { ES_Arrete, ES_Lance, ES_EnService };
 BOOST_DESCRIBE_ENUM(TypeEtatServeur, ES_Arrete, ES_Lance, ES_EnService)
