@@ -17,11 +17,11 @@
 #include <thread>
 
 #include "BaseTransEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ProcessusEnfant.h"
 #include "ResultatsEssai.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {

@@ -1,6 +1,6 @@
-// Test fixtures of the user base: a base built by the instantiator of the programs, with the services implemented
-// over it in its local proxy list (as the controller's master base has them), and the installation key in a
-// temporary folder.
+// Test fixtures of the user base, shared by the user-base and network suites: a base built by the instantiator of
+// the programs, with the services implemented over it in its local proxy list (as the controller's master base has
+// them), and the installation key in a temporary folder.
 #pragma once
 
 #include <filesystem>

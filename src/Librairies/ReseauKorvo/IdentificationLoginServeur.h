@@ -59,6 +59,7 @@ class TIdentificationLoginServeur {
   TClassBlackListageClientServeur* GetBlackListage() const { return FBlackListage; }
   // Without a user base every login but the guest's is refused.
   void SetSourceUtilisateurs(TRef<ISourceUtilisateurs> source) { FSource = std::move(source); }
+  TRef<ISourceUtilisateurs> GetSourceUtilisateurs() const { return FSource; }
   // Tokens are counted locally until another manager is given.
   void SetGestionJetons(TRef<IGestionJetons> jetons);
   TRef<IGestionJetons> GetGestionJetons() const { return FJetons; }

@@ -1,10 +1,13 @@
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+
 namespace korvo {
 
 TKvServeurDonnees::TKvServeurDonnees(bool libererAZero) : TKvServeur(libererAZero) {
   SetPort(kPortTcpParDefaut);
   TKvServeur::SetPortUdp(kPortTcpParDefaut);
+  Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(Creer<TSourceUtilisateursBaseUTI>()));
 }
 
 bool TKvServeurDonnees::UtilisateurEstConnecte(uint32_t identUtilisateur) {

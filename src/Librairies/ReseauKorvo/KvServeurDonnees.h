@@ -1,6 +1,7 @@
 // TKvServeurDonnees: the data server's server object, the implementation of IServeur. Its TCP side listens on
 // "49500" unless told otherwise, and so does its UDP side when its UDP option is on (the data server keeps it
-// off). Main thread only.
+// off). Its logins are checked against the program's registered user base (TSourceUtilisateursBaseUTI) unless
+// another source is given. Main thread only.
 #pragma once
 
 #include <cstdint>

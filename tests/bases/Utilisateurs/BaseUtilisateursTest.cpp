@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "TablesEssai.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "bases/Utilisateurs/NetFormattersBaseUtilisateurs.h"
 

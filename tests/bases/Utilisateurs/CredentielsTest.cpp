@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "BaseTransEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "bases/Utilisateurs/GestionNetTableSorelo.h"
 
 namespace korvo::tests {

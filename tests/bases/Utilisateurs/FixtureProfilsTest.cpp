@@ -10,8 +10,8 @@
 #include <iterator>
 
 #include "BaseTransEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 
 namespace korvo::tests {
 namespace {

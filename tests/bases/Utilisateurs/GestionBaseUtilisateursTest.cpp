@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 
 namespace korvo::tests {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BaseTransEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/ProxiesBaseCliente.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "BaseTransEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
-#include "Utilisateurs/BaseUTIEssai.h"
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
 
 namespace korvo::tests {
