@@ -96,6 +96,17 @@ void TKvServeur::SetPort(const std::string& port) {
   if (FPortParDefaut.empty() && !port.empty()) FPortParDefaut = port;
 }
 
+void TKvServeur::SetBlackListage(TClassBlackListageClientServeur* blackListage) {
+  FLogin.SetBlackListage(blackListage);
+  if (!blackListage) {
+    FServeurUdp.SetAutoriserDemande({});
+    return;
+  }
+  FServeurUdp.SetAutoriserDemande([blackListage](uint32_t adresse, TypeGenreProcess genre) {
+    return blackListage->ConnexionAutorisee(adresse) && blackListage->GenreProcessAutorise(adresse, genre);
+  });
+}
+
 bool TKvServeur::EstActif() const { return FServeurTcp.EstActif() || EstUdpActif(); }
 
 void TKvServeur::Activer(TContexteActivation& contexte, bool force) {

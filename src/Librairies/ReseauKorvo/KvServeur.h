@@ -99,8 +99,11 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
 
   // ---- Identification and login ----
   TIdentificationLoginServeur& Login() { return FLogin; }
-  // The black list (not owned; nil: nobody is listed).
-  void SetBlackListage(TClassBlackListageClientServeur* blackListage) { FLogin.SetBlackListage(blackListage); }
+  // The black list (not owned; nil: nobody is listed), on both sides: the TCP side asks it at accept and at
+  // identification; the UDP side answers no presence request from a refused range or a listed address, nor from a
+  // process kind that application filtering prohibits for the address's level (this replaces any admission hook set
+  // on the UDP side; nil removes it).
+  void SetBlackListage(TClassBlackListageClientServeur* blackListage);
   TClassBlackListageClientServeur* GetBlackListage() const { return FLogin.GetBlackListage(); }
   // The orders of logged connections, each run with its sender as the connected user; by default they go to the
   // order channel. A test may take them raw.

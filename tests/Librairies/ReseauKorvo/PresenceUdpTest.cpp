@@ -218,6 +218,40 @@ TEST(PresenceUdp, CeQuiNObtientAucuneReponse) {
   EXPECT_EQ(serveur.Serveur->ClientsUdp().size(), 1u);
 }
 
+TEST(PresenceUdp, LaListeNoireDuServeurFiltreAussiLesDemandes) {
+  TServeurPresence serveur;
+  // 127.0.0.2 listed by its points, 127.0.0.3 in a forbidden range, relays prohibited at the plain level.
+  TClassBlackListageClientServeur liste;
+  liste.SetLimiteBlackListage(EntiteIP, 300);
+  liste.DeclarerEvenement("Essai", false, true, 1000, 0);
+  liste.Signaler("Essai", 0x7F000002, "");
+  liste.AutorisationPlageIP("127.0.0.3", "127.0.0.3", ParametreSecuriteClientServeur_AdresseInderdite);
+  liste.FFiltrageDesApplications = true;
+  liste.InterdictionApplication(ParametreSecuriteClientServeur_Aucune, ParametreSecuriteClientServeur_AdresseRelais);
+  serveur.Serveur->SetBlackListage(&liste);
+  TSocketUdpEssai propre, listee(0x7F000002), interdite(0x7F000003);
+  struct TCas {
+    const char* Nom;
+    TSocketUdpEssai& Socket;
+    TypeGenreProcess Genre;
+    bool Reponse;
+  };
+  const std::vector<TCas> cas{
+      {"adresse propre", propre, GP_Client, true},
+      {"adresse en liste noire", listee, GP_Client, false},
+      {"plage interdite", interdite, GP_Client, false},
+      {"genre de processus interdit au niveau de l'adresse", propre, GP_Relais, false},
+      {"service web, non interdit", propre, GP_ServiceWeb, true},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(serveur.Echanger(c.Socket, Demande("ZK", c.Genre)).has_value(), c.Reponse) << c.Nom;
+  EXPECT_EQ(serveur.Stats().Refuses, 3u);
+  // Without a black list, everybody is answered again.
+  serveur.Serveur->SetBlackListage(nullptr);
+  EXPECT_TRUE(serveur.Echanger(listee, Demande("ZK")).has_value());
+  EXPECT_TRUE(serveur.Echanger(propre, Demande("ZK", GP_Relais)).has_value());
+}
+
 TEST(PresenceUdp, LaTableDesChercheursGardeLesPlusRecents) {
   TServeurPresence serveur;
   serveur.Serveur->CoteUdp().Parametres().NombreMaxClients = 2;
