@@ -237,11 +237,28 @@ void AffecterOrdinal(void* valeur, int32_t taille, uint32_t ordinal) {
       break;
   }
 }
-// The highest ordinal of an enumeration, when its values are known.
-bool MaximumEnumeration(const TInfoType* type, uint32_t& maximum) {
-  if (type->NomsEnum.empty()) return false;
-  maximum = static_cast<uint32_t>(type->NomsEnum.size() - 1);
-  return true;
+// An ordinal, compared unsigned, within its type's bounds.
+bool DansBornes(const TInfoType* type, uint32_t ordinal) {
+  return ordinal >= type->OrdinalMin && ordinal <= type->OrdinalMax;
+}
+
+// A set of Min..Max takes (Haut - Bas) / 8 + 1 bytes, Bas and Haut being Min and Max rounded down to a multiple
+// of 8.
+struct TFormeEnsemble {
+  int32_t Taille;
+  uint8_t HorsBornesPremier;  // bits of the first byte below Min
+  uint8_t HorsBornesDernier;  // bits of the last byte above Max
+};
+TFormeEnsemble FormeEnsemble(const TInfoType* type) {
+  const uint32_t bas = type->OrdinalMin / 8 * 8, haut = type->OrdinalMax / 8 * 8;
+  if (type->OrdinalMin > type->OrdinalMax || type->OrdinalMax > 255 ||
+      static_cast<int32_t>((haut - bas) / 8 + 1) > type->Taille)
+    throw Exception(Format(CustomFormateur_RS_EcritureValeurImpossible, {"TBinaryFormatter", type->Nom}));
+  return {static_cast<int32_t>((haut - bas) / 8 + 1), static_cast<uint8_t>((1u << (type->OrdinalMin - bas)) - 1),
+          static_cast<uint8_t>(0xFFu << (type->OrdinalMax - haut + 1))};
+}
+bool BitsHorsBornes(const TFormeEnsemble& forme, const uint8_t* octets) {
+  return (octets[0] & forme.HorsBornesPremier) || (octets[forme.Taille - 1] & forme.HorsBornesDernier);
 }
 }  // namespace
 
@@ -249,10 +266,15 @@ int32_t TBinaryFormatter::EcrireValeur(const void* valeur, const TInfoType* type
   if (type->Genre == TTypeKind::tkEnumeration) {
     // bool is held as one byte whose only values are 0 and 1.
     const uint32_t ordinal = OrdinalDe(valeur, type->Taille);
-    uint32_t maximum;
-    if (GetDeclencherExceptions() && MaximumEnumeration(type, maximum) && ordinal > maximum)
+    if (GetDeclencherExceptions() && !DansBornes(type, ordinal))
       throw ERangeError(CustomFormateur_RS_ErreurEcritureFlux);
     return EcrireCardinal(ordinal);
+  }
+  if (type->Genre == TTypeKind::tkSet) {
+    const TFormeEnsemble forme = FormeEnsemble(type);
+    if (GetDeclencherExceptions() && BitsHorsBornes(forme, static_cast<const uint8_t*>(valeur)))
+      throw ERangeError(CustomFormateur_RS_ErreurEcritureFlux);
+    return EcrireBuffer(valeur, forme.Taille);
   }
   if (type->Genre == TTypeKind::tkDynArray) {
     if (!type->TypeElement || !type->NombreVecteur)
@@ -274,12 +296,21 @@ int32_t TBinaryFormatter::LireValeur(void* valeur, const TInfoType* type) {
     uint32_t ordinal;
     const int32_t resultat = LireCardinal(ordinal);
     if (resultat > 0) {
-      uint32_t maximum;
-      const bool borne = MaximumEnumeration(type, maximum);
       const uint32_t limiteStockage = type->Taille == 1 ? 0xFFu : type->Taille == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-      if ((borne && ordinal > maximum) || ordinal > limiteStockage)
+      if (!DansBornes(type, ordinal) || ordinal > limiteStockage)
         throw ERangeError(CustomFormateur_RS_ErreurLectureFlux);
       AffecterOrdinal(valeur, type->Taille, ordinal);
+    }
+    return resultat;
+  }
+  if (type->Genre == TTypeKind::tkSet) {
+    // Read aside, so that the variable never holds a set with stray bits.
+    const TFormeEnsemble forme = FormeEnsemble(type);
+    std::array<uint8_t, 32> octets{};
+    const int32_t resultat = LireBuffer(octets.data(), forme.Taille);
+    if (resultat > 0) {
+      if (BitsHorsBornes(forme, octets.data())) throw ERangeError(CustomFormateur_RS_ErreurLectureFlux);
+      std::memcpy(valeur, octets.data(), static_cast<size_t>(forme.Taille));
     }
     return resultat;
   }

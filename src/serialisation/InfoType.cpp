@@ -42,6 +42,16 @@ std::string TexteFlottant(long double v) {
   return tampon;
 }
 
+std::string TexteEnsemble(const uint8_t* octets, int32_t bas, int32_t min, int32_t max) {
+  std::string texte = "[";
+  for (int32_t o = min; o <= max; ++o) {
+    if (!(octets[(o - bas) / 8] & (1u << ((o - bas) % 8)))) continue;
+    if (texte.size() > 1) texte += ',';
+    texte += std::to_string(o);
+  }
+  return texte + "]";
+}
+
 std::string TexteUtf16(const char16_t* texte, size_t longueur) { return Utf16VersUtf8(texte, longueur); }
 
 }  // namespace detail

@@ -85,9 +85,12 @@ struct TInfoType {
   TComparateur_ AttrComparateur = nullptr;
   TSerialiseur_ AttrSerialiseur = nullptr;
   TClassStringReprDecl AttrStringRepr = nullptr;
-  std::vector<TInfoChampType> Champs;                    // records, in declaration order
-  bool ChampsDecrits = false;                            // records: the fields are known
-  std::vector<std::string_view> NomsEnum;                // enumerations, from the lowest value
+  std::vector<TInfoChampType> Champs;      // records, in declaration order
+  bool ChampsDecrits = false;              // records: the fields are known
+  std::vector<std::string_view> NomsEnum;  // enumerations, from the lowest value
+  // Enumerations (Boolean included): the lowest and highest ordinals; sets: those of their elements.
+  uint32_t OrdinalMin = 0;
+  uint32_t OrdinalMax = 0;
   TFonctionInfoType TypeElement = nullptr;               // arrays and dynamic arrays
   int32_t NombreElements = 0;                            // fixed-size arrays
   TFonctionInfoType TypeIndex = nullptr;                 // fixed-size arrays indexed by an enumeration
@@ -223,6 +226,16 @@ template <class T>
 concept AvecStringReprImbrique = requires {
   typename T::DefaultStringRepr;
 };
+// TEnsembleOrdinal<E, Min, Max> (serialisation/EnsembleOrdinal.h).
+template <class T>
+concept EstEnsembleOrdinal = requires {
+  typename T::Element;
+  T::OrdinalMin;
+  T::OrdinalMax;
+  T::Taille;
+};
+std::string TexteEnsemble(const uint8_t* octets, int32_t bas, int32_t min, int32_t max);
+
 template <class T>
 concept AvecNomType = requires {
   { T::NomType() } -> std::convertible_to<std::string_view>;
@@ -270,6 +283,7 @@ TInfoType Construire() {
     info.Nom = "Boolean";
     info.Genre = TTypeKind::tkEnumeration;
     info.NomsEnum = {"False", "True"};
+    info.OrdinalMax = 1;
     info.EnTexte = [](const void* v) { return std::string(*static_cast<const bool*>(v) ? "True" : "False"); };
   } else if constexpr (std::is_same_v<T, char>) {
     info.Nom = "AnsiChar";
@@ -298,10 +312,16 @@ TInfoType Construire() {
   } else if constexpr (std::is_enum_v<T>) {
     info.Genre = TTypeKind::tkEnumeration;
     info.Signe = std::is_signed_v<std::underlying_type_t<T>>;
+    // The formatters check an ordinal against its type's bounds and the text forms write its name: both come
+    // from the description.
+    static_assert(boost::describe::has_describe_enumerators<T>::value,
+                  "an enumeration with run-time information must be described with BOOST_DESCRIBE_ENUM");
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
       static_assert(EnumContigu<T>(), "enumeration values must run from 0 without gaps");
+      static_assert(NombreEnum<T>() > 0, "an enumeration has at least one value");
       boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
           [&](auto d) { info.NomsEnum.push_back(d.name); });
+      info.OrdinalMax = static_cast<uint32_t>(NombreEnum<T>() - 1);
     }
     info.EnTexte = &TexteEnum<T>;
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -374,6 +394,15 @@ TInfoType Construire() {
     info.NombreElements = static_cast<int32_t>(sizeof(T) / sizeof(El));
     if constexpr (EstTableauEnum<T>::value) info.TypeIndex = &InfoType<typename Tr::Index>;
     info.EnTexte = [](const void*) { return std::string("(array)"); };
+  } else if constexpr (EstEnsembleOrdinal<T>) {
+    static_assert(sizeof(T) == T::Taille, "a set is its bytes");
+    info.Genre = TTypeKind::tkSet;
+    info.TypeElement = &InfoType<typename T::Element>;
+    info.OrdinalMin = static_cast<uint32_t>(T::OrdinalMin);
+    info.OrdinalMax = static_cast<uint32_t>(T::OrdinalMax);
+    info.EnTexte = [](const void* v) {
+      return TexteEnsemble(static_cast<const uint8_t*>(v), T::Bas, T::OrdinalMin, T::OrdinalMax);
+    };
   } else if constexpr (EstVector<T>::value) {
     using El = typename EstVector<T>::Element;
     static_assert(!std::is_same_v<El, bool>, "std::vector<bool> has no element addresses: use std::vector<uint8_t>");
