@@ -71,26 +71,25 @@ bool TFichierPartage::Tronquer() { return FDescripteur >= 0 && ::ftruncate(FDesc
 
 bool TFichierPartage::CopierVers(const std::string& destination) const {
   if (FDescripteur < 0) return false;
-  const int cible = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int cible = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (cible < 0) return false;
+  bool ok = CopierVers(cible);
+  if (::close(cible) != 0) ok = false;
+  if (!ok) ::unlink(destination.c_str());
+  return ok;
+}
+
+bool TFichierPartage::CopierVers(int cible) const {
+  if (FDescripteur < 0 || cible < 0) return false;
   char tampon[65536];
   off_t position = 0;
-  bool ok = true;
   for (;;) {
     const ssize_t lus = ::pread(FDescripteur, tampon, sizeof tampon, position);
     if (lus < 0 && errno == EINTR) continue;
-    if (lus <= 0) {
-      ok = lus == 0;
-      break;
-    }
-    if (!EcrireTout(cible, tampon, static_cast<size_t>(lus))) {
-      ok = false;
-      break;
-    }
+    if (lus <= 0) return lus == 0;
+    if (!EcrireTout(cible, tampon, static_cast<size_t>(lus))) return false;
     position += lus;
   }
-  if (::close(cible) != 0) ok = false;
-  return ok;
 }
 
 }  // namespace korvo::plateforme

@@ -26,8 +26,10 @@ class TFichierPartage {
   int64_t Taille() const;  // -1 on failure
   bool EcrireALaFin(std::string_view octets);
   bool Tronquer();
-  // The whole file copied over `destination` (created or truncated).
+  // The whole file copied to `destination`, which must not exist yet (a file or a link there makes it fail).
   bool CopierVers(const std::string& destination) const;
+  // The whole file written to an open descriptor, from its position.
+  bool CopierVers(int descripteur) const;
 
   const std::string& Chemin() const { return FChemin; }
   int Descripteur() const { return FDescripteur; }

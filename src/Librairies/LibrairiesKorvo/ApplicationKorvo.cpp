@@ -1,5 +1,7 @@
 #include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +15,7 @@
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
+#include "platform/FichiersTemporaires.h"
 #include "platform/JournalSysteme.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -173,14 +176,15 @@ TRef<IInvocateurMultiple<TNotifFermetureApplication>> TApplicationKorvo::GetNoti
 }
 
 std::string TApplicationKorvo::GetRepertoireTemporaire() {
-  std::error_code ignoree;
-  const fs::path racine = plateforme::DossierTemporaireSysteme() / "Korvo";
-  fs::create_directories(racine, ignoree);
+  // Inside the program's private temporary folder, where no one else can plant a name.
+  const fs::path racine = plateforme::DossierTemporairePrive();
+  if (racine.empty()) return {};
   int majeure = 0;
   if (TRef<IInformationApplication> information = GetInformationApplication())
     majeure = information->GetVersion().VersionMajeure();
   const fs::path dossier = racine / (FNomExecutable + "-" + std::to_string(majeure) + "-" + std::string(NomClasse()));
-  fs::create_directories(dossier, ignoree);
+  ::mkdir(dossier.c_str(), 0700);
+  if (!plateforme::EstDossierPrive(dossier)) return {};
   return dossier.string() + "/";
 }
 

@@ -53,7 +53,8 @@ class TApplicationKorvo : public TObjetInterfacable {
 
   // Makes this object the running application unless one is set already.
   void DefinirCommeInstance();
-  // The application's temporary folder (created), ending with a path delimiter.
+  // The application's temporary folder (created, mode 0700, inside the program's private temporary folder),
+  // ending with a path delimiter; empty when no private folder can be had.
   std::string GetRepertoireTemporaire();
   TRef<IInvocateurMultiple<TNotifFermetureApplication>> GetNotifFermetureApplication();
   // Fired once per main loop, after its first message, with this object as sender.

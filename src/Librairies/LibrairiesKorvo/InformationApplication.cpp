@@ -6,6 +6,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "platform/Dossiers.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 
@@ -32,7 +33,8 @@ std::string TInformationApplication::NomDossierVersion() {
 
 std::string TInformationApplication::GetRepertoire(int32_t racine, int32_t profondeur, uint32_t options,
                                                    const std::string& nomFichier) {
-  // The XDG data folders are already the maker's own ("…/korvo"); the temporary folder gets "Korvo".
+  // The XDG data folders are already the maker's own ("…/korvo"); the temporary one is the program's private
+  // folder ("Korvo-<uid>", mode 0700).
   fs::path dossier;
   switch (racine) {
     case RacineDonneesCommunes:
@@ -42,7 +44,7 @@ std::string TInformationApplication::GetRepertoire(int32_t racine, int32_t profo
       dossier = plateforme::DossierDonneesUtilisateur();
       break;
     default:
-      dossier = plateforme::DossierTemporaireSysteme() / "Korvo";
+      dossier = plateforme::DossierTemporairePrive();
       break;
   }
   if (dossier.empty()) dossier = plateforme::DossierProgramme();

@@ -22,6 +22,7 @@
 #include <sstream>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 
@@ -64,10 +65,13 @@ std::string LireFichier(const fs::path& chemin) {
   return s.str();
 }
 
-// Writes a file of mode 0600 through a temporary name, synced, then renamed.
+// Writes a file of mode 0600 through a temporary one of the same folder, created exclusively under a random
+// name (a planted link is never followed), synced, then renamed.
 void EcrireFichierPrive(const fs::path& chemin, const std::string& contenu) {
-  const fs::path temporaire = chemin.string() + ".tmp";
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const plateforme::TFichierTemporaire fichier = plateforme::CreerFichierTemporaire(
+      chemin.has_parent_path() ? chemin.parent_path() : fs::path("."), "." + chemin.filename().string() + ".", ".tmp");
+  const fs::path& temporaire = fichier.Chemin;
+  const int fd = fichier.Descripteur;
   if (fd < 0) throw EErreurTls(Format(ContexteTls_RS_CreationImpossible, {chemin.string(), std::strerror(errno)}));
   size_t ecrits = 0;
   while (ecrits < contenu.size()) {

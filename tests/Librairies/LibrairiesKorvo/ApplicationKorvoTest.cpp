@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "ProcessusEnfant.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/FichiersTemporaires.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -251,10 +253,14 @@ TEST_F(ApplicationKorvo, ConstructionDemontageEtDossierTemporaire) {
   EXPECT_EQ(application->NiveauImbrication(), 2);
   ASSERT_TRUE(GetInformationApplication());
   EXPECT_TRUE(GestionAssertionsInstallee());
+  // Inside the program's private temporary folder, itself private.
   const std::string attendu =
-      (dossier.Chemin() / "Korvo" / "ZkServeur-7-TApplicationServeurModeServeur").string() + "/";
+      (dossier.Chemin() / ("Korvo-" + std::to_string(::geteuid())) / "ZkServeur-7-TApplicationServeurModeServeur")
+          .string() +
+      "/";
   EXPECT_EQ(application->GetRepertoireTemporaire(), attendu);
   EXPECT_TRUE(std::filesystem::is_directory(attendu));
+  EXPECT_TRUE(plateforme::EstDossierPrive(attendu));
   application->Terminer();
   EXPECT_EQ(fermetures, 0) << "only the outermost tear-down closes";
   EXPECT_FALSE(GetInformationApplication()) << "the registration goes at every level";

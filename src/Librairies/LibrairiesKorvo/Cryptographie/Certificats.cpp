@@ -21,6 +21,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "platform/Dossiers.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 
@@ -133,11 +134,15 @@ TDateTime DateLocale(const ASN1_TIME* temps) {
   return date;
 }
 
-// Writes a file through a temporary one and a rename, with the mode given from its creation.
+// Writes a file through a temporary one of the same folder and a rename, with the mode given from its creation.
+// The temporary file is created exclusively under a random name: a link or a file planted there is never opened.
 void EcrireFichier(const fs::path& chemin, const std::string& contenu, mode_t mode) {
-  const fs::path temporaire = chemin.string() + ".tmp";
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) LeverDerniere(Certificats_RS_ErreurAjout);
+  const plateforme::TFichierTemporaire fichier =
+      plateforme::CreerFichierTemporaire(chemin.has_parent_path() ? chemin.parent_path() : fs::path("."),
+                                         "." + chemin.filename().string() + ".", ".tmp", mode);
+  if (fichier.Descripteur < 0) LeverDerniere(Certificats_RS_ErreurAjout);
+  const int fd = fichier.Descripteur;
+  const fs::path& temporaire = fichier.Chemin;
   size_t ecrits = 0;
   while (ecrits < contenu.size()) {
     const ssize_t n = ::write(fd, contenu.data() + ecrits, contenu.size() - ecrits);

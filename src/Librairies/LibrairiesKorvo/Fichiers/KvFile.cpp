@@ -14,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 #include "platform/Dossiers.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 
@@ -155,15 +156,17 @@ bool TFile::EstCheminUNC(std::string_view chemin) {
 
 std::string TFile::NomFichierTemporaire(std::string_view dossier, std::string_view prefixe,
                                         std::string_view extension) {
-  std::string base =
+  const std::string base =
       dossier.empty() ? GetRepertoireTemporaire() : IncludeTrailingPathDelimiter(TPath::VersLocal(dossier));
-  std::string modele = base + std::string(prefixe) + "XXXXXX";
-  int fd = ::mkstemp(modele.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  if (extension.empty()) return modele;
-  ::unlink(modele.c_str());
-  return ChangeFileExt(modele, extension);
+  if (base.empty()) return {};
+  // The file is created under its final name, extension included, so that no one can take the name between
+  // its choice and its use.
+  std::string suffixe(extension);
+  if (!suffixe.empty() && suffixe.front() != '.') suffixe.insert(0, ".");
+  const plateforme::TFichierTemporaire fichier = plateforme::CreerFichierTemporaire(base, prefixe, suffixe);
+  if (fichier.Descripteur < 0) return {};
+  ::close(fichier.Descripteur);
+  return fichier.Chemin.string();
 }
 
 bool RemplacerFichier(std::string_view chemin, std::string_view octets) {

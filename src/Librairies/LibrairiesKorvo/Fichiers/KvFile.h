@@ -32,6 +32,9 @@ class TFile {
   static void ModifierDateDeCreationDuFichier(std::string_view nomFichier, double dateCreation);
   static bool DroitReelDEcrireDansRepertoire(std::string_view dossier);
   static bool EstCheminUNC(std::string_view chemin);
+  // A new empty file (mode 0600) named prefix + random characters + extension, in the folder or, when it is
+  // empty, in the program's private temporary folder; created exclusively, so a planted name is never taken.
+  // Empty on failure.
   static std::string NomFichierTemporaire(std::string_view dossier, std::string_view prefixe,
                                           std::string_view extension = {});
 };

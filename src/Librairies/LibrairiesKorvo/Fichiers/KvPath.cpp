@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Dossiers.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 
@@ -142,7 +143,8 @@ std::string TPath::SubstituerVariablesDEnvironnement(std::string_view chemin) {
 }
 
 std::string GetRepertoireTemporaire() {
-  return IncludeTrailingPathDelimiter(plateforme::DossierTemporaireSysteme().string());
+  const std::filesystem::path prive = plateforme::DossierTemporairePrive();
+  return prive.empty() ? std::string() : IncludeTrailingPathDelimiter(prive.string());
 }
 
 std::string RepertoireApplication() {

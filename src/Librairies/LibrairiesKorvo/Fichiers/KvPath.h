@@ -29,7 +29,8 @@ class TPath {
   static std::string SubstituerVariablesDEnvironnement(std::string_view chemin);
 };
 
-// The temporary folder, with its trailing "/".
+// The program's private temporary folder (mode 0700, checked to be its own), with its trailing "/"; empty when
+// none can be had.
 std::string GetRepertoireTemporaire();
 // The folder of the running executable, with its trailing "/" (a final "Win32/" or "Win64/" level cut off).
 std::string RepertoireApplication();

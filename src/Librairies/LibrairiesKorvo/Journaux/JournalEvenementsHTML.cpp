@@ -18,6 +18,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
 #include "platform/Dossiers.h"
 #include "platform/FichierPartage.h"
+#include "platform/FichiersTemporaires.h"
 #include "platform/JournalSysteme.h"
 
 extern char** environ;
@@ -154,7 +155,6 @@ TJournalEvenementsHTML::TJournalEvenementsHTML(const std::string& ARepertoire, c
   FRepertoire =
       IncludeTrailingPathDelimiter(racine + (ASousRepertoire.empty() ? SousRepertoireDefaut : ASousRepertoire));
   FNom = ANom.empty() ? NomDefaut : ANom;
-  FRepertoireTemporaire = GetRepertoireTemporaire();
   std::error_code erreur;
   fs::create_directories(FRepertoire, erreur);  // retried before each event when it fails now
   FFichier = std::make_unique<plateforme::TFichierPartage>(GetNomFichier());
@@ -246,19 +246,37 @@ TStream* TJournalEvenementsHTML::GetFluxFichier() {
   return FFlux.get();
 }
 
-std::string TJournalEvenementsHTML::NomFichierAffichage() const { return FRepertoireTemporaire + FNom + ".html"; }
+std::string TJournalEvenementsHTML::NomFichierAffichage() const {
+  std::lock_guard verrou(FVerrou);
+  return FFichierAffichage;
+}
 
 void TJournalEvenementsHTML::Afficher() {
   try {
-    std::lock_guard verrou(FVerrou);
-    if (!PreparerFichier()) return;
+    std::string copie;
     {
-      plateforme::TVerrouFichierPartage verrouFichier(*FFichier);
-      if (!verrouFichier) return;
-      if (FFichier->Taille() == 0) FFichier->EcrireALaFin(EnteteJournalHTML() + "\r\n");
-      if (!FFichier->CopierVers(NomFichierAffichage())) return;
+      std::lock_guard verrou(FVerrou);
+      if (!PreparerFichier()) return;
+      plateforme::TFichierTemporaire fichier =
+          plateforme::CreerFichierTemporaire(plateforme::DossierTemporairePrive(), FNom + "-", ".html");
+      if (fichier.Descripteur < 0) throw std::system_error(errno, std::generic_category());
+      bool ok;
+      {
+        plateforme::TVerrouFichierPartage verrouFichier(*FFichier);
+        ok = static_cast<bool>(verrouFichier);
+        if (ok && FFichier->Taille() == 0) FFichier->EcrireALaFin(EnteteJournalHTML() + "\r\n");
+        ok = ok && FFichier->CopierVers(fichier.Descripteur);
+      }
+      ok = ::close(fichier.Descripteur) == 0 && ok;
+      std::error_code ignoree;
+      if (!ok) {
+        fs::remove(fichier.Chemin, ignoree);
+        return;
+      }
+      if (!FFichierAffichage.empty()) fs::remove(FFichierAffichage, ignoree);
+      FFichierAffichage = copie = fichier.Chemin.string();
     }
-    gOuvrirDocument.load()(NomFichierAffichage());
+    gOuvrirDocument.load()(copie);
   } catch (const std::exception& e) {
     plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Avertissement,
                                      Format(JournalEvenementsHTML_RS_AffichageImpossible, {FNom, e.what()}));

@@ -48,7 +48,8 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
 
   void EcrireEvenement(const std::string& ACategorie, const std::string& APriorite, const std::string& AInfos,
                        const std::string& ADetail, uint32_t ANiveau) override;
-  // Copies the journal into the temporary folder as name + ".html" and opens it with the desktop's viewer.
+  // Copies the journal into a new file of the program's private temporary folder (name, random characters,
+  // ".html"; the previous copy is removed) and opens it with the desktop's viewer.
   void Afficher() override;
 
   std::string GetNomFichier() override { return FRepertoire + FNom + FExtension; }
@@ -59,7 +60,7 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
   const std::string& Repertoire() const { return FRepertoire; }
   int64_t TailleMax() const { return FTailleMax; }
   void SetTailleMax(int64_t ATaille) { FTailleMax = ATaille; }
-  // The copy made by Afficher.
+  // The copy made by the last Afficher (empty before).
   std::string NomFichierAffichage() const;
 
   // The desktop's opener of a document (xdg-open by default); tests replace it.
@@ -71,12 +72,12 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
   void Sauvegarder(int32_t AProcessID, const std::string& ADate, const std::string& AHeure);
   void SupprimerSauvegardesEnTrop();
 
-  std::mutex FVerrou;       // the threads of this process; other processes are kept out by the file lock
-  std::string FRepertoire;  // with its trailing "/"
+  mutable std::mutex FVerrou;  // the threads of this process; other processes are kept out by the file lock
+  std::string FRepertoire;     // with its trailing "/"
   std::string FNom;
   std::string FExtension = ".log";
   std::string FPrefixeSauvegarde = "Backup";
-  std::string FRepertoireTemporaire;
+  std::string FFichierAffichage;
   int64_t FTailleMax = 1000000;
   int32_t FNbFichiersMax = 10;
   std::unique_ptr<plateforme::TFichierPartage> FFichier;

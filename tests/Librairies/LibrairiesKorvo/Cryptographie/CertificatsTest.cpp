@@ -87,6 +87,31 @@ TEST_F(Certificats, PfxImporteTrouveParEmpreinteEtSigne) {
   EXPECT_FALSE(magasin->ChercherParSujet("absent"));
 }
 
+// Links planted at the temporary names of the key and certificate files (their former fixed ".tmp" names) are
+// never followed: the store writes its files and the files the links point at are unchanged.
+TEST_F(Certificats, LiensPlantesAuxNomsTemporairesIgnores) {
+  auto importes = ImporterPfx(gAvecUsages->Pfx, "secret")->Certificats();
+  ASSERT_EQ(importes.size(), 1u);
+  const std::string nom = EmpreinteSha1EnHexa(importes[0]->Empreinte());
+  const fs::path dossierMagasin = FDossier / "Certificats" / "MY";
+  auto magasin = OuvrirMagasinSysteme("MY", false);
+  const fs::path victime = FDossier / "victime";
+  std::ofstream(victime) << "intact";
+  for (const char* extension : {".key.tmp", ".pem.tmp"})
+    fs::create_symlink(victime, dossierMagasin / (nom + extension));
+  auto stocke = magasin->Ajouter(importes[0].get(), "");
+  bool present = false;
+  EXPECT_TRUE(
+      OuvrirMagasinSysteme("MY", false)->ChercherParEmpreinte(stocke->Empreinte().Valeur)->PossedeClePrivee(present));
+  EXPECT_TRUE(present);
+  std::ifstream lecture(victime);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lecture), {}), "intact");
+  for (const auto& entree : fs::directory_iterator(dossierMagasin)) {
+    const std::string n = entree.path().filename().string();
+    EXPECT_TRUE(n == nom + ".key" || n == nom + ".pem" || fs::is_symlink(entree.path())) << n << " left behind";
+  }
+}
+
 TEST_F(Certificats, ProprietesDuCertificat) {
   auto avec = ChargerCertificat(gAvecUsages->Der);
   EXPECT_EQ(avec->Usages(), UsageAuthentificationClient | UsageAuthentificationServeur);

@@ -11,6 +11,7 @@
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
+#include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
 
 namespace korvo {
 namespace {
@@ -52,9 +53,14 @@ TEST(KvFile, NamesAndRights) {
   std::ofstream(d / "Notes.TXT") << "x";
   EXPECT_EQ(TFile::ExactFileCase((d / "notes.txt").string()), (d / "Notes.TXT").string());
   EXPECT_EQ(TFile::ExactFileCase((d / "autre.txt").string()), "");
+  // The name is taken by creating the file, extension included: no one can take it between choice and use.
   std::string temporaire = TFile::NomFichierTemporaire(d.Chemin().string(), "kv", ".tmp");
   EXPECT_TRUE(temporaire.ends_with(".tmp"));
-  EXPECT_FALSE(TFile::Exists(temporaire));
+  EXPECT_EQ(ExtractFilePath(temporaire), IncludeTrailingPathDelimiter(d.Chemin().string()));
+  EXPECT_TRUE(TFile::Exists(temporaire));
+  EXPECT_EQ(TFile::GetSize(temporaire), 0);
+  EXPECT_NE(TFile::NomFichierTemporaire(d.Chemin().string(), "kv", ".tmp"), temporaire);
+  EXPECT_EQ(TFile::NomFichierTemporaire((d / "absent").string(), "kv", ".tmp"), "");
 }
 
 TEST(KvFile, CreationDateIsKeptAsTheLastWrite) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/EnteteJournalHTML.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "ProcessusEnfant.h"
+#include "platform/FichiersTemporaires.h"
 
 namespace korvo {
 namespace {
@@ -233,17 +235,43 @@ TEST(JournalEvenementsHTML, BackupNameAndTexts) {
   EXPECT_EQ(TexteHeureJournal(45356 + (3600 + 2 * 60 + 3 + 0.004) / 86400.0), "1:2:3:4");
 }
 
-TEST(JournalEvenementsHTML, ShowCopiesIntoTheTemporaryFolder) {
+// The copy shown goes to a new file of the program's private temporary folder; links planted at the names a
+// copy could take (the former fixed name in the system folder, the name of the private folder) are never
+// followed, and the previous copy is removed.
+TEST(JournalEvenementsHTML, ShowCopiesIntoAPrivateTemporaryFile) {
   tests::DossierTemporaire d;
+  const fs::path systeme = d / "tmp";
+  fs::create_directory(systeme);
+  struct TVariable {
+    explicit TVariable(const fs::path& valeur) { setenv("TMPDIR", valeur.c_str(), 1); }
+    ~TVariable() { unsetenv("TMPDIR"); }
+  } variable(systeme);
+  const fs::path victime = d / "victime";
+  std::ofstream(victime) << "intact";
+  fs::create_symlink(victime, systeme / "Journal.html");
+  fs::create_directory(d / "ailleurs");
+  fs::create_directory_symlink(d / "ailleurs", systeme / ("Korvo-" + std::to_string(::geteuid())));
+
   auto journal = NouveauJournal(d);
   static std::string ouvert;
   TJournalEvenementsHTML::SetOuvrirDocument([](const std::string& chemin) { ouvert = chemin; });
+  EXPECT_EQ(journal->NomFichierAffichage(), "");
+  journal->Afficher();
+  const std::string premier = ouvert;
   journal->Afficher();
   TJournalEvenementsHTML::SetOuvrirDocument(nullptr);
   EXPECT_EQ(ouvert, journal->NomFichierAffichage());
-  EXPECT_TRUE(ouvert.ends_with("/Journal.html"));
-  EXPECT_EQ(Lire(ouvert), EnteteJournalHTML() + "\r\n");
-  fs::remove(ouvert);
+  EXPECT_NE(ouvert, premier);
+  EXPECT_FALSE(fs::exists(premier)) << "the previous copy is removed";
+  const fs::path copie = ouvert;
+  EXPECT_EQ(copie.parent_path().parent_path(), systeme);
+  EXPECT_TRUE(plateforme::EstDossierPrive(copie.parent_path()));
+  EXPECT_TRUE(copie.filename().string().starts_with("Journal-"));
+  EXPECT_EQ(copie.extension(), ".html");
+  EXPECT_EQ(Lire(copie), EnteteJournalHTML() + "\r\n");
+  EXPECT_EQ(Lire(victime), "intact");
+  EXPECT_TRUE(fs::is_empty(d / "ailleurs"));
+  fs::remove(copie);
 }
 
 // Run in child processes by TwoProcessesNeverInterleaveLines.
