@@ -49,6 +49,7 @@ namespace {
 std::mutex gVerrouSessions;
 std::unique_ptr<TSessionHttp> gSessions[2];
 std::string gFichierAutorites;
+std::atomic<int64_t> gTailleReponseMaximum = TSingletonSessionWinHttp::TailleReponseMaximumDefaut;
 bool gInscrit = false;
 bool gCurlInitialise = false;
 
@@ -117,6 +118,12 @@ void TSingletonSessionWinHttp::SetFichierAutorites(const std::string& chemin) {
   gFichierAutorites = chemin;
 }
 
+void TSingletonSessionWinHttp::SetTailleReponseMaximum(int64_t ATaille) {
+  gTailleReponseMaximum.store(ATaille > 0 ? ATaille : TailleReponseMaximumDefaut);
+}
+
+int64_t TSingletonSessionWinHttp::TailleReponseMaximum() { return gTailleReponseMaximum.load(); }
+
 std::string TSingletonSessionWinHttp::FichierAutorites() {
   std::lock_guard verrou(gVerrouSessions);
   return gFichierAutorites;
@@ -160,6 +167,11 @@ void Option(CURL* curl, CURLoption option, T valeur) {
 struct TRappelsCurl {
   static size_t Ecriture(char* donnees, size_t taille, size_t nombre, void* requete) {
     auto* r = static_cast<TRequeteHttp*>(requete);
+    // Past the bound the transfer stops: libcurl ends it with a write error, reported as a response too large.
+    if (static_cast<int64_t>(taille * nombre) > r->FTailleMaximum - static_cast<int64_t>(r->FReponse.size())) {
+      r->FTropGrande = true;
+      return 0;
+    }
     TRequeteHttp::RappelStatut(r, r->FRequete, TypeNotificationHttp::LectureTerminee, donnees, taille * nombre);
     return taille * nombre;
   }
@@ -281,7 +293,12 @@ uint32_t TRequeteHttp::Transferer() {
   FReponse.clear();
   FTexteStatut.clear();
   FPremiereLigne = true;
-  const CURLcode r = curl_easy_perform(Poignee(FRequete));
+  FTropGrande = false;
+  CURLcode r = curl_easy_perform(Poignee(FRequete));
+  if (FTropGrande || r == CURLE_FILESIZE_EXCEEDED) {
+    r = static_cast<CURLcode>(ERREUR_HTTP_REPONSE_TROP_GRANDE);
+    std::vector<uint8_t>().swap(FReponse);
+  }
   if (r == CURLE_OK) {
     RappelStatut(this, FRequete, TypeNotificationHttp::LectureTerminee, nullptr, 0);
   } else {
@@ -321,6 +338,9 @@ void TRequeteHttp::Executer(const std::vector<uint8_t>& ACorps, std::string_view
     Option(curl, CURLOPT_POSTFIELDS, ACorps.empty() ? "" : reinterpret_cast<const char*>(ACorps.data()));
     if (FMethode != "POST") Option(curl, CURLOPT_CUSTOMREQUEST, FMethode.c_str());
   }
+  // A declared length above the bound fails before the body comes; an undeclared one is counted as it comes.
+  FTailleMaximum = TSingletonSessionWinHttp::TailleReponseMaximum();
+  Option(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(FTailleMaximum));
   Option(curl, CURLOPT_WRITEFUNCTION, &TRappelsCurl::Ecriture);
   Option(curl, CURLOPT_WRITEDATA, this);
   Option(curl, CURLOPT_HEADERFUNCTION, &TRappelsCurl::Entete);

@@ -32,6 +32,8 @@ inline constexpr uint32_t ERREUR_HTTP_ENTETE_INVALIDE = 12153;
 inline constexpr uint32_t ERREUR_HTTP_AUCUN_PROXY = 12178;
 inline constexpr uint32_t ERREUR_HTTP_CERTIFICAT_SANS_CLE = 12185;
 inline constexpr uint32_t ERREUR_HTTP_PRIVILEGES_CLE = 12186;
+// libcurl's "maximum file size exceeded": a response body above TailleReponseMaximum.
+inline constexpr uint32_t ERREUR_HTTP_REPONSE_TROP_GRANDE = 63;
 // The text of a code (libcurl's own text for its codes); empty when unknown.
 std::string TexteErreurWinhttp(uint32_t code);
 // EExceptionWinhttp with the code and its text.
@@ -51,6 +53,12 @@ class TSingletonSessionWinHttp : public TClasseFinalisable {
   static std::string FichierAutorites();
   // How many times a request is sent when the connection breaks (3).
   static constexpr int EnvoisMaximum = 3;
+  // The largest response body a request keeps in memory; a larger one (declared or received) fails the request
+  // with EExceptionWinhttp ERREUR_HTTP_REPONSE_TROP_GRANDE and leaves Reponse empty. The default holds a whole
+  // installer of the program, the largest download there is.
+  static constexpr int64_t TailleReponseMaximumDefaut = int64_t{512} << 20;
+  static void SetTailleReponseMaximum(int64_t ATaille);
+  static int64_t TailleReponseMaximum();
 
  private:
   static void Finaliser();
@@ -120,6 +128,8 @@ class TRequeteHttp : public TObjet {
   TRef<IAttenteRetourAsynchrone> FAttente;
   std::string FMethode;
   std::vector<uint8_t> FReponse;
+  int64_t FTailleMaximum = 0;  // of this transfer
+  bool FTropGrande = false;
   std::string FTexteStatut;
   bool FPremiereLigne = true;
   // Shared with the transfer's thread under FSectionCritique.

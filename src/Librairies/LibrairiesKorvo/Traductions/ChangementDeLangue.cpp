@@ -123,12 +123,12 @@ bool TModuleDeRessources::MettreAJourDepuis(const std::string& AUrl) {
     aJour = empreinte.size() == 32 && EnMinuscules(empreinte) == EnMinuscules(Md5Hexa(local));
     Tracer(Format(aJour ? ChangementDeLangue_RS_Md5Ok : ChangementDeLangue_RS_Md5Invalide, {nom}));
   }
-  // A download is kept only when the digest vouches for it and it reads as translations; otherwise the
-  // current file stays as it is.
+  // A download is kept only when the digest vouches for it and it reads whole as a translation module within
+  // bounds; it then replaces the file in one step (never a part of it). Otherwise the current file stays.
   if (!aJour && empreinteLue && empreinte.size() == 32) {
     std::string module;
     if (Telechargeur()(url, module) && EnMinuscules(empreinte) == EnMinuscules(Md5Hexa(module)) &&
-        EstDocumentTraductions(module))
+        EstModuleTraductionsValide(module))
       aJour = RemplacerFichier(FNomFichier, module);
   }
   Tracer(Format(aJour ? ChangementDeLangue_RS_EstAJour : ChangementDeLangue_RS_EchecMiseAJour, {nom}));

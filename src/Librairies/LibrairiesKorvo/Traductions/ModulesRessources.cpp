@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 
 namespace korvo {
@@ -34,13 +35,32 @@ bool EstDocumentTraductions(std::string_view texte) {
   }
 }
 
+bool EstModuleTraductionsValide(std::string_view texte) {
+  if (texte.size() > TailleModuleMaximum) return false;
+  try {
+    const auto document = TDocumentXml::Charger(texte);
+    const auto entrees = document->Noeud().Selectionner("//*[@cle]");
+    if (entrees.empty() || entrees.size() > NombreEntreesModuleMaximum) return false;
+    for (const TNoeudXml& entree : entrees) {
+      const std::string cle = entree.Attribut("cle").value_or("");
+      if (cle.empty() || cle.size() > LongueurCleModuleMaximum) return false;
+      if (entree.Texte().size() > LongueurTexteModuleMaximum) return false;
+    }
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
 TypeHandleModule ChargerModuleDonnees(const std::string& chemin) {
   std::ifstream fichier(chemin, std::ios::binary);
   if (!fichier) return 0;
-  std::stringstream flux;
-  flux << fichier.rdbuf();
-  std::string texte = flux.str();
-  if (!EstDocumentTraductions(texte)) return 0;
+  // Read in pieces, and only up to one byte past the bound, which is enough to refuse the file.
+  std::string texte;
+  char tampon[65536];
+  while (texte.size() <= TailleModuleMaximum && fichier.read(tampon, sizeof tampon).gcount() > 0)
+    texte.append(tampon, static_cast<size_t>(fichier.gcount()));
+  if (!EstModuleTraductionsValide(texte)) return 0;
   auto& modules = Modules();
   std::lock_guard verrou(modules.Verrou);
   const TypeHandleModule handle = modules.Prochain++;

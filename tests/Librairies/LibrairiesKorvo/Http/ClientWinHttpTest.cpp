@@ -200,6 +200,41 @@ TEST(ClientWinHttp, AttenteInterrompue) {
   annulation.join();
 }
 
+// A response above the bound fails the request, whether its length is declared or it simply keeps coming, in
+// both modes; at the bound it is kept whole.
+TEST(ClientWinHttp, ReponseBornee) {
+  struct TBorne {
+    ~TBorne() { TSingletonSessionWinHttp::SetTailleReponseMaximum(0); }
+  } borne;
+  TSingletonSessionWinHttp::SetTailleReponseMaximum(1000);
+  EXPECT_EQ(TSingletonSessionWinHttp::TailleReponseMaximum(), 1000);
+  TServeurHttpDeTest serveur([](const std::string& requete) -> std::string {
+    if (requete.rfind("GET /juste ", 0) == 0) return TServeurHttpDeTest::Reponse("200 OK", std::string(1000, 'a'));
+    if (requete.rfind("GET /declaree ", 0) == 0) return TServeurHttpDeTest::Reponse("200 OK", std::string(1001, 'b'));
+    // No length: the body ends when the connection closes.
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'c');
+  });
+  TRef<TAttenteDeTest> attente(Creer<TAttenteDeTest>());
+  for (bool asynchrone : {false, true}) {
+    TClientHttp client(asynchrone ? TRef<IAttenteRetourAsynchrone>(attente.get()) : nullptr, "127.0.0.1",
+                       serveur.Port());
+    TRequeteHttp juste(client, "GET", "/juste", false);
+    juste.Executer({}, "");
+    EXPECT_EQ(juste.Reponse().size(), 1000u);
+    for (const char* chemin : {"/declaree", "/continue"}) {
+      TRequeteHttp requete(client, "GET", chemin, false);
+      try {
+        requete.Executer({}, "");
+        ADD_FAILURE() << chemin << " was accepted";
+      } catch (const EExceptionWinhttp& e) {
+        EXPECT_EQ(e.Code(), ERREUR_HTTP_REPONSE_TROP_GRANDE) << chemin;
+      }
+      EXPECT_TRUE(requete.Reponse().empty()) << chemin;
+    }
+  }
+  EXPECT_EQ(TSingletonSessionWinHttp::TailleReponseMaximumDefaut, int64_t{512} << 20);
+}
+
 TEST(ClientWinHttp, Messages) {
   EXPECT_STREQ(EExceptionWinhttp(0).what(), "Échec de la requête http");
   EXPECT_EQ(CreerExceptionWinhttp(ERREUR_HTTP_ENTETE_INVALIDE).Message(),

@@ -181,6 +181,49 @@ TEST_F(MiseAJourModule, AcceptedOnlyWithItsDigestAndAsTranslations) {
   EXPECT_EQ(Lire(fichier), nouveau);
 }
 
+// A download whose digest is right is still refused when it does not read whole as a module within bounds: the
+// installed file stays as it was and still loads.
+TEST_F(MiseAJourModule, RefusedWhenNotAWholeModuleWithinBounds) {
+  const fs::path fichier = FDossier / "ZkEN.lng";
+  const std::string ancien = Module("Hello"), entier = Module("Hi");
+  Ecrire(fichier, ancien);
+  const struct {
+    const char* Cas;
+    std::string Octets;
+  } cas[] = {
+      {"cut short", entier.substr(0, entier.size() - 12)},
+      {"no entry", "<CHAINES><autre>x</autre></CHAINES>"},
+      {"empty key", "<CHAINES><chaine cle=\"\">x</chaine></CHAINES>"},
+      {"key too long",
+       "<CHAINES><chaine cle=\"" + std::string(LongueurCleModuleMaximum + 1, 'k') + "\">x</chaine></CHAINES>"},
+      {"text too long",
+       "<CHAINES><chaine cle=\"a\">" + std::string(LongueurTexteModuleMaximum + 1, 't') + "</chaine></CHAINES>"},
+  };
+  TModuleDeRessources module(fichier.string(), nullptr);
+  for (const auto& c : cas) {
+    gServeur["http://s/l/ZkEN.lng"] = c.Octets;
+    gServeur["http://s/l/ZkEN.lng.md5"] = Md5(c.Octets);
+    EXPECT_FALSE(module.MettreAJourDepuis("http://s/l/")) << c.Cas;
+    EXPECT_EQ(Lire(fichier), ancien) << c.Cas;
+    EXPECT_FALSE(EstModuleTraductionsValide(c.Octets)) << c.Cas;
+    Ecrire(FDossier / "refuse.lng", c.Octets);
+    EXPECT_EQ(ChargerModuleDonnees((FDossier / "refuse.lng").string()), 0u) << c.Cas;
+  }
+  // Past the size bound a module is refused before it is parsed, though it would parse (trailing blanks): in
+  // memory, and on disk (a sparse file, so that the test stays quick).
+  std::string grand = entier;
+  grand.resize(TailleModuleMaximum + 1, ' ');
+  EXPECT_FALSE(EstModuleTraductionsValide(grand));
+  const fs::path gros = FDossier / "gros.lng";
+  Ecrire(gros, entier);
+  fs::resize_file(gros, TailleModuleMaximum + 1);
+  EXPECT_EQ(ChargerModuleDonnees(gros.string()), 0u);
+  EXPECT_TRUE(EstModuleTraductionsValide(ancien));
+  const TypeHandleModule handle = ChargerModuleDonnees(fichier.string());
+  EXPECT_NE(handle, 0u);
+  LibererModuleDonnees(handle);
+}
+
 // A notifiable that refuses, to see that nothing changes.
 class TRefus : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
   KORVO_CLASSE(TRefus, TObjetInterfacable)
