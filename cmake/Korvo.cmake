@@ -18,7 +18,9 @@ if(KORVO_TSAN)
   target_link_options(korvo_options INTERFACE -fsanitize=thread)
 endif()
 if(KORVO_FUZZ)
-  target_compile_options(korvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # As in the dev build, an UndefinedBehaviorSanitizer report stops the run, so the fuzzer keeps the input.
+  target_compile_options(korvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                 -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 

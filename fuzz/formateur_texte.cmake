@@ -1,0 +1,1 @@
+korvo_fuzz(formateur_texte korvo_serialisation)

@@ -1,0 +1,1 @@
+korvo_fuzz(module_langue korvo_fondation)

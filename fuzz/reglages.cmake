@@ -1,0 +1,1 @@
+korvo_fuzz(reglages korvo_bases)

@@ -1,0 +1,1 @@
+korvo_fuzz(reponses_http korvo_fondation)

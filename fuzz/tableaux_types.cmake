@@ -1,0 +1,1 @@
+korvo_fuzz(tableaux_types korvo_serialisation)

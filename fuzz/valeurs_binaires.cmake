@@ -1,0 +1,1 @@
+korvo_fuzz(valeurs_binaires korvo_serialisation)
