@@ -256,6 +256,9 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation f
   TObjet* objet;
   TRef<IInterface> interface;
   LireObjetInterne(format, classeAttendue, objet, interface);
+  // From here the object is held by references only: one made not to free itself at zero is handed to them.
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && !interfacable->LibererAZero())
+    interfacable->Liberer();
   return interface;
 }
 

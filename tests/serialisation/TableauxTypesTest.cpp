@@ -160,6 +160,44 @@ TEST(TableauxTypes, CountBeyondTheBytesLeftIsRefused) {
   EXPECT_THROW(t->Deserialiser(f.get(), TFSTout::Format()), EReadError);
 }
 
+// An array read as an interface (here an array whose comparison parameter is itself an array) is held by
+// references only: it is freed with its last one, though its class makes objects that do not free themselves at
+// zero (LeakSanitizer checks it at the end of the run).
+TEST(TableauxTypes, ReadAsAnInterfaceFreedWithItsLastReference) {
+  TMemoryStream flux;
+  {
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
+    auto parametre = CreerProprio<TArrayOfString>(0, 100);
+    parametre->Ajouter("p");
+    f->EcrireInteger(4);
+    f->EcrireInteger(4);
+    f->EcrireBoolean(false);
+    f->EcrireBoolean(false);
+    f->EcrireInteger(0);
+    f->EcrireInterface(dynamic_cast<IInterface*>(parametre.get()), TFSTout::Format());
+    f->EcrireBoolean(false);
+    f->EcrireBoolean(true);
+    f->EcrireInteger(0);
+  }
+  flux.SetPosition(0);
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
+  auto t = CreerProprio<TArrayOfString>(0, 100);
+  t->Deserialiser(f.get(), TFSTout::Format());
+  // The array alone, read as an interface.
+  TMemoryStream seul;
+  {
+    auto g = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &seul);
+    auto parametre = CreerProprio<TArrayOfString>(0, 100);
+    g->EcrireInterface(dynamic_cast<IInterface*>(parametre.get()), TFSTout::Format());
+  }
+  seul.SetPosition(0);
+  auto g = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &seul);
+  TRef<IInterface> lu = g->LireInterface(TFSTout::Format(), TObjet::ClasseStatique());
+  auto* objet = dynamic_cast<TObjetInterfacable*>(lu.get());
+  ASSERT_TRUE(objet);
+  EXPECT_TRUE(objet->LibererAZero());
+}
+
 TEST(TableauxTypes, MetaInformationLinksArrayAndElementType) {
   TRef<IMetaInfoClasse> meta = TSingletonMetaInfo::GetMetaInfoClasse(TArrayOfString::ClasseStatique());
   TRef<IAvecMetaInfoTypeElements> elements = Supports<IAvecMetaInfoTypeElements>(meta);
