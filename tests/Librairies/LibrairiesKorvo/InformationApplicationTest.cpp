@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "DossierTemporaire.h"
 
@@ -13,6 +17,7 @@ class InformationApplication : public testing::Test {
   void SetUp() override {
     setenv("KORVO_DOSSIER_DONNEES_COMMUNES", (FDossier / "communes").c_str(), 1);
     setenv("KORVO_DOSSIER_DONNEES", (FDossier / "utilisateur").c_str(), 1);
+    std::filesystem::create_directory(FDossier / "tmp");
     setenv("TMPDIR", (FDossier / "tmp").c_str(), 1);
   }
   void TearDown() override {
@@ -38,7 +43,8 @@ TEST_F(InformationApplication, CompositionDesDossiers) {
       {0, 1, 0, "", d + "/communes/Zekora/"},
       {1, 3, 0, "", d + "/utilisateur/Zekora/ZkServeur/7/"},
       {0, 4, 3, "", d + "/communes/Zekora/ZkServeur/7/VERSION 7.0 (7.0.3)/"},
-      {2, 1, 1, "a.txt", d + "/tmp/Korvo/Zekora/a.txt"},
+      // The temporary root is the program's private folder.
+      {2, 1, 1, "a.txt", d + "/tmp/Korvo-" + std::to_string(::geteuid()) + "/Zekora/a.txt"},
   };
   for (const TCas& c : cas) {
     EXPECT_EQ(info->GetRepertoire(c.Racine, c.Profondeur, c.Options, c.Fichier), c.Attendu);
