@@ -1,5 +1,6 @@
-// Associations and the mapping record against std::map doing the same work: filling with random keys, looking
-// every key up, and churning (remove one key, add another) on a full dictionary.
+// Associations and the mapping record against std::map doing the same work at 1,000 to 1,000,000 keys: filling
+// with random keys, looking every key up, and churning (remove one key, add another, one iteration each) on a full
+// dictionary.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "Librairies/Conteneurs/Associations.h"
 #include "Librairies/Conteneurs/MappingCardinalInteger.h"
+#include "Tailles.h"
 
 namespace {
 
@@ -25,15 +27,16 @@ korvo::TAssociationCardinalCardinal* Remplie(const std::vector<uint32_t>& cles) 
   return a;
 }
 
-void AssociationRemplir(benchmark::State& etat) {
+void Sujet_Remplir(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 1);
   for (auto _ : etat) {
     auto* a = Remplie(cles);
     benchmark::DoNotOptimize(a->Count());
     a->Liberer();
   }
+  etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
-void MappingRemplir(benchmark::State& etat) {
+void Sujet_Remplir_Mapping(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 1);
   for (auto _ : etat) {
     korvo::TMappingCardinalInteger m;
@@ -41,24 +44,26 @@ void MappingRemplir(benchmark::State& etat) {
     for (uint32_t k : cles) m.SetValue(k, static_cast<int32_t>(k));
     benchmark::DoNotOptimize(m.Count());
   }
+  etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
-void BaseMapRemplir(benchmark::State& etat) {
+void Reference_Remplir(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 1);
   for (auto _ : etat) {
     std::map<uint32_t, uint32_t> m;
     for (uint32_t k : cles) m[k] = k;
     benchmark::DoNotOptimize(m.size());
   }
+  etat.SetItemsProcessed(etat.iterations() * etat.range(0));
 }
 
-void AssociationChercher(benchmark::State& etat) {
+void Sujet_Chercher(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 2);
   auto* a = Remplie(cles);
   for (auto _ : etat)
     for (uint32_t k : cles) benchmark::DoNotOptimize(a->GetValeur(k));
   a->Liberer();
 }
-void BaseMapChercher(benchmark::State& etat) {
+void Reference_Chercher(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 2);
   std::map<uint32_t, uint32_t> m;
   for (uint32_t k : cles) m[k] = k;
@@ -66,7 +71,7 @@ void BaseMapChercher(benchmark::State& etat) {
     for (uint32_t k : cles) benchmark::DoNotOptimize(m.find(k)->second);
 }
 
-void AssociationRoulement(benchmark::State& etat) {
+void Sujet_Roulement(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 3);
   const auto nouvelles = Cles(static_cast<size_t>(etat.range(0)), 4);
   auto* a = Remplie(cles);
@@ -82,7 +87,7 @@ void AssociationRoulement(benchmark::State& etat) {
   benchmark::DoNotOptimize(a->EmplacementsUtilises());
   a->Liberer();
 }
-void BaseMapRoulement(benchmark::State& etat) {
+void Reference_Roulement(benchmark::State& etat) {
   const auto cles = Cles(static_cast<size_t>(etat.range(0)), 3);
   const auto nouvelles = Cles(static_cast<size_t>(etat.range(0)), 4);
   std::map<uint32_t, uint32_t> m;
@@ -101,11 +106,11 @@ void BaseMapRoulement(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(AssociationRemplir)->Name("Sujet/Remplir.Association")->Arg(1000)->Arg(10000);
-BENCHMARK(MappingRemplir)->Name("Sujet/Remplir.Mapping")->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapRemplir)->Name("Reference/Remplir")->Arg(1000)->Arg(10000);
-BENCHMARK(AssociationChercher)->Name("Sujet/Chercher")->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapChercher)->Name("Reference/Chercher")->Arg(1000)->Arg(10000);
-BENCHMARK(AssociationRoulement)->Name("Sujet/Roulement")->Arg(1000)->Arg(10000);
-BENCHMARK(BaseMapRoulement)->Name("Reference/Roulement")->Arg(1000)->Arg(10000);
+BENCHMARK(Sujet_Remplir)->Name("Sujet/Remplir.Association")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_Remplir_Mapping)->Name("Sujet/Remplir.Mapping")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_Remplir)->Name("Reference/Remplir")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_Chercher)->Name("Sujet/Chercher")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_Chercher)->Name("Reference/Chercher")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_Roulement)->Name("Sujet/Roulement")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_Roulement)->Name("Reference/Roulement")->Apply(korvo::bench::Tailles);
 BENCHMARK_MAIN();

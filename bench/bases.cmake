@@ -1,1 +1,1 @@
-korvo_bench(bases korvo_bases)
+korvo_bench(bases korvo_bases korvo_tests_support)

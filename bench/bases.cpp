@@ -1,27 +1,35 @@
-// The base file against a plain file of the same size: writing and reading back a base of 1,000,000 articles
-// across 10 client-server tables, and writing and reading the same number of bytes as one plain file (with the
-// same flush to disk). Memory per article (resident bytes added by reading) is reported as a counter.
+// The base file against plain files doing the same work, at 1,000 to 1,000,000 articles across 10 client-server
+// tables: creating a base (its bytes written durably once) against writing the same bytes as a new file with the same
+// flushes and rename; reading it back against reading the same bytes into fresh memory of the same kind (big zones,
+// so that page faults count on both sides). Memory is reported as resident bytes per article and as a multiple of the
+// file size. Also: reopening a base whose file carries 100,000 appended commands against reading the same content
+// written whole, and commits of one- and ten-command transactions against a plain append and flush of the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BaseTransEssai.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
+#include "Tailles.h"
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
+#include "platform/ZonesMemoire.h"
 
 namespace {
 
 using namespace korvo;
+using tests::TClasseEcole;
+using tests::TXiClassesEcole;
 
 constexpr int NbTables = 10;
-constexpr uint32_t NbArticles = 1'000'000;
 
 struct TArticleBench {
   uint32_t Ident = 0;
@@ -66,8 +74,8 @@ class TBaseBench : public TNetBase {
     }
   }
   ~TBaseBench() override { LibererNetDonnees(); }
-  void Remplir() {
-    for (uint32_t i = 0; i < NbArticles; ++i)
+  void Remplir(uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i)
       Tables[i % NbTables]->Creer(
           TArticleBench{0, "Article " + std::to_string(i), static_cast<int32_t>(i), 46000.5 + i});
   }
@@ -82,95 +90,300 @@ std::string Dossier() {
   }();
   return dossier;
 }
-std::string CheminBase() { return Dossier() + "/Bench.zek"; }
+std::string CheminBase(uint32_t n) { return Dossier() + "/Bench" + std::to_string(n) + ".zek"; }
 std::string CheminBrut() { return Dossier() + "/Bench.bin"; }
 
-void BM_EcrireBase(benchmark::State& state) {
-  TBaseBench base;
-  base.Remplir();
-  for (auto _ : state)
-    if (TRef<IResultat> erreurs = base.Creer(CheminBase())) state.SkipWithError(erreurs->GetTexte().c_str());
-  state.counters["octets"] = static_cast<double>(std::filesystem::file_size(CheminBase()));
+// One filled base per size, kept for the whole run; its file exists once it was created.
+TBaseBench& BasePleine(uint32_t n) {
+  static std::map<uint32_t, std::unique_ptr<TBaseBench>> bases;
+  auto& b = bases[n];
+  if (!b) {
+    b = std::make_unique<TBaseBench>();
+    b->Remplir(n);
+  }
+  return *b;
+}
+const std::string& FichierBase(uint32_t n, benchmark::State& etat) {
+  static std::map<uint32_t, std::string> fichiers;
+  auto& f = fichiers[n];
+  if (f.empty()) {
+    f = CheminBase(n);
+    std::filesystem::remove(f);
+    if (TRef<IResultat> erreurs = BasePleine(n).Creer(f)) etat.SkipWithError(erreurs->GetTexte().c_str());
+  }
+  return f;
 }
 
-// Reads a whole file into fresh memory, as a plain program would.
-void LireFichierBrut(const std::string& chemin) {
-  int fd = open(chemin.c_str(), O_RDONLY);
-  std::vector<uint8_t> octets(static_cast<size_t>(lseek(fd, 0, SEEK_END)));
-  for (size_t fait = 0; fait < octets.size();)
-    fait += static_cast<size_t>(pread(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(fait)));
+// A new file written the way a durable creation must: a temporary, its bytes, a flush, the rename, the folder's
+// flush.
+void EcrireNouveauFichier(const std::string& chemin, const uint8_t* octets, size_t taille) {
+  const std::string temporaire = chemin + ".tmp";
+  const int fd = open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  for (size_t fait = 0; fait < taille;) {
+    const ssize_t n = write(fd, octets + fait, taille - fait);
+    if (n <= 0) break;
+    fait += static_cast<size_t>(n);
+  }
+  fsync(fd);
+  rename(temporaire.c_str(), chemin.c_str());
   close(fd);
-  benchmark::DoNotOptimize(octets.data());
+  const int dossier = open(Dossier().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fsync(dossier);
+  close(dossier);
 }
 
-// Each iteration also reads the base file as plain bytes, untimed, so that the ratio between the two
-// ("fois_fichier_brut") is taken under the same machine load.
-void BM_LireBase(benchmark::State& state) {
-  if (!std::filesystem::exists(CheminBase())) {
-    TBaseBench base;
-    base.Remplir();
-    if (TRef<IResultat> erreurs = base.Creer(CheminBase())) state.SkipWithError(erreurs->GetTexte().c_str());
+void Sujet_EcrireBase(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  TBaseBench& base = BasePleine(n);
+  const std::string chemin = Dossier() + "/Ecrite.zek";
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    base.Fermer();
+    std::filesystem::remove(chemin);
+    etat.ResumeTiming();
+    if (TRef<IResultat> erreurs = base.Creer(chemin)) etat.SkipWithError(erreurs->GetTexte().c_str());
   }
-  using Horloge = std::chrono::steady_clock;
-  double parArticle = 0;
-  Horloge::duration base{}, brut{};
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto debutBrut = Horloge::now();
-    LireFichierBrut(CheminBase());
-    brut += Horloge::now() - debutBrut;
+  base.Fermer();
+  etat.counters["octets"] = static_cast<double>(std::filesystem::file_size(chemin));
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+
+void Reference_EcrireBase(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  const std::string& fichier = FichierBase(n, etat);
+  std::vector<uint8_t> octets(std::filesystem::file_size(fichier), 0x5A);
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    std::filesystem::remove(CheminBrut());
+    etat.ResumeTiming();
+    EcrireNouveauFichier(CheminBrut(), octets.data(), octets.size());
+  }
+  etat.counters["octets"] = static_cast<double>(octets.size());
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+
+// Reading a base of n articles into a fresh base. Memory added per article, and as a multiple of the file size.
+void Sujet_LireBase(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  const std::string& fichier = FichierBase(n, etat);
+  const auto taille = static_cast<double>(std::filesystem::file_size(fichier));
+  double ajoutes = 0;
+  for (auto _ : etat) {
+    etat.PauseTiming();
     const size_t avant = bench::OctetsResidents();
-    state.ResumeTiming();
-    const auto debut = Horloge::now();
+    etat.ResumeTiming();
     auto lue = std::make_unique<TBaseBench>();
-    if (TRef<IResultat> erreurs = lue->LireFichier(CheminBase(), GOF_LectureSeule))
-      state.SkipWithError(erreurs->GetTexte().c_str());
-    base += Horloge::now() - debut;
+    if (TRef<IResultat> erreurs = lue->LireFichier(fichier, GOF_LectureSeule))
+      etat.SkipWithError(erreurs->GetTexte().c_str());
     // Measuring memory and freeing the base are not part of reading it.
-    state.PauseTiming();
-    parArticle = static_cast<double>(bench::OctetsResidents() - avant) / NbArticles;
+    etat.PauseTiming();
+    ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
     lue.reset();
-    state.ResumeTiming();
+    etat.ResumeTiming();
   }
-  state.counters["memoire_par_article"] = parArticle;
-  state.counters["fois_fichier_brut"] = std::chrono::duration<double>(base) / std::chrono::duration<double>(brut);
+  etat.counters["octets_par_article"] = ajoutes / n;
+  etat.counters["memoire_fois_fichier"] = ajoutes / taille;
+  etat.SetItemsProcessed(etat.iterations() * n);
 }
 
-// The share of the table engine in a reading: the same articles created in the same tables, no file.
-void BM_CreerArticlesSeuls(benchmark::State& state) {
-  for (auto _ : state) {
-    auto base = std::make_unique<TBaseBench>();
-    base->Remplir();
-    state.PauseTiming();
-    base.reset();
-    state.ResumeTiming();
-  }
-}
-
-// The same number of bytes as one plain file: written and flushed, then read back whole.
-void BM_EcrireFichierBrut(benchmark::State& state) {
-  const size_t taille = std::filesystem::exists(CheminBase()) ? std::filesystem::file_size(CheminBase()) : 60'000'000;
-  std::vector<uint8_t> octets(taille, 0x5A);
-  for (auto _ : state) {
-    int fd = open(CheminBrut().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (size_t fait = 0; fait < octets.size();)
-      fait += static_cast<size_t>(write(fd, octets.data() + fait, octets.size() - fait));
-    fsync(fd);
+// The same bytes read into a fresh zone of the kind the base reading uses, then given back.
+void Reference_LireBase(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  const std::string& fichier = FichierBase(n, etat);
+  for (auto _ : etat) {
+    const int fd = open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto taille = static_cast<size_t>(lseek(fd, 0, SEEK_END));
+    auto* octets = static_cast<uint8_t*>(AllouerZone(taille));
+    for (size_t fait = 0; fait < taille;) {
+      const ssize_t lus = pread(fd, octets + fait, taille - fait, static_cast<off_t>(fait));
+      if (lus <= 0) break;
+      fait += static_cast<size_t>(lus);
+    }
     close(fd);
+    benchmark::DoNotOptimize(octets);
+    benchmark::ClobberMemory();
+    etat.PauseTiming();
+    LibererZone(octets, taille);
+    etat.ResumeTiming();
   }
+  etat.SetItemsProcessed(etat.iterations() * n);
 }
 
-void BM_LireFichierBrut(benchmark::State& state) {
-  for (auto _ : state) LireFichierBrut(CheminBrut());
+// ---- Commits and their replay, on the served base of classes and pupils ----
+
+struct TEcoleServie {
+  TEcoleServie() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  }
+  ~TEcoleServie() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID); }
+  TProprio<tests::TInterlocuteurEssai> reseau{korvo::Creer<tests::TInterlocuteurEssai>()};
+  tests::TBaseEcoleTrans base;
+};
+
+constexpr uint32_t NbClassesInitiales = 10'000;
+constexpr uint32_t NbCommandesRejouees = 100'000;
+
+// Two files of the same content: one of 10,000 classes followed by 100,000 appended commands (renamings and
+// creations, in transactions of 100), and the same base written whole.
+struct TFichiersRejeu {
+  std::string AvecCommandes = Dossier() + "/Commandes.zek";
+  std::string Entier = Dossier() + "/Entier.zek";
+  std::string Erreur;
+  TFichiersRejeu() {
+    TEcoleServie ecole;
+    tests::TBaseEcoleTrans& base = ecole.base;
+    TXiClassesEcole* classes = base.BaseXi->Classes;
+    for (uint32_t i = 0; i < NbClassesInitiales; ++i) classes->Creer(TClasseEcole{0, "Classe " + std::to_string(i)});
+    if (TRef<IResultat> e = base.Creer(AvecCommandes)) Erreur = e->GetTexte();
+    base.SetEstClientServeur(true);
+    base.CreerNotifiantReseau(0);
+    for (uint32_t c = 0; c < NbCommandesRejouees; c += 100) {
+      TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+      for (uint32_t k = c; k < c + 100; ++k) {
+        if (k % 2 == 0) {
+          classes->Creer(TClasseEcole{0, "Nouvelle " + std::to_string(k)});
+        } else {
+          const uint32_t numero = k % NbClassesInitiales + 1;
+          TClasseEcole renommee = *classes->Contenu(numero);
+          renommee.Nom = "Renommee " + std::to_string(k);
+          classes->Modifier(numero, renommee);
+        }
+      }
+      t->Commit();
+      ecole.reseau->Envois.clear();
+    }
+    if (TRef<IResultat> e = base.EcrireCopie(Entier)) Erreur = e->GetTexte();
+  }
+};
+const TFichiersRejeu& FichiersRejeu() {
+  static const TFichiersRejeu f;
+  return f;
 }
 
-BENCHMARK(BM_EcrireBase)->Name("Sujet/Ecriture")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EcrireFichierBrut)->Name("Reference/Ecriture")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LireBase)->Name("Sujet/Lecture")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CreerArticlesSeuls)->Name("Sujet/Lecture.TablesSansFichier")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LireFichierBrut)->Name("Reference/Lecture")->Unit(benchmark::kMillisecond)->Iterations(3);
+void MesurerLecture(benchmark::State& etat, const std::string& chemin) {
+  if (!FichiersRejeu().Erreur.empty()) etat.SkipWithError(FichiersRejeu().Erreur.c_str());
+  for (auto _ : etat) {
+    auto ecole = std::make_unique<TEcoleServie>();
+    if (TRef<IResultat> erreurs = ecole->base.LireFichier(chemin, GOF_LectureSeule))
+      etat.SkipWithError(erreurs->GetTexte().c_str());
+    benchmark::DoNotOptimize(ecole->base.BaseXi->Classes->Nombre());
+    etat.PauseTiming();
+    ecole.reset();
+    etat.ResumeTiming();
+  }
+  etat.counters["octets"] = static_cast<double>(std::filesystem::file_size(chemin));
+}
+void Sujet_Rejeu(benchmark::State& etat) { MesurerLecture(etat, FichiersRejeu().AvecCommandes); }
+void Reference_Rejeu(benchmark::State& etat) { MesurerLecture(etat, FichiersRejeu().Entier); }
+
+// Transactions of k renamings committed on an open base (each appended to its file and flushed), against a plain
+// append of the same number of bytes followed by one flush.
+struct TBaseCommits {
+  TEcoleServie Ecole;
+  std::string Chemin = Dossier() + "/Commits.zek";
+  std::string Erreur;
+  TBaseCommits() {
+    TXiClassesEcole* classes = Ecole.base.BaseXi->Classes;
+    for (uint32_t i = 0; i < 1000; ++i) classes->Creer(TClasseEcole{0, "Classe " + std::to_string(i)});
+    std::filesystem::remove(Chemin);
+    if (TRef<IResultat> e = Ecole.base.Creer(Chemin)) Erreur = e->GetTexte();
+    Ecole.base.SetEstClientServeur(true);
+    Ecole.base.CreerNotifiantReseau(0);
+  }
+};
+
+void Sujet_Commit(benchmark::State& etat) {
+  static TBaseCommits commits;
+  if (!commits.Erreur.empty()) etat.SkipWithError(commits.Erreur.c_str());
+  const auto k = static_cast<uint32_t>(etat.range(0));
+  TXiClassesEcole* classes = commits.Ecole.base.BaseXi->Classes;
+  const auto avant = static_cast<double>(std::filesystem::file_size(commits.Chemin));
+  uint32_t tour = 0;
+  for (auto _ : etat) {
+    TRef<ITransactionBase> t = commits.Ecole.base.BaseXi->CreerTransaction(false);
+    for (uint32_t i = 0; i < k; ++i) {
+      const uint32_t numero = (tour * k + i) % 1000 + 1;
+      TClasseEcole renommee = *classes->Contenu(numero);
+      renommee.Nom = "Classe " + std::to_string(numero) + (tour % 2 ? " bis" : "");
+      classes->Modifier(numero, renommee);
+    }
+    t->Commit();
+    ++tour;
+    etat.PauseTiming();
+    commits.Ecole.reseau->Envois.clear();
+    etat.ResumeTiming();
+  }
+  const double ajoutes = static_cast<double>(std::filesystem::file_size(commits.Chemin)) - avant;
+  etat.counters["octets_par_commit"] = ajoutes / static_cast<double>(etat.iterations());
+  // Full write between runs, so that each run starts from a base without commands.
+  if (TRef<IResultat> e = commits.Ecole.base.Ecrire()) etat.SkipWithError(e->GetTexte().c_str());
+}
+
+// The bytes a k-command transaction appends, measured once on the subject.
+size_t OctetsParCommit(uint32_t k) {
+  static std::map<uint32_t, size_t> mesures;
+  auto& m = mesures[k];
+  if (m == 0) {
+    TBaseCommits commits;
+    TXiClassesEcole* classes = commits.Ecole.base.BaseXi->Classes;
+    const auto avant = std::filesystem::file_size(commits.Chemin);
+    TRef<ITransactionBase> t = commits.Ecole.base.BaseXi->CreerTransaction(false);
+    for (uint32_t i = 0; i < k; ++i) {
+      TClasseEcole renommee = *classes->Contenu(i + 1);
+      renommee.Nom += " bis";
+      classes->Modifier(i + 1, renommee);
+    }
+    t->Commit();
+    m = std::filesystem::file_size(commits.Chemin) - avant;
+  }
+  return m;
+}
+
+void Reference_Commit(benchmark::State& etat) {
+  const std::vector<uint8_t> octets(OctetsParCommit(static_cast<uint32_t>(etat.range(0))), 0x5A);
+  std::filesystem::remove(CheminBrut());
+  const int fd = open(CheminBrut().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  for (auto _ : etat) {
+    benchmark::DoNotOptimize(write(fd, octets.data(), octets.size()));
+    fdatasync(fd);
+  }
+  close(fd);
+  etat.counters["octets_par_commit"] = static_cast<double>(octets.size());
+}
 
 }  // namespace
+
+BENCHMARK(Sujet_EcrireBase)->Name("Sujet/Ecriture")->Apply(bench::Tailles)->UseRealTime();
+BENCHMARK(Reference_EcrireBase)->Name("Reference/Ecriture")->Apply(bench::Tailles)->UseRealTime();
+BENCHMARK(Sujet_LireBase)->Name("Sujet/Lecture")->Apply(bench::Tailles)->UseRealTime();
+BENCHMARK(Reference_LireBase)->Name("Reference/Lecture")->Apply(bench::Tailles)->UseRealTime();
+BENCHMARK(Sujet_Rejeu)
+    ->Name("Sujet/Rejeu")
+    ->Arg(NbCommandesRejouees)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Reference_Rejeu)
+    ->Name("Reference/Rejeu")
+    ->Arg(NbCommandesRejouees)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Sujet_Commit)
+    ->Name("Sujet/Commit")
+    ->Arg(1)
+    ->Arg(10)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(Reference_Commit)
+    ->Name("Reference/Commit")
+    ->Arg(1)
+    ->Arg(10)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
   korvo::InitialiserFondation();

@@ -1,5 +1,4 @@
-// Multicast of a handler signature against a plain loop over std::function, and the paged queue against
-// std::deque.
+// Multicast of a handler signature against a plain loop over std::function, and the queue against std::deque.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -8,6 +7,7 @@
 
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 #include "Librairies/LibrairiesKorvo/Stockage.h"
+#include "Tailles.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace korvo;
 
 constexpr int kEcouteurs = 4;
 
-void BM_InvocateurMultiple(benchmark::State& etat) {
+void Sujet_Invocation(benchmark::State& etat) {
   auto invocateur = TInvocateurMultiple::Creer<void(int, int&)>();
   int jetons[kEcouteurs];
   for (int i = 0; i < kEcouteurs; ++i)
@@ -26,9 +26,9 @@ void BM_InvocateurMultiple(benchmark::State& etat) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(BM_InvocateurMultiple)->Name("Sujet/Multidiffusion");
+BENCHMARK(Sujet_Invocation)->Name("Sujet/Multidiffusion");
 
-void BM_BaseBoucleFonctions(benchmark::State& etat) {
+void Reference_Invocation(benchmark::State& etat) {
   std::vector<std::function<void(int, int&)>> ecouteurs(kEcouteurs, [](int v, int& s) { s += v; });
   int somme = 0;
   for (auto _ : etat) {
@@ -36,19 +36,21 @@ void BM_BaseBoucleFonctions(benchmark::State& etat) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(BM_BaseBoucleFonctions)->Name("Reference/Multidiffusion");
+BENCHMARK(Reference_Invocation)->Name("Reference/Multidiffusion");
 
-void BM_StockageFile(benchmark::State& etat) {
+// A queue filled with n values then emptied, and a queue of a hundred values turned n times (one in, one out).
+void Sujet_File(benchmark::State& etat) {
   const auto n = etat.range(0);
   for (auto _ : etat) {
     TStockage file(false);
     for (int64_t i = 0; i < n; ++i) file.Add(reinterpret_cast<void*>(i + 1));
     while (file.Encore()) benchmark::DoNotOptimize(file.Extraire());
   }
+  etat.SetItemsProcessed(etat.iterations() * n);
 }
-BENCHMARK(BM_StockageFile)->Name("Sujet/File")->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(Sujet_File)->Name("Sujet/File")->Apply(korvo::bench::Tailles);
 
-void BM_BaseDeque(benchmark::State& etat) {
+void Reference_File(benchmark::State& etat) {
   const auto n = etat.range(0);
   for (auto _ : etat) {
     std::deque<void*> file;
@@ -58,8 +60,38 @@ void BM_BaseDeque(benchmark::State& etat) {
       file.pop_front();
     }
   }
+  etat.SetItemsProcessed(etat.iterations() * n);
 }
-BENCHMARK(BM_BaseDeque)->Name("Reference/File")->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(Reference_File)->Name("Reference/File")->Apply(korvo::bench::Tailles);
+
+void Sujet_FileTournante(benchmark::State& etat) {
+  const auto n = etat.range(0);
+  for (auto _ : etat) {
+    TStockage file(false);
+    for (int64_t i = 0; i < 100; ++i) file.Add(reinterpret_cast<void*>(i + 1));
+    for (int64_t i = 0; i < n; ++i) {
+      file.Add(reinterpret_cast<void*>(i + 1));
+      benchmark::DoNotOptimize(file.Extraire());
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+BENCHMARK(Sujet_FileTournante)->Name("Sujet/FileTournante")->Apply(korvo::bench::Tailles);
+
+void Reference_FileTournante(benchmark::State& etat) {
+  const auto n = etat.range(0);
+  for (auto _ : etat) {
+    std::deque<void*> file;
+    for (int64_t i = 0; i < 100; ++i) file.push_back(reinterpret_cast<void*>(i + 1));
+    for (int64_t i = 0; i < n; ++i) {
+      file.push_back(reinterpret_cast<void*>(i + 1));
+      benchmark::DoNotOptimize(file.front());
+      file.pop_front();
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+BENCHMARK(Reference_FileTournante)->Name("Reference/FileTournante")->Apply(korvo::bench::Tailles);
 
 }  // namespace
 

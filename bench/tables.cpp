@@ -1,6 +1,7 @@
-// The table engine against std::vector with std::map and std::multimap doing the same work: one million
-// articles created in one transaction with a unique and a non-unique index, point lookups through each index,
-// and the rollback of 100,000 modifications. Memory per article is reported as a counter (resident bytes added).
+// The table engine against std::vector with std::map and std::multimap doing the same work, at 1,000 to
+// 1,000,000 articles: the articles created in one transaction with a unique and a non-unique index, point lookups
+// through each index, and the rollback of modifications of one article in ten. Memory per article is reported as a
+// counter (resident bytes added).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "MemoireResidente.h"
+#include "Tailles.h"
 #include "tables/IndexComparaison.h"
 
 namespace {
@@ -21,8 +23,6 @@ using korvo::TComparaisonXi;
 using korvo::TCustomXi;
 using korvo::TIndexComparaison_;
 
-constexpr uint32_t NbArticles = 1'000'000;
-constexpr uint32_t NbModifications = 100'000;
 constexpr int32_t NbGroupes = 1000;
 
 struct TArticleBench {
@@ -38,39 +38,43 @@ struct Donnees {
   std::vector<int32_t> Codes;       // creation order of the unique keys (a random permutation)
   std::vector<int32_t> Groupes;     // group of each created article
   std::vector<int32_t> Recherches;  // lookup order
-  Donnees() {
+  explicit Donnees(uint32_t n) {
     std::mt19937 alea(42);
-    Codes.resize(NbArticles);
+    Codes.resize(n);
     std::iota(Codes.begin(), Codes.end(), 0);
     std::shuffle(Codes.begin(), Codes.end(), alea);
-    Groupes.resize(NbArticles);
+    Groupes.resize(n);
     for (int32_t& g : Groupes) g = static_cast<int32_t>(alea() % NbGroupes);
     Recherches = Codes;
     std::shuffle(Recherches.begin(), Recherches.end(), alea);
   }
 };
-const Donnees& D() {
-  static const Donnees d;
-  return d;
+const Donnees& D(uint32_t n) {
+  static std::map<uint32_t, std::unique_ptr<Donnees>> jeux;
+  auto& d = jeux[n];
+  if (!d) d = std::make_unique<Donnees>(n);
+  return *d;
 }
 
 struct TableBench {
   std::unique_ptr<TCustomXi<TArticleBench>> Xi = std::make_unique<TCustomXi<TArticleBench>>();
   TIndexComparaison_<TArticleBench>* ParCode = TIndexComparaison_<TArticleBench>::Creer(
-      Xi.get(), TComparaisonXi<TArticleBench>::De([](const TArticleBench& a, const TArticleBench& b) {
-        return Signe(a.Code, b.Code);
-      }),
+      Xi.get(),
+      TComparaisonXi<TArticleBench>::De(
+          [](const TArticleBench& a, const TArticleBench& b) { return Signe(a.Code, b.Code); }, "Code",
+          korvo::TCleOrdonnee::De(&TArticleBench::Code, true)),
       true);
   TIndexComparaison_<TArticleBench>* ParGroupe = TIndexComparaison_<TArticleBench>::Creer(
-      Xi.get(), TComparaisonXi<TArticleBench>::De([](const TArticleBench& a, const TArticleBench& b) {
-        return Signe(a.Groupe, b.Groupe);
-      }),
+      Xi.get(),
+      TComparaisonXi<TArticleBench>::De(
+          [](const TArticleBench& a, const TArticleBench& b) { return Signe(a.Groupe, b.Groupe); }, "Groupe",
+          korvo::TCleOrdonnee::De(&TArticleBench::Groupe, true)),
       false);
 
-  void Remplir() {
-    const Donnees& d = D();
+  void Remplir(uint32_t n) {
+    const Donnees& d = D(n);
     Xi->InitTrans();
-    for (uint32_t i = 0; i < NbArticles; ++i) Xi->Creer({d.Codes[i], d.Groupes[i], static_cast<int32_t>(i), 0});
+    for (uint32_t i = 0; i < n; ++i) Xi->Creer({d.Codes[i], d.Groupes[i], static_cast<int32_t>(i), 0});
     Xi->Commit();
     benchmark::DoNotOptimize(ParGroupe->Nombre());  // places the pending entries
   }
@@ -80,9 +84,9 @@ struct Base {
   std::vector<TArticleBench> Articles;
   std::map<int32_t, uint32_t> ParCode;
   std::multimap<int32_t, uint32_t> ParGroupe;
-  void Remplir() {
-    const Donnees& d = D();
-    for (uint32_t i = 0; i < NbArticles; ++i) {
+  void Remplir(uint32_t n) {
+    const Donnees& d = D(n);
+    for (uint32_t i = 0; i < n; ++i) {
       Articles.push_back({d.Codes[i], d.Groupes[i], static_cast<int32_t>(i), 0});
       ParCode.emplace(d.Codes[i], i + 1);
       ParGroupe.emplace(d.Groupes[i], i + 1);
@@ -90,74 +94,62 @@ struct Base {
   }
 };
 
-void Xi_Creation(benchmark::State& etat) {
-  D();
-  for (auto _ : etat) {
-    etat.PauseTiming();
+template <class S>
+void MesurerCreation(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  D(n);
+  {
     const size_t avant = korvo::bench::OctetsResidents();
-    etat.ResumeTiming();
-    auto t = std::make_unique<TableBench>();
-    t->Remplir();
+    auto s = std::make_unique<S>();
+    s->Remplir(n);
+    etat.counters["octets_par_article"] = static_cast<double>(korvo::bench::OctetsResidents() - avant) / n;
+  }
+  for (auto _ : etat) {
+    auto s = std::make_unique<S>();
+    s->Remplir(n);
+    // Freeing is not part of creating.
     etat.PauseTiming();
-    etat.counters["octets_par_article"] = static_cast<double>(korvo::bench::OctetsResidents() - avant) / NbArticles;
-    t.reset();
+    s.reset();
     etat.ResumeTiming();
   }
+  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * n);
 }
-void Base_Creation(benchmark::State& etat) {
-  D();
-  for (auto _ : etat) {
-    etat.PauseTiming();
-    const size_t avant = korvo::bench::OctetsResidents();
-    etat.ResumeTiming();
-    auto b = std::make_unique<Base>();
-    b->Remplir();
-    etat.PauseTiming();
-    etat.counters["octets_par_article"] = static_cast<double>(korvo::bench::OctetsResidents() - avant) / NbArticles;
-    b.reset();
-    etat.ResumeTiming();
-  }
-}
+void Sujet_Creation(benchmark::State& etat) { MesurerCreation<TableBench>(etat); }
+void Reference_Creation(benchmark::State& etat) { MesurerCreation<Base>(etat); }
 
-TableBench& TablePleine() {
-  static TableBench* t = [] {
-    auto* x = new TableBench;
-    x->Remplir();
-    return x;
-  }();
-  return *t;
-}
-Base& BasePleine() {
-  static Base* b = [] {
-    auto* x = new Base;
-    x->Remplir();
-    return x;
-  }();
-  return *b;
+template <class S>
+S& Plein(uint32_t n) {
+  static std::map<uint32_t, std::unique_ptr<S>> pleins;
+  auto& s = pleins[n];
+  if (!s) {
+    s = std::make_unique<S>();
+    s->Remplir(n);
+  }
+  return *s;
 }
 
 // One lookup per search key; the numbers found are summed so that no lookup is optimised away.
 template <class F>
 void MesurerRecherches(benchmark::State& etat, F&& chercher) {
-  const auto& cles = D().Recherches;
+  const auto& cles = D(static_cast<uint32_t>(etat.range(0))).Recherches;
   for (auto _ : etat) {
     uint64_t somme = 0;
     for (int32_t c : cles) somme += chercher(c);
     benchmark::DoNotOptimize(somme);
   }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbArticles);
+  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * etat.range(0));
 }
 
-void Xi_RechercheUnique(benchmark::State& etat) {
-  TableBench& t = TablePleine();
+void Sujet_RechercheUnique(benchmark::State& etat) {
+  TableBench& t = Plein<TableBench>(static_cast<uint32_t>(etat.range(0)));
   TArticleBench cle{};
   MesurerRecherches(etat, [&](int32_t c) {
     cle.Code = c;
     return t.ParCode->PremierNumeroDeCle(cle);
   });
 }
-void Base_RechercheUnique(benchmark::State& etat) {
-  Base& b = BasePleine();
+void Reference_RechercheUnique(benchmark::State& etat) {
+  Base& b = Plein<Base>(static_cast<uint32_t>(etat.range(0)));
   MesurerRecherches(etat, [&](int32_t c) {
     auto it = b.ParCode.find(c);
     return it == b.ParCode.end() ? 0 : it->second;
@@ -165,82 +157,86 @@ void Base_RechercheUnique(benchmark::State& etat) {
 }
 
 // The first article of a group, for groups taken in a random order.
-void Xi_RechercheNonUnique(benchmark::State& etat) {
-  TableBench& t = TablePleine();
+void Sujet_RechercheNonUnique(benchmark::State& etat) {
+  TableBench& t = Plein<TableBench>(static_cast<uint32_t>(etat.range(0)));
   TArticleBench cle{};
   MesurerRecherches(etat, [&](int32_t c) {
     cle.Groupe = c % NbGroupes;
     return t.ParGroupe->PremierNumeroDeCle(cle);
   });
 }
-void Base_RechercheNonUnique(benchmark::State& etat) {
-  Base& b = BasePleine();
+void Reference_RechercheNonUnique(benchmark::State& etat) {
+  Base& b = Plein<Base>(static_cast<uint32_t>(etat.range(0)));
   MesurerRecherches(etat, [&](int32_t c) {
     auto it = b.ParGroupe.find(c % NbGroupes);
     return it == b.ParGroupe.end() ? 0 : it->second;
   });
 }
 
-// 100,000 modifications (group and value) in one transaction, then its rollback.
-void Xi_Rollback100000Modifications(benchmark::State& etat) {
-  TableBench& t = TablePleine();
+// Numbers of one article in ten, spread over the table (7 has no common factor with the sizes).
+uint32_t NumeroModifie(uint32_t k, uint32_t n) { return static_cast<uint32_t>((uint64_t{k} * 7) % n) + 1; }
+
+// Modifications (group and value) of one article in ten in one transaction, then its rollback.
+void Sujet_Rollback(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  TableBench& t = Plein<TableBench>(n);
   for (auto _ : etat) {
     t.Xi->InitTrans();
-    for (uint32_t n = 1; n <= NbModifications; ++n) {
-      TArticleBench a = *t.Xi->Contenu(n * 7);
+    for (uint32_t k = 0; k < n / 10; ++k) {
+      const uint32_t numero = NumeroModifie(k, n);
+      TArticleBench a = *t.Xi->Contenu(numero);
       a.Groupe = (a.Groupe + 1) % NbGroupes;
       ++a.Valeur;
-      t.Xi->Modifier(n * 7, a);
+      t.Xi->Modifier(numero, a);
     }
     benchmark::DoNotOptimize(t.ParGroupe->Nombre());
     t.Xi->Rollback();
   }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbModifications);
+  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * (n / 10));
 }
 // The same modifications undone by a baseline that journals a copy of each record; its group index is a
 // std::set of (group, number), so that an entry is found without a walk through its group.
-void Base_Rollback100000Modifications(benchmark::State& etat) {
-  static std::vector<TArticleBench> articles = BasePleine().Articles;
-  static std::set<std::pair<int32_t, uint32_t>> parGroupe = [] {
-    std::set<std::pair<int32_t, uint32_t>> s;
-    for (uint32_t i = 0; i < articles.size(); ++i) s.emplace(articles[i].Groupe, i + 1);
-    return s;
-  }();
+struct BaseRollback {
+  std::vector<TArticleBench> Articles;
+  std::set<std::pair<int32_t, uint32_t>> ParGroupe;
+  void Remplir(uint32_t n) {
+    Articles = Plein<Base>(n).Articles;
+    for (uint32_t i = 0; i < Articles.size(); ++i) ParGroupe.emplace(Articles[i].Groupe, i + 1);
+  }
+};
+void Reference_Rollback(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  BaseRollback& b = Plein<BaseRollback>(n);
   for (auto _ : etat) {
     std::vector<std::pair<uint32_t, TArticleBench>> journal;
-    for (uint32_t n = 1; n <= NbModifications; ++n) {
-      TArticleBench& a = articles[n * 7 - 1];
-      journal.emplace_back(n * 7, a);
-      parGroupe.erase({a.Groupe, n * 7});
+    for (uint32_t k = 0; k < n / 10; ++k) {
+      const uint32_t numero = NumeroModifie(k, n);
+      TArticleBench& a = b.Articles[numero - 1];
+      journal.emplace_back(numero, a);
+      b.ParGroupe.erase({a.Groupe, numero});
       a.Groupe = (a.Groupe + 1) % NbGroupes;
       ++a.Valeur;
-      parGroupe.emplace(a.Groupe, n * 7);
+      b.ParGroupe.emplace(a.Groupe, numero);
     }
     for (auto r = journal.rbegin(); r != journal.rend(); ++r) {
-      TArticleBench& a = articles[r->first - 1];
-      parGroupe.erase({a.Groupe, r->first});
+      TArticleBench& a = b.Articles[r->first - 1];
+      b.ParGroupe.erase({a.Groupe, r->first});
       a = r->second;
-      parGroupe.emplace(a.Groupe, r->first);
+      b.ParGroupe.emplace(a.Groupe, r->first);
     }
   }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * NbModifications);
+  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * (n / 10));
 }
 
 }  // namespace
 
-BENCHMARK(Xi_Creation)->Name("Sujet/Creation")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_Creation)->Name("Reference/Creation")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_RechercheUnique)->Name("Sujet/RechercheUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_RechercheUnique)->Name("Reference/RechercheUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_RechercheNonUnique)->Name("Sujet/RechercheNonUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Base_RechercheNonUnique)->Name("Reference/RechercheNonUnique")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Xi_Rollback100000Modifications)
-    ->Name("Sujet/Rollback100000Modifications")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(Base_Rollback100000Modifications)
-    ->Name("Reference/Rollback100000Modifications")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(Sujet_Creation)->Name("Sujet/Creation")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_Creation)->Name("Reference/Creation")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_RechercheUnique)->Name("Sujet/RechercheUnique")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_RechercheUnique)->Name("Reference/RechercheUnique")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_RechercheNonUnique)->Name("Sujet/RechercheNonUnique")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_RechercheNonUnique)->Name("Reference/RechercheNonUnique")->Apply(korvo::bench::Tailles);
+BENCHMARK(Sujet_Rollback)->Name("Sujet/Rollback")->Apply(korvo::bench::Tailles);
+BENCHMARK(Reference_Rollback)->Name("Reference/Rollback")->Apply(korvo::bench::Tailles);
 
 BENCHMARK_MAIN();

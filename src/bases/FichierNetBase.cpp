@@ -73,18 +73,25 @@ TRef<IResultat> TFichierNetBase::CopierVers(const std::string& cible, bool copie
 }
 
 TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode) {
+  bool ecrite = false;
+  TRef<IResultat> erreurs;
+  return Creer(mode, ecrite, erreurs);
+}
+
+TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode, bool& ecrite, TRef<IResultat>& erreurs) {
   Fermer();
+  ecrite = false;
   try {
     if (Existe()) {
       // Held and kept as it is until the first full write replaces it.
       FFichier = TFichierReseau::Creer(FChemin, mode);
     } else {
       // Never an empty or partial file under the base's name, even for an instant.
-      TRef<IResultat> erreurs;
       std::vector<uint8_t> image = ConstruireImage(erreurs);
       FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.data(), image.size());
       const auto taille = static_cast<int64_t>(image.size());
       NoterContenu(taille, taille, true, true);
+      ecrite = true;
     }
     FTailleValide = -1;
     return nullptr;

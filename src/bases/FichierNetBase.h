@@ -96,6 +96,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   TNetBase* GetNetBase() override { return FBase; }
   [[nodiscard]] TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) override;
   [[nodiscard]] TRef<IResultat> Creer(TypeModeOuvertureFichier mode) override;
+  // The same; a file that did not exist is created with the whole base in it (`ecrite` then tells so and `erreurs`
+  // gets the blocks' errors), so that a creation writes its bytes once.
+  [[nodiscard]] TRef<IResultat> Creer(TypeModeOuvertureFichier mode, bool& ecrite, TRef<IResultat>& erreurs);
   [[nodiscard]] TRef<IResultat> Ouvrir(TypeModeOuvertureFichier mode) override;
   void Fermer() override;
   void ForcerEcriture() override;

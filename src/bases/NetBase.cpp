@@ -251,11 +251,23 @@ TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFich
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
-  if (TRef<IResultat> erreur = FFichier->Creer(mode)) throw EExceptionEcritureFichier(erreur);
-  EntrerEtat(ENB_FichierVerrouille);
   FVersionLue = TypeVersion();
   if (FIdentifiantBase.empty()) FIdentifiantBase = TGUID::Nouveau().EnChaine();
-  TRef<IResultat> erreurs = Ecrire();
+  // A new file is created with the whole base in it: that is the first full write, and the bytes go to the disk
+  // once. An existing file is held, then replaced by the full write.
+  const bool nouveau = !FFichier->Existe();
+  if (nouveau) Signaler(evt_AvantEcritureBase);
+  bool ecrite = false;
+  TRef<IResultat> erreurs;
+  if (TRef<IResultat> erreur = FFichier->Creer(mode, ecrite, erreurs)) {
+    if (nouveau) Signaler(evt_EchecEcritureBase);
+    throw EExceptionEcritureFichier(erreur);
+  }
+  EntrerEtat(ENB_FichierVerrouille);
+  if (ecrite)
+    TerminerEcriture(erreurs);
+  else
+    erreurs = Ecrire();
   Signaler(evt_NomBaseChange);
   return erreurs;
 }
@@ -265,16 +277,20 @@ TRef<IResultat> TNetBase::Ecrire() {
   Signaler(evt_AvantEcritureBase);
   try {
     TRef<IResultat> erreurs = FFichier->Ecrire();
-    FVersionLue = TypeVersion();
-    SetModifiee(false);
-    Signaler(evt_ReussiteEcritureBase);
-    if (erreurs && erreurs->EstErreur()) SignalerEchec("Ecriture", erreurs.get());
+    TerminerEcriture(erreurs);
     return erreurs;
   } catch (const std::exception& e) {
     Signaler(evt_EchecEcritureBase);
     SignalerEchec("Ecriture", ResultatDeLException(e).get());
     throw;
   }
+}
+
+void TNetBase::TerminerEcriture(const TRef<IResultat>& erreurs) {
+  FVersionLue = TypeVersion();
+  SetModifiee(false);
+  Signaler(evt_ReussiteEcritureBase);
+  if (erreurs && erreurs->EstErreur()) SignalerEchec("Ecriture", erreurs.get());
 }
 
 std::vector<uint8_t> TNetBase::EcrireDansOctets(TRef<IResultat>& erreurs) { return FFichier->ConstruireImage(erreurs); }

@@ -372,6 +372,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // After a reading: the patchers, then the verifier, their errors added to the reading's.
   void ApresLectureAttachements(TRef<IResultat>& erreurs);
   void SignalerEchec(const std::string& operation, IResultat* resultat);
+  // After a full write that reached the disk: the base is as read, unmodified; the blocks' errors are journalled.
+  void TerminerEcriture(const TRef<IResultat>& erreurs);
 
   TypeVersion FVersionProgramme;
   TypeVersion FVersionLue;

@@ -227,6 +227,31 @@ void TComparateurChamps::CreerDepuisInfosChamps(const std::vector<const TInfoCha
   }
 }
 
+TCleOrdonnee TComparateurChamps::CleOrdonnee() const {
+  TCleOrdonnee cle;
+  if (FNbChamps < 1) return cle;
+  const TypeComparateur& c = FComparateurs.front();
+  using B = TBaseComparer;
+  const TComparateur_ r = c.FComparateur;
+  if (r == &B::ComparerByte || r == &B::ComparerBoolean || r == &B::ComparerAnsiChar) {
+    cle.Taille = 1;
+  } else if (r == &B::ComparerWord || r == &B::ComparerChar) {
+    cle.Taille = 2;
+  } else if (r == &B::ComparerCardinal) {
+    cle.Taille = 4;
+  } else if (r == &B::ComparerInteger || r == &B::ComparerLongInt) {
+    cle.Taille = 4;
+    cle.Signe = true;
+  } else {
+    return cle;
+  }
+  cle.Offset = c.FOffset;
+  cle.Inverse = c.FInverse;
+  cle.Entiere = FNbChamps == 1;
+  cle.PremierNiveau = true;
+  return cle;
+}
+
 std::vector<const TInfoChamp*> TComparateurChamps::CompareContenus(const void* article1, const void* article2) const {
   std::vector<const TInfoChamp*> differents;
   for (const TypeComparateur& c : FComparateurs)

@@ -13,6 +13,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/CleOrdonnee.h"
 #include "serialisation/InfoType.h"
 
 namespace korvo {
@@ -149,6 +150,9 @@ class TComparateurChamps {
   requires(!std::is_pointer_v<R>) int32_t operator()(const R& article1, const R& article2) const {
     return ComparerArticles(&article1, &article2);
   }
+
+  // The key of the first field when it is compared as a plain integer of at most 32 bits; none otherwise.
+  TCleOrdonnee CleOrdonnee() const;
 
   std::vector<const TInfoChamp*> CompareContenus(const void* article1, const void* article2) const;
   std::vector<const TInfoChamp*> CompareContenusGaranti(const void* article1, const void* article2) const;

@@ -11,6 +11,7 @@
 
 #include "Librairies/Conteneurs/Listes.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/CleOrdonnee.h"
 
 namespace korvo {
 
@@ -64,7 +65,8 @@ class THookXi : public THookXiAbstrait {
 };
 
 // A comparison of two records (negative, 0, positive) over their first `niveau` fields (all when
-// niveau <= 0): a routine with its user data, and the object behind them when the comparison owns one.
+// niveau <= 0): a routine with its user data, and the object behind them when the comparison owns one. It may
+// declare an order-preserving key of its first field (TCleOrdonnee), which indexes keep beside their entries.
 template <class T>
 class TComparaisonXi {
  public:
@@ -77,15 +79,20 @@ class TComparaisonXi {
   template <class F>
   requires(std::is_invocable_r_v<int32_t, const F&, const T&, const T&, int32_t> ||
            std::is_invocable_r_v<int32_t, const F&, const T&, const T&>) static TComparaisonXi
-      De(F f, std::string texte = {}) {
+      De(F f, std::string texte = {}, TCleOrdonnee cle = {}) {
     auto proprio = std::make_shared<F>(std::move(f));
     TComparaisonXi c(&Appeler<F>, proprio.get(), std::move(texte));
     c.FProprio = std::move(proprio);
+    c.FCle = cle;
     return c;
   }
 
   int32_t operator()(const T& a, const T& b, int32_t niveau = 0) const { return FRoutine(FDonnees, a, b, niveau); }
   explicit operator bool() const { return FRoutine != nullptr; }
+  // The declared key: it must order records as the comparison does (a smaller key compares before at every
+  // level), and records that compare equal at level 1 must have equal keys.
+  const TCleOrdonnee& Cle() const { return FCle; }
+  void DefinirCle(const TCleOrdonnee& cle) { FCle = cle; }
   // Text form of the comparer object, empty when there is none.
   const std::string& Texte() const { return FTexte; }
 
@@ -103,6 +110,7 @@ class TComparaisonXi {
   const void* FDonnees = nullptr;
   std::shared_ptr<void> FProprio;
   std::string FTexte;
+  TCleOrdonnee FCle;
 };
 
 template <class T>

@@ -1,7 +1,8 @@
 // Comparison indexes: article numbers kept in the order of a record comparison, unique or not, optionally
 // filtered by a Boolean field; non-unique entries wait in a pending set until the next read, and unique entries
-// created in key order outside transactions (loads) wait in a tail placed at once by the next read. With the
-// walks over an index (TypeParcoursXi).
+// created in key order outside transactions (loads) wait in a tail placed at once by the next read. Each entry
+// carries the comparison's key of its record, so that searches read records only where keys tie. With the walks
+// over an index (TypeParcoursXi).
 #pragma once
 
 #include <algorithm>
@@ -65,6 +66,12 @@ class TFiltreChampBool : public TObjet {
 template <class T>
 struct TypeParcoursXi;
 
+// An entry of an index: the article's number and the key of its record (0 when the comparison declares none).
+struct TEntreeIndex {
+  uint32_t Numero;
+  uint32_t Cle;
+};
+
 template <class T>
 class TIndexComparaison_ : public TIndexXi<T> {
   KORVO_CLASSE(TIndexComparaison_, TIndexXi<T>)
@@ -76,7 +83,9 @@ class TIndexComparaison_ : public TIndexXi<T> {
   // owned by the index.
   TIndexComparaison_(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, TRoutineModeXi<T> mode,
                      std::unique_ptr<TObjet> filtre = nullptr, std::vector<std::string> champs = {})
-      : TIndexXi<T>(xi, std::move(comparaison)), FChamps(std::move(champs)), FMode(mode), FFiltre(std::move(filtre)) {}
+      : TIndexXi<T>(xi, std::move(comparaison)), FChamps(std::move(champs)), FMode(mode), FFiltre(std::move(filtre)) {
+    FModeFixe = ModeFixe(FMode);
+  }
   // An index without filter.
   static TIndexComparaison_* Creer(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
                                    std::vector<std::string> champs = {}) {
@@ -95,31 +104,33 @@ class TIndexComparaison_ : public TIndexXi<T> {
   // Rank (from 1) of the first entry whose key is not below the key record over `niveau` fields.
   int32_t RangDeCle(const T& cle, uint32_t numero, bool& trouve, int32_t niveau = 0) {
     Fusionner();
-    int32_t p = Chercher(cle, modeNonIndexe, numero, niveau, trouve);
+    int32_t p = numero == 0 ? ChercherCle(cle, niveau, trouve) : Chercher(cle, modeNonIndexe, numero, niveau, trouve);
     if (trouve) FRangIndice = p + 1;
     return p + 1;
   }
   TypeListeCardinal NumerosDeCle(const T& cle, int32_t niveau = 0) {
     TypeListeCardinal r;
-    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.Append(a->Numero); });
+    PourChaqueDeCle(cle, niveau, [&](TEntreeIndex e) { r.Append(e.Numero); });
     return r;
   }
   std::vector<TArticle*> ArticlesDeCle(const T& cle, int32_t niveau = 0) {
     std::vector<TArticle*> r;
-    PourChaqueDeCle(cle, niveau, [&](TArticle* a) { r.push_back(a); });
+    PourChaqueDeCle(cle, niveau, [&](TEntreeIndex e) { r.push_back(this->FXi->GetArticle(e.Numero)); });
     return r;
   }
   int32_t NombreDeCle(const T& cle, int32_t niveau = 0) {
     int32_t n = 0;
-    PourChaqueDeCle(cle, niveau, [&](TArticle*) { ++n; });
+    PourChaqueDeCle(cle, niveau, [&](TEntreeIndex) { ++n; });
     return n;
   }
+  // The lookup path: one search over the entries, whose keys decide it when the comparison declares an exact key.
   uint32_t PremierNumeroDeCle(const T& cle, int32_t niveau = 0) {
+    Fusionner();
     bool trouve;
-    int32_t rang = RangDeCle(cle, 0, trouve, niveau);
-    if (!trouve || rang > FListe.Count()) return 0;
-    TArticle* a = FListe.GetVal(rang - 1);
-    return this->Comparer(a->Contenu, cle, niveau) == 0 ? a->Numero : 0;
+    const int32_t p = ChercherCle(cle, niveau, trouve);
+    if (!trouve) return 0;
+    FRangIndice = p + 1;
+    return FListe.GetVal(p).Numero;
   }
 
   // ---- Searches of the planning tables (niveau: leading fields compared, 0 = all) ----
@@ -141,6 +152,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
   // Replaces the mode routine, then merges the pending set with it (placed entries keep their place).
   void DefinirModeIndexation(TRoutineModeXi<T> mode, std::unique_ptr<TObjet> filtre = nullptr) {
     FMode = mode;
+    FModeFixe = ModeFixe(FMode);
     if (filtre) FFiltre = std::move(filtre);
     Fusionner();
   }
@@ -175,16 +187,16 @@ class TIndexComparaison_ : public TIndexXi<T> {
   uint32_t NumeroDeRang(int32_t rang) override {
     Fusionner();
     if (rang <= 0 || rang > FListe.Count()) return 0;
-    return FListe.GetVal(rang - 1)->Numero;
+    return FListe.GetVal(rang - 1).Numero;
   }
   int32_t RangDeNumero(uint32_t numero) override {
     Fusionner();
     int32_t n = FListe.Count();
-    if (FRangIndice >= 1 && FRangIndice <= n && FListe.GetVal(FRangIndice - 1)->Numero == numero) return FRangIndice;
-    if (FRangIndice >= 0 && FRangIndice < n && FListe.GetVal(FRangIndice)->Numero == numero) return ++FRangIndice;
-    TArticle* a = this->FXi->GetArticle(numero);
-    if (!a) return 0;
-    int32_t r = PositionExacte(a);
+    if (FRangIndice >= 1 && FRangIndice <= n && FListe.GetVal(FRangIndice - 1).Numero == numero) return FRangIndice;
+    if (FRangIndice >= 0 && FRangIndice < n && FListe.GetVal(FRangIndice).Numero == numero) return ++FRangIndice;
+    const T* contenu = this->FXi->Contenu(numero);
+    if (!contenu) return 0;
+    int32_t r = PositionExacte(numero, *contenu, FMode(*contenu));
     if (r > 0) FRangIndice = r;
     return r;
   }
@@ -193,20 +205,20 @@ class TIndexComparaison_ : public TIndexXi<T> {
     int32_t ancien = rang;
     ++rang;
     int32_t n = FListe.Count();
-    if (ancien >= 1 && ancien <= n && FListe.GetVal(ancien - 1)->Numero == numero) {
-      numero = rang <= n ? FListe.GetVal(rang - 1)->Numero : 0;
+    if (ancien >= 1 && ancien <= n && FListe.GetVal(ancien - 1).Numero == numero) {
+      numero = rang <= n ? FListe.GetVal(rang - 1).Numero : 0;
       return;
     }
     // The list changed under the walk: continue after the current number's place.
     int32_t r = 0;
-    if (TArticle* a = this->FXi->GetArticle(numero)) r = PositionExacte(a);
-    numero = r > 0 && r + 1 > rang && r + 1 <= n ? FListe.GetVal(r)->Numero : 0;
+    if (const T* contenu = this->FXi->Contenu(numero)) r = PositionExacte(numero, *contenu, FMode(*contenu));
+    numero = r > 0 && r + 1 > rang && r + 1 <= n ? FListe.GetVal(r).Numero : 0;
   }
   TypeListeCardinal Numeros() override {
     Fusionner();
     TCardinalDynArray r;
     r.reserve(static_cast<size_t>(FListe.Count()));
-    FListe.PourChaque([&](TArticle* a) { r.push_back(a->Numero); });
+    FListe.PourChaque([&](TEntreeIndex e) { r.push_back(e.Numero); });
     TypeListeCardinal liste;
     liste.SetItems(r);
     return liste;
@@ -218,37 +230,44 @@ class TIndexComparaison_ : public TIndexXi<T> {
   int32_t NombreEnAttente() const { return FEnAttente.Count() + static_cast<int32_t>(FQueue.size()); }
   int32_t RangIndice() const { return FRangIndice; }
   // Bytes held by the sorted list.
-  size_t OctetsListe() const { return FListe.Octets() + FQueue.capacity() * sizeof(TArticle*); }
+  size_t OctetsListe() const { return FListe.Octets() + FQueue.capacity() * sizeof(TEntreeIndex); }
 
-  // Raises when two successive entries are out of order.
+  // Raises when two successive entries are out of order, or when an entry's key is not its record's.
   void Verifier() const {
-    TArticle* precedent = nullptr;
-    const auto verifier = [&](TArticle* a) {
-      if (precedent) {
-        int32_t c = this->Comparer(precedent->Contenu, a->Contenu);
-        if (c > 0) throw Exception(Xi_RS_ErreurTri);
+    bool premier = true;
+    TEntreeIndex precedent{};
+    const auto verifier = [&](TEntreeIndex e) {
+      const T& b = ContenuDe(e);
+      if (e.Cle != CleDe(b)) throw Exception(Xi_RS_ErreurTri);
+      if (!premier) {
+        const T& a = ContenuDe(precedent);
+        int32_t c = this->Comparer(a, b);
+        if (c > 0 || precedent.Cle > e.Cle) throw Exception(Xi_RS_ErreurTri);
         if (c == 0) {
-          TypeModeIndexation m1 = FMode(precedent->Contenu), m2 = FMode(a->Contenu);
+          TypeModeIndexation m1 = FMode(a), m2 = FMode(b);
           if (m1 > m2) throw Exception(Xi_RS_ErreurTriMode);
           if (m1 == modeUnique && m2 == modeUnique) throw Exception(Xi_RS_ErreurTriDoublon);
-          if (m1 == modeNonUnique && m2 == modeNonUnique && precedent->Numero >= a->Numero)
+          if (m1 == modeNonUnique && m2 == modeNonUnique && precedent.Numero >= e.Numero)
             throw Exception(Xi_RS_ErreurTriNumeros);
         }
       }
-      precedent = a;
+      premier = false;
+      precedent = e;
     };
     FListe.PourChaque(verifier);
-    for (TArticle* a : FQueue) verifier(a);
+    for (TEntreeIndex e : FQueue) verifier(e);
   }
 
   // ---- Hook operations ----
   bool AvantCreation(uint32_t numero, const T& nouveau) override {
     FNouveauMode = FMode(nouveau);
     FEnQueue = false;
+    if (FNouveauMode == modeNonIndexe) return true;
+    FCleNouvelle = CleDe(nouveau);
     if (FNouveauMode != modeUnique) return true;
     // Ordered loads: a key above the last entry's goes at the end, through the tail outside transactions.
-    const TArticle* dernier = !FQueue.empty() ? FQueue.back() : FListe.Count() > 0 ? FListe.Dernier() : nullptr;
-    if (!dernier || this->Comparer(dernier->Contenu, nouveau) < 0) {
+    const bool vide = FQueue.empty() && FListe.Count() == 0;
+    if (vide || ComparerEntree(!FQueue.empty() ? FQueue.back() : FListe.Dernier(), nouveau, FCleNouvelle, 0) < 0) {
       FEnQueue = FListe.NbTrans() == 0;  // a transaction placed the tail when it started
       FPointInsertion = FListe.Count();
       return true;
@@ -259,15 +278,16 @@ class TIndexComparaison_ : public TIndexXi<T> {
     return !trouve;
   }
   void ApresCreation(uint32_t numero) override {
+    const TEntreeIndex entree{numero, FCleNouvelle};
     if (FEnQueue) {
       // A transaction started by this creation placed the tail: the entry then goes straight to the end.
       if (FListe.NbTrans() == 0)
-        FQueue.push_back(this->FXi->GetArticle(numero));
+        FQueue.push_back(entree);
       else
-        FListe.Append(this->FXi->GetArticle(numero));
+        FListe.Append(entree);
       if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeUnique) {
-      FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
+      FListe.Insert(FPointInsertion, entree);
       if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeNonUnique) {
       FEnAttente.Add(numero);
@@ -279,6 +299,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     TypeModeIndexation ancienMode = FMode(ancien);
     FRienAFaire = ancienMode == FNouveauMode && (ancienMode == modeNonIndexe || this->Comparer(ancien, nouveau) == 0);
     if (FRienAFaire) return true;
+    FCleNouvelle = CleDe(nouveau);
     Localiser(numero, ancien, ancienMode);
     if (FNouveauMode == modeUnique) {
       bool trouve;
@@ -289,6 +310,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
   }
   void ApresModification(uint32_t numero) override {
     if (FRienAFaire) return;
+    const TEntreeIndex entree{numero, FCleNouvelle};
     if (FOuAncien == ouEnAttente) {
       if (FNouveauMode == modeNonUnique) return;
       FEnAttente.Remove(numero);
@@ -296,14 +318,16 @@ class TIndexComparaison_ : public TIndexXi<T> {
       int32_t r = FPosAncien - 1;
       if (FNouveauMode == modeUnique) {
         int32_t cible = r < FPointInsertion ? FPointInsertion - 1 : FPointInsertion;
+        const uint32_t ancienneCle = FListe.GetVal(r).Cle;
         FListe.MovePos(r, cible);
+        if (ancienneCle != FCleNouvelle) FListe.SetVal(cible, entree);
         if (OptionsLibrairies().xi.verifindexes) Verifier();
         return;
       }
       FListe.Delete(r);
     }
     if (FNouveauMode == modeUnique) {
-      FListe.Insert(FPointInsertion, this->FXi->GetArticle(numero));
+      FListe.Insert(FPointInsertion, entree);
       if (OptionsLibrairies().xi.verifindexes) Verifier();
     } else if (FNouveauMode == modeNonUnique) {
       FEnAttente.Add(numero);
@@ -348,39 +372,78 @@ class TIndexComparaison_ : public TIndexXi<T> {
  protected:
   enum TypeOuAncien { ouAucun, ouEnAttente, ouNonIndexe, ouDansListe };
 
+  static int32_t ModeFixe(const TRoutineModeXi<T>& mode) {
+    if (mode.Routine == &TAuxDeclIndex<T>::DeclIndexUnique) return modeUnique;
+    if (mode.Routine == &TAuxDeclIndex<T>::DeclIndexNonUnique) return modeNonUnique;
+    return -1;
+  }
+  // Entries name live articles: the table's article list gives their records.
+  const T& ContenuDe(TEntreeIndex e) const {
+    return this->FXi->ListeArticles().GetVal(static_cast<int32_t>(e.Numero - 1))->Contenu;
+  }
+  uint32_t CleDe(const T& contenu) const { return this->FComparaison.Cle().Lire(&contenu); }
+  TEntreeIndex EntreeDe(const TArticle* a) const { return {a->Numero, CleDe(a->Contenu)}; }
+  int32_t ModeEntree(TEntreeIndex e) const { return FModeFixe >= 0 ? FModeFixe : FMode(ContenuDe(e)); }
+
+  // An entry's record against a key record whose key is k: the keys first, the records when the keys are equal
+  // and do not decide the comparison at that level.
+  int32_t ComparerEntree(TEntreeIndex e, const T& cle, uint32_t k, int32_t niveau) const {
+    if (e.Cle != k) return e.Cle < k ? -1 : 1;
+    return this->FComparaison.Cle().Decide(niveau) ? 0 : this->Comparer(ContenuDe(e), cle, niveau);
+  }
   // Index order: the comparison, then the mode, then the number.
-  int32_t ComparerEntrees(const TArticle* a, const TArticle* b) const {
+  int32_t ComparerArticles(const TArticle* a, const TArticle* b) const {
     int32_t c = this->Comparer(a->Contenu, b->Contenu);
     if (c != 0) return c;
     int32_t ma = FMode(a->Contenu), mb = FMode(b->Contenu);
     if (ma != mb) return ma < mb ? -1 : 1;
     return a->Numero < b->Numero ? -1 : a->Numero > b->Numero ? 1 : 0;
   }
+  int32_t ComparerEntrees(TEntreeIndex a, TEntreeIndex b) const {
+    int32_t c = ComparerEntree(a, ContenuDe(b), b.Cle, 0);
+    if (c != 0) return c;
+    int32_t ma = ModeEntree(a), mb = ModeEntree(b);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return a.Numero < b.Numero ? -1 : a.Numero > b.Numero ? 1 : 0;
+  }
   void Trier(std::vector<TArticle*>& articles) const {
-    TMergeSort<TArticle*>::Sort(articles, [this](TArticle* a, TArticle* b) { return ComparerEntrees(a, b); });
+    TMergeSort<TArticle*>::Sort(articles, [this](TArticle* a, TArticle* b) { return ComparerArticles(a, b); });
   }
 
   // Position (from 0) of the first entry that goes after (key, mode, number); found tells whether an entry with
   // an equal key stands next to it.
   int32_t Chercher(const T& cle, int32_t modeCle, uint32_t numeroCle, int32_t niveau, bool& trouve) const {
-    int32_t p = FListe.BorneInferieure([&](const TArticle* e) {
-      int32_t c = this->Comparer(e->Contenu, cle, niveau);
+    const uint32_t k = CleDe(cle);
+    int32_t p = FListe.BorneInferieure([&](TEntreeIndex e) {
+      int32_t c = ComparerEntree(e, cle, k, niveau);
       if (c != 0) return c > 0;
-      int32_t m = FMode(e->Contenu);
-      return modeCle < m || (modeCle == m && e->Numero >= numeroCle);
+      int32_t m = ModeEntree(e);
+      return modeCle < m || (modeCle == m && e.Numero >= numeroCle);
     });
     int32_t n = FListe.Count();
-    trouve = (p < n && this->Comparer(FListe.GetVal(p)->Contenu, cle, niveau) == 0) ||
-             (p > 0 && this->Comparer(FListe.GetVal(p - 1)->Contenu, cle, niveau) == 0);
+    trouve = (p < n && ComparerEntree(FListe.GetVal(p), cle, k, niveau) == 0) ||
+             (p > 0 && ComparerEntree(FListe.GetVal(p - 1), cle, k, niveau) == 0);
+    return p;
+  }
+  // A plain key search (mode 0, number 0): the first entry whose key is not below the key record's; found tells
+  // whether that entry has the key. Entries before it compare below the key, so only that one is checked.
+  int32_t ChercherCle(const T& cle, int32_t niveau, bool& trouve) const {
+    const uint32_t k = CleDe(cle);
+    int32_t p;
+    if (this->FComparaison.Cle().Decide(niveau))
+      p = FListe.BorneInferieure([k](TEntreeIndex e) { return e.Cle >= k; });
+    else
+      p = FListe.BorneInferieure(
+          [&](TEntreeIndex e) { return e.Cle != k ? e.Cle > k : this->Comparer(ContenuDe(e), cle, niveau) >= 0; });
+    trouve = p < FListe.Count() && ComparerEntree(FListe.GetVal(p), cle, k, niveau) == 0;
     return p;
   }
   // Rank of the article's own entry in the sorted list, 0 when it is not there.
-  int32_t PositionExacte(const TArticle* a) const { return PositionExacte(a->Numero, a->Contenu, FMode(a->Contenu)); }
   int32_t PositionExacte(uint32_t numero, const T& contenu, int32_t mode) const {
     if (mode == modeNonIndexe) return 0;
     bool trouve;
     int32_t p = Chercher(contenu, mode, numero, 0, trouve);
-    return p < FListe.Count() && FListe.GetVal(p)->Numero == numero ? p + 1 : 0;
+    return p < FListe.Count() && FListe.GetVal(p).Numero == numero ? p + 1 : 0;
   }
   void Localiser(uint32_t numero, const T& contenu, TypeModeIndexation mode) {
     FPosAncien = 0;
@@ -399,10 +462,11 @@ class TIndexComparaison_ : public TIndexXi<T> {
     bool trouve;
     int32_t rang = RangDeCle(cle, 0, trouve, niveau);
     if (!trouve) return;
+    const uint32_t k = CleDe(cle);
     for (int32_t p = rang - 1; p < FListe.Count(); ++p) {
-      TArticle* a = FListe.GetVal(p);
-      if (this->Comparer(a->Contenu, cle, niveau) != 0) break;
-      f(a);
+      const TEntreeIndex e = FListe.GetVal(p);
+      if (ComparerEntree(e, cle, k, niveau) != 0) break;
+      f(e);
     }
   }
 
@@ -412,7 +476,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     if (FListe.Count() == 0) {
       FListe.Assign(FQueue);
     } else {
-      for (TArticle* a : FQueue) FListe.Append(a);
+      for (TEntreeIndex e : FQueue) FListe.Append(e);
     }
     FQueue.clear();
     FQueue.shrink_to_fit();
@@ -432,15 +496,16 @@ class TIndexComparaison_ : public TIndexXi<T> {
     FEnAttente.Clear();
     int32_t n = FListe.Count();
     if (articles.size() > 1 && articles.size() * 64 > static_cast<size_t>(n)) {
-      std::vector<TArticle*> anciens = FListe.Items();
-      std::vector<TArticle*> fusion;
+      std::vector<TEntreeIndex> anciens = FListe.Items();
+      std::vector<TEntreeIndex> fusion;
       fusion.reserve(anciens.size() + articles.size());
       auto debut = anciens.begin();
       for (TArticle* a : articles) {
-        auto p = std::lower_bound(debut, anciens.end(), a,
-                                  [this](const TArticle* e, const TArticle* x) { return ComparerEntrees(e, x) < 0; });
+        const TEntreeIndex x = EntreeDe(a);
+        auto p = std::lower_bound(debut, anciens.end(), x,
+                                  [this](TEntreeIndex e, TEntreeIndex v) { return ComparerEntrees(e, v) < 0; });
         fusion.insert(fusion.end(), debut, p);
-        fusion.push_back(a);
+        fusion.push_back(x);
         debut = p;
       }
       fusion.insert(fusion.end(), debut, anciens.end());
@@ -448,7 +513,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     } else {
       for (TArticle* a : articles) {
         bool trouve;
-        FListe.Insert(Chercher(a->Contenu, FMode(a->Contenu), a->Numero, 0, trouve), a);
+        FListe.Insert(Chercher(a->Contenu, FMode(a->Contenu), a->Numero, 0, trouve), EntreeDe(a));
       }
     }
     if (OptionsLibrairies().xi.verifindexes) Verifier();
@@ -456,14 +521,16 @@ class TIndexComparaison_ : public TIndexXi<T> {
 
   std::vector<std::string> FChamps;
   TRoutineModeXi<T> FMode;
+  int32_t FModeFixe = -1;  // the mode of every record when the routine is a plain declaration, -1 otherwise
   std::unique_ptr<TObjet> FFiltre;
-  TListeArbre<TArticle*> FListe;
+  TListeArbre<TEntreeIndex> FListe;
   TEnsemble_Transactionnel FEnAttente;
   // Unique entries above every entry of the list, in order, not yet in it (never while a transaction runs).
-  std::vector<TArticle*> FQueue;
+  std::vector<TEntreeIndex> FQueue;
   bool FEnQueue = false;
   int32_t FRangIndice = 0;
   TypeModeIndexation FNouveauMode = modeNonIndexe;
+  uint32_t FCleNouvelle = 0;
   TypeOuAncien FOuAncien = ouAucun;
   bool FRienAFaire = false;
   int32_t FPosAncien = 0;

@@ -121,11 +121,17 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
     if (!FRacine) return 0;
     const Noeud* nd = FRacine;
     uint32_t debut = 0;
-    // How many of the n values do not go left (they form a prefix).
+    // How many of the n values do not go left (they form a prefix): a bisection whose steps select without
+    // branching, so that cheap predicates do not pay a mispredicted branch per step.
     const auto avant = [&](const V* debutValeurs, int n) {
-      return static_cast<int>(
-          std::partition_point(debutValeurs, debutValeurs + n, [&](const V& v) { return !allerAGauche(v); }) -
-          debutValeurs);
+      if (n <= 0) return 0;
+      const V* base = debutValeurs;
+      while (n > 1) {
+        const int moitie = n / 2;
+        base = allerAGauche(base[moitie]) ? base : base + moitie;
+        n -= moitie;
+      }
+      return static_cast<int>(base - debutValeurs) + (allerAGauche(*base) ? 0 : 1);
     };
     while (!nd->EstFeuille) {
       auto* in = static_cast<const Interne*>(nd);

@@ -318,7 +318,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
           std::memcpy(&y, reinterpret_cast<const char*>(&b) + offset, sizeof y);
           return x < y ? -1 : x > y ? 1 : 0;
         },
-        "ident");
+        "ident", CleIdent());
     return korvo::Creer<TIndex>(this, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(unique), nullptr,
                                 std::vector<std::string>{FChampIdent->FNomChamp});
   }
@@ -340,9 +340,18 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
 
   static TComparaisonXi<T> Comparaison(TComparateurChamps c, std::string texte = {}) {
     if (texte.empty()) texte = c.ToString();
+    const TCleOrdonnee cle = c.CleOrdonnee();
     return TComparaisonXi<T>::De(
         [c = std::move(c)](const T& a, const T& b, int32_t niveau) { return c.ComparerArticles(&a, &b, niveau); },
-        std::move(texte));
+        std::move(texte), cle);
+  }
+  // The identifier is its own key.
+  TCleOrdonnee CleIdent() const {
+    TCleOrdonnee cle;
+    cle.Offset = FOffsetIdent;
+    cle.Taille = 4;
+    cle.Entiere = cle.PremierNiveau = true;
+    return cle;
   }
 
  private:

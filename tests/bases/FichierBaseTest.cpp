@@ -404,6 +404,42 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
   EXPECT_EQ(fichiers, 1);
 }
 
+// A new base's bytes go to the disk once: its one full write creates the file (no file exists when it starts).
+// Over an existing file, the creation replaces it by one full write.
+TEST_F(FichierBase, CreationEcritLaBaseUneSeuleFois) {
+  for (bool existante : {false, true}) {
+    SCOPED_TRACE(existante ? "existing file" : "new file");
+    TBaseCompteurs base;
+    base.Un->Valeurs = {4, 5};
+    if (existante) {
+      TBaseCompteurs autre;
+      EXPECT_TRUE(SansErreur(autre.Creer(Chemin())));
+    } else {
+      std::filesystem::remove(Chemin());
+    }
+    int avant = 0, reussites = 0;
+    bool fichierAvantEcriture = false;
+    int jeton = 0;
+    base.InvocateurEvenementNetBase()->Ajouter(
+        TInvocateurEvenementNetBase::TEcouteur(&jeton, [&](TNetBase*, TypeEvenementNetBase e) {
+          if (e == evt_AvantEcritureBase) {
+            ++avant;
+            fichierAvantEcriture = std::filesystem::exists(Chemin());
+          }
+          reussites += e == evt_ReussiteEcritureBase;
+        }));
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin())));
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(reussites, 1);
+    EXPECT_EQ(fichierAvantEcriture, existante);
+    EXPECT_FALSE(base.EstModifiee());
+    base.Fermer();
+    TBaseCompteurs relue;
+    EXPECT_TRUE(SansErreur(relue.LireFichier(Chemin(), GOF_LectureSeule)));
+    EXPECT_EQ(relue.Un->Valeurs, (std::vector<int32_t>{4, 5}));
+  }
+}
+
 TEST_F(FichierBase, CopieRefuseSonPropreNom) {
   TBaseCompteurs base;
   base.Un->Valeurs = {2};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "serialisation/ChainesCourtes.h"
@@ -168,6 +169,95 @@ TEST(ComparateurChamps, LevelLimitsTheFieldsCompared) {
   EXPECT_EQ(comparateur.ComparerArticles(&a, &b, 1), 0);
   EXPECT_EQ(comparateur.ComparerArticles(&a, &b, 0), -1);
   EXPECT_EQ(Noms(comparateur.CompareContenus(&a, &b)), (std::vector<std::string>{"Rang"}));
+}
+
+// The ordered key of a comparison's first field: present for integers of at most 32 bits, absent otherwise; keys
+// order records as the comparison's first level does (descending included), and decide it only when it is alone.
+TEST(ComparateurChamps, CleOrdonneeDuPremierChamp) {
+  struct TCas {
+    std::vector<std::string_view> Champs;
+    uint8_t Taille;
+    bool Entiere;
+  };
+  const TCas cas[] = {{{"Ident"}, 4, true},           {{"!Ident", "Nom"}, 4, false}, {{"Jour"}, 1, true},
+                      {{"!Jour", "Ident"}, 1, false}, {{"Grand"}, 0, false},         {{"Date"}, 0, false},
+                      {{"Nom", "Ident"}, 0, false}};
+  std::vector<TypeCours> articles(6);
+  const int32_t idents[] = {-5, 0, 3, INT32_MIN, INT32_MAX, 3};
+  const TypeJour jours[] = {TypeJour::Mardi, TypeJour::Lundi, TypeJour::Mercredi,
+                            TypeJour::Mardi, TypeJour::Lundi, TypeJour::Mercredi};
+  for (size_t i = 0; i < articles.size(); ++i) {
+    articles[i].Ident = idents[i];
+    articles[i].Jour = jours[i];
+    articles[i].Nom = std::string(1, static_cast<char>('a' + i));
+  }
+  for (const TCas& c : cas) {
+    TComparateurChamps comparateur;
+    comparateur.CreerDepuisChamps(c.Champs, TInfosChamps::De<TypeCours>());
+    const TCleOrdonnee cle = comparateur.CleOrdonnee();
+    SCOPED_TRACE(comparateur.ToString());
+    EXPECT_EQ(cle.Taille, c.Taille);
+    if (!cle) continue;
+    EXPECT_EQ(cle.Entiere, c.Entiere);
+    EXPECT_TRUE(cle.Decide(1));
+    EXPECT_EQ(cle.Decide(0), c.Entiere);
+    for (const TypeCours& a : articles)
+      for (const TypeCours& b : articles) {
+        const uint32_t ka = cle.Lire(&a), kb = cle.Lire(&b);
+        EXPECT_EQ(ka < kb ? -1 : ka > kb ? 1 : 0, comparateur.ComparerArticles(&a, &b, 1));
+      }
+  }
+}
+
+// Keys declared from a member: its offset and width; signed fields (enumerations of a signed type too) keep the
+// order of their numbers, descending keys reverse it.
+enum class TypeSigne : int8_t { Moins = -2, Zero = 0, Plus = 3 };
+struct TypeCles {
+  uint8_t Octet = 0;
+  int16_t Court = 0;
+  TypeSigne Signe = TypeSigne::Zero;
+  int32_t Long = 0;
+  uint32_t Cardinal = 0;
+};
+
+TEST(CleOrdonnee, DeclareeDepuisUnChamp) {
+  std::vector<TypeCles> v(5);
+  const int64_t nombres[] = {-70000, -1, 0, 2, 70000};
+  const TypeSigne signes[] = {TypeSigne::Moins, TypeSigne::Moins, TypeSigne::Zero, TypeSigne::Plus, TypeSigne::Plus};
+  for (size_t i = 0; i < v.size(); ++i) {
+    v[i].Octet = static_cast<uint8_t>(i * 60);
+    v[i].Court = static_cast<int16_t>(std::clamp<int64_t>(nombres[i], -30000, 30000));
+    v[i].Signe = signes[i];
+    v[i].Long = static_cast<int32_t>(nombres[i]);
+    v[i].Cardinal = static_cast<uint32_t>(i) * 1000000000u;
+  }
+  const auto signe = [](int64_t d) { return d < 0 ? -1 : d > 0 ? 1 : 0; };
+  struct TCas {
+    TCleOrdonnee Cle;
+    int32_t Offset;
+    uint8_t Taille;
+    int64_t (*Valeur)(const TypeCles&);
+  };
+  const TCas cas[] = {
+      {TCleOrdonnee::De(&TypeCles::Octet, true), 0, 1, [](const TypeCles& c) { return int64_t{c.Octet}; }},
+      {TCleOrdonnee::De(&TypeCles::Court, true), 2, 2, [](const TypeCles& c) { return int64_t{c.Court}; }},
+      {TCleOrdonnee::De(&TypeCles::Signe, true), 4, 1,
+       [](const TypeCles& c) { return static_cast<int64_t>(static_cast<int8_t>(c.Signe)); }},
+      {TCleOrdonnee::De(&TypeCles::Long, true), 8, 4, [](const TypeCles& c) { return int64_t{c.Long}; }},
+      {TCleOrdonnee::De(&TypeCles::Long, true, true), 8, 4, [](const TypeCles& c) { return -int64_t{c.Long}; }},
+      {TCleOrdonnee::De(&TypeCles::Cardinal, true), 12, 4, [](const TypeCles& c) { return int64_t{c.Cardinal}; }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Offset);
+    EXPECT_EQ(c.Cle.Offset, c.Offset);
+    EXPECT_EQ(c.Cle.Taille, c.Taille);
+    EXPECT_TRUE(c.Cle.Decide(0));
+    for (const TypeCles& a : v)
+      for (const TypeCles& b : v) {
+        const uint32_t ka = c.Cle.Lire(&a), kb = c.Cle.Lire(&b);
+        EXPECT_EQ(ka < kb ? -1 : ka > kb ? 1 : 0, signe(c.Valeur(a) - c.Valeur(b)));
+      }
+  }
 }
 
 TEST(ComparateurChamps, IndexCreationErrors) {

@@ -28,19 +28,20 @@ inline TypeListeCardinal Liste(std::initializer_list<uint32_t> valeurs) {
 
 inline int32_t Signe(int64_t d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 
-// Compares (Cle, Groupe), or Cle alone at level 1.
-inline TComparaisonXi<TRec> ParCleGroupe() {
+// Compares (Cle, Groupe), or Cle alone at level 1; with `cle`, declares Cle as the ordered key of its first level.
+inline TComparaisonXi<TRec> ParCleGroupe(bool cle = false) {
   return TComparaisonXi<TRec>::De(
       [](const TRec& a, const TRec& b, int32_t niveau) {
         if (a.Cle != b.Cle) return Signe(int64_t{a.Cle} - b.Cle);
         if (niveau == 1) return 0;
         return Signe(int64_t{a.Groupe} - b.Groupe);
       },
-      "Cle;Groupe");
+      "Cle;Groupe", cle ? TCleOrdonnee::De(&TRec::Cle, false) : TCleOrdonnee{});
 }
-inline TComparaisonXi<TRec> ParGroupe() {
+// With `cle`, declares Groupe as the key that decides the whole comparison.
+inline TComparaisonXi<TRec> ParGroupe(bool cle = false) {
   return TComparaisonXi<TRec>::De([](const TRec& a, const TRec& b) { return Signe(int64_t{a.Groupe} - b.Groupe); },
-                                  "Groupe");
+                                  "Groupe", cle ? TCleOrdonnee::De(&TRec::Groupe, true) : TCleOrdonnee{});
 }
 
 // A hook that refuses what it is told to and counts its calls.

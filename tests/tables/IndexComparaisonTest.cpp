@@ -217,6 +217,7 @@ struct TCasAleatoire {
   bool AvecVider;
   uint32_t Initiaux;         // articles created before the run
   bool Croissantes = false;  // keys mostly ascending, as in a load
+  bool AvecCles = false;     // the comparisons declare ordered keys; keys then range over negatives too
 };
 
 class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
@@ -228,9 +229,10 @@ class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
 // and its indexes agree with a plain model after every checked step.
 TEST_P(SequenceAleatoire, ContreUnModele) {
   const TCasAleatoire cas = GetParam();
-  auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
-  auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(), false);
-  auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(), true, &TRec::Actif);
+  auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(cas.AvecCles), true);
+  auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(cas.AvecCles), false);
+  auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(cas.AvecCles), true, &TRec::Actif);
+  const int32_t decalage = cas.AvecCles ? cas.NbCles / 2 : 0;
   using Modele = std::map<uint32_t, TRec>;
   Modele modele;
   std::vector<Modele> sauvegardes;
@@ -261,6 +263,16 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
     unique->Verifier();
     multiple->Verifier();
     for (auto& [n, x] : modele) ASSERT_EQ(*xi.Contenu(n), x);
+    // Lookups by the whole key and by its first field find what the model holds.
+    for (int i = 0; i < 20 && !modele.empty(); ++i) {
+      const TRec& x = std::next(modele.begin(), static_cast<long>(alea() % modele.size()))->second;
+      const TRec absent = Rec(x.Cle, x.Groupe + 7);
+      ASSERT_EQ(*xi.Contenu(unique->PremierNumeroDeCle(x)), x);
+      ASSERT_EQ(unique->PremierNumeroDeCle(absent), 0u);
+      ASSERT_EQ(xi.Contenu(unique->PremierNumeroDeCle(absent, 1))->Cle, x.Cle);
+      ASSERT_EQ(xi.Contenu(multiple->PremierNumeroDeCle(x))->Groupe, x.Groupe);
+      ASSERT_EQ(multiple->PremierNumeroDeCle(absent), 0u);
+    }
   };
   for (uint32_t i = 0; i < cas.Initiaux; ++i) {
     TRec r = Rec(static_cast<int32_t>(i * 7919 % 1000003), static_cast<int32_t>(i % 5));
@@ -270,8 +282,8 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
     uint32_t choix = alea() % 100;
     const int32_t cle = cas.Croissantes && alea() % 8 != 0
                             ? etape * 2 + static_cast<int32_t>(alea() % 3)
-                            : static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.NbCles));
-    TRec r = Rec(cle, static_cast<int32_t>(alea() % 5), alea() % 3 == 0);
+                            : static_cast<int32_t>(alea() % static_cast<uint32_t>(cas.NbCles)) - decalage;
+    TRec r = Rec(cle, static_cast<int32_t>(alea() % 5) - (cas.AvecCles ? 2 : 0), alea() % 3 == 0);
     if (choix < cas.PartCreations) {
       uint32_t attendu = 1;
       while (modele.count(attendu)) ++attendu;
@@ -321,7 +333,9 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
 INSTANTIATE_TEST_SUITE_P(IndexComparaison, SequenceAleatoire,
                          ::testing::Values(TCasAleatoire{40, 3000, 1, 35, true, 0},
                                            TCasAleatoire{1000000, 3000, 300, 40, false, 2500},
-                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true}));
+                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true},
+                                           TCasAleatoire{40, 3000, 1, 35, true, 0, false, true},
+                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true, true}));
 
 }  // namespace
 }  // namespace korvo

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/NomBaseCourante.h"
 #include "Librairies/LibrairiesKorvo/PileActions.h"
@@ -50,6 +51,41 @@ TEST(Stockage, PagesDeDixValeurs) {
   EXPECT_EQ(file.NbPages(), 0);
   file.Add(V(7));
   EXPECT_EQ(N(file.Extraire()), 7);
+}
+
+// Values added while the oldest sit anywhere in the ring (across its growth and shrinking) leave in order.
+TEST(Stockage, FileQuiTourneGranditEtRetrecit) {
+  for (bool filo : {false, true}) {
+    TStockage s(filo);
+    std::vector<intptr_t> attendu;  // the model: a vector, its front or back leaving
+    intptr_t suivant = 1;
+    const auto extraire = [&] {
+      const intptr_t v = filo ? attendu.back() : attendu.front();
+      if (filo)
+        attendu.pop_back();
+      else
+        attendu.erase(attendu.begin());
+      EXPECT_EQ(N(s.Extraire()), v) << (filo ? "stack" : "queue");
+    };
+    for (int tour = 0; tour < 3; ++tour) {
+      for (int i = 0; i < 7; ++i) {  // turns the ring at its smallest size
+        s.Add(V(suivant));
+        attendu.push_back(suivant++);
+        extraire();
+      }
+      for (int i = 0; i < 300; ++i) {  // grows with the oldest value in the middle of the ring
+        s.Add(V(suivant));
+        attendu.push_back(suivant++);
+        if (i % 3 == 0) extraire();
+      }
+      EXPECT_EQ(s.Len(), static_cast<int32_t>(attendu.size()));
+      EXPECT_EQ(s.NbPages(), (s.Len() + 9) / 10);
+      while (attendu.size() > 5) extraire();  // shrinks
+    }
+    while (!attendu.empty()) extraire();
+    EXPECT_EQ(s.Extraire(), nullptr);
+    EXPECT_EQ(s.NbPages(), 0);
+  }
 }
 
 TEST(Stockage, AjoutDUnAutreStockage) {
