@@ -293,8 +293,14 @@ struct TBaseCommits {
   }
 };
 
-void Sujet_Commit(benchmark::State& etat) {
+// One served base for both sides: a process registers one broadcasting double at a time.
+TBaseCommits& Commits() {
   static TBaseCommits commits;
+  return commits;
+}
+
+void Sujet_Commit(benchmark::State& etat) {
+  TBaseCommits& commits = Commits();
   if (!commits.Erreur.empty()) etat.SkipWithError(commits.Erreur.c_str());
   const auto k = static_cast<uint32_t>(etat.range(0));
   TXiClassesEcole* classes = commits.Ecole.base.BaseXi->Classes;
@@ -320,21 +326,22 @@ void Sujet_Commit(benchmark::State& etat) {
   if (TRef<IResultat> e = commits.Ecole.base.Ecrire()) etat.SkipWithError(e->GetTexte().c_str());
 }
 
-// The bytes a k-command transaction appends, measured once on the subject.
+// The bytes a k-command transaction appends, measured once on the subject's base.
 size_t OctetsParCommit(uint32_t k) {
   static std::map<uint32_t, size_t> mesures;
   auto& m = mesures[k];
   if (m == 0) {
-    TBaseCommits commits;
+    TBaseCommits& commits = Commits();
     TXiClassesEcole* classes = commits.Ecole.base.BaseXi->Classes;
     const auto avant = std::filesystem::file_size(commits.Chemin);
     TRef<ITransactionBase> t = commits.Ecole.base.BaseXi->CreerTransaction(false);
     for (uint32_t i = 0; i < k; ++i) {
       TClasseEcole renommee = *classes->Contenu(i + 1);
-      renommee.Nom += " bis";
+      renommee.Nom += " ter";
       classes->Modifier(i + 1, renommee);
     }
     t->Commit();
+    commits.Ecole.reseau->Envois.clear();
     m = std::filesystem::file_size(commits.Chemin) - avant;
   }
   return m;
