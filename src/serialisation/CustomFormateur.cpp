@@ -210,8 +210,8 @@ void AbandonnerObjet(TObjet* objet, TRef<IInterface>& interface) {
 }
 }  // namespace
 
-void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue, TObjet*& objet,
-                                        TRef<IInterface>& interface) {
+void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue,
+                                        bool parReferences, TObjet*& objet, TRef<IInterface>& interface) {
   objet = nullptr;
   interface = nullptr;
   if (FProfondeurObjets >= kProfondeurObjetsMax) ErreurLecture();
@@ -237,6 +237,13 @@ void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TC
       objet = nullptr;
       throw Exception(CustomFormateur_RS_ObjetNonInterfacable);
     }
+    // Its owner frees such an object (a stream, an exception): held by references only, it would never be freed.
+    if (parReferences && !dynamic_cast<TObjetInterfacable*>(objet)) {
+      const std::string nom(objet->NomClasse());
+      delete objet;
+      objet = nullptr;
+      throw Exception(Format(CustomFormateur_RS_InterfaceSansComptage, {nom}));
+    }
     interface = TRef<IInterface>(brut);
     ++FProfondeurObjets;
     try {
@@ -255,7 +262,7 @@ void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TC
 TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation format, TClasse classeAttendue) {
   TObjet* objet;
   TRef<IInterface> interface;
-  LireObjetInterne(format, classeAttendue, objet, interface);
+  LireObjetInterne(format, classeAttendue, true, objet, interface);
   // From here the object is held by references only: one made not to free itself at zero is handed to them.
   if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && !interfacable->LibererAZero())
     interfacable->Liberer();
@@ -265,7 +272,7 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation f
 TObjet* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation format, TClasse classeAttendue) {
   TObjet* objet;
   TRef<IInterface> interface;
-  LireObjetInterne(format, classeAttendue, objet, interface);
+  LireObjetInterne(format, classeAttendue, false, objet, interface);
   // An object that frees itself by counting would go with this reference: it is handed over to the caller.
   if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && interfacable->LibererAZero())
     interface.Detacher();

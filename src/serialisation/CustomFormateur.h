@@ -18,6 +18,8 @@ KORVO_RS(CustomFormateur, SansMetaInfoClasse, "L'interface ne supporte pas IAvec
 KORVO_RS(CustomFormateur, ClasseSansIInterface, "La classe %s n'implémente pas IInterface");
 KORVO_RS(CustomFormateur, PasDInstanciateur, "Pas d'instanciateur pour les méta-informations de nom %s");
 KORVO_RS(CustomFormateur, ObjetNonInterfacable, "On ne sait desérialiser que des objets interfaçables");
+KORVO_RS(CustomFormateur, InterfaceSansComptage,
+         "Un objet de la classe %s ne se lit pas comme une interface : il n'est pas libéré par ses références");
 KORVO_RS(CustomFormateur, EcritureValeurImpossible, "%s.Write () ne sait pas écrire une donnée de type %s");
 KORVO_RS(CustomFormateur, LectureValeurImpossible, "%s.Read () ne sait pas lire une donnée de type %s");
 KORVO_RS(CustomFormateur, ImbricationTropProfonde, "Erreur de lecture du flux");
@@ -84,8 +86,10 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   }
 
  private:
-  void LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue, TObjet*& objet,
-                        TRef<IInterface>& interface);
+  // parReferences: the object will be held by references only, so a class whose objects they cannot free is
+  // refused before anything is read into it.
+  void LireObjetInterne(TypeClasseFormatSerialisation format, TClasse classeAttendue, bool parReferences,
+                        TObjet*& objet, TRef<IInterface>& interface);
 
   bool FPossedeFlux;
   bool FDeclencherExceptions = true;

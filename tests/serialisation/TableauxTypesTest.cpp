@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "serialisation/BinaryFormatter.h"
+#include "serialisation/FluxSerialisable.h"
 
 namespace korvo {
 namespace {
@@ -196,6 +197,48 @@ TEST(TableauxTypes, ReadAsAnInterfaceFreedWithItsLastReference) {
   auto* objet = dynamic_cast<TObjetInterfacable*>(lu.get());
   ASSERT_TRUE(objet);
   EXPECT_TRUE(objet->LibererAZero());
+}
+
+// A serialisable stream is freed by its owner, not by references: read as an interface (alone, or as an array's
+// comparison parameter as crafted bytes may ask) it is refused and freed at once, never left behind
+// (LeakSanitizer checks it); read as an object, its owner gets it.
+TEST(TableauxTypes, ObjectNotFreedByReferencesRefusedAsAnInterface) {
+  auto ecrire = [](bool commeParametre) {
+    TMemoryStream flux;
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
+    TFluxSerialisable contenu;
+    contenu.WriteBuffer("octets", 6);
+    if (commeParametre) {
+      f->EcrireInteger(4);
+      f->EcrireInteger(4);
+      f->EcrireBoolean(false);
+      f->EcrireBoolean(false);
+      f->EcrireInteger(0);
+    }
+    f->EcrireInterface(dynamic_cast<IInterface*>(&contenu), TFSTout::Format());
+    if (commeParametre) {
+      f->EcrireBoolean(false);
+      f->EcrireBoolean(true);
+      f->EcrireInteger(0);
+    }
+    return flux.Bytes();
+  };
+  {
+    TBytesStream octets(ecrire(false));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &octets);
+    EXPECT_THROW((void)f->LireInterface(TFSTout::Format(), TObjet::ClasseStatique()), Exception);
+  }
+  {
+    TBytesStream octets(ecrire(true));
+    auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &octets);
+    auto t = CreerProprio<TArrayOfString>(0, 100);
+    EXPECT_THROW(t->Deserialiser(f.get(), TFSTout::Format()), Exception);
+  }
+  TBytesStream octets(ecrire(false));
+  auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &octets);
+  std::unique_ptr<TFluxSerialisable> lu(LireObjet<TFluxSerialisable>(f.get(), TFSTout::Format()));
+  ASSERT_TRUE(lu);
+  EXPECT_EQ(lu->Bytes().size(), 6u);
 }
 
 TEST(TableauxTypes, MetaInformationLinksArrayAndElementType) {
