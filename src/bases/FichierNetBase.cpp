@@ -91,6 +91,7 @@ TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode, bool& ecri
       FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.data(), image.size());
       const auto taille = static_cast<int64_t>(image.size());
       NoterContenu(taille, taille, true, true);
+      FCommandesNonForcees = false;
       ecrite = true;
     }
     FTailleValide = -1;
