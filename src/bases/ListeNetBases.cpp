@@ -232,4 +232,31 @@ bool BaseDuRangUtilisable(int32_t rang) {
 
 TNetBase* NetBaseCourante() { return NetBaseDuRang(GRangBaseCourante); }
 
+namespace {
+class TCrochetRequeteEntree : public TObjetInterfacable, public virtual ICrochetRequete {
+  KORVO_CLASSE(TCrochetRequeteEntree, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ICrochetRequete)
+ public:
+  explicit TCrochetRequeteEntree(int32_t rang) : TObjetInterfacable(true), FRang(rang) {}
+  void DebutRequete() override {
+    FPrecedents.push_back(RangBaseCourante());
+    SetRangBaseCourante(FRang);
+  }
+  void FinRequete() override {
+    if (FPrecedents.empty()) return;
+    SetRangBaseCourante(FPrecedents.back());
+    FPrecedents.pop_back();
+  }
+
+ private:
+  int32_t FRang;
+  std::vector<int32_t> FPrecedents;
+};
+}  // namespace
+
+TRef<ICrochetRequete> CrochetRequeteDe(const TEntreeListeNetBases& entree) {
+  if (entree.Rang < 0) return nullptr;
+  return TRef<ICrochetRequete>(Creer<TCrochetRequeteEntree>(entree.Rang));
+}
+
 }  // namespace korvo

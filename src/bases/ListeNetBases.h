@@ -159,6 +159,22 @@ class TListeNetBases : public TObjetInterfacable,
   std::vector<TRef<IMajGlobalesTablesXi>> FMajGlobales;
 };
 
+// ---- The request bracket ----
+// Notified by the server at the start and at the end of each client request it runs.
+class ICrochetRequete : public virtual IInterface {
+  KORVO_INTERFACE(ICrochetRequete, "{C71F5A08-2D96-4E3B-8A41-6B0D9E27F3C5}")
+ public:
+  virtual void DebutRequete() = 0;
+  virtual void FinRequete() = 0;
+
+ protected:
+  ~ICrochetRequete() = default;
+};
+
+// The bracket of a list entry: its rank is the current base while a request runs, the previous rank comes back at
+// the end (requests nest).
+TRef<ICrochetRequete> CrochetRequeteDe(const TEntreeListeNetBases& entree);
+
 // ---- The current base ----
 // The rank of the current base (0, the displayed base, unless set).
 int32_t RangBaseCourante();

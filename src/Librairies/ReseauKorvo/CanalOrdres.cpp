@@ -5,6 +5,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/Trames.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/BinaryFormatter.h"
@@ -158,6 +159,14 @@ size_t TCanalOrdres::Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau&
   const std::vector<uint8_t> corps = EcrireRequete(ordre);
   const TypeEnteteEnregistrement entete{OT_Ordre, GEN_Commande, 0, static_cast<uint32_t>(options)};
   size_t n = 0;
+  if (FEmettreTrame) {
+    // One record, one frame (compressed once when large), written to each connection.
+    std::vector<uint8_t> trame;
+    AjouterTrame(trame, EcrireEnregistrement(entete, corps));
+    for (uint32_t ident : idents)
+      if (FEmettreTrame(ident, trame)) ++n;
+    return n;
+  }
   for (uint32_t ident : idents)
     if (FEmettre(ident, entete, corps)) ++n;
   return n;

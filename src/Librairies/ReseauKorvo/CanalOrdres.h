@@ -57,6 +57,9 @@ class TCanalOrdres {
   void SetAdmission(TAdmettre admettre) { FAdmettre = std::move(admettre); }
   void SetExecution(TExecuter executer) { FExecuter = std::move(executer); }
   void SetInterlocuteurDe(TInterlocuteurDe rappel) { FInterlocuteurDe = std::move(rappel); }
+  // Writes a frame made once (a broadcast); none: each connection gets its record through TEmettre.
+  using TEmettreTrame = std::function<bool(uint32_t ident, std::span<const uint8_t> trame)>;
+  void SetEmissionTrame(TEmettreTrame emettre) { FEmettreTrame = std::move(emettre); }
   // The context received orders are read in (the published base); nil: none.
   void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
   IContexteSerialisation* GetContexteSerialisation() const { return FContexte.get(); }
@@ -94,6 +97,7 @@ class TCanalOrdres {
   TAdmettre FAdmettre;
   TExecuter FExecuter;
   TInterlocuteurDe FInterlocuteurDe;
+  TEmettreTrame FEmettreTrame;
   TRef<IContexteSerialisation> FContexte;
   // Per connection: the awaited answers by request id, the last id given, and the ids given up after their delay
   // (their late answers are dropped quietly).

@@ -36,6 +36,8 @@ TKvServeur::TKvServeur(bool libererAZero)
       [this](const TypeClientIP& client, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
         FOrdres.Recevoir(client.IdentConnexion, entete, corps);
       });
+  FOrdres.SetEmissionTrame(
+      [this](uint32_t ident, std::span<const uint8_t> trame) { return FServeurTcp.EnvoyerTrame(ident, trame); });
   FOrdres.SetAdmission([this](uint32_t ident, const std::string& classe, uint32_t options, bool requete) {
     return AdmettreOrdre(ident, classe, options, requete);
   });
@@ -69,6 +71,16 @@ void TKvServeur::ExecuterOrdre(uint32_t ident, const std::function<void()>& exec
   // A connection gone while its order waited: nobody to run it for.
   if (!FServeurTcp.LireClient(ident, client)) return;
   TContexteUtilisateurOrdre session(client);
+  // The bracket is told of the end also when the order raises.
+  struct TFin {
+    ICrochetRequete* Crochet;
+    ~TFin() {
+      if (Crochet) Crochet->FinRequete();
+    }
+  };
+  TRef<ICrochetRequete> crochet = FCrochetRequete;
+  if (crochet) crochet->DebutRequete();
+  TFin fin{crochet.get()};
   executer();
 }
 

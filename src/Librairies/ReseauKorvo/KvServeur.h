@@ -21,6 +21,7 @@
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/ServeurTcp.h"
 #include "Librairies/ReseauKorvo/ServeurUdp.h"
+#include "bases/ListeNetBases.h"
 
 namespace korvo {
 
@@ -113,6 +114,9 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   TCanalOrdres& GetCanalOrdres() override { return FOrdres; }
   std::vector<TypeClientIP> ConnexionsClientes() override { return FServeurTcp.Clients(); }
   bool ConnexionLoguee(uint32_t identConnexion) override { return FServeurTcp.Etat(identConnexion) == ECT_Logue; }
+  // Notified at the start and at the end of every client order the server runs (nil: none).
+  void SetCrochetRequete(TRef<ICrochetRequete> crochet) { FCrochetRequete = std::move(crochet); }
+  TRef<ICrochetRequete> GetCrochetRequete() const { return FCrochetRequete; }
   // The server's admission of a received order, then the callback's.
   bool AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete);
 
@@ -140,6 +144,7 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   std::string FAdresseEcoute;
   std::vector<std::string> FNomsCompatibles;
   TAutoriserOrdre FAutoriserOrdre;
+  TRef<ICrochetRequete> FCrochetRequete;
   TRenseignerInfosHost FRenseignerInfosHost;
   bool FOptionUdp = false;
   bool FOptionTcp = true;

@@ -354,6 +354,13 @@ bool TServeurTcp::Envoyer(uint32_t identConnexion, const TypeEnteteEnregistremen
   return true;
 }
 
+bool TServeurTcp::EnvoyerTrame(uint32_t identConnexion, std::span<const uint8_t> trame) {
+  auto it = FConnexions.find(identConnexion);
+  if (it == FConnexions.end() || it->second.Etat < ECT_Presentee) return false;
+  it->second.Lien->EnvoyerOctets(trame);
+  return true;
+}
+
 bool TServeurTcp::Fermer(uint32_t identConnexion) {
   auto it = FConnexions.find(identConnexion);
   if (it == FConnexions.end()) return false;

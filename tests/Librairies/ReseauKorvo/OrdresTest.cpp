@@ -173,6 +173,41 @@ TEST(Ordres, AttenteSynchroneDelaiEtImbrication) {
   EXPECT_EQ(TAttenteSynchrone::Profondeur(), 0);
 }
 
+// Wraps the bracket of a list entry and notes what it saw.
+class TCrochetEssai : public TObjetInterfacable, public virtual ICrochetRequete {
+  KORVO_CLASSE(TCrochetEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ICrochetRequete)
+ public:
+  TCrochetEssai() : TObjetInterfacable(true) {}
+  void DebutRequete() override {
+    Entree->DebutRequete();
+    Vus.push_back("début rang " + std::to_string(RangBaseCourante()));
+  }
+  void FinRequete() override {
+    Entree->FinRequete();
+    Vus.push_back("fin rang " + std::to_string(RangBaseCourante()));
+  }
+  TRef<ICrochetRequete> Entree = CrochetRequeteDe({3, nullptr, nullptr});
+  std::vector<std::string> Vus;
+};
+
+TEST(Ordres, CrochetDeRequeteAutourDeChaqueOrdre) {
+  TBancOrdres b;
+  TRef<TCrochetEssai> crochet(Creer<TCrochetEssai>());
+  b.Banc.Serveur->SetCrochetRequete(TRef<ICrochetRequete>(crochet.get()));
+  ASSERT_EQ(RangBaseCourante(), 0);
+  TRef<IResultat> resultat;
+  auto premier = b.Ordre<TPremierOrdre>();
+  premier->Envoyer(nullptr, 0, resultat);
+  // Also around an order that raises.
+  auto echec = b.Ordre<TDeuxiemeOrdre>();
+  echec->Echec = EE_Exception;
+  EXPECT_THROW(echec->Envoyer(nullptr, 0, resultat), EExceptionSerialisable);
+  EXPECT_EQ(crochet->Vus, (std::vector<std::string>{"début rang 3", "fin rang 0", "début rang 3", "fin rang 0"}));
+  EXPECT_EQ(RangBaseCourante(), 0);
+  b.Banc.Serveur->SetCrochetRequete(nullptr);
+}
+
 TEST(Ordres, LeServeurInterrogeUnClient) {
   TBancOrdres b;
   TRef<IInterlocuteur> versClient;

@@ -1,0 +1,1 @@
+korvo_bench(ordres korvo_reseau)
