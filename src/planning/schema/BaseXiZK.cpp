@@ -26,13 +26,19 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_ApportCursus.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -41,21 +47,30 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MatiereCursus.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
 #include "planning/schema/TableZK_ModeleCours.h"
+#include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_PersonnalisationCursus.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Programme.h"
+#include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
@@ -66,17 +81,30 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationCursusModule.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationProgrammeRessource.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_RessourceCursus.h"
 #include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
@@ -162,29 +190,46 @@ void TBaseXiZK::CreerParametres() {
 // table templates there; instantiated here, each table costs this unit hundreds of megabytes to compile.
 void TBaseXiZK::CreerTables() {
   Etape("CreerTables");
+  XiCalendrierNotation = AjouterTable(Creer<TXiCalendrierNotation>());
   XiCivilite = AjouterTable(Creer<TXiCivilite>());
   XiCopieGroupeUtilisateur = AjouterTable(Creer<TXiCopieGroupeUtilisateur>());
   XiCopieUtilisateur = AjouterTable(Creer<TXiCopieUtilisateur>(FGestionUtilisateurConnecte));
   XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur));
   XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>());
+  XiCursus = AjouterTable(Creer<TXiCursus>(XiCopieUtilisateur));
   XiEntete = AjouterTable(Creer<TXiEntete>());
   XiFamille = AjouterTable(Creer<TXiFamille>(ParametresConfiguration, XiCopieUtilisateur));
   XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
   XiJourFerie = AjouterTable(Creer<TXiJourFerie>());
+  XiLibelleMatiereCursus = AjouterTable(Creer<TXiLibelleMatiereCursus>());
   XiSorelo = AjouterTable(Creer<TXiSorelo>());
   XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur));
   XiMemoCours = AjouterTable(Creer<TXiMemoCours>());
   XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>());
+  XiModule = AjouterTable(Creer<TXiModule>(XiCopieUtilisateur));
+  XiMatiereCursus = AjouterTable(Creer<TXiMatiereCursus>(XiCursus, XiLibelleMatiereCursus, XiMatiere, XiModule));
   XiMotifAnnulation = AjouterTable(Creer<TXiMotifAnnulation>());
   XiPays = AjouterTable(Creer<TXiPays>());
   XiLieu = AjouterTable(Creer<TXiLieu>(XiPays));
   XiPeriode = AjouterTable(Creer<TXiPeriode>(XiCalendrier));
+  XiPeriodeNotation = AjouterTable(Creer<TXiPeriodeNotation>(XiCalendrierNotation, XiCopieUtilisateur));
   XiPersonnel = AjouterTable(Creer<TXiPersonnel>(XiCivilite, XiCopieUtilisateur));
   XiPonderation = AjouterTable(Creer<TXiPonderation>());
   XiProvince = AjouterTable(Creer<TXiProvince>());
   XiEleve = AjouterTable(Creer<TXiEleve>(ParametresConfiguration, XiCivilite, XiCopieUtilisateur, XiFichierExterne,
                                          XiLieu, XiModaliteAdmission, XiPays, XiProvince));
   XiRegroupementCours = AjouterTable(Creer<TXiRegroupementCours>());
+  XiRelationCursusModule = AjouterTable(Creer<TXiRelationCursusModule>(XiCursus, XiModule));
+  XiRelationMatieres = AjouterTable(Creer<TXiRelationMatieres>(XiMatiere));
+  XiServiceNotation = AjouterTable(Creer<TXiServiceNotation>(XiMatiere));
+  XiDevoir = AjouterTable(Creer<TXiDevoir>(XiServiceNotation));
+  XiNoteDEleve = AjouterTable(Creer<TXiNoteDEleve>(XiDevoir, XiEleve));
+  XiRelationPeriodeNotationServiceNotation =
+      AjouterTable(Creer<TXiRelationPeriodeNotationServiceNotation>(XiPeriodeNotation, XiServiceNotation));
+  XiAppreciation = AjouterTable(Creer<TXiAppreciation>(XiEleve, XiRelationPeriodeNotationServiceNotation));
+  XiRelationEleveServiceNotation =
+      AjouterTable(Creer<TXiRelationEleveServiceNotation>(XiEleve, XiRelationPeriodeNotationServiceNotation));
+  XiRelationServicesNotation = AjouterTable(Creer<TXiRelationServicesNotation>(XiServiceNotation));
   XiSignature = AjouterTable(Creer<TXiSignature>());
   XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
   XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
@@ -199,42 +244,61 @@ void TBaseXiZK::CreerTables() {
   XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
   XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
   XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));
+  XiModuleNotation = AjouterTable(Creer<TXiModuleNotation>(ParametresNotation, XiRessource));
   XiPartition = AjouterTable(Creer<TXiPartition>(XiRessource));
+  XiProgramme = AjouterTable(Creer<TXiProgramme>(XiRessource));
+  XiProgrammeContenu = AjouterTable(Creer<TXiProgrammeContenu>(XiProgramme));
   XiProtectionRessource =
       AjouterTable(Creer<TXiProtectionRessource>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiRessource));
   XiQuotitesProfesseur = AjouterTable(Creer<TXiQuotitesProfesseur>(ParametresConfiguration, ParametresStatutProfesseur,
                                                                    XiRessource, XiStatutProfesseur));
   XiRelationCoutProfesseur = AjouterTable(Creer<TXiRelationCoutProfesseur>(XiCoutHoraire, XiRessource));
+  XiRelationDevoirRessourcePeriodeNotation =
+      AjouterTable(Creer<TXiRelationDevoirRessourcePeriodeNotation>(XiDevoir, XiPeriodeNotation, XiRessource));
   XiRelationLogisticienSalle = AjouterTable(Creer<TXiRelationLogisticienSalle>(XiPersonnel, XiRessource));
+  XiRelationPeriodeNotationModuleNotation =
+      AjouterTable(Creer<TXiRelationPeriodeNotationModuleNotation>(XiModuleNotation, XiPeriodeNotation));
   XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource));
+  XiRelationProgrammeRessource =
+      AjouterTable(Creer<TXiRelationProgrammeRessource>(XiMatiere, XiProgramme, XiRessource));
   XiRelationRessourceEleve = AjouterTable(Creer<TXiRelationRessourceEleve>(XiEleve, XiRessource));
   XiRelationRessourceMatiere = AjouterTable(Creer<TXiRelationRessourceMatiere>(XiMatiere, XiRessource));
   XiRelationRessourcePartition = AjouterTable(Creer<TXiRelationRessourcePartition>(XiPartition, XiRessource));
+  XiRelationRessourcePeriodeNotation =
+      AjouterTable(Creer<TXiRelationRessourcePeriodeNotation>(XiPeriodeNotation, XiRessource));
   XiRelationRessources = AjouterTable(Creer<TXiRelationRessources>(XiRessource));
+  XiRelationRessourceServiceNotation =
+      AjouterTable(Creer<TXiRelationRessourceServiceNotation>(XiRessource, XiServiceNotation));
+  XiRelationServiceNotationModuleNotation =
+      AjouterTable(Creer<TXiRelationServiceNotationModuleNotation>(XiModuleNotation, XiServiceNotation));
+  XiRessourceCursus = AjouterTable(Creer<TXiRessourceCursus>(XiCursus, XiPeriode, XiRessource));
   XiSMSType = AjouterTable(Creer<TXiSMSType>());
   XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
   XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType));
   XiTrajetSite = AjouterTable(Creer<TXiTrajetSite>(XiSite));
   XiTypologieCours = AjouterTable(Creer<TXiTypologieCours>(ParametresTemps));
+  XiApportCursus = AjouterTable(Creer<TXiApportCursus>(XiMatiereCursus, XiTypologieCours));
   // The course table and the tables that need it.
   XiCours = AjouterTable(Creer<TXiCours>(ParametresTemps, XiCopieUtilisateur, XiMatiere, XiMemoCours, XiPonderation,
                                          XiRegroupementCours, XiRessource, XiSite, XiTypologieCours));
   XiRelationParenteCours = AjouterTable(Creer<TXiRelationParenteCours>(XiCours));
   XiAnnulationCours = AjouterTable(Creer<TXiAnnulationCours>(XiCopieUtilisateur, XiCours, XiMatiere, XiMotifAnnulation,
                                                              XiPonderation, XiRessource, XiSite, XiTypologieCours));
+  XiAppel = AjouterTable(Creer<TXiAppel>(XiCours));
   XiDisponibiliteCours = AjouterTable(Creer<TXiDisponibiliteCours>(XiCours));
   XiModeleCours = AjouterTable(Creer<TXiModeleCours>(XiCopieUtilisateur, XiPonderation, XiSite, XiTypologieCours));
+  XiPersonnalisationCursus = AjouterTable(Creer<TXiPersonnalisationCursus>(XiApportCursus, XiRessourceCursus));
   XiProtectionCours = AjouterTable(Creer<TXiProtectionCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours));
   XiProtectionModeleCours =
       AjouterTable(Creer<TXiProtectionModeleCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiModeleCours));
   XiRelationAnnulationCoursRessource =
       AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource));
   XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource));
-  // The curriculum and module tables come with the curricula; the company and internship-supervisor tables with
-  // the internships.
-  XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, nullptr, nullptr));
-  XiRelationFamille = AjouterTable(Creer<TXiRelationFamille>(XiCours, nullptr, XiEleve, nullptr, XiFamille, nullptr,
-                                                             XiMatiere, nullptr, nullptr, XiRessource, XiSousFamille));
+  XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, XiCursus, XiModule));
+  // The company and internship-supervisor tables come with the internships.
+  XiRelationFamille =
+      AjouterTable(Creer<TXiRelationFamille>(XiCours, XiCursus, XiEleve, nullptr, XiFamille, nullptr, XiMatiere,
+                                             XiModule, XiPeriodeNotation, XiRessource, XiSousFamille));
   XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, XiSousFamille));
 }
 
@@ -242,11 +306,8 @@ void TBaseXiZK::DeclarerGenres() {
   Etape("DeclarerGenres");
   TBaseXi::DeclarerGenres();
   // The tables of later tables' issues stay empty cells until they exist.
-  TXiClientServeur_* const XiCursus = nullptr;
-  TXiClientServeur_* const XiModule = nullptr;
   TXiClientServeur_* const XiEntreprise = nullptr;
   TXiClientServeur_* const XiMaitreDeStage = nullptr;
-  TXiClientServeur_* const XiPeriodeNotation = nullptr;
   TXiClientServeur_* const XiPanneauLumineux = nullptr;
   TXiClientServeur_* const XiResponsable = nullptr;
 

@@ -1,6 +1,8 @@
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Module.h"
 
 namespace korvo {
 

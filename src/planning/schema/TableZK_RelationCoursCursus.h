@@ -20,19 +20,20 @@ struct TypeRelationCoursCursus {
 BOOST_DESCRIBE_STRUCT(TypeRelationCoursCursus, (), (Ident, NumeroCours, NumeroCursus, NumeroModule))
 
 class TXiCours;
+class TXiCursus;
+class TXiModule;
 
 class TXiRelationCoursCursus_Base : public TXiClientServeur<TypeRelationCoursCursus> {
   KORVO_CLASSE(TXiRelationCoursCursus_Base, TXiClientServeur<TypeRelationCoursCursus>)
  public:
-  // The curriculum and module tables come with the curricula; until they exist their references are not checked.
-  TXiRelationCoursCursus_Base(TXiCours* AXiCours, TXiClientServeur_* AXiCursus, TXiClientServeur_* AXiModule)
+  TXiRelationCoursCursus_Base(TXiCours* AXiCours, TXiCursus* AXiCursus, TXiModule* AXiModule)
       : XiCours(AXiCours), XiCursus(AXiCursus), XiModule(AXiModule) {}
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
   TXiCours* XiCours = nullptr;
-  TXiClientServeur_* XiCursus = nullptr;
-  TXiClientServeur_* XiModule = nullptr;
+  TXiCursus* XiCursus = nullptr;
+  TXiModule* XiModule = nullptr;
   TIndex* IndexCoursCursusModule = nullptr;  // unique
   TIndex* IndexNumeroCours = nullptr;
   TIndex* IndexNumeroCursus = nullptr;

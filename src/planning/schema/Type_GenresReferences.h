@@ -56,6 +56,9 @@ std::string GenreFamillesVersChaine(uint8_t AGenre);
 enum TypeGenreApport : uint8_t { ApportCursus, ApportModule };
 BOOST_DESCRIBE_ENUM(TypeGenreApport, ApportCursus, ApportModule)
 
+// "ApportCursus", "ApportModule"; any other value leaves the text as it was.
+void LibelleGenreApport(uint8_t AGenre, std::string& ATexte);
+
 // Who made a change: a user (through a user copy) or a resource.
 enum TypeGenreModifiant : uint8_t { dmUtilisateur, dmRessource };
 BOOST_DESCRIBE_ENUM(TypeGenreModifiant, dmUtilisateur, dmRessource)

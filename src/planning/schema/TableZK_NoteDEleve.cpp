@@ -1,0 +1,44 @@
+#include "planning/schema/TableZK_NoteDEleve.h"
+
+#include "planning/schema/TableZK_Devoir.h"
+#include "planning/schema/TableZK_Eleve.h"
+
+namespace korvo {
+
+TXiNoteDEleve_Base::TXiNoteDEleve_Base(TXiDevoir* AXiDevoir, TXiEleve* AXiEleve)
+    : XiDevoir(AXiDevoir), XiEleve(AXiEleve) {}
+
+TXiNoteDEleve::~TXiNoteDEleve() = default;
+
+void TXiNoteDEleve_Base::ApresConstruction() {
+  TXiClientServeur<TypeNoteDEleve>::ApresConstruction();
+  IndexDevoirEleve = CreerIndex({"NumeroDevoir", "NumeroEleve"}, true);
+  IndexEleveDevoir = CreerIndex({"NumeroEleve", "NumeroDevoir"}, false);
+}
+
+void TXiNoteDEleve_Base::DeclarerReferencements() {
+  TXiClientServeur<TypeNoteDEleve>::DeclarerReferencements();
+  DeclarerReference("NumeroDevoir", XiDevoir, false);
+  DeclarerReference("NumeroEleve", XiEleve, false);
+}
+
+uint32_t TXiNoteDEleve::TrouverNote(uint32_t ADevoir, uint32_t AEleve) {
+  TypeNoteDEleve cle;
+  cle.NumeroDevoir = ADevoir;
+  cle.NumeroEleve = AEleve;
+  return IndexDevoirEleve->ChercherPremier(cle);
+}
+
+std::vector<uint32_t> TXiNoteDEleve::ChercherParNumeroDevoir(uint32_t ADevoir) {
+  TypeNoteDEleve cle;
+  cle.NumeroDevoir = ADevoir;
+  return IndexDevoirEleve->ChercherNumeros(cle, 1).Items();
+}
+
+std::vector<uint32_t> TXiNoteDEleve::ChercherParNumeroEleve(uint32_t AEleve) {
+  TypeNoteDEleve cle;
+  cle.NumeroEleve = AEleve;
+  return IndexEleveDevoir->ChercherNumeros(cle, 1).Items();
+}
+
+}  // namespace korvo
