@@ -13,8 +13,11 @@
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_GenreIndividu.h"
@@ -70,28 +73,43 @@ TEST(BaseXiZK, ParametresDansLOrdre) {
 TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
   TBaseZKEssai base;
   // The tables built so far, in the order of the base's whole table list.
-  const std::vector<std::string_view> attendues = {"TXiCivilite",
+  const std::vector<std::string_view> attendues = {"TXiCalendrierNotation",
+                                                   "TXiCivilite",
                                                    "TXiCopieGroupeUtilisateur",
                                                    "TXiCopieUtilisateur",
                                                    "TXiCalendrier",
                                                    "TXiCoutHoraire",
+                                                   "TXiCursus",
                                                    "TXiEntete",
                                                    "TXiFamille",
                                                    "TXiFichierExterne",
                                                    "TXiJourFerie",
+                                                   "TXiLibelleMatiereCursus",
                                                    "TXiSorelo",
                                                    "TXiMatiere",
                                                    "TXiMemoCours",
                                                    "TXiModaliteAdmission",
+                                                   "TXiModule",
+                                                   "TXiMatiereCursus",
                                                    "TXiMotifAnnulation",
                                                    "TXiPays",
                                                    "TXiLieu",
                                                    "TXiPeriode",
+                                                   "TXiPeriodeNotation",
                                                    "TXiPersonnel",
                                                    "TXiPonderation",
                                                    "TXiProvince",
                                                    "TXiEleve",
                                                    "TXiRegroupementCours",
+                                                   "TXiRelationCursusModule",
+                                                   "TXiRelationMatieres",
+                                                   "TXiServiceNotation",
+                                                   "TXiDevoir",
+                                                   "TXiNoteDEleve",
+                                                   "TXiRelationPeriodeNotationServiceNotation",
+                                                   "TXiAppreciation",
+                                                   "TXiRelationEleveServiceNotation",
+                                                   "TXiRelationServicesNotation",
                                                    "TXiSignature",
                                                    "TXiMaquetteBulletin",
                                                    "TXiMaquetteReleve",
@@ -103,26 +121,39 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiDisponibiliteRessource",
                                                    "TXiLettreType",
                                                    "TXiLiensPartie",
+                                                   "TXiModuleNotation",
                                                    "TXiPartition",
+                                                   "TXiProgramme",
+                                                   "TXiProgrammeContenu",
                                                    "TXiProtectionRessource",
                                                    "TXiQuotitesProfesseur",
                                                    "TXiRelationCoutProfesseur",
+                                                   "TXiRelationDevoirRessourcePeriodeNotation",
                                                    "TXiRelationLogisticienSalle",
+                                                   "TXiRelationPeriodeNotationModuleNotation",
                                                    "TXiRelationProfesseurDiplome",
+                                                   "TXiRelationProgrammeRessource",
                                                    "TXiRelationRessourceEleve",
                                                    "TXiRelationRessourceMatiere",
                                                    "TXiRelationRessourcePartition",
+                                                   "TXiRelationRessourcePeriodeNotation",
                                                    "TXiRelationRessources",
+                                                   "TXiRelationRessourceServiceNotation",
+                                                   "TXiRelationServiceNotationModuleNotation",
+                                                   "TXiRessourceCursus",
                                                    "TXiSMSType",
                                                    "TXiMotifAbsence",
                                                    "TXiAbsenceEleve",
                                                    "TXiTrajetSite",
                                                    "TXiTypologieCours",
+                                                   "TXiApportCursus",
                                                    "TXiCours",
                                                    "TXiRelationParenteCours",
                                                    "TXiAnnulationCours",
+                                                   "TXiAppel",
                                                    "TXiDisponibiliteCours",
                                                    "TXiModeleCours",
+                                                   "TXiPersonnalisationCursus",
                                                    "TXiProtectionCours",
                                                    "TXiProtectionModeleCours",
                                                    "TXiRelationAnnulationCoursRessource",
@@ -149,7 +180,10 @@ TEST(BaseXiZK, CarteDesGenres) {
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Eleves], base->XiEleve);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Salles], base->XiRessource);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cours], base->XiCours);
-  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cursus], nullptr);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cursus], base->XiCursus);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Modules], base->XiModule);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_PeriodesNotation], base->XiPeriodeNotation);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Entreprises], nullptr);
   EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()).size(), 5u);
   EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()),
             (std::vector<TXiClientServeur_*>{base->XiEleve, base->XiPersonnel, base->XiRessource, base->XiRessource,
@@ -165,7 +199,7 @@ TEST(BaseXiZK, CarteDesGenres) {
             (std::vector<TXiClientServeur_*>{base->XiCopieUtilisateur, base->XiRessource}));
   EXPECT_EQ(tables(InfoType<TypeGenreRessource>()), std::vector<TXiClientServeur_*>(6, base->XiRessource));
   EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrProfesseur], base->XiRessource);
-  EXPECT_EQ(tables(InfoType<TypeGenreApport>()), std::vector<TXiClientServeur_*>(2, nullptr));
+  EXPECT_EQ(tables(InfoType<TypeGenreApport>()), (std::vector<TXiClientServeur_*>{base->XiCursus, base->XiModule}));
 }
 
 // A factory of query objects: one of each kind, and the week-and-place factory.

@@ -18,13 +18,19 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_ApportCursus.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -33,21 +39,30 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MatiereCursus.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
 #include "planning/schema/TableZK_ModeleCours.h"
+#include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_PersonnalisationCursus.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Programme.h"
+#include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
@@ -58,17 +73,30 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationCursusModule.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationProgrammeRessource.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_RessourceCursus.h"
 #include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
@@ -185,6 +213,34 @@ void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiRelationFamille, b.XiRelationFamille);
   f(a.XiPartition, b.XiPartition);
   f(a.XiRelationRessourcePartition, b.XiRelationRessourcePartition);
+  f(a.XiAppel, b.XiAppel);
+  f(a.XiAppreciation, b.XiAppreciation);
+  f(a.XiApportCursus, b.XiApportCursus);
+  f(a.XiCalendrierNotation, b.XiCalendrierNotation);
+  f(a.XiCursus, b.XiCursus);
+  f(a.XiDevoir, b.XiDevoir);
+  f(a.XiLibelleMatiereCursus, b.XiLibelleMatiereCursus);
+  f(a.XiMatiereCursus, b.XiMatiereCursus);
+  f(a.XiModule, b.XiModule);
+  f(a.XiModuleNotation, b.XiModuleNotation);
+  f(a.XiNoteDEleve, b.XiNoteDEleve);
+  f(a.XiPeriodeNotation, b.XiPeriodeNotation);
+  f(a.XiPersonnalisationCursus, b.XiPersonnalisationCursus);
+  f(a.XiProgramme, b.XiProgramme);
+  f(a.XiProgrammeContenu, b.XiProgrammeContenu);
+  f(a.XiRelationCursusModule, b.XiRelationCursusModule);
+  f(a.XiRelationDevoirRessourcePeriodeNotation, b.XiRelationDevoirRessourcePeriodeNotation);
+  f(a.XiRelationEleveServiceNotation, b.XiRelationEleveServiceNotation);
+  f(a.XiRelationMatieres, b.XiRelationMatieres);
+  f(a.XiRelationPeriodeNotationModuleNotation, b.XiRelationPeriodeNotationModuleNotation);
+  f(a.XiRelationPeriodeNotationServiceNotation, b.XiRelationPeriodeNotationServiceNotation);
+  f(a.XiRelationProgrammeRessource, b.XiRelationProgrammeRessource);
+  f(a.XiRelationRessourcePeriodeNotation, b.XiRelationRessourcePeriodeNotation);
+  f(a.XiRelationRessourceServiceNotation, b.XiRelationRessourceServiceNotation);
+  f(a.XiRelationServiceNotationModuleNotation, b.XiRelationServiceNotationModuleNotation);
+  f(a.XiRelationServicesNotation, b.XiRelationServicesNotation);
+  f(a.XiRessourceCursus, b.XiRessourceCursus);
+  f(a.XiServiceNotation, b.XiServiceNotation);
 }
 
 template <class X>

@@ -10,13 +10,19 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_ApportCursus.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -25,21 +31,30 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MatiereCursus.h"
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
 #include "planning/schema/TableZK_ModeleCours.h"
+#include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_PersonnalisationCursus.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Programme.h"
+#include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
@@ -50,17 +65,30 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/schema/TableZK_RelationCursusModule.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
+#include "planning/schema/TableZK_RelationProgrammeRessource.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_RessourceCursus.h"
 #include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
@@ -417,8 +445,8 @@ TEST_F(SchemaTables, TablesDesCours) {
                                           {"NumeroCursus", false},
                                           {"NumeroModule", false}},
                                          {{"NumeroCours", "TXiCours", false, false},
-                                          {"NumeroCursus", "", false, false},
-                                          {"NumeroModule", "", true, false}}});
+                                          {"NumeroCursus", "TXiCursus", false, false},
+                                          {"NumeroModule", "TXiModule", true, false}}});
   Verifier(base->XiTypologieCours, {{"Ident", "Couleur", "Nom", "Duree", "AppelObligatoire"}, {{"Nom", true}}, {}});
   Verifier(base->XiDisponibiliteCours,
            {{"Ident", "Genre", "NumeroCours", "PlaceDebut", "PlaceFin", "DomaineDisponibilite"},
@@ -700,6 +728,180 @@ TEST_F(SchemaTables, FamillesEtPartitions) {
   EXPECT_EQ(f, (TypeFamille{0, 0, "", true, copie}));
   EXPECT_EQ((Nouveau<TXiRelationFamille, TypeRelationFamille>(base->XiRelationFamille)), TypeRelationFamille{});
   EXPECT_EQ((Nouveau<TXiPartition, TypePartition>(base->XiPartition)), TypePartition{});
+}
+
+TEST_F(SchemaTables, CursusEtProgrammes) {
+  Verifier(base->XiCursus, {{"Ident", "Libelle", "Code", "Proprietaire"},
+                            {{"Libelle,Code", true}, {"Code,Libelle", false}, {"Proprietaire", false}},
+                            {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiModule, {{"Ident", "Libelle", "Code", "Proprietaire"},
+                            {{"Libelle,Code", true}, {"Code,Libelle", false}, {"Proprietaire", false}},
+                            {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiLibelleMatiereCursus, {{"Ident", "Libelle", "ECTS"}, {{"Libelle", false}}, {}});
+  Verifier(base->XiMatiereCursus,
+           {{"Ident", "NumeroMatiere", "GenreApport", "NumeroElement", "Nature", "NumeroLibelle", "ECTS"},
+            {{"GenreApport,NumeroElement,NumeroMatiere", true}, {"NumeroMatiere", false}, {"NumeroLibelle", false}},
+            {{"NumeroLibelle", "TXiLibelleMatiereCursus", true, false},
+             {"NumeroMatiere", "TXiMatiere", false, false},
+             {"NumeroElement", "TXiCursus", false, false}}});
+  Verifier(
+      base->XiApportCursus,
+      {{"Ident", "NumeroMatiereCursus", "NumeroType", "QuotiteMatiere"},
+       {{"NumeroMatiereCursus,NumeroType", true}, {"NumeroMatiereCursus", false}, {"NumeroType", false}},
+       {{"NumeroMatiereCursus", "TXiMatiereCursus", false, false}, {"NumeroType", "TXiTypologieCours", false, false}}});
+  Verifier(base->XiRessourceCursus, {{"Ident", "NumeroRessource", "NumeroCursus", "NumeroPeriode"},
+                                     {{"NumeroRessource,NumeroCursus,NumeroPeriode", true},
+                                      {"NumeroRessource", false},
+                                      {"NumeroRessource,NumeroPeriode", false},
+                                      {"NumeroCursus", false},
+                                      {"NumeroPeriode", false}},
+                                     {{"NumeroCursus", "TXiCursus", false, false},
+                                      {"NumeroPeriode", "TXiPeriode", true, false},
+                                      {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiPersonnalisationCursus, {{"Ident", "NoRessourceCursus", "NoApportCursus"},
+                                            {{"NoRessourceCursus,NoApportCursus", true}, {"NoApportCursus", false}},
+                                            {{"NoApportCursus", "TXiApportCursus", false, false},
+                                             {"NoRessourceCursus", "TXiRessourceCursus", false, false}}});
+  Verifier(base->XiRelationCursusModule,
+           {{"Ident", "NumeroCursus", "NumeroModule"},
+            {{"NumeroCursus,NumeroModule", true}, {"NumeroModule,NumeroCursus", false}},
+            {{"NumeroCursus", "TXiCursus", false, false}, {"NumeroModule", "TXiModule", false, false}}});
+  Verifier(
+      base->XiProgramme,
+      {{"Ident", "Nom", "NoRessource"}, {{"NoRessource,Nom", true}}, {{"NoRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiProgrammeContenu, {{"Ident", "NoProgramme", "Nom", "Description", "NbSeance", "NoOrdre"},
+                                      {{"NoProgramme,Nom", true}, {"NoProgramme,NoOrdre", false}},
+                                      {{"NoProgramme", "TXiProgramme", false, false}}});
+  Verifier(base->XiRelationProgrammeRessource,
+           {{"Ident", "NumeroProgramme", "NumeroMatiere", "NumeroRessource", "IdentRPR"},
+            {{"NumeroProgramme,NumeroMatiere,IdentRPR,NumeroRessource", true},
+             {"NumeroRessource,NumeroProgramme", false},
+             {"NumeroProgramme,IdentRPR", false},
+             {"NumeroMatiere", false},
+             {"IdentRPR", false}},
+            {{"NumeroMatiere", "TXiMatiere", false, false},
+             {"NumeroProgramme", "TXiProgramme", false, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationMatieres,
+           {{"Ident", "NumeroMatiere1", "NumeroMatiere2"},
+            {{"NumeroMatiere1,NumeroMatiere2", true}, {"NumeroMatiere2,NumeroMatiere1", false}},
+            {{"NumeroMatiere1", "TXiMatiere", false, false}, {"NumeroMatiere2", "TXiMatiere", false, false}}});
+  // Curricula and modules are owned by the connected user's copy; a curriculum subject is mandatory, of a
+  // curriculum.
+  EXPECT_EQ((Nouveau<TXiCursus, TypeCursus>(base->XiCursus)), (TypeCursus{0, "", "", copie}));
+  EXPECT_EQ((Nouveau<TXiModule, TypeModule>(base->XiModule)), (TypeModule{0, "", "", copie}));
+  EXPECT_EQ((Nouveau<TXiMatiereCursus, TypeMatiereCursus>(base->XiMatiereCursus)), TypeMatiereCursus{});
+}
+
+TEST_F(SchemaTables, Notation) {
+  Verifier(base->XiCalendrierNotation, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(
+      base->XiPeriodeNotation,
+      {{"Ident", "Libelle", "NumeroCalendrierNotation", "DateDebut", "DateFin", "Proprietaire", "Couleur", "Abrev"},
+       {{"Libelle", true}, {"NumeroCalendrierNotation,DateDebut,Libelle", false}, {"Proprietaire", false}},
+       {{"NumeroCalendrierNotation", "TXiCalendrierNotation", true, false},
+        {"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiServiceNotation,
+           {{"Ident", "NumeroMatiere", "GenreService", "Facultatif", "OptionsBulletin", "MoyenneEliminatoireECTS"},
+            {{"NumeroMatiere", false}},
+            {{"NumeroMatiere", "TXiMatiere", false, false}}});
+  Verifier(base->XiModuleNotation,
+           {{"Ident", "Libelle", "NumeroRessource", "Coefficient", "Ordre", "NombrePointsECTS", "MoyenneSeuilECTS"},
+            {{"NumeroRessource,Ordre", true}, {"NumeroRessource,Libelle", true}},
+            {{"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiDevoir, {{"Ident", "NumeroServiceNotation", "DateDevoir", "Coefficient", "Verrouille", "Facultatif",
+                             "Bonus", "Commentaire", "Bareme", "RamenerSur20", "DatePublication"},
+                            {{"NumeroServiceNotation,DateDevoir", false}, {"DateDevoir", false}},
+                            {{"NumeroServiceNotation", "TXiServiceNotation", false, false}}});
+  Verifier(base->XiNoteDEleve,
+           {{"Ident", "Note", "NumeroEleve", "NumeroDevoir"},
+            {{"NumeroDevoir,NumeroEleve", true}, {"NumeroEleve,NumeroDevoir", false}},
+            {{"NumeroDevoir", "TXiDevoir", false, false}, {"NumeroEleve", "TXiEleve", false, false}}});
+  Verifier(base->XiRelationDevoirRessourcePeriodeNotation,
+           {{"Ident", "NumeroDevoir", "NumeroRessource", "NumeroPeriodeNotation"},
+            {{"NumeroDevoir,NumeroRessource,NumeroPeriodeNotation", true},
+             {"NumeroRessource,NumeroPeriodeNotation", false},
+             {"NumeroPeriodeNotation", false}},
+            {{"NumeroDevoir", "TXiDevoir", false, false},
+             {"NumeroPeriodeNotation", "TXiPeriodeNotation", false, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationPeriodeNotationServiceNotation,
+           {{"Ident", "NumeroServiceNotation", "NumeroPeriodeNotation", "PeriodeActive", "MoyenneParSousMatiere",
+             "AvecBonus", "CoefficientService", "CoefficientNoteBasse", "CoefficientNoteHaute", "Arrondi",
+             "ArrondiMoyClasseGroupe", "UniquementNotesSupA10"},
+            {{"NumeroPeriodeNotation,NumeroServiceNotation", true},
+             {"NumeroServiceNotation,NumeroPeriodeNotation", false},
+             {"PeriodeActive", false}},
+            {{"NumeroPeriodeNotation", "TXiPeriodeNotation", true, false},
+             {"NumeroServiceNotation", "TXiServiceNotation", false, false}}});
+  Verifier(base->XiRelationEleveServiceNotation,
+           {{"Ident", "NumeroEleve", "NumeroRelationPeriodeNotationService", "Bonus"},
+            {{"NumeroEleve,NumeroRelationPeriodeNotationService", true},
+             {"NumeroRelationPeriodeNotationService,NumeroEleve", false}},
+            {{"NumeroEleve", "TXiEleve", false, false},
+             {"NumeroRelationPeriodeNotationService", "TXiRelationPeriodeNotationServiceNotation", false, false}}});
+  Verifier(base->XiRelationPeriodeNotationModuleNotation,
+           {{"Ident", "NumeroModuleNotation", "NumeroPeriodeNotation", "ArrondiEleve", "ArrondiGeneral"},
+            {{"NumeroPeriodeNotation,NumeroModuleNotation", true}, {"NumeroModuleNotation", false}},
+            {{"NumeroModuleNotation", "TXiModuleNotation", true, false},
+             {"NumeroPeriodeNotation", "TXiPeriodeNotation", true, false}}});
+  Verifier(base->XiRelationRessourcePeriodeNotation,
+           {{"Ident", "NumeroRessource", "NumeroPeriodeNotation", "DateDebut", "DateFin", "EstCloture",
+             "EstClotureAuto", "DatePublicationReleve", "DatePublicationBulletin", "Coefficient", "Arrondi"},
+            {{"NumeroRessource,NumeroPeriodeNotation", true}, {"NumeroPeriodeNotation,NumeroRessource", false}},
+            {{"NumeroPeriodeNotation", "TXiPeriodeNotation", true, false},
+             {"NumeroRessource", "TXiRessource", true, false}}});
+  Verifier(
+      base->XiRelationRessourceServiceNotation,
+      {{"Ident", "NumeroServiceNotation", "NumeroRessource", "EstCoordinateur"},
+       {{"NumeroRessource,NumeroServiceNotation", true}, {"NumeroServiceNotation", false}, {"NumeroRessource", false}},
+       {{"NumeroRessource", "TXiRessource", false, false},
+        {"NumeroServiceNotation", "TXiServiceNotation", false, false}}});
+  Verifier(base->XiRelationServiceNotationModuleNotation,
+           {{"Ident", "NumeroServiceNotation", "NumeroModuleNotation", "NumeroServicePere", "Ordre"},
+            {{"NumeroModuleNotation,NumeroServicePere,Ordre", true},
+             {"NumeroServiceNotation,NumeroModuleNotation", true},
+             {"NumeroServicePere", false}},
+            {{"NumeroModuleNotation", "TXiModuleNotation", false, false},
+             {"NumeroServiceNotation", "TXiServiceNotation", false, false},
+             {"NumeroServicePere", "TXiServiceNotation", true, false}}});
+  Verifier(base->XiRelationServicesNotation,
+           {{"Ident", "NumeroFils", "NumeroPere"},
+            {{"NumeroFils", true}, {"NumeroPere,NumeroFils", true}},
+            {{"NumeroFils", "TXiServiceNotation", false, false}, {"NumeroPere", "TXiServiceNotation", false, false}}});
+  Verifier(
+      base->XiAppreciation,
+      {{"Ident", "NumeroEleve", "GenreAppreciation", "NumeroRelationPeriodeNotationServiceNotation", "Intitule"},
+       {{"NumeroEleve,NumeroRelationPeriodeNotationServiceNotation", true},
+        {"NumeroRelationPeriodeNotationServiceNotation", false}},
+       {{"NumeroEleve", "TXiEleve", false, false},
+        {"NumeroRelationPeriodeNotationServiceNotation", "TXiRelationPeriodeNotationServiceNotation", false, false}}});
+  Verifier(base->XiAppel, {{"Ident", "NumeroCours", "Semaine"},
+                           {{"NumeroCours,Semaine", true}},
+                           {{"NumeroCours", "TXiCours", false, false}}});
+
+  // Defaults of the link tables.
+  const auto ps = Nouveau<TXiRelationPeriodeNotationServiceNotation, TypeRelationPeriodeNotationServiceNotation>(
+      base->XiRelationPeriodeNotationServiceNotation);
+  EXPECT_FALSE(ps.PeriodeActive);
+  EXPECT_TRUE(ps.MoyenneParSousMatiere);
+  EXPECT_FALSE(ps.AvecBonus);
+  EXPECT_EQ(ps.CoefficientService, 256);
+  EXPECT_EQ(ps.CoefficientNoteBasse, 256);
+  EXPECT_EQ(ps.CoefficientNoteHaute, 256);
+  EXPECT_EQ(ps.Arrondi, PasDArrondi);
+  EXPECT_EQ(ps.Ident, 0u);
+  const auto rp = Nouveau<TXiRelationRessourcePeriodeNotation, TypeRelationRessourcePeriodeNotation>(
+      base->XiRelationRessourcePeriodeNotation);
+  EXPECT_TRUE(rp.EstClotureAuto);
+  EXPECT_FALSE(rp.EstCloture);
+  EXPECT_EQ(rp.Coefficient, 256);
+  EXPECT_EQ(rp.DateFin, TDateTime());
+  EXPECT_EQ((Nouveau<TXiRelationPeriodeNotationModuleNotation, TypeRelationPeriodeNotationModuleNotation>(
+                base->XiRelationPeriodeNotationModuleNotation)),
+            TypeRelationPeriodeNotationModuleNotation{});
+  EXPECT_EQ((Nouveau<TXiAppreciation, TypeAppreciation>(base->XiAppreciation)), TypeAppreciation{});
+  EXPECT_EQ((Nouveau<TXiDevoir, TypeDevoir>(base->XiDevoir)), TypeDevoir{});
 }
 
 }  // namespace
