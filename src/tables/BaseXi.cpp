@@ -65,6 +65,16 @@ TObjet* TBaseXi::GetObjet(TClasse classe) const {
   return nullptr;
 }
 
+std::unique_ptr<TObjet> TBaseXi::RetirerObjet(TClasse classe) {
+  for (auto it = FObjets.begin(); it != FObjets.end(); ++it)
+    if (it->first == classe) {
+      std::unique_ptr<TObjet> objet = std::move(it->second);
+      FObjets.erase(it);
+      return objet;
+    }
+  return nullptr;
+}
+
 TXiClientServeur_* TBaseXi::GetTableFromType(TClasse classe) const {
   auto it = FTablesParClasse.find(classe);
   return it == FTablesParClasse.end() ? nullptr : it->second;

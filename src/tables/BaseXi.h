@@ -75,6 +75,8 @@ class TBaseXi : public TObjet {
   // An object kept by class (owned; freed last registered first).
   void AjouterObjet(TObjet* objet);
   TObjet* GetObjet(TClasse classe) const;
+  // Takes a registered object back (the caller owns it from then on); nil when none is of that class.
+  std::unique_ptr<TObjet> RetirerObjet(TClasse classe);
 
   int32_t NombreTables() const { return static_cast<int32_t>(FTables.size()); }
   TXiClientServeur_* GetTableFromIndex(int32_t i) const { return FTables[static_cast<size_t>(i)].Table; }

@@ -1,0 +1,1 @@
+korvo_fuzz(base_zek korvo_stockage)

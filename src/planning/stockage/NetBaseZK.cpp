@@ -1,0 +1,282 @@
+#include "planning/stockage/NetBaseZK.h"
+
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresCP_Archivage.h"
+#include "planning/schema/ParametresCP_Sauvegarde.h"
+#include "planning/schema/ParametresCP_Site.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_ExportICAL.h"
+#include "planning/schema/ParametresZK_ExportSQL.h"
+#include "planning/schema/ParametresZK_ExportTaviron.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
+#include "planning/schema/ParametresZK_ImportSQL.h"
+#include "planning/schema/ParametresZK_ImportTexte.h"
+#include "planning/schema/ParametresZK_IndispoParDefaut.h"
+#include "planning/schema/ParametresZK_LibelleHeure.h"
+#include "planning/schema/ParametresZK_LibelleSequence.h"
+#include "planning/schema/ParametresZK_ModificationTraduction.h"
+#include "planning/schema/ParametresZK_Notation.h"
+#include "planning/schema/ParametresZK_Proprietes.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "planning/schema/ParametresZK_Site.h"
+#include "planning/schema/ParametresZK_StatutProfesseur.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/stockage/NetTableZK_Ressource.h"
+
+namespace korvo {
+
+namespace {
+// The position of the resource table in the registration list.
+constexpr size_t kPositionRessource = 63;
+
+// The versions from which a table's stored layout changes: a base prepared for one version reads only the files
+// whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
+const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
+  static const std::vector<std::vector<uint8_t>> seuils = {{8, 0, 5}, {9, 0, 0}, {10, 0, 0}, {11, 0, 0}};
+  return seuils;
+}
+size_t Intervalle(const TypeVersion& version) {
+  size_t i = 0;
+  for (const auto& seuil : SeuilsStructures())
+    if (TypeVersion::ComparerNumeros(version.Numeros, seuil) >= 0) ++i;
+  return i;
+}
+}  // namespace
+
+// The registration list, in its fixed order (the order of the "DATA" sections). A table whose adapters are built
+// gives its instanciator at its position; the others stay nil until then.
+const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeInscription() {
+  static const std::array<TInscriptionTableZK, kNombreInscriptionsZK> liste = {{
+      {"ActiviteEntreprise", "ACTIVITEENTREPRISE", nullptr},                                          // 1
+      {"AvantageEnNature", "AVANTAGEENNATURE", nullptr},                                              // 2
+      {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                          // 3
+      {"Civilite", "CIVILITE", nullptr},                                                              // 4
+      {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", nullptr},                                  // 5
+      {"CopieUtilisateur", "COPIEUTILISATEUR", nullptr},                                              // 6
+      {"Calendrier", "CALENDRIER", nullptr},                                                          // 7
+      {"CoutHoraire", "COUTHORAIRE", nullptr},                                                        // 8
+      {"Cursus", "CURSUS", nullptr},                                                                  // 9
+      {"Entete", "ENTETE", nullptr},                                                                  // 10
+      {"Famille", "FAMILLE", nullptr},                                                                // 11
+      {"FichierExterne", "FICHIEREXTERNE", nullptr},                                                  // 12
+      {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                  // 13
+      {"FormatImpression", "FIM", nullptr},                                                           // 14
+      {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                          // 15
+      {"Etablissement", "ETABLISSEMENT", nullptr},                                                    // 16
+      {"JourFerie", "JOURFERIE", nullptr},                                                            // 17
+      {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", nullptr},                                      // 18
+      {"LienParente", "LPA", nullptr},                                                                // 19
+      {"Sorelo", "SORELO", nullptr},                                                                  // 20
+      {"MailType", "MAILTYPE", nullptr},                                                              // 21
+      {"Matiere", "MATIERE", nullptr},                                                                // 22
+      {"MemoCours", "MEMOCOURS", nullptr},                                                            // 23
+      {"ModaliteAdmission", "MODALITEADMISSION", nullptr},                                            // 24
+      {"ModificationTraduction", "MODIFICATIONTRADUCTION", nullptr},                                  // 25
+      {"Module", "MODULE", nullptr},                                                                  // 26
+      {"MatiereCursus", "MATIERECURSUS", nullptr},                                                    // 27
+      {"MotifAnnulation", "MOTIFANNULATION", nullptr},                                                // 28
+      {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                // 29
+      {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                        // 30
+      {"Pays", "PAYS", nullptr},                                                                      // 31
+      {"Lieu", "LIEU", nullptr},                                                                      // 32
+      {"Periode", "PERIODE", nullptr},                                                                // 33
+      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                // 34
+      {"Personnel", "PERSONNEL", nullptr},                                                            // 35
+      {"Ponderation", "PONDERATION", nullptr},                                                        // 36
+      {"Profession", "PON", nullptr},                                                                 // 37
+      {"Province", "PROVINCE", nullptr},                                                              // 38
+      {"Eleve", "ELEVE", nullptr},                                                                    // 39
+      {"Entreprise", "ENTREPRISE", nullptr},                                                          // 40
+      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                    // 41
+      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                  // 42
+      {"RapportDImport", "RAPPORTDIMPORT", nullptr},                                                  // 43
+      {"RegroupementCours", "REGROUPEMENTCOURS", nullptr},                                            // 44
+      {"RelationCursusModule", "RELATIONCURSUSMODULE", nullptr},                                      // 45
+      {"RelationMatieres", "RELATIONMATIERE", nullptr},                                               // 46
+      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                // 47
+      {"Devoir", "DEVOIR", nullptr},                                                                  // 48
+      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                          // 49
+      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},  // 50
+      {"Appreciation", "APPRECIATION", nullptr},                                                      // 51
+      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                      // 52
+      {"RelationServicesNotation", "RELATIONSERVICENOTATION", nullptr},                               // 53
+      {"Signature", "SIGNATURE", nullptr},                                                            // 54
+      {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                              // 55
+      {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                  // 56
+      {"Site", "SITE", nullptr},                                                                      // 57
+      {"Situation", "SIT", nullptr},                                                                  // 58
+      {"Responsable", "RSP", nullptr},                                                                // 59
+      {"RelationEleveResponsable", "REB", nullptr},                                                   // 60
+      {"SourceImportAuto", "SOURCEIMPORTAUTO", nullptr},                                              // 61
+      {"SousFamille", "SOUSFAMILLE", nullptr},                                                        // 62
+      {"StatutProfesseur", "STATUTPROFESSEUR", nullptr},                                              // 63
+      {"Ressource", "RESSOURCE", &TInstanciateurRessource::Instancier},                               // 64
+      {"Authentifiant", "AUTHENTIFIANT", nullptr},                                                    // 65
+      {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", nullptr},                                  // 66
+      {"DocumentJoint", "DOJ", nullptr},                                                              // 67
+      {"LettreType", "LETTRETYPE", nullptr},                                                          // 68
+      {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                    // 69
+      {"LiensPartie", "LIENSPARTIE", nullptr},                                                        // 70
+      {"ModuleNotation", "MODULENOTATION", nullptr},                                                  // 71
+      {"Partition", "PARTITION", nullptr},                                                            // 72
+      {"Programme", "PRO", nullptr},                                                                  // 73
+      {"ProgrammeContenu", "CTN", nullptr},                                                           // 74
+      {"ProtectionRessource", "PROTECTIONRESSOURCE", nullptr},                                        // 75
+      {"QuotitesProfesseur", "QUOTITEPROF", nullptr},                                                 // 76
+      {"RelationCoutProfesseur", "RELATIONCOUTPROFESSEUR", nullptr},                                  // 77
+      {"RelationDevoirRessourcePeriodeNotation", "RELATIONDEVOIRRESSOURCEPERIODENOTATION", nullptr},  // 78
+      {"RelationDocumentJoint", "RDJ", nullptr},                                                      // 79
+      {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE", nullptr},                              // 80
+      {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE", nullptr},                      // 81
+      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},    // 82
+      {"RelationProfesseurDiplome", "RELPROFDIPLOME", nullptr},                                       // 83
+      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                          // 84
+      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                  // 85
+      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                              // 86
+      {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION", nullptr},                          // 87
+      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},              // 88
+      {"RelationRessources", "RELATIONRESSOURCES", nullptr},                                          // 89
+      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},              // 90
+      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},    // 91
+      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                                // 92
+      {"SMSType", "SMSTYPE", nullptr},                                                                // 93
+      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                      // 94
+      {"AbsenceEleve", ".ABE", nullptr},                                                              // 95
+      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                            // 96
+      {"Stage", "STAGE", nullptr},                                                                    // 97
+      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                      // 98
+      {"DocumentDeStage", "DOS", nullptr},                                                            // 99
+      {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                    // 100
+      {"TrajetSite", "TRAJETSITE", nullptr},                                                          // 101
+      {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                  // 102
+      {"ApportCursus", "APPORTCURSUS", nullptr},                                                      // 103
+      {"Cours", "COURS", nullptr},                                                                    // 104
+      {"RelationParenteCours", "RELATIONPARENTECOURS", nullptr},                                      // 105
+      {"AnnulationCours", "ANNULATIONCOURS", nullptr},                                                // 106
+      {"Appel", "APPEL", nullptr},                                                                    // 107
+      {"DemandeReservation", "DEMRESERVATION", nullptr},                                              // 108
+      {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                        // 109
+      {"DisponibiliteCours", "DISPONIBILITECOURS", nullptr},                                          // 110
+      {"ModeleCours", "MODELECOURS", nullptr},                                                        // 111
+      {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", nullptr},                                  // 112
+      {"ProtectionCours", "PROTECTIONCOURS", nullptr},                                                // 113
+      {"ProtectionModeleCours", "PROTECTIONMODELECOURS", nullptr},                                    // 114
+      {"RelationAnnulationCoursRessource", "RELATIONANNULATIONCOURSRESSOURCE", nullptr},              // 115
+      {"RelationCours", "RELATIONCOURS", nullptr},                                                    // 116
+      {"RelationCoursCursus", "RELATIONCOURSCURSUS", nullptr},                                        // 117
+      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},              // 118
+      {"RelationDemandeReservationHistoriqueCoursRessource", "RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE",
+       nullptr},                                                                                        // 119
+      {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120
+      {"RelationDemandeReservationSalleInitiale", "DEMRESERVATIONRESSOURCE", nullptr},                  // 121
+      {"RelationDemandeReservationSousFamille", "DEMRESERVATIONFAMILLE", nullptr},                      // 122
+      {"RelationFamille", "RELATIONFAMILLE", nullptr},                                                  // 123
+      {"RelationModeleCoursFamille", "RELATIONMODELECOURSFAMILLE", nullptr},                            // 124
+      {"LibelleClasse", "LIBELLECLASSE", nullptr},                                                      // 125
+      {"LibelleSalle", "LIBELLESALLE", nullptr},                                                        // 126
+      {"Photo", "PHO", nullptr},                                                                        // 127
+  }};
+  return liste;
+}
+
+TNetBaseZK::TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFichier, TypeVersion versionProgramme)
+    : TNetBaseTrans(std::move(versionProgramme)), FBaseXiZK(baseXiZK) {
+  if (versionFichier) SetVersionLue(*versionFichier);
+  FVersionStructures = GetVersion();
+  AttacherBaseXi(baseXiZK);
+  // The data blocks first (tables, then notifications), then "PARAMBASE": its empty section comes last.
+  CreerNetDonnees();
+  CreerNetParametres();
+  if (versionFichier) SetVersionLue(TypeVersion());
+}
+
+TNetBaseZK::~TNetBaseZK() {
+  if (FAbonne)
+    InvocateurEvenementNetBase()->Enlever(
+        TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));
+  Fermer();
+  LibererNetDonnees();
+}
+
+void TNetBaseZK::CreerNetDonnees() {
+  TNetBaseTrans::CreerNetDonnees();
+  const auto& liste = ListeInscription();
+  for (size_t i = 0; i < liste.size(); ++i) FNetTables[i] = liste[i].Instancier ? liste[i].Instancier(this) : nullptr;
+  FNetNotifications = CreerNetDonnee<TNetDonneeNotification>();
+  FNetNotifications->SetMulticast(FBaseXiZK ? &FBaseXiZK->Multicast() : nullptr);
+  InvocateurEvenementNetBase()->Ajouter(
+      TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));
+  FAbonne = true;
+}
+
+void TNetBaseZK::CreerNetParametres() {
+  TNetBaseTrans::CreerNetParametres();
+  FNetDonneeParametresBase = CreerNetDonnee<TNetDonneeParametresBase>();
+  if (!FBaseXiZK) return;
+  const std::pair<TParametresBase*, const char*> blocs[kNombreParametresZK] = {
+      {FBaseXiZK->ParametresArchivage, "PRMARCHV"},
+      {FBaseXiZK->ParametresConfiguration, "CFG"},
+      {FBaseXiZK->ParametresExportICAL, "PRMEXPICAL"},
+      {FBaseXiZK->ParametresExportTaviron, "PRMEXPTAVIRON"},
+      {FBaseXiZK->ParametresExportSQL, "PRMEXPSQL"},
+      {FBaseXiZK->ParametresExportTexte, "PRMEXPTXT"},
+      {FBaseXiZK->ParametresImportSQL, "PRMIMPSQL"},
+      {FBaseXiZK->ParametresImportTexte, "PRMIMPTXT"},
+      {FBaseXiZK->ParametresIndispoParDefaut, "INDISPO"},
+      {FBaseXiZK->ParametresModificationTraduction, "ModifTraduction"},
+      {FBaseXiZK->ParametresNotation, "Notation"},
+      {FBaseXiZK->ParametresProprietes, "PROPRIETES"},
+      {FBaseXiZK->ParametresSauvegarde, "PRMSAUV"},
+      {FBaseXiZK->ParametresSauvegardeMonoposte, "PRMSAUVMONO"},
+      {FBaseXiZK->ParametresStatutProfesseur, "STPR"},
+      {FBaseXiZK->ParametresTemps, "TPS"},
+      {FBaseXiZK->ParametresLibelleHeure, "LIBH"},
+      {FBaseXiZK->ParametresDemiPension, "DP"},
+      {FBaseXiZK->ParametresLibelleSequence, "LIBS"},
+      {FBaseXiZK->ParametresSite, "SIT"}};
+  for (size_t i = 0; i < kNombreParametresZK; ++i) {
+    FNetParametres[i] = korvo::Creer<TNetParametresBase>(this, blocs[i].first, blocs[i].second);
+    FNetDonneeParametresBase->AjouterNetParametresBase(FNetParametres[i]);
+  }
+}
+
+TNetRessource* TNetBaseZK::NetRessource() const { return static_cast<TNetRessource*>(FNetTables[kPositionRessource]); }
+
+bool TNetBaseZK::StructuresCompatibles(const TypeVersion& version) const {
+  return Intervalle(version) == Intervalle(FVersionStructures);
+}
+
+int32_t TNetBaseZK::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
+                                            TypeClasseNetFormatter classe) {
+  const int32_t controle = TNetBaseTrans::ControlerVersionFichier(classeTrouvee, erreurs, version, classe);
+  if (controle == kLectureRefusee || classeTrouvee != kVersionLue || !classe || StructuresCompatibles(version))
+    return controle;
+  AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase),
+                    Format(NetBaseZK_RS_StructuresIncompatibles, {version.EnChaine(), FVersionStructures.EnChaine()}));
+  return kLectureRefusee;
+}
+
+void TNetBaseZK::ApresLectureVersion() {
+  TNetBaseTrans::ApresLectureVersion();
+  if (!StructuresCompatibles(GetVersionLue()))
+    LeverErreurNet<EExceptionLectureStream>(
+        Format(NetBaseZK_RS_StructuresIncompatibles, {GetVersionLue().EnChaine(), FVersionStructures.EnChaine()}));
+}
+
+void TNetBaseZK::EvenementBase(TNetBase*, TypeEvenementNetBase evenement) {
+  if (evenement == evt_NomBaseChange) {
+    // A base whose external files are handled apart (state 0x200) keeps its path there.
+    if (!EstDansEtat(ENB_FichiersExternes) && FBaseXiZK && FBaseXiZK->XiFichierExterne)
+      FBaseXiZK->XiFichierExterne->SetNomBase(GetChemin());
+  } else if (evenement == evt_DestructionBase && FAbonne) {
+    InvocateurEvenementNetBase()->Enlever(
+        TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));
+    FAbonne = false;
+  }
+}
+
+}  // namespace korvo

@@ -1,0 +1,78 @@
+// TNetBaseZK: the stored planning base: the stored base of a planning bound to its in-memory planning base; it
+// registers the stored table of every planning table in the fixed order of the registration list (which is also
+// the order of the base file's "DATA" sections), the notifications block, then the "PARAMBASE" block with the
+// 20 stored parameter blocks; a rename hands the new path to the external-file table. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "bases/CommandeNotification.h"
+#include "bases/NetBaseTrans.h"
+#include "bases/NetParametresBase.h"
+
+namespace korvo {
+
+class TBaseXiZK;
+class TNetRessource;
+
+KORVO_RS(NetBaseZK, StructuresIncompatibles,
+         "La base de version %s ne peut être lue avec les structures de tables préparées pour la version %s");
+
+// One entry of the registration list: the planning table, the stored key of its "DATA" section and its
+// instanciator (nil while the table's adapters are not built: no stored table, no section).
+struct TInscriptionTableZK {
+  std::string_view Table;
+  std::string_view Cle;
+  TNetXi* (*Instancier)(TNetBase* netBase);
+};
+inline constexpr size_t kNombreInscriptionsZK = 127;
+inline constexpr size_t kNombreParametresZK = 20;
+
+class TNetBaseZK : public TNetBaseTrans {
+  KORVO_CLASSE(TNetBaseZK, TNetBaseTrans)
+ public:
+  // The planning base is not owned and must outlive this object. The layouts of the stored tables are chosen for
+  // `versionFichier` (the version of the file about to be read), the program's version when none; a file of a
+  // version that needs other layouts is refused when read.
+  explicit TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFichier = std::nullopt,
+                      TypeVersion versionProgramme = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
+  ~TNetBaseZK() override;
+
+  static const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& ListeInscription();
+
+  TBaseXiZK* GetBaseXiZK() const { return FBaseXiZK; }
+  // The stored table of a position of the registration list (0-based), nil when none was registered.
+  TNetXi* GetNetTableInscrite(size_t position) const { return FNetTables.at(position); }
+  TNetRessource* NetRessource() const;
+  TNetDonneeNotification* NetNotifications() const { return FNetNotifications; }
+  TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
+  // The stored parameter blocks in their order of creation.
+  TNetParametresBase* GetNetParametres(size_t position) const { return FNetParametres.at(position); }
+
+  // Whether a file of `version` is read with the layouts chosen for this base.
+  bool StructuresCompatibles(const TypeVersion& version) const;
+
+  int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
+                                  TypeClasseNetFormatter classe) override;
+  void ApresLectureVersion() override;
+
+ protected:
+  void CreerNetDonnees() override;
+  void CreerNetParametres() override;
+
+ private:
+  void EvenementBase(TNetBase* base, TypeEvenementNetBase evenement);
+
+  TBaseXiZK* FBaseXiZK;
+  TypeVersion FVersionStructures;
+  bool FAbonne = false;
+  std::array<TNetXi*, kNombreInscriptionsZK> FNetTables{};
+  TNetDonneeNotification* FNetNotifications = nullptr;
+  TNetDonneeParametresBase* FNetDonneeParametresBase = nullptr;
+  std::array<TNetParametresBase*, kNombreParametresZK> FNetParametres{};
+};
+
+}  // namespace korvo
