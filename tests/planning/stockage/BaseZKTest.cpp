@@ -25,6 +25,7 @@
 #include "bases/FichierReseau.h"
 #include "bases/InventaireFichierBase.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {
 namespace {
@@ -255,21 +256,32 @@ std::vector<std::string> Noms(TXiRessource* xi) {
   return noms;
 }
 
-// The append fails with ENOSPC after half its bytes, as many times as asked.
-struct TPannesAjout {
-  explicit TPannesAjout(int32_t nombre) {
-    Restantes() = nombre;
-    TFichierReseau::DefinirInjecteurPanneAjout([](const std::string&) {
-      if (Restantes() <= 0) return 0;
-      --Restantes();
-      return ENOSPC;
-    });
+// The next writes fail with ENOSPC after half their bytes, as many as asked: a full disk in the file seam.
+class TPannesAjout : public plateforme::ISystemeFichiers {
+ public:
+  explicit TPannesAjout(int32_t nombre) : FRestantes(nombre), FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TPannesAjout() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int32_t Restantes() const { return FRestantes; }
+
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
+    return Reel().Ouvrir(chemin, drapeaux, mode);
   }
-  ~TPannesAjout() { TFichierReseau::DefinirInjecteurPanneAjout(nullptr); }
-  static int32_t& Restantes() {
-    static int32_t restantes = 0;
-    return restantes;
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
+    if (FRestantes <= 0) return Reel().Ecrire(fd, octets, taille, position);
+    --FRestantes;
+    Reel().Ecrire(fd, octets, taille / 2, position);
+    errno = ENOSPC;
+    return -1;
   }
+  int Forcer(int fd, bool complet) override { return Reel().Forcer(fd, complet); }
+  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
+  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
+  int ForcerDossier(const std::string& dossier) override { return Reel().ForcerDossier(dossier); }
+
+ private:
+  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
+  int32_t FRestantes;
+  plateforme::ISystemeFichiers* FPrecedent;
 };
 
 TEST_F(BaseZK, AjoutEnEchecRetenteOuArreteSansAbimerLeFichier) {
