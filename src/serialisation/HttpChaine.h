@@ -58,6 +58,8 @@ enum TypeArrondi : uint8_t {
   PointLePlusProche,
   DixiemePointLePlusProche
 };
+BOOST_DESCRIBE_ENUM(TypeArrondi, PasDArrondi, DemiPointSuperieur, PointSuperieur, DixiemePointSuperieur,
+                    DemiPointLePlusProche, PointLePlusProche, DixiemePointLePlusProche)
 std::string LibelleTypeArrondi(TypeArrondi valeur);
 
 // A set of the numbers 1 to 80 held in 11 bytes (bit i of the bytes taken in order is number i).

@@ -123,7 +123,7 @@ int32_t TMethodesMathematique::PartieEntiere(double AReel) {
   return static_cast<int32_t>(n);
 }
 
-int32_t TMethodesMathematique::ReelEnEntier(double AReel, TypeArrondi AArrondi) {
+int32_t TMethodesMathematique::ReelEnEntier(double AReel, TypeArrondiEntier AArrondi) {
   switch (AArrondi) {
     case ArrondiParDefaut:
       return PartieEntiere(AReel);

@@ -33,7 +33,7 @@ inline constexpr int32_t MoinsInfini32 = -PlusInfini32;
 inline constexpr int16_t PlusInfini16 = std::numeric_limits<int16_t>::max();
 inline constexpr int16_t MoinsInfini16 = -PlusInfini16;
 
-enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
+enum TypeArrondiEntier : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
 
 class TMethodesMathematique {
  public:
@@ -51,7 +51,7 @@ class TMethodesMathematique {
   static bool EstNombrePremier(uint32_t ANombre);
   // The integer part, saturated to the infinite marks; a value within 1e-12 (relative) below an integer gives it.
   static int32_t PartieEntiere(double AReel);
-  static int32_t ReelEnEntier(double AReel, TypeArrondi AArrondi);
+  static int32_t ReelEnEntier(double AReel, TypeArrondiEntier AArrondi);
   static double EntierEnReel(int32_t AEntier);
   // Reflected CRCs starting from 0 without a final inversion: CRC-16/ARC and the 0xEDB88320 table.
   static uint16_t Crc16(const void* ABuffer, size_t ATaille);
