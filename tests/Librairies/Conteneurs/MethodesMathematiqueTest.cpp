@@ -57,7 +57,7 @@ TEST(MethodesMathematiqueTest, ArrondisEtPourcentages) {
   EXPECT_EQ(M::ReelEnEntier(-2.5, ArrondiAuPlusProche), -2);
   EXPECT_EQ(M::ReelEnEntier(2.1, ArrondiParExces), 3);
   EXPECT_EQ(M::ReelEnEntier(-2.1, ArrondiParDefaut), -3);
-  EXPECT_EQ(M::ReelEnEntier(2.5, static_cast<TypeArrondi>(7)), 2);  // ties to even
+  EXPECT_EQ(M::ReelEnEntier(2.5, static_cast<TypeArrondiEntier>(7)), 2);  // ties to even
   EXPECT_EQ(M::PartieEntiere(2.9999999999999996), 3);
   EXPECT_EQ(M::PartieEntiere(2.5), 2);
   EXPECT_EQ(M::PartieEntiere(1e12), PlusInfini32);
