@@ -7,6 +7,9 @@ namespace korvo {
 
 class TParametresArchivage : public TParametresCPArchivage {
   KORVO_CLASSE(TParametresArchivage, TParametresCPArchivage)
+ public:
+  TParametresArchivage();
+  ~TParametresArchivage() override;
 };
 
 }  // namespace korvo

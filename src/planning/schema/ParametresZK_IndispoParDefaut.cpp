@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TParametresIndispoParDefaut::TParametresIndispoParDefaut() = default;
+
+TParametresIndispoParDefaut::~TParametresIndispoParDefaut() = default;
+
 namespace {
 std::vector<int32_t> Ordonner(std::vector<int32_t> places) {
   std::sort(places.begin(), places.end());

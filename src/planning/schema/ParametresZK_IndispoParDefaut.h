@@ -27,6 +27,8 @@ class TParametresIndispoParDefaut : public TParametresEnregistrement<TypeParamet
   using TEnregistrement = TParametresEnregistrement<TypeParametresIndispoParDefaut>;
   KORVO_CLASSE(TParametresIndispoParDefaut, TEnregistrement)
  public:
+  TParametresIndispoParDefaut();
+  ~TParametresIndispoParDefaut() override;
   // The places of teachers (ProfesseurEx) and of classes (ClasseEx); empty for every other kind.
   std::vector<int32_t> GetIndispoParDefaut(TypeGenreRessourceEx AGenre) const;
   std::vector<int32_t> GetVoeuParDefaut(TypeGenreRessourceEx AGenre) const;

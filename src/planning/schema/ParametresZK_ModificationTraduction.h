@@ -18,6 +18,8 @@ class TParametresModificationTraduction : public TParametresEnregistrement<TypeP
   using TEnregistrement = TParametresEnregistrement<TypeParametresModificationTraduction>;
   KORVO_CLASSE(TParametresModificationTraduction, TEnregistrement)
  public:
+  TParametresModificationTraduction();
+  ~TParametresModificationTraduction() override;
   bool GetAvecRemplacement() const { return FValeurs.AvecRemplacement; }
   void SetAvecRemplacement(bool AValeur) { Changer(FValeurs.AvecRemplacement, AValeur, "AAvecRemplacement"); }
   // Overrides not applied.

@@ -21,6 +21,8 @@ class TParametresNotation : public TParametresEnregistrement<TypeParametresNotat
   using TEnregistrement = TParametresEnregistrement<TypeParametresNotation>;
   KORVO_CLASSE(TParametresNotation, TEnregistrement)
  public:
+  TParametresNotation();
+  ~TParametresNotation() override;
   int32_t GetBaremeNotation() const { return FValeurs.BaremeNotation; }
   void SetBaremeNotation(int32_t AValeur) { Changer(FValeurs.BaremeNotation, AValeur, "ABaremeNotation"); }
   // A scale of 20.

@@ -33,7 +33,8 @@ class TParametresProprietes : public TParametresEnregistrement<TypeParametresPro
   using TEnregistrement = TParametresEnregistrement<TypeParametresProprietes>;
   KORVO_CLASSE(TParametresProprietes, TEnregistrement)
  public:
-  TParametresProprietes() { Reinitialiser(); }
+  TParametresProprietes();
+  ~TParametresProprietes() override;
 
   TDateTime GetDateDerniereEcriture() const { return FValeurs.DateDerniereEcriture; }
   const std::string& GetCarteIdentite() const { return FValeurs.CarteIdentite; }

@@ -7,6 +7,9 @@ namespace korvo {
 
 class TParametresSauvegarde : public TParametresCPSauvegarde {
   KORVO_CLASSE(TParametresSauvegarde, TParametresCPSauvegarde)
+ public:
+  TParametresSauvegarde();
+  ~TParametresSauvegarde() override;
 };
 
 }  // namespace korvo

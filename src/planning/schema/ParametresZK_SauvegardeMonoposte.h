@@ -8,6 +8,9 @@ namespace korvo {
 
 class TParametresSauvegardeMonoposte : public TParametresCPSauvegarde {
   KORVO_CLASSE(TParametresSauvegardeMonoposte, TParametresCPSauvegarde)
+ public:
+  TParametresSauvegardeMonoposte();
+  ~TParametresSauvegardeMonoposte() override;
 };
 
 }  // namespace korvo

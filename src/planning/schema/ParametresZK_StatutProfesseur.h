@@ -28,7 +28,8 @@ class TParametresStatutProfesseur : public TParametresEnregistrement<TypeParamet
   using TEnregistrement = TParametresEnregistrement<TypeParametresStatutProfesseur>;
   KORVO_CLASSE(TParametresStatutProfesseur, TEnregistrement)
  public:
-  TParametresStatutProfesseur() { Reinitialiser(); }
+  TParametresStatutProfesseur();
+  ~TParametresStatutProfesseur() override;
 
   int32_t GetDureeReference() const { return FValeurs.DureeReference; }
   int32_t GetNbMoisParDefaut() const { return FValeurs.NbMoisParDefaut; }

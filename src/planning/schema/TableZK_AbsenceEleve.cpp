@@ -7,6 +7,12 @@
 
 namespace korvo {
 
+TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve* AXiEleve, TXiLettreType* AXiLettreType,
+                                           TXiMotifAbsence* AXiMotifAbsence, TXiSMSType* AXiSMSType)
+    : XiEleve(AXiEleve), XiLettreType(AXiLettreType), XiMotifAbsence(AXiMotifAbsence), XiSMSType(AXiSMSType) {}
+
+TXiAbsenceEleve::~TXiAbsenceEleve() = default;
+
 void TXiAbsenceEleve_Base::ApresConstruction() {
   TXiClientServeur<TypeAbsenceEleve>::ApresConstruction();
   IndexEleveFin = CreerIndex({"NumeroEleve", "SemaineFin", "PlaceFin"}, true);

@@ -45,8 +45,7 @@ class TXiAbsenceEleve_Base : public TXiClientServeur<TypeAbsenceEleve> {
  public:
   // The tables received are not owned; they belong to the same base.
   TXiAbsenceEleve_Base(TXiEleve* AXiEleve, TXiLettreType* AXiLettreType, TXiMotifAbsence* AXiMotifAbsence,
-                       TXiSMSType* AXiSMSType)
-      : XiEleve(AXiEleve), XiLettreType(AXiLettreType), XiMotifAbsence(AXiMotifAbsence), XiSMSType(AXiSMSType) {}
+                       TXiSMSType* AXiSMSType);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -66,6 +65,7 @@ class TXiAbsenceEleve : public TXiAbsenceEleve_Base {
   KORVO_CLASSE(TXiAbsenceEleve, TXiAbsenceEleve_Base)
  public:
   using TXiAbsenceEleve_Base::TXiAbsenceEleve_Base;
+  ~TXiAbsenceEleve() override;
   // The absences of a student, by end (week, place) ascending.
   std::vector<uint32_t> ChercherParEleve(uint32_t ANumeroEleve);
   // The absences that use a template or a reason, in number order.

@@ -11,6 +11,21 @@
 
 namespace korvo {
 
+TXiAnnulationCours_Base::TXiAnnulationCours_Base(TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCours* AXiCours,
+                                                 TXiMatiere* AXiMatiere, TXiMotifAnnulation* AXiMotifAnnulation,
+                                                 TXiPonderation* AXiPonderation, TXiRessource* AXiRessource,
+                                                 TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours)
+    : XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiCours(AXiCours),
+      XiMatiere(AXiMatiere),
+      XiMotifAnnulation(AXiMotifAnnulation),
+      XiPonderation(AXiPonderation),
+      XiRessource(AXiRessource),
+      XiSite(AXiSite),
+      XiTypologieCours(AXiTypologieCours) {}
+
+TXiAnnulationCours::~TXiAnnulationCours() = default;
+
 void TXiAnnulationCours_Base::ApresConstruction() {
   TXiClientServeur<TypeAnnulationCours>::ApresConstruction();
   IndexModifiant = CreerIndex({"GenreModifiant", "Modifiant"}, false);

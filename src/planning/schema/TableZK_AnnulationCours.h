@@ -50,15 +50,7 @@ class TXiAnnulationCours_Base : public TXiClientServeur<TypeAnnulationCours> {
  public:
   TXiAnnulationCours_Base(TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCours* AXiCours, TXiMatiere* AXiMatiere,
                           TXiMotifAnnulation* AXiMotifAnnulation, TXiPonderation* AXiPonderation,
-                          TXiRessource* AXiRessource, TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours)
-      : XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiCours(AXiCours),
-        XiMatiere(AXiMatiere),
-        XiMotifAnnulation(AXiMotifAnnulation),
-        XiPonderation(AXiPonderation),
-        XiRessource(AXiRessource),
-        XiSite(AXiSite),
-        XiTypologieCours(AXiTypologieCours) {}
+                          TXiRessource* AXiRessource, TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -85,6 +77,7 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   KORVO_CLASSE(TXiAnnulationCours, TXiAnnulationCours_Base)
  public:
   using TXiAnnulationCours_Base::TXiAnnulationCours_Base;
+  ~TXiAnnulationCours() override;
   std::vector<uint32_t> ChercherParNumeroCours(uint32_t ACours);
   std::vector<uint32_t> ChercherParNumeroMotifAnnulation(uint32_t AMotif);
 };

@@ -6,6 +6,11 @@
 
 namespace korvo {
 
+TXiAuthentifiant_Base::TXiAuthentifiant_Base(TXiEleve* AXiEleve, TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource)
+    : XiEleve(AXiEleve), XiPersonnel(AXiPersonnel), XiRessource(AXiRessource) {}
+
+TXiAuthentifiant::~TXiAuthentifiant() = default;
+
 namespace {
 
 // The login's index comparison (case and accents ignored): the order of the logins' index keys.

@@ -51,8 +51,7 @@ class TXiRessource;
 class TXiAuthentifiant_Base : public TXiClientServeur<TypeAuthentifiant> {
   KORVO_CLASSE(TXiAuthentifiant_Base, TXiClientServeur<TypeAuthentifiant>)
  public:
-  TXiAuthentifiant_Base(TXiEleve* AXiEleve, TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource)
-      : XiEleve(AXiEleve), XiPersonnel(AXiPersonnel), XiRessource(AXiRessource) {}
+  TXiAuthentifiant_Base(TXiEleve* AXiEleve, TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource);
   // The Login field compares in every index by the login's index comparison (case and accents ignored).
   void ApresConstruction() override;
   // NumeroIndividu refers to the table of its GenreConnexion, never 0.
@@ -74,6 +73,7 @@ class TXiAuthentifiant : public TXiAuthentifiant_Base {
   KORVO_CLASSE(TXiAuthentifiant, TXiAuthentifiant_Base)
  public:
   using TXiAuthentifiant_Base::TXiAuthentifiant_Base;
+  ~TXiAuthentifiant() override;
 
   // The identity with this login (case and accents ignored), way and kind; 0 when none.
   uint32_t ChercherParLogin(const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,

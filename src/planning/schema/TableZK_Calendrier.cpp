@@ -4,6 +4,11 @@
 
 namespace korvo {
 
+TXiCalendrier_Base::TXiCalendrier_Base(TXiCopieUtilisateur* AXiCopieUtilisateur)
+    : XiCopieUtilisateur(AXiCopieUtilisateur) {}
+
+TXiCalendrier::~TXiCalendrier() = default;
+
 void TXiCalendrier_Base::ApresConstruction() {
   TXiClientServeur<TypeCalendrier>::ApresConstruction();
   IndexLibelle = CreerIndex({"Libelle"}, false);

@@ -26,7 +26,7 @@ class TXiCalendrier_Base : public TXiClientServeur<TypeCalendrier> {
   KORVO_CLASSE(TXiCalendrier_Base, TXiClientServeur<TypeCalendrier>)
  public:
   // The tables received are not owned; they belong to the same base.
-  explicit TXiCalendrier_Base(TXiCopieUtilisateur* AXiCopieUtilisateur) : XiCopieUtilisateur(AXiCopieUtilisateur) {}
+  explicit TXiCalendrier_Base(TXiCopieUtilisateur* AXiCopieUtilisateur);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -40,6 +40,7 @@ class TXiCalendrier : public TXiCalendrier_Base {
   KORVO_CLASSE(TXiCalendrier, TXiCalendrier_Base)
  public:
   using TXiCalendrier_Base::TXiCalendrier_Base;
+  ~TXiCalendrier() override;
   void InitialiserArticle(TypeCalendrier& article) override;
   // The lowest-numbered calendar marked as default, 0 when none.
   uint32_t NumeroParDefaut();

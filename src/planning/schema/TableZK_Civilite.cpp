@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiCivilite::TXiCivilite() = default;
+
+TXiCivilite::~TXiCivilite() = default;
+
 void TXiCivilite_Base::ApresConstruction() {
   TXiClientServeur<TypeCivilite>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

@@ -28,6 +28,8 @@ class TXiCivilite_Base : public TXiClientServeur<TypeCivilite> {
 class TXiCivilite : public TXiCivilite_Base {
   KORVO_CLASSE(TXiCivilite, TXiCivilite_Base)
  public:
+  TXiCivilite();
+  ~TXiCivilite() override;
   // The first civility whose Nom is ANom, 0 when none.
   uint32_t ChercherParNom(const std::string& ANom);
   // The Nom of civility N, empty when N names no civility.

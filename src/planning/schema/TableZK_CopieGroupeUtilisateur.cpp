@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiCopieGroupeUtilisateur::TXiCopieGroupeUtilisateur() = default;
+
+TXiCopieGroupeUtilisateur::~TXiCopieGroupeUtilisateur() = default;
+
 void TXiCopieGroupeUtilisateur_Base::ApresConstruction() {
   TXiClientServeur<TypeCopieGroupeUtilisateur>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, false);

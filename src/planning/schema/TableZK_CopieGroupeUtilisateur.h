@@ -31,6 +31,8 @@ class TXiCopieGroupeUtilisateur_Base : public TXiClientServeur<TypeCopieGroupeUt
 class TXiCopieGroupeUtilisateur : public TXiCopieGroupeUtilisateur_Base {
   KORVO_CLASSE(TXiCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur_Base)
  public:
+  TXiCopieGroupeUtilisateur();
+  ~TXiCopieGroupeUtilisateur() override;
   // The lowest-numbered copy of that group; 0 when none.
   uint32_t TrouverParNoOriginal(uint32_t ANoOriginal);
   // The lowest-numbered copy of exactly that name; 0 for the empty name or when none.

@@ -2,6 +2,12 @@
 
 namespace korvo {
 
+TXiCopieUtilisateur::TXiCopieUtilisateur(TRef<IGestionUtilisateurConnecte> AGestion) {
+  GestionUtilisateurConnecte = std::move(AGestion);
+}
+
+TXiCopieUtilisateur::~TXiCopieUtilisateur() = default;
+
 void TXiCopieUtilisateur_Base::ApresConstruction() {
   TXiClientServeur<TypeCopieUtilisateur>::ApresConstruction();
   IndexNoOriginal = CreerIndex({"NoOriginal"}, false);

@@ -39,9 +39,8 @@ class TXiCopieUtilisateur_Base : public TXiClientServeur<TypeCopieUtilisateur> {
 class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   KORVO_CLASSE(TXiCopieUtilisateur, TXiCopieUtilisateur_Base)
  public:
-  explicit TXiCopieUtilisateur(TRef<IGestionUtilisateurConnecte> AGestion) {
-    GestionUtilisateurConnecte = std::move(AGestion);
-  }
+  explicit TXiCopieUtilisateur(TRef<IGestionUtilisateurConnecte> AGestion);
+  ~TXiCopieUtilisateur() override;
 
   // The lowest-numbered copy whose NoOriginal is N; 0 for N = 0 or when no copy has it.
   uint32_t TrouverParNoOriginal(uint32_t ANoOriginal);

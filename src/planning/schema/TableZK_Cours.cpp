@@ -12,6 +12,22 @@
 
 namespace korvo {
 
+TXiCours_Base::TXiCours_Base(TParametresTemps* AParametresTemps, TXiCopieUtilisateur* AXiCopieUtilisateur,
+                             TXiMatiere* AXiMatiere, TXiMemoCours* AXiMemoCours, TXiPonderation* AXiPonderation,
+                             TXiRegroupementCours* AXiRegroupementCours, TXiRessource* AXiRessource, TXiSite* AXiSite,
+                             TXiTypologieCours* AXiTypologieCours)
+    : ParametresTemps(AParametresTemps),
+      XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiMatiere(AXiMatiere),
+      XiMemoCours(AXiMemoCours),
+      XiPonderation(AXiPonderation),
+      XiRegroupementCours(AXiRegroupementCours),
+      XiRessource(AXiRessource),
+      XiSite(AXiSite),
+      XiTypologieCours(AXiTypologieCours) {}
+
+TXiCours::~TXiCours() = default;
+
 void TXiCours_Base::ApresConstruction() {
   TXiClientServeur<TypeCours>::ApresConstruction();
   IndexEtatParente = CreerIndex({"Etat", "ParenteCours"}, false);

@@ -84,16 +84,7 @@ class TXiCours_Base : public TXiClientServeur<TypeCours> {
   // The records and tables received are not owned; they belong to the same base.
   TXiCours_Base(TParametresTemps* AParametresTemps, TXiCopieUtilisateur* AXiCopieUtilisateur, TXiMatiere* AXiMatiere,
                 TXiMemoCours* AXiMemoCours, TXiPonderation* AXiPonderation, TXiRegroupementCours* AXiRegroupementCours,
-                TXiRessource* AXiRessource, TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours)
-      : ParametresTemps(AParametresTemps),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiMatiere(AXiMatiere),
-        XiMemoCours(AXiMemoCours),
-        XiPonderation(AXiPonderation),
-        XiRegroupementCours(AXiRegroupementCours),
-        XiRessource(AXiRessource),
-        XiSite(AXiSite),
-        XiTypologieCours(AXiTypologieCours) {}
+                TXiRessource* AXiRessource, TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -148,6 +139,7 @@ class TXiCours : public TXiCours_Base {
   KORVO_CLASSE(TXiCours, TXiCours_Base)
  public:
   using TXiCours_Base::TXiCours_Base;
+  ~TXiCours() override;
   // Not placed (place = places per week), to place, simple, subject 1, the default weightings, typology and site.
   void InitialiserArticle(TypeCours& article) override;
 

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiCoutHoraire::TXiCoutHoraire() = default;
+
+TXiCoutHoraire::~TXiCoutHoraire() = default;
+
 void TXiCoutHoraire_Base::ApresConstruction() {
   TXiClientServeur<TypeCoutHoraire>::ApresConstruction();
   IndexValeur = CreerIndex({"Valeur"}, true);

@@ -28,6 +28,8 @@ class TXiCoutHoraire_Base : public TXiClientServeur<TypeCoutHoraire> {
 class TXiCoutHoraire : public TXiCoutHoraire_Base {
   KORVO_CLASSE(TXiCoutHoraire, TXiCoutHoraire_Base)
  public:
+  TXiCoutHoraire();
+  ~TXiCoutHoraire() override;
   // The cost whose Valeur is exactly AValeur, 0 when none.
   uint32_t TrouverParValeur(double AValeur);
 };

@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiDisponibiliteCours_Base::TXiDisponibiliteCours_Base(TXiCours* AXiCours) : XiCours(AXiCours) {}
+
+TXiDisponibiliteCours::~TXiDisponibiliteCours() = default;
+
 void TXiDisponibiliteCours_Base::ApresConstruction() {
   TXiClientServeur<TypeDisponibiliteCours>::ApresConstruction();
   IndexNumeroCours = CreerIndex({"NumeroCours"}, false);

@@ -14,7 +14,7 @@ class TXiCours;
 class TXiDisponibiliteCours_Base : public TXiClientServeur<TypeDisponibiliteCours> {
   KORVO_CLASSE(TXiDisponibiliteCours_Base, TXiClientServeur<TypeDisponibiliteCours>)
  public:
-  explicit TXiDisponibiliteCours_Base(TXiCours* AXiCours) : XiCours(AXiCours) {}
+  explicit TXiDisponibiliteCours_Base(TXiCours* AXiCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -27,6 +27,7 @@ class TXiDisponibiliteCours : public TXiDisponibiliteCours_Base, public IXiDispo
   KORVO_CLASSE(TXiDisponibiliteCours, TXiDisponibiliteCours_Base)
  public:
   using TXiDisponibiliteCours_Base::TXiDisponibiliteCours_Base;
+  ~TXiDisponibiliteCours() override;
   std::vector<uint32_t> ChercherParNumeroCours(uint32_t ACours);
   std::vector<uint32_t> ChercherParNumeroCoursEtGenre(uint32_t ACours, TypeGenreDisponibilite AGenre);
   void LireArticleExistant(uint32_t ANumero, TypeDisponibiliteCours& AArticle) const override {

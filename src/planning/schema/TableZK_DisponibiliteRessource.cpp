@@ -4,6 +4,11 @@
 
 namespace korvo {
 
+TXiDisponibiliteRessource_Base::TXiDisponibiliteRessource_Base(TXiRessource* AXiRessource)
+    : XiRessource(AXiRessource) {}
+
+TXiDisponibiliteRessource::~TXiDisponibiliteRessource() = default;
+
 void TXiDisponibiliteRessource_Base::ApresConstruction() {
   TXiClientServeur<TypeDisponibiliteRessource>::ApresConstruction();
   IndexNumeroRessource = CreerIndex({"NumeroRessource"}, false);

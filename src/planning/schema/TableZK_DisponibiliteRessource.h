@@ -15,7 +15,7 @@ class TXiRessource;
 class TXiDisponibiliteRessource_Base : public TXiClientServeur<TypeDisponibiliteRessource> {
   KORVO_CLASSE(TXiDisponibiliteRessource_Base, TXiClientServeur<TypeDisponibiliteRessource>)
  public:
-  explicit TXiDisponibiliteRessource_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+  explicit TXiDisponibiliteRessource_Base(TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -28,6 +28,7 @@ class TXiDisponibiliteRessource : public TXiDisponibiliteRessource_Base, public 
   KORVO_CLASSE(TXiDisponibiliteRessource, TXiDisponibiliteRessource_Base)
  public:
   using TXiDisponibiliteRessource_Base::TXiDisponibiliteRessource_Base;
+  ~TXiDisponibiliteRessource() override;
   // The entries of the resource, in (resource, genre) order.
   std::vector<uint32_t> ListeDeRessource(uint32_t ARessource) const;
   // The same, only those whose weeks meet ADomaine.

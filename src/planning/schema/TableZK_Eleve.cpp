@@ -11,6 +11,21 @@
 
 namespace korvo {
 
+TXiEleve_Base::TXiEleve_Base(TParametresConfiguration* AParametresConfiguration, TXiCivilite* AXiCivilite,
+                             TXiCopieUtilisateur* AXiCopieUtilisateur, TXiFichierExterne* AXiFichierExterne,
+                             TXiLieu* AXiLieu, TXiModaliteAdmission* AXiModaliteAdmission, TXiPays* AXiPays,
+                             TXiProvince* AXiProvince)
+    : ParametresConfiguration(AParametresConfiguration),
+      XiCivilite(AXiCivilite),
+      XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiFichierExterne(AXiFichierExterne),
+      XiLieu(AXiLieu),
+      XiModaliteAdmission(AXiModaliteAdmission),
+      XiPays(AXiPays),
+      XiProvince(AXiProvince) {}
+
+TXiEleve::~TXiEleve() = default;
+
 void TXiEleve_Base::ApresConstruction() {
   TXiClientServeur<TypeEleve>::ApresConstruction();
   IndexNomPrenomNaissance = CreerIndex({"Nom", "Prenom", "InfoNaissance.Date"}, true);

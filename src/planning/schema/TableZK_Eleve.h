@@ -78,15 +78,7 @@ class TXiEleve_Base : public TXiClientServeur<TypeEleve> {
   // The tables received are not owned; they belong to the same base.
   TXiEleve_Base(TParametresConfiguration* AParametresConfiguration, TXiCivilite* AXiCivilite,
                 TXiCopieUtilisateur* AXiCopieUtilisateur, TXiFichierExterne* AXiFichierExterne, TXiLieu* AXiLieu,
-                TXiModaliteAdmission* AXiModaliteAdmission, TXiPays* AXiPays, TXiProvince* AXiProvince)
-      : ParametresConfiguration(AParametresConfiguration),
-        XiCivilite(AXiCivilite),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiFichierExterne(AXiFichierExterne),
-        XiLieu(AXiLieu),
-        XiModaliteAdmission(AXiModaliteAdmission),
-        XiPays(AXiPays),
-        XiProvince(AXiProvince) {}
+                TXiModaliteAdmission* AXiModaliteAdmission, TXiPays* AXiPays, TXiProvince* AXiProvince);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -108,6 +100,7 @@ class TXiEleve : public TXiEleve_Base {
   KORVO_CLASSE(TXiEleve, TXiEleve_Base)
  public:
   using TXiEleve_Base::TXiEleve_Base;
+  ~TXiEleve() override;
   void InitialiserArticle(TypeEleve& article) override;
   // Lookups, each 0 (or empty) when nothing matches.
   uint32_t ChercherParIdentifiant(const std::string& AIdentifiant);

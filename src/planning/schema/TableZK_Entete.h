@@ -8,6 +8,8 @@ namespace korvo {
 class TXiEntete : public TXiEnteteCP {
   KORVO_CLASSE(TXiEntete, TXiEnteteCP)
  public:
+  TXiEntete();
+  ~TXiEntete() override;
 };
 
 }  // namespace korvo

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiFichierExterne::TXiFichierExterne() = default;
+
+TXiFichierExterne::~TXiFichierExterne() = default;
+
 void TXiFichierExterne_Base::ApresConstruction() {
   TXiClientServeur<TypeFichierExterne>::ApresConstruction();
   IndexGenreChemin = CreerIndex({"Genre", "CheminRelatif"}, true);

@@ -33,6 +33,8 @@ class TXiFichierExterne_Base : public TXiClientServeur<TypeFichierExterne> {
 class TXiFichierExterne : public TXiFichierExterne_Base {
   KORVO_CLASSE(TXiFichierExterne, TXiFichierExterne_Base)
  public:
+  TXiFichierExterne();
+  ~TXiFichierExterne() override;
   // The file of a kind at a relative path, 0 when none.
   uint32_t ChercherParGenreEtChemin(uint32_t AGenre, const std::string& ACheminRelatif);
   // The file-name part of the relative path of file N (after the last "\\" or "/"); empty when N names no file.

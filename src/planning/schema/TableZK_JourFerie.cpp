@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiJourFerie::TXiJourFerie() = default;
+
+TXiJourFerie::~TXiJourFerie() = default;
+
 void TXiJourFerie_Base::ApresConstruction() {
   TXiClientServeur<TypeJourFerie>::ApresConstruction();
   IndexDateDebut = CreerIndex({"DateDebut"}, true);

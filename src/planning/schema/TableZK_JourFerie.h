@@ -29,6 +29,9 @@ class TXiJourFerie_Base : public TXiClientServeur<TypeJourFerie> {
 
 class TXiJourFerie : public TXiJourFerie_Base {
   KORVO_CLASSE(TXiJourFerie, TXiJourFerie_Base)
+ public:
+  TXiJourFerie();
+  ~TXiJourFerie() override;
 };
 
 }  // namespace korvo

@@ -8,7 +8,9 @@ namespace korvo {
 class TXiLettreType : public TXiLettreTypeCP {
   KORVO_CLASSE(TXiLettreType, TXiLettreTypeCP)
  public:
-  using TXiLettreTypeCP::TXiLettreTypeCP;
+  // The tables received are not owned; they belong to the same base.
+  TXiLettreType(TXiEntete* AXiEntete, TXiFichierExterne* AXiFichierExterne);
+  ~TXiLettreType() override;
 };
 
 }  // namespace korvo

@@ -5,6 +5,10 @@
 
 namespace korvo {
 
+TXiLiensPartie_Base::TXiLiensPartie_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+
+TXiLiensPartie::~TXiLiensPartie() = default;
+
 void TXiLiensPartie_Base::ApresConstruction() {
   TXiClientServeur<TypeLiensPartie>::ApresConstruction();
   IndexRessource1Ressource2 = CreerIndex({"NumeroRessource1", "NumeroRessource2"}, true);

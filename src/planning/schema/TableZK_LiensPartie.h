@@ -23,7 +23,7 @@ class TXiRessource;
 class TXiLiensPartie_Base : public TXiClientServeur<TypeLiensPartie> {
   KORVO_CLASSE(TXiLiensPartie_Base, TXiClientServeur<TypeLiensPartie>)
  public:
-  explicit TXiLiensPartie_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+  explicit TXiLiensPartie_Base(TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -36,6 +36,7 @@ class TXiLiensPartie : public TXiLiensPartie_Base {
   KORVO_CLASSE(TXiLiensPartie, TXiLiensPartie_Base)
  public:
   using TXiLiensPartie_Base::TXiLiensPartie_Base;
+  ~TXiLiensPartie() override;
   // The link of the ordered pair, 0 when none.
   uint32_t Chercher(uint32_t ARessource1, uint32_t ARessource2);
   // The link of the pair in either order.

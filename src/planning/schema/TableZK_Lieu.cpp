@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiLieu_Base::TXiLieu_Base(TXiPays* AXiPays) : XiPays(AXiPays) {}
+
+TXiLieu::~TXiLieu() = default;
+
 void TXiLieu_Base::ApresConstruction() {
   TXiClientServeur<TypeLieu>::ApresConstruction();
   IndexLibelle = CreerIndex({"Libelle"}, true);

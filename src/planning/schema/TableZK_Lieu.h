@@ -24,7 +24,7 @@ class TXiLieu_Base : public TXiClientServeur<TypeLieu> {
   KORVO_CLASSE(TXiLieu_Base, TXiClientServeur<TypeLieu>)
  public:
   // The tables received are not owned; they belong to the same base.
-  explicit TXiLieu_Base(TXiPays* AXiPays) : XiPays(AXiPays) {}
+  explicit TXiLieu_Base(TXiPays* AXiPays);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -36,6 +36,7 @@ class TXiLieu : public TXiLieu_Base {
   KORVO_CLASSE(TXiLieu, TXiLieu_Base)
  public:
   using TXiLieu_Base::TXiLieu_Base;
+  ~TXiLieu() override;
   // The Libelle of place N, empty when N names no place.
   std::string GetLibelle(uint32_t ANumero) const;
   // A label referenced by an article cannot be deleted.

@@ -6,6 +6,11 @@
 
 namespace korvo {
 
+TXiMaquetteBulletin_Base::TXiMaquetteBulletin_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature)
+    : XiEntete(AXiEntete), XiSignature(AXiSignature) {}
+
+TXiMaquetteBulletin::~TXiMaquetteBulletin() = default;
+
 KORVO_RS(TableZK_MaquetteBulletin, Titre, "Bulletin du <<Période>>");
 KORVO_RS(TableZK_MaquetteBulletin, Appreciations, "Appréciations");
 KORVO_RS(TableZK_MaquetteBulletin, NomEntete, "Korvo");

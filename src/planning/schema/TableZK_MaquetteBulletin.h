@@ -48,8 +48,7 @@ class TXiMaquetteBulletin_Base : public TXiClientServeur<TypeMaquetteBulletin> {
   KORVO_CLASSE(TXiMaquetteBulletin_Base, TXiClientServeur<TypeMaquetteBulletin>)
  public:
   // The tables received are not owned; they belong to the same base.
-  TXiMaquetteBulletin_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature)
-      : XiEntete(AXiEntete), XiSignature(AXiSignature) {}
+  TXiMaquetteBulletin_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -63,6 +62,7 @@ class TXiMaquetteBulletin : public TXiMaquetteBulletin_Base {
   KORVO_CLASSE(TXiMaquetteBulletin, TXiMaquetteBulletin_Base)
  public:
   using TXiMaquetteBulletin_Base::TXiMaquetteBulletin_Base;
+  ~TXiMaquetteBulletin() override;
   void InitialiserArticle(TypeMaquetteBulletin& article) override;
   // The lowest-numbered layout marked as default, 0 when none.
   uint32_t NumeroParDefaut();

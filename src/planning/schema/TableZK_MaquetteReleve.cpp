@@ -6,6 +6,11 @@
 
 namespace korvo {
 
+TXiMaquetteReleve_Base::TXiMaquetteReleve_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature)
+    : XiEntete(AXiEntete), XiSignature(AXiSignature) {}
+
+TXiMaquetteReleve::~TXiMaquetteReleve() = default;
+
 KORVO_RS(TableZK_MaquetteReleve, Titre, "Relevé du <<Période>>");
 KORVO_RS(TableZK_MaquetteReleve, NomEntete, "Korvo");
 KORVO_RS(TableZK_MaquetteReleve, NomSignataire, "Le chef d'établissement");

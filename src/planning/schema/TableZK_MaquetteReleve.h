@@ -47,8 +47,7 @@ class TXiMaquetteReleve_Base : public TXiClientServeur<TypeMaquetteReleve> {
   KORVO_CLASSE(TXiMaquetteReleve_Base, TXiClientServeur<TypeMaquetteReleve>)
  public:
   // The tables received are not owned; they belong to the same base.
-  TXiMaquetteReleve_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature)
-      : XiEntete(AXiEntete), XiSignature(AXiSignature) {}
+  TXiMaquetteReleve_Base(TXiEntete* AXiEntete, TXiSignature* AXiSignature);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -62,6 +61,7 @@ class TXiMaquetteReleve : public TXiMaquetteReleve_Base {
   KORVO_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base)
  public:
   using TXiMaquetteReleve_Base::TXiMaquetteReleve_Base;
+  ~TXiMaquetteReleve() override;
   void InitialiserArticle(TypeMaquetteReleve& article) override;
   // The lowest-numbered layout marked as default, 0 when none.
   uint32_t NumeroParDefaut();

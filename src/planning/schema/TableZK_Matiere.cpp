@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiMatiere_Base::TXiMatiere_Base(TXiCopieUtilisateur* AXiCopieUtilisateur) : XiCopieUtilisateur(AXiCopieUtilisateur) {}
+
+TXiMatiere::~TXiMatiere() = default;
+
 void TXiMatiere_Base::ApresConstruction() {
   TXiClientServeur<TypeMatiere>::ApresConstruction();
   IndexLibelleCode = CreerIndex({"Libelle", "CodeMatiere"}, true);

@@ -37,7 +37,7 @@ class TXiMatiere_Base : public TXiClientServeur<TypeMatiere> {
   KORVO_CLASSE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
  public:
   // The tables received are not owned; they belong to the same base.
-  explicit TXiMatiere_Base(TXiCopieUtilisateur* AXiCopieUtilisateur) : XiCopieUtilisateur(AXiCopieUtilisateur) {}
+  explicit TXiMatiere_Base(TXiCopieUtilisateur* AXiCopieUtilisateur);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -51,6 +51,7 @@ class TXiMatiere : public TXiMatiere_Base {
   KORVO_CLASSE(TXiMatiere, TXiMatiere_Base)
  public:
   using TXiMatiere_Base::TXiMatiere_Base;
+  ~TXiMatiere() override;
   void InitialiserArticle(TypeMatiere& article) override;
   // The Libelle of subject N, empty when N names no subject.
   std::string GetLibelle(uint32_t ANumero) const;

@@ -36,6 +36,8 @@ class TXiMemoCours_Base : public TXiClientServeur<TypeMemoCours> {
 class TXiMemoCours : public TXiMemoCours_Base {
   KORVO_CLASSE(TXiMemoCours, TXiMemoCours_Base)
  public:
+  TXiMemoCours();
+  ~TXiMemoCours() override;
   // The formatted text of memo N (FormaterMemo); empty when N names no memo.
   std::string GetTexteFormate(uint32_t ANumero, int32_t AMode, bool& ACoupe, int32_t ALigne,
                               const std::string& ASeparateur) const;

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiModaliteAdmission::TXiModaliteAdmission() = default;
+
+TXiModaliteAdmission::~TXiModaliteAdmission() = default;
+
 void TXiModaliteAdmission_Base::ApresConstruction() {
   TXiClientServeur<TypeModaliteAdmission>::ApresConstruction();
   IndexLibelle = CreerIndex({"Libelle"}, true);

@@ -28,6 +28,8 @@ class TXiModaliteAdmission_Base : public TXiClientServeur<TypeModaliteAdmission>
 class TXiModaliteAdmission : public TXiModaliteAdmission_Base {
   KORVO_CLASSE(TXiModaliteAdmission, TXiModaliteAdmission_Base)
  public:
+  TXiModaliteAdmission();
+  ~TXiModaliteAdmission() override;
   // A label referenced by an article cannot be deleted.
   bool EstSupprimable(uint32_t ANumero) override { return !EstReference(ANumero); }
 };

@@ -7,6 +7,15 @@
 
 namespace korvo {
 
+TXiModeleCours_Base::TXiModeleCours_Base(TXiCopieUtilisateur* AXiCopieUtilisateur, TXiPonderation* AXiPonderation,
+                                         TXiSite* AXiSite, TXiTypologieCours* AXiTypologieCours)
+    : XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiPonderation(AXiPonderation),
+      XiSite(AXiSite),
+      XiTypologieCours(AXiTypologieCours) {}
+
+TXiModeleCours::~TXiModeleCours() = default;
+
 void TXiModeleCours_Base::ApresConstruction() {
   TXiClientServeur<TypeModeleCours>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

@@ -47,11 +47,7 @@ class TXiModeleCours_Base : public TXiClientServeur<TypeModeleCours> {
   KORVO_CLASSE(TXiModeleCours_Base, TXiClientServeur<TypeModeleCours>)
  public:
   TXiModeleCours_Base(TXiCopieUtilisateur* AXiCopieUtilisateur, TXiPonderation* AXiPonderation, TXiSite* AXiSite,
-                      TXiTypologieCours* AXiTypologieCours)
-      : XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiPonderation(AXiPonderation),
-        XiSite(AXiSite),
-        XiTypologieCours(AXiTypologieCours) {}
+                      TXiTypologieCours* AXiTypologieCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -70,6 +66,7 @@ class TXiModeleCours : public TXiModeleCours_Base {
   KORVO_CLASSE(TXiModeleCours, TXiModeleCours_Base)
  public:
   using TXiModeleCours_Base::TXiModeleCours_Base;
+  ~TXiModeleCours() override;
   // Owner the connected user's copy, the default typology, weighting and site, not split, exported with grades.
   void InitialiserArticle(TypeModeleCours& article) override;
   std::vector<uint32_t> ChercherParProprietaire(uint32_t ANumero);

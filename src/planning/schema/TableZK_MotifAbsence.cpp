@@ -6,6 +6,11 @@
 
 namespace korvo {
 
+TXiMotifAbsence_Base::TXiMotifAbsence_Base(TXiLettreType* AXiLettreType, TXiSMSType* AXiSMSType)
+    : XiLettreType(AXiLettreType), XiSMSType(AXiSMSType) {}
+
+TXiMotifAbsence::~TXiMotifAbsence() = default;
+
 void TXiMotifAbsence_Base::ApresConstruction() {
   TXiClientServeur<TypeMotifAbsence>::ApresConstruction();
   IndexLibelle = CreerIndex({"Libelle"}, true);

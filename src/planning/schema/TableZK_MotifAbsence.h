@@ -35,8 +35,7 @@ class TXiMotifAbsence_Base : public TXiClientServeur<TypeMotifAbsence> {
   KORVO_CLASSE(TXiMotifAbsence_Base, TXiClientServeur<TypeMotifAbsence>)
  public:
   // The tables received are not owned; they belong to the same base.
-  TXiMotifAbsence_Base(TXiLettreType* AXiLettreType, TXiSMSType* AXiSMSType)
-      : XiLettreType(AXiLettreType), XiSMSType(AXiSMSType) {}
+  TXiMotifAbsence_Base(TXiLettreType* AXiLettreType, TXiSMSType* AXiSMSType);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -50,6 +49,7 @@ class TXiMotifAbsence : public TXiMotifAbsence_Base {
   KORVO_CLASSE(TXiMotifAbsence, TXiMotifAbsence_Base)
  public:
   using TXiMotifAbsence_Base::TXiMotifAbsence_Base;
+  ~TXiMotifAbsence() override;
   // The lowest-numbered reason marked as default, 0 when none.
   uint32_t NumeroParDefaut();
   // The reason labelled with the text "Justifié" (resp. "Injustifié"), 0 when none.

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiMotifAnnulation::TXiMotifAnnulation() = default;
+
+TXiMotifAnnulation::~TXiMotifAnnulation() = default;
+
 void TXiMotifAnnulation_Base::ApresConstruction() {
   TXiClientServeur<TypeMotifAnnulation>::ApresConstruction();
   IndexLibelle = CreerIndex({"Libelle"}, true);

@@ -30,6 +30,8 @@ class TXiMotifAnnulation_Base : public TXiClientServeur<TypeMotifAnnulation> {
 class TXiMotifAnnulation : public TXiMotifAnnulation_Base {
   KORVO_CLASSE(TXiMotifAnnulation, TXiMotifAnnulation_Base)
  public:
+  TXiMotifAnnulation();
+  ~TXiMotifAnnulation() override;
   // The lowest-numbered default reason, 0 when none.
   uint32_t NumeroParDefaut();
   uint32_t ChercherParLibelle(const std::string& ALibelle);

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiPays::TXiPays() = default;
+
+TXiPays::~TXiPays() = default;
+
 void TXiPays_Base::ApresConstruction() {
   TXiClientServeur<TypePays>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

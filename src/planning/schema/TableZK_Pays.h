@@ -32,6 +32,8 @@ class TXiPays_Base : public TXiClientServeur<TypePays> {
 class TXiPays : public TXiPays_Base {
   KORVO_CLASSE(TXiPays, TXiPays_Base)
  public:
+  TXiPays();
+  ~TXiPays() override;
   // The Nom of country N, empty when N names no country.
   std::string GetNom(uint32_t ANumero) const;
   // A label referenced by an article cannot be deleted.

@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiPeriode_Base::TXiPeriode_Base(TXiCalendrier* AXiCalendrier) : XiCalendrier(AXiCalendrier) {}
+
+TXiPeriode::~TXiPeriode() = default;
+
 void TXiPeriode_Base::ApresConstruction() {
   TXiClientServeur<TypePeriode>::ApresConstruction();
   IndexCalendrierLibelle = CreerIndex({"NumeroCalendrier", "Libelle"}, true);

@@ -29,7 +29,7 @@ class TXiCalendrier;
 class TXiPeriode_Base : public TXiClientServeur<TypePeriode> {
   KORVO_CLASSE(TXiPeriode_Base, TXiClientServeur<TypePeriode>)
  public:
-  explicit TXiPeriode_Base(TXiCalendrier* AXiCalendrier) : XiCalendrier(AXiCalendrier) {}
+  explicit TXiPeriode_Base(TXiCalendrier* AXiCalendrier);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -49,6 +49,7 @@ class TXiPeriode : public TXiPeriode_Base {
   KORVO_CLASSE(TXiPeriode, TXiPeriode_Base)
  public:
   using TXiPeriode_Base::TXiPeriode_Base;
+  ~TXiPeriode() override;
   // Grey.
   void InitialiserArticle(TypePeriode& article) override;
 };

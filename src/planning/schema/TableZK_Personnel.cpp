@@ -5,6 +5,11 @@
 
 namespace korvo {
 
+TXiPersonnel_Base::TXiPersonnel_Base(TXiCivilite* AXiCivilite, TXiCopieUtilisateur* AXiCopieUtilisateur)
+    : XiCivilite(AXiCivilite), XiCopieUtilisateur(AXiCopieUtilisateur) {}
+
+TXiPersonnel::~TXiPersonnel() = default;
+
 std::string LibelleGenrePersonnel(uint8_t AGenre) {
   if (AGenre == GP_Appariteur) return LireChaine(Chaines_ZK_RS_Appariteur);
   if (AGenre == GP_CopieUtilisateur) return LireChaine(Chaines_ZK_RS_Utilisateur1);

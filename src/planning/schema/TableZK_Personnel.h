@@ -49,8 +49,7 @@ class TXiCopieUtilisateur;
 class TXiPersonnel_Base : public TXiClientServeur<TypePersonnel> {
   KORVO_CLASSE(TXiPersonnel_Base, TXiClientServeur<TypePersonnel>)
  public:
-  TXiPersonnel_Base(TXiCivilite* AXiCivilite, TXiCopieUtilisateur* AXiCopieUtilisateur)
-      : XiCivilite(AXiCivilite), XiCopieUtilisateur(AXiCopieUtilisateur) {}
+  TXiPersonnel_Base(TXiCivilite* AXiCivilite, TXiCopieUtilisateur* AXiCopieUtilisateur);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -79,6 +78,7 @@ class TXiPersonnel : public TXiPersonnel_Base {
   KORVO_CLASSE(TXiPersonnel, TXiPersonnel_Base)
  public:
   using TXiPersonnel_Base::TXiPersonnel_Base;
+  ~TXiPersonnel() override;
   bool EstDeGenre(uint32_t ANumero, TypeGenrePersonnel AGenre) const;
   // Every appariteur, in number order.
   std::vector<uint32_t> ListeAppariteurs() const;

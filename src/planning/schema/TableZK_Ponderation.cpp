@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiPonderation::TXiPonderation() = default;
+
+TXiPonderation::~TXiPonderation() = default;
+
 void TXiPonderation_Base::ApresConstruction() {
   TXiClientServeur<TypePonderation>::ApresConstruction();
   IndexFraction = CreerIndex({"Numerateur", "Denominateur"}, true);

@@ -30,6 +30,8 @@ class TXiPonderation_Base : public TXiClientServeur<TypePonderation> {
 class TXiPonderation : public TXiPonderation_Base {
   KORVO_CLASSE(TXiPonderation, TXiPonderation_Base)
  public:
+  TXiPonderation();
+  ~TXiPonderation() override;
   // The weighting ANumerateur / ADenominateur, 0 when none.
   uint32_t ChercherParFraction(int32_t ANumerateur, int32_t ADenominateur);
   // The default weighting (set by the table's default-row manager; 0 for none).

@@ -6,6 +6,12 @@
 
 namespace korvo {
 
+TXiProtectionCours_Base::TXiProtectionCours_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
+                                                 TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCours* AXiCours)
+    : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur), XiCopieUtilisateur(AXiCopieUtilisateur), XiCours(AXiCours) {}
+
+TXiProtectionCours::~TXiProtectionCours() = default;
+
 void TXiProtectionCours_Base::ApresConstruction() {
   TXiClientServeur<TypeProtectionCours>::ApresConstruction();
   IndexCoursAdministre = CreerIndex({"NumeroCours", "Administre"}, true);

@@ -27,10 +27,7 @@ class TXiProtectionCours_Base : public TXiClientServeur<TypeProtectionCours> {
   KORVO_CLASSE(TXiProtectionCours_Base, TXiClientServeur<TypeProtectionCours>)
  public:
   TXiProtectionCours_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
-                          TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCours* AXiCours)
-      : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiCours(AXiCours) {}
+                          TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCours* AXiCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -48,6 +45,7 @@ class TXiProtectionCours : public TXiProtectionCours_Base {
   KORVO_CLASSE(TXiProtectionCours, TXiProtectionCours_Base)
  public:
   using TXiProtectionCours_Base::TXiProtectionCours_Base;
+  ~TXiProtectionCours() override;
   std::vector<uint32_t> ChercherParNumeroCours(uint32_t ACours);
   std::vector<uint32_t> ChercherParAdministre(const TypeAdministre& AAdministre);
   std::vector<uint32_t> ChercherParNumeroCoursEtGenre(uint32_t ACours, TypeGenreAdministre AGenre);

@@ -6,6 +6,15 @@
 
 namespace korvo {
 
+TXiProtectionModeleCours_Base::TXiProtectionModeleCours_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
+                                                             TXiCopieUtilisateur* AXiCopieUtilisateur,
+                                                             TXiModeleCours* AXiModeleCours)
+    : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur),
+      XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiModeleCours(AXiModeleCours) {}
+
+TXiProtectionModeleCours::~TXiProtectionModeleCours() = default;
+
 void TXiProtectionModeleCours_Base::ApresConstruction() {
   TXiClientServeur<TypeProtectionModeleCours>::ApresConstruction();
   IndexModeleAdministre = CreerIndex({"NumeroModeleCours", "Administre"}, true);

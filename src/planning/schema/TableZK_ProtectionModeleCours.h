@@ -27,10 +27,7 @@ class TXiProtectionModeleCours_Base : public TXiClientServeur<TypeProtectionMode
   KORVO_CLASSE(TXiProtectionModeleCours_Base, TXiClientServeur<TypeProtectionModeleCours>)
  public:
   TXiProtectionModeleCours_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
-                                TXiCopieUtilisateur* AXiCopieUtilisateur, TXiModeleCours* AXiModeleCours)
-      : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiModeleCours(AXiModeleCours) {}
+                                TXiCopieUtilisateur* AXiCopieUtilisateur, TXiModeleCours* AXiModeleCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -47,6 +44,7 @@ class TXiProtectionModeleCours : public TXiProtectionModeleCours_Base {
   KORVO_CLASSE(TXiProtectionModeleCours, TXiProtectionModeleCours_Base)
  public:
   using TXiProtectionModeleCours_Base::TXiProtectionModeleCours_Base;
+  ~TXiProtectionModeleCours() override;
   // The protection of the model by that person, 0 when none.
   uint32_t Chercher(uint32_t AModele, const TypeAdministre& AAdministre);
   // The protections of a model.

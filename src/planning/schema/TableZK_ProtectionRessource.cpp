@@ -6,6 +6,15 @@
 
 namespace korvo {
 
+TXiProtectionRessource_Base::TXiProtectionRessource_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
+                                                         TXiCopieUtilisateur* AXiCopieUtilisateur,
+                                                         TXiRessource* AXiRessource)
+    : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur),
+      XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiRessource(AXiRessource) {}
+
+TXiProtectionRessource::~TXiProtectionRessource() = default;
+
 void TXiProtectionRessource_Base::ApresConstruction() {
   TXiClientServeur<TypeProtectionRessource>::ApresConstruction();
   IndexRessourceAdministre = CreerIndex({"GenreRessource", "NumeroRessource", "Administre"}, true);

@@ -29,10 +29,7 @@ class TXiProtectionRessource_Base : public TXiClientServeur<TypeProtectionRessou
   KORVO_CLASSE(TXiProtectionRessource_Base, TXiClientServeur<TypeProtectionRessource>)
  public:
   TXiProtectionRessource_Base(TXiCopieGroupeUtilisateur* AXiCopieGroupeUtilisateur,
-                              TXiCopieUtilisateur* AXiCopieUtilisateur, TXiRessource* AXiRessource)
-      : XiCopieGroupeUtilisateur(AXiCopieGroupeUtilisateur),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiRessource(AXiRessource) {}
+                              TXiCopieUtilisateur* AXiCopieUtilisateur, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -50,6 +47,7 @@ class TXiProtectionRessource : public TXiProtectionRessource_Base {
   KORVO_CLASSE(TXiProtectionRessource, TXiProtectionRessource_Base)
  public:
   using TXiProtectionRessource_Base::TXiProtectionRessource_Base;
+  ~TXiProtectionRessource() override;
   // The protections given to that person, in index order.
   std::vector<uint32_t> ListeDeAdministre(const TypeAdministre& AAdministre);
 };

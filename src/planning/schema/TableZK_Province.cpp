@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiProvince::TXiProvince() = default;
+
+TXiProvince::~TXiProvince() = default;
+
 void TXiProvince_Base::ApresConstruction() {
   TXiClientServeur<TypeProvince>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

@@ -28,6 +28,8 @@ class TXiProvince_Base : public TXiClientServeur<TypeProvince> {
 class TXiProvince : public TXiProvince_Base {
   KORVO_CLASSE(TXiProvince, TXiProvince_Base)
  public:
+  TXiProvince();
+  ~TXiProvince() override;
   // The Nom of province N, empty when N names no province.
   std::string GetNom(uint32_t ANumero) const;
   // A label referenced by an article cannot be deleted.

@@ -9,6 +9,17 @@
 
 namespace korvo {
 
+TXiQuotitesProfesseur_Base::TXiQuotitesProfesseur_Base(TParametresConfiguration* AParametresConfiguration,
+                                                       TParametresStatutProfesseur* AParametresStatutProfesseur,
+                                                       TXiRessource* AXiRessource,
+                                                       TXiStatutProfesseur* AXiStatutProfesseur)
+    : ParametresConfiguration(AParametresConfiguration),
+      ParametresStatutProfesseur(AParametresStatutProfesseur),
+      XiRessource(AXiRessource),
+      XiStatutProfesseur(AXiStatutProfesseur) {}
+
+TXiQuotitesProfesseur::~TXiQuotitesProfesseur() = default;
+
 size_t TypeFixedArrayOfValeurHebdomadaire::Indice(int32_t ASemaine) {
   if (ASemaine < 1 || ASemaine > NombreSemainesAnnee) throw ERangeError("Valeur hors limites");
   return static_cast<size_t>(ASemaine - 1);

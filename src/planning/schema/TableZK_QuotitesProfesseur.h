@@ -61,11 +61,7 @@ class TXiQuotitesProfesseur_Base : public TXiClientServeur<TypeQuotitesProfesseu
  public:
   TXiQuotitesProfesseur_Base(TParametresConfiguration* AParametresConfiguration,
                              TParametresStatutProfesseur* AParametresStatutProfesseur, TXiRessource* AXiRessource,
-                             TXiStatutProfesseur* AXiStatutProfesseur)
-      : ParametresConfiguration(AParametresConfiguration),
-        ParametresStatutProfesseur(AParametresStatutProfesseur),
-        XiRessource(AXiRessource),
-        XiStatutProfesseur(AXiStatutProfesseur) {}
+                             TXiStatutProfesseur* AXiStatutProfesseur);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -80,6 +76,7 @@ class TXiQuotitesProfesseur : public TXiQuotitesProfesseur_Base {
   KORVO_CLASSE(TXiQuotitesProfesseur, TXiQuotitesProfesseur_Base)
  public:
   using TXiQuotitesProfesseur_Base::TXiQuotitesProfesseur_Base;
+  ~TXiQuotitesProfesseur() override;
   // The quota article of the teacher, 0 when none.
   uint32_t NumeroDeProfesseur(uint32_t AProfesseur);
   // A new quota record for the teacher: with the CFA option, the status's quota spread evenly over its weeks of

@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiRegroupementCours::TXiRegroupementCours() = default;
+
+TXiRegroupementCours::~TXiRegroupementCours() = default;
+
 void TXiRegroupementCours_Base::ApresConstruction() {
   TXiClientServeur<TypeRegroupementCours>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

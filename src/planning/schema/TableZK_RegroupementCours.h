@@ -28,6 +28,8 @@ class TXiRegroupementCours_Base : public TXiClientServeur<TypeRegroupementCours>
 class TXiRegroupementCours : public TXiRegroupementCours_Base {
   KORVO_CLASSE(TXiRegroupementCours, TXiRegroupementCours_Base)
  public:
+  TXiRegroupementCours();
+  ~TXiRegroupementCours() override;
 };
 
 }  // namespace korvo

@@ -5,6 +5,12 @@
 
 namespace korvo {
 
+TXiRelationAnnulationCoursRessource_Base::TXiRelationAnnulationCoursRessource_Base(
+    TXiAnnulationCours* AXiAnnulationCours, TXiRessource* AXiRessource)
+    : XiAnnulationCours(AXiAnnulationCours), XiRessource(AXiRessource) {}
+
+TXiRelationAnnulationCoursRessource::~TXiRelationAnnulationCoursRessource() = default;
+
 void TXiRelationAnnulationCoursRessource_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationAnnulationCoursRessource>::ApresConstruction();
   IndexNumeroAnnulationCours = CreerIndex({"NumeroAnnulationCours"}, false);

@@ -28,8 +28,7 @@ class TXiRessource;
 class TXiRelationAnnulationCoursRessource_Base : public TXiClientServeur<TypeRelationAnnulationCoursRessource> {
   KORVO_CLASSE(TXiRelationAnnulationCoursRessource_Base, TXiClientServeur<TypeRelationAnnulationCoursRessource>)
  public:
-  TXiRelationAnnulationCoursRessource_Base(TXiAnnulationCours* AXiAnnulationCours, TXiRessource* AXiRessource)
-      : XiAnnulationCours(AXiAnnulationCours), XiRessource(AXiRessource) {}
+  TXiRelationAnnulationCoursRessource_Base(TXiAnnulationCours* AXiAnnulationCours, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -45,6 +44,7 @@ class TXiRelationAnnulationCoursRessource : public TXiRelationAnnulationCoursRes
   KORVO_CLASSE(TXiRelationAnnulationCoursRessource, TXiRelationAnnulationCoursRessource_Base)
  public:
   using TXiRelationAnnulationCoursRessource_Base::TXiRelationAnnulationCoursRessource_Base;
+  ~TXiRelationAnnulationCoursRessource() override;
   std::vector<uint32_t> ChercherNumeros(uint32_t AAnnulation);
   std::vector<uint32_t> ChercherParNumeroRessource(uint32_t ARessource);
   std::vector<uint32_t> ChercherParAnnulationEtRessource(uint32_t AAnnulation, uint32_t ARessource);

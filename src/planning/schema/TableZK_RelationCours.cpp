@@ -5,6 +5,11 @@
 
 namespace korvo {
 
+TXiRelationCours_Base::TXiRelationCours_Base(TXiCours* AXiCours, TXiRessource* AXiRessource)
+    : XiCours(AXiCours), XiRessource(AXiRessource) {}
+
+TXiRelationCours::~TXiRelationCours() = default;
+
 void TXiRelationCours_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationCours>::ApresConstruction();
   IndexRessourceCours = CreerIndex({"NumeroRessource", "NumeroCours"}, false);

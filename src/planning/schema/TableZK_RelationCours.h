@@ -33,8 +33,7 @@ class TXiRessource;
 class TXiRelationCours_Base : public TXiClientServeur<TypeRelationCours> {
   KORVO_CLASSE(TXiRelationCours_Base, TXiClientServeur<TypeRelationCours>)
  public:
-  TXiRelationCours_Base(TXiCours* AXiCours, TXiRessource* AXiRessource)
-      : XiCours(AXiCours), XiRessource(AXiRessource) {}
+  TXiRelationCours_Base(TXiCours* AXiCours, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -48,6 +47,7 @@ class TXiRelationCours : public TXiRelationCours_Base {
   KORVO_CLASSE(TXiRelationCours, TXiRelationCours_Base)
  public:
   using TXiRelationCours_Base::TXiRelationCours_Base;
+  ~TXiRelationCours() override;
   void InitialiserArticle(TypeRelationCours& article) override;
 
   // Every list in index order.

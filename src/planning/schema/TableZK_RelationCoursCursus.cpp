@@ -6,6 +6,11 @@
 
 namespace korvo {
 
+TXiRelationCoursCursus_Base::TXiRelationCoursCursus_Base(TXiCours* AXiCours, TXiCursus* AXiCursus, TXiModule* AXiModule)
+    : XiCours(AXiCours), XiCursus(AXiCursus), XiModule(AXiModule) {}
+
+TXiRelationCoursCursus::~TXiRelationCoursCursus() = default;
+
 void TXiRelationCoursCursus_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationCoursCursus>::ApresConstruction();
   IndexCoursCursusModule = CreerIndex({"NumeroCours", "NumeroCursus", "NumeroModule"}, true);

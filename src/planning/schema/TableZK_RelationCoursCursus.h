@@ -26,8 +26,7 @@ class TXiModule;
 class TXiRelationCoursCursus_Base : public TXiClientServeur<TypeRelationCoursCursus> {
   KORVO_CLASSE(TXiRelationCoursCursus_Base, TXiClientServeur<TypeRelationCoursCursus>)
  public:
-  TXiRelationCoursCursus_Base(TXiCours* AXiCours, TXiCursus* AXiCursus, TXiModule* AXiModule)
-      : XiCours(AXiCours), XiCursus(AXiCursus), XiModule(AXiModule) {}
+  TXiRelationCoursCursus_Base(TXiCours* AXiCours, TXiCursus* AXiCursus, TXiModule* AXiModule);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -44,6 +43,7 @@ class TXiRelationCoursCursus : public TXiRelationCoursCursus_Base {
   KORVO_CLASSE(TXiRelationCoursCursus, TXiRelationCoursCursus_Base)
  public:
   using TXiRelationCoursCursus_Base::TXiRelationCoursCursus_Base;
+  ~TXiRelationCoursCursus() override;
   uint32_t Chercher(uint32_t ACours, uint32_t ACursus, uint32_t AModule);
   std::vector<uint32_t> ChercherNumeros(uint32_t ACours);
   std::vector<uint32_t> ChercherParNumeroCursus(uint32_t ACursus);

@@ -5,6 +5,12 @@
 
 namespace korvo {
 
+TXiRelationCoutProfesseur_Base::TXiRelationCoutProfesseur_Base(TXiCoutHoraire* AXiCoutHoraire,
+                                                               TXiRessource* AXiRessource)
+    : XiCoutHoraire(AXiCoutHoraire), XiRessource(AXiRessource) {}
+
+TXiRelationCoutProfesseur::~TXiRelationCoutProfesseur() = default;
+
 void TXiRelationCoutProfesseur_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationCoutProfesseur>::ApresConstruction();
   IndexProfesseurPromotion = CreerIndex({"NumeroProfesseur", "NumeroPromotion"}, true);

@@ -25,8 +25,7 @@ class TXiRessource;
 class TXiRelationCoutProfesseur_Base : public TXiClientServeur<TypeRelationCoutProfesseur> {
   KORVO_CLASSE(TXiRelationCoutProfesseur_Base, TXiClientServeur<TypeRelationCoutProfesseur>)
  public:
-  TXiRelationCoutProfesseur_Base(TXiCoutHoraire* AXiCoutHoraire, TXiRessource* AXiRessource)
-      : XiCoutHoraire(AXiCoutHoraire), XiRessource(AXiRessource) {}
+  TXiRelationCoutProfesseur_Base(TXiCoutHoraire* AXiCoutHoraire, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -41,6 +40,7 @@ class TXiRelationCoutProfesseur : public TXiRelationCoutProfesseur_Base {
   KORVO_CLASSE(TXiRelationCoutProfesseur, TXiRelationCoutProfesseur_Base)
  public:
   using TXiRelationCoutProfesseur_Base::TXiRelationCoutProfesseur_Base;
+  ~TXiRelationCoutProfesseur() override;
   uint32_t ChercherRelation(uint32_t AProfesseur, uint32_t APromotion);
   std::vector<uint32_t> ListeRelationsDeProfesseur(uint32_t AProfesseur);
   std::vector<uint32_t> ListeRelationsDePromotion(uint32_t APromotion);

@@ -5,6 +5,12 @@
 
 namespace korvo {
 
+TXiRelationLogisticienSalle_Base::TXiRelationLogisticienSalle_Base(TXiPersonnel* AXiPersonnel,
+                                                                   TXiRessource* AXiRessource)
+    : XiPersonnel(AXiPersonnel), XiRessource(AXiRessource) {}
+
+TXiRelationLogisticienSalle::~TXiRelationLogisticienSalle() = default;
+
 void TXiRelationLogisticienSalle_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationLogisticienSalle>::ApresConstruction();
   IndexLogisticienSalle = CreerIndex({"NumeroLogisticien", "NumeroSalle"}, true);

@@ -24,8 +24,7 @@ class TXiRessource;
 class TXiRelationLogisticienSalle_Base : public TXiClientServeur<TypeRelationLogisticienSalle> {
   KORVO_CLASSE(TXiRelationLogisticienSalle_Base, TXiClientServeur<TypeRelationLogisticienSalle>)
  public:
-  TXiRelationLogisticienSalle_Base(TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource)
-      : XiPersonnel(AXiPersonnel), XiRessource(AXiRessource) {}
+  TXiRelationLogisticienSalle_Base(TXiPersonnel* AXiPersonnel, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -39,6 +38,7 @@ class TXiRelationLogisticienSalle : public TXiRelationLogisticienSalle_Base {
   KORVO_CLASSE(TXiRelationLogisticienSalle, TXiRelationLogisticienSalle_Base)
  public:
   using TXiRelationLogisticienSalle_Base::TXiRelationLogisticienSalle_Base;
+  ~TXiRelationLogisticienSalle() override;
   uint32_t TrouverRelation(uint32_t ALogisticien, uint32_t ASalle);
   std::vector<uint32_t> ListeSallesDeLogisticien(uint32_t ALogisticien);
   std::vector<uint32_t> ListeLogisticiensDeSalle(uint32_t ASalle);

@@ -5,6 +5,12 @@
 
 namespace korvo {
 
+TXiRelationModeleCoursFamille_Base::TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours,
+                                                                       TXiSousFamille* AXiSousFamille)
+    : XiModeleCours(AXiModeleCours), XiSousFamille(AXiSousFamille) {}
+
+TXiRelationModeleCoursFamille::~TXiRelationModeleCoursFamille() = default;
+
 void TXiRelationModeleCoursFamille_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationModeleCoursFamille>::ApresConstruction();
   IndexModeleSousFamille = CreerIndex({"NumeroModeleCours", "NumeroSousFamille"}, true);

@@ -24,8 +24,7 @@ class TXiSousFamille;
 class TXiRelationModeleCoursFamille_Base : public TXiClientServeur<TypeRelationModeleCoursFamille> {
   KORVO_CLASSE(TXiRelationModeleCoursFamille_Base, TXiClientServeur<TypeRelationModeleCoursFamille>)
  public:
-  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiSousFamille* AXiSousFamille)
-      : XiModeleCours(AXiModeleCours), XiSousFamille(AXiSousFamille) {}
+  TXiRelationModeleCoursFamille_Base(TXiModeleCours* AXiModeleCours, TXiSousFamille* AXiSousFamille);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -39,6 +38,7 @@ class TXiRelationModeleCoursFamille : public TXiRelationModeleCoursFamille_Base 
   KORVO_CLASSE(TXiRelationModeleCoursFamille, TXiRelationModeleCoursFamille_Base)
  public:
   using TXiRelationModeleCoursFamille_Base::TXiRelationModeleCoursFamille_Base;
+  ~TXiRelationModeleCoursFamille() override;
   uint32_t Chercher(uint32_t AModele, uint32_t ASousFamille);
   std::vector<uint32_t> ChercherParNumeroModeleCours(uint32_t AModele);
   std::vector<uint32_t> ChercherParNumeroSousFamille(uint32_t ASousFamille);

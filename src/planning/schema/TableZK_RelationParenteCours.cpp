@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiRelationParenteCours_Base::TXiRelationParenteCours_Base(TXiCours* AXiCours) : XiCours(AXiCours) {}
+
+TXiRelationParenteCours::~TXiRelationParenteCours() = default;
+
 void TXiRelationParenteCours_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationParenteCours>::ApresConstruction();
   IndexPereFils = CreerIndex({"NumeroCoursPere", "NumeroCoursFils"}, false);

@@ -23,7 +23,7 @@ class TXiCours;
 class TXiRelationParenteCours_Base : public TXiClientServeur<TypeRelationParenteCours> {
   KORVO_CLASSE(TXiRelationParenteCours_Base, TXiClientServeur<TypeRelationParenteCours>)
  public:
-  explicit TXiRelationParenteCours_Base(TXiCours* AXiCours) : XiCours(AXiCours) {}
+  explicit TXiRelationParenteCours_Base(TXiCours* AXiCours);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -36,6 +36,7 @@ class TXiRelationParenteCours : public TXiRelationParenteCours_Base {
   KORVO_CLASSE(TXiRelationParenteCours, TXiRelationParenteCours_Base)
  public:
   using TXiRelationParenteCours_Base::TXiRelationParenteCours_Base;
+  ~TXiRelationParenteCours() override;
   // The children of a parent, ascending.
   std::vector<uint32_t> ListeCoursFils(uint32_t APere);
   // The parent of a child, 0 when it has none.

@@ -4,6 +4,11 @@
 
 namespace korvo {
 
+TXiRelationProfesseurDiplome_Base::TXiRelationProfesseurDiplome_Base(TXiRessource* AXiRessource)
+    : XiRessource(AXiRessource) {}
+
+TXiRelationProfesseurDiplome::~TXiRelationProfesseurDiplome() = default;
+
 void TXiRelationProfesseurDiplome_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationProfesseurDiplome>::ApresConstruction();
   IndexProfesseurDiplome = CreerIndex({"NumeroProfesseur", "NumeroDiplome"}, true);

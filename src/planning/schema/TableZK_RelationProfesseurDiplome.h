@@ -24,7 +24,7 @@ class TXiRessource;
 class TXiRelationProfesseurDiplome_Base : public TXiClientServeur<TypeRelationProfesseurDiplome> {
   KORVO_CLASSE(TXiRelationProfesseurDiplome_Base, TXiClientServeur<TypeRelationProfesseurDiplome>)
  public:
-  explicit TXiRelationProfesseurDiplome_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+  explicit TXiRelationProfesseurDiplome_Base(TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -37,6 +37,7 @@ class TXiRelationProfesseurDiplome : public TXiRelationProfesseurDiplome_Base {
   KORVO_CLASSE(TXiRelationProfesseurDiplome, TXiRelationProfesseurDiplome_Base)
  public:
   using TXiRelationProfesseurDiplome_Base::TXiRelationProfesseurDiplome_Base;
+  ~TXiRelationProfesseurDiplome() override;
   std::vector<uint32_t> ListeProfesseursDeDiplome(uint32_t ADiplome);
   // Only the numbers that name an existing resource of that genre.
   std::vector<uint32_t> ListeProfesseursDeDiplomeParGenre(uint32_t ADiplome, TypeGenreRessource AGenre);

@@ -8,6 +8,11 @@
 
 namespace korvo {
 
+TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiEleve* AXiEleve, TXiRessource* AXiRessource)
+    : XiEleve(AXiEleve), XiRessource(AXiRessource) {}
+
+TXiRelationRessourceEleve::~TXiRelationRessourceEleve() = default;
+
 namespace {
 double Jour(TDateTime ADate) { return ADate.Valeur(); }
 }  // namespace

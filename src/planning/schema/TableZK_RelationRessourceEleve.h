@@ -31,8 +31,7 @@ class TXiRessource;
 class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationRessourceEleve> {
   KORVO_CLASSE(TXiRelationRessourceEleve_Base, TXiClientServeur<TypeRelationRessourceEleve>)
  public:
-  TXiRelationRessourceEleve_Base(TXiEleve* AXiEleve, TXiRessource* AXiRessource)
-      : XiEleve(AXiEleve), XiRessource(AXiRessource) {}
+  TXiRelationRessourceEleve_Base(TXiEleve* AXiEleve, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -50,6 +49,7 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
   KORVO_CLASSE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)
  public:
   using TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base;
+  ~TXiRelationRessourceEleve() override;
   // A class.
   void InitialiserArticle(TypeRelationRessourceEleve& article) override;
 

@@ -5,6 +5,11 @@
 
 namespace korvo {
 
+TXiRelationRessourceMatiere_Base::TXiRelationRessourceMatiere_Base(TXiMatiere* AXiMatiere, TXiRessource* AXiRessource)
+    : XiMatiere(AXiMatiere), XiRessource(AXiRessource) {}
+
+TXiRelationRessourceMatiere::~TXiRelationRessourceMatiere() = default;
+
 void TXiRelationRessourceMatiere_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationRessourceMatiere>::ApresConstruction();
   IndexGenreRessourceMatiere = CreerIndex({"GenreRessource", "NumeroRessource", "NumeroMatiere"}, true);

@@ -28,8 +28,7 @@ class TXiRessource;
 class TXiRelationRessourceMatiere_Base : public TXiClientServeur<TypeRelationRessourceMatiere> {
   KORVO_CLASSE(TXiRelationRessourceMatiere_Base, TXiClientServeur<TypeRelationRessourceMatiere>)
  public:
-  TXiRelationRessourceMatiere_Base(TXiMatiere* AXiMatiere, TXiRessource* AXiRessource)
-      : XiMatiere(AXiMatiere), XiRessource(AXiRessource) {}
+  TXiRelationRessourceMatiere_Base(TXiMatiere* AXiMatiere, TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -46,6 +45,7 @@ class TXiRelationRessourceMatiere : public TXiRelationRessourceMatiere_Base {
   KORVO_CLASSE(TXiRelationRessourceMatiere, TXiRelationRessourceMatiere_Base)
  public:
   using TXiRelationRessourceMatiere_Base::TXiRelationRessourceMatiere_Base;
+  ~TXiRelationRessourceMatiere() override;
   // A teacher.
   void InitialiserArticle(TypeRelationRessourceMatiere& article) override;
   uint32_t TrouverRelation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMatiere);

@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiRelationRessources_Base::TXiRelationRessources_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+
+TXiRelationRessources::~TXiRelationRessources() = default;
+
 void TXiRelationRessources_Base::ApresConstruction() {
   TXiClientServeur<TypeRelationRessources>::ApresConstruction();
   IndexRessource1Ressource2 =

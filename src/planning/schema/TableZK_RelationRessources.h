@@ -43,7 +43,7 @@ class TXiRessource;
 class TXiRelationRessources_Base : public TXiClientServeur<TypeRelationRessources> {
   KORVO_CLASSE(TXiRelationRessources_Base, TXiClientServeur<TypeRelationRessources>)
  public:
-  explicit TXiRelationRessources_Base(TXiRessource* AXiRessource) : XiRessource(AXiRessource) {}
+  explicit TXiRelationRessources_Base(TXiRessource* AXiRessource);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -63,6 +63,7 @@ class TXiRelationRessources : public TXiRelationRessources_Base {
   KORVO_CLASSE(TXiRelationRessources, TXiRelationRessources_Base)
  public:
   using TXiRelationRessources_Base::TXiRelationRessources_Base;
+  ~TXiRelationRessources() override;
   // Shown, extracted, not sorted yet.
   void InitialiserArticle(TypeRelationRessources& article) override;
   // The link with exactly these four values, 0 when none.

@@ -19,6 +19,29 @@
 
 namespace korvo {
 
+TXiRessource_Base::TXiRessource_Base(TParametresConfiguration* AParametresConfiguration,
+                                     TParametresStatutProfesseur* AParametresStatutProfesseur,
+                                     TXiCalendrier* AXiCalendrier, TXiCivilite* AXiCivilite,
+                                     TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCoutHoraire* AXiCoutHoraire,
+                                     TXiLieu* AXiLieu, TXiMaquetteBulletin* AXiMaquetteBulletin,
+                                     TXiMaquetteReleve* AXiMaquetteReleve, TXiPays* AXiPays, TXiProvince* AXiProvince,
+                                     TXiSite* AXiSite, TXiStatutProfesseur* AXiStatutProfesseur)
+    : ParametresConfiguration(AParametresConfiguration),
+      ParametresStatutProfesseur(AParametresStatutProfesseur),
+      XiCalendrier(AXiCalendrier),
+      XiCivilite(AXiCivilite),
+      XiCopieUtilisateur(AXiCopieUtilisateur),
+      XiCoutHoraire(AXiCoutHoraire),
+      XiLieu(AXiLieu),
+      XiMaquetteBulletin(AXiMaquetteBulletin),
+      XiMaquetteReleve(AXiMaquetteReleve),
+      XiPays(AXiPays),
+      XiProvince(AXiProvince),
+      XiSite(AXiSite),
+      XiStatutProfesseur(AXiStatutProfesseur) {}
+
+TXiRessource::~TXiRessource() = default;
+
 void TXiRessource_Base::ApresConstruction() {
   TXiClientServeur<TypeRessource>::ApresConstruction();
   IndexGenre = CreerIndex({"Genre"}, false);

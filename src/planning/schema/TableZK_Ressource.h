@@ -104,20 +104,7 @@ class TXiRessource_Base : public TXiClientServeur<TypeRessource> {
                     TXiCivilite* AXiCivilite, TXiCopieUtilisateur* AXiCopieUtilisateur, TXiCoutHoraire* AXiCoutHoraire,
                     TXiLieu* AXiLieu, TXiMaquetteBulletin* AXiMaquetteBulletin, TXiMaquetteReleve* AXiMaquetteReleve,
                     TXiPays* AXiPays, TXiProvince* AXiProvince, TXiSite* AXiSite,
-                    TXiStatutProfesseur* AXiStatutProfesseur)
-      : ParametresConfiguration(AParametresConfiguration),
-        ParametresStatutProfesseur(AParametresStatutProfesseur),
-        XiCalendrier(AXiCalendrier),
-        XiCivilite(AXiCivilite),
-        XiCopieUtilisateur(AXiCopieUtilisateur),
-        XiCoutHoraire(AXiCoutHoraire),
-        XiLieu(AXiLieu),
-        XiMaquetteBulletin(AXiMaquetteBulletin),
-        XiMaquetteReleve(AXiMaquetteReleve),
-        XiPays(AXiPays),
-        XiProvince(AXiProvince),
-        XiSite(AXiSite),
-        XiStatutProfesseur(AXiStatutProfesseur) {}
+                    TXiStatutProfesseur* AXiStatutProfesseur);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -166,6 +153,7 @@ class TXiRessource : public TXiRessource_Base {
   KORVO_CLASSE(TXiRessource, TXiRessource_Base)
  public:
   using TXiRessource_Base::TXiRessource_Base;
+  ~TXiRessource() override;
   // Keeps the record's genre and fills the defaults of that genre.
   void InitialiserArticle(TypeRessource& article) override;
   void InitialiserArticleDeGenre(TypeRessource& article, TypeGenreRessource AGenre);

@@ -8,6 +8,8 @@ namespace korvo {
 class TXiSMSType : public TXiSMSTypeCP {
   KORVO_CLASSE(TXiSMSType, TXiSMSTypeCP)
  public:
+  TXiSMSType();
+  ~TXiSMSType() override;
 };
 
 }  // namespace korvo

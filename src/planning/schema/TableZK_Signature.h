@@ -8,6 +8,8 @@ namespace korvo {
 class TXiSignature : public TXiSignatureCP {
   KORVO_CLASSE(TXiSignature, TXiSignatureCP)
  public:
+  TXiSignature();
+  ~TXiSignature() override;
 };
 
 }  // namespace korvo

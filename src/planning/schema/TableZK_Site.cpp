@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiSite::TXiSite() = default;
+
+TXiSite::~TXiSite() = default;
+
 void TXiSite_Base::ApresConstruction() {
   TXiClientServeur<TypeSite>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

@@ -36,6 +36,8 @@ class TXiSite_Base : public TXiClientServeur<TypeSite> {
 class TXiSite : public TXiSite_Base {
   KORVO_CLASSE(TXiSite, TXiSite_Base)
  public:
+  TXiSite();
+  ~TXiSite() override;
   void InitialiserArticle(TypeSite& article) override;
   // The Nom of site N, empty when N names no site.
   std::string GetNom(uint32_t ANumero) const;

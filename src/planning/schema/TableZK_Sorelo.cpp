@@ -2,6 +2,10 @@
 
 namespace korvo {
 
+TXiSorelo::TXiSorelo() = default;
+
+TXiSorelo::~TXiSorelo() = default;
+
 void TXiSorelo_Base::ApresConstruction() { TXiClientServeur<TypeSorelo>::ApresConstruction(); }
 
 }  // namespace korvo

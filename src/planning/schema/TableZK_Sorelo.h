@@ -36,6 +36,8 @@ class TXiSorelo_Base : public TXiClientServeur<TypeSorelo> {
 class TXiSorelo : public TXiSorelo_Base {
   KORVO_CLASSE(TXiSorelo, TXiSorelo_Base)
  public:
+  TXiSorelo();
+  ~TXiSorelo() override;
 };
 
 }  // namespace korvo

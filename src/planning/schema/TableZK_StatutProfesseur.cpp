@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiStatutProfesseur::TXiStatutProfesseur() = default;
+
+TXiStatutProfesseur::~TXiStatutProfesseur() = default;
+
 void TXiStatutProfesseur_Base::ApresConstruction() {
   TXiClientServeur<TypeStatutProfesseur>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

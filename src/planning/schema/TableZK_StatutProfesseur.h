@@ -43,6 +43,8 @@ class TXiStatutProfesseur_Base : public TXiClientServeur<TypeStatutProfesseur> {
 class TXiStatutProfesseur : public TXiStatutProfesseur_Base {
   KORVO_CLASSE(TXiStatutProfesseur, TXiStatutProfesseur_Base)
  public:
+  TXiStatutProfesseur();
+  ~TXiStatutProfesseur() override;
   // A weekly quota of 2100 over weeks 1 to 41.
   void InitialiserArticle(TypeStatutProfesseur& article) override;
 

@@ -4,6 +4,10 @@
 
 namespace korvo {
 
+TXiTrajetSite_Base::TXiTrajetSite_Base(TXiSite* AXiSite) : XiSite(AXiSite) {}
+
+TXiTrajetSite::~TXiTrajetSite() = default;
+
 void TXiTrajetSite_Base::ApresConstruction() {
   TXiClientServeur<TypeTrajetSite>::ApresConstruction();
   IndexSiteASiteB = CreerIndex({"NumeroSiteA", "NumeroSiteB"}, true);

@@ -24,7 +24,7 @@ class TXiSite;
 class TXiTrajetSite_Base : public TXiClientServeur<TypeTrajetSite> {
   KORVO_CLASSE(TXiTrajetSite_Base, TXiClientServeur<TypeTrajetSite>)
  public:
-  explicit TXiTrajetSite_Base(TXiSite* AXiSite) : XiSite(AXiSite) {}
+  explicit TXiTrajetSite_Base(TXiSite* AXiSite);
   void ApresConstruction() override;
   void DeclarerReferencements() override;
 
@@ -37,6 +37,7 @@ class TXiTrajetSite : public TXiTrajetSite_Base {
   KORVO_CLASSE(TXiTrajetSite, TXiTrajetSite_Base)
  public:
   using TXiTrajetSite_Base::TXiTrajetSite_Base;
+  ~TXiTrajetSite() override;
   // The journey from site A to site B, 0 when none.
   uint32_t Chercher(uint32_t ASiteA, uint32_t ASiteB);
   // The journeys from or to the site, in number order, each once.

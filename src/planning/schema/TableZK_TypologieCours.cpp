@@ -5,6 +5,11 @@
 
 namespace korvo {
 
+TXiTypologieCours_Base::TXiTypologieCours_Base(TParametresTemps* AParametresTemps)
+    : ParametresTemps(AParametresTemps) {}
+
+TXiTypologieCours::~TXiTypologieCours() = default;
+
 void TXiTypologieCours_Base::ApresConstruction() {
   TXiClientServeur<TypeTypologieCours>::ApresConstruction();
   IndexNom = CreerIndex({"Nom"}, true);

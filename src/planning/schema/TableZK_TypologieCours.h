@@ -38,7 +38,7 @@ class TParametresTemps;
 class TXiTypologieCours_Base : public TXiClientServeur<TypeTypologieCours> {
   KORVO_CLASSE(TXiTypologieCours_Base, TXiClientServeur<TypeTypologieCours>)
  public:
-  explicit TXiTypologieCours_Base(TParametresTemps* AParametresTemps) : ParametresTemps(AParametresTemps) {}
+  explicit TXiTypologieCours_Base(TParametresTemps* AParametresTemps);
   void ApresConstruction() override;
 
   TParametresTemps* ParametresTemps = nullptr;
@@ -49,6 +49,7 @@ class TXiTypologieCours : public TXiTypologieCours_Base {
   KORVO_CLASSE(TXiTypologieCours, TXiTypologieCours_Base)
  public:
   using TXiTypologieCours_Base::TXiTypologieCours_Base;
+  ~TXiTypologieCours() override;
   // Colour of button faces, one hour of the grid, roll call not set.
   void InitialiserArticle(TypeTypologieCours& article) override;
 

@@ -1,0 +1,9 @@
+#include "planning/schema/ParametresZK_Proprietes.h"
+
+namespace korvo {
+
+TParametresProprietes::TParametresProprietes() { Reinitialiser(); }
+
+TParametresProprietes::~TParametresProprietes() = default;
+
+}  // namespace korvo

@@ -1,0 +1,9 @@
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+
+namespace korvo {
+
+TParametresSauvegarde::TParametresSauvegarde() = default;
+
+TParametresSauvegarde::~TParametresSauvegarde() = default;
+
+}  // namespace korvo

@@ -1,0 +1,9 @@
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+
+namespace korvo {
+
+TParametresSauvegardeMonoposte::TParametresSauvegardeMonoposte() = default;
+
+TParametresSauvegardeMonoposte::~TParametresSauvegardeMonoposte() = default;
+
+}  // namespace korvo
