@@ -24,7 +24,9 @@ tsan: deps
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS) >build/tsan.log 2>&1 || { cat build/tsan.log; exit 1; }
 	@ctest --preset tsan -j $(JOBS) --output-on-failure >build/tsan-ctest.log 2>&1 || { cat build/tsan-ctest.log; exit 1; }
-	@tail -n 3 build/tsan-ctest.log | head -n 1 | sed 's/^/tsan: /'
+	@resume=$$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' build/tsan-ctest.log | tail -n 1); \
+	  [ -n "$$resume" ] || { cat build/tsan-ctest.log; echo "tsan: no ctest summary in build/tsan-ctest.log"; exit 1; }; \
+	  echo "tsan: $$resume"
 
 # A few seconds of each fuzz target, seeded from its corpus folder in fuzz/.
 fuzz: deps
