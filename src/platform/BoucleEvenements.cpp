@@ -1,12 +1,17 @@
 #include "platform/BoucleEvenements.h"
 
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <csignal>
+
+#include <cerrno>
 #include <map>
 #include <optional>
 
@@ -27,6 +32,34 @@ struct TMinuterie {
   bool Armee = false;
 };
 
+// The listened signals are blocked on the main thread (and on every thread it starts afterwards) and read from a
+// signalfd that the loop watches: no handler runs, so no signal can arrive between a check and a wait.
+sigset_t SignauxTerminaison() {
+  sigset_t ensemble;
+  sigemptyset(&ensemble);
+  sigaddset(&ensemble, SIGTERM);
+  sigaddset(&ensemble, SIGINT);
+  return ensemble;
+}
+
+// A thread started before the listening does not block the signals; should the kernel give it one, this handler
+// sends it on to the main thread, where it waits in the signalfd.
+pthread_t gThreadEcoute;
+void RenvoyerAuThreadEcoute(int numero) {
+  const int erreur = errno;
+  pthread_kill(gThreadEcoute, numero);
+  errno = erreur;
+}
+
+// The signal watch: what it changed in the process, put back by Arreter.
+struct TEcouteSignaux {
+  int Descripteur = -1;
+  std::unique_ptr<asio::posix::stream_descriptor> Flux;
+  sigset_t MasquePrecedent{};
+  struct sigaction ActionTerm {};
+  struct sigaction ActionInt {};
+};
+
 }  // namespace
 
 struct TBoucleEvenements::TImpl {
@@ -38,14 +71,14 @@ struct TBoucleEvenements::TImpl {
   std::atomic<int> Signal{0};
   std::map<TIdMinuterie, std::shared_ptr<TMinuterie>> Minuteries;
   TIdMinuterie DerniereMinuterie = 0;
-  std::unique_ptr<asio::signal_set> Signaux;
+  std::unique_ptr<TEcouteSignaux> Signaux;
   TGestionnaireInactivite Inactivite;
 
   ~TImpl() {
     // Timers and signal watches before the context that serves them.
     for (auto& [id, minuterie] : Minuteries) minuterie->Timer.cancel();
     Minuteries.clear();
-    Signaux.reset();
+    ArreterSignaux();
     Garde.reset();
   }
 
@@ -75,12 +108,65 @@ struct TBoucleEvenements::TImpl {
     });
   }
 
+  void EcouterSignaux() {
+    const sigset_t ensemble = SignauxTerminaison();
+    auto ecoute = std::make_unique<TEcouteSignaux>();
+    if (const int erreur = pthread_sigmask(SIG_BLOCK, &ensemble, &ecoute->MasquePrecedent); erreur != 0)
+      throw boost::system::system_error(erreur, boost::system::system_category(), "pthread_sigmask");
+    ecoute->Descripteur = signalfd(-1, &ensemble, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (ecoute->Descripteur < 0) {
+      const int erreur = errno;
+      pthread_sigmask(SIG_SETMASK, &ecoute->MasquePrecedent, nullptr);
+      throw boost::system::system_error(erreur, boost::system::system_category(), "signalfd");
+    }
+    ecoute->Flux = std::make_unique<asio::posix::stream_descriptor>(Contexte, ecoute->Descripteur);
+    gThreadEcoute = pthread_self();
+    struct sigaction renvoi {};
+    renvoi.sa_handler = &RenvoyerAuThreadEcoute;
+    sigemptyset(&renvoi.sa_mask);
+    renvoi.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &renvoi, &ecoute->ActionTerm);
+    sigaction(SIGINT, &renvoi, &ecoute->ActionInt);
+    Signaux = std::move(ecoute);
+    AttendreSignaux();
+  }
+
+  // Reads what the signalfd holds; answers the last signal read, 0 when none.
+  int LireSignaux() {
+    int dernier = 0;
+    signalfd_siginfo info{};
+    while (::read(Signaux->Descripteur, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+      dernier = static_cast<int>(info.ssi_signo);
+    return dernier;
+  }
+
   void AttendreSignaux() {
-    Signaux->async_wait([this](const boost::system::error_code& erreur, int numero) {
-      if (erreur) return;
-      Signal.store(numero);
-      Terminee.store(true);
+    Signaux->Flux->async_wait(asio::posix::descriptor_base::wait_read, [this](const boost::system::error_code& erreur) {
+      if (erreur || !Signaux) return;
+      if (const int numero = LireSignaux()) {
+        Signal.store(numero);
+        Terminee.store(true);
+      }
+      // Still listening: a signal during a later run of the loop terminates that run too.
+      AttendreSignaux();
     });
+  }
+
+  // Signals received while listening are taken; from then on a signal acts as it did before the listening.
+  void ArreterSignaux() {
+    if (!Signaux) return;
+    boost::system::error_code ignoree;
+    Signaux->Flux->cancel(ignoree);
+    LireSignaux();
+    sigaction(SIGTERM, &Signaux->ActionTerm, nullptr);
+    sigaction(SIGINT, &Signaux->ActionInt, nullptr);
+    Signaux->Flux->close(ignoree);  // closes the signalfd
+    sigset_t debloquer;
+    sigemptyset(&debloquer);
+    for (int numero : {SIGTERM, SIGINT})
+      if (!sigismember(&Signaux->MasquePrecedent, numero)) sigaddset(&debloquer, numero);
+    pthread_sigmask(SIG_UNBLOCK, &debloquer, nullptr);
+    Signaux.reset();
   }
 };
 
@@ -179,16 +265,12 @@ void TBoucleEvenements::SetGestionnaireInactivite(TGestionnaireInactivite gestio
 void TBoucleEvenements::EcouterSignauxTerminaison() {
   VerifierThreadPrincipal();
   if (FImpl->Signaux) return;
-  FImpl->Signaux = std::make_unique<asio::signal_set>(FImpl->Contexte, SIGTERM, SIGINT);
-  FImpl->AttendreSignaux();
+  FImpl->EcouterSignaux();
 }
 
 void TBoucleEvenements::ArreterEcouteSignaux() {
   VerifierThreadPrincipal();
-  if (!FImpl->Signaux) return;
-  boost::system::error_code ignoree;
-  FImpl->Signaux->cancel(ignoree);
-  FImpl->Signaux.reset();
+  FImpl->ArreterSignaux();
 }
 
 int TBoucleEvenements::SignalRecu() const { return FImpl->Signal.load(); }

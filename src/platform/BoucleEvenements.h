@@ -64,8 +64,12 @@ class TBoucleEvenements {
   TGestionnaireInactivite GetGestionnaireInactivite() const;
   void SetGestionnaireInactivite(TGestionnaireInactivite gestionnaire);
 
-  // SIGTERM and SIGINT terminate the loop (the signal is handled as a message on the loop's thread).
+  // SIGTERM and SIGINT terminate the loop (the signal is handled as a message on the loop's thread). While
+  // listening, both are blocked on the calling thread and read from a signalfd the loop waits on; call it before
+  // starting other threads, which then inherit the blocked mask (a thread started earlier hands a signal it gets on
+  // to the loop's thread). A child process started meanwhile inherits the mask: reset it when spawning.
   void EcouterSignauxTerminaison();
+  // Takes the signals received and not yet read, then restores the handlers and the mask listening changed.
   void ArreterEcouteSignaux();
   // The signal that terminated the loop, 0 when none.
   int SignalRecu() const;

@@ -77,8 +77,8 @@ void TuerAuHasard(const char* enfant, const std::string& chemin, uint32_t graine
       std::this_thread::sleep_for(std::chrono::milliseconds(delai(hasard)));
     }
     kill(pid, SIGKILL);
-    int statut = 0;
-    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+    ASSERT_TRUE(fin.Fini) << fin.Message;
     while (lire()) {
     }
     close(tube[0]);

@@ -88,8 +88,9 @@ TEST(VerrouEntreProcessus, SecondProcessusRefuse) {
   EXPECT_TRUE(FermerBaseAfficheeAvecConfirmation(false, 0));
 
   close(attente[1]);  // the child lets the base go
-  int statut = 0;
-  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   EXPECT_EQ(OuvrirBaseAffichee(chemin, 0), 0);
   EXPECT_EQ(static_cast<TBaseCompteurs*>(liste->NetBaseDuRang(0))->Un->Valeurs, std::vector<int32_t>{7});

@@ -1,7 +1,12 @@
 #include "ProcessusEnfant.h"
 
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -16,8 +21,45 @@ pid_t RelancerTest(std::string_view test, const std::string& variable) {
   env.push_back(nullptr);
   std::string programme = "/proc/self/exe", filtre = "--gtest_filter=" + std::string(test);
   char* argv[] = {programme.data(), filtre.data(), nullptr};
+  posix_spawnattr_t attributs;
+  if (posix_spawnattr_init(&attributs) != 0) return 0;
+  sigset_t aucun, parDefaut;
+  sigemptyset(&aucun);
+  sigemptyset(&parDefaut);
+  sigaddset(&parDefaut, SIGTERM);
+  sigaddset(&parDefaut, SIGINT);
+  posix_spawnattr_setsigmask(&attributs, &aucun);
+  posix_spawnattr_setsigdefault(&attributs, &parDefaut);
+  posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  return posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv, env.data()) == 0 ? pid : 0;
+  const int erreur = posix_spawn(&pid, programme.c_str(), nullptr, &attributs, argv, env.data());
+  posix_spawnattr_destroy(&attributs);
+  return erreur == 0 ? pid : 0;
+}
+
+TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai) {
+  using namespace std::chrono_literals;
+  TFinEnfant fin;
+  const auto limite = std::chrono::steady_clock::now() + delai;
+  for (;;) {
+    const pid_t r = waitpid(pid, &fin.Statut, WNOHANG);
+    if (r == pid) {
+      fin.Fini = true;
+      return fin;
+    }
+    if (r < 0 && errno != EINTR) {
+      fin.Message = "waitpid(" + std::to_string(pid) + "): " + std::strerror(errno);
+      return fin;
+    }
+    if (std::chrono::steady_clock::now() >= limite) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  kill(pid, SIGKILL);
+  while (waitpid(pid, &fin.Statut, 0) < 0 && errno == EINTR) {
+  }
+  fin.Message = "the child process " + std::to_string(pid) + " was still running after " +
+                std::to_string(delai.count()) + " ms: killed";
+  return fin;
 }
 
 }  // namespace korvo::tests

@@ -4,13 +4,26 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace korvo::tests {
 
 // Starts "/proc/self/exe --gtest_filter=<test>" with the parent's environment plus `variable` ("NAME=value").
+// The child starts with no blocked signal and SIGTERM and SIGINT acting by default, whatever the parent listens to.
 // Answers the child's pid, or 0 when it could not be started.
 pid_t RelancerTest(std::string_view test, const std::string& variable);
+
+// How a child ended. Fini is false when it had not ended by the deadline (it is then killed and reaped) or could not
+// be waited for; Message then says which, for the failed assertion.
+struct TFinEnfant {
+  bool Fini = false;
+  int Statut = 0;  // as waitpid gives it
+  std::string Message;
+};
+
+// Waits for the child `pid` to end, at most `delai`: a hung child becomes a failure with a message, not a hung test.
+TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai = std::chrono::seconds(60));
 
 }  // namespace korvo::tests

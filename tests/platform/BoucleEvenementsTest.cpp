@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -34,8 +35,9 @@ TEST(BoucleEvenements, MessageMinuterieEtInactiviteSurLeThreadPrincipal) {
     EXPECT_TRUE(fini);
     noter("inactif");
   });
+  // Long enough that the message and the idle handler run first on a loaded machine under a sanitizer.
   boucle.ProgrammerMinuterie(
-      30ms,
+      500ms,
       [&] {
         noter("minuterie");
         boucle.DemanderTerminaison();
@@ -146,6 +148,75 @@ TEST(BoucleEvenements, ReveilDUneAttenteDepuisUnAutreThread) {
   EXPECT_TRUE(reveille);
 }
 
+// Runs the loop until it is terminated, at most `delai`; false when the delay passed first.
+bool TournerJusquATerminaison(TBoucleEvenements& boucle, std::chrono::milliseconds delai) {
+  bool expire = false;
+  boucle.ProgrammerMinuterie(
+      delai, [&] { expire = true; }, false);
+  while (!boucle.Terminee() && !expire) boucle.GererMessage();
+  return boucle.Terminee();
+}
+
+// A signal that comes before the loop waits stays pending for it; one that a thread started before the listening
+// gets is handed on to the loop's thread.
+TEST(BoucleEvenements, SignalAvantLAttenteOuSurUnThreadAnterieurTermineLaBoucle) {
+  struct Cas {
+    const char* Nom;
+    int Numero;
+    bool ThreadAnterieur;
+  };
+  for (const Cas& cas : {Cas{"before the wait", SIGINT, false}, Cas{"earlier thread", SIGTERM, true}}) {
+    SCOPED_TRACE(cas.Nom);
+    std::atomic<bool> fin{false};
+    // Sleeps in short steps, so that a sanitizer that defers signals to a thread's next call still hands it on.
+    std::thread anterieur([&] {
+      while (!fin.load()) std::this_thread::sleep_for(1ms);
+    });
+    {
+      TBoucleEvenements boucle;
+      boucle.EcouterSignauxTerminaison();
+      ASSERT_EQ(pthread_kill(cas.ThreadAnterieur ? anterieur.native_handle() : pthread_self(), cas.Numero), 0);
+      EXPECT_TRUE(TournerJusquATerminaison(boucle, 20s));
+      EXPECT_EQ(boucle.SignalRecu(), cas.Numero);
+      boucle.ArreterEcouteSignaux();
+    }
+    fin.store(true);
+    anterieur.join();
+  }
+}
+
+// Listening ends by request or with the loop: the mask and the handlers are as before, and a signal received
+// meanwhile and not yet read is taken, not left to act by default afterwards.
+TEST(BoucleEvenements, FinDeLEcouteRendMasqueEtGestionnaires) {
+  sigset_t masqueAvant;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &masqueAvant), 0);
+  struct sigaction termAvant {};
+  ASSERT_EQ(sigaction(SIGTERM, nullptr, &termAvant), 0);
+  for (const bool parDestruction : {false, true}) {
+    SCOPED_TRACE(parDestruction ? "loop destroyed" : "listening stopped");
+    {
+      TBoucleEvenements boucle;
+      boucle.EcouterSignauxTerminaison();
+      sigset_t pendant;
+      ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &pendant), 0);
+      EXPECT_TRUE(sigismember(&pendant, SIGTERM));
+      EXPECT_TRUE(sigismember(&pendant, SIGINT));
+      ASSERT_EQ(pthread_kill(pthread_self(), SIGTERM), 0);
+      if (!parDestruction) boucle.ArreterEcouteSignaux();
+    }
+    sigset_t apres;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &apres), 0);
+    EXPECT_EQ(sigismember(&apres, SIGTERM), sigismember(&masqueAvant, SIGTERM));
+    EXPECT_EQ(sigismember(&apres, SIGINT), sigismember(&masqueAvant, SIGINT));
+    sigset_t enAttente;
+    ASSERT_EQ(sigpending(&enAttente), 0);
+    EXPECT_FALSE(sigismember(&enAttente, SIGTERM));
+    struct sigaction termApres {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &termApres), 0);
+    EXPECT_EQ(termApres.sa_handler, termAvant.sa_handler);
+  }
+}
+
 // Run in a child process by SigtermTermineLaBoucle: loops until SIGTERM arrives.
 TEST(BoucleEvenements, EnfantSignal) {
   const char* marque = std::getenv("KORVO_ESSAI_SIGNAL");
@@ -168,8 +239,9 @@ TEST(BoucleEvenements, SigtermTermineLaBoucle) {
   for (int i = 0; i < 2000 && !std::filesystem::exists(marque + ".pret"); ++i) std::this_thread::sleep_for(5ms);
   ASSERT_TRUE(std::filesystem::exists(marque + ".pret"));
   kill(pid, SIGTERM);
-  int statut = 0;
-  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   ASSERT_TRUE(WIFEXITED(statut)) << "the signal must end the loop, not the process";
   EXPECT_EQ(WEXITSTATUS(statut), 0);
   EXPECT_TRUE(std::filesystem::exists(marque + ".fini"));

@@ -308,8 +308,9 @@ TEST(ApplicationKorvoSignal, SigtermTermineLApplication) {
   for (int i = 0; i < 2000 && !std::filesystem::exists(marque + ".pret"); ++i) std::this_thread::sleep_for(5ms);
   ASSERT_TRUE(std::filesystem::exists(marque + ".pret"));
   kill(pid, SIGTERM);
-  int statut = 0;
-  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   ASSERT_TRUE(WIFEXITED(statut));
   EXPECT_EQ(WEXITSTATUS(statut), 0);
   EXPECT_TRUE(std::filesystem::exists(marque + ".fini")) << "Terminer ran";

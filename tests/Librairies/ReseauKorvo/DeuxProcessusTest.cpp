@@ -50,8 +50,9 @@ TEST(ReseauDeuxProcessus, TramesAllerRetourExactes) {
     EXPECT_TRUE(client.Echo(corps)) << taille;
   }
   std::ofstream(dossier / "fin").put('\n');
-  int statut = 0;
-  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(enfant);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   EXPECT_TRUE(client.AttendreDeconnexion());
 }
@@ -90,8 +91,9 @@ TEST(ReseauDeuxProcessus, ClientTueRendSonJeton) {
   EXPECT_EQ(jetons->NombreJetons()[GJ_Modif], 1u);
   EXPECT_TRUE(banc.Serveur->UtilisateurEstConnecte(104));
   ::kill(enfant, SIGKILL);
-  int statut = 0;
-  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(enfant);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   EXPECT_TRUE(WIFSIGNALED(statut));
   EXPECT_TRUE(AttendreQue([&] { return jetons->NombreJetons()[GJ_Modif] == 0; }, 10s));
   AttendreQue([] { return false; }, 200ms);

@@ -392,7 +392,10 @@ TEST(PresenceUdpDeuxProcessus, TrouveOublieRetrouve) {
 
   // Killed: forgotten once unseen for the delay, not before its last sighting plus the delay.
   ASSERT_EQ(kill(enfant, SIGKILL), 0);
-  ASSERT_EQ(waitpid(enfant, nullptr, 0), enfant);
+  {
+    const tests::TFinEnfant fin = tests::AttendreEnfant(enfant);
+    ASSERT_TRUE(fin.Fini) << fin.Message;
+  }
   const auto mort = std::chrono::steady_clock::now();
   EXPECT_TRUE(AttendreQue([&] { return !trouve(); }, kOubli + 2 * kPeriode));
   EXPECT_GE(std::chrono::steady_clock::now() - mort, kOubli - kPeriode);
@@ -402,8 +405,9 @@ TEST(PresenceUdpDeuxProcessus, TrouveOublieRetrouve) {
   enfant = lancer();
   EXPECT_TRUE(AttendreQue(trouve, kPeriode + 500ms));
   std::ofstream(dossier / "fin").put('\n');
-  int statut = 0;
-  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  const tests::TFinEnfant fin = tests::AttendreEnfant(enfant);
+  ASSERT_TRUE(fin.Fini) << fin.Message;
+  const int statut = fin.Statut;
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
 }
 

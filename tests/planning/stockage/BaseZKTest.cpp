@@ -404,8 +404,8 @@ TEST(ResistanceCrashZK, TuesAuHasard) {
     if (read(tube[0], &lu, sizeof lu) == sizeof lu) dernier = lu;
     std::this_thread::sleep_for(std::chrono::milliseconds(delai(hasard)));
     kill(pid, SIGKILL);
-    int statut = 0;
-    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+    ASSERT_TRUE(fin.Fini) << fin.Message;
     while (read(tube[0], &lu, sizeof lu) == sizeof lu) dernier = lu;
     close(tube[0]);
     ASSERT_GT(dernier, trouves) << "tour " << tour << ": the child reported no commit";

@@ -1,5 +1,6 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,8 +40,17 @@ constexpr const char* NomDefaut = "Journal";
 void OuvrirAvecXdg(const std::string& chemin) {
   std::string programme = "xdg-open", argument = chemin;
   char* argv[] = {programme.data(), argument.data(), nullptr};
+  // The viewer starts with no blocked signal: the application blocks SIGTERM and SIGINT while its loop listens.
+  posix_spawnattr_t attributs;
+  if (posix_spawnattr_init(&attributs) != 0) return;
+  sigset_t aucun;
+  sigemptyset(&aucun);
+  posix_spawnattr_setsigmask(&attributs, &aucun);
+  posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0) {
+  const int erreur = posix_spawnp(&pid, "xdg-open", nullptr, &attributs, argv, environ);
+  posix_spawnattr_destroy(&attributs);
+  if (erreur == 0) {
     int statut = 0;
     waitpid(pid, &statut, 0);
   }

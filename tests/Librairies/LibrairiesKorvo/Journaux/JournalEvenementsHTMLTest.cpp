@@ -298,8 +298,9 @@ TEST(JournalEvenementsHTMLProcessus, TwoProcessesNeverInterleaveLines) {
   std::this_thread::sleep_for(50ms);
   std::ofstream(d / "go") << "go";
   for (pid_t pid : pids) {
-    int statut = 0;
-    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    const tests::TFinEnfant fin = tests::AttendreEnfant(pid);
+    ASSERT_TRUE(fin.Fini) << fin.Message;
+    const int statut = fin.Statut;
     ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   }
   const std::string texte = Lire(d / "JournalEvenements" / "Journal.log");
