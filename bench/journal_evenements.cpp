@@ -1,5 +1,6 @@
-// The HTML event journal's cost per event (category check, escaping, file lock, append) against a plain
-// unlocked append of the same line to a file kept open: the baseline of what any journal must pay.
+// The HTML event journal's cost per event (category check, file lock and the check that the path still names the
+// open file, formatting with escaping, append) against formatting the same line (date and time of the moment,
+// escaping of accented text and markup) and appending it, unlocked, to a file kept open: what any journal pays.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
 namespace {
@@ -41,8 +43,14 @@ BENCHMARK(JournalEvenement)->Name("Sujet/EcrireEvenement");
 void AjoutBrut(benchmark::State& etat) {
   const std::string chemin = Dossier("brut") + "/brut.log";
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  const std::string ligne = korvo::LigneEvenement(1, "Base", "Informations", Infos, "détail", "01/01/2026", "1:2:3:4");
-  for (auto _ : etat) benchmark::DoNotOptimize(::write(fd, ligne.data(), ligne.size()));
+  const int32_t processus = static_cast<int32_t>(getpid());
+  for (auto _ : etat) {
+    const double instant = korvo::Maintenant().Valeur();
+    const std::string ligne =
+        korvo::LigneEvenement(processus, "Base", "Informations", Infos, "détail", korvo::TexteDateJournal(instant),
+                              korvo::TexteHeureJournal(instant));
+    benchmark::DoNotOptimize(::write(fd, ligne.data(), ligne.size()));
+  }
   ::close(fd);
 }
 BENCHMARK(AjoutBrut)->Name("Reference/EcrireEvenement");

@@ -31,25 +31,48 @@ void TFichierPartage::Fermer() {
   FDescripteur = -1;
 }
 
-bool TFichierPartage::Ouvrir() {
-  if (FDescripteur >= 0) {
-    struct stat ouvert {
-    }, nomme{};
-    if (::fstat(FDescripteur, &ouvert) == 0 && ::stat(FChemin.c_str(), &nomme) == 0 && ouvert.st_dev == nomme.st_dev &&
-        ouvert.st_ino == nomme.st_ino)
-      return true;
-    Fermer();
-  }
+// One stat of the path: whether it names the open file, and then its size.
+bool TFichierPartage::NommeLeFichierOuvert(int64_t* taille) const {
+  struct stat nomme {};
+  if (FDescripteur < 0 || ::stat(FChemin.c_str(), &nomme) != 0 ||
+      static_cast<uint64_t>(nomme.st_dev) != FPeripherique || static_cast<uint64_t>(nomme.st_ino) != FInode)
+    return false;
+  if (taille) *taille = static_cast<int64_t>(nomme.st_size);
+  return true;
+}
+
+bool TFichierPartage::OuvrirChemin() {
+  Fermer();
   FDescripteur = ::open(FChemin.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  return FDescripteur >= 0;
+  if (FDescripteur < 0) return false;
+  struct stat ouvert {};
+  if (::fstat(FDescripteur, &ouvert) != 0) {
+    Fermer();
+    return false;
+  }
+  FPeripherique = static_cast<uint64_t>(ouvert.st_dev);
+  FInode = static_cast<uint64_t>(ouvert.st_ino);
+  return true;
+}
+
+bool TFichierPartage::Ouvrir() {
+  if (NommeLeFichierOuvert(nullptr)) return true;
+  return OuvrirChemin();
 }
 
 bool TFichierPartage::Verrouiller() {
-  if (FDescripteur < 0) return false;
-  int r;
-  do r = ::flock(FDescripteur, LOCK_EX);
-  while (r != 0 && errno == EINTR);
-  return r == 0;
+  // A file replaced between the open and the lock is seen under the lock; a few turns bound a path that keeps
+  // changing under us.
+  for (int tour = 0; tour < 4 && FDescripteur >= 0; ++tour) {
+    int r;
+    do r = ::flock(FDescripteur, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) return false;
+    if (NommeLeFichierOuvert(&FTailleAuVerrouillage)) return true;
+    ::flock(FDescripteur, LOCK_UN);
+    if (!OuvrirChemin()) return false;
+  }
+  return false;
 }
 
 void TFichierPartage::Deverrouiller() {

@@ -18,12 +18,18 @@ class TFichierPartage {
   // Opens the file (created empty when missing), or opens it again when the path now names another file
   // (removed or renamed by someone else). False on failure.
   bool Ouvrir();
-  // Exclusive lock on the open file, waiting for other holders; false when not open or the lock fails.
+  bool EstOuvert() const { return FDescripteur >= 0; }
+  // Exclusive lock on the file the path names, waiting for other holders. Under the lock, one stat of the path
+  // checks that it still names the open file; when it names another one (the open one was removed or renamed),
+  // that one is opened (created when missing) and locked instead. False when not open, when the path's file
+  // cannot be opened, or when the lock fails.
   bool Verrouiller();
   void Deverrouiller();
 
   // The following assume the lock is held.
   int64_t Taille() const;  // -1 on failure
+  // The size the file had when the lock was taken (from the lock's stat: no further call).
+  int64_t TailleAuVerrouillage() const { return FTailleAuVerrouillage; }
   bool EcrireALaFin(std::string_view octets);
   bool Tronquer();
   // The whole file copied to `destination`, which must not exist yet (a file or a link there makes it fail).
@@ -36,8 +42,14 @@ class TFichierPartage {
 
  private:
   void Fermer();
+  bool OuvrirChemin();
+  bool NommeLeFichierOuvert(int64_t* taille) const;
   std::string FChemin;
   int FDescripteur = -1;
+  // The open file's identity, taken when it is opened.
+  uint64_t FPeripherique = 0;
+  uint64_t FInode = 0;
+  int64_t FTailleAuVerrouillage = -1;
 };
 
 // Holds the lock of a shared file for a scope.

@@ -1,5 +1,6 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalEvenementsHTML.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -57,6 +59,18 @@ void OuvrirAvecXdg(const std::string& chemin) {
 }
 
 std::atomic<TJournalEvenementsHTML::TOuvrirDocument> gOuvrirDocument{&OuvrirAvecXdg};
+
+// The process identifier, asked of the system once and again in a forked child, not at every event.
+std::atomic<int32_t> gProcessus{0};
+
+int32_t ProcessusCourant() {
+  static const bool suivi = [] {
+    gProcessus.store(static_cast<int32_t>(getpid()), std::memory_order_relaxed);
+    return pthread_atfork(nullptr, nullptr,
+                          [] { gProcessus.store(static_cast<int32_t>(getpid()), std::memory_order_relaxed); }) == 0;
+  }();
+  return suivi ? gProcessus.load(std::memory_order_relaxed) : static_cast<int32_t>(getpid());
+}
 
 std::string RepertoireDefaut() {
   try {
@@ -176,7 +190,7 @@ void TJournalEvenementsHTML::SetOuvrirDocument(TOuvrirDocument AOuvrir) {
   gOuvrirDocument.store(AOuvrir ? AOuvrir : &OuvrirAvecXdg);
 }
 
-// Under the file lock: the folder and the open file, with its head when it is new or was emptied.
+// The folder, and the open file (opened again when the path names another one or none).
 bool TJournalEvenementsHTML::PreparerFichier() {
   std::error_code erreur;
   fs::create_directories(FRepertoire, erreur);
@@ -190,13 +204,21 @@ void TJournalEvenementsHTML::EcrireEvenement(const std::string& ACategorie, cons
     int32_t idMessages = 0;
     if (!EstCategorieActive(ACategorie, ANiveau) || !InfosCategorie(ACategorie, nom, idMessages)) return;
     std::lock_guard verrou(FVerrou);
-    if (!PreparerFichier()) return;
-    plateforme::TVerrouFichierPartage verrouFichier(*FFichier);
-    if (!verrouFichier) return;
-    const int32_t processus = static_cast<int32_t>(getpid());
-    const std::string heure = TexteHeureJournal(Maintenant().Valeur());
-    const std::string date = TexteDateJournal(Maintenant().Valeur());
-    const int64_t taille = FFichier->Taille();
+    // The lock checks under it that the path still names the open file; the folder and the file are made again
+    // only when that fails (first event, journal removed with its folder).
+    std::optional<plateforme::TVerrouFichierPartage> verrouFichier;
+    if (FFichier->EstOuvert()) verrouFichier.emplace(*FFichier);
+    if (!verrouFichier || !*verrouFichier) {
+      verrouFichier.reset();
+      if (!PreparerFichier()) return;
+      verrouFichier.emplace(*FFichier);
+      if (!*verrouFichier) return;
+    }
+    const int32_t processus = ProcessusCourant();
+    const double instant = Maintenant().Valeur();
+    const std::string heure = TexteHeureJournal(instant);
+    const std::string date = TexteDateJournal(instant);
+    const int64_t taille = FFichier->TailleAuVerrouillage();
     if (taille == 0) {
       FFichier->EcrireALaFin(EnteteJournalHTML() + "\r\n");
     } else if (taille > FTailleMax) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -226,6 +227,55 @@ TEST(JournalEvenementsHTML, KeepsAtMostTenBackupsRemovingTheOldest) {
   ASSERT_EQ(sauvegardes.size(), 11u);
   EXPECT_FALSE(fs::exists(journal->Repertoire() + sauvegardes.front()));
   for (size_t i = 1; i < sauvegardes.size(); ++i) EXPECT_TRUE(fs::exists(journal->Repertoire() + sauvegardes[i]));
+}
+
+// The journal keeps its file open between events; a journal renamed, removed, or removed with its folder by
+// someone else is made again at its name by the next event, head first, and the moved file gets nothing more.
+TEST(JournalEvenementsHTML, FollowsAJournalRenamedOrRemoved) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  const fs::path nom = journal->GetNomFichier();
+  const auto lignesDe = [](const fs::path& chemin) {
+    const std::string texte = Lire(chemin);
+    EXPECT_TRUE(texte.starts_with(EnteteJournalHTML() + "\r\n")) << chemin;
+    return Lignes(texte.substr(std::min(texte.size(), EnteteJournalHTML().size() + 2)));
+  };
+  journal->EcrireEvenement("Application", "Informations", "avant", "", 1);
+  fs::rename(nom, d / "renomme.log");
+  journal->EcrireEvenement("Application", "Informations", "après le renommage", "", 1);
+  fs::remove(nom);
+  journal->EcrireEvenement("Application", "Informations", "après la suppression", "", 1);
+  fs::remove_all(journal->Repertoire());
+  journal->EcrireEvenement("Application", "Informations", "après le dossier", "", 1);
+  journal->EcrireEvenement("Application", "Informations", "ensuite", "", 1);
+
+  const auto deplace = lignesDe(d / "renomme.log");
+  ASSERT_EQ(deplace.size(), 1u);
+  EXPECT_NE(deplace[0].find("\"avant\""), std::string::npos);
+  const auto lignes = lignesDe(nom);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_NE(lignes[0].find("\"après le dossier\""), std::string::npos);
+  EXPECT_NE(lignes[1].find("\"ensuite\""), std::string::npos);
+}
+
+// A forked child's events carry its own process identifier, not its parent's.
+TEST(JournalEvenementsHTML, ForkedChildWritesItsOwnProcess) {
+  tests::DossierTemporaire d;
+  auto journal = NouveauJournal(d);
+  journal->EcrireEvenement("Application", "Informations", "parent", "", 1);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    journal->EcrireEvenement("Application", "Informations", "enfant", "", 1);
+    _exit(0);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  const auto lignes = Lignes(Lire(journal->GetNomFichier()).substr(EnteteJournalHTML().size() + 2));
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_TRUE(lignes[0].starts_with("<SCRIPT>AjouterEvenement (\"" + std::to_string(getpid()) + "\", ")) << lignes[0];
+  EXPECT_TRUE(lignes[1].starts_with("<SCRIPT>AjouterEvenement (\"" + std::to_string(enfant) + "\", ")) << lignes[1];
 }
 
 TEST(JournalEvenementsHTML, BackupNameAndTexts) {
