@@ -1,6 +1,7 @@
 // TAssociation<K, V>: the reference-counted association of keys to values (a dictionary, or a many-to-many
 // relation without unique keys) over a slot array and sorted slot indexes, with an optional value index, a
-// null value that is never stored and optional ownership of the values.
+// null value that is never stored and optional ownership of the values. The indexes are kept in blocks
+// (TIndexParBlocs): a change costs a search and a move within one block, whatever the size.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Librairies/Conteneurs/Dichotomie.h"
+#include "Librairies/Conteneurs/IndexParBlocs.h"
 #include "Librairies/Conteneurs/OrdreNaturel.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
@@ -43,13 +44,13 @@ class TAssociation : public TObjetInterfacable {
 
   // The value of the key's first association, or the null value.
   V GetValeur(const K& ACle) const {
-    int32_t p;
+    TPosition p;
     return ChercherCle(ACle, p) ? SlotCle(p).Valeur : FValeurNulle;
   }
   V Valeur(const K& ACle) const { return GetValeur(ACle); }
   // Stores, replaces or (with the null value) removes the key's first association.
   void SetValeur(const K& ACle, const V& AValeur) {
-    int32_t p;
+    TPosition p;
     const bool present = ChercherCle(ACle, p);
     if (EstNulle(AValeur)) {
       if (present) Supprimer(p);
@@ -61,7 +62,7 @@ class TAssociation : public TObjetInterfacable {
   }
 
   bool GetAssocies(const K& ACle, const V& AValeur) const {
-    int32_t p;
+    TPosition p;
     return ChercherPaire(ACle, AValeur, p);
   }
   // Adds or removes one pair (keys are not checked for uniqueness here); the null value removes the whole key.
@@ -70,7 +71,7 @@ class TAssociation : public TObjetInterfacable {
       SupprimerCle(ACle);
       return;
     }
-    int32_t p;
+    TPosition p;
     const bool present = ChercherPaire(ACle, AValeur, p);
     if (AAssocier && !present)
       Inserer(p, ACle, AValeur);
@@ -79,11 +80,12 @@ class TAssociation : public TObjetInterfacable {
   }
 
   bool ContientCle(const K& ACle) const {
-    int32_t p;
+    TPosition p;
     return ChercherCle(ACle, p);
   }
   int32_t SupprimerCle(const K& ACle) {
-    int32_t p, n = 0;
+    TPosition p;
+    int32_t n = 0;
     while (ChercherCle(ACle, p)) {
       Supprimer(p);
       ++n;
@@ -93,59 +95,71 @@ class TAssociation : public TObjetInterfacable {
   int32_t NombreCles() const {
     if (FCleUnique) return FNombre;
     int32_t n = 0;
-    for (int32_t i = 0; i < FNombre; ++i)
-      if (i == 0 || !OrdreCle::Egal(SlotCle(i).Cle, SlotCle(i - 1).Cle)) ++n;
+    const TPaire* precedente = nullptr;
+    FIndexCles.PourChaque([&](int32_t slot) {
+      const TPaire& paire = Slot(slot);
+      if (!precedente || !OrdreCle::Egal(paire.Cle, precedente->Cle)) ++n;
+      precedente = &paire;
+    });
     return n;
   }
 
   // Walks. The key walk and the pair walk share one cursor, the value walk has its own; the association must
   // not change during a walk.
   bool PremiereCle(K& ACle) {
-    FCurseurCle = FNombre > 0 ? 0 : -1;
-    if (FCurseurCle < 0) return false;
-    ACle = SlotCle(0).Cle;
+    FCurseurCle.Actif = FNombre > 0;
+    if (!FCurseurCle.Actif) return false;
+    FCurseurCle.Position = FIndexCles.Debut();
+    ACle = SlotCle(FCurseurCle.Position).Cle;
     return true;
   }
   bool CleSuivante(K& ACle) {
-    if (FCurseurCle < 0) return false;
-    while (FCurseurCle < FNombre && OrdreCle::Egal(SlotCle(FCurseurCle).Cle, ACle)) ++FCurseurCle;
-    if (FCurseurCle >= FNombre) {
-      FCurseurCle = -1;
+    if (!FCurseurCle.Actif) return false;
+    TPosition& p = FCurseurCle.Position;
+    while (!FIndexCles.EstFin(p) && OrdreCle::Egal(SlotCle(p).Cle, ACle)) FIndexCles.Avancer(p);
+    if (FIndexCles.EstFin(p)) {
+      FCurseurCle.Actif = false;
       return false;
     }
-    ACle = SlotCle(FCurseurCle).Cle;
+    ACle = SlotCle(p).Cle;
     return true;
   }
   bool Premier(K& ACle, V& AValeur) {
-    FCurseurCle = -1;
+    FCurseurCle.Actif = false;
     return Suivant(ACle, AValeur);
   }
+  // After the last pair, the walk starts again from the first.
   bool Suivant(K& ACle, V& AValeur) {
-    if (++FCurseurCle >= FNombre) {
-      FCurseurCle = -1;
-      return false;
-    }
-    ACle = SlotCle(FCurseurCle).Cle;
-    AValeur = SlotCle(FCurseurCle).Valeur;
+    TPosition& p = FCurseurCle.Position;
+    if (FCurseurCle.Actif)
+      FIndexCles.Avancer(p);
+    else
+      p = FIndexCles.Debut();
+    FCurseurCle.Actif = !FIndexCles.EstFin(p);
+    if (!FCurseurCle.Actif) return false;
+    ACle = SlotCle(p).Cle;
+    AValeur = SlotCle(p).Valeur;
     return true;
   }
   // The value walk needs the value index.
   bool PremiereValeur(V& AValeur) {
-    FCurseurValeur = FIndexValeurs && FNombre > 0 ? 0 : -1;
-    if (FCurseurValeur < 0) return false;
-    AValeur = SlotValeur(0).Valeur;
+    FCurseurValeur.Actif = FIndexValeurs && FNombre > 0;
+    if (!FCurseurValeur.Actif) return false;
+    FCurseurValeur.Position = FIndexParValeur.Debut();
+    AValeur = SlotValeur(FCurseurValeur.Position).Valeur;
     return true;
   }
   bool ValeurSuivante(V& AValeur) {
-    if (FCurseurValeur < 0) return false;
-    const V precedente = SlotValeur(FCurseurValeur).Valeur;
-    while (FCurseurValeur < FNombre && OrdreValeur::Egal(SlotValeur(FCurseurValeur).Valeur, precedente))
-      ++FCurseurValeur;
-    if (FCurseurValeur >= FNombre) {
-      FCurseurValeur = -1;
+    if (!FCurseurValeur.Actif) return false;
+    TPosition& p = FCurseurValeur.Position;
+    const V precedente = SlotValeur(p).Valeur;
+    while (!FIndexParValeur.EstFin(p) && OrdreValeur::Egal(SlotValeur(p).Valeur, precedente))
+      FIndexParValeur.Avancer(p);
+    if (FIndexParValeur.EstFin(p)) {
+      FCurseurValeur.Actif = false;
       return false;
     }
-    AValeur = SlotValeur(FCurseurValeur).Valeur;
+    AValeur = SlotValeur(p).Valeur;
     return true;
   }
 
@@ -161,7 +175,7 @@ class TAssociation : public TObjetInterfacable {
         n += SupprimerCle(marque.Cle);
         continue;
       }
-      int32_t p;
+      TPosition p;
       if (ChercherPaire(marque.Cle, marque.Valeur, p)) {
         Supprimer(p);
         ++n;
@@ -175,8 +189,9 @@ class TAssociation : public TObjetInterfacable {
   void Vider() {
     if (FProprietaire) {
       std::vector<V> aLiberer;
-      for (int32_t i = 0; i < FNombre; ++i)
-        if (!EstNulle(SlotCle(i).Valeur)) aLiberer.push_back(SlotCle(i).Valeur);
+      FIndexCles.PourChaque([&](int32_t slot) {
+        if (!EstNulle(Slot(slot).Valeur)) aLiberer.push_back(Slot(slot).Valeur);
+      });
       const auto avant = [](const V& a, const V& b) { return OrdreValeur::Comparer(a, b) < 0; };
       std::sort(aLiberer.begin(), aLiberer.end(), avant);
       const auto egal = [](const V& a, const V& b) { return OrdreValeur::Egal(a, b); };
@@ -184,8 +199,10 @@ class TAssociation : public TObjetInterfacable {
       for (V& v : aLiberer) LibererValeur(v);
     }
     for (int32_t i = 0; i < FEmplacementsUtilises; ++i) FSlots[static_cast<size_t>(i)].Valeur = FValeurNulle;
+    FIndexCles.Vider();
+    FIndexParValeur.Vider();
     FNombre = FEmplacementsUtilises = FNombreMarques = 0;
-    FCurseurCle = FCurseurValeur = -1;
+    FCurseurCle.Actif = FCurseurValeur.Actif = false;
   }
 
  protected:
@@ -193,11 +210,18 @@ class TAssociation : public TObjetInterfacable {
   virtual void LibererValeur(V& AValeur) { (void)AValeur; }
 
  private:
+  using TPosition = TIndexParBlocs::TPosition;
+  struct TCurseur {
+    TPosition Position;
+    bool Actif = false;
+  };
+
   bool EstNulle(const V& v) const { return OrdreValeur::Egal(v, FValeurNulle); }
-  const TPaire& SlotCle(int32_t p) const { return FSlots[static_cast<size_t>(FIndexCles[static_cast<size_t>(p)])]; }
-  const TPaire& SlotValeur(int32_t p) const {
-    return FSlots[static_cast<size_t>(FIndexParValeur[static_cast<size_t>(p)])];
-  }
+  const TPaire& Slot(int32_t slot) const { return FSlots[static_cast<size_t>(slot)]; }
+  const TPaire& SlotCle(TPosition p) const { return Slot(FIndexCles.Entree(p)); }
+  const TPaire& SlotValeur(TPosition p) const { return Slot(FIndexParValeur.Entree(p)); }
+  // The key index orders slots by key, value, then slot number; the value index by value, key, then slot number.
+  // The slot number sets apart two associations of the same pair, so that each is found and removed exactly.
   static int ComparerPaire(const TPaire& a, const K& cle, const V& valeur) {
     const int c = OrdreCle::Comparer(a.Cle, cle);
     return c != 0 ? c : OrdreValeur::Comparer(a.Valeur, valeur);
@@ -206,66 +230,59 @@ class TAssociation : public TObjetInterfacable {
     const int c = OrdreValeur::Comparer(a.Valeur, valeur);
     return c != 0 ? c : OrdreCle::Comparer(a.Cle, cle);
   }
+  static int ComparerSlots(int32_t a, int32_t b, int c) { return c != 0 ? c : (a < b ? -1 : a > b ? 1 : 0); }
 
-  // With unique keys the first match; otherwise the first position of the key. Else the insertion position.
-  bool ChercherCle(const K& ACle, int32_t& APos) const {
-    const auto comparer = [&](int32_t i) { return OrdreCle::Comparer(SlotCle(i).Cle, ACle); };
-    return FCleUnique ? ChercherDichotomie(0, FNombre, comparer, APos)
-                      : ChercherPremierDichotomie(0, FNombre, comparer, APos);
+  // The first association of the key, or where it would go.
+  bool ChercherCle(const K& ACle, TPosition& APos) const {
+    APos = FIndexCles.PremierNonInferieur([&](int32_t slot) { return OrdreCle::Comparer(Slot(slot).Cle, ACle); });
+    return !FIndexCles.EstFin(APos) && OrdreCle::Egal(SlotCle(APos).Cle, ACle);
   }
-  bool ChercherPaire(const K& cle, const V& valeur, int32_t& APos) const {
-    return ChercherDichotomie(
-        0, FNombre, [&](int32_t i) { return ComparerPaire(SlotCle(i), cle, valeur); }, APos);
-  }
-  bool ChercherPaireInverse(const K& cle, const V& valeur, int32_t& APos) const {
-    return ChercherDichotomie(
-        0, FNombre, [&](int32_t i) { return ComparerPaireInverse(SlotValeur(i), cle, valeur); }, APos);
+  bool ChercherPaire(const K& cle, const V& valeur, TPosition& APos) const {
+    APos = FIndexCles.PremierNonInferieur([&](int32_t slot) { return ComparerPaire(Slot(slot), cle, valeur); });
+    return !FIndexCles.EstFin(APos) && ComparerPaire(SlotCle(APos), cle, valeur) == 0;
   }
   bool ChercherValeur(const V& valeur) const {
-    int32_t p;
-    return ChercherDichotomie(
-        0, FNombre, [&](int32_t i) { return OrdreValeur::Comparer(SlotValeur(i).Valeur, valeur); }, p);
+    const TPosition p = FIndexParValeur.PremierNonInferieur(
+        [&](int32_t slot) { return OrdreValeur::Comparer(Slot(slot).Valeur, valeur); });
+    return !FIndexParValeur.EstFin(p) && OrdreValeur::Egal(SlotValeur(p).Valeur, valeur);
+  }
+  // Where a slot holding its pair goes, or is, in each index.
+  TPosition PositionCle(int32_t slot) const {
+    const TPaire& paire = Slot(slot);
+    return FIndexCles.PremierNonInferieur(
+        [&](int32_t autre) { return ComparerSlots(autre, slot, ComparerPaire(Slot(autre), paire.Cle, paire.Valeur)); });
+  }
+  TPosition PositionValeur(int32_t slot) const {
+    const TPaire& paire = Slot(slot);
+    return FIndexParValeur.PremierNonInferieur([&](int32_t autre) {
+      return ComparerSlots(autre, slot, ComparerPaireInverse(Slot(autre), paire.Cle, paire.Valeur));
+    });
   }
   // Without the value index, whether another live association still holds the value.
   bool ValeurEncoreTenue(const V& valeur) const {
     if (FIndexValeurs) return ChercherValeur(valeur);
-    for (int32_t i = 0; i < FNombre; ++i)
-      if (OrdreValeur::Egal(SlotCle(i).Valeur, valeur)) return true;
-    return false;
+    bool tenue = false;
+    FIndexCles.PourChaque([&](int32_t slot) { tenue = tenue || OrdreValeur::Egal(Slot(slot).Valeur, valeur); });
+    return tenue;
   }
 
-  void Placer(std::vector<int32_t>& index, int32_t pos, int32_t slot) {
-    if (FNombre >= static_cast<int32_t>(index.size())) index.resize(index.size() + Croissance);
-    std::move_backward(index.begin() + pos, index.begin() + FNombre, index.begin() + FNombre + 1);
-    index[static_cast<size_t>(pos)] = slot;
-  }
-  void Retirer(std::vector<int32_t>& index, int32_t pos) {
-    std::move(index.begin() + pos + 1, index.begin() + FNombre, index.begin() + pos);
-  }
-  // Puts a slot already holding its pair in both indexes.
-  void Indexer(int32_t posCle, int32_t slot) {
-    const TPaire& paire = FSlots[static_cast<size_t>(slot)];
-    int32_t posValeur = 0;
-    if (FIndexValeurs) ChercherPaireInverse(paire.Cle, paire.Valeur, posValeur);
-    Placer(FIndexCles, posCle, slot);
-    if (FIndexValeurs) Placer(FIndexParValeur, posValeur, slot);
+  // Puts a slot already holding its pair in both indexes, at posCle in the key index.
+  void Indexer(TPosition posCle, int32_t slot) {
+    FIndexCles.Inserer(posCle, slot);
+    if (FIndexValeurs) FIndexParValeur.Inserer(PositionValeur(slot), slot);
     ++FNombre;
   }
   // Takes a slot out of both indexes; answers it.
-  int32_t Desindexer(int32_t posCle) {
-    const int32_t slot = FIndexCles[static_cast<size_t>(posCle)];
-    int32_t posValeur = 0;
-    if (FIndexValeurs) {
-      const TPaire& paire = FSlots[static_cast<size_t>(slot)];
-      ChercherPaireInverse(paire.Cle, paire.Valeur, posValeur);
-    }
-    Retirer(FIndexCles, posCle);
-    if (FIndexValeurs) Retirer(FIndexParValeur, posValeur);
+  int32_t Desindexer(TPosition posCle) {
+    const int32_t slot = FIndexCles.Entree(posCle);
+    if (FIndexValeurs) FIndexParValeur.Retirer(PositionValeur(slot));
+    FIndexCles.Retirer(posCle);
     --FNombre;
     return slot;
   }
 
-  void Inserer(int32_t posCle, const K& cle, const V& valeur) {
+  // posCle: where a search found the key or the pair absent, which is where the new slot goes.
+  void Inserer(TPosition posCle, const K& cle, const V& valeur) {
     int32_t slot;
     const int32_t trous = FEmplacementsUtilises - FNombre;
     if (trous > 0) {
@@ -278,7 +295,7 @@ class TAssociation : public TObjetInterfacable {
     FSlots[static_cast<size_t>(slot)] = TPaire{cle, valeur};
     Indexer(posCle, slot);
   }
-  void Supprimer(int32_t posCle) {
+  void Supprimer(TPosition posCle) {
     const int32_t slot = Desindexer(posCle);
     V ancienne = std::move(FSlots[static_cast<size_t>(slot)].Valeur);
     FSlots[static_cast<size_t>(slot)].Valeur = FValeurNulle;
@@ -287,28 +304,26 @@ class TAssociation : public TObjetInterfacable {
     FTrous[haut] = slot;
     if (FProprietaire && !EstNulle(ancienne) && !ValeurEncoreTenue(ancienne)) LibererValeur(ancienne);
   }
-  void Remplacer(int32_t posCle, const V& valeur) {
+  void Remplacer(TPosition posCle, const V& valeur) {
     if (!FCleUnique || FIndexValeurs) {
       const int32_t slot = Desindexer(posCle);
       FSlots[static_cast<size_t>(slot)].Valeur = valeur;
-      int32_t p;
-      ChercherPaire(FSlots[static_cast<size_t>(slot)].Cle, valeur, p);
-      Indexer(p, slot);
+      Indexer(PositionCle(slot), slot);
     } else {
-      FSlots[static_cast<size_t>(FIndexCles[static_cast<size_t>(posCle)])].Valeur = valeur;
+      FSlots[static_cast<size_t>(FIndexCles.Entree(posCle))].Valeur = valeur;
     }
   }
 
   std::vector<TPaire> FSlots;
   std::vector<TPaire> FMarques;
   std::vector<int32_t> FTrous;
-  std::vector<int32_t> FIndexCles;
-  std::vector<int32_t> FIndexParValeur;
+  TIndexParBlocs FIndexCles;
+  TIndexParBlocs FIndexParValeur;
   int32_t FEmplacementsUtilises = 0;
   int32_t FNombre = 0;
-  int32_t FCurseurCle = -1;
   int32_t FNombreMarques = 0;
-  int32_t FCurseurValeur = -1;
+  TCurseur FCurseurCle;
+  TCurseur FCurseurValeur;
   V FValeurNulle;
   bool FCleUnique;
   bool FProprietaire;

@@ -2,6 +2,9 @@
 // the week-set values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +101,87 @@ TEST(AssociationsTest, RechercheInverseSuitChaqueChangement) {
   EXPECT_EQ(valeurs(), (std::vector<uint32_t>{30, 40}));
   a->Vider();
   EXPECT_EQ(valeurs(), (std::vector<uint32_t>{}));
+}
+
+// Thousands of random changes against a model, across the indexes' blocks as they fill, split, drain and merge:
+// unique keys or not, with or without the value index; pairs in order, keys, values, lookups and slot reuse.
+TEST(AssociationsTest, SuitUnModeleAuFilDesBlocs) {
+  using TModele = std::multiset<std::pair<uint32_t, uint32_t>>;
+  for (const bool unique : {true, false})
+    for (const bool indexValeurs : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "unique " << unique << ", value index " << indexValeurs);
+      auto* a = Creer<TAssociationCardinalCardinal>(0u, unique, false, indexValeurs);
+      auto tenue = Tenir(a);
+      TModele modele;
+      int32_t pic = 0;
+      std::mt19937 gen(7);
+      const auto verifier = [&] {
+        ASSERT_EQ(a->Count(), static_cast<int32_t>(modele.size()));
+        EXPECT_EQ(a->EmplacementsUtilises(), pic) << "holes are reused before new slots";
+        std::vector<std::pair<uint32_t, uint32_t>> paires;
+        uint32_t k = 0, v = 0;
+        for (bool ok = a->Premier(k, v); ok; ok = a->Suivant(k, v)) paires.emplace_back(k, v);
+        ASSERT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>(modele.begin(), modele.end())));
+        std::vector<uint32_t> cles, clesModele;
+        for (bool ok = a->PremiereCle(k); ok; ok = a->CleSuivante(k)) cles.push_back(k);
+        for (const auto& [cle, valeur] : modele)
+          if (clesModele.empty() || clesModele.back() != cle) clesModele.push_back(cle);
+        EXPECT_EQ(cles, clesModele);
+        EXPECT_EQ(a->NombreCles(), unique ? a->Count() : static_cast<int32_t>(clesModele.size()));
+        std::set<uint32_t> valeursModele;
+        for (const auto& paire : modele) valeursModele.insert(paire.second);
+        std::vector<uint32_t> valeurs;
+        for (bool ok = a->PremiereValeur(v); ok; ok = a->ValeurSuivante(v)) valeurs.push_back(v);
+        if (indexValeurs) {
+          EXPECT_EQ(valeurs, std::vector<uint32_t>(valeursModele.begin(), valeursModele.end()));
+        } else {
+          EXPECT_TRUE(valeurs.empty());
+        }
+      };
+      // Grows to a few thousand associations, drains to a few, grows again.
+      for (const auto& [operations, ajouts] : {std::pair{6000, 85u}, std::pair{7000, 20u}, std::pair{3000, 80u}}) {
+        for (int i = 0; i < operations; ++i) {
+          const uint32_t cle = gen() % 4000, valeur = 1 + gen() % 40, tirage = gen() % 100;
+          const auto premiere = modele.lower_bound({cle, 0});
+          const bool presente = premiere != modele.end() && premiere->first == cle;
+          if (tirage < ajouts && (unique || tirage % 2 == 0)) {
+            a->SetValeur(cle, valeur);
+            if (!presente) {
+              modele.insert({cle, valeur});
+            } else if (premiere->second != valeur) {
+              modele.erase(premiere);
+              modele.insert({cle, valeur});
+            }
+          } else if (tirage < ajouts) {
+            a->SetAssocies(cle, valeur, true);
+            if (modele.find({cle, valeur}) == modele.end()) modele.insert({cle, valeur});
+          } else if (tirage % 3 == 0) {
+            size_t n = 0;
+            for (auto it = premiere; it != modele.end() && it->first == cle; ++n) it = modele.erase(it);
+            EXPECT_EQ(a->SupprimerCle(cle), static_cast<int32_t>(n));
+          } else if (tirage % 3 == 1 && presente) {
+            const uint32_t tenue = premiere->second;
+            a->SetAssocies(cle, tenue, false);
+            modele.erase(premiere);
+          } else {
+            a->SetValeur(cle, 0);
+            if (presente) modele.erase(premiere);
+          }
+          pic = std::max(pic, static_cast<int32_t>(modele.size()));
+          const auto cherchee = modele.lower_bound({cle, 0});
+          EXPECT_EQ(a->GetValeur(cle), cherchee != modele.end() && cherchee->first == cle ? cherchee->second : 0u);
+          EXPECT_EQ(a->GetAssocies(cle, valeur), modele.find({cle, valeur}) != modele.end());
+          if (i % 500 == 0) {
+            ASSERT_NO_FATAL_FAILURE(verifier());
+          }
+        }
+        ASSERT_NO_FATAL_FAILURE(verifier());
+      }
+      a->Vider();
+      modele.clear();
+      pic = 0;
+      ASSERT_NO_FATAL_FAILURE(verifier());
+    }
 }
 
 struct TObjetCompte : TObjet {
