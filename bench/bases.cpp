@@ -162,6 +162,20 @@ void Reference_EcrireBase(benchmark::State& etat) {
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 
+// Where a loaded base's bytes go, per article: the records (blocks of the article allocators: stamp, number and
+// record), the lists of articles by number, the creation and identifier indexes.
+void RepartirOctets(TBaseBench& base, uint32_t n, benchmark::State& etat) {
+  double articles = 0, numeros = 0, identifiants = 0;
+  for (const auto& table : base.Tables) {
+    articles += static_cast<double>(table->AllocateurArticles().OctetsReserves());
+    numeros += static_cast<double>(table->ListeArticles().Capacity()) * sizeof(void*);
+    if (table->IndexIdent()) identifiants += static_cast<double>(table->IndexIdent()->OctetsListe());
+  }
+  etat.counters["octets_articles"] = articles / n;
+  etat.counters["octets_numeros"] = numeros / n;
+  etat.counters["octets_index_ident"] = identifiants / n;
+}
+
 // Reading a base of n articles into a fresh base. Memory added per article, and as a multiple of the file size.
 void Sujet_LireBase(benchmark::State& etat) {
   const auto n = static_cast<uint32_t>(etat.range(0));
@@ -178,6 +192,7 @@ void Sujet_LireBase(benchmark::State& etat) {
     // Measuring memory and freeing the base are not part of reading it.
     etat.PauseTiming();
     ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
+    RepartirOctets(*lue, n, etat);
     lue.reset();
     etat.ResumeTiming();
   }
