@@ -1,6 +1,7 @@
 // The generic proxy of an invocable interface I declared with KORVO_INVOCABLE: runs a method of its service from
 // argument bytes with the interface's description, joins the multicast of I, and implements I itself by sending
-// each call to its invoker (or, without one, straight to its service).
+// each call to its invoker (or, without one, straight to its service). A proxy received from another side is made
+// again as the generic proxy of its interface (CreerProxyGenerique), for every interface declared in this program.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,28 @@
 
 namespace korvo {
 
+// The generic proxies this program can make by service GUID. Safe from any thread.
+using TFabriqueProxyGenerique = TRef<IProxyServiceInvocable> (*)(bool asynchronePossible, int32_t typesClients);
+void RecenserProxyGenerique(const TGUID& service, TFabriqueProxyGenerique fabrique);
+// Nil when no generic proxy of that service was declared (DeclarerProxyGenerique, or one built).
+TRef<IProxyServiceInvocable> CreerProxyGenerique(const TGUID& service, bool asynchronePossible, int32_t typesClients);
+
+template <class I>
+class TProxyServiceInvocableGenerique;
+
+// Declares I's generic proxy (done by the first one built; a side that only receives proxies of I declares it).
+template <class I>
+void DeclarerProxyGenerique() {
+  static const bool declare = [] {
+    RecenserProxyGenerique(I::IID, [](bool asynchronePossible, int32_t typesClients) {
+      return TRef<IProxyServiceInvocable>(
+          Creer<TProxyServiceInvocableGenerique<I>>(nullptr, asynchronePossible, typesClients));
+    });
+    return true;
+  }();
+  (void)declare;
+}
+
 template <class I>
 class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public virtual IAssociationMulticast {
   KORVO_CLASSE(TProxyServiceInvocableGenerique, TProxyServiceInvocable)
@@ -22,6 +45,7 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
   explicit TProxyServiceInvocableGenerique(IInterface* service = nullptr, bool asynchronePossible = false,
                                            int32_t typesClients = -1)
       : TProxyServiceInvocable(I::IID, asynchronePossible, typesClients) {
+    DeclarerProxyGenerique<I>();
     SetService(service);
   }
   ~TProxyServiceInvocableGenerique() override {

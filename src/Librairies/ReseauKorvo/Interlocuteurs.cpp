@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -19,6 +20,15 @@ TypeInfosEchange InfosEchangeDesOptions(int32_t options, TypeInfosEchange parDef
 
 TInterlocuteurServeur::TInterlocuteurServeur(int32_t genre, ICommuniquantReseau* communiquant, uint32_t identConnexion)
     : TObjetInterfacable(true), FGenre(genre), FCommuniquant(communiquant), FIdentConnexion(identConnexion) {}
+
+TInterlocuteurServeur::~TInterlocuteurServeur() = default;
+
+TListeProxiesServicesInvocables* TInterlocuteurServeur::GetListeProxies() {
+  if (FListe) return FListe;
+  // The bootstrap invoker does not hold this interlocutor, which holds it.
+  if (!FAmorce) FAmorce = std::make_unique<TListeProxiesAmorce>(this, false);
+  return FAmorce.get();
+}
 
 void TInterlocuteurServeur::Envoyer(TOrdreReseau* ordre, bool asynchrone, int32_t options) {
   if (!ordre) return;

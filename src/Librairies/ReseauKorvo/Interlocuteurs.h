@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
@@ -73,7 +74,10 @@ class IInterlocuteurServeur : public virtual IInterface {
   ~IInterlocuteurServeur() = default;
 };
 
-// One connection of a communicating object (on a client: its link, connection 0).
+class TListeProxiesAmorce;
+
+// One connection of a communicating object (on a client: its link, connection 0). Its own proxy list is, unless
+// one is set, the bootstrap list toward the other side (made at its first use).
 class TInterlocuteurServeur : public TObjetInterfacable,
                               public virtual IInterlocuteur,
                               public virtual IInterlocuteurServeur,
@@ -82,18 +86,20 @@ class TInterlocuteurServeur : public TObjetInterfacable,
   KORVO_INTERFACES(TObjetInterfacable, IInterlocuteur, IInterlocuteurServeur, IAvecListeProxies)
  public:
   TInterlocuteurServeur(int32_t genre, ICommuniquantReseau* communiquant, uint32_t identConnexion);
+  ~TInterlocuteurServeur() override;
 
   int32_t GetGenre() const { return FGenre; }
   void Envoyer(TOrdreReseau* ordre, bool asynchrone, int32_t options) override;
   uint32_t GetIdentConnexion() override { return FIdentConnexion; }
   void SetComportement(TClasseComportement comportement) override { FComportement = comportement; }
   TClasseComportement GetComportement() override { return FComportement; }
-  // The remote proxies reached through this connection (not owned; nil: none).
+  // The remote proxies reached through this connection (not owned; nil: the bootstrap list).
   void SetListeProxies(TListeProxiesServicesInvocables* liste) { FListe = liste; }
-  TListeProxiesServicesInvocables* GetListeProxies() override { return FListe; }
+  TListeProxiesServicesInvocables* GetListeProxies() override;
 
  private:
   TListeProxiesServicesInvocables* FListe = nullptr;
+  std::unique_ptr<TListeProxiesAmorce> FAmorce;
   int32_t FGenre;
   TRef<ICommuniquantReseau> FCommuniquant;
   uint32_t FIdentConnexion;

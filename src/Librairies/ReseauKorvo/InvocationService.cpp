@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"
@@ -73,9 +74,12 @@ void TOrdreInvocationService::Executer() {
   if (!liste)
     throw Exception(Format(ListeProxiesServicesInvocables_RS_ServiceNonRecense, {IdentifiantListe.EnChaine()}));
   TRef<IProxyServiceInvocable> proxy = liste->GetProxy(Service);
-  // The local kind never comes from the network; the mask is checked before anything of the call is decoded.
+  // From the network, bit 31 (the bootstrap kind) comes alone and reaches only the bootstrap list and a list's
+  // proxy-management service; the mask is checked before anything of the call is decoded.
   const bool distant = GetIdentifiantConnexion() != 0 || GetInterlocuteur() != nullptr;
-  if ((distant && (TypeClient & kClientLocal)) || (proxy->TypesClients() & TypeClient) == 0)
+  const bool amorceAdmise = TypeClient == kClientLocal &&
+                            (IdentifiantListe == kIdentifiantListeAmorce || Service == IServiceGestionProxies::IID);
+  if ((distant && (TypeClient & kClientLocal) && !amorceAdmise) || (proxy->TypesClients() & TypeClient) == 0)
     throw EExceptionReseauRefus(Format(InvocationService_RS_ClientNonAutorise, {Service.EnChaine(), TypeClient}));
   Resultat.clear();
   liste->InvoquerViaProxy(Service, Methode, Resultat, Annexes, Arguments, FContexte.get());
@@ -106,9 +110,10 @@ TListeProxiesServicesInvocables* TTableListesProxies::Trouver(const TGUID& ident
 // ---- The invoker ----
 
 TNetInvocateurService::TNetInvocateurService(IInterlocuteur* interlocuteur, int32_t typeClient,
-                                             const TGUID& identifiantBase)
+                                             const TGUID& identifiantBase, bool compterInterlocuteur)
     : TObjetInterfacable(true),
-      FInterlocuteur(interlocuteur),
+      FInterlocuteur(compterInterlocuteur ? interlocuteur : nullptr),
+      FInterlocuteurNonCompte(interlocuteur),
       FTypeClient(typeClient),
       FIdentifiantBase(identifiantBase) {}
 
@@ -128,7 +133,7 @@ void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice
   if (!methode) throw Exception(Format(InvocationService_RS_ServiceInconnu, {service.EnChaine()}));
   TAppelServiceInvocable appel(*methode);
   appel.CapturerEntrees(valeurs);
-  auto ordre = CreerProprio<TOrdreInvocationService>(FInterlocuteur.get());
+  auto ordre = CreerProprio<TOrdreInvocationService>(FInterlocuteurNonCompte);
   ordre->IdentifiantListe = FIdentifiantBase;
   ordre->Service = service;
   ordre->Methode = indice;

@@ -67,7 +67,9 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   KORVO_INTERFACES(TObjetInterfacable, IInvocateurService)
  public:
   // The calls go through the interlocutor to the list `identifiantBase` of the other side, as `typeClient`.
-  TNetInvocateurService(IInterlocuteur* interlocuteur, int32_t typeClient, const TGUID& identifiantBase);
+  // `compterInterlocuteur` false: the interlocutor is not held (it holds the invoker's proxies itself).
+  TNetInvocateurService(IInterlocuteur* interlocuteur, int32_t typeClient, const TGUID& identifiantBase,
+                        bool compterInterlocuteur = true);
 
   // 0 a planning base, 1 and 2 the other kinds of base copy; kept for the caller.
   void SetTypeDeBase(int32_t type) { FTypeDeBase = type; }
@@ -78,6 +80,7 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   void SetFournisseurAnnexes(std::function<TypeOctets()> fournisseur) { FAnnexes = std::move(fournisseur); }
   // The context the arguments and results are written and read in (nil: none).
   void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
+  IInterlocuteur* GetInterlocuteur() const { return FInterlocuteurNonCompte; }
 
   // The proxy's calls go through this invoker from now on.
   void Lier(IProxyServiceInvocable* proxy);
@@ -86,6 +89,7 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
 
  private:
   TRef<IInterlocuteur> FInterlocuteur;
+  IInterlocuteur* FInterlocuteurNonCompte;
   int32_t FTypeClient;
   TGUID FIdentifiantBase;
   int32_t FTypeDeBase = 0;

@@ -1,0 +1,52 @@
+#include "Librairies/ReseauKorvo/ServicesEssai.h"
+
+#include "serialisation/Erreur.h"
+
+namespace korvo {
+
+int32_t TServiceEssai::Additionner(int32_t a, int32_t b) {
+  ++Appels;
+  return a + b;
+}
+
+void TServiceEssai::Mesurer(const std::string& texte, int32_t& longueur) {
+  ++Appels;
+  longueur = static_cast<int32_t>(texte.size());
+}
+
+void TServiceEssai::Refuser(const std::string& message) {
+  ++Appels;
+  TRef<IResultat> resultat(Creer<TErreur>(message));
+  resultat->AjouterResultat(TRef<IResultat>(Creer<TErreur>("détail")).get());
+  throw EResultat(resultat);
+}
+
+void TServiceGestionProxiesEssai::RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                                                   TRef<IGestionDonneesAnnexes>& AGestion,
+                                                   TypeTableauProxies& ATableauProxiesNotif) {
+  const auto masque = static_cast<int32_t>(ATypeDeClient);
+  ATableauProxies = FListe ? FListe->TableauProxies(masque) : TypeTableauProxies{};
+  AGestion = FListe ? FListe->GestionDonneesAnnexes() : nullptr;
+  ATableauProxiesNotif = FNotifications ? FNotifications->TableauProxies(masque) : TypeTableauProxies{};
+}
+
+TServeurServicesEssai::TServeurServicesEssai() : Service(Creer<TServiceEssai>()) {
+  InitialiserProxiesDistants();
+  Publiee.AjouterProxy(TRef<IProxyServiceInvocable>(
+                           Creer<TProxyServiceInvocableGenerique<IServiceEssai>>(Service.get(), false, kClientPlanning))
+                           .get());
+  AjouterProxyGestionProxies(
+      Publiee, TRef<IServiceGestionProxies>(Creer<TServiceGestionProxiesEssai>(&Publiee, &Notifications)).get());
+  AjouterServicesAmorce(Amorce,
+                        TRef<IServiceBasePubliee>(Creer<TServiceBasePublieeEssai>(Publiee.IdentifiantReseau())).get(),
+                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxiesEssai>(&Amorce, nullptr)).get());
+  TTableListesProxies::Inscrire(&Amorce);
+  TTableListesProxies::Inscrire(&Publiee);
+}
+
+TServeurServicesEssai::~TServeurServicesEssai() {
+  TTableListesProxies::Retirer(&Publiee);
+  TTableListesProxies::Retirer(&Amorce);
+}
+
+}  // namespace korvo
