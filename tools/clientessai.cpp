@@ -1,11 +1,12 @@
 // clientessai: connects to a data server over TLS with a pinned certificate fingerprint, prints its
 // PRESENTATION, identifies itself and prints the answer, logs in when asked (the password is read from the
 // environment variable KORVO_MOT_DE_PASSE, else from the first line of the standard input, never from the
-// command line), then sends MAINTIEN, a raw frame read from a file, or the test order TPremierOrdre (waiting for its
-// answer), and prints what comes back.
+// command line), then sends MAINTIEN, a raw frame read from a file, the test order TPremierOrdre (waiting for its
+// answer), or calls the published test service (its proxy list filled from the server for planning clients, then
+// IServiceEssai.Additionner), and prints what comes back.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
-//               [--login <utilisateur> [--mode 0-5] | --invite] [--maintien | --trame <fichier> | --ordre <n>]
-//               [--attente <ms>]
+//               [--login <utilisateur> [--mode 0-5] | --invite]
+//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b>] [--attente <ms>]
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
@@ -26,6 +27,7 @@
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
+#include "Librairies/ReseauKorvo/ServicesEssai.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 
@@ -37,7 +39,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
                "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
-               "[--maintien | --trame <fichier> | --ordre <entier>] [--attente <ms>]\n"
+               "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier>] [--attente <ms>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n");
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   std::string hote = "127.0.0.1", port = "49500", empreinte, fichierTrame, application = "ZK", machine, login;
   std::optional<int> mode;
   std::optional<int32_t> ordre;
+  std::optional<std::pair<int32_t, int32_t>> service;
   bool maintien = false, invite = false, recherche = false;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
@@ -133,7 +136,12 @@ int main(int argc, char** argv) {
       maintien = true;
     else if (a == "--ordre")
       ordre = std::atoi(valeur().c_str());
-    else if (a == "--application")
+    else if (a == "--service") {
+      const std::string v = valeur();
+      const size_t virgule = v.find(',');
+      if (virgule == std::string::npos) return Usage();
+      service.emplace(std::atoi(v.substr(0, virgule).c_str()), std::atoi(v.substr(virgule + 1).c_str()));
+    } else if (a == "--application")
       application = valeur();
     else if (a == "--machine")
       machine = valeur();
@@ -174,6 +182,7 @@ int main(int argc, char** argv) {
   }
   InitialiserFondation();
   InitialiserOrdresEssai();
+  DeclarerProxyGenerique<IServiceEssai>();
   auto client = CreerProprio<TKvClientServeur>();
   auto& p = client->Parametres();
   p.Hote = hote;
@@ -226,6 +235,23 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
       });
+    } else if (service) {
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        try {
+          TListeProxiesServicesInvocables liste;
+          TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+              ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
+          const int32_t somme = liste.GetService<IServiceEssai>()->Additionner(service->first, service->second);
+          std::printf("SERVICE IServiceEssai.Additionner(%d, %d) = %d (%d service(s) reçu(s))\n", service->first,
+                      service->second, somme, liste.Nombre());
+        } catch (const std::exception& e) {
+          std::printf("SERVICE IServiceEssai en échec : %s\n", e.what());
+          code = 1;
+        }
+        std::fflush(stdout);
+      });
     }
     std::fflush(stdout);
   };
@@ -266,8 +292,8 @@ int main(int argc, char** argv) {
       envoyer();
     }
   });
-  // The records are printed raw, unless an order is sent: then they go to the order channel.
-  if (!ordre)
+  // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
+  if (!ordre && !service)
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());
