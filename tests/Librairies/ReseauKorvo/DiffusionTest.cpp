@@ -1,7 +1,8 @@
-// The broadcast of a commit, with three processes: the server here publishes a base of counters whose service adds
-// a value in its own transaction; client A (a child) calls the service; client B (a child, logged) asked for the
-// published base and replays the broadcast on its copy; client C here is logged but did not ask for the base and
-// receives nothing. The server's file grows by exactly one command section.
+// The broadcast of a commit, with three processes: the server here publishes a school base whose service creates a
+// class in its own transaction; client A (a child) calls the service; client B (a child, logged) asked for the
+// published base and replays the broadcast on its copy, to the same article with the same identifier; client C here
+// is logged but did not ask for the base and receives nothing. The server's file grows by exactly one command
+// section.
 #include <sys/wait.h>
 
 #include <fstream>
@@ -18,12 +19,13 @@
 
 namespace korvo::tests {
 
-class IServiceCompteursEssai : public virtual IInterface {
-  KORVO_INTERFACE(IServiceCompteursEssai, "{2B7E40D9-81C3-4F6A-95D2-3C0E8A71B4F6}")
+class IServiceClassesEssai : public virtual IInterface {
+  KORVO_INTERFACE(IServiceClassesEssai, "{2B7E40D9-81C3-4F6A-95D2-3C0E8A71B4F6}")
  public:
-  virtual int32_t AjouterAUn(int32_t valeur) = 0;
+  // The new class's article number.
+  virtual uint32_t CreerClasse(const std::string& nom) = 0;
 };
-KORVO_INVOCABLE(IServiceCompteursEssai, (AjouterAUn, valeur));
+KORVO_INVOCABLE(IServiceClassesEssai, (CreerClasse, nom));
 
 namespace {
 
@@ -34,19 +36,31 @@ constexpr const char* kVariableA = "KORVO_DIFFUSION_CLIENT_A";
 constexpr const char* kVariableB = "KORVO_DIFFUSION_CLIENT_B";
 constexpr int32_t kOptionsNotifiant = kOptionModeExclusifControle | kOptionTousLoguesAvecBasePublieeDemandee;
 
-class TServiceCompteursEssai : public TObjetInterfacable, public virtual IServiceCompteursEssai {
-  KORVO_CLASSE(TServiceCompteursEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCompteursEssai)
+class TServiceClassesEssai : public TObjetInterfacable, public virtual IServiceClassesEssai {
+  KORVO_CLASSE(TServiceClassesEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceClassesEssai)
  public:
-  explicit TServiceCompteursEssai(TBaseTransEssai* base) : TObjetInterfacable(true), FBase(base) {}
-  int32_t AjouterAUn(int32_t valeur) override {
-    FBase->Ajouter(FBase->Un, valeur);
-    return static_cast<int32_t>(FBase->Un->Valeurs.size());
+  explicit TServiceClassesEssai(TBaseEcoleTrans* base) : TObjetInterfacable(true), FBase(base) {}
+  uint32_t CreerClasse(const std::string& nom) override {
+    TRef<ITransactionBase> transaction = FBase->BaseXi->CreerTransaction(false);
+    const uint32_t numero = FBase->BaseXi->Classes->Creer(TClasseEcole{0, nom});
+    transaction->Commit();
+    return numero;
   }
 
  private:
-  TBaseTransEssai* FBase;
+  TBaseEcoleTrans* FBase;
 };
+
+// "number:identifier:name," per class.
+std::string Classes(TBaseEcoleTrans& base) {
+  std::string texte;
+  TXiClassesEcole* classes = base.BaseXi->Classes;
+  for (uint32_t n : *classes)
+    texte +=
+        std::to_string(n) + ":" + std::to_string(classes->Contenu(n)->Ident) + ":" + classes->Contenu(n)->Nom + ",";
+  return texte;
+}
 
 // What the server wrote for its clients: port, fingerprint, the base file and the served list's identifier.
 struct TInfosServeur {
@@ -85,18 +99,18 @@ void ClientA(const fs::path& dossier) {
   ASSERT_TRUE(TGUID::Essayer(infos.Liste, liste));
   TRef<TNetInvocateurService> invocateur(Creer<TNetInvocateurService>(serveur.get(), kClientPlanning, liste));
   TListeProxiesServicesInvocables proxies;
-  TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<IServiceCompteursEssai>>());
+  TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<IServiceClassesEssai>>());
   invocateur->Lier(proxy.get());
   proxies.AjouterProxy(proxy.get());
-  const int32_t nombre = proxies.GetService<IServiceCompteursEssai>()->AjouterAUn(42);
-  Ecrire(dossier / "a.txt", std::to_string(nombre));
+  const uint32_t numero = proxies.GetService<IServiceClassesEssai>()->CreerClasse("Seconde");
+  Ecrire(dossier / "a.txt", std::to_string(numero));
 }
 
-// Client B: reads the base file into its copy, asks for the published base, and writes the copy's values once the
+// Client B: reads the base file into its copy, asks for the published base, and writes the copy's classes once the
 // broadcast has been replayed (or after 30 s).
 void ClientB(const fs::path& dossier) {
   const TInfosServeur infos = TInfosServeur::Lire(dossier);
-  TBaseTransEssai copie;
+  TBaseEcoleTrans copie;
   ASSERT_TRUE(SansErreur(copie.LireFichier(infos.Fichier, GOF_LectureSeule)));
   auto client = ClientLogue(infos);
   client->Client->GetCanalOrdres().SetContexteSerialisation(&copie);
@@ -107,10 +121,9 @@ void ClientB(const fs::path& dossier) {
   TRef<IResultat> resultat;
   demande->Envoyer(nullptr, 0, resultat);
   Ecrire(dossier / "b_pret.txt", std::to_string(client->Ident));
-  AttendreQue([&] { return !copie.Un->Valeurs.empty(); }, 30s);
-  std::string valeurs;
-  for (int32_t v : copie.Un->Valeurs) valeurs += std::to_string(v) + ",";
-  Ecrire(dossier / "b.txt", valeurs.empty() ? "-" : valeurs);
+  AttendreQue([&] { return !Classes(copie).empty(); }, 30s);
+  const std::string classes = Classes(copie);
+  Ecrire(dossier / "b.txt", classes.empty() ? "-" : classes);
 }
 
 size_t SectionsCommandes(const std::string& chemin) {
@@ -140,8 +153,9 @@ TEST(Diffusion, TroisProcessusUnCommitAtteintQuiADemandeLaBase) {
   InitialiserChargementBase();
   DossierTemporaire dossier;
   const std::string chemin = (dossier / "Serveur.zek").string();
-  TBaseTransEssai base;
+  TBaseEcoleTrans base;
   ASSERT_TRUE(SansErreur(base.Creer(chemin)));
+  base.EntrerEtat(ENB_Chargee);
   base.SetEstClientServeur(true);
   base.CreerNotifiantReseau(kOptionsNotifiant);
   // The composition a data server makes: the broadcast interlocutor (kind 1) serving the base's list, and the
@@ -150,9 +164,9 @@ TEST(Diffusion, TroisProcessusUnCommitAtteintQuiADemandeLaBase) {
   TRef<IInterlocuteur> diffusion(Creer<TInterlocuteurDiffusion>(b.Banc.Serveur.get()));
   interlocuteurs->Inscrire(kInterlocuteurDiffusionTCP, diffusion.get());
   TListeProxiesServicesInvocables liste;
-  TRef<TServiceCompteursEssai> service(Creer<TServiceCompteursEssai>(&base));
+  TRef<TServiceClassesEssai> service(Creer<TServiceClassesEssai>(&base));
   liste.AjouterProxy(
-      Creer<TProxyServiceInvocableGenerique<IServiceCompteursEssai>>(service.get(), false, kClientPlanning));
+      Creer<TProxyServiceInvocableGenerique<IServiceClassesEssai>>(service.get(), false, kClientPlanning));
   Supports<IInterlocuteurPublication>(diffusion)->InscrireListeProxies(&liste);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(b.Banc.Serveur.get()));
@@ -183,13 +197,16 @@ TEST(Diffusion, TroisProcessusUnCommitAtteintQuiADemandeLaBase) {
   ASSERT_GT(enfantA, 0);
   EXPECT_TRUE(AttendreEnfant(enfantA));
   EXPECT_TRUE(AttendreEnfant(enfantB));
-  std::string a, valeursB;
+  std::string a, classesB;
   std::ifstream(dossier / "a.txt") >> a;
-  std::ifstream(dossier / "b.txt") >> valeursB;
-  EXPECT_EQ(a, "1");
-  EXPECT_EQ(base.Un->Valeurs, (std::vector<int32_t>{42}));
-  // B replayed the commit on its copy: the same value at the same place.
-  EXPECT_EQ(valeursB, "42,");
+  std::ifstream(dossier / "b.txt") >> classesB;
+  // One class created on the server, numbered as A was told.
+  const std::string classes = Classes(base);
+  EXPECT_EQ(classes.substr(0, classes.find(':')), a);
+  EXPECT_NE(classes.find(":Seconde,"), std::string::npos);
+  EXPECT_EQ(std::count(classes.begin(), classes.end(), ','), 1);
+  // B replayed the commit on its copy: the same article with the same identifier.
+  EXPECT_EQ(classesB, classes);
   // One command section appended, nothing else.
   EXPECT_GT(fs::file_size(chemin), tailleAvant);
   EXPECT_EQ(SectionsCommandes(chemin), sectionsAvant + 1);

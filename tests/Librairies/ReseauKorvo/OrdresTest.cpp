@@ -246,11 +246,13 @@ TEST(Ordres, EchangesHostilesRefuses) {
     corpsException = TCanalOrdres::EcrireRequete(*ordre);
   }
   auto notification = TProprio<TNotificationsReseau>(Creer<TNotificationsReseau>());
+  auto premierOrdre = TProprio<TPremierOrdre>(Creer<TPremierOrdre>());
   struct TCas {
     const char* Nom;
     TypeGenreEnregistrement Genre;
     uint32_t Id;
     std::vector<uint8_t> Corps;
+    uint16_t Numero = OT_Ordre;
   };
   const std::vector<TCas> cas{
       {"classe inconnue", GEN_Requete, 1, CorpsNommant("TClasseInexistante")},
@@ -259,11 +261,14 @@ TEST(Ordres, EchangesHostilesRefuses) {
       {"réponse sans requête", GEN_Reponse, 77, {}},
       {"exception envoyée comme requête", GEN_Requete, 1, corpsException},
       {"ordre réservé aux clients", GEN_Commande, 0, TCanalOrdres::EcrireRequete(*notification)},
+      {"numéro d'ordre inconnu", GEN_Requete, 1, TCanalOrdres::EcrireRequete(*premierOrdre), 99},
+      {"genre d'enregistrement inconnu", static_cast<TypeGenreEnregistrement>(9), 1,
+       TCanalOrdres::EcrireRequete(*premierOrdre)},
   };
   for (const TCas& c : cas) {
     auto client = b.NouveauClient("consult", "lecture");
     const size_t rapports = b.Banc.RapportsSecurite.size();
-    client->Client->Envoyer({OT_Ordre, c.Genre, c.Id, 0}, c.Corps);
+    client->Client->Envoyer({c.Numero, c.Genre, c.Id, 0}, c.Corps);
     EXPECT_TRUE(client->AttendreDeconnexion()) << c.Nom;
     ASSERT_EQ(b.Banc.RapportsSecurite.size(), rapports + 1) << c.Nom;
     EXPECT_EQ(b.Banc.RapportsSecurite.back(), kEvenementEchangeDonnees) << c.Nom;
