@@ -145,11 +145,14 @@ struct TSessionEcho : std::enable_shared_from_this<TSessionEcho> {
   }
 };
 
+// A stream must outlive its operations (a pending SSL operation works on its stream until its handler runs): the
+// server and the clients count theirs and Fermer runs the loop until none is left before they go.
 struct TServeurAsio {
   asio::ssl::context Ssl{asio::ssl::context::tls_server};
   tcp::acceptor Accepteur{Contexte(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
   std::vector<std::shared_ptr<TSessionEcho>> Sessions;
   size_t Securisees = 0;
+  size_t EnCours = 0;
   bool Echo;
   explicit TServeurAsio(bool echo) : Echo(echo) {
     Ssl.use_certificate_chain_file((Dossier() / kNomFichierCertificatServeur).string());
@@ -158,14 +161,18 @@ struct TServeurAsio {
     Accepter();
   }
   void Accepter() {
+    ++EnCours;
     Accepteur.async_accept([this](auto e, tcp::socket s) {
-      // The acceptor is gone (the end of a benchmark).
+      --EnCours;
+      // The acceptor is closed (the end of a benchmark).
       if (e == asio::error::operation_aborted) return;
       if (!e) {
         s.set_option(tcp::no_delay(true));
         auto session = std::make_shared<TSessionEcho>(std::move(s), Ssl);
         Sessions.push_back(session);
+        ++EnCours;
         session->Flux.async_handshake(asio::ssl::stream_base::server, [session, this](auto e2) {
+          --EnCours;
           if (e2) {
             std::fprintf(stderr, "poignée de main refusée : %s\n", e2.message().c_str());
             return;
@@ -177,6 +184,17 @@ struct TServeurAsio {
       Accepter();
     });
   }
+  void Ecrire(TSessionEcho& session, const std::vector<uint8_t>& message) {
+    ++EnCours;
+    asio::async_write(session.Flux, asio::buffer(message), [this](auto, size_t) { --EnCours; });
+  }
+  // Not for the echo server (its sessions keep reading).
+  void Fermer() {
+    Accepteur.close();
+    for (auto& s : Sessions) s->Flux.next_layer().close();
+    while (EnCours > 0) Contexte().run_one();
+    Sessions.clear();
+  }
 };
 
 struct TClientAsio {
@@ -184,6 +202,7 @@ struct TClientAsio {
   asio::ssl::stream<tcp::socket> Flux;
   std::vector<uint8_t> Lecture;
   size_t Recus = 0;
+  bool LectureEnCours = false;
   TClientAsio(asio::ssl::context& ssl, uint16_t port) : Ssl(ssl), Flux(Contexte(), ssl) {
     Flux.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
     Flux.next_layer().set_option(tcp::no_delay(true));
@@ -191,20 +210,31 @@ struct TClientAsio {
     Flux.async_handshake(asio::ssl::stream_base::client, [&](auto) { fait = true; });
     while (!fait) Contexte().run_one();
   }
-  // Reads length-prefixed messages for good.
+  // Reads length-prefixed messages until the connection closes.
   void Lire() {
+    LectureEnCours = true;
     Lecture.resize(4);
     asio::async_read(Flux, asio::buffer(Lecture), [this](auto e, size_t) {
-      if (e) return;
+      if (e) {
+        LectureEnCours = false;
+        return;
+      }
       uint32_t n;
       std::memcpy(&n, Lecture.data(), 4);
       Lecture.resize(n);
       asio::async_read(Flux, asio::buffer(Lecture), [this](auto e2, size_t) {
-        if (e2) return;
+        if (e2) {
+          LectureEnCours = false;
+          return;
+        }
         ++Recus;
         Lire();
       });
     });
+  }
+  void Fermer() {
+    Flux.next_layer().close();
+    while (LectureEnCours) Contexte().run_one();
   }
 };
 
@@ -236,12 +266,6 @@ void BM_AppelDistant100Echo(benchmark::State& etat) {
     asio::async_write(client.Flux, asio::buffer(envoi), [](auto, size_t) {});
     while (client.Recus == avant) Contexte().run_one();
   }
-}
-
-// The command of a commit's broadcast: 100 bytes of commands.
-std::vector<uint8_t> CorpsCommandes() {
-  auto ordre = CreerProprio<TTroisiemeOrdre>();
-  return TCanalOrdres::EcrireRequete(*ordre);
 }
 
 void BM_DiffusionNotre(benchmark::State& etat) {
@@ -288,13 +312,15 @@ void BM_DiffusionAsio(benchmark::State& etat) {
   std::memcpy(message.data(), &n, 4);
   message.insert(message.end(), trame.begin(), trame.end());
   for (auto _ : etat) {
-    for (auto& s : serveur.Sessions) asio::async_write(s->Flux, asio::buffer(message), [](auto, size_t) {});
+    for (auto& s : serveur.Sessions) serveur.Ecrire(*s, message);
     for (auto& c : clients) {
       while (c->Recus == 0) Contexte().run_one();
       c->Recus = 0;
     }
   }
   etat.counters["clients"] = nombre;
+  for (auto& c : clients) c->Fermer();
+  serveur.Fermer();
 }
 
 BENCHMARK(BM_AppelDistant100Notre)->Name("Sujet/AppelDistant100")->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -306,8 +332,13 @@ BENCHMARK(BM_DiffusionNotre)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-// The plain Asio reference at 200 connections crashes in this file's client code (left to mend): 1 and 50 only.
-BENCHMARK(BM_DiffusionAsio)->Name("Reference/Diffusion")->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DiffusionAsio)
+    ->Name("Reference/Diffusion")
+    ->Arg(1)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 
