@@ -178,6 +178,7 @@ TRef<IResultat> TNetBase::LireBaseDepuisOctets(const std::vector<uint8_t>& octet
   const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   TRef<IResultat> erreurs = Lire(&octets);
   if (FPersonnalisation) FPersonnalisation->PublierBaseSiPrincipale(this);
+  ReconstruireSquelette();
   return erreurs;
 }
 
@@ -291,6 +292,28 @@ void TNetBase::TerminerEcriture(const TRef<IResultat>& erreurs) {
   SetModifiee(false);
   Signaler(evt_ReussiteEcritureBase);
   if (erreurs && erreurs->EstErreur()) SignalerEchec("Ecriture", erreurs.get());
+  ReconstruireSquelette();
+}
+
+void TNetBase::ReconstruireSquelette() {
+  if (!FGestionSquelette) return;
+  try {
+    FGestionSquelette->ReconstruireSquelette();
+  } catch (const std::exception& e) {
+    SignalerEchec("Squelette", ResultatDeLException(e).get());
+  }
+}
+
+std::vector<uint8_t> TNetBase::ImageServie() {
+  TFichierReseau* ouvert = FFichier ? FFichier->GetFichierOuvert() : nullptr;
+  if (!ouvert) {
+    TRef<IResultat> erreurs;
+    return EcrireDansOctets(erreurs);
+  }
+  std::vector<uint8_t> image = ouvert->LireTout();
+  const int64_t valide = FFichier->TailleValide();
+  if (valide >= 0 && valide < static_cast<int64_t>(image.size())) image.resize(static_cast<size_t>(valide));
+  return image;
 }
 
 std::vector<uint8_t> TNetBase::EcrireDansOctets(TRef<IResultat>& erreurs) { return FFichier->ConstruireImage(erreurs); }

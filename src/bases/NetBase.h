@@ -21,6 +21,7 @@
 #include "bases/FichierNetBase.h"
 #include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/I_DebugNetBase.h"
+#include "bases/I_GestionSqueletteNetBase.h"
 #include "bases/I_PersonnalisationNetBase.h"
 #include "bases/I_Verifiable.h"
 #include "bases/ListeNetFormatterClass.h"
@@ -210,6 +211,15 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // Handed the result of every failed reading or writing.
   void SetDebug(IDebugNetBase* debug) { FDebug = TRef<IDebugNetBase>(debug); }
   IDebugNetBase* GetDebug() const { return FDebug.get(); }
+  // The skeleton manager (delta transfer of the base stream), rebuilt after every full write and every base read
+  // from a received stream; a failed rebuild is handed to the debug object and leaves the base as it is.
+  void SetGestionSquelette(IGestionSqueletteNetBase* gestion) {
+    FGestionSquelette = TRef<IGestionSqueletteNetBase>(gestion);
+  }
+  IGestionSqueletteNetBase* GetGestionSquelette() const { return FGestionSquelette.get(); }
+  // The image of the base that is served: its file's whole content up to its last whole transaction, or, for a
+  // base without a file, the bytes a full write would give.
+  std::vector<uint8_t> ImageServie();
   // The handler of refused openings of the base's file.
   void SetGestionResultatVerrouillageFichier(TCustomGestionnaireResultatVerrouillageFichier* gestion) {
     FVerrouillage.reset(gestion);
@@ -374,6 +384,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void SignalerEchec(const std::string& operation, IResultat* resultat);
   // After a full write that reached the disk: the base is as read, unmodified; the blocks' errors are journalled.
   void TerminerEcriture(const TRef<IResultat>& erreurs);
+  void ReconstruireSquelette();
 
   TypeVersion FVersionProgramme;
   TypeVersion FVersionLue;
@@ -406,6 +417,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TRef<IVerificateurNetBase> FVerificateur;
   std::unique_ptr<TCompactageNetBase> FCompactage;
   TRef<IDebugNetBase> FDebug;
+  TRef<IGestionSqueletteNetBase> FGestionSquelette;
   TProprio<TCustomGestionnaireResultatVerrouillageFichier> FVerrouillage;
   std::unique_ptr<TNetSessionDeTravail> FSession;
   TRef<IContexteSerialisation> FContexte;

@@ -574,3 +574,129 @@ TypeClasseNetFormatter ClasseSupFormatterSMPMultiFichier() {
 }
 
 }  // namespace korvo
+
+namespace korvo {
+
+// ---- Skeletons ----
+
+std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->GetPosition();
+  struct TRestaurer {
+    TStream* Flux;
+    int64_t Position;
+    ~TRestaurer() { Flux->SetPosition(Position); }
+  } restaurer{flux, position};
+  auto squelette = std::make_unique<TSqueletteNetFichier>();
+  TConstructeurSquelette constructeur(*squelette, decoupeur, *flux);
+  FNombreDonneesLues = 0;
+  flux->SetPosition(0);
+  uint8_t octets[kTailleEnteteNetFichier];
+  if (flux->Read(octets, kTailleEnteteNetFichier) != static_cast<int64_t>(kTailleEnteteNetFichier)) ErreurEntete();
+  FEnteteFichier = TypeEnteteNetFichier::Decoder(octets);
+  FAvecTransactions =
+      FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier >= kPremiereSousVersionTransactions;
+  const bool avecEnteteBase = GetClasseNet()->AvecEnteteBase();
+  size_t tailleEnteteBase = 0;
+  if (avecEnteteBase) {
+    tailleEnteteBase =
+        TypeEnteteNetBase::TailleStockee(FEnteteFichier.VersionFichier, FEnteteFichier.SousVersionFichier);
+    uint8_t entete[kTailleEnteteNetBase];
+    if (flux->Read(entete, static_cast<int64_t>(tailleEnteteBase)) != static_cast<int64_t>(tailleEnteteBase))
+      ErreurEntete();
+    FEnteteBase = TypeEnteteNetBase::Decoder(entete, tailleEnteteBase);
+  }
+  constructeur.GererEnteteFichier(kTailleEnteteNetFichier, avecEnteteBase, static_cast<int64_t>(tailleEnteteBase));
+  // "PARAM": its body is skipped.
+  const int64_t debutParametres = flux->GetPosition();
+  std::string motCle;
+  int32_t taille = 0;
+  try {
+    LireString(motCle);
+    if (motCle != "PARAM") ErreurEntete();
+    LireLongInt(taille);
+  } catch (const EStreamError&) {
+    ErreurEntete();
+  }
+  if (taille < 0 || taille > flux->Restant()) ErreurEntete();
+  constructeur.GererParametresBase(taille, flux->GetPosition() - debutParametres, debutParametres);
+  flux->Seek(taille, TOrigineFlux::Courant);
+  // "DATA" sections.
+  for (;;) {
+    constructeur.SetPositionSignature(flux->GetPosition());
+    if (!DonneeSuivante()) break;
+    std::string nom, classe;
+    LireString(nom);
+    LireString(classe);
+    LireLongInt(taille);
+    if (taille < 0 || taille > flux->Restant())
+      LeverErreurNet<EExceptionLectureStream>(Format(NetDatabaseFormatter_RS_DifferenceTaille, {nom}));
+    const int64_t debut = constructeur.PositionSignature();
+    constructeur.GererNetDonnee(nom, taille, flux->GetPosition() - debut, debut);
+    flux->Seek(taille, TOrigineFlux::Courant);
+    ++FNombreDonneesLues;
+  }
+  // The whole commands or transaction records; a torn tail or damage ends the skeleton.
+  const int64_t fin = flux->GetSize();
+  for (;;) {
+    const int64_t debut = flux->GetPosition();
+    constructeur.SetPositionSignature(debut);
+    if (debut >= fin) break;
+    if (FAvecTransactions) {
+      std::vector<uint8_t> tampon;
+      int64_t tailleSections = 0;
+      if (!TransactionEntiere(Octets(debut, fin - debut, tampon), fin - debut, debut, tailleSections)) break;
+      const int64_t tailleRecord = kTailleEnteteTransaction + tailleSections + kTailleFinTransaction;
+      constructeur.GererCommande(debut, tailleRecord);
+      flux->SetPosition(debut + tailleRecord);
+    } else {
+      if (!SectionCommandeEntiere()) break;
+      int32_t tailleCommande = 0;
+      LireLongInt(tailleCommande);
+      const int64_t tailleSection = kTailleMotCleCommande + 4 + tailleCommande;
+      constructeur.GererCommande(debut, tailleSection);
+      flux->SetPosition(debut + tailleSection);
+    }
+  }
+  constructeur.Terminer();
+  return squelette;
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, TStream& cible,
+                                                  TypeGenresElementsSquelette genres,
+                                                  const std::vector<std::string>& exclus) {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->GetPosition();
+  auto exclu = [&](const TElementSquelette& e) {
+    return e.Genre == GES_NetDonnee && std::find(exclus.begin(), exclus.end(), e.Nom) != exclus.end();
+  };
+  const auto nombreExclus =
+      std::count_if(squelette.Elements.begin(), squelette.Elements.end(), [&](const auto& e) { return exclu(e); });
+  auto echec = [] { LeverErreurNet<EExceptionEcritureFichier>(LireChaine(CustomFormateur_RS_ErreurEcritureFlux)); };
+  std::vector<uint8_t> tampon;
+  try {
+    for (const TElementSquelette& e : squelette.Elements) {
+      if ((genres != 0 && !(genres & GenreSquelette(e.Genre))) || exclu(e)) continue;
+      for (int64_t fait = 0; fait < e.Taille;) {
+        const int64_t n = std::min<int64_t>(e.Taille - fait, int64_t{1} << 20);
+        if (e.Debut + fait + n > flux->GetSize()) echec();
+        tampon.resize(static_cast<size_t>(n));
+        const uint8_t* octets = Octets(e.Debut + fait, n, tampon);
+        if (e.Genre == GES_EnteteNetBase && fait == 0 && n >= 4) {
+          // The block count of the copy.
+          if (octets != tampon.data()) tampon.assign(octets, octets + n);
+          EcrireU32(tampon.data(), static_cast<uint32_t>(squelette.NombreElements(GES_NetDonnee) - nombreExclus));
+          octets = tampon.data();
+        }
+        if (cible.Write(octets, n) != n) echec();
+        fait += n;
+      }
+    }
+  } catch (...) {
+    flux->SetPosition(position);
+    throw;
+  }
+  flux->SetPosition(position);
+}
+
+}  // namespace korvo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "bases/I_NetFormatterMonoFichier.h"
 #include "bases/NetFormatter.h"
 #include "serialisation/ChainesCourtes.h"
 #include "serialisation/Erreur.h"
@@ -86,10 +87,16 @@ bool TransactionEntiere(const uint8_t* octets, int64_t disponibles, int64_t posi
 int64_t TransactionEntiereApres(const uint8_t* octets, int64_t disponibles, int64_t position);
 
 // One reading or writing pass over the stream of an open base file.
-class TNetDatabaseFormatter : public TNetFormatter {
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier {
   KORVO_CLASSE(TNetDatabaseFormatter, TNetFormatter)
+  KORVO_INTERFACES(TNetFormatter, INetFormatterMonoFichier)
  public:
   using TNetFormatter::TNetFormatter;
+
+  // ---- Skeletons ----
+  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* decoupeur) override;
+  void EcrireDepuisSquelette(const TSqueletteNetFichier& squelette, TStream& cible, TypeGenresElementsSquelette genres,
+                             const std::vector<std::string>& exclus) override;
 
   // ---- Reading ----
   // The file header, the base header and the "PARAM" section; raises EExceptionLectureStream.

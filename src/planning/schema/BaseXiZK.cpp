@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/Bases.h"
+#include "bases/Type_GestionFichiersExternes.h"
 #include "planning/schema/I_FabriqueRequetesZK.h"
 #include "planning/schema/ParametreObject.h"
 #include "planning/schema/ParametresZK_Archivage.h"
@@ -114,7 +115,6 @@
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_GenresReferences.h"
-#include "planning/schema/Type_GestionFichiersExternes.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Valeurs/Calendrier.h"

@@ -1,4 +1,4 @@
-#include "planning/schema/Type_GestionFichiersExternes.h"
+#include "bases/Type_GestionFichiersExternes.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"

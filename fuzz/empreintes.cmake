@@ -1,0 +1,1 @@
+korvo_fuzz(empreintes korvo_bases)

@@ -1,0 +1,197 @@
+// The external-file service over a register double: files under the root of their genre, rows with size and
+// checksum, renaming, replacing, deleting; relative paths confined to their root.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "bases/CheminConfine.h"
+#include "bases/ServiceFichierExterne.h"
+
+namespace korvo::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TRegistreEssai : public TObjetInterfacable, public virtual IRegistreFichiersExternes {
+  KORVO_CLASSE(TRegistreEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IRegistreFichiersExternes)
+ public:
+  TRegistreEssai() : TObjetInterfacable(false) {}
+  std::string RepertoireRacine(uint32_t genre) override {
+    auto r = Racines.find(genre);
+    return r == Racines.end() ? std::string() : r->second;
+  }
+  bool LireFichierExterne(uint32_t numero, TypeEnregistrementFichierExterne& e) override {
+    auto l = Lignes.find(numero);
+    if (l == Lignes.end()) return false;
+    e = l->second;
+    return true;
+  }
+  uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& e) override {
+    if (Refuser) throw std::runtime_error("refusé");
+    Lignes[++Dernier] = e;
+    return Dernier;
+  }
+  void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& e) override {
+    if (Refuser) throw std::runtime_error("refusé");
+    Lignes.at(numero) = e;
+  }
+  void SupprimerFichierExterne(uint32_t numero) override { Lignes.erase(numero); }
+
+  std::map<uint32_t, std::string> Racines;
+  std::map<uint32_t, TypeEnregistrementFichierExterne> Lignes;
+  uint32_t Dernier = 0;
+  bool Refuser = false;
+};
+
+std::unique_ptr<TMemoryStream> Flux(std::string_view texte) {
+  auto f = std::make_unique<TMemoryStream>();
+  f->WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  return f;
+}
+
+std::string LireTexte(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+TypeCompteRenduActionFichierExterne CodeDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EResultat& e) {
+    TRef<IResultatFichierExterne> r = Supports<IResultatFichierExterne>(e.Resultat());
+    return r ? r->GetCompteRendu() : CRFEX_OK;
+  }
+  return CRFEX_OK;
+}
+
+class FichiersExternes : public ::testing::Test {
+ protected:
+  FichiersExternes() {
+    registre.Racines[GFE_LettreType] = (dossier / "lettres_types").string();
+    fs::create_directories(dossier / "ailleurs");
+  }
+  uint32_t Creer(std::string_view relatif, std::string_view contenu) {
+    auto f = Flux(contenu);
+    uint32_t numero = 0;
+    service->CreerFichier(relatif, GFE_LettreType, *f, numero);
+    return numero;
+  }
+  fs::path Racine() const { return dossier / "lettres_types"; }
+
+  DossierTemporaire dossier;
+  TRegistreEssai registre;
+  TRef<TServiceFichierExterne> service{korvo::Creer<TServiceFichierExterneServeur>(&registre)};
+};
+
+TEST_F(FichiersExternes, CreeRenommeRemplaceEtLitUnFichier) {
+  const uint32_t n = Creer("lettres\\a.odt", "contenu A");
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(LireTexte(Racine() / "lettres" / "a.odt"), "contenu A");
+  const TypeEnregistrementFichierExterne ligne = registre.Lignes.at(n);
+  EXPECT_EQ(ligne.Genre, GFE_LettreType);
+  EXPECT_EQ(ligne.CheminRelatif, "lettres/a.odt");
+  EXPECT_EQ(ligne.Taille, 9);
+  EXPECT_EQ(ligne.Checksum, EmpreinteSha256EnHexa(CalculerEmpreinteSha256("contenu A", 9)));
+
+  service->ModifierNomFichier(n, "archives/b.odt");
+  EXPECT_FALSE(fs::exists(Racine() / "lettres" / "a.odt"));
+  EXPECT_EQ(LireTexte(Racine() / "archives" / "b.odt"), "contenu A");
+  EXPECT_EQ(registre.Lignes.at(n).CheminRelatif, "archives/b.odt");
+
+  // The file only: the row keeps its size and checksum.
+  auto nouveau = Flux("contenu B plus long");
+  service->ModifierFichier(n, *nouveau, true);
+  EXPECT_EQ(LireTexte(Racine() / "archives" / "b.odt"), "contenu B plus long");
+  EXPECT_EQ(registre.Lignes.at(n).Taille, 9);
+  EXPECT_TRUE(service->ModifierEnregistrement(n, *nouveau));
+  EXPECT_EQ(registre.Lignes.at(n).Taille, 19);
+  EXPECT_FALSE(service->ModifierEnregistrement(n, *nouveau));
+  auto troisieme = Flux("C");
+  service->ModifierFichier(n, *troisieme, false);
+  EXPECT_EQ(registre.Lignes.at(n).Taille, 1);
+
+  TMemoryStream lu;
+  service->GetStreamFichier(n, lu);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(lu.Memory()), lu.GetSize()), "C");
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(Racine() / "archives"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FichiersExternes, SuppressionAvecFichierAbsentAccepteeOuRefusee) {
+  const uint32_t present = Creer("a.odt", "x");
+  const uint32_t absent = Creer("b.odt", "y");
+  fs::remove(Racine() / "b.odt");
+
+  EXPECT_EQ(CodeDe([&] { service->SupprimerFichier(absent, false); }), CRFEX_FichierInexistant);
+  EXPECT_TRUE(registre.Lignes.count(absent));  // refused: the row stays
+  service->SupprimerFichier(absent, true);
+  EXPECT_FALSE(registre.Lignes.count(absent));
+
+  service->SupprimerFichier(present, false);
+  EXPECT_FALSE(registre.Lignes.count(present));
+  EXPECT_FALSE(fs::exists(Racine() / "a.odt"));
+
+  const uint32_t article = Creer("c.odt", "z");
+  service->SupprimerArticle(article);
+  EXPECT_FALSE(registre.Lignes.count(article));
+  EXPECT_TRUE(fs::exists(Racine() / "c.odt"));
+  EXPECT_EQ(CodeDe([&] { service->SupprimerArticle(article); }), CRFEX_ArticleInexistant);
+  TMemoryStream lu;
+  const uint32_t perdu = Creer("d.odt", "w");
+  fs::remove(Racine() / "d.odt");
+  EXPECT_EQ(CodeDe([&] { service->GetStreamFichier(perdu, lu); }), CRFEX_FichierInexistant);
+}
+
+TEST_F(FichiersExternes, LesCheminsHorsDeLaRacineSontRefuses) {
+  fs::create_directories(Racine());
+  fs::create_symlink(dossier / "ailleurs", Racine() / "lien");
+  std::ofstream(dossier / "ailleurs" / "secret") << "secret";
+  fs::create_symlink(dossier / "ailleurs" / "secret", Racine() / "lien_fichier");
+  for (const char* relatif :
+       {"../x", "/etc/passwd", "\\etc\\passwd", "lettres/../../x", "lien/y.odt", "lien_fichier", "", "C:\\x", "./."}) {
+    EXPECT_EQ(CodeDe([&] { Creer(relatif, "x"); }), CRFEX_ErreurIndetermine) << relatif;
+    std::string chemin;
+    EXPECT_FALSE(EssayerCheminConfine(Racine().string(), relatif, chemin)) << relatif;
+  }
+  EXPECT_TRUE(registre.Lignes.empty());
+  EXPECT_EQ(LireTexte(dossier / "ailleurs" / "secret"), "secret");
+  EXPECT_FALSE(fs::exists(dossier / "x"));
+
+  // A rename out of the root, or over another file, leaves the file and its row as they were.
+  const uint32_t n = Creer("a.odt", "a");
+  Creer("b.odt", "b");
+  EXPECT_EQ(CodeDe([&] { service->ModifierNomFichier(n, "../../a.odt"); }), CRFEX_ErreurIndetermine);
+  EXPECT_EQ(CodeDe([&] { service->ModifierNomFichier(n, "b.odt"); }), CRFEX_ErreurRenommageFichierPhysique);
+  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "b");
+  EXPECT_EQ(registre.Lignes.at(n).CheminRelatif, "a.odt");
+  // A path inside the root is accepted, "." components dropped.
+  std::string chemin;
+  EXPECT_TRUE(EssayerCheminConfine(Racine().string(), "./sous/./c.odt", chemin));
+  EXPECT_EQ(chemin, (fs::canonical(Racine()) / "sous/c.odt").string());
+}
+
+TEST_F(FichiersExternes, UneLigneRefuseeNeLaissePasDeFichier) {
+  registre.Refuser = true;
+  EXPECT_THROW(Creer("a.odt", "x"), std::runtime_error);
+  EXPECT_FALSE(fs::exists(Racine() / "a.odt"));
+  registre.Refuser = false;
+  const uint32_t n = Creer("a.odt", "x");
+  registre.Refuser = true;
+  EXPECT_THROW(service->ModifierNomFichier(n, "b.odt"), std::runtime_error);
+  EXPECT_TRUE(fs::exists(Racine() / "a.odt"));
+  EXPECT_FALSE(fs::exists(Racine() / "b.odt"));
+  // A genre without a root.
+  auto f = Flux("x");
+  uint32_t numero = 0;
+  EXPECT_EQ(CodeDe([&] { service->CreerFichier("a.odt", GFE_Photo, *f, numero); }), CRFEX_ErreurCreationRepertoire);
+}
+
+}  // namespace
+}  // namespace korvo::tests
