@@ -331,6 +331,11 @@ std::vector<TypeClientIP> TServeurTcp::Clients() const {
   return clients;
 }
 
+void TServeurTcp::DefinirInfosEmissionFichier(uint32_t identConnexion, const TypeInfosEmissionFichier& infos) {
+  auto it = FConnexions.find(identConnexion);
+  if (it != FConnexions.end()) it->second.Client.InfosEmissionFichier = infos;
+}
+
 bool TServeurTcp::LireClient(uint32_t identConnexion, TypeClientIP& client) const {
   auto it = FConnexions.find(identConnexion);
   if (it == FConnexions.end()) return false;

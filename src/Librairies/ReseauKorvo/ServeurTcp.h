@@ -101,6 +101,8 @@ class TServeurTcp {
   TypeEmpreinteSha256 EmpreinteCertificat() const;
 
   std::vector<TypeClientIP> Clients() const;
+  // The progress of the stream a connection is sending or receiving (nothing for an unknown connection).
+  void DefinirInfosEmissionFichier(uint32_t identConnexion, const TypeInfosEmissionFichier& infos);
   bool LireClient(uint32_t identConnexion, TypeClientIP& client) const;
   // Changes a connection's record through a function (nothing when unknown); fires GCCC_Modification.
   bool ModifierClient(uint32_t identConnexion, const std::function<void(TypeClientIP&)>& modification);

@@ -1,0 +1,1 @@
+korvo_fuzz(transfert_flux korvo_reseau)

@@ -1,0 +1,174 @@
+// The streams clients and the server exchange through the stream-transfer manager: their descriptions (TInfosFlux and
+// its five kinds), the handlers registered with the manager (TGestionFlux: acceptance by processing kind, production
+// of a stream to send, consumption of a received stream, follow-up), and the handlers of the served base's stream,
+// of the users' settings files and of archive files. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "bases/I_GestionSqueletteNetBase.h"
+#include "bases/TypesServeur.h"
+#include "serialisation/ObjetSerialisable.h"
+
+namespace korvo {
+
+class TNetBase;
+class IGestionnaireRepertoire;
+
+KORVO_RS(GestionFlux, FluxIndisponible, "Le flux demandé n'est pas disponible : %s");
+
+enum TypeTraitementFlux : uint8_t {
+  TF_Production,   // a stream the server produces and a client downloads
+  TF_Exploitation  // a stream a client uploads for the server to consume
+};
+
+// The description of a stream; its class tells what the stream is.
+class TInfosFlux : public TObjetSerialisable {
+  KORVO_SERIALISABLE(TInfosFlux, TObjetSerialisable)
+ public:
+  explicit TInfosFlux(bool libererSurZero = false) : TObjetSerialisable(libererSurZero) {}
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+  // A label for journals and progress.
+  std::string Libelle;
+};
+
+// The served base, asked with the fingerprints of the client's copy (empty: none) and a data selection.
+class TInfosProductionFluxNetBase : public TInfosFlux {
+  KORVO_SERIALISABLE(TInfosProductionFluxNetBase, TInfosFlux)
+ public:
+  using TInfosFlux::TInfosFlux;
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+  std::vector<uint8_t> Empreintes;
+  std::vector<std::string> NomsExclus;
+  int32_t ArgumentSelection = 0;
+};
+
+// A whole base a client sends; external files follow the base in the stream when the flag says so.
+class TInfosExploitationFluxNetBase : public TInfosFlux {
+  KORVO_SERIALISABLE(TInfosExploitationFluxNetBase, TInfosFlux)
+ public:
+  using TInfosFlux::TInfosFlux;
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+  std::vector<std::string> Textes;
+  bool AvecFichiersExternes = false;
+};
+
+// The connected user's settings file for a client product (the print settings with the flag).
+class TInfosFluxParametresUtilisateur : public TInfosFlux {
+  KORVO_SERIALISABLE(TInfosFluxParametresUtilisateur, TInfosFlux)
+ public:
+  using TInfosFlux::TInfosFlux;
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+  uint8_t Produit = 0;
+  bool Impression = false;
+};
+
+// An archive file named relative to the "ARCHIVAGE" or "ARCHIVESPECIALE" folder.
+class TInfosProductionFluxBaseArchivee : public TInfosFlux {
+  KORVO_SERIALISABLE(TInfosProductionFluxBaseArchivee, TInfosFlux)
+ public:
+  using TInfosFlux::TInfosFlux;
+  void Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+
+  bool Speciale = false;  // "ARCHIVESPECIALE" rather than "ARCHIVAGE"
+  std::string CheminRelatif;
+};
+
+// An archive a client produced and sends to be kept in the same folders.
+class TInfosFluxBaseArchiveProduit : public TInfosProductionFluxBaseArchivee {
+  KORVO_SERIALISABLE(TInfosFluxBaseArchiveProduit, TInfosProductionFluxBaseArchivee)
+ public:
+  using TInfosProductionFluxBaseArchivee::TInfosProductionFluxBaseArchivee;
+};
+
+// A handler of streams. The manager asks its handlers in registration order; the first that accepts a description
+// for a processing kind produces or consumes the stream.
+class TGestionFlux : public TObjetInterfacable {
+  KORVO_CLASSE(TGestionFlux, TObjetInterfacable)
+ public:
+  explicit TGestionFlux(bool libererAZero = true) : TObjetInterfacable(libererAZero) {}
+  virtual bool Accepte(TInfosFlux* description, TypeTraitementFlux traitement) { return false; }
+  // The stream to send to `connexion`; `brut` set when it must not be compressed (already compressed data).
+  virtual void Produire(uint32_t connexion, TInfosFlux* description, std::vector<uint8_t>& flux, bool& brut) {}
+  // A received stream (inflated unless it was sent raw), from its start. An exception ends the transfer.
+  virtual void Consommer(uint32_t connexion, TInfosFlux* description, TStream& flux) {}
+  // After a consumption that did not raise, or once a produced stream was delivered whole.
+  virtual void Suivre(uint32_t connexion, TInfosFlux* description) {}
+};
+
+// The served base's stream: the minimal stream when the client's fingerprints fit the base's skeleton, else the full
+// stream. The stream is one byte (1: full, 0: minimal), then the skeleton manager's answer.
+class TGestionProductionFluxNetBase : public TGestionFlux {
+  KORVO_CLASSE(TGestionProductionFluxNetBase, TGestionFlux)
+ public:
+  // `base` answers the served base (nil: none).
+  explicit TGestionProductionFluxNetBase(std::function<TNetBase*()> base);
+  bool Accepte(TInfosFlux* description, TypeTraitementFlux traitement) override;
+  void Produire(uint32_t connexion, TInfosFlux* description, std::vector<uint8_t>& flux, bool& brut) override;
+
+ private:
+  std::function<TNetBase*()> FBase;
+};
+
+// The exclusive-mode state as the stream handlers change it (the data server implements it and registers it).
+class IManipulationEtatModeExclusif : public virtual IInterface {
+  KORVO_INTERFACE(IManipulationEtatModeExclusif, "{3B8E6F02-C41A-47D9-B5E3-9A0D27C6F815}")
+ public:
+  // Each answers whether the state changed.
+  virtual bool ChangerModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
+  virtual bool ChangerVerrouModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
+
+ protected:
+  ~IManipulationEtatModeExclusif() = default;
+};
+
+// The connected user's settings file; once delivered, the client's exclusive-mode lock is released.
+class TGestionFluxParametresUtilisateur : public TGestionFlux {
+  KORVO_CLASSE(TGestionFluxParametresUtilisateur, TGestionFlux)
+ public:
+  // `fichier` answers the path of the settings file of the user connected on `connexion` (empty: none).
+  TGestionFluxParametresUtilisateur(
+      std::function<std::string(uint32_t connexion, uint8_t produit, bool impression)> fichier,
+      IManipulationEtatModeExclusif* modeExclusif);
+  bool Accepte(TInfosFlux* description, TypeTraitementFlux traitement) override;
+  void Produire(uint32_t connexion, TInfosFlux* description, std::vector<uint8_t>& flux, bool& brut) override;
+  void Suivre(uint32_t connexion, TInfosFlux* description) override;
+
+ private:
+  std::function<std::string(uint32_t, uint8_t, bool)> FFichier;
+  TRef<IManipulationEtatModeExclusif> FModeExclusif;
+};
+
+// Archive files: downloaded from, and uploaded into, the "ARCHIVAGE" or "ARCHIVESPECIALE" folder of the directory
+// manager; relative names are confined to the folder.
+class TGestionFluxBaseArchivee : public TGestionFlux {
+  KORVO_CLASSE(TGestionFluxBaseArchivee, TGestionFlux)
+ public:
+  // `repertoire` answers the absolute folder of a key (empty: none).
+  explicit TGestionFluxBaseArchivee(std::function<std::string(const std::string& cle)> repertoire);
+  bool Accepte(TInfosFlux* description, TypeTraitementFlux traitement) override;
+  void Produire(uint32_t connexion, TInfosFlux* description, std::vector<uint8_t>& flux, bool& brut) override;
+  void Consommer(uint32_t connexion, TInfosFlux* description, TStream& flux) override;
+
+ private:
+  std::string Chemin(TInfosFlux* description);
+  std::function<std::string(const std::string&)> FRepertoire;
+};
+
+void InitialiserGestionFlux();
+
+}  // namespace korvo
