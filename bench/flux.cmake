@@ -1,0 +1,1 @@
+korvo_bench(flux korvo_bases korvo_tests_support ZLIB::ZLIB)
