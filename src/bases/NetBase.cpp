@@ -44,6 +44,15 @@ TNetBase::~TNetBase() {
   LibererNetDonnees();
 }
 
+void TNetBase::RemplacerFichier(std::unique_ptr<TFichierNetBase> fichier) {
+  for (const auto& d : FNetDonnees) {
+    FFichier->RetirerNetDonnee(d.get());
+    fichier->AjouterNetDonnee(d.get());
+  }
+  FFichier->Fermer();
+  FFichier = std::move(fichier);
+}
+
 void TNetBase::LibererNetDonnees() {
   while (!FNetDonnees.empty()) {
     FFichier->RetirerNetDonnee(FNetDonnees.back().get());

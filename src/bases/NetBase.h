@@ -245,6 +245,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TNetFormatter* GetFormatterCourant() const { return FFormatterCourant; }
   void SetFormatterCourant(TNetFormatter* formateur) { FFormatterCourant = formateur; }
   TFichierNetBase* GetFichier() const { return FFichier.get(); }
+  // A descendant's own file object (its parameter body, its extension) in place of the default one: the blocks
+  // already registered move to it. Only before the base is opened.
+  void RemplacerFichier(std::unique_ptr<TFichierNetBase> fichier);
   TLectureEcritureCommandesModifications& CommandesModifications() { return FCommandes; }
 
   // ---- Reading ----
@@ -265,6 +268,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
                                           TypeClasseNetFormatter classe);
   // Run at the end of a reading; errors are added to the reading's.
   virtual void ApresLecture(TRef<IResultat>& erreurs) {}
+  // Run after a save-as wrote the base under its new path (the previous path given), before evt_FinEnregistrerSous;
+  // an exception is reported among the save-as's errors.
+  virtual void ApresEnregistrerSous(const std::string& cheminPrecedent) {}
   // Empties every block before a new reading (a descendant empties its tables).
   virtual void Reinitialiser() {}
   TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }

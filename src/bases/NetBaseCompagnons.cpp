@@ -103,6 +103,11 @@ TRef<IResultat> TNetBase::EnregistrerSous(const std::string& chemin) {
   // temporary), which also clears the pending changes.
   TRef<IResultat> ecriture = Creer(chemin, mode);
   if (ecriture) AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), ecriture.get());
+  try {
+    ApresEnregistrerSous(source);
+  } catch (const std::exception& e) {
+    AjouterErreurSous(erreurs, LireChaine(NetBase_RS_ErreurLectureBase), ResultatDeLException(e).get());
+  }
   Signaler(evt_FinEnregistrerSous);
   return erreurs;
 }

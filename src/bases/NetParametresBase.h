@@ -40,8 +40,10 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   // Another value than the canary raises EExceptionLectureFichier.
   static void VerifierCanary(IFormatter* formateur);
   // The stored record: the name, the canary when the wrapper has one, then the block's values (TFSElements).
-  void Ecrire(IFormatter* formateur);
-  void Lire(IFormatter* formateur);
+  // A block with a byte form of its own overrides both.
+  virtual void Ecrire(IFormatter* formateur);
+  virtual void Lire(IFormatter* formateur);
+  TNetBase* GetNetBase() const { return FBase; }
 
   // ---- IPersistanceParametresBase ----
   void NotifierModification(TypeOperation operation, const TypeListeParametres& parametres, bool forcer,

@@ -25,6 +25,10 @@
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/stockage/NetFichierParametresZK.h"
+#include "planning/stockage/NetParametresZK.h"
+#include "planning/stockage/NetTableZK_Civilite.h"
+#include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
 
 namespace korvo {
@@ -36,7 +40,8 @@ constexpr size_t kPositionRessource = 63;
 // The versions from which a table's stored layout changes: a base prepared for one version reads only the files
 // whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
 const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{8, 0, 5}, {9, 0, 0}, {10, 0, 0}, {11, 0, 0}};
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 5},  {9, 0, 0},
+                                                           {10, 0, 0}, {10, 0, 2}, {11, 0, 0}};
   return seuils;
 }
 size_t Intervalle(const TypeVersion& version) {
@@ -54,7 +59,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"ActiviteEntreprise", "ACTIVITEENTREPRISE", nullptr},                                          // 1
       {"AvantageEnNature", "AVANTAGEENNATURE", nullptr},                                              // 2
       {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                          // 3
-      {"Civilite", "CIVILITE", nullptr},                                                              // 4
+      {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                  // 4
       {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", nullptr},                                  // 5
       {"CopieUtilisateur", "COPIEUTILISATEUR", nullptr},                                              // 6
       {"Calendrier", "CALENDRIER", nullptr},                                                          // 7
@@ -74,21 +79,21 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"MailType", "MAILTYPE", nullptr},                                                              // 21
       {"Matiere", "MATIERE", nullptr},                                                                // 22
       {"MemoCours", "MEMOCOURS", nullptr},                                                            // 23
-      {"ModaliteAdmission", "MODALITEADMISSION", nullptr},                                            // 24
+      {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},       // 24
       {"ModificationTraduction", "MODIFICATIONTRADUCTION", nullptr},                                  // 25
       {"Module", "MODULE", nullptr},                                                                  // 26
       {"MatiereCursus", "MATIERECURSUS", nullptr},                                                    // 27
       {"MotifAnnulation", "MOTIFANNULATION", nullptr},                                                // 28
       {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                // 29
       {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                        // 30
-      {"Pays", "PAYS", nullptr},                                                                      // 31
-      {"Lieu", "LIEU", nullptr},                                                                      // 32
+      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                              // 31
+      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                              // 32
       {"Periode", "PERIODE", nullptr},                                                                // 33
       {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                // 34
       {"Personnel", "PERSONNEL", nullptr},                                                            // 35
       {"Ponderation", "PONDERATION", nullptr},                                                        // 36
       {"Profession", "PON", nullptr},                                                                 // 37
-      {"Province", "PROVINCE", nullptr},                                                              // 38
+      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                  // 38
       {"Eleve", "ELEVE", nullptr},                                                                    // 39
       {"Entreprise", "ENTREPRISE", nullptr},                                                          // 40
       {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                    // 41
@@ -188,6 +193,7 @@ TNetBaseZK::TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFi
   if (versionFichier) SetVersionLue(*versionFichier);
   FVersionStructures = GetVersion();
   AttacherBaseXi(baseXiZK);
+  if (baseXiZK) RemplacerFichier(std::make_unique<TNetFichierParametresZK>(this));
   // The data blocks first (tables, then notifications), then "PARAMBASE": its empty section comes last.
   CreerNetDonnees();
   CreerNetParametres();
@@ -239,9 +245,39 @@ void TNetBaseZK::CreerNetParametres() {
       {FBaseXiZK->ParametresLibelleSequence, "LIBS"},
       {FBaseXiZK->ParametresSite, "SIT"}};
   for (size_t i = 0; i < kNombreParametresZK; ++i) {
-    FNetParametres[i] = korvo::Creer<TNetParametresBase>(this, blocs[i].first, blocs[i].second);
-    FNetDonneeParametresBase->AjouterNetParametresBase(FNetParametres[i]);
+    const std::string_view nom = blocs[i].second;
+    TNetParametresBase* bloc = nullptr;
+    if (nom == "TPS")
+      bloc = korvo::Creer<TNetParametresTemps>(this, FBaseXiZK);
+    else if (nom == "LIBH")
+      bloc = korvo::Creer<TNetParametresLibelleHeure>(this, FBaseXiZK);
+    else if (nom == "LIBS")
+      bloc = korvo::Creer<TNetParametresLibelleSequence>(this, FBaseXiZK);
+    else if (nom == "SIT")
+      bloc = korvo::Creer<TNetParametresSite>(this, FBaseXiZK);
+    else if (nom == "STPR")
+      bloc = korvo::Creer<TNetParametresStatutProfesseur>(this, FBaseXiZK);
+    else if (nom == "INDISPO")
+      bloc = korvo::Creer<TNetParametresIndispoParDefaut>(this, FBaseXiZK);
+    else if (nom == "ModifTraduction")
+      bloc = korvo::Creer<TNetParametresModificationTraduction>(this, FBaseXiZK);
+    else if (nom == "Notation")
+      bloc = korvo::Creer<TNetParametresNotation>(this, FBaseXiZK);
+    else if (nom == "PROPRIETES")
+      bloc = korvo::Creer<TNetParametresProprietes>(this, FBaseXiZK);
+    else if (nom == "PRMSAUV" || nom == "PRMSAUVMONO")
+      bloc = korvo::Creer<TNetParametresSauvegarde>(this, FBaseXiZK, nom == "PRMSAUVMONO");
+    else
+      bloc = korvo::Creer<TNetParametresBaseZK>(this, FBaseXiZK, blocs[i].first, std::string(nom));
+    FNetParametres[i] = bloc;
+    FNetDonneeParametresBase->AjouterNetParametresBase(bloc);
   }
+}
+
+TNetParametresBase* TNetBaseZK::NetParametres(std::string_view nom) const {
+  for (TNetParametresBase* bloc : FNetParametres)
+    if (bloc && bloc->GetNom() == nom) return bloc;
+  LeverErreurNet<EExceptionLectureFichier>(LireChaine(NetParametresBase_RS_NomIncorrect));
 }
 
 TNetRessource* TNetBaseZK::NetRessource() const { return static_cast<TNetRessource*>(FNetTables[kPositionRessource]); }

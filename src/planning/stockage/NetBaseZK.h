@@ -12,11 +12,13 @@
 #include "bases/CommandeNotification.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NetParametresBase.h"
+#include "planning/schema/TableCP_Entete.h"
 
 namespace korvo {
 
 class TBaseXiZK;
 class TNetRessource;
+class IServiceEntete;
 
 KORVO_RS(NetBaseZK, StructuresIncompatibles,
          "La base de version %s ne peut être lue avec les structures de tables préparées pour la version %s");
@@ -52,6 +54,17 @@ class TNetBaseZK : public TNetBaseTrans {
   // The stored parameter blocks in their order of creation.
   TNetParametresBase* GetNetParametres(size_t position) const { return FNetParametres.at(position); }
 
+  // The block of a stored name (exact); an unknown name raises the misplaced-name error.
+  TNetParametresBase* NetParametres(std::string_view nom) const;
+  // The establishment letterhead of an older base's "ETAB" block, as last read (none before).
+  void EnteteEtablissementLue(const TypeEnteteCP& entete) { FEnteteEtablissement = entete; }
+  const std::optional<TypeEnteteCP>& EnteteEtablissement() const { return FEnteteEtablissement; }
+
+  // The letterhead service the converters of older letterheads apply their changes through (not owned; nil: they
+  // write the table).
+  void SetServiceEntete(IServiceEntete* service) { FServiceEntete = service; }
+  IServiceEntete* GetServiceEntete() const { return FServiceEntete; }
+
   // Whether a file of `version` is read with the layouts chosen for this base.
   bool StructuresCompatibles(const TypeVersion& version) const;
 
@@ -73,6 +86,8 @@ class TNetBaseZK : public TNetBaseTrans {
   TNetDonneeNotification* FNetNotifications = nullptr;
   TNetDonneeParametresBase* FNetDonneeParametresBase = nullptr;
   std::array<TNetParametresBase*, kNombreParametresZK> FNetParametres{};
+  std::optional<TypeEnteteCP> FEnteteEtablissement;
+  IServiceEntete* FServiceEntete = nullptr;
 };
 
 }  // namespace korvo

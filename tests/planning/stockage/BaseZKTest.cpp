@@ -109,8 +109,9 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   std::vector<std::string> donnees;
   for (const auto& s : inventaire.Sections)
     if (s.MotCle == "DATA") donnees.push_back(s.Nom);
-  EXPECT_EQ(donnees, (std::vector<std::string>{"RESSOURCE", "NOTIFICATIONS", "PARAMBASE"}));
-  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, 3);
+  EXPECT_EQ(donnees, (std::vector<std::string>{"CIVILITE", "MODALITEADMISSION", "PAYS", "LIEU", "PROVINCE", "RESSOURCE",
+                                               "NOTIFICATIONS", "PARAMBASE"}));
+  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, 8);
 }
 
 // A rename gives the external-file table the base's new full path, except while the base is in state 0x200.

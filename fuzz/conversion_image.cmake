@@ -1,0 +1,1 @@
+korvo_fuzz(conversion_image korvo_stockage)
