@@ -1,0 +1,166 @@
+#include "planning/requetes/FabriqueRequetesZK.h"
+
+#include <memory>
+
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "planning/requetes/RequetesAbsenceEleve.h"
+#include "planning/requetes/RequetesAdministre.h"
+#include "planning/requetes/RequetesAdministreUtilisateur.h"
+#include "planning/requetes/RequetesAnnulationCours.h"
+#include "planning/requetes/RequetesCalculMoyenne.h"
+#include "planning/requetes/RequetesCalendrier.h"
+#include "planning/requetes/RequetesClasses.h"
+#include "planning/requetes/RequetesCours.h"
+#include "planning/requetes/RequetesCoursProtectionDemande.h"
+#include "planning/requetes/RequetesCursus.h"
+#include "planning/requetes/RequetesDemandeReservation.h"
+#include "planning/requetes/RequetesDisponibilite.h"
+#include "planning/requetes/RequetesEleves.h"
+#include "planning/requetes/RequetesElevesCours.h"
+#include "planning/requetes/RequetesFamille.h"
+#include "planning/requetes/RequetesJourFerie.h"
+#include "planning/requetes/RequetesLiensPartie.h"
+#include "planning/requetes/RequetesMatieres.h"
+#include "planning/requetes/RequetesMessage.h"
+#include "planning/requetes/RequetesModelesCours.h"
+#include "planning/requetes/RequetesNotation.h"
+#include "planning/requetes/RequetesPanneauLumineux.h"
+#include "planning/requetes/RequetesParametresTemps.h"
+#include "planning/requetes/RequetesPersonnel.h"
+#include "planning/requetes/RequetesPhoto.h"
+#include "planning/requetes/RequetesProfesseurs.h"
+#include "planning/requetes/RequetesPublicationSurInternet.h"
+#include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/RequetesRessourcesCours.h"
+#include "planning/requetes/RequetesRessourcesEleves.h"
+#include "planning/requetes/RequetesSalles.h"
+#include "planning/requetes/RequetesSeance.h"
+#include "planning/requetes/RequetesSites.h"
+#include "planning/requetes/RequetesStage.h"
+#include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_LibelleHeure.h"
+#include "planning/schema/ParametresZK_Temps.h"
+
+namespace korvo {
+
+TRequetesZK* RequetesZK(const TBaseXi& ABase) {
+  return static_cast<TRequetesZK*>(ABase.GetObjet(TRequetesZK::ClasseStatique()));
+}
+
+namespace {
+
+// Creates a query object, hands it to the base (which owns it from then on) and lists it.
+template <class R, class... A>
+R* Ajouter(TBaseXiZK& ABase, TRequetesZK& ARequetes, A... AArguments) {
+  R* requetes = Creer<R>(AArguments...);
+  ABase.AjouterRequetes(requetes);
+  ARequetes.Liste.push_back(requetes);
+  return requetes;
+}
+
+}  // namespace
+
+// Tables that the base does not have yet are passed as null (their queries come with them).
+void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
+  auto registre = std::make_unique<TRequetesZK>();
+  TRequetesZK& r = *registre;
+  ABase.AjouterObjet(registre.release());
+  r.Administre = Ajouter<TRequetesAdministre>(
+      ABase, r, ABase.XiMatiere, ABase.XiModule, ABase.XiModeleCours, ABase.XiFamille, ABase.XiCursus,
+      ABase.XiCalendrier, ABase.XiCopieUtilisateur, nullptr, nullptr, ABase.XiCours, ABase.XiEleve, ABase.XiRessource);
+  r.AdministreUtilisateur =
+      Ajouter<TRequetesAdministreUtilisateur>(ABase, r, ABase.XiCopieUtilisateur, ABase.XiCopieGroupeUtilisateur);
+  r.CalculMoyenne = Ajouter<TRequetesCalculMoyenne>(ABase, r, ABase.ParametresNotation);
+  r.Calendrier = Ajouter<TRequetesCalendrier>(ABase, r, ABase.XiCalendrier, ABase.XiPeriode);
+  r.Classes = Ajouter<TRequetesClasses>(ABase, r, ABase.XiRessource, ABase.XiPartition, ABase.XiRelationRessourceEleve,
+                                        ABase.XiRelationRessourcePartition, ABase.XiRelationFamille,
+                                        ABase.XiRelationRessources);
+  r.Cursus = Ajouter<TRequetesCursus>(ABase, r, ABase.XiCursus, ABase.XiLibelleMatiereCursus, ABase.XiRessourceCursus,
+                                      ABase.XiPersonnalisationCursus, ABase.XiApportCursus, ABase.XiMatiereCursus,
+                                      ABase.XiRelationCursusModule, ABase.XiModule);
+  r.Disponibilite = Ajouter<TRequetesDisponibilite>(ABase, r, ABase.XiDisponibiliteRessource, ABase.ParametresTemps);
+  r.Famille = Ajouter<TRequetesFamille>(ABase, r, ABase.XiSousFamille, ABase.XiRelationFamille);
+  r.JourFerie = Ajouter<TRequetesJourFerie>(ABase, r, ABase.XiJourFerie, ABase.ParametresTemps);
+  r.Message = Ajouter<TRequetesMessage>(ABase, r, ABase.XiFichierExterne, ABase.XiSMSType, nullptr, ABase.XiLettreType);
+  r.ModelesCours = Ajouter<TRequetesModelesCours>(ABase, r, ABase.XiModeleCours, ABase.XiProtectionModeleCours,
+                                                  ABase.XiCopieUtilisateur, ABase.XiCopieGroupeUtilisateur);
+  r.ParametresTemps = Ajouter<TRequetesParametresTemps>(ABase, r, ABase.ParametresTemps);
+  ABase.FactoryTypeSemaineEtPlace = std::make_unique<TFactoryTypeSemaineEtPlace>(
+      ABase.ParametresTemps, ABase.ParametresLibelleHeure, r.ParametresTemps);
+  r.Personnel =
+      Ajouter<TRequetesPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiCopieUtilisateur, ABase.XiAuthentifiant);
+  r.Photo = Ajouter<TRequetesPhoto>(ABase, r, ABase.XiFichierExterne, ABase.XiEleve);
+  r.Professeurs = Ajouter<TRequetesProfesseurs>(ABase, r, ABase.XiRessource, r.Classes, ABase.XiAuthentifiant,
+                                                ABase.XiStatutProfesseur, ABase.XiRelationCoutProfesseur,
+                                                ABase.XiRelationRessourceMatiere, ABase.XiRelationProfesseurDiplome,
+                                                ABase.XiRelationCours, ABase.XiMatiere, ABase.XiCours);
+  r.PublicationSurInternet =
+      Ajouter<TRequetesPublicationSurInternet>(ABase, r, nullptr, ABase.ParametresConfiguration, ABase.ParametresSite);
+  r.Salles = Ajouter<TRequetesSalles>(ABase, r, ABase.XiRessource, ABase.XiAuthentifiant, ABase.XiRelationRessources);
+  r.Ressources = Ajouter<TRequetesRessources>(ABase, r, ABase.ParametresConfiguration, r.Classes, r.Salles,
+                                              ABase.XiRelationRessourcePartition, ABase.XiRelationFamille,
+                                              ABase.XiRelationRessources, ABase.XiRessource);
+  r.Cours = Ajouter<TRequetesCours>(ABase, r, ABase.XiCours, ABase.ParametresTemps, ABase.XiDisponibiliteCours,
+                                    r.ParametresTemps, r.Ressources, ABase.XiJourFerie, nullptr, ABase.XiRessource,
+                                    ABase.XiRelationCours, ABase.XiRegroupementCours, ABase.XiRelationParenteCours);
+  r.CoursProtectionDemande = Ajouter<TRequetesCoursProtectionDemande>(
+      ABase, r, ABase.XiCours, ABase.XiDisponibiliteCours, r.Cours, ABase.ParametresTemps, ABase.XiRelationParenteCours,
+      ABase.XiProtectionCours);
+  r.DemandeReservation = Ajouter<TRequetesDemandeReservation>(
+      ABase, r, ABase.XiRessource, r.Cours, r.ParametresTemps, r.AdministreUtilisateur, ABase.ParametresTemps, nullptr,
+      ABase.XiRelationCours, ABase.XiCours, ABase.XiCopieUtilisateur, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr);
+  r.Eleves = Ajouter<TRequetesEleves>(ABase, r, ABase.XiEleve, ABase.ParametresTemps, r.Classes, r.Ressources,
+                                      ABase.XiAuthentifiant, ABase.XiRelationRessourceEleve, ABase.XiRessource);
+  r.ElevesCours =
+      Ajouter<TRequetesElevesCours>(ABase, r, ABase.XiEleve, ABase.ParametresTemps, r.Ressources, r.Eleves, r.Cours,
+                                    ABase.XiCours, ABase.XiRelationCours, ABase.XiRelationRessourceEleve);
+  r.LiensPartie = Ajouter<TRequetesLiensPartie>(ABase, r, ABase.XiLiensPartie, r.Eleves, r.Ressources,
+                                                ABase.ParametresConfiguration, ABase.XiRessource);
+  r.RessourcesCours =
+      Ajouter<TRequetesRessourcesCours>(ABase, r, ABase.XiRessource, ABase.ParametresTemps, r.Salles, r.Classes,
+                                        r.Ressources, r.Cours, ABase.XiRelationCours, ABase.XiCours);
+  r.RessourcesEleves =
+      Ajouter<TRequetesRessourcesEleves>(ABase, r, ABase.XiRessource, r.Eleves, r.Ressources, ABase.XiEleve);
+  r.Seance = Ajouter<TRequetesSeance>(
+      ABase, r, ABase.XiCours, ABase.ParametresTemps, ABase.FactoryTypeSemaineEtPlace.get(), r.ElevesCours, r.Eleves,
+      r.Cours, ABase.XiRessource, ABase.XiAbsenceEleve, ABase.XiRelationRessourceEleve, ABase.XiRelationCours);
+  r.AbsenceEleve = Ajouter<TRequetesAbsenceEleve>(ABase, r, ABase.XiAbsenceEleve, ABase.ParametresTemps, r.Seance);
+  r.Notation = Ajouter<TRequetesNotation>(
+      ABase, r, r.CalculMoyenne, ABase.XiRessource, ABase.XiDevoir, ABase.XiNoteDEleve, ABase.XiPeriodeNotation,
+      ABase.XiCalendrierNotation, ABase.XiServiceNotation, ABase.XiRelationServicesNotation, ABase.XiModuleNotation,
+      ABase.XiMaquetteBulletin, ABase.XiRelationPeriodeNotationModuleNotation,
+      ABase.XiRelationPeriodeNotationServiceNotation, ABase.XiRelationRessourcePeriodeNotation,
+      ABase.XiRelationRessourceServiceNotation, ABase.XiRelationServiceNotationModuleNotation,
+      ABase.XiRelationEleveServiceNotation, ABase.XiRelationDevoirRessourcePeriodeNotation, ABase.ParametresTemps,
+      r.AbsenceEleve, r.Classes, r.Ressources, r.Eleves);
+  r.Sites = Ajouter<TRequetesSites>(ABase, r, ABase.XiCours, ABase.ParametresTemps, r.Salles, r.Ressources, r.Cours,
+                                    ABase.XiTrajetSite, ABase.XiSite, ABase.XiRessource, ABase.XiRelationCours);
+  r.AnnulationCours = Ajouter<TRequetesAnnulationCours>(
+      ABase, r, ABase.XiAnnulationCours, r.ParametresTemps, ABase.ParametresTemps, r.Sites, r.Eleves, r.Ressources,
+      ABase.XiSite, ABase.XiRessource, ABase.XiRelationLogisticienSalle, ABase.XiRelationRessourceEleve,
+      ABase.XiRelationAnnulationCoursRessource, ABase.XiPersonnel);
+  r.Matieres = Ajouter<TRequetesMatieres>(ABase, r, ABase.XiMatiere, r.AnnulationCours, r.Cours, r.Eleves,
+                                          ABase.XiAnnulationCours, ABase.XiCours, ABase.XiRessource,
+                                          ABase.XiRelationRessourceMatiere);
+  r.PanneauLumineux =
+      Ajouter<TRequetesPanneauLumineux>(ABase, r, ABase.XiAuthentifiant, r.AnnulationCours, r.Classes, nullptr,
+                                        ABase.XiAnnulationCours, ABase.XiRelationCours, ABase.XiCours, nullptr);
+  r.Stage = Ajouter<TRequetesStage>(ABase, r, nullptr, nullptr, nullptr, nullptr);
+  r.TypologieCours = Ajouter<TRequetesTypologieCours>(ABase, r, ABase.XiTypologieCours, nullptr, ABase.XiModeleCours,
+                                                      ABase.XiApportCursus, ABase.XiCours);
+}
+
+void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {}
+
+void InitialiserRequetesPlanning() {
+  InitialiserSchemaPlanning();
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  TRef<TFabriqueRequetesZK> fabrique(Creer<TFabriqueRequetesZK>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueRequetesZK::IID, fabrique.get());
+}
+
+}  // namespace korvo

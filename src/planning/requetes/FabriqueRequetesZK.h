@@ -1,0 +1,113 @@
+// TFabriqueRequetesZK: creates the query objects of a planning base, in their order, when the base is built (the
+// factory registers itself in the extension registry); TRequetesZK: a base's query objects by name.
+#pragma once
+
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "planning/schema/I_FabriqueRequetesZK.h"
+
+namespace korvo {
+
+class TRequetesAbsenceEleve;
+class TRequetesAdministre;
+class TRequetesAdministreUtilisateur;
+class TRequetesAnnulationCours;
+class TRequetesCalculMoyenne;
+class TRequetesCalendrier;
+class TRequetesClasses;
+class TRequetesCours;
+class TRequetesCoursProtectionDemande;
+class TRequetesCursus;
+class TRequetesDemandeReservation;
+class TRequetesDisponibilite;
+class TRequetesEleves;
+class TRequetesElevesCours;
+class TRequetesFamille;
+class TRequetesJourFerie;
+class TRequetesLiensPartie;
+class TRequetesMatieres;
+class TRequetesMessage;
+class TRequetesModelesCours;
+class TRequetesNotation;
+class TRequetesPanneauLumineux;
+class TRequetesParametresTemps;
+class TRequetesPersonnel;
+class TRequetesPhoto;
+class TRequetesProfesseurs;
+class TRequetesPublicationSurInternet;
+class TRequetesRessources;
+class TRequetesRessourcesCours;
+class TRequetesRessourcesEleves;
+class TRequetesSalles;
+class TRequetesSeance;
+class TRequetesSites;
+class TRequetesStage;
+class TRequetesTypologieCours;
+class TBaseXi;
+class TRequetesXi;
+
+// The query objects of one base, kept by the base among its objects (found with RequetesZK). Not owning: the base
+// owns and frees the query objects.
+class TRequetesZK : public TObjet {
+  KORVO_CLASSE(TRequetesZK, TObjet)
+ public:
+  TRequetesAdministre* Administre = nullptr;
+  TRequetesAdministreUtilisateur* AdministreUtilisateur = nullptr;
+  TRequetesCalculMoyenne* CalculMoyenne = nullptr;
+  TRequetesCalendrier* Calendrier = nullptr;
+  TRequetesClasses* Classes = nullptr;
+  TRequetesCursus* Cursus = nullptr;
+  TRequetesDisponibilite* Disponibilite = nullptr;
+  TRequetesFamille* Famille = nullptr;
+  TRequetesJourFerie* JourFerie = nullptr;
+  TRequetesMessage* Message = nullptr;
+  TRequetesModelesCours* ModelesCours = nullptr;
+  TRequetesParametresTemps* ParametresTemps = nullptr;
+  TRequetesPersonnel* Personnel = nullptr;
+  TRequetesPhoto* Photo = nullptr;
+  TRequetesProfesseurs* Professeurs = nullptr;
+  TRequetesPublicationSurInternet* PublicationSurInternet = nullptr;
+  TRequetesSalles* Salles = nullptr;
+  TRequetesRessources* Ressources = nullptr;
+  TRequetesCours* Cours = nullptr;
+  TRequetesCoursProtectionDemande* CoursProtectionDemande = nullptr;
+  TRequetesDemandeReservation* DemandeReservation = nullptr;
+  TRequetesEleves* Eleves = nullptr;
+  TRequetesElevesCours* ElevesCours = nullptr;
+  TRequetesLiensPartie* LiensPartie = nullptr;
+  TRequetesRessourcesCours* RessourcesCours = nullptr;
+  TRequetesRessourcesEleves* RessourcesEleves = nullptr;
+  TRequetesSeance* Seance = nullptr;
+  TRequetesAbsenceEleve* AbsenceEleve = nullptr;
+  TRequetesNotation* Notation = nullptr;
+  TRequetesSites* Sites = nullptr;
+  TRequetesAnnulationCours* AnnulationCours = nullptr;
+  TRequetesMatieres* Matieres = nullptr;
+  TRequetesPanneauLumineux* PanneauLumineux = nullptr;
+  TRequetesStage* Stage = nullptr;
+  TRequetesTypologieCours* TypologieCours = nullptr;
+  // All of them in their order of creation.
+  std::vector<TRequetesXi*> Liste;
+};
+
+// The query objects of a base; null when it was built without this library's factory.
+TRequetesZK* RequetesZK(const TBaseXi& ABase);
+
+// Main thread only: the base builds its query objects there.
+class TFabriqueRequetesZK : public TObjetInterfacable, public virtual IFabriqueRequetesZK {
+  KORVO_CLASSE(TFabriqueRequetesZK, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IFabriqueRequetesZK)
+ public:
+  TFabriqueRequetesZK() : TObjetInterfacable(true) {}
+  // The 35 query objects, and the week-and-place factory between the time-parameter queries and the staff ones.
+  void CreerRequetes(TBaseXiZK& ABase) override;
+  // The display queries: none in this library yet.
+  void CreerRequetesVisu(TBaseXiZK& ABase) override;
+};
+
+// The library's initialisation, once per process on the main thread: the planning schema's, then the factory
+// registered, so that every planning base built from then on has its query objects.
+void InitialiserRequetesPlanning();
+
+}  // namespace korvo

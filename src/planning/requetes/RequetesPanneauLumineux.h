@@ -1,0 +1,46 @@
+// TRequetesPanneauLumineux: the query object of display panels; it holds the references below (set once, not owned).
+#pragma once
+
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TRequetesAnnulationCours;
+class TRequetesClasses;
+class TXiAnnulationCours;
+class TXiAuthentifiant;
+class TXiCours;
+class TXiInfoAfficheePanneauLumineux;
+class TXiRelationCours;
+class TXiRelationPanneauLumineuxRessource;
+
+// Main thread only, as the base that owns it. XiInfoAfficheePanneauLumineux, XiRelationPanneauLumineuxRessource: null
+// until the base has those tables.
+class TRequetesPanneauLumineux : public TRequetesXi {
+  KORVO_CLASSE(TRequetesPanneauLumineux, TRequetesXi)
+ public:
+  TRequetesPanneauLumineux(TXiAuthentifiant* AXiAuthentifiant, TRequetesAnnulationCours* ARequetesAnnulationCours,
+                           TRequetesClasses* ARequetesClasses,
+                           TXiInfoAfficheePanneauLumineux* AXiInfoAfficheePanneauLumineux,
+                           TXiAnnulationCours* AXiAnnulationCours, TXiRelationCours* AXiRelationCours,
+                           TXiCours* AXiCours, TXiRelationPanneauLumineuxRessource* AXiRelationPanneauLumineuxRessource)
+      : XiAuthentifiant(AXiAuthentifiant),
+        RequetesAnnulationCours(ARequetesAnnulationCours),
+        RequetesClasses(ARequetesClasses),
+        XiInfoAfficheePanneauLumineux(AXiInfoAfficheePanneauLumineux),
+        XiAnnulationCours(AXiAnnulationCours),
+        XiRelationCours(AXiRelationCours),
+        XiCours(AXiCours),
+        XiRelationPanneauLumineuxRessource(AXiRelationPanneauLumineuxRessource) {}
+
+  TXiAuthentifiant* const XiAuthentifiant;
+  TRequetesAnnulationCours* const RequetesAnnulationCours;
+  TRequetesClasses* const RequetesClasses;
+  TXiInfoAfficheePanneauLumineux* const XiInfoAfficheePanneauLumineux;
+  TXiAnnulationCours* const XiAnnulationCours;
+  TXiRelationCours* const XiRelationCours;
+  TXiCours* const XiCours;
+  TXiRelationPanneauLumineuxRessource* const XiRelationPanneauLumineuxRessource;
+};
+
+}  // namespace korvo

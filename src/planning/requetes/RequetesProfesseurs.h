@@ -1,0 +1,53 @@
+// TRequetesProfesseurs: the query object of teachers: statuses, costs, subjects, diplomas, courses; it holds the
+// references below (set once, not owned).
+#pragma once
+
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TRequetesClasses;
+class TXiAuthentifiant;
+class TXiCours;
+class TXiMatiere;
+class TXiRelationCours;
+class TXiRelationCoutProfesseur;
+class TXiRelationProfesseurDiplome;
+class TXiRelationRessourceMatiere;
+class TXiRessource;
+class TXiStatutProfesseur;
+
+// Main thread only, as the base that owns it.
+class TRequetesProfesseurs : public TRequetesXi {
+  KORVO_CLASSE(TRequetesProfesseurs, TRequetesXi)
+ public:
+  TRequetesProfesseurs(TXiRessource* AXiRessource, TRequetesClasses* ARequetesClasses,
+                       TXiAuthentifiant* AXiAuthentifiant, TXiStatutProfesseur* AXiStatutProfesseur,
+                       TXiRelationCoutProfesseur* AXiRelationCoutProfesseur,
+                       TXiRelationRessourceMatiere* AXiRelationRessourceMatiere,
+                       TXiRelationProfesseurDiplome* AXiRelationProfesseurDiplome, TXiRelationCours* AXiRelationCours,
+                       TXiMatiere* AXiMatiere, TXiCours* AXiCours)
+      : XiRessource(AXiRessource),
+        RequetesClasses(ARequetesClasses),
+        XiAuthentifiant(AXiAuthentifiant),
+        XiStatutProfesseur(AXiStatutProfesseur),
+        XiRelationCoutProfesseur(AXiRelationCoutProfesseur),
+        XiRelationRessourceMatiere(AXiRelationRessourceMatiere),
+        XiRelationProfesseurDiplome(AXiRelationProfesseurDiplome),
+        XiRelationCours(AXiRelationCours),
+        XiMatiere(AXiMatiere),
+        XiCours(AXiCours) {}
+
+  TXiRessource* const XiRessource;
+  TRequetesClasses* const RequetesClasses;
+  TXiAuthentifiant* const XiAuthentifiant;
+  TXiStatutProfesseur* const XiStatutProfesseur;
+  TXiRelationCoutProfesseur* const XiRelationCoutProfesseur;
+  TXiRelationRessourceMatiere* const XiRelationRessourceMatiere;
+  TXiRelationProfesseurDiplome* const XiRelationProfesseurDiplome;
+  TXiRelationCours* const XiRelationCours;
+  TXiMatiere* const XiMatiere;
+  TXiCours* const XiCours;
+};
+
+}  // namespace korvo

@@ -1,0 +1,28 @@
+// TRequetesPublicationSurInternet: the query object of the web publication tree; it holds the references below (set
+// once, not owned).
+#pragma once
+
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TParametresConfiguration;
+class TParametresSite;
+class TXiPublicationSurInternet;
+
+// Main thread only, as the base that owns it. XiPublicationSurInternet: null until the base has that table.
+class TRequetesPublicationSurInternet : public TRequetesXi {
+  KORVO_CLASSE(TRequetesPublicationSurInternet, TRequetesXi)
+ public:
+  TRequetesPublicationSurInternet(TXiPublicationSurInternet* AXiPublicationSurInternet,
+                                  TParametresConfiguration* AParametresConfiguration, TParametresSite* AParametresSite)
+      : XiPublicationSurInternet(AXiPublicationSurInternet),
+        ParametresConfiguration(AParametresConfiguration),
+        ParametresSite(AParametresSite) {}
+
+  TXiPublicationSurInternet* const XiPublicationSurInternet;
+  TParametresConfiguration* const ParametresConfiguration;
+  TParametresSite* const ParametresSite;
+};
+
+}  // namespace korvo

@@ -1,0 +1,63 @@
+// TRequetesRessourcesCours: the occupation of a multiple room, counted over the room and the rooms it is made of.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "serialisation/Valeurs/Domaine.h"
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TParametresTemps;
+class TRequetesClasses;
+class TRequetesCours;
+class TRequetesRessources;
+class TRequetesSalles;
+class TXiCours;
+class TXiRelationCours;
+class TXiRessource;
+
+// The occupation of a multiple room: one row per week 1 to 52 (index 0 is week 1); the row of a week of the asked
+// set holds one counter per place of the week, the others are empty.
+using TypeOccupationSalle = std::vector<std::vector<int32_t>>;
+
+// Main thread only, as the base that owns it.
+class TRequetesRessourcesCours : public TRequetesXi {
+  KORVO_CLASSE(TRequetesRessourcesCours, TRequetesXi)
+ public:
+  TRequetesRessourcesCours(TXiRessource* AXiRessource, TParametresTemps* AParametresTemps,
+                           TRequetesSalles* ARequetesSalles, TRequetesClasses* ARequetesClasses,
+                           TRequetesRessources* ARequetesRessources, TRequetesCours* ARequetesCours,
+                           TXiRelationCours* AXiRelationCours, TXiCours* AXiCours)
+      : XiRessource(AXiRessource),
+        ParametresTemps(AParametresTemps),
+        RequetesSalles(ARequetesSalles),
+        RequetesClasses(ARequetesClasses),
+        RequetesRessources(ARequetesRessources),
+        RequetesCours(ARequetesCours),
+        XiRelationCours(AXiRelationCours),
+        XiCours(AXiCours) {}
+
+  // False when the room is not a multiple room. Otherwise counts, for the room and then each of its rooms, every
+  // placed course at each week of ADomaine it is on and each place of [APlaceMin, APlaceMax] it covers, except the
+  // places whose byte of AMasque is not 0 (an empty mask masks nothing). A course on the multiple room and on one
+  // of its rooms counts twice. Raises EExceptionArticleInexistant when a related course is missing.
+  bool OccupationSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine, std::span<const uint8_t> AMasque,
+                               int32_t APlaceMax, int32_t APlaceMin, TypeOccupationSalle& AOccupation) const;
+  // The largest count of that occupation; 0 when the room is not a multiple room.
+  int32_t OccupationMaxSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine, std::span<const uint8_t> AMasque,
+                                     int32_t APlaceMax, int32_t APlaceMin) const;
+
+  TXiRessource* const XiRessource;
+  TParametresTemps* const ParametresTemps;
+  TRequetesSalles* const RequetesSalles;
+  TRequetesClasses* const RequetesClasses;
+  TRequetesRessources* const RequetesRessources;
+  TRequetesCours* const RequetesCours;
+  TXiRelationCours* const XiRelationCours;
+  TXiCours* const XiCours;
+};
+
+}  // namespace korvo

@@ -1,0 +1,31 @@
+// TRequetesStage: the query object of internships; it holds the references below (set once, not owned).
+#pragma once
+
+#include "tables/BaseXi.h"
+
+namespace korvo {
+
+class TXiDatesDeStage;
+class TXiEntreprise;
+class TXiMaitreDeStage;
+class TXiStage;
+
+// Main thread only, as the base that owns it. XiStage, XiMaitreDeStage, XiEntreprise, XiDatesDeStage: null until the
+// base has those tables.
+class TRequetesStage : public TRequetesXi {
+  KORVO_CLASSE(TRequetesStage, TRequetesXi)
+ public:
+  TRequetesStage(TXiStage* AXiStage, TXiMaitreDeStage* AXiMaitreDeStage, TXiEntreprise* AXiEntreprise,
+                 TXiDatesDeStage* AXiDatesDeStage)
+      : XiStage(AXiStage),
+        XiMaitreDeStage(AXiMaitreDeStage),
+        XiEntreprise(AXiEntreprise),
+        XiDatesDeStage(AXiDatesDeStage) {}
+
+  TXiStage* const XiStage;
+  TXiMaitreDeStage* const XiMaitreDeStage;
+  TXiEntreprise* const XiEntreprise;
+  TXiDatesDeStage* const XiDatesDeStage;
+};
+
+}  // namespace korvo
