@@ -1,0 +1,1 @@
+korvo_bench(requetes korvo_genplanning)
