@@ -79,7 +79,9 @@ std::vector<uint32_t> TRequetesCours::ListeRessourcesDeCoursSurDomaine(uint32_t 
 std::vector<uint32_t> TRequetesCours::RessourcesDeCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
                                                                   TypeListeGenreRessource AMasque) const {
   std::vector<uint32_t> resultat = ListeRessourcesDeCoursSurDomaine(ACours, ADomaine, AMasque);
-  return EnEnsemble(resultat);
+  EnEnsemble(resultat);
+  if (!resultat.empty() && resultat.front() == 0) resultat.erase(resultat.begin());  // a resource that is gone
+  return resultat;
 }
 
 std::vector<uint32_t> TRequetesCours::RessourcesDeCours(uint32_t ACours) const {
