@@ -292,6 +292,18 @@ void TIdentificationLoginServeur::Loguer(uint32_t ident, const TypeEnteteEnregis
     Refuser(ident, AdresseInterdite);
     return;
   }
+  if (FLoginService && client.GenreClient == GP_Serveur) {
+    const TypeResultatReponseLogin code = FLoginService(client, ordre.Paire1);
+    if (code != LoginOk) {
+      Refuser(ident, code);
+      return;
+    }
+    TAcces acces;
+    acces.Statut = AutoriseModif;
+    acces.Jeton = GJ_Serveur;
+    PrendreJeton(ident, acces);
+    return;
+  }
   if (!ordre.Paire1.EstVide() && FVerifierService && !FVerifierService(client, ordre.Paire1)) {
     Refuser(ident, LoginRefuse);
     return;

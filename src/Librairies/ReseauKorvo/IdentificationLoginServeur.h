@@ -43,6 +43,11 @@ class TIdentificationLoginServeur {
                                        std::span<const uint8_t> corps)>;
   // The check of a machine or service credential (pair 1 of LOGIN) when one is given.
   using TVerifierCredentielService = std::function<bool(const TypeClientIP& client, const TypePaireCredentiels&)>;
+  // The login of a data server (process kind GP_Serveur) by its service credential (pair 1): LoginOk logs it in
+  // as that server (status AutoriseModif, token GJ_Serveur, no user); any other code refuses it. Without this
+  // hook a data server logs in as a user.
+  using TLoginService =
+      std::function<TypeResultatReponseLogin(const TypeClientIP& client, const TypePaireCredentiels&)>;
 
   // Installs itself on the TCP side (admission at accept, records, security reports) and subscribes to its
   // connection changes; the events go to `evenements` with `emetteur`.
@@ -65,6 +70,7 @@ class TIdentificationLoginServeur {
   TRef<IGestionJetons> GetGestionJetons() const { return FJetons; }
   void SetSurOrdre(TSurOrdre rappel) { FSurOrdre = std::move(rappel); }
   void SetVerifierCredentielService(TVerifierCredentielService rappel) { FVerifierService = std::move(rappel); }
+  void SetLoginService(TLoginService rappel) { FLoginService = std::move(rappel); }
 
   // Connections whose login is waiting for its password check.
   size_t LoginsEnCours() const;
@@ -118,6 +124,7 @@ class TIdentificationLoginServeur {
   TRef<IGestionJetons> FJetons;
   TSurOrdre FSurOrdre;
   TVerifierCredentielService FVerifierService;
+  TLoginService FLoginService;
   std::unordered_map<uint32_t, TSession> FSessions;
   std::unique_ptr<TPoolVerification> FPool;
   uint32_t FTentatives = 0;

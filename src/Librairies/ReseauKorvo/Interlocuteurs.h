@@ -96,6 +96,8 @@ class TInterlocuteurServeur : public TObjetInterfacable,
   // The remote proxies reached through this connection (not owned; nil: the bootstrap list).
   void SetListeProxies(TListeProxiesServicesInvocables* liste) { FListe = liste; }
   TListeProxiesServicesInvocables* GetListeProxies() override;
+  // The server or client this connection belongs to.
+  ICommuniquantReseau* GetCommuniquant() const { return FCommuniquant.get(); }
 
  private:
   TListeProxiesServicesInvocables* FListe = nullptr;

@@ -44,7 +44,14 @@ TKvClientServeur::TKvClientServeur(bool libererAZero)
             JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
                               "Échange de données invalide avec le serveur " + FParametres.Hote, detail);
             if (fermer && FLien) FLien->Fermer(FL_MauvaisFormat, false, 0, detail);
-          }) {}
+          }) {
+  // A received order may answer through its link.
+  FOrdres.SetInterlocuteurDe([this](uint32_t) {
+    TRef<IInterlocuteur> interlocuteur;
+    TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurReponse, this, false, interlocuteur, 0);
+    return interlocuteur;
+  });
+}
 
 TKvClientServeur::~TKvClientServeur() { Fermer(); }
 
@@ -205,7 +212,7 @@ bool TKvClientServeur::SurTrame(std::span<const uint8_t> charge) {
     case OT_Presentation: {
       TypeOrdrePresentation presentation;
       if (!LirePresentation(corps, presentation)) return mauvaisFormat();
-      if (presentation.Protocole != kVersionProtocole) {
+      if (presentation.Protocole != kVersionProtocole || !AccepterVersionServeur(presentation.VersionServeur)) {
         FVersionRefusee = true;
         Signaler(TEvenementVersionServeurIncompatible{this, presentation.VersionServeur, presentation.Protocole});
         FLien->Fermer(FL_Fermeture);

@@ -110,6 +110,13 @@ class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   std::vector<TypeClientIP> ConnexionsClientes() override { return {}; }
   bool ConnexionLoguee(uint32_t) override { return EstLogue(); }
 
+ protected:
+  // Whether the version the server presents is accepted; a refused one raises
+  // TEvenementVersionServeurIncompatible and closes the link. Every version by default.
+  virtual bool AccepterVersionServeur(const TypeNetVersion& version) { return true; }
+  // Whether the server's version was refused on the last link.
+  bool VersionRefusee() const { return FVersionRefusee; }
+
  private:
   struct TImpl;
   void ActiverTcp();
