@@ -11,6 +11,7 @@
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/ImplServicesBaseUtilisateurs.h"
+#include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/Erreur.h"
@@ -305,7 +306,12 @@ void TControleur::SurReponseLogin(const TEvenementReponseLogin& evenement) {
   it->second.Logue = true;
   JournaliserReseau(TypePrioriteJournalReseau::Info, Format("Serveur de données %s connecté (connexion %d)",
                                                             {it->second.GUID, evenement.IdentConnexion}));
-  EnvoyerCopie(evenement.IdentConnexion);
+  // After the login's answer, which the server writes once this event has run.
+  const uint32_t ident = evenement.IdentConnexion;
+  plateforme::TBoucleEvenements::Principale().Poster([this, ident, vivant = std::weak_ptr<bool>(FVivant)] {
+    const auto connexion = vivant.lock() ? FConnexions.find(ident) : FConnexions.end();
+    if (vivant.lock() && connexion != FConnexions.end() && connexion->second.Logue) EnvoyerCopie(ident);
+  });
 }
 
 void TControleur::EnvoyerCopie(uint32_t ident) {

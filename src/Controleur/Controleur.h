@@ -134,6 +134,8 @@ class TControleur : public TObjetInterfacable, public virtual IControleurServeur
   std::map<uint32_t, uint32_t> FLancements;
   uint32_t FDernierIdentClient = 0;
   bool FDemarre = false;
+  // Cleared when this object goes: posted work finds nobody.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
 // Sets the supervisor's password in the user base of the folder (created when missing). Raises Exception when the

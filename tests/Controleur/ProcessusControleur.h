@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,8 @@ class TControleurLance {
     std::filesystem::remove(FichierPret(), e);
     Pid = fork();
     if (Pid == 0) {
+      // A test that dies leaves no controller behind.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       const int erreurs = open(FichierErreurs().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
       if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
       const std::string dossier = DossierDonnees().string(), pret = FichierPret().string();

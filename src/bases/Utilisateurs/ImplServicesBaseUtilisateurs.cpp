@@ -11,6 +11,13 @@ namespace {
 
 [[noreturn]] void Refuser(const TChaineRessource& texte) { throw EResultat(CreerErreur(LireChaine(texte))); }
 
+// A login as its bytes say: a value read from a call's arguments may come without its clear text and index key.
+TypeLoginChiffre LoginRecu(const TypeLoginChiffre& login) {
+  TypeLoginChiffre recu;
+  recu.DepuisOctets(login.FValeurChiffree, login.FModeComparaison);
+  return recu;
+}
+
 // The work in one transaction of the base: committed when it returns, rolled back when it raises.
 template <class F>
 void EnTransaction(TBaseXiUTI* base, F travail) {
@@ -57,8 +64,9 @@ class TServiceUtilisateur : public TServiceBaseUTI, public virtual IServiceUtili
   using TServiceBaseUTI::TServiceBaseUTI;
 
   void Creer(const std::string& ACivilite, const std::string& ANom, const std::string& APrenom,
-             const TypeLoginChiffre& ALogin, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override {
+             const TypeLoginChiffre& ALoginRecu, TypeGenreUtilisateur AGenre, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
+    const TypeLoginChiffre ALogin = LoginRecu(ALoginRecu);
     TXiUtilisateur* table = FBase->Utilisateurs();
     if (AGenre == GU_SuperUtilisateur && table->PremierDeGenre(GU_SuperUtilisateur) != 0)
       Refuser(ServicesUTI_RS_DoublonGenre);
@@ -86,7 +94,8 @@ class TServiceUtilisateur : public TServiceBaseUTI, public virtual IServiceUtili
     VerifierNomPrenom(Lire(n).Nom, v, n);
     Changer(n, [&](TypeUtilisateur& u) { u.Prenom = v; });
   }
-  void ModifierLogin(uint32_t n, const TypeLoginChiffre& login) override {
+  void ModifierLogin(uint32_t n, const TypeLoginChiffre& loginRecu) override {
+    const TypeLoginChiffre login = LoginRecu(loginRecu);
     Lire(n);
     VerifierLogin(login, n);
     Changer(n, [&](TypeUtilisateur& u) {

@@ -1,0 +1,403 @@
+#include "Librairies/ReseauKorvo/KvClient.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "bases/Utilisateurs/NetBaseUTI.h"
+#include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/RemplacementFichier.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
+
+namespace korvo {
+
+TypeNetVersion VersionProduit() { return TypeNetVersion(TypeVersion::Create({11, 0, 5, 0}, kNomProduit)); }
+
+bool VersionControleurCompatible(const TypeNetVersion& version) {
+  return EgalesSansCasse(version.NomApplication.Texte(), kNomProduit) && version.NoVersion == 11 &&
+         version.NoSousVersion == 0 && version.NoRelease == 5;
+}
+
+// ---- Stored settings ----
+
+void TParametresConnexionControleur::Ecrire(const std::filesystem::path& fichier) const {
+  std::string texte = "recherche-udp " + std::string(RechercheUdp ? "1" : "0") + "\n";
+  if (!Adresse.empty()) texte += "adresse " + Adresse + "\n";
+  texte += "port-tcp " + PortTcp + "\nport-udp " + PortUdp + "\n";
+  if (Empreinte) texte += "empreinte " + TexteEmpreinteSha256(*Empreinte) + "\n";
+  if (!GUID.empty()) texte += "guid " + GUID + "\n";
+  if (!Credentiel.EstVide()) texte += "jeton " + Credentiel.VersScelle().VersChaine() + "\n";
+  std::string erreur;
+  if (!plateforme::RemplacerFichierAtomique(fichier, texte, &erreur))
+    throw Exception(Format(KvClient_RS_ParametresNonEcrits, {fichier.string(), erreur}));
+}
+
+void TParametresConnexionControleur::Lire(const std::filesystem::path& fichier) {
+  std::ifstream f(fichier);
+  if (!f) return;
+  TParametresConnexionControleur lus;
+  std::string ligne;
+  int32_t numero = 0;
+  while (std::getline(f, ligne)) {
+    ++numero;
+    if (ligne.empty()) continue;
+    std::istringstream champs(ligne);
+    std::string cle, valeur, reste;
+    champs >> cle >> valeur;
+    bool valide = !valeur.empty() && !(champs >> reste);
+    try {
+      if (!valide) {
+      } else if (cle == "recherche-udp") {
+        valide = valeur == "0" || valeur == "1";
+        lus.RechercheUdp = valeur == "1";
+      } else if (cle == "adresse") {
+        lus.Adresse = valeur;
+      } else if (cle == "port-tcp") {
+        lus.PortTcp = valeur;
+      } else if (cle == "port-udp") {
+        lus.PortUdp = valeur;
+      } else if (cle == "empreinte") {
+        lus.Empreinte = LireEmpreinteSha256(valeur);
+      } else if (cle == "guid") {
+        lus.GUID = valeur;
+      } else if (cle == "jeton") {
+        valide = lus.Credentiel.DepuisChaine(valeur) && lus.Credentiel.Forme() == FMP_Scelle;
+      } else {
+        valide = false;
+      }
+    } catch (const Exception&) {
+      valide = false;
+    }
+    if (!valide) throw Exception(Format(KvClient_RS_ParametresIllisibles, {fichier.string(), numero}));
+  }
+  *this = std::move(lus);
+}
+
+// ---- The controller link (kind 8) ----
+
+// Holds no reference to the client (the client holds it, and the remote proxies hold it): the client forgets
+// itself here when it goes, and later sends fail as a lost link.
+class TInterlocuteurControleur : public TObjetInterfacable,
+                                 public virtual IInterlocuteur,
+                                 public virtual IInterlocuteurServeur,
+                                 public virtual IAvecListeProxies {
+  KORVO_CLASSE(TInterlocuteurControleur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IInterlocuteur, IInterlocuteurServeur, IAvecListeProxies)
+ public:
+  explicit TInterlocuteurControleur(TKvClient* client) : TObjetInterfacable(true), FClient(client) {}
+  void Oublier() {
+    FClient = nullptr;
+    FListe = nullptr;
+  }
+  void SetListe(TListeProxiesServicesInvocables* liste) { FListe = liste; }
+  void Envoyer(TOrdreReseau* ordre, bool asynchrone, int32_t options) override {
+    if (!ordre) return;
+    if (!FClient)
+      throw EExceptionReseauConnexion(Format(OrdreReseau_RS_SansInterlocuteur, {std::string(ordre->NomClasse())}));
+    if (FComportement == TComportementAsynchrone::Comportement()) asynchrone = true;
+    FClient->GetCanalOrdres().Envoyer(0, *ordre, asynchrone, options);
+  }
+  uint32_t GetIdentConnexion() override { return FClient ? FClient->GetIdentConnexionDirecte() : 0; }
+  void SetComportement(TClasseComportement comportement) override { FComportement = comportement; }
+  TClasseComportement GetComportement() override { return FComportement; }
+  TListeProxiesServicesInvocables* GetListeProxies() override { return FListe; }
+
+ private:
+  TKvClient* FClient;
+  TListeProxiesServicesInvocables* FListe = nullptr;
+  TClasseComportement FComportement = nullptr;
+};
+
+// ---- The controller client ----
+
+TKvClient::TKvClient(bool libererAZero) : TKvClientServeur(libererAZero) {
+  InitialiserOrdresControleur();
+  InitialiserInvocationService();
+  TParametresClientTcp& p = Parametres();
+  p.Identification.GenreProcess = GP_Serveur;
+  p.Identification.Version = VersionProduit();
+  p.Identification.NomApplication = kNomProduit;
+  p.Identification.GenreBase = GBD_BasePubliee;
+  TParametresRechercheUdp& r = ParametresRecherche();
+  r.NomApplication = kNomProduit;
+  r.GenreDemandeur = GP_Serveur;
+  r.GenresRecherches = {GP_Controleur};
+  auto& g = GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementChangementClientsPresents>(g)->Ajouter(
+      TMethode<TGestionnaireEvenement<TEvenementChangementClientsPresents>>(this, &TKvClient::SurClientsPresents));
+  InvocateurEvenement<TEvenementCommunicationTcpPrete>(g)->Ajouter(
+      TMethode<TGestionnaireEvenement<TEvenementCommunicationTcpPrete>>(this, &TKvClient::SurCommunicationPrete));
+  InvocateurEvenement<TEvenementDeconnexionServeur>(g)->Ajouter(
+      TMethode<TGestionnaireEvenement<TEvenementDeconnexionServeur>>(this, &TKvClient::SurDeconnexion));
+  TypeNotifierChangementUtilisateurs::Ajouter({this, &TKvClient::SurChangementUtilisateurs});
+  TypeNotifierChangementGroupesUtilisateurs::Ajouter({this, &TKvClient::SurChangementGroupes});
+  TypeNotifierChangementAffectationsUtilisateurs::Ajouter({this, &TKvClient::SurChangementAffectations});
+  FInterlocuteur = TRef<IInterlocuteur>(Creer<TInterlocuteurControleur>(this));
+}
+
+TKvClient::~TKvClient() {
+  if (FMinuterieRecherche != 0) plateforme::TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterieRecherche);
+  TypeNotifierChangementUtilisateurs::Retirer({this, &TKvClient::SurChangementUtilisateurs});
+  TypeNotifierChangementGroupesUtilisateurs::Retirer({this, &TKvClient::SurChangementGroupes});
+  TypeNotifierChangementAffectationsUtilisateurs::Retirer({this, &TKvClient::SurChangementAffectations});
+  TRequeteJetonConnexion::EchouerAttentes(this);
+  dynamic_cast<TInterlocuteurControleur&>(*FInterlocuteur).Oublier();
+  if (IGestionNetBaseUtilisateurs* gestion = GestionCopie())
+    if (TNetBaseUTI* copie = gestion->GetNetBaseUtilisateurs())
+      if (GetCanalOrdres().GetContexteSerialisation() == static_cast<IContexteSerialisation*>(copie))
+        GetCanalOrdres().SetContexteSerialisation(nullptr);
+}
+
+void TKvClient::SetParametresConnexion(const TParametresConnexionControleur& parametres) {
+  FConnexion = parametres;
+  TParametresClientTcp& p = Parametres();
+  if (!FConnexion.Adresse.empty()) p.Hote = FConnexion.Adresse;
+  p.Port = FConnexion.PortTcp;
+  p.EmpreinteServeur = FConnexion.Empreinte;
+  TParametresRechercheUdp& r = ParametresRecherche();
+  r.Port = FConnexion.PortUdp;
+  r.Adresses.clear();
+  if (!FConnexion.Adresse.empty()) r.Adresses.push_back(FConnexion.Adresse);
+}
+
+void TKvClient::Activer(TContexteActivation& contexte) {
+  if (contexte.FProtocoles == 0) contexte.FProtocoles = FConnexion.RechercheUdp ? kProtocoleUdp : kProtocoleTcp;
+  TKvClientServeur::Activer(contexte);
+  if ((contexte.FProtocoles & kProtocoleUdp) && FMinuterieRecherche == 0) {
+    const auto periode =
+        std::clamp(ParametresRecherche().Periode / 5, std::chrono::milliseconds(50), std::chrono::milliseconds(1000));
+    FMinuterieRecherche = plateforme::TBoucleEvenements::Principale().ProgrammerMinuterie(
+        periode, [this] { ConnecterAuControleurTrouve(); });
+  }
+}
+
+void TKvClient::Desactiver(TContexteDesactivation& contexte) {
+  const TypeEnsembleProtocoles protocoles =
+      contexte.FProtocoles == 0 ? kProtocoleUdp | kProtocoleTcp : contexte.FProtocoles;
+  if ((protocoles & kProtocoleUdp) && FMinuterieRecherche != 0) {
+    plateforme::TBoucleEvenements::Principale().AnnulerMinuterie(FMinuterieRecherche);
+    FMinuterieRecherche = 0;
+  }
+  TKvClientServeur::Desactiver(contexte);
+}
+
+bool TKvClient::AccepterVersionServeur(const TypeNetVersion& version) {
+  return FRegleVersion ? FRegleVersion(version) : VersionControleurCompatible(version);
+}
+
+void TKvClient::SurClientsPresents(const TEvenementChangementClientsPresents& evenement) {
+  if (evenement.AChangement == GCCC_Creation || evenement.AChangement == GCCC_Modification)
+    ConnecterAuControleurTrouve();
+}
+
+void TKvClient::ConnecterAuControleurTrouve() {
+  if (!FConnexionAutomatique || !EstUdpActif() || EstActif()) return;
+  for (const TypePairPresence& pair : ServeursTrouves()) {
+    // A controller of another version is not connected to at all.
+    if (pair.Client.GenreClient != GP_Controleur || !AccepterVersionServeur(pair.Signal.VersionControleur)) continue;
+    char texte[INET_ADDRSTRLEN] = {};
+    in_addr adresse{};
+    adresse.s_addr = pair.Client.Adresse.IPv4;
+    inet_ntop(AF_INET, &adresse, texte, sizeof texte);
+    Parametres().Hote = texte;
+    Parametres().Port = std::to_string(pair.Signal.PortTcp);
+    TContexteActivation tcp;
+    tcp.FProtocoles = kProtocoleTcp;
+    try {
+      TKvClientServeur::Activer(tcp);
+    } catch (const Exception&) {
+      JournaliserExceptionCourante("Reseau", "Connexion au contrôleur trouvé", TGraviteEchec::Avertissement);
+    }
+    return;
+  }
+}
+
+void TKvClient::SurCommunicationPrete(const TEvenementCommunicationTcpPrete&) {
+  // Sent from the loop, not inside the handling of the link's record.
+  if (FLoginAutomatique)
+    plateforme::TBoucleEvenements::Principale().Poster([vivant = std::weak_ptr<bool>(FVivant), this] {
+      if (vivant.lock()) LoginServeurDonnees();
+    });
+}
+
+void TKvClient::SurDeconnexion(const TEvenementDeconnexionServeur&) { TRequeteJetonConnexion::EchouerAttentes(this); }
+
+bool TKvClient::LoginServeurDonnees(TypeModeLogin mode, const TypePaireCredentiels& paire2) {
+  std::string credentiel;
+  try {
+    credentiel = FConnexion.Credentiel.ValeurEnClair();
+  } catch (const Exception&) {
+    JournaliserExceptionCourante("Reseau", "Jeton du serveur de données", TGraviteEchec::Anomalie);
+  }
+  return Login(mode, {CredentielLogin(FConnexion.GUID), CredentielMotDePasse(credentiel)}, paire2);
+}
+
+bool TKvClient::Identification(uint32_t identConnexion, TypeModeLogin mode, const TypePaireCredentiels& paire1,
+                               const TypePaireCredentiels& paire2) {
+  if (identConnexion != GetIdentConnexionDirecte()) return false;
+  return Login(mode, paire1, paire2);
+}
+
+// ---- The copy ----
+
+IContexteSerialisation* TKvClient::ContexteCopie() const {
+  // The stored base itself: the broadcast's commands are read against it.
+  IGestionNetBaseUtilisateurs* gestion = GestionCopie();
+  return gestion ? gestion->GetNetBaseUtilisateurs() : nullptr;
+}
+
+IGestionNetBaseUtilisateurs* TKvClient::GestionCopie() const {
+  if (FGestionCopie) return FGestionCopie;
+  TRef<IGestionNetBaseUtilisateurs> gestion = GetGestionNetBaseUtilisateurs();
+  return gestion.get();
+}
+
+void TKvClient::RecevoirCopieBaseUtilisateurs(const TypeOctets& octets) {
+  // Only from the controller this data server is logged in to.
+  if (!EstLogue()) throw EExceptionReseau("Copie de la base des utilisateurs reçue avant le login");
+  IGestionNetBaseUtilisateurs* gestion = GestionCopie();
+  if (!gestion || !gestion->GetNetBaseUtilisateurs())
+    throw EExceptionReseau("Copie de la base des utilisateurs reçue sans base pour la tenir");
+  TRef<IResultat> erreurs;
+  FCopieEnCours = true;
+  try {
+    erreurs = gestion->RemplacerContenuDepuisOctets(octets);
+  } catch (...) {
+    FCopieEnCours = false;
+    throw;
+  }
+  FCopieEnCours = false;
+  if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
+  // The controller's broadcasts are read and replayed in the copy; the article numbers of the services' calls
+  // cross as identifiers of the copy.
+  DeclarerParametresNumerosBaseUtilisateurs(gestion->GetNetBaseUtilisateurs()->BaseXiUTI());
+  GetCanalOrdres().SetContexteSerialisation(ContexteCopie());
+  if (FInvocateur) FInvocateur->SetContexteSerialisation(ContexteCopie());
+  ++FCopiesRecues;
+  for (uint8_t table = TUTI_ServeursDonnees; table <= TUTI_Affectations; ++table) Signaler(table);
+}
+
+void TKvClient::Signaler(uint8_t table) {
+  InvocateurEvenement<TEvenementChangementBaseUtilisateurs>(GetGestionnaireEvenements())->Invoquer({this, table, 1});
+}
+
+namespace {
+bool EstLaCopie(IGestionNetBaseUtilisateurs* gestion, TBaseXiUTI* base) {
+  TNetBaseUTI* copie = gestion ? gestion->GetNetBaseUtilisateurs() : nullptr;
+  return copie && base && copie->BaseXiUTI() == base;
+}
+}  // namespace
+
+void TKvClient::SurChangementUtilisateurs(TBaseXiUTI* base) {
+  if (!FCopieEnCours && EstLaCopie(GestionCopie(), base)) Signaler(TUTI_Utilisateurs);
+}
+void TKvClient::SurChangementGroupes(TBaseXiUTI* base) {
+  if (!FCopieEnCours && EstLaCopie(GestionCopie(), base)) Signaler(TUTI_Groupes);
+}
+void TKvClient::SurChangementAffectations(TBaseXiUTI* base) {
+  if (!FCopieEnCours && EstLaCopie(GestionCopie(), base)) Signaler(TUTI_Affectations);
+}
+
+// ---- Requests ----
+
+std::vector<TypeInfosProfilServeur> TKvClient::DemanderInfosProfils() {
+  if (!EstLogue()) throw EExceptionReseauConnexion(LireChaine(KvClient_RS_ControleurAbsent));
+  TProprio<TRequeteInfosProfils> requete(Creer<TRequeteInfosProfils>(FInterlocuteur.get()));
+  TRef<IResultat> resultat;
+  requete->Envoyer(TComportementSynchrone::Comportement(), 0, resultat);
+  if (resultat && resultat->EstErreur()) throw EResultat(resultat);
+  if (!requete->ListePubliee.EstNul() && (requete->ListePubliee != FListePubliee || !FListe))
+    CreerListeProxies(requete->ListePubliee);
+  return requete->Serveurs;
+}
+
+void TKvClient::DemanderIdentConnexion(uint32_t identLocal, const std::string& adresse, TypeGenreJeton genre,
+                                       TRequeteJetonConnexion::TSuite suite) {
+  if (!EstLogue()) {
+    suite(ControleurInjoignable, 0);
+    return;
+  }
+  TProprio<TRequeteJetonConnexion> requete(Creer<TRequeteJetonConnexion>(FInterlocuteur.get()));
+  requete->Numero = TRequeteJetonConnexion::AttendreReponse(this, std::move(suite));
+  requete->IdentLocal = identLocal;
+  requete->Adresse = adresse;
+  requete->Genre = genre;
+  TRef<IResultat> resultat;
+  try {
+    requete->Envoyer(TComportementAsynchrone::Comportement(), 0, resultat);
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Reseau", "Demande d'un jeton au contrôleur", TGraviteEchec::Avertissement);
+    TRequeteJetonConnexion::EchouerAttentes(this);
+  }
+}
+
+void TKvClient::RendreIdentConnexion(uint32_t identLocal) {
+  if (!EstLogue()) return;
+  TProprio<TCommandeRendreJetonConnexion> commande(Creer<TCommandeRendreJetonConnexion>(FInterlocuteur.get()));
+  commande->IdentLocal = identLocal;
+  commande->Envoyer(true, 0);
+}
+
+TRef<IInterlocuteur> TKvClient::GetInterlocuteur() { return FInterlocuteur; }
+
+void TKvClient::CreerListeProxies(const TGUID& listePubliee) {
+  FListePubliee = listePubliee;
+  auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+  TRef<TNetInvocateurService> invocateur(
+      Creer<TNetInvocateurService>(FInterlocuteur.get(), kClientCopieBaseUtilisateurs, listePubliee));
+  invocateur->SetTypeDeBase(2);
+  invocateur->SetContexteSerialisation(ContexteCopie());
+  FInvocateur = invocateur;
+  const auto ajouter = [&](IProxyServiceInvocable* proxy) {
+    TRef<IProxyServiceInvocable> garde(proxy);
+    invocateur->Lier(proxy);
+    liste->AjouterProxy(proxy);
+  };
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceUtilisateur>>());
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceGroupeUtilisateurs>>());
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceServeurDonnees>>());
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceServeurSecondaire>>());
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceAffectationUtilisateur>>());
+  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceEtatServeurDonnees>>());
+  dynamic_cast<TInterlocuteurControleur&>(*FInterlocuteur).SetListe(liste.get());
+  FListe = std::move(liste);
+}
+
+// ---- Tokens asked of the controller ----
+
+void TGestionJetonsControleur::PrendreJeton(uint32_t identConnexion, TypeGenreJeton genre, TSuite suite) {
+  if (FDetenteurs.contains(identConnexion)) {
+    suite(LoginDejaConnecte, 0);
+    return;
+  }
+  std::weak_ptr<bool> vivant = FVivant;
+  FClient->DemanderIdentConnexion(identConnexion, {}, genre,
+                                  [this, vivant, identConnexion, genre, suite = std::move(suite)](
+                                      TypeResultatReponseLogin resultat, uint32_t identControleur) {
+                                    if (vivant.lock() && resultat == LoginOk) FDetenteurs[identConnexion] = genre;
+                                    suite(resultat, identControleur);
+                                  });
+}
+
+void TGestionJetonsControleur::RendreJeton(uint32_t identConnexion) {
+  if (FDetenteurs.erase(identConnexion) == 0) return;
+  FClient->RendreIdentConnexion(identConnexion);
+}
+
+TypeNbJetons TGestionJetonsControleur::NombreJetons() {
+  TypeNbJetons nombres{};
+  for (const auto& [ident, genre] : FDetenteurs) ++nombres[genre];
+  return nombres;
+}
+
+}  // namespace korvo

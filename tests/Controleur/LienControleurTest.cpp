@@ -1,0 +1,409 @@
+// A data server's link to the controller program (started as a real process): found over UDP or by address, logged
+// in with its credential, its copy of the user base equal to the controller's and kept up to date, its launched
+// state, its clients' tokens, the controller restarted under it, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Controleur/Controleur.h"
+#include "Librairies/ReseauKorvo/KvClient.h"
+#include "Librairies/ReseauKorvo/KvServeurDonnees.h"
+#include "ProcessusControleur.h"
+#include "ProcessusEnfant.h"
+#include "SourceUtilisateursEssai.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
+#include "serialisation/Erreur.h"
+
+namespace korvo::tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class E, class F>
+void Ecouter(TGestionnaireInvocateursMultiples& gestionnaire, const void* identite, F fonction) {
+  InvocateurEvenement<E>(gestionnaire)->Ajouter(TMethode<TGestionnaireEvenement<E>>(identite, fonction));
+}
+
+TRef<TGestionBaseUtilisateurs> NouvelleCopie() {
+  return TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
+}
+
+// The installation key of the test process (the credential is kept sealed) in a temporary folder.
+struct TCleEssai {
+  DossierTemporaire Dossier;
+  TCleEssai() { TCleInstallation::DefinirChemin(Dossier.Chemin() / "cle-installation"); }
+  ~TCleEssai() { TCleInstallation::DefinirChemin({}); }
+};
+
+// A data server of the test process: its controller client and its copy of the user base.
+struct TServeurDonneesEssai {
+  enum TypeRecherche { ParUdp, ParAdresse };
+
+  TServeurDonneesEssai(const TControleurLance& controleur, const std::string& jeton, TypeRecherche recherche,
+                       std::optional<TypeEmpreinteSha256> empreinte = std::nullopt)
+      : Client(Creer<TKvClient>()), GUID(controleur.GUID) {
+    TParametresConnexionControleur p;
+    p.RechercheUdp = recherche == ParUdp;
+    p.Adresse = "127.0.0.1";
+    p.PortTcp = std::to_string(controleur.PortTcp);
+    p.PortUdp = std::to_string(controleur.PortUdp);
+    p.Empreinte = empreinte ? *empreinte : controleur.Empreinte;
+    p.GUID = controleur.GUID;
+    p.SetCredentiel(jeton);
+    Client->SetParametresConnexion(p);
+    TParametresRechercheUdp& r = Client->ParametresRecherche();
+    r.Diffusion = false;
+    r.Periode = 300ms;
+    r.DelaiOubli = 2s;
+    Client->Parametres().Identification.NomMachine = "poste-essai";
+    Client->SetGestionCopie(Copie.get());
+    Client->SetLoginAutomatique(true);
+    auto& g = Client->GetGestionnaireEvenements();
+    Ecouter<TEvenementReponseLogin>(g, this, [this](const TEvenementReponseLogin& e) { Logins.push_back(e.ACode); });
+    Ecouter<TEvenementChangementBaseUtilisateurs>(
+        g, this, [this](const TEvenementChangementBaseUtilisateurs& e) { Tables.push_back(e.ATable); });
+    Ecouter<TEvenementVersionServeurIncompatible>(
+        g, this, [this](const TEvenementVersionServeurIncompatible&) { ++VersionsRefusees; });
+    Ecouter<TEvenementErreurSocketTCP>(g, this,
+                                       [this](const TEvenementErreurSocketTCP& e) { Erreurs.push_back(e.Genre); });
+    Ecouter<TEvenementDeconnexionServeur>(g, this, [this](const TEvenementDeconnexionServeur&) { ++Deconnexions; });
+    TContexteActivation contexte;
+    Client->Activer(contexte);
+  }
+  ~TServeurDonneesEssai() {
+    TContexteDesactivation contexte;
+    Client->Desactiver(contexte);
+  }
+  bool AttendreCopie(uint32_t copies = 1) {
+    return AttendreCondition([&] { return Client->CopiesRecues() >= copies; }, 30s);
+  }
+  TBaseXiUTI* Base() const { return Copie->GetBaseUtilisateurs(); }
+  uint32_t Numero() const { return Base()->ServeursDonnees()->NumeroDeGUID(GUID); }
+  TypeServeurDonnees Serveur() const {
+    TypeServeurDonnees s;
+    Base()->ServeursDonnees()->LireSiExiste(Numero(), s);
+    return s;
+  }
+  bool AttendreEtat(TypeEtatServeur etat) {
+    return AttendreCondition([&] { return Serveur().Etat == etat; }, 20s);
+  }
+  template <class I>
+  TRef<I> Service() {
+    return Client->GetListeProxies()->GetService<I>();
+  }
+
+  TRef<TGestionBaseUtilisateurs> Copie = NouvelleCopie();
+  TProprio<TKvClient> Client;
+  std::string GUID;
+  std::vector<uint8_t> Logins;
+  std::vector<uint8_t> Tables;
+  std::vector<TypeGenreErreurSocket> Erreurs;
+  int VersionsRefusees = 0, Deconnexions = 0;
+};
+
+// The controller's base as its file holds it, read into a scratch copy.
+TRef<TGestionBaseUtilisateurs> LireBaseDuControleur(const TControleurLance& controleur) {
+  std::ifstream f(controleur.DossierDonnees() / kNomFichierProfilsControleur, std::ios::binary);
+  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(f), {}};
+  TRef<TGestionBaseUtilisateurs> base = NouvelleCopie();
+  TRef<IResultat> erreurs = base->RemplacerContenuDepuisOctets(octets);
+  EXPECT_FALSE(erreurs && erreurs->EstErreur()) << (erreurs ? TexteComplet(erreurs.get()) : std::string());
+  return base;
+}
+
+// Every record of every table of `a` is in `b` under its identifier, the same, and nothing more.
+template <class X>
+void ComparerTable(X* a, X* b, const char* nom) {
+  SCOPED_TRACE(nom);
+  EXPECT_EQ(a->Nombre(), b->Nombre());
+  for (uint32_t numero : a->Numeros()) {
+    const auto* ra = a->Contenu(numero);
+    const uint32_t autre = b->NumeroDIdent(a->IdentDeNumero(numero));
+    ASSERT_NE(autre, 0u);
+    EXPECT_TRUE(*ra == *b->Contenu(autre));
+  }
+}
+void ComparerBases(TBaseXiUTI* a, TBaseXiUTI* b) {
+  ComparerTable(a->ServeursDonnees(), b->ServeursDonnees(), "serveurs de données");
+  ComparerTable(a->ServeursSecondaires(), b->ServeursSecondaires(), "serveurs secondaires");
+  ComparerTable(a->Utilisateurs(), b->Utilisateurs(), "utilisateurs");
+  ComparerTable(a->Groupes(), b->Groupes(), "groupes");
+  ComparerTable(a->Affectations(), b->Affectations(), "affectations");
+}
+
+constexpr const char* kVariableClientPlanning = "KORVO_CLIENT_PLANNING";
+
+class LienControleur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A planning client started by a test needs no controller of its own.
+    if (std::getenv(kVariableClientPlanning)) return;
+    ASSERT_TRUE(Controleur.Lancer());
+    Jeton = Controleur.EmettreJeton(Controleur.GUID);
+    ASSERT_EQ(Jeton.size(), 64u);
+  }
+  TCleEssai Cle;
+  TControleurLance Controleur;
+  std::string Jeton;
+};
+
+TEST_F(LienControleur, TrouveParUdpOuParAdresseSeLogueEtRecoitLaCopie) {
+  for (auto recherche : {TServeurDonneesEssai::ParUdp, TServeurDonneesEssai::ParAdresse}) {
+    SCOPED_TRACE(recherche == TServeurDonneesEssai::ParUdp ? "UDP" : "adresse");
+    TServeurDonneesEssai serveur(Controleur, Jeton, recherche);
+    ASSERT_TRUE(serveur.AttendreCopie());
+    EXPECT_EQ(serveur.Logins, (std::vector<uint8_t>{LoginOk}));
+    EXPECT_TRUE(serveur.Client->EstLogue());
+    // One event per table of the copy received.
+    EXPECT_EQ(serveur.Tables, (std::vector<uint8_t>{0, 1, 2, 3, 4}));
+    TRef<TGestionBaseUtilisateurs> maitre = LireBaseDuControleur(Controleur);
+    ComparerBases(maitre->GetBaseUtilisateurs(), serveur.Base());
+    const auto profils = serveur.Client->DemanderInfosProfils();
+    ASSERT_EQ(profils.size(), 1u);
+    EXPECT_EQ(profils[0].GUID, Controleur.GUID);
+    EXPECT_EQ(profils[0].NomSysteme, "MonoServeur");
+    EXPECT_EQ(profils[0].Etat, ES_Arrete);
+  }
+}
+
+TEST_F(LienControleur, LancementParUnSeulServeurEtLibereAvecSaConnexion) {
+  auto premier = std::make_unique<TServeurDonneesEssai>(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(premier->AttendreCopie());
+  premier->Client->DemanderInfosProfils();
+  const uint32_t ident = premier->Client->GetIdentConnexionDirecte();
+  premier->Service<IServiceEtatServeurDonnees>()->ServeurDonneesLance(premier->Numero(), ident, "poste-essai");
+  ASSERT_TRUE(premier->AttendreEtat(ES_Lance));
+  EXPECT_EQ(premier->Serveur().ParametresPublication.NomMachineLocal, "poste-essai");
+  EXPECT_EQ(premier->Client->DemanderInfosProfils()[0].Etat, ES_Lance);
+  // A report for another connection than the caller's is refused.
+  EXPECT_THROW(premier->Service<IServiceEtatServeurDonnees>()->ServeurDonneesEnService(premier->Numero(), ident + 1),
+               EResultat);
+
+  // The same data server launched elsewhere: refused while the first one's connection lives.
+  TServeurDonneesEssai second(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(second.AttendreCopie());
+  second.Client->DemanderInfosProfils();
+  const uint32_t identSecond = second.Client->GetIdentConnexionDirecte();
+  EXPECT_THROW(second.Service<IServiceEtatServeurDonnees>()->ServeurDonneesLance(second.Numero(), identSecond, "autre"),
+               EResultat);
+  EXPECT_EQ(second.Serveur().Etat, ES_Lance);
+  // The first one goes: its state is released, and the second may launch.
+  premier.reset();
+  ASSERT_TRUE(second.AttendreEtat(ES_Arrete));
+  second.Service<IServiceEtatServeurDonnees>()->ServeurDonneesLance(second.Numero(), identSecond, "autre");
+  ASSERT_TRUE(second.AttendreEtat(ES_Lance));
+  second.Service<IServiceEtatServeurDonnees>()->ServeurDonneesEnService(second.Numero(), identSecond);
+  ASSERT_TRUE(second.AttendreEtat(ES_EnService));
+}
+
+TEST_F(LienControleur, UnRenommageAtteintLaCopieUneFois) {
+  TServeurDonneesEssai copie(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  TServeurDonneesEssai autre(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(copie.AttendreCopie());
+  ASSERT_TRUE(autre.AttendreCopie());
+  autre.Client->DemanderInfosProfils();
+  int notifications = 0;
+  struct TCompteur {
+    TBaseXiUTI* Base;
+    int* Nombre;
+    void Compter(TBaseXiUTI* base) {
+      if (base == Base) ++*Nombre;
+    }
+  } compteur{copie.Base(), &notifications};
+  TypeNotifierChangementUtilisateurs::Ajouter({&compteur, &TCompteur::Compter});
+  copie.Tables.clear();
+  const uint32_t superviseur = autre.Base()->Utilisateurs()->NumeroSuperviseur();
+  autre.Service<IServiceUtilisateur>()->ModifierNom(superviseur, "Chef");
+  const uint32_t surLaCopie = copie.Base()->Utilisateurs()->NumeroSuperviseur();
+  EXPECT_TRUE(AttendreCondition([&] { return copie.Base()->Utilisateurs()->Contenu(surLaCopie)->Nom == "Chef"; }, 20s));
+  AttendreCondition([] { return false; }, 300ms);
+  TypeNotifierChangementUtilisateurs::Retirer({&compteur, &TCompteur::Compter});
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(copie.Tables, (std::vector<uint8_t>{TUTI_Utilisateurs}));
+  // A refusal changes nothing anywhere.
+  uint32_t numero = 0;
+  EXPECT_THROW(
+      autre.Service<IServiceUtilisateur>()->Creer("", "X", "", TypeLoginChiffre::De("SPR"), GU_Standard, numero),
+      EResultat);
+  TRef<TGestionBaseUtilisateurs> maitre = LireBaseDuControleur(Controleur);
+  ComparerBases(maitre->GetBaseUtilisateurs(), copie.Base());
+}
+
+TEST_F(LienControleur, VersionEmpreinteEtJetonRefuses) {
+  {
+    SCOPED_TRACE("mauvais jeton");
+    TServeurDonneesEssai serveur(Controleur, std::string(64, 'A'), TServeurDonneesEssai::ParAdresse);
+    ASSERT_TRUE(AttendreCondition([&] { return !serveur.Logins.empty(); }, 20s));
+    EXPECT_EQ(serveur.Logins[0], LoginRefuse);
+    EXPECT_EQ(serveur.Client->CopiesRecues(), 0u);
+  }
+  {
+    SCOPED_TRACE("mauvaise empreinte");
+    TypeEmpreinteSha256 autre = Controleur.Empreinte;
+    autre[0] ^= 1;
+    TServeurDonneesEssai serveur(Controleur, Jeton, TServeurDonneesEssai::ParAdresse, autre);
+    ASSERT_TRUE(AttendreCondition([&] { return !serveur.Erreurs.empty(); }, 20s));
+    EXPECT_EQ(serveur.Erreurs[0], GES_Securite);
+    EXPECT_TRUE(serveur.Logins.empty());
+  }
+  // Fake controllers: another version of this product, then another product.
+  for (const TypeNetVersion& version : {TypeNetVersion(TypeVersion::Create({11, 0, 4, 0}, kNomProduit)),
+                                        TypeNetVersion(TypeVersion::Create({11, 0, 5, 0}, "AUTREPRODUIT"))}) {
+    SCOPED_TRACE(version.NomApplication.Texte());
+    DossierTemporaire dossier;
+    TProprio<TKvServeur> faux(Creer<TKvServeur>());
+    faux->CoteTcp().Parametres().DossierCertificat = dossier.Chemin();
+    faux->SetNomApplication(kNomProduit);
+    faux->SetGenreApplication(GP_Controleur);
+    faux->SetVersion(version);
+    faux->SetAdresseEcoute("127.0.0.1");
+    faux->SetPort("0");
+    faux->SetPortUdp("0");
+    faux->SetOptionUdp(true);
+    TContexteActivation activation;
+    activation.FProtocoles = kProtocoleTcp | kProtocoleUdp;
+    faux->Activer(activation, true);
+    TControleurLance adresse;
+    adresse.PortTcp = faux->CoteTcp().PortEcoute();
+    adresse.PortUdp = faux->CoteUdp().PortEcoute();
+    adresse.Empreinte = faux->CoteTcp().EmpreinteCertificat();
+    adresse.GUID = Controleur.GUID;
+    {
+      TServeurDonneesEssai serveur(adresse, Jeton, TServeurDonneesEssai::ParAdresse);
+      ASSERT_TRUE(AttendreCondition([&] { return serveur.VersionsRefusees > 0; }, 20s));
+      EXPECT_TRUE(serveur.Logins.empty());
+    }
+    {
+      // Found over UDP, it is not even connected to.
+      TServeurDonneesEssai serveur(adresse, Jeton, TServeurDonneesEssai::ParUdp);
+      ASSERT_TRUE(AttendreCondition([&] { return !serveur.Client->ServeursTrouves().empty(); }, 20s));
+      AttendreCondition([] { return false; }, 500ms);
+      EXPECT_FALSE(serveur.Client->EstActif());
+      EXPECT_TRUE(serveur.Logins.empty());
+    }
+    TContexteDesactivation desactivation;
+    faux->Desactiver(desactivation, true);
+  }
+}
+
+// A planning client of the data server: logs in as "consult" and waits to be killed.
+void ClientPlanning(const std::string& parametres) {
+  std::istringstream lus(parametres);
+  std::string port, empreinte;
+  lus >> port >> empreinte;
+  TProprio<TKvClientServeur> client(Creer<TKvClientServeur>());
+  TParametresClientTcp& p = client->Parametres();
+  p.Port = port;
+  p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
+  p.Identification.NomApplication = "ZK";
+  bool pret = false;
+  Ecouter<TEvenementCommunicationTcpPrete>(client->GetGestionnaireEvenements(), &pret,
+                                           [&](const TEvenementCommunicationTcpPrete&) { pret = true; });
+  TContexteActivation contexte;
+  client->Activer(contexte);
+  ASSERT_TRUE(AttendreCondition([&] { return pret; }, 20s));
+  client->Login(ML_Consultation, {}, {CredentielLogin("consult"), CredentielMotDePasse("lecture")});
+  AttendreCondition([] { return false; }, 60s);
+}
+
+// A data server of the test process whose logins take their tokens from the controller.
+struct TServeurPlanningEssai {
+  explicit TServeurPlanningEssai(TKvClient* lien) : Serveur(Creer<TKvServeurDonnees>()) {
+    Serveur->CoteTcp().Parametres().DossierCertificat = Dossier.Chemin();
+    Serveur->SetNomApplication("ZK");
+    Serveur->SetAdresseEcoute("127.0.0.1");
+    Serveur->SetPort("0");
+    Serveur->Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(TSourceUtilisateursEssai::Standard()));
+    Serveur->Login().SetGestionJetons(TRef<IGestionJetons>(Creer<TGestionJetonsControleur>(lien)));
+    Ecouter<TEvenementReponseLogin>(Serveur->GetGestionnaireEvenements(), this,
+                                    [this](const TEvenementReponseLogin& e) { Logins.push_back(e.ACode); });
+    TContexteActivation contexte;
+    Serveur->Activer(contexte);
+  }
+  ~TServeurPlanningEssai() {
+    TContexteDesactivation contexte;
+    Serveur->TKvServeur::Desactiver(contexte, true);
+  }
+  std::string Parametres() {
+    return std::to_string(Serveur->CoteTcp().PortEcoute()) + " " +
+           TexteEmpreinteSha256(Serveur->CoteTcp().EmpreinteCertificat());
+  }
+  DossierTemporaire Dossier;
+  TProprio<TKvServeurDonnees> Serveur;
+  std::vector<uint8_t> Logins;
+};
+
+TEST_F(LienControleur, LesJetonsDesClientsPassentParLeControleur) {
+  if (const char* parametres = std::getenv(kVariableClientPlanning)) return ClientPlanning(parametres);
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(lien.AttendreCopie());
+  TServeurPlanningEssai planning(lien.Client.get());
+  const auto consultations = [&] { return lien.Serveur().NbUtilisateursLogues[GJ_Consult]; };
+  EXPECT_EQ(consultations(), 0u);
+  const pid_t client = RelancerTest("LienControleur.LesJetonsDesClientsPassentParLeControleur",
+                                    std::string(kVariableClientPlanning) + "=" + planning.Parametres());
+  ASSERT_GT(client, 0);
+  // The client's token is the controller's: the copy sees it.
+  // (The broadcast of the count may come before the answer to the data server.)
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 1 && !planning.Logins.empty(); }, 30s));
+  EXPECT_EQ(planning.Logins, (std::vector<uint8_t>{LoginOk}));
+  TypeClientIP connecte;
+  ASSERT_EQ(planning.Serveur->ClientsTcp().size(), 1u);
+  connecte = planning.Serveur->ClientsTcp()[0];
+  EXPECT_NE(connecte.IdentConnexionServeur, 0u);
+  // Killed: its token goes back.
+  kill(client, SIGKILL);
+  int statut = 0;
+  waitpid(client, &statut, 0);
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 0; }, 20s));
+  // The controller stopped: the next login cannot take a token.
+  EXPECT_EQ(Controleur.Arreter(), 0);
+  ASSERT_TRUE(AttendreCondition([&] { return !lien.Client->EstActif(); }, 10s));
+  TProprio<TKvClientServeur> dernier(Creer<TKvClientServeur>());
+  dernier->Parametres().Port = std::to_string(planning.Serveur->CoteTcp().PortEcoute());
+  dernier->Parametres().EmpreinteServeur = planning.Serveur->CoteTcp().EmpreinteCertificat();
+  dernier->Parametres().Identification.NomApplication = "ZK";
+  std::vector<uint8_t> codes;
+  bool pret = false;
+  Ecouter<TEvenementCommunicationTcpPrete>(dernier->GetGestionnaireEvenements(), &pret,
+                                           [&](const TEvenementCommunicationTcpPrete&) { pret = true; });
+  Ecouter<TEvenementReponseLogin>(dernier->GetGestionnaireEvenements(), &codes,
+                                  [&](const TEvenementReponseLogin& e) { codes.push_back(e.ACode); });
+  TContexteActivation contexte;
+  dernier->Activer(contexte);
+  ASSERT_TRUE(AttendreCondition([&] { return pret; }, 20s));
+  dernier->Login(ML_Consultation, {}, {CredentielLogin("consult"), CredentielMotDePasse("lecture")});
+  ASSERT_TRUE(AttendreCondition([&] { return !codes.empty(); }, 20s));
+  EXPECT_EQ(codes[0], ControleurInjoignable);
+}
+
+TEST_F(LienControleur, LeControleurRedemarreSousUnServeurDeDonnees) {
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParUdp);
+  ASSERT_TRUE(lien.AttendreCopie());
+  lien.Client->DemanderInfosProfils();
+  const auto lancer = [&] {
+    lien.Service<IServiceEtatServeurDonnees>()->ServeurDonneesLance(lien.Numero(),
+                                                                    lien.Client->GetIdentConnexionDirecte(), "poste");
+  };
+  lancer();
+  ASSERT_TRUE(lien.AttendreEtat(ES_Lance));
+  const std::string tcp = std::to_string(Controleur.PortTcp), udp = std::to_string(Controleur.PortUdp);
+  Controleur.Tuer();
+  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 10s));
+  EXPECT_FALSE(lien.Client->EstLogue());
+  // Restarted on the same ports: found again by the search, logged in again, a fresh copy where nothing is
+  // launched until the data server says so again.
+  ASSERT_TRUE(Controleur.Lancer(tcp, udp));
+  ASSERT_TRUE(lien.AttendreCopie(2));
+  EXPECT_EQ(lien.Serveur().Etat, ES_Arrete);
+  lien.Client->DemanderInfosProfils();
+  lancer();
+  ASSERT_TRUE(lien.AttendreEtat(ES_Lance));
+  EXPECT_EQ(lien.Client->DemanderInfosProfils()[0].Etat, ES_Lance);
+  EXPECT_EQ(Controleur.Arreter(), 0);
+}
+
+}  // namespace
+}  // namespace korvo::tests
