@@ -1,0 +1,1 @@
+korvo_fuzz(copie_base_utilisateurs korvo_reseau)
