@@ -135,6 +135,43 @@ void ComparerBases(TBaseXiUTI* a, TBaseXiUTI* b) {
 
 constexpr const char* kVariableClientPlanning = "KORVO_CLIENT_PLANNING";
 
+TEST(ParametresConnexionControleur, EcritsPuisRelusLeJetonScelle) {
+  TCleEssai cle;
+  DossierTemporaire dossier;
+  const auto fichier = dossier.Chemin() / "controleur.txt";
+  TParametresConnexionControleur p;
+  p.RechercheUdp = false;
+  p.Adresse = "10.0.0.5";
+  p.PortTcp = "50001";
+  p.Empreinte = TypeEmpreinteSha256{};
+  (*p.Empreinte)[3] = 0xAB;
+  p.GUID = "{4567E86A-6527-4E0A-B4E5-3171554AB63C}";
+  p.SetCredentiel("0123456789ABCDEF");
+  p.Ecrire(fichier);
+  std::ifstream f(fichier);
+  const std::string texte{std::istreambuf_iterator<char>(f), {}};
+  EXPECT_EQ(texte.find("0123456789ABCDEF"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(fichier).permissions() & std::filesystem::perms::others_all,
+            std::filesystem::perms::none);
+  TParametresConnexionControleur lus;
+  lus.Lire(fichier);
+  EXPECT_FALSE(lus.RechercheUdp);
+  EXPECT_EQ(lus.Adresse, p.Adresse);
+  EXPECT_EQ(lus.PortTcp, p.PortTcp);
+  EXPECT_EQ(lus.Empreinte, p.Empreinte);
+  EXPECT_EQ(lus.GUID, p.GUID);
+  EXPECT_EQ(lus.Credentiel.ValeurEnClair(), "0123456789ABCDEF");
+  // A damaged file is refused whole; a missing one changes nothing.
+  for (const char* ligne : {"jeton 0011", "inconnue 1", "recherche-udp 2", "empreinte zz", "adresse"}) {
+    std::ofstream(fichier) << "guid x\n" << ligne << "\n";
+    TParametresConnexionControleur avant = lus;
+    EXPECT_THROW(lus.Lire(fichier), Exception) << ligne;
+    EXPECT_EQ(lus.GUID, avant.GUID);
+  }
+  lus.Lire(dossier.Chemin() / "absent.txt");
+  EXPECT_EQ(lus.GUID, p.GUID);
+}
+
 class LienControleur : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,6 +214,17 @@ TEST_F(LienControleur, LancementParUnSeulServeurEtLibereAvecSaConnexion) {
   ASSERT_TRUE(premier->AttendreEtat(ES_Lance));
   EXPECT_EQ(premier->Serveur().ParametresPublication.NomMachineLocal, "poste-essai");
   EXPECT_EQ(premier->Client->DemanderInfosProfils()[0].Etat, ES_Lance);
+  // The controller link as the composition root registers it: kind 8, with the user base's remote services.
+  {
+    TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
+    interlocuteurs->Inscrire(kInterlocuteurConnexion, premier->Client->GetInterlocuteur().get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+    TListeProxiesServicesInvocables* liste = ListeProxiesDeLInterlocuteur(kInterlocuteurConnexion);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->ProxyRecense(IServiceEtatServeurDonnees::IID));
+    EXPECT_TRUE(liste->ProxyRecense(IServiceUtilisateur::IID));
+  }
   // A report for another connection than the caller's is refused.
   EXPECT_THROW(premier->Service<IServiceEtatServeurDonnees>()->ServeurDonneesEnService(premier->Numero(), ident + 1),
                EResultat);
