@@ -297,8 +297,8 @@ void TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(const uint8_t* octe
       el.Genre = static_cast<TypeGenreElementSquelette>(genre);
       el.Empreintes.resize(blocs);
       for (TypeEmpreinteBloc& e : el.Empreintes) {
-        const uint8_t* o;
-        l.Octets(o, e.size());
+        const uint8_t* o = nullptr;
+        if (!l.Octets(o, e.size())) return;
         std::memcpy(e.data(), o, e.size());
       }
     }
