@@ -25,6 +25,7 @@
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -39,18 +40,24 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_MailType.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -76,6 +83,7 @@
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
@@ -102,14 +110,18 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
+#include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -190,6 +202,8 @@ void TBaseXiZK::CreerParametres() {
 // table templates there; instantiated here, each table costs this unit hundreds of megabytes to compile.
 void TBaseXiZK::CreerTables() {
   Etape("CreerTables");
+  XiActiviteEntreprise = AjouterTable(Creer<TXiActiviteEntreprise>());
+  XiAvantageEnNature = AjouterTable(Creer<TXiAvantageEnNature>());
   XiCalendrierNotation = AjouterTable(Creer<TXiCalendrierNotation>());
   XiCivilite = AjouterTable(Creer<TXiCivilite>());
   XiCopieGroupeUtilisateur = AjouterTable(Creer<TXiCopieGroupeUtilisateur>());
@@ -200,24 +214,40 @@ void TBaseXiZK::CreerTables() {
   XiEntete = AjouterTable(Creer<TXiEntete>());
   XiFamille = AjouterTable(Creer<TXiFamille>(ParametresConfiguration, XiCopieUtilisateur));
   XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
+  XiFonctionDansEntreprise = AjouterTable(Creer<TXiFonctionDansEntreprise>());
+  XiFormatImpression = AjouterTable(Creer<TXiFormatImpression>(XiFichierExterne));
+  XiGenreEtablissement = AjouterTable(Creer<TXiGenreEtablissement>());
+  XiEtablissement = AjouterTable(Creer<TXiEtablissement>(XiGenreEtablissement));
   XiJourFerie = AjouterTable(Creer<TXiJourFerie>());
   XiLibelleMatiereCursus = AjouterTable(Creer<TXiLibelleMatiereCursus>());
+  XiLienParente = AjouterTable(Creer<TXiLienParente>());
   XiSorelo = AjouterTable(Creer<TXiSorelo>());
+  XiMailType = AjouterTable(Creer<TXiMailType>());
   XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur));
   XiMemoCours = AjouterTable(Creer<TXiMemoCours>());
   XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>());
+  XiModificationTraduction = AjouterTable(Creer<TXiModificationTraduction>());
   XiModule = AjouterTable(Creer<TXiModule>(XiCopieUtilisateur));
   XiMatiereCursus = AjouterTable(Creer<TXiMatiereCursus>(XiCursus, XiLibelleMatiereCursus, XiMatiere, XiModule));
   XiMotifAnnulation = AjouterTable(Creer<TXiMotifAnnulation>());
+  XiPanneauLumineux = AjouterTable(Creer<TXiPanneauLumineux>(ParametresTemps, XiCopieUtilisateur));
+  XiInfoAfficheePanneauLumineux = AjouterTable(Creer<TXiInfoAfficheePanneauLumineux>(XiPanneauLumineux));
   XiPays = AjouterTable(Creer<TXiPays>());
   XiLieu = AjouterTable(Creer<TXiLieu>(XiPays));
   XiPeriode = AjouterTable(Creer<TXiPeriode>(XiCalendrier));
   XiPeriodeNotation = AjouterTable(Creer<TXiPeriodeNotation>(XiCalendrierNotation, XiCopieUtilisateur));
   XiPersonnel = AjouterTable(Creer<TXiPersonnel>(XiCivilite, XiCopieUtilisateur));
   XiPonderation = AjouterTable(Creer<TXiPonderation>());
+  XiProfession = AjouterTable(Creer<TXiProfession>());
   XiProvince = AjouterTable(Creer<TXiProvince>());
   XiEleve = AjouterTable(Creer<TXiEleve>(ParametresConfiguration, XiCivilite, XiCopieUtilisateur, XiFichierExterne,
                                          XiLieu, XiModaliteAdmission, XiPays, XiProvince));
+  XiEntreprise = AjouterTable(Creer<TXiEntreprise>(XiActiviteEntreprise, XiCivilite, XiCopieUtilisateur,
+                                                   XiFonctionDansEntreprise, XiLieu, XiPays, XiProvince));
+  XiMaitreDeStage =
+      AjouterTable(Creer<TXiMaitreDeStage>(XiCivilite, XiCopieUtilisateur, XiEntreprise, XiFonctionDansEntreprise));
+  XiPublicationSurInternet = AjouterTable(Creer<TXiPublicationSurInternet>());
+  XiRapportDImport = AjouterTable(Creer<TXiRapportDImport>(XiFichierExterne));
   XiRegroupementCours = AjouterTable(Creer<TXiRegroupementCours>());
   XiRelationCursusModule = AjouterTable(Creer<TXiRelationCursusModule>(XiCursus, XiModule));
   XiRelationMatieres = AjouterTable(Creer<TXiRelationMatieres>(XiMatiere));
@@ -234,6 +264,11 @@ void TBaseXiZK::CreerTables() {
   XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
   XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
   XiSite = AjouterTable(Creer<TXiSite>());
+  XiSituation = AjouterTable(Creer<TXiSituation>());
+  XiResponsable =
+      AjouterTable(Creer<TXiResponsable>(XiCivilite, XiLieu, XiPays, XiProfession, XiProvince, XiSituation));
+  XiRelationEleveResponsable = AjouterTable(Creer<TXiRelationEleveResponsable>(XiEleve, XiLienParente, XiResponsable));
+  XiSourceImportAuto = AjouterTable(Creer<TXiSourceImportAuto>());
   XiSousFamille = AjouterTable(Creer<TXiSousFamille>(ParametresConfiguration, XiFamille));
   XiStatutProfesseur = AjouterTable(Creer<TXiStatutProfesseur>());
   // The resource table and the tables that need it.
@@ -242,7 +277,9 @@ void TBaseXiZK::CreerTables() {
       XiLieu, XiMaquetteBulletin, XiMaquetteReleve, XiPays, XiProvince, XiSite, XiStatutProfesseur));
   XiAuthentifiant = AjouterTable(Creer<TXiAuthentifiant>(XiEleve, XiPersonnel, XiRessource));
   XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
+  XiDocumentJoint = AjouterTable(Creer<TXiDocumentJoint>(XiFichierExterne, XiRessource));
   XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
+  XiLettreEnvoyee = AjouterTable(Creer<TXiLettreEnvoyee>(XiEntete, XiFichierExterne, XiLettreType));
   XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));
   XiModuleNotation = AjouterTable(Creer<TXiModuleNotation>(ParametresNotation, XiRessource));
   XiPartition = AjouterTable(Creer<TXiPartition>(XiRessource));
@@ -255,7 +292,10 @@ void TBaseXiZK::CreerTables() {
   XiRelationCoutProfesseur = AjouterTable(Creer<TXiRelationCoutProfesseur>(XiCoutHoraire, XiRessource));
   XiRelationDevoirRessourcePeriodeNotation =
       AjouterTable(Creer<TXiRelationDevoirRessourcePeriodeNotation>(XiDevoir, XiPeriodeNotation, XiRessource));
+  XiRelationDocumentJoint = AjouterTable(Creer<TXiRelationDocumentJoint>(XiDocumentJoint, XiProgrammeContenu));
   XiRelationLogisticienSalle = AjouterTable(Creer<TXiRelationLogisticienSalle>(XiPersonnel, XiRessource));
+  XiRelationPanneauLumineuxRessource =
+      AjouterTable(Creer<TXiRelationPanneauLumineuxRessource>(XiPanneauLumineux, XiRessource));
   XiRelationPeriodeNotationModuleNotation =
       AjouterTable(Creer<TXiRelationPeriodeNotationModuleNotation>(XiModuleNotation, XiPeriodeNotation));
   XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource));
@@ -275,6 +315,11 @@ void TBaseXiZK::CreerTables() {
   XiSMSType = AjouterTable(Creer<TXiSMSType>());
   XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
   XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType));
+  XiSMSEnvoye = AjouterTable(Creer<TXiSMSEnvoye>(XiSMSType));
+  XiStage = AjouterTable(Creer<TXiStage>(ParametresConfiguration, XiEleve, XiEntreprise, XiMaitreDeStage, XiRessource));
+  XiDatesDeStage = AjouterTable(Creer<TXiDatesDeStage>(XiStage));
+  XiDocumentDeStage = AjouterTable(Creer<TXiDocumentDeStage>(XiFichierExterne, XiStage));
+  XiRelationStageAvantageEnNature = AjouterTable(Creer<TXiRelationStageAvantageEnNature>(XiAvantageEnNature, XiStage));
   XiTrajetSite = AjouterTable(Creer<TXiTrajetSite>(XiSite));
   XiTypologieCours = AjouterTable(Creer<TXiTypologieCours>(ParametresTemps));
   XiApportCursus = AjouterTable(Creer<TXiApportCursus>(XiMatiereCursus, XiTypologieCours));
@@ -285,6 +330,10 @@ void TBaseXiZK::CreerTables() {
   XiAnnulationCours = AjouterTable(Creer<TXiAnnulationCours>(XiCopieUtilisateur, XiCours, XiMatiere, XiMotifAnnulation,
                                                              XiPonderation, XiRessource, XiSite, XiTypologieCours));
   XiAppel = AjouterTable(Creer<TXiAppel>(XiCours));
+  XiDemandeReservation =
+      AjouterTable(Creer<TXiDemandeReservation>(XiCopieUtilisateur, XiCours, XiPeriode, XiRessource, XiSite));
+  XiDemandeReservationHistoriqueCours =
+      AjouterTable(Creer<TXiDemandeReservationHistoriqueCours>(XiDemandeReservation, XiMatiere, XiTypologieCours));
   XiDisponibiliteCours = AjouterTable(Creer<TXiDisponibiliteCours>(XiCours));
   XiModeleCours = AjouterTable(Creer<TXiModeleCours>(XiCopieUtilisateur, XiPonderation, XiSite, XiTypologieCours));
   XiPersonnalisationCursus = AjouterTable(Creer<TXiPersonnalisationCursus>(XiApportCursus, XiRessourceCursus));
@@ -295,22 +344,25 @@ void TBaseXiZK::CreerTables() {
       AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource));
   XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource));
   XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, XiCursus, XiModule));
-  // The company and internship-supervisor tables come with the internships.
+  XiRelationDemandeReservationDestinataire = AjouterTable(Creer<TXiRelationDemandeReservationDestinataire>(
+      XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiDemandeReservation));
+  XiRelationDemandeReservationHistoriqueCoursRessource = AjouterTable(
+      Creer<TXiRelationDemandeReservationHistoriqueCoursRessource>(XiDemandeReservationHistoriqueCours, XiRessource));
+  XiRelationDemandeReservationRelationCours =
+      AjouterTable(Creer<TXiRelationDemandeReservationRelationCours>(XiDemandeReservation, XiRelationCours));
+  XiRelationDemandeReservationSalleInitiale =
+      AjouterTable(Creer<TXiRelationDemandeReservationSalleInitiale>(XiDemandeReservation, XiRessource));
+  XiRelationDemandeReservationSousFamille =
+      AjouterTable(Creer<TXiRelationDemandeReservationSousFamille>(XiDemandeReservation, XiSousFamille));
   XiRelationFamille =
-      AjouterTable(Creer<TXiRelationFamille>(XiCours, XiCursus, XiEleve, nullptr, XiFamille, nullptr, XiMatiere,
-                                             XiModule, XiPeriodeNotation, XiRessource, XiSousFamille));
+      AjouterTable(Creer<TXiRelationFamille>(XiCours, XiCursus, XiEleve, XiEntreprise, XiFamille, XiMaitreDeStage,
+                                             XiMatiere, XiModule, XiPeriodeNotation, XiRessource, XiSousFamille));
   XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, XiSousFamille));
 }
 
 void TBaseXiZK::DeclarerGenres() {
   Etape("DeclarerGenres");
   TBaseXi::DeclarerGenres();
-  // The tables of later tables' issues stay empty cells until they exist.
-  TXiClientServeur_* const XiEntreprise = nullptr;
-  TXiClientServeur_* const XiMaitreDeStage = nullptr;
-  TXiClientServeur_* const XiPanneauLumineux = nullptr;
-  TXiClientServeur_* const XiResponsable = nullptr;
-
   EnregistrerGenre(ddrProfesseur, XiRessource);
   EnregistrerGenre(ddrUtilisateur, XiCopieUtilisateur);
 

@@ -1,6 +1,7 @@
 #include "planning/schema/Type_GenreIndividu.h"
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -10,6 +11,12 @@ KORVO_RS(Type_GenreIndividu, Parent, "Parent");
 KORVO_RS(Type_GenreIndividu, Personnel, "Personnel");
 KORVO_RS(Type_GenreIndividu, ResponsableEntreprise, "Responsable d'entreprise");
 KORVO_RS(Type_GenreIndividu, MaitreDeStage, "Maître de stage");
+KORVO_RS(Type_GenreIndividu, HorsLimites, "Valeur hors limites");
+
+int32_t GenreIndividuVersEntier(TypeGenreIndividu AGenre) {
+  if (AGenre > GI_MaitreDeStage) throw ERangeError(LireChaine(Type_GenreIndividu_RS_HorsLimites));
+  return static_cast<int32_t>(AGenre);
+}
 
 std::string LibelleGenreIndividu(int32_t AGenre) {
   switch (AGenre) {

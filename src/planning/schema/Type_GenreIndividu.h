@@ -22,7 +22,8 @@ BOOST_DESCRIBE_ENUM(TypeGenreIndividu, GI_Enseignant, GI_Etudiant, GI_Parent, GI
 // "Enseignant", "Etudiant", "Parent", "Personnel", "Responsable d'entreprise", "Maître de stage"; empty for another
 // ordinal.
 std::string LibelleGenreIndividu(int32_t AGenre);
-// The ordinal of a kind, as the records that keep it as an Integer hold it.
-inline int32_t GenreIndividuVersEntier(TypeGenreIndividu AGenre) { return static_cast<int32_t>(AGenre); }
+// The ordinal of a kind, as the records that keep it as an Integer hold it; ERangeError ("Valeur hors limites")
+// for a value outside the enumeration.
+int32_t GenreIndividuVersEntier(TypeGenreIndividu AGenre);
 
 }  // namespace korvo

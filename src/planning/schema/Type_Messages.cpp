@@ -1,6 +1,7 @@
 #include "planning/schema/Type_Messages.h"
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
 
@@ -38,6 +39,45 @@ std::string LibelleOptionsVisibiliteMessage(TypeOptionsVisibiliteMessage AOption
     if (option == OVM_Etudiants) texte += LireChaine(Type_Messages_RS_Etudiants);
   }
   return texte;
+}
+
+KORVO_RS(Type_MediaLettreEnvoyee, Courrier, "Courrier");
+KORVO_RS(Type_MediaLettreEnvoyee, Courriel, "e-mail");
+KORVO_RS(Type_MediaLettreEnvoyee, Et, " et ");
+KORVO_RS(Type_CategorieModeleMail, FicheCours, "Fiche Cours");
+KORVO_RS(Type_CategorieModeleMail, DemandeResa, "Demande Réservation");
+KORVO_RS(Type_CategorieModeleMail, Divers, "Divers");
+KORVO_RS(Type_CategorieModeleMail, Annulation, "Annulation de cours");
+KORVO_RS(Type_CategorieModeleMail, HorsLimites, "Valeur hors limites");
+
+std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool APapier, bool ACourriel) {
+  std::string texte;
+  if (APapier && (AMedias & MediaLettreEnvoyee({MLE_Lettre}))) texte = LireChaine(Type_MediaLettreEnvoyee_RS_Courrier);
+  if (ACourriel && (AMedias & MediaLettreEnvoyee({MLE_Courriel}))) {
+    if (!texte.empty()) texte += LireChaine(Type_MediaLettreEnvoyee_RS_Et);
+    texte += LireChaine(Type_MediaLettreEnvoyee_RS_Courriel);
+  }
+  return texte;
+}
+
+int32_t CategorieModeleMailVersEntier(TypeCategorieModeleMail ACategorie) {
+  if (ACategorie > CMM_Annulation) throw ERangeError(LireChaine(Type_CategorieModeleMail_RS_HorsLimites));
+  return static_cast<int32_t>(ACategorie);
+}
+
+std::string LibelleCategorieModeleMail(int32_t ACategorie) {
+  switch (ACategorie) {
+    case CMM_FicheCours:
+      return LireChaine(Type_CategorieModeleMail_RS_FicheCours);
+    case CMM_DemandeResa:
+      return LireChaine(Type_CategorieModeleMail_RS_DemandeResa);
+    case CMM_Divers:
+      return LireChaine(Type_CategorieModeleMail_RS_Divers);
+    case CMM_Annulation:
+      return LireChaine(Type_CategorieModeleMail_RS_Annulation);
+    default:
+      return {};
+  }
 }
 
 }  // namespace korvo

@@ -15,10 +15,13 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_Personnel.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_GenresReferences.h"
@@ -72,8 +75,10 @@ TEST(BaseXiZK, ParametresDansLOrdre) {
 
 TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
   TBaseZKEssai base;
-  // The tables built so far, in the order of the base's whole table list.
-  const std::vector<std::string_view> attendues = {"TXiCalendrierNotation",
+  // The whole table list, in order.
+  const std::vector<std::string_view> attendues = {"TXiActiviteEntreprise",
+                                                   "TXiAvantageEnNature",
+                                                   "TXiCalendrierNotation",
                                                    "TXiCivilite",
                                                    "TXiCopieGroupeUtilisateur",
                                                    "TXiCopieUtilisateur",
@@ -83,23 +88,37 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiEntete",
                                                    "TXiFamille",
                                                    "TXiFichierExterne",
+                                                   "TXiFonctionDansEntreprise",
+                                                   "TXiFormatImpression",
+                                                   "TXiGenreEtablissement",
+                                                   "TXiEtablissement",
                                                    "TXiJourFerie",
                                                    "TXiLibelleMatiereCursus",
+                                                   "TXiLienParente",
                                                    "TXiSorelo",
+                                                   "TXiMailType",
                                                    "TXiMatiere",
                                                    "TXiMemoCours",
                                                    "TXiModaliteAdmission",
+                                                   "TXiModificationTraduction",
                                                    "TXiModule",
                                                    "TXiMatiereCursus",
                                                    "TXiMotifAnnulation",
+                                                   "TXiPanneauLumineux",
+                                                   "TXiInfoAfficheePanneauLumineux",
                                                    "TXiPays",
                                                    "TXiLieu",
                                                    "TXiPeriode",
                                                    "TXiPeriodeNotation",
                                                    "TXiPersonnel",
                                                    "TXiPonderation",
+                                                   "TXiProfession",
                                                    "TXiProvince",
                                                    "TXiEleve",
+                                                   "TXiEntreprise",
+                                                   "TXiMaitreDeStage",
+                                                   "TXiPublicationSurInternet",
+                                                   "TXiRapportDImport",
                                                    "TXiRegroupementCours",
                                                    "TXiRelationCursusModule",
                                                    "TXiRelationMatieres",
@@ -114,12 +133,18 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiMaquetteBulletin",
                                                    "TXiMaquetteReleve",
                                                    "TXiSite",
+                                                   "TXiSituation",
+                                                   "TXiResponsable",
+                                                   "TXiRelationEleveResponsable",
+                                                   "TXiSourceImportAuto",
                                                    "TXiSousFamille",
                                                    "TXiStatutProfesseur",
                                                    "TXiRessource",
                                                    "TXiAuthentifiant",
                                                    "TXiDisponibiliteRessource",
+                                                   "TXiDocumentJoint",
                                                    "TXiLettreType",
+                                                   "TXiLettreEnvoyee",
                                                    "TXiLiensPartie",
                                                    "TXiModuleNotation",
                                                    "TXiPartition",
@@ -129,7 +154,9 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiQuotitesProfesseur",
                                                    "TXiRelationCoutProfesseur",
                                                    "TXiRelationDevoirRessourcePeriodeNotation",
+                                                   "TXiRelationDocumentJoint",
                                                    "TXiRelationLogisticienSalle",
+                                                   "TXiRelationPanneauLumineuxRessource",
                                                    "TXiRelationPeriodeNotationModuleNotation",
                                                    "TXiRelationProfesseurDiplome",
                                                    "TXiRelationProgrammeRessource",
@@ -144,6 +171,11 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiSMSType",
                                                    "TXiMotifAbsence",
                                                    "TXiAbsenceEleve",
+                                                   "TXiSMSEnvoye",
+                                                   "TXiStage",
+                                                   "TXiDatesDeStage",
+                                                   "TXiDocumentDeStage",
+                                                   "TXiRelationStageAvantageEnNature",
                                                    "TXiTrajetSite",
                                                    "TXiTypologieCours",
                                                    "TXiApportCursus",
@@ -151,6 +183,8 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiRelationParenteCours",
                                                    "TXiAnnulationCours",
                                                    "TXiAppel",
+                                                   "TXiDemandeReservation",
+                                                   "TXiDemandeReservationHistoriqueCours",
                                                    "TXiDisponibiliteCours",
                                                    "TXiModeleCours",
                                                    "TXiPersonnalisationCursus",
@@ -159,8 +193,14 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
                                                    "TXiRelationAnnulationCoursRessource",
                                                    "TXiRelationCours",
                                                    "TXiRelationCoursCursus",
+                                                   "TXiRelationDemandeReservationDestinataire",
+                                                   "TXiRelationDemandeReservationHistoriqueCoursRessource",
+                                                   "TXiRelationDemandeReservationRelationCours",
+                                                   "TXiRelationDemandeReservationSalleInitiale",
+                                                   "TXiRelationDemandeReservationSousFamille",
                                                    "TXiRelationFamille",
                                                    "TXiRelationModeleCoursFamille"};
+  ASSERT_EQ(attendues.size(), 124u);
   ASSERT_EQ(base->NombreTables(), static_cast<int32_t>(attendues.size()));
   for (int32_t i = 0; i < base->NombreTables(); ++i) {
     TXiClientServeur_* table = base->GetTableFromIndex(i);
@@ -168,13 +208,16 @@ TEST(BaseXiZK, TablesDansLOrdreRelatifDeLaListe) {
     EXPECT_EQ(base->GetTableFromType(table->ClasseTable()), table);
     EXPECT_EQ(table->AssocParGenre(), &base->AssocParGenre());
   }
+  EXPECT_EQ(base->GetTableFromIndex(0)->NomTable(), "TXiActiviteEntreprise");
+  EXPECT_EQ(base->GetTableFromIndex(103)->NomTable(), "TXiCours");
+  EXPECT_EQ(base->GetTableFromIndex(123)->NomTable(), "TXiRelationModeleCoursFamille");
 }
 
 TEST(BaseXiZK, CarteDesGenres) {
   TBaseZKEssai base;
   TAssocParGenreValeurEtTable& carte = base->AssocParGenre();
   auto tables = [&](const TInfoType* type) { return carte.Tables(type); };
-  // Every enumeration has one cell per value; the cells of tables not built yet stay empty.
+  // Every enumeration has one cell per value, each with its table.
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>()).size(), 12u);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Matieres], base->XiMatiere);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Eleves], base->XiEleve);
@@ -183,11 +226,13 @@ TEST(BaseXiZK, CarteDesGenres) {
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Cursus], base->XiCursus);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Modules], base->XiModule);
   EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_PeriodesNotation], base->XiPeriodeNotation);
-  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Entreprises], nullptr);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_Entreprises], base->XiEntreprise);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_MaitresDeStage], base->XiMaitreDeStage);
+  EXPECT_EQ(tables(InfoType<TypeGenreFamilles>())[GF_PanneauLumineux], base->XiPanneauLumineux);
   EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()).size(), 5u);
   EXPECT_EQ(tables(InfoType<TypeGenreConnexion>()),
             (std::vector<TXiClientServeur_*>{base->XiEleve, base->XiPersonnel, base->XiRessource, base->XiRessource,
-                                             nullptr}));
+                                             base->XiPanneauLumineux}));
   EXPECT_EQ(tables(InfoType<TypeGenreAdministre>()),
             (std::vector<TXiClientServeur_*>{base->XiCopieGroupeUtilisateur, base->XiCopieUtilisateur}));
   EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrUtilisateur], base->XiCopieUtilisateur);
@@ -195,11 +240,34 @@ TEST(BaseXiZK, CarteDesGenres) {
   EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Etudiant], base->XiEleve);
   EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Enseignant], base->XiRessource);
   EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Personnel], base->XiPersonnel);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_Parent], base->XiResponsable);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_ResponsableEntreprise], base->XiEntreprise);
+  EXPECT_EQ(tables(InfoType<TypeGenreIndividu>())[GI_MaitreDeStage], base->XiMaitreDeStage);
   EXPECT_EQ(tables(InfoType<TypeGenreModifiant>()),
             (std::vector<TXiClientServeur_*>{base->XiCopieUtilisateur, base->XiRessource}));
   EXPECT_EQ(tables(InfoType<TypeGenreRessource>()), std::vector<TXiClientServeur_*>(6, base->XiRessource));
   EXPECT_EQ(tables(InfoType<TypeDemandeurDemandeReservation>())[ddrProfesseur], base->XiRessource);
   EXPECT_EQ(tables(InfoType<TypeGenreApport>()), (std::vector<TXiClientServeur_*>{base->XiCursus, base->XiModule}));
+  // No cell of the eight enumerations is left empty.
+  for (const TInfoType* type :
+       {InfoType<TypeDemandeurDemandeReservation>(), InfoType<TypeGenreApport>(), InfoType<TypeGenreFamilles>(),
+        InfoType<TypeGenreConnexion>(), InfoType<TypeGenreAdministre>(), InfoType<TypeGenreRessource>(),
+        InfoType<TypeGenreIndividu>(), InfoType<TypeGenreModifiant>()})
+    for (TXiClientServeur_* table : tables(type)) EXPECT_NE(table, nullptr) << type->Nom;
+}
+
+// Every reference of every table has its target table, whatever its kind.
+TEST(BaseXiZK, ToutesLesReferencesOntLeurCible) {
+  TBaseZKEssai base;
+  for (int32_t i = 0; i < base->NombreTables(); ++i) {
+    TXiClientServeur_* table = base->GetTableFromIndex(i);
+    for (TReferencement* r : table->Referencements()) {
+      const std::vector<TXiClientServeur_*> cibles = r->TablesDest();
+      EXPECT_FALSE(cibles.empty()) << table->NomTable() << "." << r->Champ()->FNomChamp;
+      for (TXiClientServeur_* cible : cibles)
+        EXPECT_NE(cible, nullptr) << table->NomTable() << "." << r->Champ()->FNomChamp;
+    }
+  }
 }
 
 // A factory of query objects: one of each kind, and the week-and-place factory.

@@ -16,6 +16,7 @@
 #include "planning/schema/ParametresZK_IndispoParDefaut.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -30,18 +31,24 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_MailType.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -67,6 +74,7 @@
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
@@ -93,14 +101,18 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
+#include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -241,6 +253,42 @@ void PourChaqueTable(TBaseXiZK& a, TBaseXiZK& b, F&& f) {
   f(a.XiRelationServicesNotation, b.XiRelationServicesNotation);
   f(a.XiRessourceCursus, b.XiRessourceCursus);
   f(a.XiServiceNotation, b.XiServiceNotation);
+  f(a.XiActiviteEntreprise, b.XiActiviteEntreprise);
+  f(a.XiAvantageEnNature, b.XiAvantageEnNature);
+  f(a.XiFonctionDansEntreprise, b.XiFonctionDansEntreprise);
+  f(a.XiFormatImpression, b.XiFormatImpression);
+  f(a.XiGenreEtablissement, b.XiGenreEtablissement);
+  f(a.XiEtablissement, b.XiEtablissement);
+  f(a.XiLienParente, b.XiLienParente);
+  f(a.XiMailType, b.XiMailType);
+  f(a.XiModificationTraduction, b.XiModificationTraduction);
+  f(a.XiPanneauLumineux, b.XiPanneauLumineux);
+  f(a.XiInfoAfficheePanneauLumineux, b.XiInfoAfficheePanneauLumineux);
+  f(a.XiProfession, b.XiProfession);
+  f(a.XiEntreprise, b.XiEntreprise);
+  f(a.XiMaitreDeStage, b.XiMaitreDeStage);
+  f(a.XiPublicationSurInternet, b.XiPublicationSurInternet);
+  f(a.XiRapportDImport, b.XiRapportDImport);
+  f(a.XiSituation, b.XiSituation);
+  f(a.XiResponsable, b.XiResponsable);
+  f(a.XiRelationEleveResponsable, b.XiRelationEleveResponsable);
+  f(a.XiSourceImportAuto, b.XiSourceImportAuto);
+  f(a.XiDocumentJoint, b.XiDocumentJoint);
+  f(a.XiLettreEnvoyee, b.XiLettreEnvoyee);
+  f(a.XiRelationDocumentJoint, b.XiRelationDocumentJoint);
+  f(a.XiRelationPanneauLumineuxRessource, b.XiRelationPanneauLumineuxRessource);
+  f(a.XiSMSEnvoye, b.XiSMSEnvoye);
+  f(a.XiStage, b.XiStage);
+  f(a.XiDatesDeStage, b.XiDatesDeStage);
+  f(a.XiDocumentDeStage, b.XiDocumentDeStage);
+  f(a.XiRelationStageAvantageEnNature, b.XiRelationStageAvantageEnNature);
+  f(a.XiDemandeReservation, b.XiDemandeReservation);
+  f(a.XiDemandeReservationHistoriqueCours, b.XiDemandeReservationHistoriqueCours);
+  f(a.XiRelationDemandeReservationDestinataire, b.XiRelationDemandeReservationDestinataire);
+  f(a.XiRelationDemandeReservationHistoriqueCoursRessource, b.XiRelationDemandeReservationHistoriqueCoursRessource);
+  f(a.XiRelationDemandeReservationRelationCours, b.XiRelationDemandeReservationRelationCours);
+  f(a.XiRelationDemandeReservationSalleInitiale, b.XiRelationDemandeReservationSalleInitiale);
+  f(a.XiRelationDemandeReservationSousFamille, b.XiRelationDemandeReservationSousFamille);
 }
 
 template <class X>

@@ -8,6 +8,8 @@
 
 #include "BaseZKEssai.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -22,18 +24,24 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Cursus.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entete.h"
+#include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_LibelleMatiereCursus.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_MailType.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -59,6 +67,7 @@
 #include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RegroupementCours.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
@@ -85,14 +94,18 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
+#include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Signature.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Sorelo.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -902,6 +915,258 @@ TEST_F(SchemaTables, Notation) {
             TypeRelationPeriodeNotationModuleNotation{});
   EXPECT_EQ((Nouveau<TXiAppreciation, TypeAppreciation>(base->XiAppreciation)), TypeAppreciation{});
   EXPECT_EQ((Nouveau<TXiDevoir, TypeDevoir>(base->XiDevoir)), TypeDevoir{});
+}
+
+TEST_F(SchemaTables, DemandesDeReservation) {
+  Verifier(base->XiDemandeReservation,
+           {{"Ident", "GenreDemandeur", "NumeroDemandeur", "DomaineDemande", "Effectif", "NumeroSite",
+             "NumeroPeriodeCalendrier", "EtatLorsDemande", "DateDemande", "EtatDemande", "DateReponse", "TraiteePar",
+             "NumeroCours", "CommentaireDemandeur", "MotifTransfert", "TransfererPar"},
+            {{"GenreDemandeur,NumeroDemandeur", false},
+             {"NumeroCours", false},
+             {"TraiteePar", false},
+             {"TransfererPar", false},
+             {"NumeroPeriodeCalendrier", false},
+             {"NumeroSite", false}},
+            {{"TraiteePar", "TXiCopieUtilisateur", true, false},
+             {"TransfererPar", "TXiCopieUtilisateur", true, false},
+             {"NumeroCours", "TXiCours", true, false},
+             {"NumeroPeriodeCalendrier", "TXiPeriode", true, false},
+             {"NumeroSite", "TXiSite", true, false},
+             {"NumeroDemandeur", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationDemandeReservationDestinataire,
+           {{"Ident", "NumeroDemandeReservation", "Destinataire"},
+            {{"NumeroDemandeReservation", false},
+             {"Destinataire,NumeroDemandeReservation", true},
+             {"Destinataire", false},
+             {"Destinataire.Genre,Destinataire.NumeroAdministre", false}},
+            {{"NumeroDemandeReservation", "TXiDemandeReservation", false, false},
+             {"Destinataire.NumeroAdministre", "TXiCopieGroupeUtilisateur", false, false}}});
+  Verifier(base->XiRelationDemandeReservationRelationCours,
+           {{"Ident", "NumeroDemandeReservation", "NumeroRelationCours"},
+            {{"NumeroDemandeReservation,NumeroRelationCours", true}, {"NumeroRelationCours", false}},
+            {{"NumeroDemandeReservation", "TXiDemandeReservation", false, false},
+             {"NumeroRelationCours", "TXiRelationCours", false, false}}});
+  Verifier(base->XiRelationDemandeReservationSalleInitiale,
+           {{"Ident", "NumeroDemandeReservation", "NumeroRessource", "EtatRessourceDemande"},
+            {{"NumeroDemandeReservation", false}, {"NumeroRessource", false}},
+            {{"NumeroDemandeReservation", "TXiDemandeReservation", false, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationDemandeReservationSousFamille,
+           {{"Ident", "NumeroDemandeReservation", "NumeroSousFamille"},
+            {{"NumeroDemandeReservation,NumeroSousFamille", true}, {"NumeroSousFamille", false}},
+            {{"NumeroDemandeReservation", "TXiDemandeReservation", false, false},
+             {"NumeroSousFamille", "TXiSousFamille", false, false}}});
+  Verifier(base->XiDemandeReservationHistoriqueCours,
+           {{"Ident", "NumeroDemande", "DureeDemande", "NumeroTypologie", "NumeroMatiere", "Place"},
+            {{"NumeroDemande", false}, {"NumeroMatiere", false}, {"NumeroTypologie", false}},
+            {{"NumeroDemande", "TXiDemandeReservation", false, false},
+             {"NumeroMatiere", "TXiMatiere", true, false},
+             {"NumeroTypologie", "TXiTypologieCours", true, false}}});
+  Verifier(base->XiRelationDemandeReservationHistoriqueCoursRessource,
+           {{"Ident", "NumeroDemandeReservationHistoriqueCours", "NumeroRessource", "DomaineRessource"},
+            {{"NumeroDemandeReservationHistoriqueCours", false}, {"NumeroRessource", false}},
+            {{"NumeroDemandeReservationHistoriqueCours", "TXiDemandeReservationHistoriqueCours", false, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  EXPECT_EQ((Nouveau<TXiDemandeReservationHistoriqueCours, TypeDemandeReservationHistoriqueCours>(
+                base->XiDemandeReservationHistoriqueCours)),
+            TypeDemandeReservationHistoriqueCours{});
+}
+
+TEST_F(SchemaTables, StagesEtResponsables) {
+  Verifier(base->XiActiviteEntreprise, {{"Ident", "Nom"}, {{"Nom", true}}, {}});
+  Verifier(base->XiFonctionDansEntreprise, {{"Ident", "Nom"}, {{"Nom", true}}, {}});
+  Verifier(base->XiAvantageEnNature, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(base->XiEntreprise, {{"Ident", "Nom", "Adresse", "TelephoneFixe", "TelephonePortable", "Fax",
+                                 "NumeroActiviteEntreprise", "APE", "Responsable", "Proprietaire"},
+                                {{"Nom", false},
+                                 {"NumeroActiviteEntreprise", false},
+                                 {"Responsable.NumeroCivilite", false},
+                                 {"Proprietaire", false},
+                                 {"Responsable.NumeroFonction", false},
+                                 {"Adresse.Ville", false},
+                                 {"Adresse.NumeroPays", false},
+                                 {"Adresse.NumeroProvince", false}},
+                                {{"NumeroActiviteEntreprise", "TXiActiviteEntreprise", true, false},
+                                 {"Responsable.NumeroCivilite", "TXiCivilite", true, false},
+                                 {"Proprietaire", "TXiCopieUtilisateur", true, false},
+                                 {"Responsable.NumeroFonction", "TXiFonctionDansEntreprise", true, false},
+                                 {"Adresse.Ville", "TXiLieu", true, false},
+                                 {"Adresse.NumeroPays", "TXiPays", true, false},
+                                 {"Adresse.NumeroProvince", "TXiProvince", true, false}}});
+  Verifier(base->XiMaitreDeStage, {{"Ident", "NumeroCivilite", "Nom", "Prenoms", "Email", "TelephoneFixe",
+                                    "TelephonePortable", "Fax", "NumeroEntreprise", "NumeroFonction", "Proprietaire"},
+                                   {{"Nom,Prenoms,NumeroEntreprise", true},
+                                    {"NumeroCivilite", false},
+                                    {"Proprietaire", false},
+                                    {"NumeroEntreprise", false},
+                                    {"NumeroFonction", false}},
+                                   {{"NumeroCivilite", "TXiCivilite", true, false},
+                                    {"Proprietaire", "TXiCopieUtilisateur", true, false},
+                                    {"NumeroEntreprise", "TXiEntreprise", false, false},
+                                    {"NumeroFonction", "TXiFonctionDansEntreprise", true, false}}});
+  Verifier(base->XiStage, {{"Ident", "NumeroEtudiant", "NumeroEntreprise", "NumeroMaitreDeStage", "Sujet",
+                            "NumeroEnseignantTuteur", "NumeroEnseignantResponsable", "RemunerationMensuelle", "Devise"},
+                           {{"NumeroEtudiant,NumeroEntreprise,NumeroMaitreDeStage", true},
+                            {"NumeroEntreprise", false},
+                            {"NumeroMaitreDeStage", false},
+                            {"NumeroEnseignantResponsable", false},
+                            {"NumeroEnseignantTuteur", false}},
+                           {{"NumeroEtudiant", "TXiEleve", false, false},
+                            {"NumeroEntreprise", "TXiEntreprise", true, false},
+                            {"NumeroMaitreDeStage", "TXiMaitreDeStage", true, false},
+                            {"NumeroEnseignantResponsable", "TXiRessource", true, false},
+                            {"NumeroEnseignantTuteur", "TXiRessource", true, false}}});
+  Verifier(base->XiDatesDeStage, {{"Ident", "NumeroStage", "DateDebut", "DateFin"},
+                                  {{"DateDebut", false}, {"NumeroStage", false}},
+                                  {{"NumeroStage", "TXiStage", false, false}}});
+  Verifier(
+      base->XiRelationStageAvantageEnNature,
+      {{"Ident", "NumeroStage", "NumeroAvantageEnNature"},
+       {{"NumeroStage,NumeroAvantageEnNature", true}, {"NumeroAvantageEnNature", false}},
+       {{"NumeroAvantageEnNature", "TXiAvantageEnNature", false, false}, {"NumeroStage", "TXiStage", false, false}}});
+  Verifier(base->XiDocumentDeStage,
+           {{"Ident", "NumeroStage", "NumeroFichierExterne", "PathOriginalSurClient"},
+            {{"NumeroStage", false}, {"NumeroFichierExterne", false}},
+            {{"NumeroFichierExterne", "TXiFichierExterne", false, false}, {"NumeroStage", "TXiStage", false, false}}});
+  TypeEntreprise entreprise = Nouveau<TXiEntreprise, TypeEntreprise>(base->XiEntreprise);
+  TypeEntreprise entrepriseAttendue;
+  entrepriseAttendue.Proprietaire = copie;
+  EXPECT_EQ(entreprise, entrepriseAttendue);
+  EXPECT_EQ((Nouveau<TXiMaitreDeStage, TypeMaitreDeStage>(base->XiMaitreDeStage)).Proprietaire, copie);
+
+  Verifier(base->XiLienParente, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(base->XiProfession, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(base->XiSituation, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(base->XiResponsable, {{"Ident", "Nom", "Prenoms", "Adresse", "EMail", "NumeroSituation", "NumeroCivilite",
+                                  "TelephoneFixe", "PortableModifie", "TelephonePortable", "TelephoneBureau",
+                                  "SMSAutorise", "DestinataireEnvoiInfo", "NumeroProfession"},
+                                 {{"Nom,Prenoms,Adresse.Adresse1,NumeroCivilite", true},
+                                  {"Adresse.Ville", false},
+                                  {"Adresse.NumeroPays", false},
+                                  {"TelephonePortable.Indicatif", false},
+                                  {"NumeroCivilite", false},
+                                  {"NumeroProfession", false},
+                                  {"Adresse.NumeroProvince", false},
+                                  {"NumeroSituation", false}},
+                                 {{"NumeroCivilite", "TXiCivilite", true, false},
+                                  {"Adresse.Ville", "TXiLieu", true, false},
+                                  {"Adresse.NumeroPays", "TXiPays", true, false},
+                                  {"NumeroProfession", "TXiProfession", true, false},
+                                  {"Adresse.NumeroProvince", "TXiProvince", true, false},
+                                  {"NumeroSituation", "TXiSituation", true, false}}});
+  Verifier(base->XiRelationEleveResponsable, {{"Ident", "NumeroEleve", "NumeroResponsable", "Niveau",
+                                               "NumeroLienParente", "DestinataireBulletin", "DestinataireCourrier"},
+                                              {{"NumeroEleve,NumeroResponsable", true},
+                                               {"NumeroResponsable,NumeroEleve", false},
+                                               {"NumeroEleve,Niveau", true},
+                                               {"Niveau", false},
+                                               {"NumeroLienParente", false}},
+                                              {{"NumeroEleve", "TXiEleve", false, false},
+                                               {"NumeroLienParente", "TXiLienParente", true, false},
+                                               {"NumeroResponsable", "TXiResponsable", false, false}}});
+  EXPECT_EQ((Nouveau<TXiResponsable, TypeResponsable>(base->XiResponsable)), TypeResponsable{});
+}
+
+TEST_F(SchemaTables, MessagesDocumentsEtImports) {
+  Verifier(base->XiLettreEnvoyee,
+           {{"Ident", "_GenreDestinataire", "NomDestinataire", "NumeroDestinataire", "_GenreCible", "NomCible",
+             "NomClasseCible", "NumeroCible", "_Categorie", "DateEnvoi", "NumeroFichierExterne", "LibelleLettreType",
+             "NumeroLettreType", "ProduitEnvoyeur", "NumeroEntete", "Media"},
+            {{"NumeroLettreType", false},
+             {"_GenreDestinataire,DateEnvoi", false},
+             {"_GenreDestinataire,NumeroDestinataire", false},
+             {"ProduitEnvoyeur,DateEnvoi", false},
+             {"NumeroDestinataire,_GenreDestinataire", false},
+             {"NumeroCible,_GenreCible", false},
+             {"NumeroEntete", false},
+             {"NumeroFichierExterne", false}},
+            {{"NumeroEntete", "TXiEntete", true, false},
+             {"NumeroFichierExterne", "TXiFichierExterne", true, false},
+             {"NumeroLettreType", "TXiLettreType", true, false},
+             {"NumeroDestinataire", "TXiRessource", true, false},
+             {"NumeroCible", "TXiRessource", true, false}}});
+  Verifier(base->XiMailType, {{"Ident", "_OrigineCreation", "_Categorie", "Libelle", "Objet", "Texte",
+                               "ProduitsUtilisateurs", "_OptionsVisibilite"},
+                              {{"_Categorie,Libelle", true}},
+                              {}});
+  Verifier(base->XiSMSEnvoye,
+           {{"Ident", "PNSMID", "DateEnvoi", "_GenreCible", "NomCible", "NomClasseCible", "NumeroCible",
+             "_GenreDestinataire", "NomDestinataire", "TelDestinataire", "NumeroDestinataire", "LibelleSMSType",
+             "NumeroSMSType", "Texte", "CodeStatut", "Erreur", "Cout", "ProduitEnvoyeur", "EstExtrait"},
+            {{"PNSMID", true},
+             {"DateEnvoi", false},
+             {"CodeStatut,Erreur", false},
+             {"_GenreDestinataire,DateEnvoi", false},
+             {"_GenreDestinataire,NumeroDestinataire", false},
+             {"ProduitEnvoyeur,DateEnvoi", false},
+             {"NumeroDestinataire,_GenreDestinataire", false},
+             {"NumeroCible,_GenreCible", false},
+             {"NumeroSMSType", false}},
+            {{"NumeroSMSType", "TXiSMSType", true, false}}});
+  Verifier(base->XiDocumentJoint, {{"Ident", "NumeroRessource", "NumeroFichierExterne", "PathOriginalSurClient"},
+                                   {{"NumeroRessource", false}, {"NumeroFichierExterne", false}},
+                                   {{"NumeroFichierExterne", "TXiFichierExterne", false, false},
+                                    {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiRelationDocumentJoint,
+           {{"Ident", "NumeroProgrammeContenu", "NumeroDocumentJoint"},
+            {{"NumeroDocumentJoint,NumeroProgrammeContenu", true}, {"NumeroProgrammeContenu", false}},
+            {{"NumeroDocumentJoint", "TXiDocumentJoint", false, false},
+             {"NumeroProgrammeContenu", "TXiProgrammeContenu", false, false}}});
+  Verifier(base->XiFormatImpression,
+           {{"Ident", "NomDuFormat", "GenreFormat", "NumeroFichierExterne", "DateModification"},
+            {{"GenreFormat,NomDuFormat", true},
+             {"GenreFormat,!DateModification,NomDuFormat", true},
+             {"NumeroFichierExterne", false}},
+            {{"NumeroFichierExterne", "TXiFichierExterne", false, false}}});
+  Verifier(base->XiModificationTraduction, {{"Ident", "ValeurDefaut", "ValeurModifiee"}, {{"ValeurDefaut", true}}, {}});
+  Verifier(base->XiRapportDImport,
+           {{"Ident", "Libelle", "Date", "Createur", "NumeroFichierExterne", "ProduitsUtilisateurs"},
+            {{"Libelle,Date", false}, {"NumeroFichierExterne", false}},
+            {{"NumeroFichierExterne", "TXiFichierExterne", true, false}}});
+  Verifier(base->XiSourceImportAuto, {{"Ident", "TypeDonnees", "DateDImport", "SansErreur", "LignesOK", "CauseErreur",
+                                       "CheminFichier", "NomFichier", "DateModifFichier", "ProduitsUtilisateurs"},
+                                      {{"TypeDonnees,SansErreur,!DateDImport", true}},
+                                      {}});
+  EXPECT_EQ((Nouveau<TXiLettreEnvoyee, TypeLettreEnvoyeeCP>(base->XiLettreEnvoyee)), TypeLettreEnvoyeeCP{});
+  EXPECT_EQ((Nouveau<TXiSMSEnvoye, TypeSMSEnvoyeCP>(base->XiSMSEnvoye)), TypeSMSEnvoyeCP{});
+  EXPECT_EQ((Nouveau<TXiSourceImportAuto, TypeSourceImportAuto>(base->XiSourceImportAuto)), TypeSourceImportAuto{});
+}
+
+TEST_F(SchemaTables, EtablissementsPanneauxEtPublication) {
+  Verifier(base->XiGenreEtablissement, {{"Ident", "Libelle"}, {{"Libelle", true}}, {}});
+  Verifier(
+      base->XiEtablissement,
+      {{"Ident", "Nom", "RangEtablissement", "Adresse", "NumeroGenreEtablissement", "NumeroRNE", "CP", "Ville",
+        "TelSecretariat", "Fax", "Sensible", "OrigineConstruction", "CheminExportationTaviron", "NumeroHebergement"},
+       {{"RangEtablissement", false}, {"NumeroRNE", true}, {"NumeroGenreEtablissement", false}},
+       {{"NumeroGenreEtablissement", "TXiGenreEtablissement", true, false}}});
+  Verifier(base->XiPanneauLumineux,
+           {{"Ident", "Nom", "NombreHeureAffiche", "IntervalleDefilement", "NaturedesCours", "Proprietaire",
+             "NomEtablissement", "NomPage", "Theme", "JeuxPolice", "CoefPolice", "MemoAffiche", "EstPublie"},
+            {{"Nom", true}, {"Proprietaire", false}},
+            {{"Proprietaire", "TXiCopieUtilisateur", true, false}}});
+  Verifier(base->XiInfoAfficheePanneauLumineux,
+           {{"Ident", "NumeroPanneauLumineux", "GenreAffiche", "OrdreNiveau1", "OrdreNiveau2", "Visible"},
+            {{"NumeroPanneauLumineux,GenreAffiche", true}, {"NumeroPanneauLumineux,OrdreNiveau1,OrdreNiveau2", true}},
+            {{"NumeroPanneauLumineux", "TXiPanneauLumineux", false, false}}});
+  Verifier(base->XiRelationPanneauLumineuxRessource,
+           {{"Ident", "NumeroRessource", "NumeroPanneauLumineux"},
+            {{"NumeroPanneauLumineux,NumeroRessource", true}, {"NumeroRessource", false}},
+            {{"NumeroPanneauLumineux", "TXiPanneauLumineux", false, false},
+             {"NumeroRessource", "TXiRessource", false, false}}});
+  Verifier(base->XiPublicationSurInternet,
+           {{"Ident", "IdentPere", "Nom", "TypeVariable", "Indice", "Valeur", "ValeurParDefaut", "Publie", "Modifie"},
+            {{"IdentPere,Nom,Indice", true}},
+            {{"IdentPere", "TXiPublicationSurInternet", true, true}}});
+  const auto panneau = Nouveau<TXiPanneauLumineux, TypePanneauLumineux>(base->XiPanneauLumineux);
+  EXPECT_EQ(panneau.Proprietaire, copie);
+  EXPECT_EQ(panneau.NombreHeureAffiche, 3 * base->ParametresTemps->PlacesParHeure());
+  EXPECT_EQ((Nouveau<TXiPublicationSurInternet, TypePublicationSurInternet>(base->XiPublicationSurInternet)),
+            TypePublicationSurInternet{});
+  EXPECT_EQ(
+      (Nouveau<TXiInfoAfficheePanneauLumineux, TypeInfoAfficheePanneauLumineux>(base->XiInfoAfficheePanneauLumineux)),
+      TypeInfoAfficheePanneauLumineux{});
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+korvo_fuzz(publication_internet korvo_schema)

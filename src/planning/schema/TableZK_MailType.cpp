@@ -1,0 +1,7 @@
+#include "planning/schema/TableZK_MailType.h"
+
+namespace korvo {
+
+TXiMailType::~TXiMailType() = default;
+
+}  // namespace korvo
