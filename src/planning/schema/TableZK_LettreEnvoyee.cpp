@@ -9,7 +9,7 @@ TXiLettreEnvoyee::~TXiLettreEnvoyee() = default;
 
 // The genre fields are Integers: the reference by genre reads their low byte (their first, little-endian).
 void TXiLettreEnvoyee::DeclarerReferencementParGenreEntier(std::string_view AChamp, std::string_view AChampGenre) {
-  const TInfosChamps* champs = TInfosChamps::De<TypeLettreEnvoyeeCP>();
+  const auto champs = TInfosChamps::De<TypeLettreEnvoyeeCP>();
   AjouterReferencement(std::make_unique<TReferencementParGenre<TypeLettreEnvoyeeCP>>(
       this, InfoType<TypeGenreIndividu>(), champs->GetInfoChamp(AChampGenre), champs->GetInfoChamp(AChamp), true));
 }
