@@ -38,6 +38,9 @@
 #include "planning/requetes/RequetesSites.h"
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuPersonnel.h"
+#include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -61,14 +64,14 @@ R* Ajouter(TBaseXiZK& ABase, TRequetesZK& ARequetes, A... AArguments) {
 
 }  // namespace
 
-// Tables that the base does not have yet are passed as null (their queries come with them).
 void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
   auto registre = std::make_unique<TRequetesZK>();
   TRequetesZK& r = *registre;
   ABase.AjouterObjet(registre.release());
   r.Administre = Ajouter<TRequetesAdministre>(
       ABase, r, ABase.XiMatiere, ABase.XiModule, ABase.XiModeleCours, ABase.XiFamille, ABase.XiCursus,
-      ABase.XiCalendrier, ABase.XiCopieUtilisateur, nullptr, nullptr, ABase.XiCours, ABase.XiEleve, ABase.XiRessource);
+      ABase.XiCalendrier, ABase.XiCopieUtilisateur, ABase.XiRelationDemandeReservationDestinataire,
+      ABase.XiDemandeReservation, ABase.XiCours, ABase.XiEleve, ABase.XiRessource);
   r.AdministreUtilisateur =
       Ajouter<TRequetesAdministreUtilisateur>(ABase, r, ABase.XiCopieUtilisateur, ABase.XiCopieGroupeUtilisateur);
   r.CalculMoyenne = Ajouter<TRequetesCalculMoyenne>(ABase, r, ABase.ParametresNotation);
@@ -82,7 +85,8 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
   r.Disponibilite = Ajouter<TRequetesDisponibilite>(ABase, r, ABase.XiDisponibiliteRessource, ABase.ParametresTemps);
   r.Famille = Ajouter<TRequetesFamille>(ABase, r, ABase.XiSousFamille, ABase.XiRelationFamille);
   r.JourFerie = Ajouter<TRequetesJourFerie>(ABase, r, ABase.XiJourFerie, ABase.ParametresTemps);
-  r.Message = Ajouter<TRequetesMessage>(ABase, r, ABase.XiFichierExterne, ABase.XiSMSType, nullptr, ABase.XiLettreType);
+  r.Message = Ajouter<TRequetesMessage>(ABase, r, ABase.XiFichierExterne, ABase.XiSMSType, ABase.XiLettreEnvoyee,
+                                        ABase.XiLettreType);
   r.ModelesCours = Ajouter<TRequetesModelesCours>(ABase, r, ABase.XiModeleCours, ABase.XiProtectionModeleCours,
                                                   ABase.XiCopieUtilisateur, ABase.XiCopieGroupeUtilisateur);
   r.ParametresTemps = Ajouter<TRequetesParametresTemps>(ABase, r, ABase.ParametresTemps);
@@ -95,22 +99,25 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
                                                 ABase.XiStatutProfesseur, ABase.XiRelationCoutProfesseur,
                                                 ABase.XiRelationRessourceMatiere, ABase.XiRelationProfesseurDiplome,
                                                 ABase.XiRelationCours, ABase.XiMatiere, ABase.XiCours);
-  r.PublicationSurInternet =
-      Ajouter<TRequetesPublicationSurInternet>(ABase, r, nullptr, ABase.ParametresConfiguration, ABase.ParametresSite);
+  r.PublicationSurInternet = Ajouter<TRequetesPublicationSurInternet>(
+      ABase, r, ABase.XiPublicationSurInternet, ABase.ParametresConfiguration, ABase.ParametresSite);
   r.Salles = Ajouter<TRequetesSalles>(ABase, r, ABase.XiRessource, ABase.XiAuthentifiant, ABase.XiRelationRessources);
   r.Ressources = Ajouter<TRequetesRessources>(ABase, r, ABase.ParametresConfiguration, r.Classes, r.Salles,
                                               ABase.XiRelationRessourcePartition, ABase.XiRelationFamille,
                                               ABase.XiRelationRessources, ABase.XiRessource);
   r.Cours = Ajouter<TRequetesCours>(ABase, r, ABase.XiCours, ABase.ParametresTemps, ABase.XiDisponibiliteCours,
-                                    r.ParametresTemps, r.Ressources, ABase.XiJourFerie, nullptr, ABase.XiRessource,
-                                    ABase.XiRelationCours, ABase.XiRegroupementCours, ABase.XiRelationParenteCours);
+                                    r.ParametresTemps, r.Ressources, ABase.XiJourFerie, ABase.XiDemandeReservation,
+                                    ABase.XiRessource, ABase.XiRelationCours, ABase.XiRegroupementCours,
+                                    ABase.XiRelationParenteCours);
   r.CoursProtectionDemande = Ajouter<TRequetesCoursProtectionDemande>(
       ABase, r, ABase.XiCours, ABase.XiDisponibiliteCours, r.Cours, ABase.ParametresTemps, ABase.XiRelationParenteCours,
       ABase.XiProtectionCours);
   r.DemandeReservation = Ajouter<TRequetesDemandeReservation>(
-      ABase, r, ABase.XiRessource, r.Cours, r.ParametresTemps, r.AdministreUtilisateur, ABase.ParametresTemps, nullptr,
-      ABase.XiRelationCours, ABase.XiCours, ABase.XiCopieUtilisateur, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr);
+      ABase, r, ABase.XiRessource, r.Cours, r.ParametresTemps, r.AdministreUtilisateur, ABase.ParametresTemps,
+      ABase.XiRelationDemandeReservationSousFamille, ABase.XiRelationCours, ABase.XiCours, ABase.XiCopieUtilisateur,
+      ABase.XiRelationDemandeReservationRelationCours, ABase.XiRelationDemandeReservationHistoriqueCoursRessource,
+      ABase.XiDemandeReservationHistoriqueCours, ABase.XiRelationDemandeReservationDestinataire,
+      ABase.XiRelationDemandeReservationSalleInitiale, ABase.XiDemandeReservation);
   r.Eleves = Ajouter<TRequetesEleves>(ABase, r, ABase.XiEleve, ABase.ParametresTemps, r.Classes, r.Ressources,
                                       ABase.XiAuthentifiant, ABase.XiRelationRessourceEleve, ABase.XiRessource);
   r.ElevesCours =
@@ -144,15 +151,29 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
   r.Matieres = Ajouter<TRequetesMatieres>(ABase, r, ABase.XiMatiere, r.AnnulationCours, r.Cours, r.Eleves,
                                           ABase.XiAnnulationCours, ABase.XiCours, ABase.XiRessource,
                                           ABase.XiRelationRessourceMatiere);
-  r.PanneauLumineux =
-      Ajouter<TRequetesPanneauLumineux>(ABase, r, ABase.XiAuthentifiant, r.AnnulationCours, r.Classes, nullptr,
-                                        ABase.XiAnnulationCours, ABase.XiRelationCours, ABase.XiCours, nullptr);
-  r.Stage = Ajouter<TRequetesStage>(ABase, r, nullptr, nullptr, nullptr, nullptr);
-  r.TypologieCours = Ajouter<TRequetesTypologieCours>(ABase, r, ABase.XiTypologieCours, nullptr, ABase.XiModeleCours,
-                                                      ABase.XiApportCursus, ABase.XiCours);
+  r.PanneauLumineux = Ajouter<TRequetesPanneauLumineux>(
+      ABase, r, ABase.XiAuthentifiant, r.AnnulationCours, r.Classes, ABase.XiInfoAfficheePanneauLumineux,
+      ABase.XiAnnulationCours, ABase.XiRelationCours, ABase.XiCours, ABase.XiRelationPanneauLumineuxRessource);
+  r.Stage =
+      Ajouter<TRequetesStage>(ABase, r, ABase.XiStage, ABase.XiMaitreDeStage, ABase.XiEntreprise, ABase.XiDatesDeStage);
+  r.TypologieCours =
+      Ajouter<TRequetesTypologieCours>(ABase, r, ABase.XiTypologieCours, ABase.XiDemandeReservationHistoriqueCours,
+                                       ABase.XiModeleCours, ABase.XiApportCursus, ABase.XiCours);
 }
 
-void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {}
+// The display queries this library has so far, in their order; a display query it does not have yet is passed as
+// null.
+void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
+  TRequetesZK& r = *RequetesZK(ABase);
+  r.VisuMaitreDeStage =
+      Ajouter<TRequetesVisuMaitreDeStage>(ABase, r, ABase.XiMaitreDeStage, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
+                                          ABase.XiEntreprise, ABase.XiFonctionDansEntreprise);
+  r.VisuPersonnel =
+      Ajouter<TRequetesVisuPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiRelationLogisticienSalle,
+                                      ABase.XiCopieUtilisateur, ABase.XiAuthentifiant, ABase.XiCivilite, r.Personnel);
+  r.VisuSites = Ajouter<TRequetesVisuSites>(ABase, r, ABase.XiSite, ABase.XiTrajetSite, ABase.XiRessource, r.Sites,
+                                            r.Cours, nullptr, ABase.ParametresTemps);
+}
 
 void InitialiserRequetesPlanning() {
   InitialiserSchemaPlanning();

@@ -44,6 +44,9 @@ class TRequetesSeance;
 class TRequetesSites;
 class TRequetesStage;
 class TRequetesTypologieCours;
+class TRequetesVisuMaitreDeStage;
+class TRequetesVisuPersonnel;
+class TRequetesVisuSites;
 class TBaseXi;
 class TRequetesXi;
 
@@ -87,7 +90,11 @@ class TRequetesZK : public TObjet {
   TRequetesPanneauLumineux* PanneauLumineux = nullptr;
   TRequetesStage* Stage = nullptr;
   TRequetesTypologieCours* TypologieCours = nullptr;
-  // All of them in their order of creation.
+  // The display queries.
+  TRequetesVisuMaitreDeStage* VisuMaitreDeStage = nullptr;
+  TRequetesVisuPersonnel* VisuPersonnel = nullptr;
+  TRequetesVisuSites* VisuSites = nullptr;
+  // All of them in their order of creation, the display queries last.
   std::vector<TRequetesXi*> Liste;
 };
 
@@ -102,7 +109,7 @@ class TFabriqueRequetesZK : public TObjetInterfacable, public virtual IFabriqueR
   TFabriqueRequetesZK() : TObjetInterfacable(true) {}
   // The 35 query objects, and the week-and-place factory between the time-parameter queries and the staff ones.
   void CreerRequetes(TBaseXiZK& ABase) override;
-  // The display queries: none in this library yet.
+  // The display queries of supervisors, staff and sites (the other display queries are not built yet).
   void CreerRequetesVisu(TBaseXiZK& ABase) override;
 };
 

@@ -20,8 +20,7 @@ class TXiModule;
 class TXiRelationDemandeReservationDestinataire;
 class TXiRessource;
 
-// Main thread only, as the base that owns it. XiRelationDemandeReservationDestinataire, XiDemandeReservation: null
-// until the base has those tables.
+// Main thread only, as the base that owns it.
 class TRequetesAdministre : public TRequetesXi {
   KORVO_CLASSE(TRequetesAdministre, TRequetesXi)
  public:

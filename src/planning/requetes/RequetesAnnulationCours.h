@@ -2,6 +2,11 @@
 // owned).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "planning/schema/Type_Ressource.h"
+#include "serialisation/Valeurs/Domaine.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -42,6 +47,11 @@ class TRequetesAnnulationCours : public TRequetesXi {
         XiRelationRessourceEleve(AXiRelationRessourceEleve),
         XiRelationAnnulationCoursRessource(AXiRelationAnnulationCoursRessource),
         XiPersonnel(AXiPersonnel) {}
+
+  // The resources of the cancellation's relations whose weeks meet ADomaine and whose resource exists with a genre
+  // in AMasque, in the order of the relations' index on (cancellation, resource).
+  std::vector<uint32_t> ListeRessourcesDAnnulation(uint32_t AAnnulation, const TypeDomaine& ADomaine,
+                                                   TypeListeGenreRessource AMasque) const;
 
   TXiAnnulationCours* const XiAnnulationCours;
   TRequetesParametresTemps* const RequetesParametresTemps;

@@ -29,7 +29,7 @@ class TXiRelationParenteCours;
 class TXiRessource;
 
 // Main thread only, as the base that owns it. Sets come out ascending without repeats, lists in the order of the
-// index walked. XiDemandeReservation: null until the base has that table.
+// index walked.
 class TRequetesCours : public TRequetesXi, public IRequetesCours {
   KORVO_CLASSE(TRequetesCours, TRequetesXi)
  public:

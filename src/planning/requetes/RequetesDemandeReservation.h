@@ -22,10 +22,7 @@ class TXiRelationDemandeReservationSalleInitiale;
 class TXiRelationDemandeReservationSousFamille;
 class TXiRessource;
 
-// Main thread only, as the base that owns it. XiRelationDemandeReservationSousFamille,
-// XiRelationDemandeReservationRelationCours, XiRelationDemandeReservationHistoriqueCoursRessource,
-// XiDemandeReservationHistoriqueCours, XiRelationDemandeReservationDestinataire,
-// XiRelationDemandeReservationSalleInitiale, XiDemandeReservation: null until the base has those tables.
+// Main thread only, as the base that owns it.
 class TRequetesDemandeReservation : public TRequetesXi {
   KORVO_CLASSE(TRequetesDemandeReservation, TRequetesXi)
  public:

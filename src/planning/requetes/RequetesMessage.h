@@ -11,7 +11,7 @@ class TXiLettreEnvoyee;
 class TXiLettreType;
 class TXiSMSType;
 
-// Main thread only, as the base that owns it. XiLettreEnvoyee: null until the base has that table.
+// Main thread only, as the base that owns it.
 class TRequetesMessage : public TRequetesXi {
   KORVO_CLASSE(TRequetesMessage, TRequetesXi)
  public:

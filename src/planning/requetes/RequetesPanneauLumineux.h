@@ -14,8 +14,7 @@ class TXiInfoAfficheePanneauLumineux;
 class TXiRelationCours;
 class TXiRelationPanneauLumineuxRessource;
 
-// Main thread only, as the base that owns it. XiInfoAfficheePanneauLumineux, XiRelationPanneauLumineuxRessource: null
-// until the base has those tables.
+// Main thread only, as the base that owns it.
 class TRequetesPanneauLumineux : public TRequetesXi {
   KORVO_CLASSE(TRequetesPanneauLumineux, TRequetesXi)
  public:

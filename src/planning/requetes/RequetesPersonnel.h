@@ -2,6 +2,8 @@
 // once, not owned).
 #pragma once
 
+#include <cstdint>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -17,6 +19,10 @@ class TRequetesPersonnel : public TRequetesXi {
   TRequetesPersonnel(TXiPersonnel* AXiPersonnel, TXiCopieUtilisateur* AXiCopieUtilisateur,
                      TXiAuthentifiant* AXiAuthentifiant)
       : XiPersonnel(AXiPersonnel), XiCopieUtilisateur(AXiCopieUtilisateur), XiAuthentifiant(AXiAuthentifiant) {}
+
+  // The staff member's GAut_Net / GAut_CAS credential; 0 when none.
+  uint32_t ChercherAuthentifiants(uint32_t APersonnel) const;
+  uint32_t AuthentifiantCASDePersonnel(uint32_t APersonnel) const;
 
   TXiPersonnel* const XiPersonnel;
   TXiCopieUtilisateur* const XiCopieUtilisateur;

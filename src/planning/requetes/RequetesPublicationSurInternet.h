@@ -10,7 +10,7 @@ class TParametresConfiguration;
 class TParametresSite;
 class TXiPublicationSurInternet;
 
-// Main thread only, as the base that owns it. XiPublicationSurInternet: null until the base has that table.
+// Main thread only, as the base that owns it.
 class TRequetesPublicationSurInternet : public TRequetesXi {
   KORVO_CLASSE(TRequetesPublicationSurInternet, TRequetesXi)
  public:

@@ -10,8 +10,7 @@ class TXiEntreprise;
 class TXiMaitreDeStage;
 class TXiStage;
 
-// Main thread only, as the base that owns it. XiStage, XiMaitreDeStage, XiEntreprise, XiDatesDeStage: null until the
-// base has those tables.
+// Main thread only, as the base that owns it.
 class TRequetesStage : public TRequetesXi {
   KORVO_CLASSE(TRequetesStage, TRequetesXi)
  public:

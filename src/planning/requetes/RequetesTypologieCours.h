@@ -12,7 +12,7 @@ class TXiDemandeReservationHistoriqueCours;
 class TXiModeleCours;
 class TXiTypologieCours;
 
-// Main thread only, as the base that owns it. XiDemandeReservationHistoriqueCours: null until the base has that table.
+// Main thread only, as the base that owns it.
 class TRequetesTypologieCours : public TRequetesXi {
   KORVO_CLASSE(TRequetesTypologieCours, TRequetesXi)
  public:

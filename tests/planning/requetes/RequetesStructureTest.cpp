@@ -9,11 +9,20 @@
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesCommun.h"
 #include "planning/requetes/RequetesCours.h"
+#include "planning/requetes/RequetesDemandeReservation.h"
 #include "planning/requetes/RequetesElevesCours.h"
+#include "planning/requetes/RequetesMessage.h"
+#include "planning/requetes/RequetesPanneauLumineux.h"
 #include "planning/requetes/RequetesParametresTemps.h"
+#include "planning/requetes/RequetesPublicationSurInternet.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/requetes/RequetesSeance.h"
+#include "planning/requetes/RequetesStage.h"
+#include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuPersonnel.h"
+#include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "tables/ArticleXi.h"
@@ -23,43 +32,19 @@ namespace {
 
 using V = std::vector<uint32_t>;
 
-TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsDansLeurOrdre) {
+TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
   TPlanningRequetes p;
-  const std::vector<std::string> attendus = {"TRequetesAdministre",
-                                             "TRequetesAdministreUtilisateur",
-                                             "TRequetesCalculMoyenne",
-                                             "TRequetesCalendrier",
-                                             "TRequetesClasses",
-                                             "TRequetesCursus",
-                                             "TRequetesDisponibilite",
-                                             "TRequetesFamille",
-                                             "TRequetesJourFerie",
-                                             "TRequetesMessage",
-                                             "TRequetesModelesCours",
-                                             "TRequetesParametresTemps",
-                                             "TRequetesPersonnel",
-                                             "TRequetesPhoto",
-                                             "TRequetesProfesseurs",
-                                             "TRequetesPublicationSurInternet",
-                                             "TRequetesSalles",
-                                             "TRequetesRessources",
-                                             "TRequetesCours",
-                                             "TRequetesCoursProtectionDemande",
-                                             "TRequetesDemandeReservation",
-                                             "TRequetesEleves",
-                                             "TRequetesElevesCours",
-                                             "TRequetesLiensPartie",
-                                             "TRequetesRessourcesCours",
-                                             "TRequetesRessourcesEleves",
-                                             "TRequetesSeance",
-                                             "TRequetesAbsenceEleve",
-                                             "TRequetesNotation",
-                                             "TRequetesSites",
-                                             "TRequetesAnnulationCours",
-                                             "TRequetesMatieres",
-                                             "TRequetesPanneauLumineux",
-                                             "TRequetesStage",
-                                             "TRequetesTypologieCours"};
+  const std::vector<std::string> attendus = {
+      "TRequetesAdministre", "TRequetesAdministreUtilisateur", "TRequetesCalculMoyenne", "TRequetesCalendrier",
+      "TRequetesClasses", "TRequetesCursus", "TRequetesDisponibilite", "TRequetesFamille", "TRequetesJourFerie",
+      "TRequetesMessage", "TRequetesModelesCours", "TRequetesParametresTemps", "TRequetesPersonnel", "TRequetesPhoto",
+      "TRequetesProfesseurs", "TRequetesPublicationSurInternet", "TRequetesSalles", "TRequetesRessources",
+      "TRequetesCours", "TRequetesCoursProtectionDemande", "TRequetesDemandeReservation", "TRequetesEleves",
+      "TRequetesElevesCours", "TRequetesLiensPartie", "TRequetesRessourcesCours", "TRequetesRessourcesEleves",
+      "TRequetesSeance", "TRequetesAbsenceEleve", "TRequetesNotation", "TRequetesSites", "TRequetesAnnulationCours",
+      "TRequetesMatieres", "TRequetesPanneauLumineux", "TRequetesStage", "TRequetesTypologieCours",
+      // The display queries built so far, after the 35.
+      "TRequetesVisuMaitreDeStage", "TRequetesVisuPersonnel", "TRequetesVisuSites"};
   std::vector<std::string> classes;
   for (TRequetesXi* r : p.R.Liste) classes.emplace_back(r->Classe()->Nom);
   EXPECT_EQ(classes, attendus);
@@ -72,6 +57,18 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsDansLeurOrdre) {
   ASSERT_NE(p.Base->FactoryTypeSemaineEtPlace, nullptr);
   EXPECT_EQ(p.R.Seance->FactoryTypeSemaineEtPlace, p.Base->FactoryTypeSemaineEtPlace.get());
   EXPECT_EQ(p.R.Seance->RequetesElevesCours, p.R.ElevesCours);
+  // Every table they name is in the base now.
+  EXPECT_EQ(p.R.Cours->XiDemandeReservation, p.Base->XiDemandeReservation);
+  EXPECT_EQ(p.R.DemandeReservation->XiRelationDemandeReservationSalleInitiale,
+            p.Base->XiRelationDemandeReservationSalleInitiale);
+  EXPECT_EQ(p.R.Message->XiLettreEnvoyee, p.Base->XiLettreEnvoyee);
+  EXPECT_EQ(p.R.PublicationSurInternet->XiPublicationSurInternet, p.Base->XiPublicationSurInternet);
+  EXPECT_EQ(p.R.PanneauLumineux->XiRelationPanneauLumineuxRessource, p.Base->XiRelationPanneauLumineuxRessource);
+  EXPECT_EQ(p.R.Stage->XiDatesDeStage, p.Base->XiDatesDeStage);
+  EXPECT_EQ(p.R.TypologieCours->XiDemandeReservationHistoriqueCours, p.Base->XiDemandeReservationHistoriqueCours);
+  EXPECT_EQ(p.R.VisuPersonnel->RequetesPersonnel, p.R.Personnel);
+  EXPECT_EQ(p.R.VisuSites->RequetesSites, p.R.Sites);
+  EXPECT_EQ(p.R.VisuMaitreDeStage->XiMaitreDeStage, p.Base->XiMaitreDeStage);
 }
 
 // Rooms: S1 related to itself only; S2 and S3 in the multiple rooms M (3 rooms) and N; S4 related to M's room
