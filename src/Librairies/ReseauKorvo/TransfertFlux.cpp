@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "Librairies/ReseauKorvo/KvServeur.h"
+#include "bases/SqueletteNetFichier.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -472,6 +473,37 @@ void EnvoyerFlux(IInterlocuteur* serveur, TInfosFlux* description, const std::ve
   fin->Ident = ident;
   fin->Reception = true;
   EnvoyerSynchrone(*fin);
+}
+
+std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<uint8_t>& copie,
+                                     const std::vector<std::string>& nomsExclus, std::string& nomFichier,
+                                     const std::function<void(int64_t, int64_t)>& progression) {
+  TProprio<TInfosProductionFluxNetBase> description(Creer<TInfosProductionFluxNetBase>());
+  description->NomsExclus = nomsExclus;
+  if (!copie.empty()) {
+    TBytesStream flux(copie);
+    TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+    if (auto squelette = TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get()))
+      description->Empreintes = TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squelette);
+  }
+  for (;;) {
+    const std::vector<uint8_t> recu = TelechargerFlux(serveur, description.get(), progression);
+    if (recu.empty()) throw EExceptionReseau(Format(TransfertFlux_RS_FluxIncomplet, {"vide"}));
+    std::vector<uint8_t> image;
+    std::string raison;
+    if (recu[0] == 1) {
+      if (!TUtilitairesSqueletteNetFichier::LireFluxComplet(recu.data() + 1, recu.size() - 1, nomFichier, image))
+        throw EExceptionReseau(Format(TransfertFlux_RS_FluxIncomplet, {"flux complet"}));
+      return image;
+    }
+    if (description->Empreintes.empty())
+      throw EExceptionReseau(Format(TransfertFlux_RS_FluxIncomplet, {"flux minimal sans copie"}));
+    if (TUtilitairesSqueletteNetFichier::EcrireDepuisSquelette(recu.data() + 1, recu.size() - 1, copie, image,
+                                                               nomFichier, raison))
+      return image;
+    // The copy cannot rebuild the image: the full stream.
+    description->Empreintes.clear();
+  }
 }
 
 void InitialiserTransfertFlux() {

@@ -194,6 +194,13 @@ std::vector<uint8_t> TelechargerFlux(IInterlocuteur* serveur, TInfosFlux* descri
 void EnvoyerFlux(IInterlocuteur* serveur, TInfosFlux* description, const std::vector<uint8_t>& octets, bool brut,
                  const std::function<void(int64_t, int64_t)>& progression = {});
 
+// The served base brought up to date from the client's copy (empty: none): the minimal stream when the copy's
+// fingerprints fit, else the full stream; a minimal stream the copy cannot rebuild (a block it lacks, another SHA-256)
+// is refused and the full stream asked instead. Answers the image and the base file's name.
+std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<uint8_t>& copie,
+                                     const std::vector<std::string>& nomsExclus, std::string& nomFichier,
+                                     const std::function<void(int64_t, int64_t)>& progression = {});
+
 // Registers the orders and the descriptions.
 void InitialiserTransfertFlux();
 

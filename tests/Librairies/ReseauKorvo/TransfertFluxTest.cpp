@@ -78,6 +78,24 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulati
   std::vector<TAppel> Appels;
 };
 
+// The served base's handler, spoiling the next minimal stream it produces when told (its last byte, in the final
+// SHA-256): what a client sees when its copy cannot rebuild the server's image.
+class TProductionAltereeEssai : public TGestionProductionFluxNetBase {
+  KORVO_CLASSE(TProductionAltereeEssai, TGestionProductionFluxNetBase)
+ public:
+  using TGestionProductionFluxNetBase::TGestionProductionFluxNetBase;
+  void Produire(uint32_t connexion, TInfosFlux* description, std::vector<uint8_t>& flux, bool& brut) override {
+    TGestionProductionFluxNetBase::Produire(connexion, description, flux, brut);
+    if (Alterer && flux.size() > 1 && flux[0] == 0) {
+      flux.back() ^= 1;
+      Alterer = false;
+    }
+    ++Productions;
+  }
+  bool Alterer = false;
+  int Productions = 0;
+};
+
 class TransfertFlux : public ::testing::Test {
  protected:
   TransfertFlux() {
@@ -273,8 +291,9 @@ TEST_F(TransfertFlux, LaBaseServieArriveParUnFluxMinimal) {
   };
   const std::vector<uint8_t> copie = lire();
   for (int32_t v : {1, 2, 3}) base.Ajouter(base.Un, v);
-  gestionnaire->AjouterGestionFlux(
-      korvo::Creer<TGestionProductionFluxNetBase>([&] { return static_cast<TNetBase*>(&base); }));
+  TRef<TProductionAltereeEssai> production(
+      korvo::Creer<TProductionAltereeEssai>([&] { return static_cast<TNetBase*>(&base); }));
+  gestionnaire->AjouterGestionFlux(production.get());
 
   TProprio<TInfosProductionFluxNetBase> d(korvo::Creer<TInfosProductionFluxNetBase>());
   d->Empreintes =
@@ -293,6 +312,34 @@ TEST_F(TransfertFlux, LaBaseServieArriveParUnFluxMinimal) {
   // Without fingerprints: the full stream.
   d->Empreintes.clear();
   EXPECT_EQ(TelechargerFlux(b.VersServeur.get(), d.get())[0], 1);
+
+  // The client's helper: from its copy, from a copy with a changed block (sent literally), from nothing (the full
+  // stream): one download each; a minimal stream the copy cannot rebuild: the full stream asked again.
+  const std::vector<uint8_t> alteree = [&] {
+    std::vector<uint8_t> a = copie;
+    a[a.size() / 2] ^= 1;
+    return a;
+  }();
+  struct TCas {
+    const std::vector<uint8_t>* Copie;
+    bool Alterer;
+    int Telechargements;
+  };
+  const std::vector<uint8_t> aucune;
+  for (const TCas& c :
+       {TCas{&copie, false, 1}, TCas{&alteree, false, 1}, TCas{&aucune, false, 1}, TCas{&copie, true, 2}}) {
+    production->Alterer = c.Alterer;
+    const int avant = production->Productions;
+    std::string nomRecu;
+    int telechargements = 0;
+    EXPECT_TRUE(TelechargerBase(b.VersServeur.get(), *c.Copie, {}, nomRecu,
+                                [&](int64_t fait, int64_t total) { telechargements += fait == total; }) == lire())
+        << c.Copie->size() << ' ' << c.Alterer;
+    EXPECT_EQ(nomRecu, base.GetNomFichier());
+    EXPECT_EQ(telechargements, c.Telechargements);
+    EXPECT_EQ(production->Productions - avant, c.Telechargements);
+  }
+  EXPECT_EQ(gestionnaire->NombreTransferts(), 0u);
 }
 
 }  // namespace
