@@ -48,6 +48,15 @@ void EcrireOctets(const std::string& chemin, std::string_view octets) {
                               Format(ServiceFichierExterne_RS_EcritureFichier, {chemin}) + " : " + message);
 }
 
+// Undoes a register change after a failure on disk; the failure, not the undo's, goes on to the caller.
+template <class F>
+void AnnulerSansErreur(F&& annuler) noexcept {
+  try {
+    annuler();
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 TServiceFichierExterne::TServiceFichierExterne(IRegistreFichiersExternes* registre, bool libererAZero)
@@ -99,14 +108,13 @@ void TServiceFichierExterne::CreerFichier(std::string_view nomFichierRelatif, ui
   const std::string octets = Contenu(flux);
   e.Taille = static_cast<int64_t>(octets.size());
   e.Checksum = ChecksumDe(octets);
-  std::error_code erreur;
-  const bool existait = fs::exists(fs::symlink_status(chemin, erreur));
-  EcrireOctets(chemin, octets);
+  // The row first: a refused row (another row of the same path among them) leaves the disk as it was.
+  numeroCree = FRegistre->CreerFichierExterne(e);
   try {
-    numeroCree = FRegistre->CreerFichierExterne(e);
+    EcrireOctets(chemin, octets);
   } catch (...) {
-    // A file this call created goes with the refused row; one that was there before is left as written.
-    if (!existait) fs::remove(chemin, erreur);
+    AnnulerSansErreur([&] { FRegistre->SupprimerFichierExterne(numeroCree); });
+    numeroCree = 0;
     throw;
   }
 }
@@ -144,14 +152,24 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t numero, std::string_vie
 }
 
 void TServiceFichierExterne::ModifierFichier(uint32_t numero, TStream& flux, bool fichierPhysiqueSeulement) {
-  TypeEnregistrementFichierExterne e = Lire(numero);
-  const std::string chemin = CheminFichier(e);
+  const TypeEnregistrementFichierExterne ancien = Lire(numero);
+  const std::string chemin = CheminFichier(ancien);
   const std::string octets = Contenu(flux);
-  EcrireOctets(chemin, octets);
-  if (fichierPhysiqueSeulement) return;
-  e.Taille = static_cast<int64_t>(octets.size());
-  e.Checksum = ChecksumDe(octets);
-  FRegistre->ModifierFichierExterne(numero, e);
+  if (fichierPhysiqueSeulement) {
+    EcrireOctets(chemin, octets);
+    return;
+  }
+  // The row first, put back when the file cannot be written: a refused row leaves the file as it was.
+  TypeEnregistrementFichierExterne nouveau = ancien;
+  nouveau.Taille = static_cast<int64_t>(octets.size());
+  nouveau.Checksum = ChecksumDe(octets);
+  FRegistre->ModifierFichierExterne(numero, nouveau);
+  try {
+    EcrireOctets(chemin, octets);
+  } catch (...) {
+    AnnulerSansErreur([&] { FRegistre->ModifierFichierExterne(numero, ancien); });
+    throw;
+  }
 }
 
 bool TServiceFichierExterne::ModifierEnregistrement(uint32_t numero, TStream& flux) {
@@ -170,15 +188,27 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t numero, bool accepteFichi
   const TypeEnregistrementFichierExterne e = Lire(numero);
   const std::string chemin = CheminFichier(e);
   std::error_code erreur;
-  const fs::file_status statut = fs::symlink_status(chemin, erreur);
-  if (!fs::exists(statut)) {
+  if (!fs::exists(fs::symlink_status(chemin, erreur))) {
     if (!accepteFichierPhysiqueAbsent)
       LeverErreurFichierExterne(CRFEX_FichierInexistant, Format(ServiceFichierExterne_RS_FichierInexistant, {chemin}));
-  } else if (!fs::remove(chemin, erreur) || erreur) {
+    FRegistre->SupprimerFichierExterne(numero);
+    return;
+  }
+  // The file is set aside in its folder until the row is gone, and put back when the register refuses.
+  std::string aCote;
+  for (int i = 0; aCote.empty() || fs::exists(fs::symlink_status(aCote, erreur)); ++i)
+    aCote = chemin + ".suppression" + (i ? std::to_string(i) : std::string());
+  fs::rename(chemin, aCote, erreur);
+  if (erreur)
     LeverErreurFichierExterne(CRFEX_ErreurSuppressionFichierPhysique,
                               Format(ServiceFichierExterne_RS_SuppressionFichier, {chemin}));
+  try {
+    FRegistre->SupprimerFichierExterne(numero);
+  } catch (...) {
+    fs::rename(aCote, chemin, erreur);
+    throw;
   }
-  FRegistre->SupprimerFichierExterne(numero);
+  fs::remove(aCote, erreur);
 }
 
 void TServiceFichierExterne::SupprimerArticle(uint32_t numero) {

@@ -3,7 +3,9 @@
 // implements it), and the service that stores, renames, replaces, reads and deletes the files under the root of
 // their genre (IServiceFichierExterne, TServiceFichierExterne, TServiceFichierExterneServeur). Files are written
 // through a temporary file of their folder, flushed and renamed in place, so that a path never names a partial
-// file. Main thread only, as the base.
+// file. A row the register refuses leaves the disk as it was: rows are created and changed before their file is
+// written (and put back when it cannot be), a file is renamed before its row, and set aside until its row is deleted.
+// Main thread only, as the base.
 #pragma once
 
 #include <cstdint>

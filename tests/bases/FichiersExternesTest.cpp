@@ -42,7 +42,10 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IRegistreFichie
     if (Refuser) throw std::runtime_error("refusé");
     Lignes.at(numero) = e;
   }
-  void SupprimerFichierExterne(uint32_t numero) override { Lignes.erase(numero); }
+  void SupprimerFichierExterne(uint32_t numero) override {
+    if (Refuser) throw std::runtime_error("refusé");
+    Lignes.erase(numero);
+  }
 
   std::map<uint32_t, std::string> Racines;
   std::map<uint32_t, TypeEnregistrementFichierExterne> Lignes;
@@ -191,6 +194,30 @@ TEST_F(FichiersExternes, UneLigneRefuseeNeLaissePasDeFichier) {
   auto f = Flux("x");
   uint32_t numero = 0;
   EXPECT_EQ(CodeDe([&] { service->CreerFichier("a.odt", GFE_Photo, *f, numero); }), CRFEX_ErreurCreationRepertoire);
+}
+
+TEST_F(FichiersExternes, UneLigneRefuseeLaisseLeFichierCommeIlEtait) {
+  const uint32_t n = Creer("a.odt", "premier");
+  const TypeEnregistrementFichierExterne avant = registre.Lignes.at(n);
+  registre.Refuser = true;
+  // Created again over the same path, replaced, deleted: the register refuses, the file and its row stay.
+  EXPECT_THROW(Creer("a.odt", "second"), std::runtime_error);
+  auto autre = Flux("autre contenu");
+  EXPECT_THROW(service->ModifierFichier(n, *autre, false), std::runtime_error);
+  EXPECT_THROW(service->SupprimerFichier(n, false), std::runtime_error);
+  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "premier");
+  EXPECT_EQ(registre.Lignes.at(n).Checksum, avant.Checksum);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Racine()), fs::directory_iterator()), 1);
+  registre.Refuser = false;
+
+  // A file that cannot be written (a folder in its place): the row is put back as it was, or deleted again.
+  fs::remove(Racine() / "a.odt");
+  fs::create_directories(Racine() / "a.odt" / "x");
+  EXPECT_EQ(CodeDe([&] { service->ModifierFichier(n, *autre, false); }), CRFEX_ErreurCopieFlux);
+  EXPECT_EQ(registre.Lignes.at(n).Taille, avant.Taille);
+  EXPECT_EQ(registre.Lignes.at(n).Checksum, avant.Checksum);
+  EXPECT_EQ(CodeDe([&] { Creer("a.odt", "troisieme"); }), CRFEX_ErreurCopieFlux);
+  EXPECT_EQ(registre.Lignes.size(), 1u);
 }
 
 }  // namespace

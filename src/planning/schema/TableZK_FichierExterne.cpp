@@ -25,4 +25,64 @@ std::string TXiFichierExterne::GetNomFichier(uint32_t ANumero) const {
   return separateur == std::string::npos ? f->CheminRelatif : f->CheminRelatif.substr(separateur + 1);
 }
 
+void TXiFichierExterne::SetNomBase(const std::string& ANomBase) {
+  if (ANomBase != FNomBase) FConfiguration = nullptr;
+  FNomBase = ANomBase;
+}
+
+void TXiFichierExterne::SetInstanciateurConfiguration(IInstanciateurConfigurationFichierExterne* AInstanciateur) {
+  FInstanciateurConfiguration = AInstanciateur;
+  FConfiguration = nullptr;
+}
+
+IConfigurationFichierExterne* TXiFichierExterne::GetConfiguration() {
+  if (!FConfiguration && FInstanciateurConfiguration) {
+    TRef<IConfigurationFichierExterne> configuration = FInstanciateurConfiguration->Instancier();
+    if (configuration) configuration->Initialiser(FNomBase);
+    FConfiguration = configuration;
+  }
+  return FConfiguration.get();
+}
+
+std::string TXiFichierExterne::GetRepertoireRacine(uint32_t AGenre) {
+  IConfigurationFichierExterne* configuration = GetConfiguration();
+  const TInfosGenreFichierExterne* infos = configuration ? configuration->GetInfosGenre(AGenre) : nullptr;
+  return infos ? infos->RepertoireRacine() : std::string();
+}
+
+namespace {
+
+TypeFichierExterne Ligne(const TypeEnregistrementFichierExterne& e) {
+  TypeFichierExterne f;
+  f.Genre = e.Genre;
+  f.CheminRelatif = e.CheminRelatif;
+  f.Taille = e.Taille;
+  f.Checksum = e.Checksum;
+  return f;
+}
+
+}  // namespace
+
+bool TRegistreFichiersExternesXi::LireFichierExterne(uint32_t numero, TypeEnregistrementFichierExterne& e) {
+  const TypeFichierExterne* f = FTable->Contenu(numero);
+  if (!f) return false;
+  e.Genre = f->Genre;
+  e.CheminRelatif = f->CheminRelatif;
+  e.Taille = f->Taille;
+  e.Checksum = f->Checksum;
+  return true;
+}
+
+uint32_t TRegistreFichiersExternesXi::CreerFichierExterne(const TypeEnregistrementFichierExterne& e) {
+  return FTable->Creer(Ligne(e));
+}
+
+void TRegistreFichiersExternesXi::ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& e) {
+  const TypeFichierExterne* actuel = FTable->Contenu(numero);
+  if (!actuel) throw EExceptionArticleInexistant(FTable, numero);
+  TypeFichierExterne f = Ligne(e);
+  f.Ident = actuel->Ident;
+  FTable->Modifier(numero, f);
+}
+
 }  // namespace korvo

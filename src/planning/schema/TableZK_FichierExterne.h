@@ -1,6 +1,8 @@
 // TXiFichierExterne: the register of the documents a planning base keeps beside its file (letters, templates,
 // attached documents, print formats, import reports): their kind, their path relative to the base's document
-// folder, their size and checksum. The table is told the base's name, from which the documents' folder derives.
+// folder, their size and checksum. The table is told the base's name, from which its configuration derives the root
+// folder of each kind (ConfigurationFichierExterne.h). TRegistreFichiersExternesXi makes the table the register of
+// the external-file service. Main thread only, as the base.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -8,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
@@ -40,11 +44,37 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
   // The file-name part of the relative path of file N (after the last "\\" or "/"); empty when N names no file.
   std::string GetNomFichier(uint32_t ANumero) const;
   // The name of the base (its file name), from which the folder of its documents derives.
-  void SetNomBase(const std::string& ANomBase) { FNomBase = ANomBase; }
+  void SetNomBase(const std::string& ANomBase);
   const std::string& GetNomBase() const { return FNomBase; }
+  // The base instantiators give the instantiator of the configuration; the configuration is created when first
+  // needed and initialised with the base's name (again after the name changes). Nil without an instantiator.
+  void SetInstanciateurConfiguration(IInstanciateurConfigurationFichierExterne* AInstanciateur);
+  IConfigurationFichierExterne* GetConfiguration();
+  // The root folder of a genre; empty when there is none (no configuration, no base name, a genre the base lacks).
+  std::string GetRepertoireRacine(uint32_t AGenre);
 
  private:
   std::string FNomBase;
+  TRef<IInstanciateurConfigurationFichierExterne> FInstanciateurConfiguration;
+  TRef<IConfigurationFichierExterne> FConfiguration;
+};
+
+// The external-file table as the register of the external-file service: rows created, changed and deleted through
+// the table's checked changes (a duplicate path, a referenced row, ... raise the table's exception), roots from its
+// configuration. The table must outlive it.
+class TRegistreFichiersExternesXi : public TObjetInterfacable, public virtual IRegistreFichiersExternes {
+  KORVO_CLASSE(TRegistreFichiersExternesXi, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IRegistreFichiersExternes)
+ public:
+  explicit TRegistreFichiersExternesXi(TXiFichierExterne* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  std::string RepertoireRacine(uint32_t genre) override { return FTable->GetRepertoireRacine(genre); }
+  bool LireFichierExterne(uint32_t numero, TypeEnregistrementFichierExterne& enregistrement) override;
+  uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& enregistrement) override;
+  void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& enregistrement) override;
+  void SupprimerFichierExterne(uint32_t numero) override { FTable->Supprimer(numero); }
+
+ private:
+  TXiFichierExterne* FTable;
 };
 
 }  // namespace korvo
