@@ -1,5 +1,6 @@
 #include "bases/GestionFlux.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,8 @@
 #include "bases/FluxNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/ServiceFichierExterne.h"
+#include "platform/JournalSysteme.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 
@@ -188,6 +191,132 @@ void TGestionFluxBaseArchivee::Produire(uint32_t, TInfosFlux* description, std::
 
 void TGestionFluxBaseArchivee::Consommer(uint32_t, TInfosFlux* description, TStream& flux) {
   TServiceFichierExterne::EcrireFichier(Chemin(description), flux);
+}
+
+// ---- Received bases ----
+
+namespace {
+
+void EcrireBloc(IFormatter& f, const uint8_t* octets, size_t taille) {
+  if (taille > static_cast<size_t>(INT32_MAX)) TCustomFormateur::ErreurLecture();
+  f.EcrireLongWord(static_cast<uint32_t>(taille));
+  if (taille) f.EcrireBuffer(octets, static_cast<int32_t>(taille));
+}
+
+}  // namespace
+
+void EcrirePartieFichiersExternes(const TypePartieFichiersExternes& partie, TStream& cible) {
+  TBinaryFormatterWithSize f(&TEncodage::UTF8(), false, &cible);
+  f.SetAvecExceptions(true);
+  f.EcrireLongInt(static_cast<int32_t>(partie.Suppressions.size()));
+  for (const auto& s : partie.Suppressions) {
+    f.EcrireLongWord(s.Genre);
+    f.EcrireString(s.CheminRelatif);
+  }
+  f.EcrireLongInt(static_cast<int32_t>(partie.Creations.size()));
+  for (const auto& c : partie.Creations) {
+    f.EcrireLongWord(c.Genre);
+    f.EcrireString(c.CheminRelatif);
+    EcrireBloc(f, c.Contenu.data(), c.Contenu.size());
+  }
+}
+
+void LirePartieFichiersExternes(const uint8_t* octets, size_t taille, TypePartieFichiersExternes& lus) {
+  lus = {};
+  TBytesStream flux(std::vector<uint8_t>(octets, octets + taille));
+  TBinaryFormatterWithSize f(&TEncodage::UTF8(), false, &flux);
+  f.SetAvecExceptions(true);
+  int32_t n = 0;
+  f.LireLongInt(n);
+  for (int32_t i = 0; i < n; ++i) {
+    TypePartieFichiersExternes::TFichier s;
+    f.LireLongWord(s.Genre);
+    f.LireString(s.CheminRelatif);
+    lus.Suppressions.push_back(std::move(s));
+  }
+  f.LireLongInt(n);
+  for (int32_t i = 0; i < n; ++i) {
+    TypePartieFichiersExternes::TFichier c;
+    f.LireLongWord(c.Genre);
+    f.LireString(c.CheminRelatif);
+    c.Contenu.resize(LireNombre(&f));
+    if (!c.Contenu.empty()) f.LireBuffer(c.Contenu.data(), static_cast<int32_t>(c.Contenu.size()));
+    lus.Creations.push_back(std::move(c));
+  }
+}
+
+void EcrireFluxBaseEnvoyee(std::string_view nomFichier, const std::vector<uint8_t>& image,
+                           const TypePartieFichiersExternes* fichiersExternes, TStream& cible) {
+  TUtilitairesSqueletteNetFichier::EcrireFluxComplet(nomFichier, image.data(), static_cast<int64_t>(image.size()),
+                                                     cible);
+  if (!fichiersExternes) return;
+  TMemoryStream partie;
+  EcrirePartieFichiersExternes(*fichiersExternes, partie);
+  const std::vector<uint8_t> octets = partie.Bytes();
+  if (octets.size() > static_cast<size_t>(INT32_MAX)) TCustomFormateur::ErreurLecture();
+  // A sized block as the full stream writes the image: the size, then the bytes, without value headers.
+  TBinaryFormatterWithSize f(&TEncodage::UTF8(), false, &cible);
+  f.SetAvecExceptions(true);
+  const auto n = static_cast<uint32_t>(octets.size());
+  f.EcrireOctets(&n, 4);
+  if (n) f.EcrireOctets(octets.data(), static_cast<int32_t>(n));
+}
+
+TGestionExploitationFluxNetBase::TGestionExploitationFluxNetBase(TDependances dependances)
+    : FDependances(std::move(dependances)), FModeExclusif(FDependances.ModeExclusif) {}
+
+bool TGestionExploitationFluxNetBase::Accepte(TInfosFlux* description, TypeTraitementFlux traitement) {
+  return traitement == TF_Exploitation && dynamic_cast<TInfosExploitationFluxNetBase*>(description);
+}
+
+void TGestionExploitationFluxNetBase::Consommer(uint32_t connexion, TInfosFlux* description, TStream& flux) {
+  if (!FDependances.Autorise || !FDependances.Autorise(connexion))
+    throw Exception(Format(GestionFlux_RS_EnvoiBaseRefuse, {std::to_string(connexion)}));
+  TNetBase* base = Base();
+  if (!base) throw Exception(Format(GestionFlux_RS_FluxIndisponible, {description->Libelle}));
+  std::vector<uint8_t> octets(static_cast<size_t>(flux.GetSize()));
+  flux.SetPosition(0);
+  if (!octets.empty()) flux.ReadBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  std::string nom;
+  std::vector<uint8_t> image;
+  size_t lus = 0;
+  try {
+    if (!TUtilitairesSqueletteNetFichier::LireFluxComplet(octets.data(), octets.size(), nom, image, &lus))
+      throw Exception(LireChaine(GestionFlux_RS_BaseRecueIllisible));
+    // A base read with errors would replace the served file once saved: it is refused like an unreadable one.
+    TRef<IResultat> erreurs = base->LireBaseDepuisOctets(image);
+    if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur,
+                                     std::string("ERR: Base reçue du client en erreur => déconnexion ") + e.what());
+    if (FDependances.Deconnecter) FDependances.Deconnecter(connexion);
+    // The served base as its own file holds it.
+    try {
+      (void)base->RelireDepuisSesFichiers();
+    } catch (const std::exception& relecture) {
+      plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, relecture.what());
+    }
+    throw;
+  }
+  auto* infos = dynamic_cast<TInfosExploitationFluxNetBase*>(description);
+  if (!infos || !infos->AvecFichiersExternes) return;
+  try {
+    const size_t reste = octets.size() - lus;
+    uint32_t taille = 0;
+    if (reste < 4) throw Exception(LireChaine(GestionFlux_RS_BaseRecueIllisible));
+    std::memcpy(&taille, octets.data() + lus, 4);
+    if (taille > reste - 4) throw Exception(LireChaine(GestionFlux_RS_BaseRecueIllisible));
+    AppliquerFichiersExternes(*base, octets.data() + lus + 4, taille);
+  } catch (const std::exception& e) {
+    plateforme::EcrireJournalSysteme(
+        plateforme::TNiveauJournalSysteme::Erreur,
+        std::string("ERR: Problème à la réception des fichiers externes du client ") + e.what());
+  }
+}
+
+void TGestionExploitationFluxNetBase::Suivre(uint32_t connexion, TInfosFlux* description) {
+  TGestionFlux::Suivre(connexion, description);
+  if (FModeExclusif) FModeExclusif->SetModificationsValidees(true);
 }
 
 void InitialiserGestionFlux() {

@@ -131,6 +131,8 @@ class IManipulationEtatModeExclusif : public virtual IInterface {
   // Each answers whether the state changed.
   virtual bool ChangerModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
   virtual bool ChangerVerrouModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
+  // Whether the changes made in exclusive mode were validated (a received base marks them so).
+  virtual void SetModificationsValidees(bool valeur) = 0;
 
  protected:
   ~IManipulationEtatModeExclusif() = default;
@@ -168,6 +170,61 @@ class TGestionFluxBaseArchivee : public TGestionFlux {
   std::string Chemin(TInfosFlux* description);
   std::function<std::string(const std::string&)> FRepertoire;
 };
+
+// The external-file part that follows a received base: the files to delete, then the files to write, each by genre
+// and path relative to the root of its genre. Form (TBinaryFormatterWithSize, UTF-8): the number of deletions (32-bit
+// signed), each genre (32-bit unsigned) and path; the number of creations, each genre, path and content (32-bit
+// size, then the bytes).
+struct TypePartieFichiersExternes {
+  struct TFichier {
+    uint32_t Genre = 0;
+    std::string CheminRelatif;
+    std::vector<uint8_t> Contenu;  // creations only
+  };
+  std::vector<TFichier> Suppressions, Creations;
+};
+void EcrirePartieFichiersExternes(const TypePartieFichiersExternes& partie, TStream& cible);
+// Reads the part; raises on malformed bytes, `lus` then holding the entries read before.
+void LirePartieFichiersExternes(const uint8_t* octets, size_t taille, TypePartieFichiersExternes& lus);
+
+// The stream of a whole base a client sends: the full stream of the base (its file name, then its image), then, when
+// there is one, the external-file part as a sized block (the description's flag says whether there is).
+void EcrireFluxBaseEnvoyee(std::string_view nomFichier, const std::vector<uint8_t>& image,
+                           const TypePartieFichiersExternes* fichiersExternes, TStream& cible);
+
+// A whole base a client sends (TInfosExploitationFluxNetBase, the stream of EcrireFluxBaseEnvoyee), read into the
+// base at the current rank; once read, its external-file part goes to AppliquerFichiersExternes, whose failures are
+// only journaled. A base that cannot be read, or is read with errors, disconnects its sender and the base is read
+// again from its own files;
+// the error goes on to the transfer, which then skips the follow-up. The follow-up marks the exclusive mode's changes
+// as validated. Only a sender the `autorise` check admits (the composition root: the client holding the exclusive
+// mode) may replace the base; any other is refused before anything is read.
+class TGestionExploitationFluxNetBase : public TGestionFlux {
+  KORVO_CLASSE(TGestionExploitationFluxNetBase, TGestionFlux)
+ public:
+  struct TDependances {
+    std::function<TNetBase*()> Base;                        // the base at the current rank (nil: none)
+    std::function<bool(uint32_t connexion)> Autorise;       // whether the sender may replace the base
+    std::function<void(uint32_t connexion)> Deconnecter;    // disconnects the sender (by the administrator)
+    IManipulationEtatModeExclusif* ModeExclusif = nullptr;  // may be nil
+  };
+  explicit TGestionExploitationFluxNetBase(TDependances dependances);
+  bool Accepte(TInfosFlux* description, TypeTraitementFlux traitement) override;
+  void Consommer(uint32_t connexion, TInfosFlux* description, TStream& flux) override;
+  void Suivre(uint32_t connexion, TInfosFlux* description) override;
+
+ protected:
+  // The external-file part of a received base that was read (its bytes); nothing here.
+  virtual void AppliquerFichiersExternes(TNetBase& base, const uint8_t* octets, size_t taille) {}
+  TNetBase* Base() const { return FDependances.Base ? FDependances.Base() : nullptr; }
+
+ private:
+  TDependances FDependances;
+  TRef<IManipulationEtatModeExclusif> FModeExclusif;
+};
+
+KORVO_RS(GestionFlux, EnvoiBaseRefuse, "La connexion %s ne peut pas remplacer la base (mode exclusif requis)");
+KORVO_RS(GestionFlux, BaseRecueIllisible, "La base reçue n'est pas lisible");
 
 void InitialiserGestionFlux();
 

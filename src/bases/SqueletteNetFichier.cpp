@@ -479,14 +479,16 @@ void TUtilitairesSqueletteNetFichier::EcrireFluxComplet(std::string_view nomFich
 }
 
 bool TUtilitairesSqueletteNetFichier::LireFluxComplet(const uint8_t* flux, size_t taille, std::string& nomFichier,
-                                                      std::vector<uint8_t>& image) noexcept {
+                                                      std::vector<uint8_t>& image, size_t* lus) noexcept {
   image.clear();
   try {
     TLecteur l(flux, taille);
     uint32_t n;
     const uint8_t* octets;
-    if (!l.Chaine(nomFichier) || !l.U32(n) || n > INT32_MAX || !l.Octets(octets, n) || l.Restant() != 0) return false;
+    if (!l.Chaine(nomFichier) || !l.U32(n) || n > INT32_MAX || !l.Octets(octets, n) || (!lus && l.Restant() != 0))
+      return false;
     image.assign(octets, octets + n);
+    if (lus) *lus = taille - static_cast<size_t>(l.Restant());
     return true;
   } catch (const std::exception&) {
     image.clear();

@@ -167,9 +167,10 @@ class TUtilitairesSqueletteNetFichier {
                                     int64_t tailleMax = kTailleMaxImage) noexcept;
   // The full stream: the file name then the image (`tailleImage` bytes of `image` from its start).
   static void EcrireFluxComplet(std::string_view nomFichier, const uint8_t* image, int64_t tailleImage, TStream& cible);
-  // False when the stream is not a full stream.
-  static bool LireFluxComplet(const uint8_t* flux, size_t taille, std::string& nomFichier,
-                              std::vector<uint8_t>& image) noexcept;
+  // False when the stream is not a full stream. With `lus`, bytes may follow the full stream: `lus` then tells where
+  // it ends.
+  static bool LireFluxComplet(const uint8_t* flux, size_t taille, std::string& nomFichier, std::vector<uint8_t>& image,
+                              size_t* lus = nullptr) noexcept;
 };
 
 }  // namespace korvo

@@ -69,6 +69,7 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulati
     Appels.push_back({valeur, genre, connexion});
     return true;
   }
+  void SetModificationsValidees(bool) override {}
   struct TAppel {
     bool Valeur;
     TypeGenreProcess Genre;

@@ -1,0 +1,1 @@
+korvo_fuzz(base_envoyee korvo_bases)
