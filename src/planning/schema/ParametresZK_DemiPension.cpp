@@ -1,6 +1,7 @@
 #include "planning/schema/ParametresZK_DemiPension.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "planning/schema/ParametresZK_Temps.h"
 
@@ -8,6 +9,13 @@ namespace korvo {
 
 namespace {
 bool PauseValide(TypePause p) { return p >= 1 && p <= NombrePausesDemiPension; }
+
+// v x nouvelles / anciennes in 64 bits, brought back within V's range.
+template <class V>
+V Proportion(V v, int32_t anciennes, int32_t nouvelles) {
+  const int64_t r = static_cast<int64_t>(v) * nouvelles / anciennes;
+  return static_cast<V>(std::clamp<int64_t>(r, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
+}
 }  // namespace
 
 TParametresDemiPension::TParametresDemiPension(TParametresLibelleHeure* AParametresLibelleHeure,
@@ -41,6 +49,22 @@ void TParametresDemiPension::AppliquerIndexes(const TDictionnaireParametres& par
   int32_t place;
   if (LireParametreValeur(parametres, "APausePlace", place))
     AppliquerValeur(FValeurs.PausePlace[pause - 1u], place, "APausePlace");
+}
+
+void TParametresDemiPension::ConvertirPlacesParHeure(int32_t AAnciennesPlacesParHeure, int32_t APlacesParHeure) {
+  if (AAnciennesPlacesParHeure <= 0 || APlacesParHeure <= 0 || AAnciennesPlacesParHeure == APlacesParHeure) return;
+  auto convertir = [&](auto v) { return Proportion(v, AAnciennesPlacesParHeure, APlacesParHeure); };
+  TypeParametresDemiPension v = FValeurs;
+  v.Debut = convertir(v.Debut);
+  v.Fin = convertir(v.Fin);
+  const bool avecService = v.Duree > 0;
+  v.Duree = convertir(v.Duree);
+  if (avecService && v.Duree == 0) v.Duree = 1;
+  v.EspacementMinimumClasse = convertir(v.EspacementMinimumClasse);
+  v.EspacementMinimumProfesseur = convertir(v.EspacementMinimumProfesseur);
+  v.PlaceDemiJournee = convertir(v.PlaceDemiJournee);
+  for (int32_t& place : v.PausePlace) place = convertir(place);
+  RemplacerValeurs(v);
 }
 
 void TParametresDemiPension::Reinitialiser() {

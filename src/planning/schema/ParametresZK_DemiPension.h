@@ -82,6 +82,13 @@ class TParametresDemiPension : public TParametresEnregistrement<TypeParametresDe
   // for teachers and classes, the afternoon from 13h00, no pause (each place clamped to the places of the day).
   void Reinitialiser() override;
 
+  // Moves the block to a grid of APlacesParHeure places per hour from one of AAnciennesPlacesParHeure (a time-grid
+  // change): every place and duration (window, service, spacings, half-day place, pause places) v becomes
+  // v x new / old, multiplied first, truncated toward zero; a lunch service that lasted keeps at least one place.
+  // Nothing when either count is not positive or both are equal. The values are replaced as a whole (no change
+  // command: each side of a base converts its own records while reading).
+  void ConvertirPlacesParHeure(int32_t AAnciennesPlacesParHeure, int32_t APlacesParHeure);
+
  protected:
   void AppliquerIndexes(const TDictionnaireParametres& parametres) override;
 

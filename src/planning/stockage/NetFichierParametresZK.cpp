@@ -6,8 +6,10 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "bases/ExceptionsNetBase.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"
 #include "planning/schema/ParametresZK_LibelleSequence.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "planning/stockage/NetParametresZK.h"
@@ -108,6 +110,8 @@ void TNetFichierParametresZK::LireParametresSelonVersion(IFormatter* f) {
   if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(xi)) {
     conversion->AffecterDonneesLues();
     conversion->AffecterDonneesChoisies();
+    xi->ParametresDemiPension->ConvertirPlacesParHeure(conversion->PlacesParHeureAConvertir(),
+                                                       xi->ParametresTemps->PlacesParHeure());
   }
   bloc("LIBH");
   if (!inf3({11, 0, 0}))

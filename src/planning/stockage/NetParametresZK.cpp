@@ -251,6 +251,13 @@ void TNetParametresLibelleHeure::Lire(IFormatter* f) {
         derniere = nouvelle;
       }
     }
+    // The old day's end closes the last converted place: its end label is the old last end label (the walk
+    // above only gives end labels from the start labels of the places that follow).
+    const int32_t reste = anciennesPPJ % anciennesPPH;
+    const int32_t fin = anciennesPPJ * pph / anciennesPPH;
+    if (anciennesPPJ > 0 && (reste == 0 || (pph > 1 && 2 * reste == anciennesPPH)) && fin > 0 && fin <= ppj &&
+        dans(fin - 1))
+      v.Fin[static_cast<size_t>(fin - 1)].Libelle = fins[static_cast<size_t>(anciennesPPJ - 1)].Libelle;
   }
   // A longer day: the places past the old day continue from the last converted end label, one place length
   // after another.

@@ -2,6 +2,7 @@
 // setters (change commands, rollback), received changes and the element form.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,63 @@ TEST(Parametres, LesQuotientsNeDivisentJamaisParZero) {
   EXPECT_EQ(base->ParametresLibelleHeure->GetHoraire(H_Fin, 0), "09h00");
   EXPECT_EQ(base->ParametresDemiPension->GetFin(), 0u);
   EXPECT_EQ(base->ParametresDemiPension->GetPlaceDemiJournee(), 0);
+}
+
+// The half-board block moved to another number of places per hour: every place and duration scaled (multiplied
+// first, toward zero), a lasting service kept at one place at least, a value past the field's range held at its
+// bound; nothing for counts that cannot scale. No change command is recorded.
+TEST(Parametres, DemiPensionAUnAutreNombreDePlacesParHeure) {
+  TBaseZKEssai base;
+  TParametresDemiPension& dp = *base->ParametresDemiPension;
+  TypeParametresDemiPension depart = dp.Valeurs();
+  depart.Debut = 8;
+  depart.Fin = 13;
+  depart.Duree = 1;
+  depart.EspacementMinimumClasse = 3;
+  depart.EspacementMinimumProfesseur = 0;
+  depart.PlaceDemiJournee = 10;
+  depart.PausePlace = {5, -3, 0, 15};
+  depart.PauseActive = {true, false, true, false};
+  struct Cas {
+    int32_t anciennes, nouvelles;
+    uint32_t debut, fin, duree, classe;
+    int32_t demiJournee;
+    std::array<int32_t, NombrePausesDemiPension> pauses;
+  };
+  for (const Cas& c : std::vector<Cas>{{2, 1, 4, 6, 1, 1, 5, {2, -1, 0, 7}},
+                                       {2, 4, 16, 26, 2, 6, 20, {10, -6, 0, 30}},
+                                       {4, 6, 12, 19, 1, 4, 15, {7, -4, 0, 22}},
+                                       {2, 2, 8, 13, 1, 3, 10, {5, -3, 0, 15}},
+                                       {0, 2, 8, 13, 1, 3, 10, {5, -3, 0, 15}},
+                                       {2, -1, 8, 13, 1, 3, 10, {5, -3, 0, 15}}}) {
+    dp.RemplacerValeurs(depart);
+    TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+    dp.SetPersistance(persistance.get());
+    dp.ConvertirPlacesParHeure(c.anciennes, c.nouvelles);
+    dp.SetPersistance(nullptr);
+    TypeParametresDemiPension attendu = depart;
+    attendu.Debut = c.debut;
+    attendu.Fin = c.fin;
+    attendu.Duree = c.duree;
+    attendu.EspacementMinimumClasse = c.classe;
+    attendu.PlaceDemiJournee = c.demiJournee;
+    attendu.PausePlace = c.pauses;
+    EXPECT_EQ(dp.Valeurs(), attendu) << c.anciennes << " -> " << c.nouvelles;
+    EXPECT_TRUE(persistance->Changements.empty());
+  }
+  // (A setter, by contrast, records its change.)
+  TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+  dp.SetPersistance(persistance.get());
+  dp.SetDebut(9);
+  dp.SetPersistance(nullptr);
+  EXPECT_EQ(persistance->Changements, (std::vector<std::vector<std::string>>{{"ADebut"}}));
+  TypeParametresDemiPension grand = depart;
+  grand.Fin = 0xFFFFFFF0u;
+  grand.PlaceDemiJournee = 0x7FFFFFF0;
+  dp.RemplacerValeurs(grand);
+  dp.ConvertirPlacesParHeure(1, 4);
+  EXPECT_EQ(dp.GetFin(), 0xFFFFFFFFu);
+  EXPECT_EQ(dp.GetPlaceDemiJournee(), 0x7FFFFFFF);
 }
 
 TEST(Parametres, ChangementsEnregistresEtAnnulesAvecLaTransaction) {

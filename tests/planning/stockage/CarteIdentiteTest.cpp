@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlanningEssai.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/stockage/CarteIdentiteZK.h"
 
 namespace korvo::tests {
@@ -42,6 +44,22 @@ TEST(CarteIdentite, RemplieDepuisLaBase) {
   TCarteIdentiteZK relue;
   ASSERT_TRUE(relue.ChargerDepuisXml(xml));
   EXPECT_EQ(relue, carte);
+}
+
+// Courses created as the base creates them (their subject, weighting and typology referenced, an identifier each):
+// the card counts the simple and child courses, not the parents, and its text carries the count.
+TEST(CarteIdentite, NombreDeCoursDeLaBase) {
+  TPlanningEssai p;
+  TConstructeurPlanning constructeur(*p.Xi);
+  const TypeDomaine semaines = TypeDomaine::Intervalle(1, 10);
+  for (const auto& [parente, nombre] :
+       std::vector<std::pair<TypeParenteCours, int>>{{CoursPere, 3}, {CoursSimple, 10}, {CoursFils, 5}})
+    for (int i = 0; i < nombre; ++i)
+      constructeur.Cours(APoser, p.Xi->ParametresTemps->GetPlacesParSemaine(), 2, semaines, parente);
+  TCarteIdentiteZK carte;
+  TCarteIdentiteBaseZK::Remplir(carte, p.Xi.get(), "Lycee");
+  EXPECT_EQ(carte.NbCours, 15u);
+  EXPECT_NE(TCarteIdentiteBaseZK::Xml(p.Xi.get(), "Lycee").find("<NBCOURS>15</NBCOURS>"), std::string::npos);
 }
 
 TEST(CarteIdentite, LectureDUnTexte) {

@@ -24,10 +24,13 @@
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Entete.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
+#include "planning/stockage/I_ServiceEntete.h"
 #include "planning/stockage/NetFichierParametresZK.h"
 #include "planning/stockage/NetParametresZK.h"
 #include "serialisation/BinaryFormatter.h"
+#include "serialisation/FormatSerialisation.h"
 
 namespace korvo::tests {
 namespace {
@@ -333,6 +336,221 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   p.Xi->ParametresIndispoParDefaut->SetIndispoParDefautProfesseur({10, 11, 20});
   static_cast<TNetParametresIndispoParDefaut*>(p.Net.NetParametres("INDISPO"))->ApresLecture();
   EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautProfesseur, (std::vector<int32_t>{5, 10}));
+}
+
+// Registers a change of the grid to the days, hours per day and places per hour given, for the next reading.
+void ChangerGrille(TPlanningEssai& p, TypeEnsembleJoursZK jours, int32_t heures, int32_t placesParHeure) {
+  p.Xi->AjouterObjet(Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), jours, heures,
+                                                            heures * placesParHeure, p.Xi.get()));
+}
+
+// The hour labels of a base of 8 hours of 2 places from 07h45, read with a new grid: with another number of places
+// per hour only the places that start an hour (or a half hour) keep their labels, the end of the old day closes the
+// last one, a longer day continues hour after hour; with the same number of places per hour the labels are copied
+// up to the new day's end.
+TEST(ParametresZK, LibellesHorairesConvertisAvecLaGrille) {
+  TParametresFixture f;
+  f.JoursOuvres = 0x3E;
+  f.HeuresParJour = 8;
+  f.PlacesParJour = 16;
+  for (int32_t i = 0; i < 16; ++i) {
+    f.LibellesDebut[i] = TexteLibelleHeure(7 * 60 + 45 + 30 * i);
+    f.LibellesFin[i] = TexteLibelleHeure(7 * 60 + 45 + 30 * (i + 1));
+  }
+  struct Cas {
+    int32_t heures;
+    int32_t placesParHeure;
+    std::vector<std::pair<std::string, std::string>> libelles;  // start and end of each place of the new day
+  };
+  const std::vector<Cas> cas = {
+      {8,
+       1,
+       {{"07h45", "08h45"},
+        {"08h45", "09h45"},
+        {"09h45", "10h45"},
+        {"10h45", "11h45"},
+        {"11h45", "12h45"},
+        {"12h45", "13h45"},
+        {"13h45", "14h45"},
+        {"14h45", "15h45"}}},
+      {10,
+       1,
+       {{"07h45", "08h45"},
+        {"08h45", "09h45"},
+        {"09h45", "10h45"},
+        {"10h45", "11h45"},
+        {"11h45", "12h45"},
+        {"12h45", "13h45"},
+        {"13h45", "14h45"},
+        {"14h45", "15h45"},
+        {"15h45", "16h45"},
+        {"16h45", "17h45"}}},
+      {3,
+       2,
+       {{"07h45", "08h15"},
+        {"08h15", "08h45"},
+        {"08h45", "09h15"},
+        {"09h15", "09h45"},
+        {"09h45", "10h15"},
+        {"10h15", "10h45"}}},
+  };
+  for (const Cas& c : cas) {
+    TPlanningEssai p;
+    ChangerGrille(p, 0x3E, c.heures, c.placesParHeure);
+    LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+    ASSERT_EQ(p.Xi->ParametresTemps->GetPlacesParJour(), c.heures * c.placesParHeure);
+    const TParametresLibelleHeure& h = *p.Xi->ParametresLibelleHeure;
+    for (int32_t place = 0; place < static_cast<int32_t>(c.libelles.size()); ++place) {
+      const auto& [debut, fin] = c.libelles[static_cast<size_t>(place)];
+      EXPECT_EQ(h.GetHoraire(H_Debut, place), debut) << c.heures << " h, place " << place;
+      EXPECT_EQ(h.GetHoraire(H_Fin, place), fin) << c.heures << " h, place " << place;
+      EXPECT_TRUE(h.GetVisibleEcranVesk(H_Debut, place));
+      EXPECT_FALSE(h.GetVisibleImpressionVesk(H_Fin, place));
+    }
+  }
+}
+
+// The half-board places follow a change of the places per hour (2 -> 1 and 2 -> 4); the grid's working days or
+// hours alone change nothing. The values are read and converted without a change command.
+TEST(ParametresZK, DemiPensionConvertieAvecLaGrille) {
+  TypeParametresDemiPension lue;
+  {
+    TPlanningEssai source;
+    TParametresDemiPension& dp = *source.Xi->ParametresDemiPension;
+    dp.SetActivation(true);
+    dp.SetDebut(8);
+    dp.SetFin(13);
+    dp.SetDuree(1);
+    dp.SetEspacementMinimumClasse(3);
+    dp.SetEspacementMinimumProfesseur(2);
+    dp.SetPlaceDemiJournee(10);
+    dp.SetPauseActive(1, true);
+    dp.SetPausePlace(1, 5);
+    dp.SetPausePlace(4, 15);
+    lue = dp.Valeurs();
+  }
+  auto convertie = [&](uint32_t debut, uint32_t fin, uint32_t duree, uint32_t classe, uint32_t professeur,
+                       int32_t demiJournee, int32_t pause1, int32_t pause4) {
+    TypeParametresDemiPension v = lue;
+    v.Debut = debut;
+    v.Fin = fin;
+    v.Duree = duree;
+    v.EspacementMinimumClasse = classe;
+    v.EspacementMinimumProfesseur = professeur;
+    v.PlaceDemiJournee = demiJournee;
+    v.PausePlace[0] = pause1;
+    v.PausePlace[3] = pause4;
+    return v;
+  };
+  struct Cas {
+    TypeEnsembleJoursZK jours;
+    int32_t heures;
+    int32_t placesParHeure;
+    TypeParametresDemiPension attendue;
+  };
+  const std::vector<Cas> cas = {
+      {0x7E, 10, 1, convertie(4, 6, 1, 1, 1, 5, 2, 7)},       // a half-hour service keeps one place
+      {0x7E, 10, 4, convertie(16, 26, 2, 6, 4, 20, 10, 30)},  // quarter hours
+      {0x3E, 8, 2, lue},                                      // same places per hour
+  };
+  TParametresFixture f;  // 10 hours of 2 places, Monday to Saturday
+  for (const Cas& c : cas) {
+    TPlanningEssai lecteur;
+    TBinaryFormatter e(&TEncodage::UTF8(), true, nullptr);
+    lecteur.Xi->ParametresDemiPension->RemplacerValeurs(lue);
+    lecteur.Xi->ParametresDemiPension->SerialiserElements(&e, TFSElements::Format());
+    f.Elements["DP"] = static_cast<TMemoryStream*>(e.GetFlux())->Bytes();
+
+    TPlanningEssai p;
+    ChangerGrille(p, c.jours, c.heures, c.placesParHeure);
+    LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+    EXPECT_EQ(p.Xi->ParametresDemiPension->Valeurs(), c.attendue) << c.placesParHeure;
+    EXPECT_FALSE(p.Net.EstDansEtat(ENB_SansCommandes0));
+  }
+  // Without a grid change the values are read as they are.
+  TPlanningEssai p;
+  LireCorps(p, V({11, 0, 5, 0}), CorpsParametresFixture(V({11, 0, 5, 0}), f));
+  EXPECT_EQ(p.Xi->ParametresDemiPension->Valeurs(), lue);
+}
+
+// Records the letterheads it is asked to change.
+class TServiceEnteteEssai : public TObjetInterfacable, public virtual IServiceEntete {
+  KORVO_CLASSE(TServiceEnteteEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceEntete)
+ public:
+  TServiceEnteteEssai() : TObjetInterfacable(false) {}
+  TRef<IResultat> ModifierSurModele(uint32_t numero, const TypeEnteteCP& modele) override {
+    Appels.emplace_back(numero, modele);
+    return nullptr;
+  }
+  std::vector<std::pair<uint32_t, TypeEnteteCP>> Appels;
+};
+
+// A 1 x 1 bitmap of 24 bits.
+std::vector<uint8_t> PetitBitmap() {
+  std::vector<uint8_t> o = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                            0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
+  o.resize(54, 0);
+  o.insert(o.end(), {10, 20, 30, 0});
+  return o;
+}
+
+// The letterhead of a 9.5.0 base reaches the principal letterhead through the service after the reading, its logo
+// now a JPEG; that of a 10.0.0 base is read and dropped.
+TEST(ParametresZK, EnteteDesBasesAnterieures) {
+  TParametresFixture f;
+  f.Logo = PetitBitmap();
+  f.TextesEntete = {"Lycée Jean Moulin", "1 rue des Écoles", "69000 Lyon", "", ""};
+  f.PolicesEntete = {"Arial", "Times", "Courier", "Verdana", "Tahoma"};
+  for (const std::vector<uint8_t>& version : {std::vector<uint8_t>{9, 5, 0, 0}, std::vector<uint8_t>{10, 0, 0, 0}}) {
+    TPlanningEssai p;
+    TServiceEnteteEssai service;
+    p.Net.SetServiceEntete(&service);
+    TypeEnteteCP principal;
+    p.Xi->XiEntete->InitialiserArticle(principal);
+    principal.Libelle = "Établissement";
+    principal.OrigineCreation = OCE_Pre_Principal;
+    const uint32_t numero = p.Xi->XiEntete->CreerArticle(principal);
+    LireCorps(p, V(version), CorpsParametresFixture(V(version), f));
+    std::ignore = p.Net.Dictionnaire().TraiterPostLecture();
+    if (version[0] == 10) {
+      EXPECT_TRUE(service.Appels.empty());
+      continue;
+    }
+    ASSERT_EQ(service.Appels.size(), 1u);
+    const auto& [n, e] = service.Appels[0];
+    EXPECT_EQ(n, numero);
+    EXPECT_EQ(e.Libelle, "Établissement");
+    EXPECT_EQ(e.OrigineCreation, OCE_Pre_Principal);
+    EXPECT_EQ(e.Ident, p.Xi->XiEntete->Contenu(numero)->Ident);
+    EXPECT_EQ(e.Texte[0], "Lycée Jean Moulin");
+    EXPECT_EQ(e.Texte[2], "69000 Lyon");
+    EXPECT_EQ(e.Police[0], "Arial");
+    EXPECT_EQ(e.Police[1], "Times");
+    EXPECT_EQ(e.TailleR, 120u);
+    EXPECT_EQ(e.TailleB, 80u);
+    EXPECT_EQ(e.AlignementTexte, at_Centre);
+    EXPECT_EQ(e.Height[4], 14);
+    ASSERT_GE(e.Logo.size(), 2u);
+    EXPECT_EQ(e.Logo[0], 0xFF);
+    EXPECT_EQ(e.Logo[1], 0xD8);
+  }
+}
+
+// A logo length past the section's end is damage, not an allocation.
+TEST(ParametresZK, LogoAuDelaDeLaSection) {
+  TParametresFixture f;
+  f.Logo = {1, 2, 3};
+  std::vector<uint8_t> corps = CorpsParametresFixture(V({9, 5, 0, 0}), f);
+  const std::vector<uint8_t> etab = {4, 0, 0, 0, 'E', 'T', 'A', 'B', 3, 0, 0, 0};
+  auto it = std::search(corps.begin(), corps.end(), etab.begin(), etab.end());
+  ASSERT_NE(it, corps.end());
+  it[8] = 0xFF;
+  it[9] = 0xFF;
+  it[10] = 0xFF;
+  it[11] = 0x7F;
+  TPlanningEssai p;
+  EXPECT_THROW(LireCorps(p, V({9, 5, 0, 0}), corps), EExceptionLectureFichier);
 }
 
 }  // namespace
