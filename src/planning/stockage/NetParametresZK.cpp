@@ -21,6 +21,7 @@
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/CarteIdentiteZK.h"
@@ -443,8 +444,23 @@ void TNetParametresModificationTraduction::Lire(IFormatter* f) {
       std::string modifiee = LireTexte(f);
       FTraductionsLues.emplace_back(std::move(defaut), std::move(modifiee));
     }
+    InsererTraductions();
   }
   FBaseXiZK->ParametresModificationTraduction->RemplacerValeurs(v);
+}
+
+void TNetParametresModificationTraduction::InsererTraductions() {
+  TXiModificationTraduction* table = FBaseXiZK->XiModificationTraduction;
+  if (!table) return;
+  for (const auto& [defaut, modifiee] : FTraductionsLues) {
+    // A default text has one change (the table's index is unique): the first pair read keeps it.
+    if (table->ChercherParValeurDefaut(defaut) != 0) continue;
+    TypeModificationTraduction article;
+    table->InitialiserArticle(article);
+    article.ValeurDefaut = defaut;
+    article.ValeurModifiee = modifiee;
+    table->CreerArticle(article);
+  }
 }
 
 // ---- Notation ----

@@ -116,7 +116,7 @@ class TNetParametresIndispoParDefaut : public TNetParametresBaseZK {
 };
 
 // "ModifTraduction": the replacement switch; below 11.0 it is followed by the translation changes (pairs of
-// texts), kept here until the translation-change table takes them.
+// texts), each added to the translation-change table as it is read (a default text already changed keeps its change).
 class TNetParametresModificationTraduction : public TNetParametresBaseZK {
   KORVO_CLASSE(TNetParametresModificationTraduction, TNetParametresBaseZK)
  public:
@@ -126,6 +126,7 @@ class TNetParametresModificationTraduction : public TNetParametresBaseZK {
   const std::vector<std::pair<std::string, std::string>>& TraductionsLues() const { return FTraductionsLues; }
 
  private:
+  void InsererTraductions();
   std::vector<std::pair<std::string, std::string>> FTraductionsLues;
 };
 

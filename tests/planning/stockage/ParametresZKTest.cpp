@@ -24,6 +24,7 @@
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "planning/stockage/I_ServiceEntete.h"
@@ -336,6 +337,32 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   p.Xi->ParametresIndispoParDefaut->SetIndispoParDefautProfesseur({10, 11, 20});
   static_cast<TNetParametresIndispoParDefaut*>(p.Net.NetParametres("INDISPO"))->ApresLecture();
   EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautProfesseur, (std::vector<int32_t>{5, 10}));
+}
+
+// The translation changes that bases below 11.0 carry in "ModifTraduction" become articles of the translation-change
+// table, each with an identifier; a default text changed twice keeps its first change. Later bases carry none.
+TEST(ParametresZK, TraductionsDesBasesAnterieures) {
+  TParametresFixture f;
+  f.Traductions = {{"Classe", "Division"}, {"Salle", "Local"}, {"Classe", "Section"}};
+  for (const std::vector<uint8_t>& version :
+       {std::vector<uint8_t>{9, 0, 0, 0}, std::vector<uint8_t>{10, 5, 0, 0}, std::vector<uint8_t>{11, 0, 0, 0}}) {
+    TPlanningEssai p;
+    LireCorps(p, V(version), CorpsParametresFixture(V(version), f));
+    TXiModificationTraduction& table = *p.Xi->XiModificationTraduction;
+    if (version[0] == 11) {
+      EXPECT_EQ(table.Nombre(), 0u);
+      continue;
+    }
+    ASSERT_EQ(table.Nombre(), 2u) << V(version).EnChaine();
+    const TypeModificationTraduction* classe = table.Contenu(table.ChercherParValeurDefaut("Classe"));
+    const TypeModificationTraduction* salle = table.Contenu(table.ChercherParValeurDefaut("Salle"));
+    ASSERT_TRUE(classe && salle);
+    EXPECT_EQ(classe->ValeurModifiee, "Division");
+    EXPECT_EQ(salle->ValeurModifiee, "Local");
+    EXPECT_NE(classe->Ident, 0u);
+    EXPECT_NE(salle->Ident, 0u);
+    EXPECT_NE(classe->Ident, salle->Ident);
+  }
 }
 
 // Registers a change of the grid to the days, hours per day and places per hour given, for the next reading.
