@@ -15,6 +15,12 @@ def course(nom, temps, unite='ns', genre='iteration'):
     return {'name': nom, 'run_name': nom, 'run_type': genre, 'real_time': temps, 'time_unit': unite}
 
 
+def agregat(nom, quoi, temps, unite='ns'):
+    """An aggregate as Google Benchmark writes it: the name carries `_<quoi>`, the run name does not."""
+    return {'name': f'{nom}_{quoi}', 'run_name': nom, 'run_type': 'aggregate', 'aggregate_name': quoi,
+            'aggregate_unit': 'percentage' if quoi == 'cv' else 'time', 'real_time': temps, 'time_unit': unite}
+
+
 class RatiosBench(unittest.TestCase):
 
     def lancer(self, courses):
@@ -64,6 +70,33 @@ class RatiosBench(unittest.TestCase):
         self.assertIn('Reference/PresenceUdp/chercheurs:1000 sans sujet', sortie)
         self.assertIn('Sujet/Orphelin sans référence', sortie)
         self.assertIn('AncienNom (ni Sujet/ ni Reference/)', sortie)
+
+    def test_repetitions_comptees_par_leur_mediane(self):
+        # The last repetition (50 us) is not the median (30 us): the median aggregate counts, the other aggregates do
+        # not; without aggregates, the median of the repetitions found counts.
+        code, sortie = self.lancer([
+            course('Sujet/Lire/1000', 10, 'us'),
+            course('Sujet/Lire/1000', 30, 'us'),
+            course('Sujet/Lire/1000', 50, 'us'),
+            agregat('Sujet/Lire/1000', 'mean', 90, 'us'),
+            agregat('Sujet/Lire/1000', 'median', 30, 'us'),
+            agregat('Sujet/Lire/1000', 'stddev', 20, 'us'),
+            agregat('Sujet/Lire/1000', 'cv', 0.66),
+            course('Reference/Lire/1000', 10, 'us'),
+            course('Reference/Lire/1000', 10, 'us'),
+            course('Reference/Lire/1000', 20, 'us'),
+            agregat('Reference/Lire/1000', 'median', 10, 'us'),
+            course('Sujet/Ecrire/iterations:5', 40, 'ms'),
+            course('Sujet/Ecrire/iterations:5', 10, 'ms'),
+            course('Sujet/Ecrire/iterations:5', 20, 'ms'),
+            course('Sujet/Ecrire/iterations:5', 90, 'ms'),
+            course('Reference/Ecrire/iterations:5', 10, 'ms'),
+        ])
+        self.assertEqual(code, 0)
+        self.assertEqual(self.ligne(sortie, 'Lire/1000')[-1], '3.00')
+        self.assertEqual(self.ligne(sortie, 'Ecrire')[-1], '3.00')
+        self.assertEqual(len([l for l in sortie.splitlines() if l.startswith('bench_essai')]), 2)
+        self.assertNotIn('sans paire', sortie)
 
 
 if __name__ == '__main__':
