@@ -87,9 +87,10 @@ TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode, bool& ecri
       FFichier = TFichierReseau::Creer(FChemin, mode);
     } else {
       // Never an empty or partial file under the base's name, even for an instant.
-      std::vector<uint8_t> image = ConstruireImage(erreurs);
-      FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.data(), image.size());
-      const auto taille = static_cast<int64_t>(image.size());
+      TMemoryStream image;
+      ConstruireImage(image, erreurs);
+      FFichier = TFichierReseau::CreerAvecContenu(FChemin, mode, image.Memory(), static_cast<size_t>(image.GetSize()));
+      const int64_t taille = image.GetSize();
       NoterContenu(taille, taille, true, true);
       FCommandesNonForcees = false;
       ecrite = true;
@@ -342,13 +343,19 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
 }
 
 std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) {
+  TMemoryStream image;
+  ConstruireImage(image, erreurs);
+  return image.Bytes();
+}
+
+void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& erreurs) {
+  image.Clear();
   const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {FChemin});
   TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
   if (!classe || !classe->EstEcrivable()) {
     AjouterErreurSous(erreurs, contexte, LireChaine(FichierNetBase_RS_AucuneClasseEcriture));
     throw EExceptionEcritureFichier(erreurs);
   }
-  TMemoryStream image;
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&image, this);
   formateur->SetContexteSerialisation(FBase);
   auto* net = static_cast<TNetDatabaseFormatter*>(formateur.get());
@@ -367,20 +374,21 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
     AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
     throw EExceptionEcritureFichier(erreurs);
   }
-  return image.Bytes();
 }
 
 TRef<IResultat> TFichierNetBase::Ecrire() {
   AssurerOuverture(true);
   RefuserEnInspection();
   TRef<IResultat> erreurs;
-  std::vector<uint8_t> image = ConstruireImage(erreurs);
-  const auto taille = static_cast<int64_t>(image.size());
+  TMemoryStream image;
+  ConstruireImage(image, erreurs);
+  const int64_t taille = image.GetSize();
   try {
-    FFichier->Remplacer(image.data(), image.size());
+    FFichier->Remplacer(image.Memory(), static_cast<size_t>(taille));
   } catch (...) {
     // A failure after the rename (the folder's flush) leaves the new file in place, held by this object.
-    if (FFichier->LireTout() == image) {
+    const std::vector<uint8_t> lu = FFichier->LireTout();
+    if (static_cast<int64_t>(lu.size()) == taille && std::equal(lu.begin(), lu.end(), image.Memory())) {
       NoterContenu(taille, taille, true, true);
       FTailleValide = -1;
     }

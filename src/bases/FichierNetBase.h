@@ -120,6 +120,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   void LireFlux(TMemoryStream& flux, std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs);
   // The whole base as the bytes of a file of the default writing format.
   std::vector<uint8_t> ConstruireImage(TRef<IResultat>& erreurs);
+  // The same written into `image` (emptied first), without the copy into a vector: what a write to a file uses.
+  void ConstruireImage(TMemoryStream& image, TRef<IResultat>& erreurs);
   const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
   // The size of the file up to the end of its last whole transaction, when bytes may follow it: a torn tail found
   // by the reading, or an append that failed (-1 otherwise). The next append writes there.

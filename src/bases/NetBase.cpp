@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/AccesFichierBase.h"
 #include "bases/ContexteSerialisationNetBase.h"
@@ -333,8 +334,9 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
   fs::path propre = fs::weakly_canonical(fs::path(GetChemin()), ec);
   if (!GetChemin().empty() && cible == propre) return CreerErreur(Format(NetBase_RS_CopieSurOriginal, {chemin}));
   TRef<IResultat> erreurs;
-  std::vector<uint8_t> image = FFichier->ConstruireImage(erreurs);
-  EcrireFichierDurable(chemin, image.data(), image.size(), 0);
+  TMemoryStream image;
+  FFichier->ConstruireImage(image, erreurs);
+  EcrireFichierDurable(chemin, image.Memory(), static_cast<size_t>(image.GetSize()), 0);
   return erreurs;
 }
 
