@@ -1,6 +1,7 @@
 #include "planning/requetes/RequetesRessourcesCours.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesSalles.h"
@@ -9,33 +10,46 @@
 
 namespace korvo {
 
+namespace {
+
+// Calls f(week) for each week of the set, in order, without building a list of them.
+template <class F>
+void PourChaqueSemaine(const TypeDomaine& domaine, F&& f) {
+  for (uint64_t bits = domaine.Valeur() & MasqueSemainesValides; bits != 0; bits &= bits - 1) f(std::countr_zero(bits));
+}
+
+}  // namespace
+
 bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine,
                                                        std::span<const uint8_t> AMasque, int32_t APlaceMax,
                                                        int32_t APlaceMin, TypeOccupationSalle& AOccupation) const {
-  AOccupation.assign(52, {});
+  // Rows a caller hands back keep their memory: only the asked weeks are sized and zeroed, the others emptied.
+  AOccupation.resize(52);
+  for (std::vector<int32_t>& ligne : AOccupation) ligne.clear();
   if (!RequetesSalles->EstSalleMultiple(ASalle)) return false;
   const int32_t places = std::max(ParametresTemps->NombrePlacesSemaine(), 0);
-  for (int32_t semaine : ADomaine.ToDynArray())
-    if (semaine >= 1 && semaine <= 52)
-      AOccupation[static_cast<size_t>(semaine - 1)].assign(static_cast<size_t>(places), 0);
+  PourChaqueSemaine(ADomaine, [&](int32_t semaine) {
+    AOccupation[static_cast<size_t>(semaine - 1)].assign(static_cast<size_t>(places), 0);
+  });
   std::vector<uint32_t> salles{ASalle};
   for (uint32_t salle : RequetesSalles->ListeSallesDeSalleMultiple(ASalle)) salles.push_back(salle);
-  TypeCours cours;
   for (uint32_t salle : salles) {
     const TypeListeCardinalDomaine paires =
         RequetesCours->ListeCoursEtDomainesDeRessource(salle, MasqueEtatsPlaces, true);
     for (const TypeCardinalDomaine& paire : paires) {
       const TypeDomaine semaines = paire.Domaine * ADomaine;
       if (semaines.EstVide()) continue;
-      XiCours->LireArticleExistant(paire.Numero, cours);
-      const int32_t debut = std::max(cours.Place, APlaceMin);
+      // Read in place; a missing course raises EExceptionArticleInexistant.
+      const TypeCours& cours = XiCours->GetArticle(paire.Numero, caException)->Contenu;
+      const int32_t debut = std::max({cours.Place, APlaceMin, 0});
       const int32_t fin = std::min({cours.Place + cours.Duree - 1, APlaceMax, places - 1});
-      for (int32_t semaine : semaines.ToDynArray()) {
-        std::vector<int32_t>& ligne = AOccupation[static_cast<size_t>(semaine - 1)];
-        for (int32_t p = std::max(debut, 0); p <= fin; ++p)
+      if (debut > fin) continue;
+      PourChaqueSemaine(semaines, [&](int32_t semaine) {
+        int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
+        for (int32_t p = debut; p <= fin; ++p)
           if (AMasque.empty() || static_cast<size_t>(p) >= AMasque.size() || AMasque[static_cast<size_t>(p)] == 0)
-            ++ligne[static_cast<size_t>(p)];
-      }
+            ++ligne[p];
+      });
     }
   }
   return true;

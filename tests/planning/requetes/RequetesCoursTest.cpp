@@ -160,6 +160,12 @@ TEST_F(Cours, OccupationDUneSalleMultipleCompteChaqueSalle) {
   masque[5] = 1;
   EXPECT_EQ(p.R.RessourcesCours->OccupationMaxSalleMultiple(m, Semaines(1, 52), masque, 200, 0), 2);
   EXPECT_EQ(p.R.RessourcesCours->OccupationMaxSalleMultiple(m, Semaines(1, 52), {}, 4, 0), 2);
+  // The rows handed back are counted afresh: no count carried over, a week no longer asked is empty again.
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0][4], 2);
+  EXPECT_EQ(occupation[0][5], 2);
+  EXPECT_EQ(occupation[1][5], 3);
+  EXPECT_TRUE(occupation[2].empty());
   EXPECT_FALSE(p.R.RessourcesCours->OccupationSalleMultiple(s, Semaines(1, 52), {}, 200, 0, occupation));
   EXPECT_EQ(p.R.RessourcesCours->OccupationMaxSalleMultiple(s, Semaines(1, 52), {}, 200, 0), 0);
 }
