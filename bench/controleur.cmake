@@ -1,0 +1,1 @@
+korvo_bench(controleur korvo_controleur)
