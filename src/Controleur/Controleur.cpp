@@ -5,6 +5,7 @@
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/ChargementBase.h"
@@ -150,6 +151,16 @@ void TControleur::Demarrer() {
   FDiffusion = TRef<IInterlocuteur>(diffusion);
   FInterlocuteurs->Inscrire(kInterlocuteurDiffusionTCP, diffusion);
   diffusion->InscrireListeProxies(FListe);
+  // A copy fills its remote list through the network layer's factory: it asks the bootstrap list for the published
+  // list's identifier, then that list's proxy management for the proxies of its client kind.
+  InitialiserProxiesDistants();
+  AjouterProxyGestionProxies(*FListe,
+                             TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(FListe, nullptr)).get());
+  FAmorce = std::make_unique<TListeProxiesServicesInvocables>(kIdentifiantListeAmorce);
+  AjouterServicesAmorce(*FAmorce,
+                        TRef<IServiceBasePubliee>(Creer<TServiceBasePubliee>(FListe->IdentifiantReseau())).get(),
+                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(FAmorce.get(), nullptr)).get());
+  TTableListesProxies::Inscrire(FAmorce.get());
   diffusion->SetContexteSerialisation(net->GetContexteSerialisation().get());
   TRef<TSourceUtilisateursControleur> source(Creer<TSourceUtilisateursControleur>(base));
   FUtilisateurConnecte =
@@ -222,6 +233,8 @@ void TControleur::Arreter() {
   }
   FInterlocuteurs->Liberer();
   FDiffusion = nullptr;
+  if (FAmorce) TTableListesProxies::Retirer(FAmorce.get());
+  FAmorce.reset();
   if (FGestion) FGestion->Decharger();
   FGestion = nullptr;
   FListe = nullptr;

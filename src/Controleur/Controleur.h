@@ -126,6 +126,8 @@ class TControleur : public TObjetInterfacable, public virtual IControleurServeur
   TRef<TGestionBaseUtilisateurs> FGestion;
   // Owned by the base.
   TListeProxiesServicesInvocables* FListe = nullptr;
+  // The bootstrap list both sides know: the published list's identifier and its proxy management.
+  std::unique_ptr<TListeProxiesServicesInvocables> FAmorce;
   TProprio<TGestionnaireInterlocuteurs> FInterlocuteurs;
   TRef<IInterlocuteur> FDiffusion;
   TRef<IGestionUtilisateurConnecte> FUtilisateurConnecte;

@@ -8,6 +8,7 @@
 #include "Controleur/Controleur.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "ProcessusControleur.h"
 #include "ProcessusEnfant.h"
 #include "SourceUtilisateursEssai.h"
@@ -29,6 +30,16 @@ TRef<TGestionBaseUtilisateurs> NouvelleCopie() {
   return TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
       TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
 }
+
+// The network layer's factory of remote proxy lists, registered as the composition root does.
+struct TFabriqueEssai {
+  TFabriqueEssai() {
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IFabriqueProxiesDistants::IID, static_cast<IFabriqueProxiesDistants*>(
+                                           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>()).get()));
+  }
+  ~TFabriqueEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProxiesDistants::IID); }
+};
 
 // The installation key of the test process (the credential is kept sealed) in a temporary folder.
 struct TCleEssai {
@@ -182,6 +193,7 @@ class LienControleur : public ::testing::Test {
     ASSERT_EQ(Jeton.size(), 64u);
   }
   TCleEssai Cle;
+  TFabriqueEssai Fabrique;
   TControleurLance Controleur;
   std::string Jeton;
 };
@@ -214,17 +226,6 @@ TEST_F(LienControleur, LancementParUnSeulServeurEtLibereAvecSaConnexion) {
   ASSERT_TRUE(premier->AttendreEtat(ES_Lance));
   EXPECT_EQ(premier->Serveur().ParametresPublication.NomMachineLocal, "poste-essai");
   EXPECT_EQ(premier->Client->DemanderInfosProfils()[0].Etat, ES_Lance);
-  // The controller link as the composition root registers it: kind 8, with the user base's remote services.
-  {
-    TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
-    interlocuteurs->Inscrire(kInterlocuteurConnexion, premier->Client->GetInterlocuteur().get());
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
-    TListeProxiesServicesInvocables* liste = ListeProxiesDeLInterlocuteur(kInterlocuteurConnexion);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    ASSERT_NE(liste, nullptr);
-    EXPECT_TRUE(liste->ProxyRecense(IServiceEtatServeurDonnees::IID));
-    EXPECT_TRUE(liste->ProxyRecense(IServiceUtilisateur::IID));
-  }
   // A report for another connection than the caller's is refused.
   EXPECT_THROW(premier->Service<IServiceEtatServeurDonnees>()->ServeurDonneesEnService(premier->Numero(), ident + 1),
                EResultat);
@@ -244,6 +245,58 @@ TEST_F(LienControleur, LancementParUnSeulServeurEtLibereAvecSaConnexion) {
   ASSERT_TRUE(second.AttendreEtat(ES_Lance));
   second.Service<IServiceEtatServeurDonnees>()->ServeurDonneesEnService(second.Numero(), identSecond);
   ASSERT_TRUE(second.AttendreEtat(ES_EnService));
+}
+
+// The copy's remote list comes through the network layer's factory: from the copy's publication when the link is
+// registered as kind 8 (as the composition root does), else from the client itself. Either way it holds the user
+// base's services for client kind 16, carried to the controller as base type 2, and a call through the copy's own
+// service accessor changes the controller's base and comes back to the copy.
+TEST_F(LienControleur, LaCopieTientSesServicesDistantsParLaFabrique) {
+  for (const bool inscrit : {true, false}) {
+    SCOPED_TRACE(inscrit ? "lien inscrit (genre 8)" : "lien seul");
+    TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
+    TServeurDonneesEssai serveur(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+    if (inscrit) {
+      InscrireLienControleur(*serveur.Client, *interlocuteurs);
+      TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+    }
+    const bool copie = serveur.AttendreCopie();
+    TListeProxiesServicesInvocables* liste = serveur.Client->GetListeProxies();
+    if (inscrit) {
+      EXPECT_EQ(ListeProxiesDeLInterlocuteur(kInterlocuteurConnexion), liste);
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    }
+    ASSERT_TRUE(copie);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste, serveur.Copie->GetNetBaseUtilisateurs()->GetListeProxiesDistante());
+    for (const TGUID& service :
+         {IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID, IServiceServeurDonnees::IID,
+          IServiceServeurSecondaire::IID, IServiceAffectationUtilisateur::IID, IServiceEtatServeurDonnees::IID})
+      EXPECT_TRUE(liste->ProxyRecense(service)) << service.EnChaine();
+    // The bootstrap services answer their own kind only.
+    EXPECT_FALSE(liste->ProxyRecense(IServiceGestionProxies::IID));
+    TRef<IInvocateurService> invocateur = liste->GetProxy(IServiceUtilisateur::IID)->GetInvocateurService();
+    auto* reseau = dynamic_cast<TNetInvocateurService*>(invocateur.get());
+    ASSERT_NE(reseau, nullptr);
+    EXPECT_EQ(reseau->GetInterlocuteur(), serveur.Client->GetInterlocuteur().get());
+    EXPECT_EQ(reseau->GetTypeClient(), kClientCopieBaseUtilisateurs);
+    EXPECT_EQ(reseau->GetTypeDeBase(), 2);
+    // The copy has no local services: its accessor answers the remote one.
+    TRef<IServiceUtilisateur> service = GetServiceUtilisateur(serveur.Base());
+    ASSERT_NE(service, nullptr);
+    const uint32_t superviseur = serveur.Base()->Utilisateurs()->NumeroSuperviseur();
+    serveur.Tables.clear();
+    service->ModifierNom(superviseur, inscrit ? "Chef" : "Cheffe");
+    EXPECT_TRUE(AttendreCondition(
+        [&] { return serveur.Base()->Utilisateurs()->Contenu(superviseur)->Nom == (inscrit ? "Chef" : "Cheffe"); },
+        20s));
+    EXPECT_EQ(serveur.Tables, (std::vector<uint8_t>{TUTI_Utilisateurs}));
+    // A planning client's kind gets none of the user base's services.
+    TListeProxiesServicesInvocables planning;
+    TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+        ->RemplirProxiesDistants(&planning, serveur.Client->GetInterlocuteur().get(), 0, kClientPlanning, nullptr);
+    EXPECT_EQ(planning.Nombre(), 0);
+  }
 }
 
 TEST_F(LienControleur, UnRenommageAtteintLaCopieUneFois) {

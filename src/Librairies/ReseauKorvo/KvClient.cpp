@@ -7,14 +7,18 @@
 #include <sstream>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 #include "bases/Utilisateurs/NetBaseUTI.h"
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
+#include "bases/Utilisateurs/ProxiesBaseCliente.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
@@ -95,11 +99,7 @@ class TInterlocuteurControleur : public TObjetInterfacable,
   KORVO_INTERFACES(TObjetInterfacable, IInterlocuteur, IInterlocuteurServeur, IAvecListeProxies)
  public:
   explicit TInterlocuteurControleur(TKvClient* client) : TObjetInterfacable(true), FClient(client) {}
-  void Oublier() {
-    FClient = nullptr;
-    FListe = nullptr;
-  }
-  void SetListe(TListeProxiesServicesInvocables* liste) { FListe = liste; }
+  void Oublier() { FClient = nullptr; }
   void Envoyer(TOrdreReseau* ordre, bool asynchrone, int32_t options) override {
     if (!ordre) return;
     if (!FClient)
@@ -110,11 +110,10 @@ class TInterlocuteurControleur : public TObjetInterfacable,
   uint32_t GetIdentConnexion() override { return FClient ? FClient->GetIdentConnexionDirecte() : 0; }
   void SetComportement(TClasseComportement comportement) override { FComportement = comportement; }
   TClasseComportement GetComportement() override { return FComportement; }
-  TListeProxiesServicesInvocables* GetListeProxies() override { return FListe; }
+  TListeProxiesServicesInvocables* GetListeProxies() override { return FClient ? FClient->GetListeProxies() : nullptr; }
 
  private:
   TKvClient* FClient;
-  TListeProxiesServicesInvocables* FListe = nullptr;
   TClasseComportement FComportement = nullptr;
 };
 
@@ -266,8 +265,14 @@ void TKvClient::RecevoirCopieBaseUtilisateurs(const TypeOctets& octets) {
   // Only from the controller this data server is logged in to.
   if (!EstLogue()) throw EExceptionReseau("Copie de la base des utilisateurs reçue avant le login");
   IGestionNetBaseUtilisateurs* gestion = GestionCopie();
-  if (!gestion || !gestion->GetNetBaseUtilisateurs())
-    throw EExceptionReseau("Copie de la base des utilisateurs reçue sans base pour la tenir");
+  TNetBaseUTI* copie = gestion ? gestion->GetNetBaseUtilisateurs() : nullptr;
+  if (!copie) throw EExceptionReseau("Copie de la base des utilisateurs reçue sans base pour la tenir");
+  // The controller's broadcasts are read and replayed in the copy, and the article numbers of the services' calls
+  // cross as identifiers of the copy: so already while the copy is read (its publication fills its remote list
+  // through the link, and the broadcasts that come meanwhile are read in it).
+  DeclarerParametresNumerosBaseUtilisateurs(copie->BaseXiUTI());
+  GetCanalOrdres().SetContexteSerialisation(ContexteCopie());
+  TListeProxiesServicesInvocables* listeAvant = copie->GetListeProxiesDistante();
   TRef<IResultat> erreurs;
   FCopieEnCours = true;
   try {
@@ -278,13 +283,46 @@ void TKvClient::RecevoirCopieBaseUtilisateurs(const TypeOctets& octets) {
   }
   FCopieEnCours = false;
   if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
-  // The controller's broadcasts are read and replayed in the copy; the article numbers of the services' calls
-  // cross as identifiers of the copy.
-  DeclarerParametresNumerosBaseUtilisateurs(gestion->GetNetBaseUtilisateurs()->BaseXiUTI());
-  GetCanalOrdres().SetContexteSerialisation(ContexteCopie());
-  if (FInvocateur) FInvocateur->SetContexteSerialisation(ContexteCopie());
+  LierListeDistante(copie, listeAvant);
   ++FCopiesRecues;
   for (uint8_t table = TUTI_ServeursDonnees; table <= TUTI_Affectations; ++table) Signaler(table);
+}
+
+namespace {
+// The network invoker the proxies of a remote list are bound to (nil: none, or another kind).
+TNetInvocateurService* InvocateurDe(const TListeProxiesServicesInvocables& liste) {
+  for (const TRef<IProxyServiceInvocable>& proxy : liste.TableauProxies(-1))
+    if (TRef<IInvocateurService> invocateur = proxy->GetInvocateurService())
+      return dynamic_cast<TNetInvocateurService*>(invocateur.get());
+  return nullptr;
+}
+}  // namespace
+
+void TKvClient::LierListeDistante(TNetBaseUTI* copie, TListeProxiesServicesInvocables* listeAvant) {
+  // Each copy gets a fresh remote list (the published list is the controller's of this session). The copy's
+  // publication made it when this link is the registered one (kind 8); any other copy gets its list towards this
+  // link here, through the same factory.
+  TListeProxiesServicesInvocables* liste = copie->GetListeProxiesDistante();
+  TNetInvocateurService* invocateur = liste && liste != listeAvant ? InvocateurDe(*liste) : nullptr;
+  if (!invocateur || invocateur->GetInterlocuteur() != FInterlocuteur.get()) {
+    try {
+      copie->SetListeProxiesDistante(
+          Creer<TProxiesServicesDistantsClientUTI>(FInterlocuteur.get(), &copie->BaseXiUTI()->Multicast()));
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Reseau", "Services distants de la base des utilisateurs");
+      return;
+    }
+  }
+  // Its calls are written and read in the copy.
+  for (const TRef<IProxyServiceInvocable>& proxy : copie->GetListeProxiesDistante()->TableauProxies(-1))
+    if (TRef<IInvocateurService> i = proxy->GetInvocateurService())
+      if (auto* reseau = dynamic_cast<TNetInvocateurService*>(i.get())) reseau->SetContexteSerialisation(copie);
+}
+
+TListeProxiesServicesInvocables* TKvClient::GetListeProxies() {
+  IGestionNetBaseUtilisateurs* gestion = FCopiesRecues > 0 ? GestionCopie() : nullptr;
+  TNetBaseUTI* copie = gestion ? gestion->GetNetBaseUtilisateurs() : nullptr;
+  return copie ? copie->GetListeProxiesDistante() : nullptr;
 }
 
 void TKvClient::Signaler(uint8_t table) {
@@ -316,8 +354,6 @@ std::vector<TypeInfosProfilServeur> TKvClient::DemanderInfosProfils() {
   TRef<IResultat> resultat;
   requete->Envoyer(TComportementSynchrone::Comportement(), 0, resultat);
   if (resultat && resultat->EstErreur()) throw EResultat(resultat);
-  if (!requete->ListePubliee.EstNul() && (requete->ListePubliee != FListePubliee || !FListe))
-    CreerListeProxies(requete->ListePubliee);
   return requete->Serveurs;
 }
 
@@ -350,29 +386,6 @@ void TKvClient::RendreIdentConnexion(uint32_t identLocal) {
 
 TRef<IInterlocuteur> TKvClient::GetInterlocuteur() { return FInterlocuteur; }
 
-void TKvClient::CreerListeProxies(const TGUID& listePubliee) {
-  FListePubliee = listePubliee;
-  auto liste = std::make_unique<TListeProxiesServicesInvocables>();
-  TRef<TNetInvocateurService> invocateur(
-      Creer<TNetInvocateurService>(FInterlocuteur.get(), kClientCopieBaseUtilisateurs, listePubliee));
-  invocateur->SetTypeDeBase(2);
-  invocateur->SetContexteSerialisation(ContexteCopie());
-  FInvocateur = invocateur;
-  const auto ajouter = [&](IProxyServiceInvocable* proxy) {
-    TRef<IProxyServiceInvocable> garde(proxy);
-    invocateur->Lier(proxy);
-    liste->AjouterProxy(proxy);
-  };
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceUtilisateur>>());
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceGroupeUtilisateurs>>());
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceServeurDonnees>>());
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceServeurSecondaire>>());
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceAffectationUtilisateur>>());
-  ajouter(Creer<TProxyServiceInvocableGenerique<IServiceEtatServeurDonnees>>());
-  dynamic_cast<TInterlocuteurControleur&>(*FInterlocuteur).SetListe(liste.get());
-  FListe = std::move(liste);
-}
-
 // ---- Tokens asked of the controller ----
 
 void TGestionJetonsControleur::PrendreJeton(uint32_t identConnexion, TypeGenreJeton genre, TSuite suite) {
@@ -398,6 +411,18 @@ TypeNbJetons TGestionJetonsControleur::NombreJetons() {
   TypeNbJetons nombres{};
   for (const auto& [ident, genre] : FDetenteurs) ++nombres[genre];
   return nombres;
+}
+
+// ---- Composition ----
+
+void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs) {
+  TRef<IInterface> existante;
+  if (!TSingletonDictionnaireExtensions::GetExtension(IFabriqueProxiesDistants::IID, existante)) {
+    TRef<TFabriqueProxiesDistants> fabrique(Creer<TFabriqueProxiesDistants>());
+    TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueProxiesDistants::IID,
+                                                       static_cast<IFabriqueProxiesDistants*>(fabrique.get()));
+  }
+  interlocuteurs.Inscrire(kInterlocuteurControleur, client.GetInterlocuteur().get());
 }
 
 }  // namespace korvo

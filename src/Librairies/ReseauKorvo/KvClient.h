@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Librairies/ReseauKorvo/I_GestionJetons.h"
+#include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/OrdresControleur.h"
@@ -106,10 +107,11 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   // Gives the token of the client back (nothing when the controller is not reachable: it released it already).
   void RendreIdentConnexion(uint32_t identLocal);
 
-  // The interlocutor of kind 8: the controller link, with the remote proxies of the user base's services once the
-  // profile information gave the published list's identifier.
+  // The interlocutor of kind 8: the controller link; its proxy list is the copy's remote list.
   TRef<IInterlocuteur> GetInterlocuteur();
-  TListeProxiesServicesInvocables* GetListeProxies() { return FListe.get(); }
+  // The copy's remote list (its services carried to the controller: client kind 16, base type 2), made through the
+  // registered IFabriqueProxiesDistants when a copy arrives; nil before the first copy or without a factory.
+  TListeProxiesServicesInvocables* GetListeProxies();
 
   // The byte of the connection mode, and the data server's identifier given to it.
   void SetModeConnexion(uint8_t mode) { FModeConnexion = mode; }
@@ -135,7 +137,8 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   void SurChangementGroupes(TBaseXiUTI* base);
   void SurChangementAffectations(TBaseXiUTI* base);
   void Signaler(uint8_t table);
-  void CreerListeProxies(const TGUID& listePubliee);
+  // `listeAvant`: the copy's remote list before it was read again.
+  void LierListeDistante(TNetBaseUTI* copie, TListeProxiesServicesInvocables* listeAvant);
   // With the search: connects to a controller found while no link is up (a lost link comes back this way).
   void ConnecterAuControleurTrouve();
   IContexteSerialisation* ContexteCopie() const;
@@ -144,10 +147,7 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   std::function<bool(const TypeNetVersion&)> FRegleVersion;
   IGestionNetBaseUtilisateurs* FGestionCopie = nullptr;
   TRef<IInterlocuteur> FInterlocuteur;
-  std::unique_ptr<TListeProxiesServicesInvocables> FListe;
-  TRef<TNetInvocateurService> FInvocateur;
   uint64_t FMinuterieRecherche = 0;
-  TGUID FListePubliee;
   uint32_t FCopiesRecues = 0;
   uint32_t FIdentServeurDonnees = 0;
   uint8_t FModeConnexion = 0;
@@ -157,6 +157,11 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   // Cleared when this object goes: a posted login finds nobody.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
+
+// What the composition root does for the data server's link: the network layer's IFabriqueProxiesDistants in the
+// extension registry (unless one is there) and the client's interlocutor as kind 8 of the manager, so that the
+// registered copy's publication fills its remote list and ListeProxiesDeLInterlocuteur(8) answers it.
+void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs);
 
 // The data server's tokens, asked of the controller: LoginOk with the connection's identifier there,
 // LimiteJetonsAtteinte, or ControleurInjoignable (code 8) when the controller cannot be reached.

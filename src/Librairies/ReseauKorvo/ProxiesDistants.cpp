@@ -75,6 +75,17 @@ void TSerialisateurParametreGestionDonneesAnnexes::ConteneurVersFormateur(TConte
   TSerialisateurParametreInterface::ConteneurVersFormateur(c, formateur, surPlace);
 }
 
+// ---- Serving side ----
+
+void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                                              TRef<IGestionDonneesAnnexes>& AGestion,
+                                              TypeTableauProxies& ATableauProxiesNotif) {
+  const auto masque = static_cast<int32_t>(ATypeDeClient);
+  ATableauProxies = FListe ? FListe->TableauProxies(masque) : TypeTableauProxies{};
+  AGestion = FListe ? FListe->GestionDonneesAnnexes() : nullptr;
+  ATableauProxiesNotif = FNotifications ? FNotifications->TableauProxies(masque) : TypeTableauProxies{};
+}
+
 // ---- Bootstrap ----
 
 TListeProxiesAmorce::TListeProxiesAmorce(IInterlocuteur* interlocuteur, bool compterInterlocuteur)

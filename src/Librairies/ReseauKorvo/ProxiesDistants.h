@@ -102,6 +102,34 @@ class TFabriqueProxiesDistants : public TObjetInterfacable, public virtual IFabr
                               int32_t typeDeClient, TGestionnaireInvocateursMultiplesCS* gestionnaire) override;
 };
 
+// The proxy-management service of a list: the proxies of `liste` (not owned) and of a multicast manager's list
+// (`notifications`, not owned; nil: none) whose client mask shares a bit with the kind asked.
+class TServiceGestionProxies : public TObjetInterfacable, public virtual IServiceGestionProxies {
+  KORVO_CLASSE(TServiceGestionProxies, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceGestionProxies)
+ public:
+  TServiceGestionProxies(TListeProxiesServicesInvocables* liste, TListeProxiesServicesInvocables* notifications)
+      : TObjetInterfacable(true), FListe(liste), FNotifications(notifications) {}
+  void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
+                        TRef<IGestionDonneesAnnexes>& AGestion, TypeTableauProxies& ATableauProxiesNotif) override;
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
+  TListeProxiesServicesInvocables* FNotifications;
+};
+
+// The published-base service: the network identifier of the list this side publishes.
+class TServiceBasePubliee : public TObjetInterfacable, public virtual IServiceBasePubliee {
+  KORVO_CLASSE(TServiceBasePubliee, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceBasePubliee)
+ public:
+  explicit TServiceBasePubliee(const TGUID& identifiant) : TObjetInterfacable(true), FIdentifiant(identifiant) {}
+  TGUID IdentifiantReseauBasePubliee() override { return FIdentifiant; }
+
+ private:
+  TGUID FIdentifiant;
+};
+
 // The serving side's bootstrap services: their proxies (client kind bit 31 alone) in `liste`.
 void AjouterServicesAmorce(TListeProxiesServicesInvocables& liste, IServiceBasePubliee* basePubliee,
                            IServiceGestionProxies* gestionProxies);

@@ -21,15 +21,6 @@ void TServiceEssai::Refuser(const std::string& message) {
   throw EResultat(resultat);
 }
 
-void TServiceGestionProxiesEssai::RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
-                                                   TRef<IGestionDonneesAnnexes>& AGestion,
-                                                   TypeTableauProxies& ATableauProxiesNotif) {
-  const auto masque = static_cast<int32_t>(ATypeDeClient);
-  ATableauProxies = FListe ? FListe->TableauProxies(masque) : TypeTableauProxies{};
-  AGestion = FListe ? FListe->GestionDonneesAnnexes() : nullptr;
-  ATableauProxiesNotif = FNotifications ? FNotifications->TableauProxies(masque) : TypeTableauProxies{};
-}
-
 TServeurServicesEssai::TServeurServicesEssai() : Service(Creer<TServiceEssai>()) {
   InitialiserProxiesDistants();
   Publiee.AjouterProxy(TRef<IProxyServiceInvocable>(

@@ -36,31 +36,9 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   int32_t Appels = 0;
 };
 
-// The proxies of a list (not owned) and of a multicast manager's list (nil: none) for a client kind.
-class TServiceGestionProxiesEssai : public TObjetInterfacable, public virtual IServiceGestionProxies {
-  KORVO_CLASSE(TServiceGestionProxiesEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceGestionProxies)
- public:
-  TServiceGestionProxiesEssai(TListeProxiesServicesInvocables* liste, TListeProxiesServicesInvocables* notifications)
-      : TObjetInterfacable(true), FListe(liste), FNotifications(notifications) {}
-  void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
-                        TRef<IGestionDonneesAnnexes>& AGestion, TypeTableauProxies& ATableauProxiesNotif) override;
-
- private:
-  TListeProxiesServicesInvocables* FListe;
-  TListeProxiesServicesInvocables* FNotifications;
-};
-
-class TServiceBasePublieeEssai : public TObjetInterfacable, public virtual IServiceBasePubliee {
-  KORVO_CLASSE(TServiceBasePublieeEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceBasePubliee)
- public:
-  explicit TServiceBasePublieeEssai(const TGUID& identifiant) : TObjetInterfacable(true), FIdentifiant(identifiant) {}
-  TGUID IdentifiantReseauBasePubliee() override { return FIdentifiant; }
-
- private:
-  TGUID FIdentifiant;
-};
+// The serving side's services of the proxy bootstrap, under the names the tests know.
+using TServiceGestionProxiesEssai = TServiceGestionProxies;
+using TServiceBasePublieeEssai = TServiceBasePubliee;
 
 // Serves, while it lives, the bootstrap list and a published list (a new identifier) holding IServiceEssai for
 // planning clients and its proxy-management service; `Notifications` holds the proxies handed out as notifications.

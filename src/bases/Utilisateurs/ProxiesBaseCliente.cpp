@@ -1,5 +1,7 @@
 #include "bases/Utilisateurs/ProxiesBaseCliente.h"
 
+#include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
+
 namespace korvo {
 
 TProxiesBaseCliente::TProxiesBaseCliente(IInterlocuteur* interlocuteur, int32_t typeDeBase, int32_t typeDeClient,
@@ -8,6 +10,11 @@ TProxiesBaseCliente::TProxiesBaseCliente(IInterlocuteur* interlocuteur, int32_t 
   if (!fabrique) throw Exception(LireChaine(ProxiesBaseCliente_RS_FabriqueAbsente));
   fabrique->RemplirProxiesDistants(this, interlocuteur, typeDeBase == 1 || typeDeBase == 2 ? typeDeBase : 0,
                                    typeDeClient, gestionnaire);
+}
+
+IInterlocuteur* TProxiesServicesDistantsClientUTI::AvecServicesConnus(IInterlocuteur* interlocuteur) {
+  DeclarerProxiesGeneriquesBaseUtilisateurs();
+  return interlocuteur;
 }
 
 }  // namespace korvo

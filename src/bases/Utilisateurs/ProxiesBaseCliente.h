@@ -44,7 +44,11 @@ class TProxiesServicesDistantsClientUTI : public TProxiesBaseCliente {
   KORVO_CLASSE(TProxiesServicesDistantsClientUTI, TProxiesBaseCliente)
  public:
   TProxiesServicesDistantsClientUTI(IInterlocuteur* interlocuteur, TGestionnaireInvocateursMultiplesCS* gestionnaire)
-      : TProxiesBaseCliente(interlocuteur, 2, 16, gestionnaire) {}
+      : TProxiesBaseCliente(AvecServicesConnus(interlocuteur), 2, 16, gestionnaire) {}
+
+ private:
+  // The user base's services are made known before the list is filled (in the base class).
+  static IInterlocuteur* AvecServicesConnus(IInterlocuteur* interlocuteur);
 };
 
 }  // namespace korvo

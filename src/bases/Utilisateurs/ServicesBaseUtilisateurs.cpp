@@ -6,6 +6,7 @@
 
 #include "bases/SerialisateurNumeroArticle.h"
 #include "bases/Utilisateurs/BaseXiUTI.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 
@@ -90,6 +91,15 @@ void DeclarerParametresNumerosBaseUtilisateurs(TBaseXiUTI* base) {
                                         {"ServeurDonneesLance", "ANumeroServeurDonnees"},
                                         {"ServeurDonneesEnService", "ANumeroServeurDonnees"}},
                                        serveurs);
+}
+
+void DeclarerProxiesGeneriquesBaseUtilisateurs() {
+  DeclarerProxyGenerique<IServiceUtilisateur>();
+  DeclarerProxyGenerique<IServiceGroupeUtilisateurs>();
+  DeclarerProxyGenerique<IServiceServeurDonnees>();
+  DeclarerProxyGenerique<IServiceServeurSecondaire>();
+  DeclarerProxyGenerique<IServiceAffectationUtilisateur>();
+  DeclarerProxyGenerique<IServiceEtatServeurDonnees>();
 }
 
 }  // namespace korvo

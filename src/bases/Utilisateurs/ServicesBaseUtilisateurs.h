@@ -176,5 +176,7 @@ KORVO_INVOCABLE(IServiceEtatServeurDonnees, (ServeurDonneesArrete, ANumeroServeu
 // Binds the article-number parameters of the six services to the tables of the user base (once per process:
 // the descriptions are shared; the table of a call is then found by name in the base of its context).
 void DeclarerParametresNumerosBaseUtilisateurs(TBaseXiUTI* base);
+// The generic proxies of the six services, so that a proxy array received from the controller makes them again.
+void DeclarerProxiesGeneriquesBaseUtilisateurs();
 
 }  // namespace korvo
