@@ -411,13 +411,14 @@ void ClientPlanning(const std::string& parametres) {
 
 // A data server of the test process whose logins take their tokens from the controller.
 struct TServeurPlanningEssai {
-  explicit TServeurPlanningEssai(TKvClient* lien) : Serveur(Creer<TKvServeurDonnees>()) {
+  explicit TServeurPlanningEssai(TKvClient* lien)
+      : Jetons(Creer<TGestionJetonsControleur>(lien)), Serveur(Creer<TKvServeurDonnees>()) {
     Serveur->CoteTcp().Parametres().DossierCertificat = Dossier.Chemin();
     Serveur->SetNomApplication("ZK");
     Serveur->SetAdresseEcoute("127.0.0.1");
     Serveur->SetPort("0");
     Serveur->Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(TSourceUtilisateursEssai::Standard()));
-    Serveur->Login().SetGestionJetons(TRef<IGestionJetons>(Creer<TGestionJetonsControleur>(lien)));
+    Serveur->Login().SetGestionJetons(TRef<IGestionJetons>(Jetons.get()));
     Ecouter<TEvenementReponseLogin>(Serveur->GetGestionnaireEvenements(), this,
                                     [this](const TEvenementReponseLogin& e) { Logins.push_back(e.ACode); });
     TContexteActivation contexte;
@@ -432,6 +433,7 @@ struct TServeurPlanningEssai {
            TexteEmpreinteSha256(Serveur->CoteTcp().EmpreinteCertificat());
   }
   DossierTemporaire Dossier;
+  TRef<TGestionJetonsControleur> Jetons;
   TProprio<TKvServeurDonnees> Serveur;
   std::vector<uint8_t> Logins;
 };
@@ -478,6 +480,54 @@ TEST_F(LienControleur, LesJetonsDesClientsPassentParLeControleur) {
   dernier->Login(ML_Consultation, {}, {CredentielLogin("consult"), CredentielMotDePasse("lecture")});
   ASSERT_TRUE(AttendreCondition([&] { return !codes.empty(); }, 20s));
   EXPECT_EQ(codes[0], ControleurInjoignable);
+}
+
+// The controller lost under a data server released the tokens of its clients with the connection; once the data
+// server is logged in again, the clients still connected get theirs again (the handler updates their records with
+// their new identifier at the controller), and their logout gives them back.
+TEST_F(LienControleur, LesJetonsSontRedemandesQuandLeLienRevient) {
+  if (const char* parametres = std::getenv(kVariableClientPlanning)) return ClientPlanning(parametres);
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParUdp);
+  ASSERT_TRUE(lien.AttendreCopie());
+  TServeurPlanningEssai planning(lien.Client.get());
+  std::vector<std::pair<uint8_t, uint32_t>> reprises;
+  planning.Jetons->SetSurReprise([&](uint32_t ident, TypeResultatReponseLogin resultat, uint32_t identControleur) {
+    reprises.emplace_back(resultat, identControleur);
+    planning.Serveur->CoteTcp().ModifierClient(ident,
+                                               [&](TypeClientIP& c) { c.IdentConnexionServeur = identControleur; });
+  });
+  const auto consultations = [&] { return lien.Serveur().NbUtilisateursLogues[GJ_Consult]; };
+  const pid_t client = RelancerTest("LienControleur.LesJetonsSontRedemandesQuandLeLienRevient",
+                                    std::string(kVariableClientPlanning) + "=" + planning.Parametres());
+  ASSERT_GT(client, 0);
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 1 && !planning.Logins.empty(); }, 30s));
+  ASSERT_EQ(planning.Serveur->ClientsTcp().size(), 1u);
+  const uint32_t ident = planning.Serveur->ClientsTcp()[0].IdentConnexion;
+  EXPECT_NE(planning.Jetons->IdentControleur(ident), 0u);
+
+  const std::string tcp = std::to_string(Controleur.PortTcp), udp = std::to_string(Controleur.PortUdp);
+  Controleur.Tuer();
+  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 10s));
+  EXPECT_EQ(planning.Jetons->NombreJetons()[GJ_Consult], 0u);
+  EXPECT_EQ(planning.Jetons->IdentControleur(ident), 0u);
+  EXPECT_TRUE(reprises.empty());
+  // Back by the search: the fresh copy counts no consultation until the token is asked again.
+  ASSERT_TRUE(Controleur.Lancer(tcp, udp));
+  ASSERT_TRUE(lien.AttendreCopie(2));
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 1 && !reprises.empty(); }, 20s));
+  EXPECT_EQ(planning.Jetons->NombreJetons()[GJ_Consult], 1u);
+  ASSERT_EQ(reprises.size(), 1u);
+  EXPECT_EQ(reprises[0].first, LoginOk);
+  EXPECT_NE(reprises[0].second, 0u);
+  EXPECT_EQ(planning.Jetons->IdentControleur(ident), reprises[0].second);
+  EXPECT_EQ(planning.Serveur->ClientsTcp()[0].IdentConnexionServeur, reprises[0].second);
+  // The client killed: its token goes back to the new controller.
+  kill(client, SIGKILL);
+  int statut = 0;
+  waitpid(client, &statut, 0);
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 0; }, 20s));
+  EXPECT_EQ(planning.Jetons->NombreJetons()[GJ_Consult], 0u);
+  EXPECT_EQ(Controleur.Arreter(), 0);
 }
 
 TEST_F(LienControleur, LeControleurRedemarreSousUnServeurDeDonnees) {

@@ -388,6 +388,23 @@ TRef<IInterlocuteur> TKvClient::GetInterlocuteur() { return FInterlocuteur; }
 
 // ---- Tokens asked of the controller ----
 
+TGestionJetonsControleur::TGestionJetonsControleur(TKvClient* client, bool libererAZero)
+    : TObjetInterfacable(libererAZero), FClient(client) {
+  auto& g = FClient->GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementDeconnexionServeur>(g)->Ajouter(
+      TMethode<TGestionnaireEvenement<TEvenementDeconnexionServeur>>(this, &TGestionJetonsControleur::SurDeconnexion));
+  InvocateurEvenement<TEvenementReponseLogin>(g)->Ajouter(
+      TMethode<TGestionnaireEvenement<TEvenementReponseLogin>>(this, &TGestionJetonsControleur::SurReponseLogin));
+}
+
+TGestionJetonsControleur::~TGestionJetonsControleur() {
+  auto& g = FClient->GetGestionnaireEvenements();
+  InvocateurEvenement<TEvenementDeconnexionServeur>(g)->Enlever(
+      TMethode<TGestionnaireEvenement<TEvenementDeconnexionServeur>>(this, &TGestionJetonsControleur::SurDeconnexion));
+  InvocateurEvenement<TEvenementReponseLogin>(g)->Enlever(
+      TMethode<TGestionnaireEvenement<TEvenementReponseLogin>>(this, &TGestionJetonsControleur::SurReponseLogin));
+}
+
 void TGestionJetonsControleur::PrendreJeton(uint32_t identConnexion, TypeGenreJeton genre, TSuite suite) {
   if (FDetenteurs.contains(identConnexion)) {
     suite(LoginDejaConnecte, 0);
@@ -397,20 +414,78 @@ void TGestionJetonsControleur::PrendreJeton(uint32_t identConnexion, TypeGenreJe
   FClient->DemanderIdentConnexion(identConnexion, {}, genre,
                                   [this, vivant, identConnexion, genre, suite = std::move(suite)](
                                       TypeResultatReponseLogin resultat, uint32_t identControleur) {
-                                    if (vivant.lock() && resultat == LoginOk) FDetenteurs[identConnexion] = genre;
+                                    if (vivant.lock() && resultat == LoginOk)
+                                      FDetenteurs[identConnexion] = {genre, identControleur, true, false};
                                     suite(resultat, identControleur);
                                   });
 }
 
 void TGestionJetonsControleur::RendreJeton(uint32_t identConnexion) {
   if (FDetenteurs.erase(identConnexion) == 0) return;
+  // Also while a token is asked again: the controller gives back, in order, what it has just granted.
   FClient->RendreIdentConnexion(identConnexion);
 }
 
 TypeNbJetons TGestionJetonsControleur::NombreJetons() {
   TypeNbJetons nombres{};
-  for (const auto& [ident, genre] : FDetenteurs) ++nombres[genre];
+  for (const auto& [ident, detenteur] : FDetenteurs)
+    if (detenteur.Tenu) ++nombres[detenteur.Genre];
   return nombres;
+}
+
+uint32_t TGestionJetonsControleur::IdentControleur(uint32_t identConnexion) const {
+  const auto it = FDetenteurs.find(identConnexion);
+  return it != FDetenteurs.end() && it->second.Tenu ? it->second.IdentControleur : 0;
+}
+
+void TGestionJetonsControleur::SurDeconnexion(const TEvenementDeconnexionServeur&) {
+  // The controller released them all with the connection.
+  for (auto& [ident, detenteur] : FDetenteurs) {
+    detenteur.Tenu = false;
+    detenteur.IdentControleur = 0;
+  }
+}
+
+void TGestionJetonsControleur::SurReponseLogin(const TEvenementReponseLogin& evenement) {
+  if (evenement.ACode != LoginOk) return;
+  // Asked from the loop, once the login's handling is over.
+  plateforme::TBoucleEvenements::Principale().Poster([vivant = std::weak_ptr<bool>(FVivant), this] {
+    if (vivant.lock()) Redemander();
+  });
+}
+
+void TGestionJetonsControleur::Redemander() {
+  // Listed first: an answer may come before the request returns.
+  std::vector<std::pair<uint32_t, TypeGenreJeton>> demandes;
+  for (auto& [identConnexion, detenteur] : FDetenteurs) {
+    if (detenteur.Tenu || detenteur.Redemande) continue;
+    detenteur.Redemande = true;
+    demandes.emplace_back(identConnexion, detenteur.Genre);
+  }
+  for (const auto& [ident, genre] : demandes) {
+    std::weak_ptr<bool> vivant = FVivant;
+    FClient->DemanderIdentConnexion(
+        ident, {}, genre, [this, vivant, ident](TypeResultatReponseLogin resultat, uint32_t identControleur) {
+          if (!vivant.lock()) return;
+          const auto it = FDetenteurs.find(ident);
+          // Gone meanwhile: its logout gave back what this grants.
+          if (it == FDetenteurs.end()) return;
+          it->second.Redemande = false;
+          // The link went again: asked at the next login.
+          if (resultat == ControleurInjoignable) return;
+          if (resultat == LoginOk) {
+            it->second.Tenu = true;
+            it->second.IdentControleur = identControleur;
+          } else {
+            FDetenteurs.erase(it);
+            JournaliserEchec(
+                "Reseau", "Jeton redemandé au contrôleur",
+                Format("connexion %d : code %d", {static_cast<int32_t>(ident), static_cast<int32_t>(resultat)}),
+                TGraviteEchec::Avertissement);
+          }
+          if (FSurReprise) FSurReprise(ident, resultat, resultat == LoginOk ? identControleur : 0);
+        });
+  }
 }
 
 // ---- Composition ----

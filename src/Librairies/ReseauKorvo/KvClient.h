@@ -165,21 +165,45 @@ void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& inte
 
 // The data server's tokens, asked of the controller: LoginOk with the connection's identifier there,
 // LimiteJetonsAtteinte, or ControleurInjoignable (code 8) when the controller cannot be reached.
+// When the link to the controller is lost, the controller releases every token of this data server's clients: the
+// clients still connected here keep their login but hold no token until the data server is logged in to the
+// controller again; then each one's token is asked again, and the outcome goes to the SetSurReprise handler (LoginOk
+// with the connection's new identifier at the controller, or a refusal: that client then holds no token, and the
+// handler may end its connection). NombreJetons counts the tokens the controller holds now. Main thread only.
 class TGestionJetonsControleur : public TObjetInterfacable, public virtual IGestionJetons {
   KORVO_CLASSE(TGestionJetonsControleur, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IGestionJetons)
  public:
+  using TSurReprise =
+      std::function<void(uint32_t identConnexion, TypeResultatReponseLogin resultat, uint32_t identControleur)>;
+
   // The client outlives this object.
-  explicit TGestionJetonsControleur(TKvClient* client, bool libererAZero = true)
-      : TObjetInterfacable(libererAZero), FClient(client) {}
+  explicit TGestionJetonsControleur(TKvClient* client, bool libererAZero = true);
+  ~TGestionJetonsControleur() override;
 
   void PrendreJeton(uint32_t identConnexion, TypeGenreJeton genre, TSuite suite) override;
   void RendreJeton(uint32_t identConnexion) override;
   TypeNbJetons NombreJetons() override;
 
+  void SetSurReprise(TSurReprise surReprise) { FSurReprise = std::move(surReprise); }
+  // The connection's identifier at the controller; 0 while the controller holds no token for it.
+  uint32_t IdentControleur(uint32_t identConnexion) const;
+
  private:
+  struct TDetenteur {
+    TypeGenreJeton Genre = GJ_Consult;
+    uint32_t IdentControleur = 0;
+    // The controller holds the token (false from the loss of the link until it is given again).
+    bool Tenu = true;
+    bool Redemande = false;
+  };
+  void SurDeconnexion(const TEvenementDeconnexionServeur& evenement);
+  void SurReponseLogin(const TEvenementReponseLogin& evenement);
+  void Redemander();
+
   TKvClient* FClient;
-  std::map<uint32_t, TypeGenreJeton> FDetenteurs;
+  std::map<uint32_t, TDetenteur> FDetenteurs;
+  TSurReprise FSurReprise;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
