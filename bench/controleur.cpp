@@ -33,6 +33,7 @@
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "bases/Bases.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/BoucleEvenements.h"
@@ -179,6 +180,10 @@ struct TBanc {
                      EnCours->CopiesRecues());
     };
     Lancer();
+    // The network layer's factory of the copies' remote lists, as the composition root registers it.
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IFabriqueProxiesDistants::IID, static_cast<IFabriqueProxiesDistants*>(
+                                           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>()).get()));
     TCleInstallation::DefinirChemin(Dossier / "cle-installation");
     TParametresConnexionControleur connexion;
     connexion.RechercheUdp = false;
@@ -218,8 +223,6 @@ struct TBanc {
       if (Copies.empty()) PremierLoginMs = ms;
       LoginsMs += ms;
       Copies.push_back(std::move(copie));
-      // The remote services of the first copy (the profile answer names the published list).
-      if (Copies.size() == 1) Copies[0].Client->DemanderInfosProfils();
     }
   }
   ~TBanc() {
@@ -234,6 +237,7 @@ struct TBanc {
       waitpid(Controleur, &statut, 0);
     }
     TCleInstallation::DefinirChemin({});
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProxiesDistants::IID);
     std::error_code e;
     std::filesystem::remove_all(Dossier, e);
   }
