@@ -462,10 +462,11 @@ void TGestionJetonsControleur::Redemander() {
     detenteur.Redemande = true;
     demandes.emplace_back(identConnexion, detenteur.Genre);
   }
-  for (const auto& [ident, genre] : demandes) {
+  for (const auto& demande : demandes) {
+    const uint32_t ident = demande.first;
     std::weak_ptr<bool> vivant = FVivant;
     FClient->DemanderIdentConnexion(
-        ident, {}, genre, [this, vivant, ident](TypeResultatReponseLogin resultat, uint32_t identControleur) {
+        ident, {}, demande.second, [this, vivant, ident](TypeResultatReponseLogin resultat, uint32_t identControleur) {
           if (!vivant.lock()) return;
           const auto it = FDetenteurs.find(ident);
           // Gone meanwhile: its logout gave back what this grants.
