@@ -254,48 +254,57 @@ TEST_F(LienControleur, LancementParUnSeulServeurEtLibereAvecSaConnexion) {
 TEST_F(LienControleur, LaCopieTientSesServicesDistantsParLaFabrique) {
   for (const bool inscrit : {true, false}) {
     SCOPED_TRACE(inscrit ? "lien inscrit (genre 8)" : "lien seul");
-    TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
-    TServeurDonneesEssai serveur(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
-    if (inscrit) {
-      InscrireLienControleur(*serveur.Client, *interlocuteurs);
-      TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+    bool copieLiberee = false;
+    {
+      TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
+      TServeurDonneesEssai serveur(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+      if (inscrit) {
+        InscrireLienControleur(*serveur.Client, *interlocuteurs);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+      }
+      const bool copie = serveur.AttendreCopie();
+      TListeProxiesServicesInvocables* liste = serveur.Client->GetListeProxies();
+      if (inscrit) {
+        EXPECT_EQ(ListeProxiesDeLInterlocuteur(kInterlocuteurConnexion), liste);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+      }
+      ASSERT_TRUE(copie);
+      ASSERT_NE(liste, nullptr);
+      EXPECT_EQ(liste, serveur.Copie->GetNetBaseUtilisateurs()->GetListeProxiesDistante());
+      for (const TGUID& service :
+           {IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID, IServiceServeurDonnees::IID,
+            IServiceServeurSecondaire::IID, IServiceAffectationUtilisateur::IID, IServiceEtatServeurDonnees::IID})
+        EXPECT_TRUE(liste->ProxyRecense(service)) << service.EnChaine();
+      // The bootstrap services answer their own kind only.
+      EXPECT_FALSE(liste->ProxyRecense(IServiceGestionProxies::IID));
+      TRef<IInvocateurService> invocateur = liste->GetProxy(IServiceUtilisateur::IID)->GetInvocateurService();
+      auto* reseau = dynamic_cast<TNetInvocateurService*>(invocateur.get());
+      ASSERT_NE(reseau, nullptr);
+      EXPECT_EQ(reseau->GetInterlocuteur(), serveur.Client->GetInterlocuteur().get());
+      EXPECT_EQ(reseau->GetTypeClient(), kClientCopieBaseUtilisateurs);
+      EXPECT_EQ(reseau->GetTypeDeBase(), 2);
+      // The copy has no local services: its accessor answers the remote one.
+      TRef<IServiceUtilisateur> service = GetServiceUtilisateur(serveur.Base());
+      ASSERT_NE(service, nullptr);
+      const uint32_t superviseur = serveur.Base()->Utilisateurs()->NumeroSuperviseur();
+      serveur.Tables.clear();
+      service->ModifierNom(superviseur, inscrit ? "Chef" : "Cheffe");
+      EXPECT_TRUE(AttendreCondition(
+          [&] { return serveur.Base()->Utilisateurs()->Contenu(superviseur)->Nom == (inscrit ? "Chef" : "Cheffe"); },
+          20s));
+      EXPECT_EQ(serveur.Tables, (std::vector<uint8_t>{TUTI_Utilisateurs}));
+      // A planning client's kind gets none of the user base's services.
+      TListeProxiesServicesInvocables planning;
+      TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+          ->RemplirProxiesDistants(&planning, serveur.Client->GetInterlocuteur().get(), 0, kClientPlanning, nullptr);
+      EXPECT_EQ(planning.Nombre(), 0);
+      // The copy goes with its manager: its remote list's invoker writes in it but does not hold it.
+      serveur.Copie->GetNetBaseUtilisateurs()->InvocateurEvenementNetBase()->Ajouter(
+          TInvocateurEvenementNetBase::TEcouteur(&copieLiberee, [&](TNetBase*, TypeEvenementNetBase e) {
+            copieLiberee = copieLiberee || e == evt_DestructionBase;
+          }));
     }
-    const bool copie = serveur.AttendreCopie();
-    TListeProxiesServicesInvocables* liste = serveur.Client->GetListeProxies();
-    if (inscrit) {
-      EXPECT_EQ(ListeProxiesDeLInterlocuteur(kInterlocuteurConnexion), liste);
-      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    }
-    ASSERT_TRUE(copie);
-    ASSERT_NE(liste, nullptr);
-    EXPECT_EQ(liste, serveur.Copie->GetNetBaseUtilisateurs()->GetListeProxiesDistante());
-    for (const TGUID& service :
-         {IServiceUtilisateur::IID, IServiceGroupeUtilisateurs::IID, IServiceServeurDonnees::IID,
-          IServiceServeurSecondaire::IID, IServiceAffectationUtilisateur::IID, IServiceEtatServeurDonnees::IID})
-      EXPECT_TRUE(liste->ProxyRecense(service)) << service.EnChaine();
-    // The bootstrap services answer their own kind only.
-    EXPECT_FALSE(liste->ProxyRecense(IServiceGestionProxies::IID));
-    TRef<IInvocateurService> invocateur = liste->GetProxy(IServiceUtilisateur::IID)->GetInvocateurService();
-    auto* reseau = dynamic_cast<TNetInvocateurService*>(invocateur.get());
-    ASSERT_NE(reseau, nullptr);
-    EXPECT_EQ(reseau->GetInterlocuteur(), serveur.Client->GetInterlocuteur().get());
-    EXPECT_EQ(reseau->GetTypeClient(), kClientCopieBaseUtilisateurs);
-    EXPECT_EQ(reseau->GetTypeDeBase(), 2);
-    // The copy has no local services: its accessor answers the remote one.
-    TRef<IServiceUtilisateur> service = GetServiceUtilisateur(serveur.Base());
-    ASSERT_NE(service, nullptr);
-    const uint32_t superviseur = serveur.Base()->Utilisateurs()->NumeroSuperviseur();
-    serveur.Tables.clear();
-    service->ModifierNom(superviseur, inscrit ? "Chef" : "Cheffe");
-    EXPECT_TRUE(AttendreCondition(
-        [&] { return serveur.Base()->Utilisateurs()->Contenu(superviseur)->Nom == (inscrit ? "Chef" : "Cheffe"); },
-        20s));
-    EXPECT_EQ(serveur.Tables, (std::vector<uint8_t>{TUTI_Utilisateurs}));
-    // A planning client's kind gets none of the user base's services.
-    TListeProxiesServicesInvocables planning;
-    TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
-        ->RemplirProxiesDistants(&planning, serveur.Client->GetInterlocuteur().get(), 0, kClientPlanning, nullptr);
-    EXPECT_EQ(planning.Nombre(), 0);
+    EXPECT_TRUE(copieLiberee);
   }
 }
 

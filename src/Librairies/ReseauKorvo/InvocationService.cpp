@@ -143,7 +143,7 @@ void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice
     TMemoryStream flux;
     {
       TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
-      f->SetContexteSerialisation(FContexte.get());
+      f->SetContexteSerialisation(FContexte);
       appel.EcrireEntrees(f.get());
     }
     ordre->Arguments = flux.Bytes();
@@ -158,7 +158,7 @@ void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice
   flux.SetPosition(0);
   TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
   f->SetAvecExceptions(true);
-  f->SetContexteSerialisation(FContexte.get());
+  f->SetContexteSerialisation(FContexte);
   appel.LireSorties(f.get());
   appel.RestituerSorties(valeurs);
 }

@@ -78,8 +78,14 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   const TGUID& GetIdentifiantBase() const { return FIdentifiantBase; }
   // The annex data sent with each call (none: empty).
   void SetFournisseurAnnexes(std::function<TypeOctets()> fournisseur) { FAnnexes = std::move(fournisseur); }
-  // The context the arguments and results are written and read in (nil: none).
-  void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }
+  // The context the arguments and results are written and read in (nil: none). `compter` false: the context is not
+  // held, because it owns the proxies bound to this invoker (a base and its remote list: holding it would keep both
+  // alive for ever); it then outlives their calls.
+  void SetContexteSerialisation(IContexteSerialisation* contexte, bool compter = true) {
+    FContexteCompte = compter ? TRef<IContexteSerialisation>(contexte) : nullptr;
+    FContexte = contexte;
+  }
+  IContexteSerialisation* GetContexteSerialisation() const { return FContexte; }
   IInterlocuteur* GetInterlocuteur() const { return FInterlocuteurNonCompte; }
 
   // The proxy's calls go through this invoker from now on.
@@ -94,7 +100,8 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   TGUID FIdentifiantBase;
   int32_t FTypeDeBase = 0;
   std::function<TypeOctets()> FAnnexes;
-  TRef<IContexteSerialisation> FContexte;
+  TRef<IContexteSerialisation> FContexteCompte;
+  IContexteSerialisation* FContexte = nullptr;
   std::unordered_map<TGUID, TRef<IInfoServiceInvocable>> FDescriptions;
 };
 

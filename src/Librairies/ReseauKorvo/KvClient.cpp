@@ -313,10 +313,11 @@ void TKvClient::LierListeDistante(TNetBaseUTI* copie, TListeProxiesServicesInvoc
       return;
     }
   }
-  // Its calls are written and read in the copy.
+  // Its calls are written and read in the copy. The copy owns the list, so its invoker does not hold it: the
+  // reference would close a cycle (copy, list, proxy, invoker) and the copy would never be freed.
   for (const TRef<IProxyServiceInvocable>& proxy : copie->GetListeProxiesDistante()->TableauProxies(-1))
     if (TRef<IInvocateurService> i = proxy->GetInvocateurService())
-      if (auto* reseau = dynamic_cast<TNetInvocateurService*>(i.get())) reseau->SetContexteSerialisation(copie);
+      if (auto* reseau = dynamic_cast<TNetInvocateurService*>(i.get())) reseau->SetContexteSerialisation(copie, false);
 }
 
 TListeProxiesServicesInvocables* TKvClient::GetListeProxies() {
