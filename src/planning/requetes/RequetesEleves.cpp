@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bases/Utilisateurs/LoginChiffre.h"
+#include "planning/requetes/RequetesAuthentifiants.h"
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -313,16 +314,11 @@ uint32_t TRequetesEleves::ChercherAuthentifiants(uint32_t AEleve) const { return
 uint32_t TRequetesEleves::ChercherAuthentifiantCAS(uint32_t AEleve) const { return AuthentifiantDe(AEleve, true); }
 
 std::string TRequetesEleves::MotDePasseEleve(uint32_t AEleve) const {
-  const TypeAuthentifiant* a = XiAuthentifiant->Contenu(ChercherAuthentifiants(AEleve));
-  return a ? a->MotDePasse.ValeurEnClair() : std::string();
+  return MotDePasseNetEnClair(*XiAuthentifiant, AEleve, GConnex_Eleve);
 }
 
 uint32_t TRequetesEleves::EleveDeLogin(std::string_view ALogin, bool ACAS) const {
-  TypeLoginChiffre login;
-  login.Affecter(ALogin);
-  const TypeAuthentifiant* a =
-      XiAuthentifiant->Contenu(XiAuthentifiant->ChercherParLogin(login, ACAS ? GAut_CAS : GAut_Net, GConnex_Eleve));
-  return a ? a->NumeroIndividu : 0;
+  return IndividuDeLogin(*XiAuthentifiant, ALogin, ACAS ? GAut_CAS : GAut_Net, GConnex_Eleve);
 }
 
 uint32_t TRequetesEleves::EleveDeLoginNet(std::string_view ALogin) const { return EleveDeLogin(ALogin, false); }

@@ -1,6 +1,9 @@
 // TRequetesPanneauLumineux: the query object of display panels; it holds the references below (set once, not owned).
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -31,6 +34,11 @@ class TRequetesPanneauLumineux : public TRequetesXi {
         XiRelationCours(AXiRelationCours),
         XiCours(AXiCours),
         XiRelationPanneauLumineuxRessource(AXiRelationPanneauLumineuxRessource) {}
+
+  // The display panel's GAut_Net credential; 0 when none.
+  uint32_t AuthentifiantDePanneau(uint32_t APanneau) const;
+  // The display panel of a GAut_Net login; 0 when none.
+  uint32_t PanneauDeLogin(std::string_view ALogin) const;
 
   TXiAuthentifiant* const XiAuthentifiant;
   TRequetesAnnulationCours* const RequetesAnnulationCours;

@@ -13,4 +13,9 @@ std::string TRequetesPhoto::CheminPhotoEleve(uint32_t AEleve) const {
   return LireChaine(RequetesPhoto_RS_RepertoireEtudiants) + "\\" + std::to_string(eleve->Ident) + ".jpg";
 }
 
+bool TRequetesPhoto::EleveAPhoto(uint32_t AEleve) const {
+  const TypeEleve* eleve = XiEleve->Contenu(AEleve);
+  return eleve && eleve->NumeroPhoto != 0;
+}
+
 }  // namespace korvo

@@ -21,6 +21,8 @@ class TRequetesPhoto : public TRequetesXi {
   // "<students' folder>\<student's identifier>.jpg", relative to the external-file folders (the identifier, not the
   // article number, so that the path survives a new reading of the base); empty for a missing student.
   std::string CheminPhotoEleve(uint32_t AEleve) const;
+  // Whether the student exists and has a photo.
+  bool EleveAPhoto(uint32_t AEleve) const;
 
   TXiFichierExterne* const XiFichierExterne;
   TXiEleve* const XiEleve;

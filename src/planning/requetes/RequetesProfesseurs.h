@@ -2,6 +2,10 @@
 // references below (set once, not owned).
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -37,6 +41,15 @@ class TRequetesProfesseurs : public TRequetesXi {
         XiRelationCours(AXiRelationCours),
         XiMatiere(AXiMatiere),
         XiCours(AXiCours) {}
+
+  // The teacher's GAut_Net / GAut_CAS credential; 0 when none.
+  uint32_t AuthentifiantNetDeProfesseur(uint32_t AProfesseur) const;
+  uint32_t AuthentifiantCASDeProfesseur(uint32_t AProfesseur) const;
+  // The teacher of a GAut_CAS login; 0 when none.
+  uint32_t ProfesseurDeLoginCAS(std::string_view ALogin) const;
+  // The clear password of the teacher's GAut_Net credential; empty when none. For in-process callers only: never
+  // sent to a remote service nor written to a journal.
+  std::string MotDePasseProfesseur(uint32_t AProfesseur) const;
 
   TXiRessource* const XiRessource;
   TRequetesClasses* const RequetesClasses;
