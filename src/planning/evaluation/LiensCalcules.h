@@ -50,6 +50,8 @@ class TXiLiensCalcules : public TXiCourant<TypeLienCalcule> {
   // A's links will be computed again at the next question that names A, and so will the links of every resource
   // linked to A now; with ASupprimerLiens, A's links go at once.
   void InvaliderRessource(uint32_t ARessource, bool ASupprimerLiens);
+  // The resource's links will be computed again at its next question (nothing else changes).
+  void OublierCalcul(uint32_t ARessource) { FRessourcesCalculees.Remove(ARessource); }
   // The manual link of a part-links row, unless the rule leaves it out; unless ASansVerification, nothing when the
   // pair's manual link exists.
   void AjouterLienManuel(const TypeLiensPartie& ALien, bool ASansVerification);

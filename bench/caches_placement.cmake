@@ -1,0 +1,1 @@
+korvo_bench(caches_placement korvo_evaluation korvo_genplanning)

@@ -1,0 +1,18 @@
+#include "planning/evaluation/ObjetsBaseServie.h"
+
+#include "planning/evaluation/CacheElevesEnCommun.h"
+#include "planning/evaluation/CacheLiens.h"
+#include "planning/requetes/EffectifCalcule.h"
+
+namespace korvo {
+
+TObjetsBaseServie CreerObjetsBaseServie(TInvocateurEvenementNetBase* AEvenementsBase, TBaseXiZK& ABaseXiZK,
+                                        TGestionnaireInvocateursMultiples* AGestEvenementsAppli) {
+  TObjetsBaseServie objets;
+  objets.CacheLiens = TCacheLiens::Creer(AEvenementsBase, ABaseXiZK, AGestEvenementsAppli);
+  objets.CacheElevesEnCommun = TCacheElevesEnCommun::Creer(AEvenementsBase, ABaseXiZK, AGestEvenementsAppli);
+  objets.CacheEffectifCalcule = TCacheEffectifCalcule::Creer(AEvenementsBase, ABaseXiZK);
+  return objets;
+}
+
+}  // namespace korvo
