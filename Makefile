@@ -1,12 +1,13 @@
-# The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers), runs each fuzz
-# target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs every test.
+# The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers, with the fuzz targets),
+# runs each fuzz target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs
+# every test.
 # Until the data server exists, `make run` builds the tools and shows one on a sample base.
 # JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 BASE_EXEMPLE ?= tests/bases/fixtures/ecole.zek
 
-.PHONY: test build fuzz tsan bench run format deps
+.PHONY: test build fuzz-court fuzz tsan bench run format deps
 
 deps:
 	@scripts/install-deps
@@ -16,8 +17,12 @@ build: deps
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS) >build/dev.log 2>&1 || { cat build/dev.log; exit 1; }
 
-test: build fuzz tsan
+test: build fuzz-court tsan
 	@ctest --preset dev -j $(JOBS)
+
+# A few seconds of each fuzz target of the dev build, seeded from its corpus folder in fuzz/.
+fuzz-court: build
+	@scripts/run-fuzz build/dev $(FUZZ_SECONDS)
 
 # The suites listed in tests/CMakeLists.txt (KORVO_SUITES_THREADS) under ThreadSanitizer: a data race fails them.
 tsan: deps
@@ -28,7 +33,7 @@ tsan: deps
 	  [ -n "$$resume" ] || { cat build/tsan-ctest.log; echo "tsan: no ctest summary in build/tsan-ctest.log"; exit 1; }; \
 	  echo "tsan: $$resume"
 
-# A few seconds of each fuzz target, seeded from its corpus folder in fuzz/.
+# The fuzz preset (optimised, full coverage instrumentation) for longer runs: `make fuzz FUZZ_SECONDS=600`.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) >build/fuzz.log 2>&1 || { cat build/fuzz.log; exit 1; }

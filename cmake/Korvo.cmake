@@ -11,6 +11,14 @@ if(KORVO_SANITIZE)
                                                  -fno-omit-frame-pointer)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KORVO_FUZZ_SMOKE)
+  # The fuzz targets then link into the sanitizer build, which `make test` runs a few seconds each: edge counters are
+  # enough for that and cost the tests little; the fuzz preset keeps the full instrumentation for long runs.
+  if(NOT KORVO_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KORVO_FUZZ_SMOKE needs KORVO_SANITIZE and clang")
+  endif()
+  target_compile_options(korvo_options INTERFACE -fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
 if(KORVO_TSAN)
   # Asio's fenced blocks use atomic_thread_fence, which ThreadSanitizer does not model; its queues are mutex-guarded.
   target_compile_options(korvo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer -O1

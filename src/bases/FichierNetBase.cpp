@@ -170,8 +170,8 @@ void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>&
   try {
     if (!FFormatCourant) {
       // A file of an older format (read only) takes no record: the base, its new commands applied, is written
-      // in full in the current format.
-      Ecrire();
+      // in full in the current format. A block that could not be written fails the commands' write.
+      if (TRef<IResultat> erreurs = Ecrire(); erreurs && erreurs->EstErreur()) throw EExceptionEcritureFichier(erreurs);
       FCommandesNonForcees = false;
       return;
     }

@@ -35,8 +35,8 @@ class TFactoryTypeSemaineEtPlace {
 
  private:
   std::unique_ptr<TParametresSemaineEtPlace> FParametresSemaineEtPlace;
-  const IParametresTemps* FParametresTemps;
-  const IParametresLibelleHeure* FParametreLibelleHeure;
+  [[maybe_unused]] const IParametresTemps* FParametresTemps;
+  [[maybe_unused]] const IParametresLibelleHeure* FParametreLibelleHeure;
 };
 
 }  // namespace korvo
