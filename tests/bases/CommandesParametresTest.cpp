@@ -90,7 +90,7 @@ TEST(Commandes, NotificationLongueurTropGrandeRefusee) {
   TCommandeNotification commande(base.Notifications, {1, 2}, 1, TGUID{});
   TypeCommandeSerialisee s = base.CommandesModifications().SerialiserCommande(&commande);
   s.Flux[s.Flux.size() - 6] = 0x7F;  // length byte of the argument count
-  EXPECT_THROW(base.CommandesModifications().LireCommandes(s.Flux.data(), s.Flux.size()), EExceptionNet);
+  EXPECT_THROW((void)base.CommandesModifications().LireCommandes(s.Flux.data(), s.Flux.size()), EExceptionNet);
 }
 
 TEST(NotificationsReseau, OrdreConcatLesCommandesDiffuseesDansLOrdre) {

@@ -367,7 +367,7 @@ TEST_F(FichierBase, FichierTronqueOuAltereRefuse) {
   for (size_t coupe = 0; coupe < complet.size(); ++coupe) {
     TBaseCompteurs relue;
     std::vector<uint8_t> partiel(complet.begin(), complet.begin() + coupe);
-    EXPECT_THROW(relue.LireBaseDepuisOctets(partiel), EExceptionNet) << coupe;
+    EXPECT_THROW((void)relue.LireBaseDepuisOctets(partiel), EExceptionNet) << coupe;
   }
   for (size_t i = 276; i < complet.size(); ++i) {
     std::vector<uint8_t> altere = complet;
@@ -391,7 +391,7 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
   TBaseCompteurs detentrice;
   EXPECT_TRUE(SansErreur(detentrice.LireFichier(Chemin(), GOF_LectureEcritureExclusive)));
   TBaseCompteurs nouvelle;
-  EXPECT_THROW(nouvelle.Creer(Chemin()), EExceptionEcritureFichier);
+  EXPECT_THROW((void)nouvelle.Creer(Chemin()), EExceptionEcritureFichier);
   EXPECT_EQ(LireFichier(Chemin()), avant);
   detentrice.Fermer();
   EXPECT_TRUE(SansErreur(nouvelle.Creer(Chemin())));

@@ -31,7 +31,7 @@ void Transaction(TBaseCompteurs& base, const std::vector<int32_t>& valeurs) {
   std::vector<TypeCommandeSerialisee> commandes;
   for (int32_t v : valeurs) {
     TCommandeAjout commande(base.Un, v);
-    base.Un->AppliquerCommande(&commande);
+    EXPECT_TRUE(SansErreur(base.Un->AppliquerCommande(&commande)));
     commandes.push_back(base.CommandesModifications().SerialiserCommande(&commande));
   }
   base.EcrireCommandes(commandes);

@@ -38,7 +38,7 @@ void Transaction(TBaseCompteurs& base, const std::vector<int32_t>& valeurs) {
   std::vector<TypeCommandeSerialisee> commandes;
   for (int32_t v : valeurs) {
     TCommandeAjout commande(base.Un, v);
-    base.Un->AppliquerCommande(&commande);
+    EXPECT_TRUE(SansErreur(base.Un->AppliquerCommande(&commande)));
     commandes.push_back(base.CommandesModifications().SerialiserCommande(&commande));
   }
   base.EcrireCommandes(commandes);
@@ -243,7 +243,7 @@ TEST_F(TransactionsFichier, InspectionDUneBaseEndommagee) {
   const std::string copie = (dossier / "Copie.zek").string();
   EXPECT_FALSE(base.EcrireCopie(copie));
   EXPECT_THROW(Transaction(base, {500}), EExceptionEcritureFichier);
-  EXPECT_THROW(base.Ecrire(), EExceptionEcritureFichier);
+  EXPECT_THROW((void)base.Ecrire(), EExceptionEcritureFichier);
   EXPECT_EQ(LireFichier(chemin), abime);
   TBaseCompteurs exportee;
   EXPECT_FALSE(exportee.LireFichier(copie, GOF_LectureSeule));
@@ -300,7 +300,7 @@ TEST_F(TransactionsFichier, SousVersion2FinDechireeOuDommage) {
     EcrireFichier(chemin, image);
     TBaseCompteurs relue;
     if (dommage) {
-      EXPECT_THROW(relue.LireFichier(chemin, GOF_LectureEcritureExclusive), EExceptionLectureFichier);
+      EXPECT_THROW((void)relue.LireFichier(chemin, GOF_LectureEcritureExclusive), EExceptionLectureFichier);
       EXPECT_EQ(LireFichier(chemin), image);
     } else {
       EXPECT_FALSE(relue.LireFichier(chemin, GOF_LectureEcritureExclusive));

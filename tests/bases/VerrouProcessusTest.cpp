@@ -81,7 +81,7 @@ TEST(VerrouEntreProcessus, SecondProcessusRefuse) {
   // The stored base's own opening is refused too, whatever the caller.
   {
     TBaseCompteurs autre;
-    EXPECT_THROW(autre.LireFichier(chemin, GOF_LectureEcritureExclusive), EExceptionNet);
+    EXPECT_THROW((void)autre.LireFichier(chemin, GOF_LectureEcritureExclusive), EExceptionNet);
   }
   // Reading without a lock is allowed.
   EXPECT_EQ(OuvrirBaseAffichee(chemin, 0, {}, OLB_LectureSeule), 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ class TBaseCompteurs : public TNetBase {
   // Applies and appends one command.
   void Ajouter(TNetCompteur* compteur, int32_t valeur) {
     TCommandeAjout commande(compteur, valeur);
-    compteur->AppliquerCommande(&commande);
+    if (TRef<IResultat> erreur = compteur->AppliquerCommande(&commande); erreur && erreur->EstErreur())
+      throw std::runtime_error("test command not applied");
     EnregistrerCommande(&commande, false);
   }
   TNetCompteur* Un;

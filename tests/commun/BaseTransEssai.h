@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,8 @@ class TBaseTransEssai : private TDonneesMemoireEssai, public TNetBaseTrans {
   // Applies the value and records it as an article change would be.
   void Ajouter(TNetCompteur* compteur, int32_t valeur) {
     TCommandeAjout commande(compteur, valeur);
-    compteur->AppliquerCommande(&commande);
+    if (TRef<IResultat> erreur = compteur->AppliquerCommande(&commande); erreur && erreur->EstErreur())
+      throw std::runtime_error("test command not applied");
     if (EstClientServeur() && DoitEnregistrerCommandes() && EstDiffusionActive()) EnregistrerCommande(&commande, false);
   }
 

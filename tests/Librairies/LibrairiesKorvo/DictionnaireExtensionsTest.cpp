@@ -15,6 +15,10 @@ class IServiceA : public virtual IInterface {
 class IServiceB : public virtual IInterface {
   KORVO_INTERFACE(IServiceB, "{6E0C1B53-4A8C-4E0B-9C38-1F2B40A0C002}")
 };
+// The declaration names each interface by its own identifier.
+static_assert(IServiceA::NomInterface == "IServiceA");
+static_assert(IServiceB::NomInterface == "IServiceB");
+
 constexpr TGUID GuidC = Guid("{6E0C1B53-4A8C-4E0B-9C38-1F2B40A0C003}");
 constexpr TGUID GuidD = Guid("{6E0C1B53-4A8C-4E0B-9C38-1F2B40A0C004}");
 

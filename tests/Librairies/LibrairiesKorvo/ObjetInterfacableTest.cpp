@@ -20,6 +20,9 @@ class IExtensionEssai : public virtual IInterface {
  public:
   virtual int Autre() = 0;
 };
+// The declaration names each interface by its own identifier.
+static_assert(IEssai::NomInterface == "IEssai");
+static_assert(IExtensionEssai::NomInterface == "IExtensionEssai");
 
 // Counts its destructions in a caller's variable.
 class TObjetEssai : public TObjetInterfacable, public IEssai {
