@@ -24,7 +24,7 @@ TEST(TableauxTest, TableauDomaineEntreeParEntree) {
   EXPECT_EQ(t.DomaineSansIndice(), DomaineAnneeComplete);
   t.Ajouter(3, 0);
   t.Ajouter(De(5, 6), {1u, 2u});
-  t.Ajouter(DomaineVide, {3u});
+  t.Ajouter(DomaineVide, 3u);
   t.Ajouter(Semaines({52}));
   EXPECT_EQ(t.GetDomaine(0), Semaines({3, 52}));
   EXPECT_EQ(t.GetDomaine(3), Semaines({52}));
@@ -38,7 +38,7 @@ TEST(TableauxTest, TableauDomaineEntreeParEntree) {
   EXPECT_FALSE(t.Present(3, De(1, 51)));
 
   t.Enlever(Semaines({52}));
-  t.Enlever(6, {1u});
+  t.Enlever(6, 1u);
   EXPECT_EQ(t.GetDomaine(1), Semaines({5}));
   TTableauDomaine u(2);
   u.Initialiser(Semaines({5, 9}));
@@ -56,7 +56,7 @@ TEST(TableauxTest, TableauDomaineEntreeParEntree) {
   // An entry number outside the array is refused instead of writing beyond it.
   EXPECT_THROW(t.Ajouter(3, 4), ERangeError);
   EXPECT_THROW(t.SetDomaine(-1, De(1, 2)), ERangeError);
-  EXPECT_THROW(t.Ajouter(De(1, 2), {7u}), ERangeError);
+  EXPECT_THROW(t.Ajouter(De(1, 2), 7u), ERangeError);
 }
 
 TEST(TableauxTest, TableauIndicesRecherchesEtCroissance) {

@@ -37,7 +37,6 @@ struct TypeEvenementEssai {
   uint32_t Ident = 0;
   TDateTime Date;
   std::string Libelle;
-  friend bool operator==(const TypeEvenementEssai&, const TypeEvenementEssai&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeEvenementEssai, (), (Ident, Date, Libelle))
 
