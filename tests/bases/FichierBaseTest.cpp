@@ -409,6 +409,10 @@ TEST_F(FichierBase, CreerNeDetruitPasLaBaseExistanteAvantDeLaRemplacer) {
 TEST_F(FichierBase, CreationEcritLaBaseUneSeuleFois) {
   for (bool existante : {false, true}) {
     SCOPED_TRACE(existante ? "existing file" : "new file");
+    // The listener's counters outlive the base, which still signals while it is destroyed.
+    int avant = 0, reussites = 0;
+    bool fichierAvantEcriture = false;
+    int jeton = 0;
     TBaseCompteurs base;
     base.Un->Valeurs = {4, 5};
     if (existante) {
@@ -417,9 +421,6 @@ TEST_F(FichierBase, CreationEcritLaBaseUneSeuleFois) {
     } else {
       std::filesystem::remove(Chemin());
     }
-    int avant = 0, reussites = 0;
-    bool fichierAvantEcriture = false;
-    int jeton = 0;
     base.InvocateurEvenementNetBase()->Ajouter(
         TInvocateurEvenementNetBase::TEcouteur(&jeton, [&](TNetBase*, TypeEvenementNetBase e) {
           if (e == evt_AvantEcritureBase) {
