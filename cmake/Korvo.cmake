@@ -6,10 +6,21 @@ target_compile_options(korvo_options INTERFACE -Wall -Wextra -Wno-unused-paramet
 if(KORVO_WERROR)
   target_compile_options(korvo_options INTERFACE -Werror)
 endif()
+# The sanitizer builds link some sixty large executables (suites, fuzz targets, programs): lld does it about three
+# times faster than the default linker. Clang only: the release build's gcc link-time optimisation needs gcc's own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(KORVO_LLD ld.lld)
+  if(KORVO_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
 if(KORVO_SANITIZE)
   target_compile_options(korvo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
                                                  -fno-omit-frame-pointer)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
+  # Each test case runs in a process of its own: a position-independent executable of this build carries millions of
+  # relocations (the sanitizers' static data) that the loader applies at every start, half of a small test's time.
+  target_link_options(korvo_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 if(KORVO_FUZZ_SMOKE)
   # The fuzz targets then link into the sanitizer build, which `make test` runs a few seconds each: edge counters are
