@@ -38,7 +38,9 @@
 #include "planning/requetes/RequetesSites.h"
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/BaseXiZK.h"
@@ -165,14 +167,16 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
 // null.
 void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   TRequetesZK& r = *RequetesZK(ABase);
+  r.VisuCalculMoyenne = Ajouter<TRequetesVisuCalculMoyenne>(ABase, r, r.CalculMoyenne);
   r.VisuMaitreDeStage =
       Ajouter<TRequetesVisuMaitreDeStage>(ABase, r, ABase.XiMaitreDeStage, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
                                           ABase.XiEntreprise, ABase.XiFonctionDansEntreprise);
+  r.VisuParametresTemps = Ajouter<TRequetesVisuParametresTemps>(ABase, r, ABase.ParametresTemps);
   r.VisuPersonnel =
       Ajouter<TRequetesVisuPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiRelationLogisticienSalle,
                                       ABase.XiCopieUtilisateur, ABase.XiAuthentifiant, ABase.XiCivilite, r.Personnel);
   r.VisuSites = Ajouter<TRequetesVisuSites>(ABase, r, ABase.XiSite, ABase.XiTrajetSite, ABase.XiRessource, r.Sites,
-                                            r.Cours, nullptr, ABase.ParametresTemps);
+                                            r.Cours, r.VisuParametresTemps, ABase.ParametresTemps);
 }
 
 void InitialiserRequetesPlanning() {

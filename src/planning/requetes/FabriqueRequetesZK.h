@@ -44,7 +44,9 @@ class TRequetesSeance;
 class TRequetesSites;
 class TRequetesStage;
 class TRequetesTypologieCours;
+class TRequetesVisuCalculMoyenne;
 class TRequetesVisuMaitreDeStage;
+class TRequetesVisuParametresTemps;
 class TRequetesVisuPersonnel;
 class TRequetesVisuSites;
 class TBaseXi;
@@ -91,7 +93,9 @@ class TRequetesZK : public TObjet {
   TRequetesStage* Stage = nullptr;
   TRequetesTypologieCours* TypologieCours = nullptr;
   // The display queries.
+  TRequetesVisuCalculMoyenne* VisuCalculMoyenne = nullptr;
   TRequetesVisuMaitreDeStage* VisuMaitreDeStage = nullptr;
+  TRequetesVisuParametresTemps* VisuParametresTemps = nullptr;
   TRequetesVisuPersonnel* VisuPersonnel = nullptr;
   TRequetesVisuSites* VisuSites = nullptr;
   // All of them in their order of creation, the display queries last.
@@ -109,7 +113,7 @@ class TFabriqueRequetesZK : public TObjetInterfacable, public virtual IFabriqueR
   TFabriqueRequetesZK() : TObjetInterfacable(true) {}
   // The 35 query objects, and the week-and-place factory between the time-parameter queries and the staff ones.
   void CreerRequetes(TBaseXiZK& ABase) override;
-  // The display queries of supervisors, staff and sites (the other display queries are not built yet).
+  // The display queries of grades, supervisors, durations, staff and sites (the others are not built yet).
   void CreerRequetesVisu(TBaseXiZK& ABase) override;
 };
 

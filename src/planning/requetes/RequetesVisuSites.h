@@ -18,7 +18,7 @@ class TXiRessource;
 class TXiSite;
 class TXiTrajetSite;
 
-// Main thread only, as the base that owns it. RequetesVisuParametresTemps: null until the library has that class.
+// Main thread only, as the base that owns it.
 class TRequetesVisuSites : public TRequetesVisu {
   KORVO_CLASSE(TRequetesVisuSites, TRequetesVisu)
  public:

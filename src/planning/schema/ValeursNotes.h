@@ -16,6 +16,8 @@ constexpr bool EstValeurDeNote(uint16_t ANote) { return ANote < 0xFFF9; }
 // the nearest hundredth (a hundredth count that reaches 100 carries into the whole part). Divisor 0 gives the
 // code -2, divisor 1 the value.
 uint16_t DiviserValeurNote(uint16_t AValeur, uint16_t ADiviseur);
+// The same rule on a 32-bit sum of grades (whole part from bit 8 up, no sign): the mean of a sum over a count.
+uint32_t DiviserSommeNotes(uint32_t ASomme, uint32_t ANombre);
 
 // s x (whole part of bits 8-14 + hundredths / 100), s = -1 when bit 15 is set; 0 for a special code.
 double NoteVersReel(uint16_t ANote);

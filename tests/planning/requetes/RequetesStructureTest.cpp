@@ -20,7 +20,9 @@
 #include "planning/requetes/RequetesSeance.h"
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
@@ -44,7 +46,8 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
       "TRequetesSeance", "TRequetesAbsenceEleve", "TRequetesNotation", "TRequetesSites", "TRequetesAnnulationCours",
       "TRequetesMatieres", "TRequetesPanneauLumineux", "TRequetesStage", "TRequetesTypologieCours",
       // The display queries built so far, after the 35.
-      "TRequetesVisuMaitreDeStage", "TRequetesVisuPersonnel", "TRequetesVisuSites"};
+      "TRequetesVisuCalculMoyenne", "TRequetesVisuMaitreDeStage", "TRequetesVisuParametresTemps",
+      "TRequetesVisuPersonnel", "TRequetesVisuSites"};
   std::vector<std::string> classes;
   for (TRequetesXi* r : p.R.Liste) classes.emplace_back(r->Classe()->Nom);
   EXPECT_EQ(classes, attendus);
@@ -68,6 +71,9 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
   EXPECT_EQ(p.R.TypologieCours->XiDemandeReservationHistoriqueCours, p.Base->XiDemandeReservationHistoriqueCours);
   EXPECT_EQ(p.R.VisuPersonnel->RequetesPersonnel, p.R.Personnel);
   EXPECT_EQ(p.R.VisuSites->RequetesSites, p.R.Sites);
+  EXPECT_EQ(p.R.VisuSites->RequetesVisuParametresTemps, p.R.VisuParametresTemps);
+  EXPECT_EQ(p.R.VisuCalculMoyenne->RequetesCalculMoyenne, p.R.CalculMoyenne);
+  EXPECT_EQ(p.R.VisuParametresTemps->ParametresTemps, p.Base->ParametresTemps);
   EXPECT_EQ(p.R.VisuMaitreDeStage->XiMaitreDeStage, p.Base->XiMaitreDeStage);
 }
 
