@@ -39,9 +39,13 @@
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
+#include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuGroupe.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
 #include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
+#include "planning/requetes/RequetesVisuRessources.h"
+#include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
@@ -168,6 +172,10 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
 void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   TRequetesZK& r = *RequetesZK(ABase);
   r.VisuCalculMoyenne = Ajouter<TRequetesVisuCalculMoyenne>(ABase, r, r.CalculMoyenne);
+  r.VisuClasse =
+      Ajouter<TRequetesVisuClasse>(ABase, r, ABase.XiRessource, ABase.XiPartition, ABase.XiRelationRessources,
+                                   ABase.XiRelationRessourcePartition, r.Ressources, r.Classes);
+  r.VisuGroupe = Ajouter<TRequetesVisuGroupe>(ABase, r, ABase.XiRessource);
   r.VisuMaitreDeStage =
       Ajouter<TRequetesVisuMaitreDeStage>(ABase, r, ABase.XiMaitreDeStage, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
                                           ABase.XiEntreprise, ABase.XiFonctionDansEntreprise);
@@ -175,6 +183,11 @@ void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   r.VisuPersonnel =
       Ajouter<TRequetesVisuPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiRelationLogisticienSalle,
                                       ABase.XiCopieUtilisateur, ABase.XiAuthentifiant, ABase.XiCivilite, r.Personnel);
+  r.VisuRessources = Ajouter<TRequetesVisuRessources>(
+      ABase, r, ABase.XiPartition, ABase.XiRelationRessources, ABase.XiRessource, ABase.XiSite,
+      ABase.XiRelationRessourcePartition, r.Ressources, r.Classes, r.VisuClasse, r.VisuGroupe);
+  r.VisuSalle = Ajouter<TRequetesVisuSalle>(ABase, r, ABase.XiRessource, ABase.XiSite, ABase.XiAuthentifiant,
+                                            ABase.ParametresSite, r.Salles, r.VisuRessources);
   r.VisuSites = Ajouter<TRequetesVisuSites>(ABase, r, ABase.XiSite, ABase.XiTrajetSite, ABase.XiRessource, r.Sites,
                                             r.Cours, r.VisuParametresTemps, ABase.ParametresTemps);
 }

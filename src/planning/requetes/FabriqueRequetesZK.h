@@ -45,9 +45,13 @@ class TRequetesSites;
 class TRequetesStage;
 class TRequetesTypologieCours;
 class TRequetesVisuCalculMoyenne;
+class TRequetesVisuClasse;
+class TRequetesVisuGroupe;
 class TRequetesVisuMaitreDeStage;
 class TRequetesVisuParametresTemps;
 class TRequetesVisuPersonnel;
+class TRequetesVisuRessources;
+class TRequetesVisuSalle;
 class TRequetesVisuSites;
 class TBaseXi;
 class TRequetesXi;
@@ -94,9 +98,13 @@ class TRequetesZK : public TObjet {
   TRequetesTypologieCours* TypologieCours = nullptr;
   // The display queries.
   TRequetesVisuCalculMoyenne* VisuCalculMoyenne = nullptr;
+  TRequetesVisuClasse* VisuClasse = nullptr;
+  TRequetesVisuGroupe* VisuGroupe = nullptr;
   TRequetesVisuMaitreDeStage* VisuMaitreDeStage = nullptr;
   TRequetesVisuParametresTemps* VisuParametresTemps = nullptr;
   TRequetesVisuPersonnel* VisuPersonnel = nullptr;
+  TRequetesVisuRessources* VisuRessources = nullptr;
+  TRequetesVisuSalle* VisuSalle = nullptr;
   TRequetesVisuSites* VisuSites = nullptr;
   // All of them in their order of creation, the display queries last.
   std::vector<TRequetesXi*> Liste;
@@ -113,7 +121,8 @@ class TFabriqueRequetesZK : public TObjetInterfacable, public virtual IFabriqueR
   TFabriqueRequetesZK() : TObjetInterfacable(true) {}
   // The 35 query objects, and the week-and-place factory between the time-parameter queries and the staff ones.
   void CreerRequetes(TBaseXiZK& ABase) override;
-  // The display queries of grades, supervisors, durations, staff and sites (the others are not built yet).
+  // The display queries of grades, classes, groups, supervisors, durations, staff, resources, rooms and sites (the
+  // others are not built yet).
   void CreerRequetesVisu(TBaseXiZK& ABase) override;
 };
 

@@ -4,11 +4,15 @@
 
 namespace korvo {
 
-std::string TRequetesVisuSites::NomsDeSites(std::span<const uint32_t> ASites) const {
+std::string TRequetesVisuSites::NomsDeSites(std::span<const uint32_t> ASites) const { return NomsTries(ASites, false); }
+
+std::string TRequetesVisuSites::ListeSites(std::span<const uint32_t> ASites) const { return NomsTries(ASites, true); }
+
+std::string TRequetesVisuSites::NomsTries(std::span<const uint32_t> ASites, bool ASansDoublons) const {
   TypeListeCardinal numeros;
   for (const uint32_t n : ASites) numeros.Append(n);
   std::string texte;
-  for (const uint32_t n : XiSite->IndexNom->TrierNumeros(numeros, false).Items()) {
+  for (const uint32_t n : XiSite->IndexNom->TrierNumeros(numeros, ASansDoublons).Items()) {
     if (!texte.empty()) texte += ", ";
     texte += XiSite->Contenu(n)->Nom;
   }

@@ -36,6 +36,8 @@ class TRequetesVisuSites : public TRequetesVisu {
   // The names of the sites in the order of the names, joined by ", " (a number given twice comes twice; numbers of
   // no site are dropped); empty when none is left.
   std::string NomsDeSites(std::span<const uint32_t> ASites) const;
+  // The same with each site once.
+  std::string ListeSites(std::span<const uint32_t> ASites) const;
 
   TXiSite* const XiSite;
   TXiTrajetSite* const XiTrajetSite;
@@ -44,6 +46,9 @@ class TRequetesVisuSites : public TRequetesVisu {
   TRequetesCours* const RequetesCours;
   TRequetesVisuParametresTemps* const RequetesVisuParametresTemps;
   TParametresTemps* const ParametresTemps;
+
+ private:
+  std::string NomsTries(std::span<const uint32_t> ASites, bool ASansDoublons) const;
 };
 
 }  // namespace korvo

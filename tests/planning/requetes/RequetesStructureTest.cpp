@@ -21,9 +21,12 @@
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
+#include "planning/requetes/RequetesVisuClasse.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
 #include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
+#include "planning/requetes/RequetesVisuRessources.h"
+#include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -46,8 +49,9 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
       "TRequetesSeance", "TRequetesAbsenceEleve", "TRequetesNotation", "TRequetesSites", "TRequetesAnnulationCours",
       "TRequetesMatieres", "TRequetesPanneauLumineux", "TRequetesStage", "TRequetesTypologieCours",
       // The display queries built so far, after the 35.
-      "TRequetesVisuCalculMoyenne", "TRequetesVisuMaitreDeStage", "TRequetesVisuParametresTemps",
-      "TRequetesVisuPersonnel", "TRequetesVisuSites"};
+      "TRequetesVisuCalculMoyenne", "TRequetesVisuClasse", "TRequetesVisuGroupe", "TRequetesVisuMaitreDeStage",
+      "TRequetesVisuParametresTemps", "TRequetesVisuPersonnel", "TRequetesVisuRessources", "TRequetesVisuSalle",
+      "TRequetesVisuSites"};
   std::vector<std::string> classes;
   for (TRequetesXi* r : p.R.Liste) classes.emplace_back(r->Classe()->Nom);
   EXPECT_EQ(classes, attendus);
@@ -74,6 +78,11 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
   EXPECT_EQ(p.R.VisuSites->RequetesVisuParametresTemps, p.R.VisuParametresTemps);
   EXPECT_EQ(p.R.VisuCalculMoyenne->RequetesCalculMoyenne, p.R.CalculMoyenne);
   EXPECT_EQ(p.R.VisuParametresTemps->ParametresTemps, p.Base->ParametresTemps);
+  EXPECT_EQ(p.R.VisuRessources->RequetesVisuClasse, p.R.VisuClasse);
+  EXPECT_EQ(p.R.VisuRessources->RequetesVisuGroupe, p.R.VisuGroupe);
+  EXPECT_EQ(p.R.VisuSalle->RequetesVisuRessources, p.R.VisuRessources);
+  EXPECT_EQ(p.R.VisuSalle->ParametresSite, p.Base->ParametresSite);
+  EXPECT_EQ(p.R.VisuClasse->RequetesClasses, p.R.Classes);
   EXPECT_EQ(p.R.VisuMaitreDeStage->XiMaitreDeStage, p.Base->XiMaitreDeStage);
 }
 
