@@ -9,6 +9,7 @@
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "ProcessusControleur.h"
 #include "ProcessusEnfant.h"
 #include "SourceUtilisateursEssai.h"
@@ -500,11 +501,10 @@ TEST_F(LienControleur, LesJetonsSontRedemandesQuandLeLienRevient) {
   ASSERT_TRUE(lien.AttendreCopie());
   TServeurPlanningEssai planning(lien.Client.get());
   std::vector<std::pair<uint8_t, uint32_t>> reprises;
-  planning.Jetons->SetSurReprise([&](uint32_t ident, TypeResultatReponseLogin resultat, uint32_t identControleur) {
-    reprises.emplace_back(resultat, identControleur);
-    planning.Serveur->CoteTcp().ModifierClient(ident,
-                                               [&](TypeClientIP& c) { c.IdentConnexionServeur = identControleur; });
-  });
+  RelierJetonsAuServeur(*planning.Jetons, *planning.Serveur,
+                        [&](uint32_t, TypeResultatReponseLogin resultat, uint32_t identControleur) {
+                          reprises.emplace_back(resultat, identControleur);
+                        });
   const auto consultations = [&] { return lien.Serveur().NbUtilisateursLogues[GJ_Consult]; };
   const pid_t client = RelancerTest("LienControleur.LesJetonsSontRedemandesQuandLeLienRevient",
                                     std::string(kVariableClientPlanning) + "=" + planning.Parametres());
@@ -537,6 +537,66 @@ TEST_F(LienControleur, LesJetonsSontRedemandesQuandLeLienRevient) {
   ASSERT_TRUE(AttendreCondition([&] { return consultations() == 0; }, 20s));
   EXPECT_EQ(planning.Jetons->NombreJetons()[GJ_Consult], 0u);
   EXPECT_EQ(Controleur.Arreter(), 0);
+}
+
+// A token the controller refuses when it is asked again ends that client's connection, which gives back what the
+// client still held.
+TEST_F(LienControleur, UnJetonRefuseAuRetourDuLienFinitLaConnexion) {
+  if (const char* parametres = std::getenv(kVariableClientPlanning)) return ClientPlanning(parametres);
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(lien.AttendreCopie());
+  TServeurPlanningEssai planning(lien.Client.get());
+  std::vector<std::pair<uint8_t, uint32_t>> reprises;
+  RelierJetonsAuServeur(*planning.Jetons, *planning.Serveur,
+                        [&](uint32_t, TypeResultatReponseLogin resultat, uint32_t identControleur) {
+                          reprises.emplace_back(resultat, identControleur);
+                        });
+  const auto consultations = [&] { return lien.Serveur().NbUtilisateursLogues[GJ_Consult]; };
+  const pid_t client = RelancerTest("LienControleur.UnJetonRefuseAuRetourDuLienFinitLaConnexion",
+                                    std::string(kVariableClientPlanning) + "=" + planning.Parametres());
+  ASSERT_GT(client, 0);
+  ASSERT_TRUE(AttendreCondition([&] { return consultations() == 1 && !planning.Logins.empty(); }, 30s));
+  ASSERT_EQ(planning.Serveur->ClientsTcp().size(), 1u);
+  const uint32_t ident = planning.Serveur->ClientsTcp()[0].IdentConnexion;
+  // The outcome of a token asked again, as the token manager hands it over.
+  planning.Jetons->GetSurReprise()(ident, LimiteJetonsAtteinte, 0);
+  EXPECT_EQ(reprises, (std::vector<std::pair<uint8_t, uint32_t>>{{LimiteJetonsAtteinte, 0}}));
+  EXPECT_TRUE(AttendreCondition([&] { return planning.Serveur->ClientsTcp().empty(); }, 10s));
+  EXPECT_TRUE(AttendreCondition([&] { return consultations() == 0; }, 20s));
+  kill(client, SIGKILL);
+  int statut = 0;
+  waitpid(client, &statut, 0);
+}
+
+// The data server's reports of its state go through the copy's remote service with the link's identifier; a refusal,
+// or a controller that cannot be reached, answers false and throws nothing.
+TEST_F(LienControleur, LEtatDuServeurEstSignaleSansErreur) {
+  TServeurDonneesEssai premier(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  TServeurDonneesEssai second(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(premier.AttendreCopie());
+  ASSERT_TRUE(second.AttendreCopie());
+  const uint32_t numero = premier.Numero();
+  EXPECT_TRUE(premier.Client->ServeurDonneesLanceSansErreur(numero));
+  ASSERT_TRUE(premier.AttendreEtat(ES_Lance));
+  EXPECT_EQ(premier.Serveur().ParametresPublication.NomMachineLocal, GetNomDnsMachine());
+  // Launched elsewhere: refused.
+  EXPECT_FALSE(second.Client->ServeurDonneesLanceSansErreur(numero));
+  EXPECT_FALSE(second.Client->ServeurDonneesEnServiceSansErreur(numero));
+  struct TCas {
+    bool (TKvClient::*Signaler)(uint32_t);
+    TypeEtatServeur Etat;
+  };
+  for (const TCas& cas : {TCas{&TKvClient::ServeurDonneesEnServiceSansErreur, ES_EnService},
+                          TCas{&TKvClient::ServeurDonneesArreteSansErreur, ES_Arrete},
+                          TCas{&TKvClient::ServeurDonneesLanceSansErreur, ES_Lance}}) {
+    EXPECT_TRUE((premier.Client.get()->*cas.Signaler)(numero));
+    EXPECT_TRUE(premier.AttendreEtat(cas.Etat)) << static_cast<int>(cas.Etat);
+  }
+  // No controller: nothing reaches it, nothing is thrown.
+  EXPECT_EQ(Controleur.Arreter(), 0);
+  ASSERT_TRUE(AttendreCondition([&] { return !premier.Client->EstActif(); }, 10s));
+  EXPECT_FALSE(premier.Client->ServeurDonneesEnServiceSansErreur(numero));
+  EXPECT_FALSE(premier.Client->ServeurDonneesArreteSansErreur(numero));
 }
 
 TEST_F(LienControleur, LeControleurRedemarreSousUnServeurDeDonnees) {

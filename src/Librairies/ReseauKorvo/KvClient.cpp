@@ -14,7 +14,9 @@
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 #include "bases/Utilisateurs/NetBaseUTI.h"
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
@@ -387,6 +389,41 @@ void TKvClient::RendreIdentConnexion(uint32_t identLocal) {
 
 TRef<IInterlocuteur> TKvClient::GetInterlocuteur() { return FInterlocuteur; }
 
+// ---- The data server's state at the controller ----
+
+bool TKvClient::SignalerEtat(const char* quoi,
+                             const std::function<void(IServiceEtatServeurDonnees&, uint32_t ident)>& appel) {
+  try {
+    if (!EstLogue()) throw EExceptionReseauConnexion(LireChaine(KvClient_RS_ControleurAbsent));
+    TListeProxiesServicesInvocables* liste = GetListeProxies();
+    TRef<IServiceEtatServeurDonnees> service = liste ? liste->GetService<IServiceEtatServeurDonnees>() : nullptr;
+    if (!service) throw EExceptionReseauConnexion(LireChaine(KvClient_RS_ControleurAbsent));
+    appel(*service, GetIdentConnexionDirecte());
+    return true;
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Reseau", quoi, TGraviteEchec::Avertissement);
+    return false;
+  }
+}
+
+bool TKvClient::ServeurDonneesLanceSansErreur(uint32_t numeroServeurDonnees) {
+  return SignalerEtat("Lancement signalé au contrôleur", [&](IServiceEtatServeurDonnees& s, uint32_t ident) {
+    s.ServeurDonneesLance(numeroServeurDonnees, ident, GetNomDnsMachine());
+  });
+}
+
+bool TKvClient::ServeurDonneesEnServiceSansErreur(uint32_t numeroServeurDonnees) {
+  return SignalerEtat("Mise en service signalée au contrôleur", [&](IServiceEtatServeurDonnees& s, uint32_t ident) {
+    s.ServeurDonneesEnService(numeroServeurDonnees, ident);
+  });
+}
+
+bool TKvClient::ServeurDonneesArreteSansErreur(uint32_t numeroServeurDonnees) {
+  return SignalerEtat("Arrêt signalé au contrôleur", [&](IServiceEtatServeurDonnees& s, uint32_t ident) {
+    s.ServeurDonneesArrete(numeroServeurDonnees, ident);
+  });
+}
+
 // ---- Tokens asked of the controller ----
 
 TGestionJetonsControleur::TGestionJetonsControleur(TKvClient* client, bool libererAZero)
@@ -500,6 +537,17 @@ void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& inte
                                                        static_cast<IFabriqueProxiesDistants*>(fabrique.get()));
   }
   interlocuteurs.Inscrire(kInterlocuteurControleur, client.GetInterlocuteur().get());
+}
+
+void RelierJetonsAuServeur(TGestionJetonsControleur& jetons, TKvServeurDonnees& serveur,
+                           TGestionJetonsControleur::TSurReprise suivant) {
+  jetons.SetSurReprise([&serveur, suivant = std::move(suivant)](
+                           uint32_t identConnexion, TypeResultatReponseLogin resultat, uint32_t identControleur) {
+    serveur.CoteTcp().ModifierClient(identConnexion,
+                                     [&](TypeClientIP& c) { c.IdentConnexionServeur = identControleur; });
+    if (resultat != LoginOk) serveur.Deconnecter(identConnexion, MDA_ArretFonctionServeur);
+    if (suivant) suivant(identConnexion, resultat, identControleur);
+  });
 }
 
 }  // namespace korvo

@@ -27,6 +27,8 @@
 
 namespace korvo {
 
+class IServiceEtatServeurDonnees;
+
 KORVO_RS(KvClient, ParametresIllisibles, "Les paramètres de connexion au contrôleur \"%s\" sont illisibles (ligne %d)");
 KORVO_RS(KvClient, ParametresNonEcrits, "Impossible d'écrire les paramètres de connexion au contrôleur \"%s\" : %s");
 KORVO_RS(KvClient, ControleurAbsent, "Le contrôleur n'est pas joignable");
@@ -113,6 +115,13 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   // registered IFabriqueProxiesDistants when a copy arrives; nil before the first copy or without a factory.
   TListeProxiesServicesInvocables* GetListeProxies();
 
+  // This data server's state told to the controller through the copy's remote IServiceEtatServeurDonnees, with the
+  // link's connection identifier (a launch with this machine's DNS name): true when the controller took it; false
+  // when the link is not logged in, no copy is held, or the controller refused or could not answer (journaled).
+  bool ServeurDonneesLanceSansErreur(uint32_t numeroServeurDonnees);
+  bool ServeurDonneesEnServiceSansErreur(uint32_t numeroServeurDonnees);
+  bool ServeurDonneesArreteSansErreur(uint32_t numeroServeurDonnees);
+
   // The byte of the connection mode, and the data server's identifier given to it.
   void SetModeConnexion(uint8_t mode) { FModeConnexion = mode; }
   uint8_t GetModeConnexion() const { return FModeConnexion; }
@@ -137,6 +146,7 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
   void SurChangementGroupes(TBaseXiUTI* base);
   void SurChangementAffectations(TBaseXiUTI* base);
   void Signaler(uint8_t table);
+  bool SignalerEtat(const char* quoi, const std::function<void(IServiceEtatServeurDonnees&, uint32_t ident)>& appel);
   // `listeAvant`: the copy's remote list before it was read again.
   void LierListeDistante(TNetBaseUTI* copie, TListeProxiesServicesInvocables* listeAvant);
   // With the search: connects to a controller found while no link is up (a lost link comes back this way).
@@ -163,6 +173,8 @@ class TKvClient : public TKvClientServeur, public virtual IRecepteurCopieBaseUti
 // registered copy's publication fills its remote list and ListeProxiesDeLInterlocuteur(8) answers it.
 void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs);
 
+class TKvServeurDonnees;
+
 // The data server's tokens, asked of the controller: LoginOk with the connection's identifier there,
 // LimiteJetonsAtteinte, or ControleurInjoignable (code 8) when the controller cannot be reached.
 // When the link to the controller is lost, the controller releases every token of this data server's clients: the
@@ -186,6 +198,7 @@ class TGestionJetonsControleur : public TObjetInterfacable, public virtual IGest
   TypeNbJetons NombreJetons() override;
 
   void SetSurReprise(TSurReprise surReprise) { FSurReprise = std::move(surReprise); }
+  const TSurReprise& GetSurReprise() const { return FSurReprise; }
   // The connection's identifier at the controller; 0 while the controller holds no token for it.
   uint32_t IdentControleur(uint32_t identConnexion) const;
 
@@ -206,5 +219,12 @@ class TGestionJetonsControleur : public TObjetInterfacable, public virtual IGest
   TSurReprise FSurReprise;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
+
+// What the composition root does for the tokens of the data server's clients when the link comes back: a token granted
+// again writes the connection's new identifier at the controller into the client's record; a refused one clears it
+// and ends that connection (MDA_ArretFonctionServeur), since the controller no longer counts that client. `suivant`,
+// when given, is told each outcome afterwards. The server outlives the manager. Main thread only.
+void RelierJetonsAuServeur(TGestionJetonsControleur& jetons, TKvServeurDonnees& serveur,
+                           TGestionJetonsControleur::TSurReprise suivant = {});
 
 }  // namespace korvo
