@@ -43,18 +43,24 @@ TRequetesZK& RequetesDe(TBaseXiZK& ABase) {
 
 TXiElevesEnCommun::TXiElevesEnCommun() {
   IndexSecondPremier =
-      TIndex::Creer(this, TComparaisonXi<TReponse>::De([](const TReponse& a, const TReponse& b, int32_t n) {
-                      const uint32_t ca[4] = {a.NumeroRessource2, a.Jour2, a.NumeroRessource1, a.Jour1};
-                      const uint32_t cb[4] = {b.NumeroRessource2, b.Jour2, b.NumeroRessource1, b.Jour1};
-                      return ComparerCles(ca, cb, n);
-                    }),
+      TIndex::Creer(this,
+                    TComparaisonXi<TReponse>::De(
+                        [](const TReponse& a, const TReponse& b, int32_t n) {
+                          const uint32_t ca[4] = {a.NumeroRessource2, a.Jour2, a.NumeroRessource1, a.Jour1};
+                          const uint32_t cb[4] = {b.NumeroRessource2, b.Jour2, b.NumeroRessource1, b.Jour1};
+                          return ComparerCles(ca, cb, n);
+                        },
+                        {}, TCleOrdonnee::De(&TReponse::NumeroRessource2, false)),
                     true);
   IndexPremierSecond =
-      TIndex::Creer(this, TComparaisonXi<TReponse>::De([](const TReponse& a, const TReponse& b, int32_t n) {
-                      const uint32_t ca[4] = {a.NumeroRessource1, a.Jour1, a.NumeroRessource2, a.Jour2};
-                      const uint32_t cb[4] = {b.NumeroRessource1, b.Jour1, b.NumeroRessource2, b.Jour2};
-                      return ComparerCles(ca, cb, n);
-                    }),
+      TIndex::Creer(this,
+                    TComparaisonXi<TReponse>::De(
+                        [](const TReponse& a, const TReponse& b, int32_t n) {
+                          const uint32_t ca[4] = {a.NumeroRessource1, a.Jour1, a.NumeroRessource2, a.Jour2};
+                          const uint32_t cb[4] = {b.NumeroRessource1, b.Jour1, b.NumeroRessource2, b.Jour2};
+                          return ComparerCles(ca, cb, n);
+                        },
+                        {}, TCleOrdonnee::De(&TReponse::NumeroRessource1, false)),
                     true);
 }
 
@@ -135,7 +141,10 @@ void TCacheElevesEnCommun::Calculer(uint32_t R1, TypeJourZK J1, uint32_t R2, Typ
     return;
   }
   const std::vector<uint32_t> eleves = FRequetes.Eleves->ElevesEnCommun(R1, R2);
-  if (eleves.empty()) return;
+  if (eleves.empty()) {
+    FXiElevesEnCommun->Creer(TReponse{R1, J1, R2, J2, TypeDomaine()});
+    return;
+  }
   const TDateTime premiere = FBaseXi->ParametresTemps->GetPremiereDate();
   TypeDomaine domaine;
   for (int32_t semaine = 1; semaine <= NombreSemainesAnnee; ++semaine) {
@@ -148,8 +157,8 @@ void TCacheElevesEnCommun::Calculer(uint32_t R1, TypeJourZK J1, uint32_t R2, Typ
         break;
       }
   }
-  // An empty answer is not kept: the question is computed again next time.
-  if (!domaine.EstVide()) FXiElevesEnCommun->Creer(TReponse{R1, J1, R2, J2, domaine});
+  // An empty answer is kept too: the events that could change it drop it as they drop the others.
+  FXiElevesEnCommun->Creer(TReponse{R1, J1, R2, J2, domaine});
 }
 
 void TCacheElevesEnCommun::ActualiserTout() {

@@ -1,7 +1,7 @@
 // TCacheElevesEnCommun: the weeks in which some student attends resource A on week day J1 and resource B on day J2
 // of the same week, which the placement engine asks for pairs of (resource, day) that are not linked outright. One
 // per served planning base, registered in the base's registry of objects (CacheElevesEnCommunDeBase) and freed by
-// the base. Answers are computed at the first question and kept in an in-memory table (only non-empty ones); a
+// the base. Answers are computed at the first question and kept in an in-memory table (empty ones too); a
 // change of the students, part links or resources of the base drops the answers of the resources it names, a change
 // of the student settings, of the first date of the year or of exclusive mode drops them all.
 #pragma once

@@ -52,25 +52,34 @@ TRequetesZK& RequetesDe(TBaseXiZK& ABase) {
 }  // namespace
 
 TXiLiensCalcules::TXiLiensCalcules(TBaseXiZK& ABaseXiZK) : FBase(ABaseXiZK), FRequetes(RequetesDe(ABaseXiZK)) {
-  IndexPaire = TIndex::Creer(this, TComparaisonXi<TLien>::De([](const TLien& a, const TLien& b, int32_t niveau) {
-                               int32_t c = Comparer(a.NumeroRessource1, b.NumeroRessource1);
-                               if (c != 0 || niveau == 1) return c;
-                               c = Comparer(a.NumeroRessource2, b.NumeroRessource2);
-                               if (c != 0 || niveau == 2) return c;
-                               return Comparer(a.EstLienAuto, b.EstLienAuto);
-                             }),
+  IndexPaire = TIndex::Creer(this,
+                             TComparaisonXi<TLien>::De(
+                                 [](const TLien& a, const TLien& b, int32_t niveau) {
+                                   int32_t c = Comparer(a.NumeroRessource1, b.NumeroRessource1);
+                                   if (c != 0 || niveau == 1) return c;
+                                   c = Comparer(a.NumeroRessource2, b.NumeroRessource2);
+                                   if (c != 0 || niveau == 2) return c;
+                                   return Comparer(a.EstLienAuto, b.EstLienAuto);
+                                 },
+                                 {}, TCleOrdonnee::De(&TLien::NumeroRessource1, false)),
                              true);
-  IndexRessource1 = TIndex::Creer(this, TComparaisonXi<TLien>::De([](const TLien& a, const TLien& b, int32_t niveau) {
-                                    int32_t c = Comparer(a.NumeroRessource1, b.NumeroRessource1);
-                                    if (c != 0 || niveau == 1) return c;
-                                    return Comparer(a.EstLienAuto, b.EstLienAuto);
-                                  }),
+  IndexRessource1 = TIndex::Creer(this,
+                                  TComparaisonXi<TLien>::De(
+                                      [](const TLien& a, const TLien& b, int32_t niveau) {
+                                        int32_t c = Comparer(a.NumeroRessource1, b.NumeroRessource1);
+                                        if (c != 0 || niveau == 1) return c;
+                                        return Comparer(a.EstLienAuto, b.EstLienAuto);
+                                      },
+                                      {}, TCleOrdonnee::De(&TLien::NumeroRessource1, false)),
                                   false);
-  IndexRessource2 = TIndex::Creer(this, TComparaisonXi<TLien>::De([](const TLien& a, const TLien& b, int32_t niveau) {
-                                    int32_t c = Comparer(a.NumeroRessource2, b.NumeroRessource2);
-                                    if (c != 0 || niveau == 1) return c;
-                                    return Comparer(a.EstLienAuto, b.EstLienAuto);
-                                  }),
+  IndexRessource2 = TIndex::Creer(this,
+                                  TComparaisonXi<TLien>::De(
+                                      [](const TLien& a, const TLien& b, int32_t niveau) {
+                                        int32_t c = Comparer(a.NumeroRessource2, b.NumeroRessource2);
+                                        if (c != 0 || niveau == 1) return c;
+                                        return Comparer(a.EstLienAuto, b.EstLienAuto);
+                                      },
+                                      {}, TCleOrdonnee::De(&TLien::NumeroRessource2, false)),
                                   false);
   IndexGenreLien = TIndex::Creer(this, TComparaisonXi<TLien>::De([](const TLien& a, const TLien& b) {
                                    return Comparer(a.EstLienAuto, b.EstLienAuto);

@@ -39,11 +39,14 @@ std::string Texte(int32_t AEffectif) { return AEffectif > 0 ? std::to_string(AEf
 }  // namespace
 
 TXiEffectifCalcule::TXiEffectifCalcule(TBaseXiZK& ABase) : FBase(ABase), FRequetes(RequetesDe(ABase)) {
-  FTriParRessource =
-      TIndex::Creer(this, TComparaisonXi<TPeriode>::De([](const TPeriode& a, const TPeriode& b) {
-                      return a.NumeroRessource < b.NumeroRessource ? -1 : a.NumeroRessource > b.NumeroRessource ? 1 : 0;
-                    }),
-                    false);
+  FTriParRessource = TIndex::Creer(
+      this,
+      TComparaisonXi<TPeriode>::De(
+          [](const TPeriode& a, const TPeriode& b) {
+            return a.NumeroRessource < b.NumeroRessource ? -1 : a.NumeroRessource > b.NumeroRessource ? 1 : 0;
+          },
+          {}, TCleOrdonnee::De(&TPeriode::NumeroRessource, true)),
+      false);
 }
 
 TXiEffectifCalcule::~TXiEffectifCalcule() = default;

@@ -65,8 +65,8 @@ TEST_F(ElevesEnCommun, SemainesParJours) {
     EXPECT_EQ(Semaines(k.A, k.J1, k.B, k.J2), k.Attendu);
     EXPECT_EQ(Semaines(k.B, k.J2, k.A, k.J1), k.Attendu);
   }
-  // Only non-empty answers are kept, each once whichever orientation asked.
-  EXPECT_EQ(cache->Reponses().Nombre(), 8u);
+  // Each pair asked is kept once whichever orientation asked (an empty answer too), options never.
+  EXPECT_EQ(cache->Reponses().Nombre(), 9u);
   // Without student management every answer is empty, and the settings' change empties the table.
   p.Base->ParametresConfiguration->SetGestionParEleves(false);
   EXPECT_EQ(cache->Reponses().Nombre(), 0u);
