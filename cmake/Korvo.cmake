@@ -22,12 +22,15 @@ if(KORVO_SANITIZE)
   # relocations (the sanitizers' static data) that the loader applies at every start, half of a small test's time.
   target_link_options(korvo_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
+if(KORVO_FUZZ_SMOKE AND NOT (KORVO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+  # Also what a build folder first configured with gcc meets once when the preset changes the compiler: CMake then
+  # configures with the old compiler before starting the folder afresh.
+  message(WARNING "KORVO_FUZZ_SMOKE needs KORVO_SANITIZE and clang: the fuzz targets are left out")
+  set(KORVO_FUZZ_SMOKE OFF)
+endif()
 if(KORVO_FUZZ_SMOKE)
   # The fuzz targets then link into the sanitizer build, which `make test` runs a few seconds each: edge counters are
   # enough for that and cost the tests little; the fuzz preset keeps the full instrumentation for long runs.
-  if(NOT KORVO_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "KORVO_FUZZ_SMOKE needs KORVO_SANITIZE and clang")
-  endif()
   target_compile_options(korvo_options INTERFACE -fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 if(KORVO_TSAN)
