@@ -16,7 +16,10 @@ inline constexpr int32_t PlacesParJourEssai = 22;
 inline TDateTime PremiereDateEssai() { return EncoderDate(2026, 8, 31); }
 
 struct TPlanningRequetes {
-  explicit TPlanningRequetes(TypeEnsembleJoursZK AJours = JoursLundiAVendredi()) {
+  // AUtilisateurConnecte: the connected-user service of the base (none by default).
+  explicit TPlanningRequetes(TypeEnsembleJoursZK AJours = JoursLundiAVendredi(),
+                             IGestionUtilisateurConnecte* AUtilisateurConnecte = nullptr)
+      : Base(TBaseXiZK::Construire("Requetes", TRef<IGestionUtilisateurConnecte>(AUtilisateurConnecte))) {
     Base->ParametresTemps->AppliquerParametresInitiaux(PremiereDateEssai(), AJours, 2, PlacesParJourEssai / 2);
   }
   static constexpr TypeEnsembleJoursZK JoursLundiAVendredi() { return 62; }
@@ -25,7 +28,7 @@ struct TPlanningRequetes {
     return PremiereDateEssai() + 7.0 * (ASemaine - 1) + AJour - 1;
   }
 
-  std::unique_ptr<TBaseXiZK> Base{TBaseXiZK::Construire("Requetes", TRef<IGestionUtilisateurConnecte>())};
+  std::unique_ptr<TBaseXiZK> Base;
   TConstructeurPlanning P{*Base};
   TRequetesZK& R{*RequetesZK(*Base)};
 };
