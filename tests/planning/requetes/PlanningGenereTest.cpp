@@ -14,6 +14,7 @@
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/RequetesSites.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -172,6 +173,83 @@ TEST_F(PlanningGenere, ElevesEnCommunDe200PairesDeParties) {
   }
   EXPECT_EQ(paires, 200);
   EXPECT_GT(nonVides, 50);
+}
+
+TEST_F(PlanningGenere, SitesDeChaqueCoursCommeUnParcoursDesRelations) {
+  // A copy of the planning where one course in ten has a second room on the other site over part of its weeks, and
+  // one in seven a site of its own.
+  auto base = NouvelleBase();
+  GenererPlanning(*base, TProfilPlanning::Evaluation());
+  const std::vector<uint32_t> salles = base->XiRessource->ChercherParGenre(Salle);
+  uint32_t n = 0;
+  for (uint32_t c : std::vector<uint32_t>(base->XiCours->NumerosOrdreIdent().Items())) {
+    ++n;
+    if (n % 10 == 0) {
+      TypeRelationCours relation;
+      base->XiRelationCours->InitialiserArticle(relation);
+      relation.NumeroCours = c;
+      relation.NumeroRessource = salles[n % salles.size()];
+      relation.Genre = Salle;
+      relation.DomaineRelation = TypeDomaine::Intervalle(static_cast<int32_t>(n % 20) + 1, 25);
+      base->XiRelationCours->CreerArticle(relation);
+    }
+    if (n % 7 == 0) {
+      TypeCours cours = *base->XiCours->Contenu(c);
+      cours.NumeroSite = base->XiRessource->Contenu(salles[n % salles.size()])->NumeroSite;
+      base->XiCours->ModifierArticle(c, cours);
+    }
+  }
+  TRequetesZK& r = *RequetesZK(*base);
+  // The plain walk: every course relation in number order, kept by course, with its room's site.
+  std::unordered_map<uint32_t, std::vector<TypeRelationCours>> parCours;
+  PourChaqueArticle(base->XiRelationCours, [&](uint32_t, const TypeRelationCours& lue) {
+    if (lue.Genre == Salle) parCours[lue.NumeroCours].push_back(lue);
+  });
+  auto unir = [](TypeSitesEtDomaines& AListe, uint32_t ASite, const TypeDomaine& ADomaine) {
+    auto p =
+        std::find_if(AListe.begin(), AListe.end(), [&](const TypeCardinalDomaine& c) { return c.Numero == ASite; });
+    if (p == AListe.end())
+      AListe.push_back({ASite, ADomaine});
+    else
+      p->Domaine.AjouterDomaine(ADomaine);
+  };
+  auto trie = [](TypeSitesEtDomaines AListe) {
+    std::sort(AListe.begin(), AListe.end());
+    return AListe;
+  };
+  const TypeDomaine domaine = TypeDomaine::Intervalle(5, 30);
+  int32_t cours = 0, surDeuxSites = 0, conflits = 0;
+  PourChaqueArticle(base->XiCours, [&](uint32_t numero, const TypeCours& c) {
+    ++cours;
+    TypeSitesEtDomaines sites, parSalles;
+    if (c.NumeroSite != 0) {
+      sites.push_back({c.NumeroSite, domaine * c.DomaineCours});
+      parSalles.push_back({c.NumeroSite, domaine});
+    }
+    for (const TypeRelationCours& relation : parCours[numero]) {
+      const TypeDomaine d = relation.DomaineRelation * domaine;
+      if (d.EstVide()) continue;
+      const uint32_t site = base->XiRessource->Contenu(relation.NumeroRessource)->NumeroSite;
+      if (c.NumeroSite == 0) unir(sites, site, d);
+      if (site != 0) unir(parSalles, site, d + (domaine - c.DomainePotentiel));
+    }
+    bool conflitAttendu = false;
+    for (size_t i = 0; i < sites.size(); ++i)
+      for (size_t j = i + 1; j < sites.size(); ++j) conflitAttendu |= !sites[i].Domaine.EstDisjoint(sites[j].Domaine);
+    bool conflit = false, avecSalles = false;
+    uint32_t siteCours = 0;
+    ASSERT_EQ(trie(r.Sites->CoursSurPlusieursSites(numero, domaine, conflit, avecSalles, siteCours)), trie(sites))
+        << numero;
+    ASSERT_EQ(conflit, conflitAttendu) << numero;
+    TypeSitesEtDomaines resultat;
+    ASSERT_EQ(r.Sites->SitesDeCoursParSalles(numero, domaine, true, resultat), !parSalles.empty()) << numero;
+    ASSERT_EQ(trie(resultat), trie(parSalles)) << numero;
+    surDeuxSites += sites.size() > 1;
+    conflits += conflit;
+  });
+  EXPECT_EQ(cours, 2000);
+  EXPECT_GT(surDeuxSites, 20);
+  EXPECT_GT(conflits, 10);
 }
 
 }  // namespace
