@@ -1,7 +1,8 @@
 // Queries of a loaded planning on the generated planning (evaluation profile at 500, 2,000 and 8,000 courses)
 // against the same answers computed by a plain scan of the same records, copied once into vectors (the obvious way
 // without the tables' indexes). Each measure asks its query for every subject of the planning (every resource,
-// course, class or part, 200 pairs of parts, every multiple room) once per iteration; the answers of both sides are
+// course, class or part, 200 pairs of parts, every multiple room; the sites of every course through its room
+// relations) once per iteration; the answers of both sides are
 // checked equal before timing.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
 #include "planning/requetes/RequetesSalles.h"
+#include "planning/requetes/RequetesSites.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -169,6 +171,35 @@ TypeOccupationSalle ScanOccupation(const TPlanning& P, uint32_t ASalle) {
   return occupation;
 }
 
+// The site of each room relation of the course with a site, the weeks within ADomaine widened with those outside the
+// course's potential weeks, united per site in the order met.
+std::vector<TypeCardinalDomaine> ScanSitesParSalles(const TPlanning& P, uint32_t ACours, const TypeDomaine& ADomaine) {
+  std::vector<TypeCardinalDomaine> r;
+  auto unir = [&r](uint32_t ASite, const TypeDomaine& ASemaines) {
+    for (TypeCardinalDomaine& paire : r)
+      if (paire.Numero == ASite) {
+        paire.Domaine.AjouterDomaine(ASemaines);
+        return;
+      }
+    r.push_back({ASite, ASemaines});
+  };
+  const TypeCours& cours = P.Cours[ACours];
+  if (cours.NumeroSite != 0) unir(cours.NumeroSite, ADomaine);
+  const TypeDomaine horsDomaine = ADomaine - cours.DomainePotentiel;
+  std::vector<const TypeRelationCours*> relations;
+  for (const TypeRelationCours& rel : P.RelationsCours)
+    if (rel.Ident != 0 && rel.NumeroCours == ACours && rel.Genre == Salle) relations.push_back(&rel);
+  std::sort(relations.begin(), relations.end(), [](const TypeRelationCours* a, const TypeRelationCours* b) {
+    return a->NumeroRessource < b->NumeroRessource;
+  });
+  for (const TypeRelationCours* rel : relations) {
+    const uint32_t site = P.Ressources[rel->NumeroRessource].NumeroSite;
+    const TypeDomaine d = rel->DomaineRelation * ADomaine;
+    if (site != 0 && !d.EstVide()) unir(site, d + horsDomaine);
+  }
+  return r;
+}
+
 // ---- Subject and reference of each measure ----
 
 template <class Sujet, class Reference, class Liste>
@@ -203,6 +234,14 @@ auto SujetOccupation(const TPlanning& P) {
     TypeOccupationSalle o;
     P.R->RessourcesCours->OccupationSalleMultiple(s, DomaineAnneeComplete, {}, 1 << 20, 0, o);
     return o;
+  };
+}
+
+auto SujetSitesParSalles(const TPlanning& P) {
+  return [&P](uint32_t c) {
+    std::vector<TypeCardinalDomaine> sites;
+    P.R->Sites->SitesDeCoursParSalles(c, Semaines10a20, true, sites);
+    return sites;
   };
 }
 
@@ -253,6 +292,16 @@ void Reference_OccupationSalleMultiple(benchmark::State& e) {
   Mesurer(e, P.Multiples, [&](uint32_t s) { return ScanOccupation(P, s); });
 }
 
+void Sujet_SitesDeCoursParSalles(benchmark::State& e) {
+  const TPlanning& P = Planning(e.range(0));
+  Verifier(P.TousCours, SujetSitesParSalles(P), [&](uint32_t c) { return ScanSitesParSalles(P, c, Semaines10a20); });
+  Mesurer(e, P.TousCours, SujetSitesParSalles(P));
+}
+void Reference_SitesDeCoursParSalles(benchmark::State& e) {
+  const TPlanning& P = Planning(e.range(0));
+  Mesurer(e, P.TousCours, [&](uint32_t c) { return ScanSitesParSalles(P, c, Semaines10a20); });
+}
+
 void Tailles(benchmark::internal::Benchmark* b) {
   for (int64_t n : {500, 2'000, 8'000}) b->Arg(n);
   b->ArgName("cours")->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -267,6 +316,7 @@ KORVO_MESURE(RessourcesDeCoursSurDomaine)
 KORVO_MESURE(ElevesDeRessourceSurDomaine)
 KORVO_MESURE(ElevesEnCommunSurDomaine)
 KORVO_MESURE(OccupationSalleMultiple)
+KORVO_MESURE(SitesDeCoursParSalles)
 
 }  // namespace
 
