@@ -2,6 +2,9 @@
 // owned).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -15,6 +18,11 @@ class TRequetesCalendrier : public TRequetesXi {
  public:
   TRequetesCalendrier(TXiCalendrier* AXiCalendrier, TXiPeriode* AXiPeriode)
       : XiCalendrier(AXiCalendrier), XiPeriode(AXiPeriode) {}
+
+  // The periods of the calendar, ascending.
+  std::vector<uint32_t> ListePeriodesDeCalendrier(uint32_t ACalendrier) const;
+  // Their number; a period without weeks counts only with AAvecVides.
+  int32_t NombrePeriodesDeCalendrier(uint32_t ACalendrier, bool AAvecVides) const;
 
   TXiCalendrier* const XiCalendrier;
   TXiPeriode* const XiPeriode;

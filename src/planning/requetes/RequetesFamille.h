@@ -2,6 +2,8 @@
 // (set once, not owned).
 #pragma once
 
+#include <cstdint>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -15,6 +17,9 @@ class TRequetesFamille : public TRequetesXi {
  public:
   TRequetesFamille(TXiSousFamille* AXiSousFamille, TXiRelationFamille* AXiRelationFamille)
       : XiSousFamille(AXiSousFamille), XiRelationFamille(AXiRelationFamille) {}
+
+  // The family of a sub-family; 0 for a missing sub-family.
+  uint32_t FamilleDeSousFamille(uint32_t ASousFamille) const;
 
   TXiSousFamille* const XiSousFamille;
   TXiRelationFamille* const XiRelationFamille;

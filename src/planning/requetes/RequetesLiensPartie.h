@@ -2,6 +2,8 @@
 // owned).
 #pragma once
 
+#include <cstdint>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -24,6 +26,10 @@ class TRequetesLiensPartie : public TRequetesXi {
         RequetesRessources(ARequetesRessources),
         ParametresConfiguration(AParametresConfiguration),
         XiRessource(AXiRessource) {}
+
+  // Whether the part link joins parts (or classes) of two different classes; EExceptionArticleInexistant for a
+  // missing link.
+  bool LienEntreClassesDifferentes(uint32_t ALien) const;
 
   TXiLiensPartie* const XiLiensPartie;
   TRequetesEleves* const RequetesEleves;

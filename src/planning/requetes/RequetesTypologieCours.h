@@ -2,6 +2,8 @@
 // owned).
 #pragma once
 
+#include <cstdint>
+
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -24,6 +26,10 @@ class TRequetesTypologieCours : public TRequetesXi {
         XiModeleCours(AXiModeleCours),
         XiApportCursus(AXiApportCursus),
         XiCours(AXiCours) {}
+
+  // False for the typology named "Aucun", and for one a course, a curriculum contribution, a course model or a
+  // booking request's history refers to.
+  bool TypologieSupprimable(uint32_t ATypologie) const;
 
   TXiTypologieCours* const XiTypologieCours;
   TXiDemandeReservationHistoriqueCours* const XiDemandeReservationHistoriqueCours;
