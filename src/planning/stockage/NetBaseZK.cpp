@@ -27,6 +27,7 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/NetFichierParametresZK.h"
 #include "planning/stockage/NetParametresZK.h"
+#include "planning/stockage/NetTableZK_Calendrier.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
@@ -62,7 +63,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                  // 4
       {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", nullptr},                                  // 5
       {"CopieUtilisateur", "COPIEUTILISATEUR", nullptr},                                              // 6
-      {"Calendrier", "CALENDRIER", nullptr},                                                          // 7
+      {"Calendrier", "CALENDRIER", &TInstanciateurCalendrier::Instancier},                            // 7
       {"CoutHoraire", "COUTHORAIRE", nullptr},                                                        // 8
       {"Cursus", "CURSUS", nullptr},                                                                  // 9
       {"Entete", "ENTETE", nullptr},                                                                  // 10
@@ -72,7 +73,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"FormatImpression", "FIM", nullptr},                                                           // 14
       {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                          // 15
       {"Etablissement", "ETABLISSEMENT", nullptr},                                                    // 16
-      {"JourFerie", "JOURFERIE", nullptr},                                                            // 17
+      {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                               // 17
       {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", nullptr},                                      // 18
       {"LienParente", "LPA", nullptr},                                                                // 19
       {"Sorelo", "SORELO", nullptr},                                                                  // 20
@@ -88,7 +89,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                        // 30
       {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                              // 31
       {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                              // 32
-      {"Periode", "PERIODE", nullptr},                                                                // 33
+      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                     // 33
       {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                // 34
       {"Personnel", "PERSONNEL", nullptr},                                                            // 35
       {"Ponderation", "PONDERATION", nullptr},                                                        // 36
@@ -301,6 +302,11 @@ void TNetBaseZK::ApresLectureVersion() {
   if (!StructuresCompatibles(GetVersionLue()))
     LeverErreurNet<EExceptionLectureStream>(
         Format(NetBaseZK_RS_StructuresIncompatibles, {GetVersionLue().EnChaine(), FVersionStructures.EnChaine()}));
+}
+
+void TNetBaseZK::ApresLecture(TRef<IResultat>& erreurs) {
+  TNetBaseTrans::ApresLecture(erreurs);
+  if (FBaseXiZK) FBaseXiZK->CreerArticlesInitiaux(nullptr, ACreationInterdite());
 }
 
 void TNetBaseZK::EvenementBase(TNetBase*, TypeEvenementNetBase evenement) {

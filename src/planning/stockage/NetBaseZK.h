@@ -71,6 +71,9 @@ class TNetBaseZK : public TNetBaseTrans {
   int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                   TypeClasseNetFormatter classe) override;
   void ApresLectureVersion() override;
+  // Once a base is read: the default-row managers of every table (rows created only when the base is not being
+  // loaded from a stream, a default calendar in any case).
+  void ApresLecture(TRef<IResultat>& erreurs) override;
 
  protected:
   void CreerNetDonnees() override;

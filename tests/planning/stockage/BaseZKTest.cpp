@@ -24,6 +24,7 @@
 #include "ResultatsEssai.h"
 #include "bases/FichierReseau.h"
 #include "bases/InventaireFichierBase.h"
+#include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "platform/SystemeFichiers.h"
 
@@ -67,6 +68,8 @@ uint32_t CreerRessource(TPlanningEssai& p, TypeGenreRessource genre, const std::
   TypeRessource r;
   p.Ressources()->InitialiserArticleDeGenre(r, genre);
   r.Nom = nom;
+  // A class or group without calendar is read back in the default calendar.
+  if (genre >= Groupe && genre <= Option) r.NumeroCalendrier = p.Xi->XiCalendrier->NumeroParDefaut();
   return p.Ressources()->CreerArticle(r);
 }
 
@@ -109,9 +112,10 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   std::vector<std::string> donnees;
   for (const auto& s : inventaire.Sections)
     if (s.MotCle == "DATA") donnees.push_back(s.Nom);
-  EXPECT_EQ(donnees, (std::vector<std::string>{"CIVILITE", "MODALITEADMISSION", "PAYS", "LIEU", "PROVINCE", "RESSOURCE",
-                                               "NOTIFICATIONS", "PARAMBASE"}));
-  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, 8);
+  EXPECT_EQ(donnees,
+            (std::vector<std::string>{"CIVILITE", "CALENDRIER", "JOURFERIE", "MODALITEADMISSION", "PAYS", "LIEU",
+                                      "PERIODE", "PROVINCE", "RESSOURCE", "NOTIFICATIONS", "PARAMBASE"}));
+  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, 11);
 }
 
 // A rename gives the external-file table the base's new full path, except while the base is in state 0x200.
@@ -132,6 +136,8 @@ TEST_F(BaseZK, AllerRetourDesRessources) {
   std::vector<TypeRessource> ecrites;
   {
     TPlanningEssai p;
+    // The default rows of every table, which reading a base would otherwise add.
+    p.Xi->CreerArticlesInitiaux(nullptr, false);
     CreerRessource(p, Professeur, "Durand");
     CreerRessource(p, Groupe, "Chorale");
     const uint32_t classe = CreerRessource(p, Classe, "6ᵉ A");

@@ -156,7 +156,8 @@ TEST(CivilitesEtLieux, AllerRetour) {
     p.Xi->XiLieu->CreerArticle(TypeLieu{0, france, "Lyon"});
     p.Xi->XiLieu->CreerArticle(TypeLieu{0, 0, "Ailleurs"});
     p.Xi->XiModaliteAdmission->CreerArticle(TypeModaliteAdmission{0, "Sur concours"});
-    p.Xi->CreerArticlesInitiaux(TXiCivilite::ClasseStatique(), false);
+    // The default rows of every table (civilities, calendar), which reading a base would otherwise add.
+    p.Xi->CreerArticlesInitiaux(nullptr, false);
     ASSERT_TRUE(SansErreur(p.Net.Creer(chemin)));
     premier = LireOctets(chemin);
   }

@@ -1,0 +1,38 @@
+// The services of a planning base that the default rows and the migrations of older bases go through, as the
+// storage adapters use them: each creation or change is a normal change of the base (checks, notifications), and
+// a refusal raises. The data server gives its services to the planning base (TServicesStockageZK); without them the
+// adapters change the tables through their checked paths. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "serialisation/Valeurs/Domaine.h"
+
+namespace korvo {
+
+class IServiceCalendrier : public virtual IInterface {
+  KORVO_INTERFACE(IServiceCalendrier, "{4B7E2C19-9A3D-4F61-B8E2-71C05D9A3F26}")
+ public:
+  // A calendar named `libelle`, copied from calendar `numeroModele` (0: none); answers its number.
+  virtual uint32_t Creer(const std::string& libelle, uint32_t numeroModele, bool estParDefaut) = 0;
+
+ protected:
+  ~IServiceCalendrier() = default;
+};
+
+class IServicePeriode : public virtual IInterface {
+  KORVO_INTERFACE(IServicePeriode, "{C2A91F47-6E08-4D3B-9F15-A8B36E2D7C40}")
+ public:
+  // A period of calendar `numeroCalendrier` at position `ordre`; answers its number.
+  virtual uint32_t Creer(const std::string& libelle, uint32_t numeroCalendrier, const TypeDomaine& domaine,
+                         uint32_t ordre) = 0;
+  virtual void ModifierCouleur(uint32_t numeroPeriode, TColor couleur) = 0;
+
+ protected:
+  ~IServicePeriode() = default;
+};
+
+}  // namespace korvo

@@ -1,0 +1,35 @@
+// TServicesStockageZK: the services a planning base lends its storage adapters (default rows, migrations of older
+// bases), kept among the planning base's objects. A service not given is replaced by one that changes the tables
+// through their checked paths. Main thread only.
+#pragma once
+
+#include "Librairies/LibrairiesKorvo/Objet.h"
+#include "planning/stockage/I_ServicesStockageZK.h"
+
+namespace korvo {
+
+class TBaseXiZK;
+
+class TServicesStockageZK : public TObjet {
+  KORVO_CLASSE(TServicesStockageZK, TObjet)
+ public:
+  explicit TServicesStockageZK(TBaseXiZK* baseXiZK);
+  ~TServicesStockageZK() override;
+  // The services of that planning base, registered there the first time.
+  static TServicesStockageZK& DeLaBase(TBaseXiZK* baseXiZK);
+
+  // Given services (nil: the tables' own).
+  void SetServiceCalendrier(TRef<IServiceCalendrier> service) { FCalendrier = std::move(service); }
+  void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
+
+  IServiceCalendrier& ServiceCalendrier();
+  IServicePeriode& ServicePeriode();
+
+ private:
+  TBaseXiZK* FBaseXiZK;
+  TRef<IServiceCalendrier> FCalendrier;
+  TRef<IServicePeriode> FPeriode;
+  TRef<IInterface> FTables;  // the replacement services, made when first needed
+};
+
+}  // namespace korvo
