@@ -174,10 +174,6 @@ bool TNetPeriode::DecrireStructureSQL(const TDictionnaireStructures& tables, TSt
   return true;
 }
 
-void TNetPeriode::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetPeriode& net) {
-  RemplirLigneSQLDepuisChamps(c, net);
-}
-
 // ---- Public holidays ----
 
 void TNetJourFerie::NetVersArticle(const TypeNetJourFerie& net, TypeJourFerie& a, TRef<IResultat>&) {
@@ -196,10 +192,6 @@ bool TNetJourFerie::DecrireStructureSQL(const TDictionnaireStructures&, TStructu
   t.SetContraintePK("PK_ZEK_JOURFERIE", {"IDENT"});
   t.AjouterIndex("IX_ZEK_JOURFERIE_DATEDEBUT", true, {"DATEDEBUT"});
   return true;
-}
-
-void TNetJourFerie::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetJourFerie& net) {
-  RemplirLigneSQLDepuisChamps(c, net);
 }
 
 // ---- Instanciators ----

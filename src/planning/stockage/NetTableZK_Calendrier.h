@@ -157,7 +157,6 @@ class TNetPeriode : public TNetXiZKType<TypePeriode, TypeNetPeriode> {
  protected:
   void NetVersArticle(const TypeNetPeriode& net, TypePeriode& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypePeriode& article, TypeNetPeriode& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetPeriode& net) override;
 };
 
 class TNetJourFerie : public TNetXiZKType<TypeJourFerie, TypeNetJourFerie> {
@@ -169,7 +168,6 @@ class TNetJourFerie : public TNetXiZKType<TypeJourFerie, TypeNetJourFerie> {
  protected:
   void NetVersArticle(const TypeNetJourFerie& net, TypeJourFerie& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypeJourFerie& article, TypeNetJourFerie& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetJourFerie& net) override;
 };
 
 // A base without a default calendar gets "Défaut" (also a base loaded from a stream); a refusal is ignored.

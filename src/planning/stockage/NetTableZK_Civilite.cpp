@@ -4,6 +4,7 @@
 
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/StructureTable.h"
 
 namespace korvo {
@@ -27,11 +28,6 @@ bool TNetCivilite::DecrireStructureSQL(const TDictionnaireStructures&, TStructur
   return true;
 }
 
-void TNetCivilite::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetCivilite& net) {
-  if (auto* champ = c.Champ<TStructureChampCardinal>("IDENT")) champ->SetValeur(net.Ident);
-  if (auto* champ = c.Champ<TStructureChampChaine>("NOM")) champ->SetValeur(net.Nom);
-}
-
 void TNetCiviliteAvant10_0_2::NetVersArticle(const TypeNetCiviliteAvant10_0_2& net, TypeCivilite& a,
                                              TRef<IResultat>& erreurs) {
   a.Ident = net.Ident;
@@ -51,14 +47,10 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesStandard(uint32_t nombr
 }
 
 TNetXi* TInstanciateurCivilite::Instancier(TNetBase* netBase) {
-  auto* trans = dynamic_cast<TNetBaseTrans*>(netBase);
-  auto* baseXiZK = trans ? dynamic_cast<TBaseXiZK*>(trans->GetBaseXi()) : nullptr;
+  TBaseXiZK* baseXiZK = BaseXiZKDe(netBase);
   if (!baseXiZK) return nullptr;
-  static const std::vector<uint8_t> kTexte{10, 0, 2};
-  TNetXi* net =
-      TypeVersion::ComparerNumeros(netBase->GetVersion().Numeros, kTexte) < 0
-          ? static_cast<TNetXi*>(netBase->InscrireTable<TNetCiviliteAvant10_0_2>(baseXiZK->XiCivilite, {}, "CIVILITE"))
-          : netBase->InscrireTable<TNetCivilite>(baseXiZK->XiCivilite, {}, "CIVILITE");
+  TNetXi* net = InscrireSelonVersion<TNetCivilite, TAncienneStructure<TNetCiviliteAvant10_0_2, 10, 0, 2>>(
+      netBase, baseXiZK->XiCivilite, {}, "CIVILITE");
   baseXiZK->AjouterGestionnaireArticlesInitiaux(
       TXiCivilite::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxCivilite>(baseXiZK)));

@@ -35,7 +35,6 @@ class TNetCivilite : public TNetXiZKType<TypeCivilite, TypeNetCivilite> {
  protected:
   void NetVersArticle(const TypeNetCivilite& net, TypeCivilite& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypeCivilite& article, TypeNetCivilite& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetCivilite& net) override;
 };
 
 class TNetCiviliteAvant10_0_2 : public TNetXiZKTypeAncien<TypeCivilite, TypeNetCiviliteAvant10_0_2> {

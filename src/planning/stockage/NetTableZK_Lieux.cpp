@@ -4,29 +4,10 @@
 
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/StructureTable.h"
 
 namespace korvo {
-
-namespace {
-
-TBaseXiZK* BaseDe(TNetBase* netBase) {
-  auto* trans = dynamic_cast<TNetBaseTrans*>(netBase);
-  return trans ? dynamic_cast<TBaseXiZK*>(trans->GetBaseXi()) : nullptr;
-}
-
-template <class C, class... A>
-void Colonne(TStructureTable& table, A&&... args) {
-  table.AjouterChamp(std::make_unique<C>(std::forward<A>(args)...));
-}
-void Chaine(TDictionnaireStructureChamp& c, std::string_view nom, const std::string& v) {
-  if (auto* champ = c.Champ<TStructureChampChaine>(nom)) champ->SetValeur(v);
-}
-void Cardinal(TDictionnaireStructureChamp& c, std::string_view nom, uint32_t v) {
-  if (auto* champ = c.Champ<TStructureChampCardinal>(nom)) champ->SetValeur(v);
-}
-
-}  // namespace
 
 // ---- Countries ----
 
@@ -56,13 +37,6 @@ bool TNetPays::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTab
   return true;
 }
 
-void TNetPays::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetPays& net) {
-  Cardinal(c, "IDENT", net.Ident);
-  Chaine(c, "CODE", net.Code);
-  Chaine(c, "NOM", net.Nom);
-  Chaine(c, "NATIONALITE", net.Nationalite);
-}
-
 // ---- Provinces ----
 
 void TNetProvince::NetVersArticle(const TypeNetProvince& net, TypeProvince& a, TRef<IResultat>&) {
@@ -82,11 +56,6 @@ bool TNetProvince::DecrireStructureSQL(const TDictionnaireStructures&, TStructur
   t.SetContraintePK("PK_ZEK_PROVINCE", {"IDENT"});
   t.AjouterIndex("IX_ZEK_PROVINCE", true, {"NOM"});
   return true;
-}
-
-void TNetProvince::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetProvince& net) {
-  Cardinal(c, "IDENT", net.Ident);
-  Chaine(c, "NOM", net.Nom);
 }
 
 // ---- Places ----
@@ -115,12 +84,6 @@ bool TNetLieu::DecrireStructureSQL(const TDictionnaireStructures& tables, TStruc
   return true;
 }
 
-void TNetLieu::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetLieu& net) {
-  Cardinal(c, "IDENT", net.Ident);
-  Chaine(c, "LIBELLE", net.Libelle);
-  Cardinal(c, "IDENTPAYS", net.IdentPays);
-}
-
 // ---- Admission modes ----
 
 void TNetModaliteAdmission::NetVersArticle(const TypeNetModaliteAdmission& net, TypeModaliteAdmission& a,
@@ -144,11 +107,6 @@ bool TNetModaliteAdmission::DecrireStructureSQL(const TDictionnaireStructures&, 
   return true;
 }
 
-void TNetModaliteAdmission::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetModaliteAdmission& net) {
-  Cardinal(c, "IDENT", net.Ident);
-  Chaine(c, "LIBELLE", net.Libelle);
-}
-
 void TNetModaliteAdmissionAvant11_0_0::NetVersArticle(const TypeNetModaliteAdmissionAvant11_0_0& net,
                                                       TypeModaliteAdmission& a, TRef<IResultat>& erreurs) {
   a.Ident = net.Ident;
@@ -158,28 +116,25 @@ void TNetModaliteAdmissionAvant11_0_0::NetVersArticle(const TypeNetModaliteAdmis
 // ---- Instanciators ----
 
 TNetXi* TInstanciateurPays::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseDe(netBase);
+  TBaseXiZK* base = BaseXiZKDe(netBase);
   return base ? netBase->InscrireTable<TNetPays>(base->XiPays, {}, "PAYS") : nullptr;
 }
 
 TNetXi* TInstanciateurProvince::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseDe(netBase);
+  TBaseXiZK* base = BaseXiZKDe(netBase);
   return base ? netBase->InscrireTable<TNetProvince>(base->XiProvince, {8, 0, 5, 0}, "PROVINCE") : nullptr;
 }
 
 TNetXi* TInstanciateurLieu::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseDe(netBase);
+  TBaseXiZK* base = BaseXiZKDe(netBase);
   return base ? netBase->InscrireTable<TNetLieu>(base->XiLieu, {}, "LIEU") : nullptr;
 }
 
 TNetXi* TInstanciateurModaliteAdmission::Instancier(TNetBase* netBase) {
-  TBaseXiZK* base = BaseDe(netBase);
+  TBaseXiZK* base = BaseXiZKDe(netBase);
   if (!base) return nullptr;
-  static const std::vector<uint8_t> kTexte{11, 0, 0};
-  if (TypeVersion::ComparerNumeros(netBase->GetVersion().Numeros, kTexte) < 0)
-    return netBase->InscrireTable<TNetModaliteAdmissionAvant11_0_0>(base->XiModaliteAdmission, {4, 0, 6, 0},
-                                                                    "MODALITEADMISSION");
-  return netBase->InscrireTable<TNetModaliteAdmission>(base->XiModaliteAdmission, {4, 0, 6, 0}, "MODALITEADMISSION");
+  return InscrireSelonVersion<TNetModaliteAdmission, TAncienneStructure<TNetModaliteAdmissionAvant11_0_0, 11, 0, 0>>(
+      netBase, base->XiModaliteAdmission, {4, 0, 6, 0}, "MODALITEADMISSION");
 }
 
 }  // namespace korvo

@@ -59,7 +59,6 @@ class TNetPays : public TNetXiZKType<TypePays, TypeNetPays> {
  protected:
   void NetVersArticle(const TypeNetPays& net, TypePays& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypePays& article, TypeNetPays& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetPays& net) override;
 };
 
 class TNetProvince : public TNetXiZKType<TypeProvince, TypeNetProvince> {
@@ -71,7 +70,6 @@ class TNetProvince : public TNetXiZKType<TypeProvince, TypeNetProvince> {
  protected:
   void NetVersArticle(const TypeNetProvince& net, TypeProvince& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypeProvince& article, TypeNetProvince& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetProvince& net) override;
 };
 
 class TNetLieu : public TNetXiZKType<TypeLieu, TypeNetLieu> {
@@ -83,7 +81,6 @@ class TNetLieu : public TNetXiZKType<TypeLieu, TypeNetLieu> {
  protected:
   void NetVersArticle(const TypeNetLieu& net, TypeLieu& article, TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypeLieu& article, TypeNetLieu& net, TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetLieu& net) override;
 };
 
 class TNetModaliteAdmission : public TNetXiZKType<TypeModaliteAdmission, TypeNetModaliteAdmission> {
@@ -97,7 +94,6 @@ class TNetModaliteAdmission : public TNetXiZKType<TypeModaliteAdmission, TypeNet
                       TRef<IResultat>& erreurs) override;
   void ArticleVersNet(const TypeModaliteAdmission& article, TypeNetModaliteAdmission& net,
                       TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetModaliteAdmission& net) override;
 };
 
 class TNetModaliteAdmissionAvant11_0_0

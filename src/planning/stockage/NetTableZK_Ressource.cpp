@@ -211,11 +211,6 @@ template <size_t N>
 std::string NomValeur(uint32_t valeur, const char* const (&noms)[N]) {
   return valeur < N ? noms[valeur] : "";
 }
-
-template <class C, class... A>
-void Colonne(TStructureTable& table, A&&... args) {
-  table.AjouterChamp(std::make_unique<C>(std::forward<A>(args)...));
-}
 }  // namespace
 
 bool TNetRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {

@@ -42,13 +42,6 @@ void TNetXiCommunProduits::Serialiser(IFormatter* formateur, TypeClasseFormatSer
   TNetXi::Serialiser(formateur, format);
 }
 
-namespace {
-TBaseXiZK* BaseXiZKDe(TNetBase* base) {
-  auto* trans = dynamic_cast<TNetBaseTrans*>(base);
-  return trans ? dynamic_cast<TBaseXiZK*>(trans->GetBaseXi()) : nullptr;
-}
-}  // namespace
-
 TNetXiZK::TNetXiZK(TNetBase* base, std::string cle, TXiClientServeur_* xi, size_t tailleEnregistrement)
     : TNetXiCommunProduits(base, std::move(cle), xi, tailleEnregistrement), FBaseXiZK(BaseXiZKDe(base)) {}
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bases/NetXi.h"
+#include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/I_GestionStructure.h"
 #include "tables/GestionnaireArticlesInitiaux.h"
 
@@ -125,7 +126,10 @@ class TNetXiZKType : public detail::TNetXiTypeFamille<T, N, TNetXiZK> {
   }
 
  protected:
-  virtual void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const N& net) {}
+  // By default every stored field whose name in upper case names a column of a kind that takes it.
+  virtual void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const N& net) {
+    RemplirLigneSQLDepuisChamps(champs, net);
+  }
   // A reference of this table read or written under a rule.
   uint32_t Lire(TXiClientServeur_* cible, uint32_t ident, TRegleReference regle, TRef<IResultat>& erreurs) {
     return IdentVersNumero(cible, ident, regle, erreurs, this->Table());
