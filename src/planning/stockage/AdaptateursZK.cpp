@@ -38,6 +38,12 @@ bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, bo
   return champ != nullptr;
 }
 
+bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, double valeur) {
+  auto* champ = champs.Champ<TStructureChampDouble>(nom);
+  if (champ) champ->SetValeur(valeur);
+  return champ != nullptr;
+}
+
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, int64_t valeur) {
   TStructureChamp* champ = champs.Get(nom);
   if (auto* c = dynamic_cast<TStructureChampCardinal*>(champ))

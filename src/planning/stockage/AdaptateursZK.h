@@ -92,12 +92,14 @@ bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, co
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, const TypeDomaine& valeur);
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, TDateTime valeur);
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, bool valeur);
+bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, double valeur);
 // An integer: into a cardinal, reference, integer or colour column.
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, int64_t valeur);
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, const char* valeur) = delete;
 
 // The SQL row from a stored record: every field whose name in upper case names a column of a kind that takes it
-// (texts, week sets, dates, Booleans, integers); the columns named otherwise are the adapter's to fill.
+// (texts, week sets, dates, Booleans, integers, floating-point values); the columns named otherwise are the adapter's
+// to fill.
 template <class N>
 void RemplirLigneSQLDepuisChamps(TDictionnaireStructureChamp& champs, const N& net) {
   boost::mp11::mp_for_each<boost::describe::describe_members<N, boost::describe::mod_public>>([&](auto d) {
@@ -107,7 +109,7 @@ void RemplirLigneSQLDepuisChamps(TDictionnaireStructureChamp& champs, const N& n
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     const M& valeur = net.*d.pointer;
     if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, TypeDomaine> ||
-                  std::is_same_v<M, TDateTime>)
+                  std::is_same_v<M, TDateTime> || std::is_same_v<M, double>)
       ValeurColonne(champs, nom, valeur);
     else if constexpr (std::is_integral_v<M>)
       ValeurColonne(champs, nom, static_cast<int64_t>(valeur));

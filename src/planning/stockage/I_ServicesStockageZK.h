@@ -9,6 +9,10 @@
 
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
@@ -33,6 +37,32 @@ class IServicePeriode : public virtual IInterface {
 
  protected:
   ~IServicePeriode() = default;
+};
+
+class IServiceAuthentifiant : public virtual IInterface {
+  KORVO_INTERFACE(IServiceAuthentifiant, "{5E0B7D3A-2C94-4A1F-8E6B-D3917C4A0B58}")
+ public:
+  // A credential of individual `numeroIndividu` (in the table of its connection genre); answers its number.
+  virtual uint32_t Creer(uint32_t numeroIndividu, TypeGenreConnexion genreConnexion,
+                         TypeGenreAuthentifiant genreAuthentifiant, const std::string& login,
+                         const TypeMotDePasseChiffre& motDePasse) = 0;
+  virtual void ModifierMasquerMotDePasse(uint32_t numero, bool masquer) = 0;
+
+ protected:
+  ~IServiceAuthentifiant() = default;
+};
+
+// The synchronisations of the planning base with the user base.
+class IServiceAdministreUtilisateur : public virtual IInterface {
+  KORVO_INTERFACE(IServiceAdministreUtilisateur, "{A71C3E95-4D28-4B06-9F3A-6E25B80D1C47}")
+ public:
+  virtual void SynchroniserPersonnel(bool force) = 0;
+  virtual void SynchroniserCopieGroupeUtilisateur() = 0;
+  // `versionBase`: the version of the base read (the program's for a new base).
+  virtual void SynchroniserCopieUtilisateur(const TypeVersion& versionBase) = 0;
+
+ protected:
+  ~IServiceAdministreUtilisateur() = default;
 };
 
 }  // namespace korvo

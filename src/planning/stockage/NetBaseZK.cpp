@@ -27,9 +27,11 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/NetFichierParametresZK.h"
 #include "planning/stockage/NetParametresZK.h"
+#include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
+#include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
 
 namespace korvo {
@@ -57,124 +59,124 @@ size_t Intervalle(const TypeVersion& version) {
 // gives its instanciator at its position; the others stay nil until then.
 const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeInscription() {
   static const std::array<TInscriptionTableZK, kNombreInscriptionsZK> liste = {{
-      {"ActiviteEntreprise", "ACTIVITEENTREPRISE", nullptr},                                          // 1
-      {"AvantageEnNature", "AVANTAGEENNATURE", nullptr},                                              // 2
-      {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                          // 3
-      {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                  // 4
-      {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", nullptr},                                  // 5
-      {"CopieUtilisateur", "COPIEUTILISATEUR", nullptr},                                              // 6
-      {"Calendrier", "CALENDRIER", &TInstanciateurCalendrier::Instancier},                            // 7
-      {"CoutHoraire", "COUTHORAIRE", nullptr},                                                        // 8
-      {"Cursus", "CURSUS", nullptr},                                                                  // 9
-      {"Entete", "ENTETE", nullptr},                                                                  // 10
-      {"Famille", "FAMILLE", nullptr},                                                                // 11
-      {"FichierExterne", "FICHIEREXTERNE", nullptr},                                                  // 12
-      {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                  // 13
-      {"FormatImpression", "FIM", nullptr},                                                           // 14
-      {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                          // 15
-      {"Etablissement", "ETABLISSEMENT", nullptr},                                                    // 16
-      {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                               // 17
-      {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", nullptr},                                      // 18
-      {"LienParente", "LPA", nullptr},                                                                // 19
-      {"Sorelo", "SORELO", nullptr},                                                                  // 20
-      {"MailType", "MAILTYPE", nullptr},                                                              // 21
-      {"Matiere", "MATIERE", nullptr},                                                                // 22
-      {"MemoCours", "MEMOCOURS", nullptr},                                                            // 23
-      {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},       // 24
-      {"ModificationTraduction", "MODIFICATIONTRADUCTION", nullptr},                                  // 25
-      {"Module", "MODULE", nullptr},                                                                  // 26
-      {"MatiereCursus", "MATIERECURSUS", nullptr},                                                    // 27
-      {"MotifAnnulation", "MOTIFANNULATION", nullptr},                                                // 28
-      {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                // 29
-      {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                        // 30
-      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                              // 31
-      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                              // 32
-      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                     // 33
-      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                // 34
-      {"Personnel", "PERSONNEL", nullptr},                                                            // 35
-      {"Ponderation", "PONDERATION", nullptr},                                                        // 36
-      {"Profession", "PON", nullptr},                                                                 // 37
-      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                  // 38
-      {"Eleve", "ELEVE", nullptr},                                                                    // 39
-      {"Entreprise", "ENTREPRISE", nullptr},                                                          // 40
-      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                    // 41
-      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                  // 42
-      {"RapportDImport", "RAPPORTDIMPORT", nullptr},                                                  // 43
-      {"RegroupementCours", "REGROUPEMENTCOURS", nullptr},                                            // 44
-      {"RelationCursusModule", "RELATIONCURSUSMODULE", nullptr},                                      // 45
-      {"RelationMatieres", "RELATIONMATIERE", nullptr},                                               // 46
-      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                // 47
-      {"Devoir", "DEVOIR", nullptr},                                                                  // 48
-      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                          // 49
-      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},  // 50
-      {"Appreciation", "APPRECIATION", nullptr},                                                      // 51
-      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                      // 52
-      {"RelationServicesNotation", "RELATIONSERVICENOTATION", nullptr},                               // 53
-      {"Signature", "SIGNATURE", nullptr},                                                            // 54
-      {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                              // 55
-      {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                  // 56
-      {"Site", "SITE", nullptr},                                                                      // 57
-      {"Situation", "SIT", nullptr},                                                                  // 58
-      {"Responsable", "RSP", nullptr},                                                                // 59
-      {"RelationEleveResponsable", "REB", nullptr},                                                   // 60
-      {"SourceImportAuto", "SOURCEIMPORTAUTO", nullptr},                                              // 61
-      {"SousFamille", "SOUSFAMILLE", nullptr},                                                        // 62
-      {"StatutProfesseur", "STATUTPROFESSEUR", nullptr},                                              // 63
-      {"Ressource", "RESSOURCE", &TInstanciateurRessource::Instancier},                               // 64
-      {"Authentifiant", "AUTHENTIFIANT", nullptr},                                                    // 65
-      {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", nullptr},                                  // 66
-      {"DocumentJoint", "DOJ", nullptr},                                                              // 67
-      {"LettreType", "LETTRETYPE", nullptr},                                                          // 68
-      {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                    // 69
-      {"LiensPartie", "LIENSPARTIE", nullptr},                                                        // 70
-      {"ModuleNotation", "MODULENOTATION", nullptr},                                                  // 71
-      {"Partition", "PARTITION", nullptr},                                                            // 72
-      {"Programme", "PRO", nullptr},                                                                  // 73
-      {"ProgrammeContenu", "CTN", nullptr},                                                           // 74
-      {"ProtectionRessource", "PROTECTIONRESSOURCE", nullptr},                                        // 75
-      {"QuotitesProfesseur", "QUOTITEPROF", nullptr},                                                 // 76
-      {"RelationCoutProfesseur", "RELATIONCOUTPROFESSEUR", nullptr},                                  // 77
-      {"RelationDevoirRessourcePeriodeNotation", "RELATIONDEVOIRRESSOURCEPERIODENOTATION", nullptr},  // 78
-      {"RelationDocumentJoint", "RDJ", nullptr},                                                      // 79
-      {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE", nullptr},                              // 80
-      {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE", nullptr},                      // 81
-      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},    // 82
-      {"RelationProfesseurDiplome", "RELPROFDIPLOME", nullptr},                                       // 83
-      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                          // 84
-      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                  // 85
-      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                              // 86
-      {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION", nullptr},                          // 87
-      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},              // 88
-      {"RelationRessources", "RELATIONRESSOURCES", nullptr},                                          // 89
-      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},              // 90
-      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},    // 91
-      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                                // 92
-      {"SMSType", "SMSTYPE", nullptr},                                                                // 93
-      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                      // 94
-      {"AbsenceEleve", ".ABE", nullptr},                                                              // 95
-      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                            // 96
-      {"Stage", "STAGE", nullptr},                                                                    // 97
-      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                      // 98
-      {"DocumentDeStage", "DOS", nullptr},                                                            // 99
-      {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                    // 100
-      {"TrajetSite", "TRAJETSITE", nullptr},                                                          // 101
-      {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                  // 102
-      {"ApportCursus", "APPORTCURSUS", nullptr},                                                      // 103
-      {"Cours", "COURS", nullptr},                                                                    // 104
-      {"RelationParenteCours", "RELATIONPARENTECOURS", nullptr},                                      // 105
-      {"AnnulationCours", "ANNULATIONCOURS", nullptr},                                                // 106
-      {"Appel", "APPEL", nullptr},                                                                    // 107
-      {"DemandeReservation", "DEMRESERVATION", nullptr},                                              // 108
-      {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                        // 109
-      {"DisponibiliteCours", "DISPONIBILITECOURS", nullptr},                                          // 110
-      {"ModeleCours", "MODELECOURS", nullptr},                                                        // 111
-      {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", nullptr},                                  // 112
-      {"ProtectionCours", "PROTECTIONCOURS", nullptr},                                                // 113
-      {"ProtectionModeleCours", "PROTECTIONMODELECOURS", nullptr},                                    // 114
-      {"RelationAnnulationCoursRessource", "RELATIONANNULATIONCOURSRESSOURCE", nullptr},              // 115
-      {"RelationCours", "RELATIONCOURS", nullptr},                                                    // 116
-      {"RelationCoursCursus", "RELATIONCOURSCURSUS", nullptr},                                        // 117
-      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},              // 118
+      {"ActiviteEntreprise", "ACTIVITEENTREPRISE", nullptr},                                                    // 1
+      {"AvantageEnNature", "AVANTAGEENNATURE", nullptr},                                                        // 2
+      {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                                    // 3
+      {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                            // 4
+      {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", &TInstanciateurCopieGroupeUtilisateur::Instancier},  // 5
+      {"CopieUtilisateur", "COPIEUTILISATEUR", &TInstanciateurCopieUtilisateur::Instancier},                    // 6
+      {"Calendrier", "CALENDRIER", &TInstanciateurCalendrier::Instancier},                                      // 7
+      {"CoutHoraire", "COUTHORAIRE", &TInstanciateurCoutHoraire::Instancier},                                   // 8
+      {"Cursus", "CURSUS", nullptr},                                                                            // 9
+      {"Entete", "ENTETE", nullptr},                                                                            // 10
+      {"Famille", "FAMILLE", nullptr},                                                                          // 11
+      {"FichierExterne", "FICHIEREXTERNE", nullptr},                                                            // 12
+      {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                            // 13
+      {"FormatImpression", "FIM", nullptr},                                                                     // 14
+      {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                                    // 15
+      {"Etablissement", "ETABLISSEMENT", nullptr},                                                              // 16
+      {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                                         // 17
+      {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", nullptr},                                                // 18
+      {"LienParente", "LPA", nullptr},                                                                          // 19
+      {"Sorelo", "SORELO", nullptr},                                                                            // 20
+      {"MailType", "MAILTYPE", nullptr},                                                                        // 21
+      {"Matiere", "MATIERE", nullptr},                                                                          // 22
+      {"MemoCours", "MEMOCOURS", nullptr},                                                                      // 23
+      {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},                 // 24
+      {"ModificationTraduction", "MODIFICATIONTRADUCTION", nullptr},                                            // 25
+      {"Module", "MODULE", nullptr},                                                                            // 26
+      {"MatiereCursus", "MATIERECURSUS", nullptr},                                                              // 27
+      {"MotifAnnulation", "MOTIFANNULATION", nullptr},                                                          // 28
+      {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                          // 29
+      {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                                  // 30
+      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                        // 31
+      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                        // 32
+      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                               // 33
+      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                          // 34
+      {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                         // 35
+      {"Ponderation", "PONDERATION", nullptr},                                                                  // 36
+      {"Profession", "PON", nullptr},                                                                           // 37
+      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                            // 38
+      {"Eleve", "ELEVE", nullptr},                                                                              // 39
+      {"Entreprise", "ENTREPRISE", nullptr},                                                                    // 40
+      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                              // 41
+      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                            // 42
+      {"RapportDImport", "RAPPORTDIMPORT", nullptr},                                                            // 43
+      {"RegroupementCours", "REGROUPEMENTCOURS", nullptr},                                                      // 44
+      {"RelationCursusModule", "RELATIONCURSUSMODULE", nullptr},                                                // 45
+      {"RelationMatieres", "RELATIONMATIERE", nullptr},                                                         // 46
+      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                          // 47
+      {"Devoir", "DEVOIR", nullptr},                                                                            // 48
+      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                                    // 49
+      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},            // 50
+      {"Appreciation", "APPRECIATION", nullptr},                                                                // 51
+      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                                // 52
+      {"RelationServicesNotation", "RELATIONSERVICENOTATION", nullptr},                                         // 53
+      {"Signature", "SIGNATURE", nullptr},                                                                      // 54
+      {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                                        // 55
+      {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
+      {"Site", "SITE", nullptr},                                                                                // 57
+      {"Situation", "SIT", nullptr},                                                                            // 58
+      {"Responsable", "RSP", nullptr},                                                                          // 59
+      {"RelationEleveResponsable", "REB", nullptr},                                                             // 60
+      {"SourceImportAuto", "SOURCEIMPORTAUTO", nullptr},                                                        // 61
+      {"SousFamille", "SOUSFAMILLE", nullptr},                                                                  // 62
+      {"StatutProfesseur", "STATUTPROFESSEUR", nullptr},                                                        // 63
+      {"Ressource", "RESSOURCE", &TInstanciateurRessource::Instancier},                                         // 64
+      {"Authentifiant", "AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},                             // 65
+      {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", &TInstanciateurDisponibiliteRessource::Instancier},  // 66
+      {"DocumentJoint", "DOJ", nullptr},                                                                        // 67
+      {"LettreType", "LETTRETYPE", nullptr},                                                                    // 68
+      {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                              // 69
+      {"LiensPartie", "LIENSPARTIE", nullptr},                                                                  // 70
+      {"ModuleNotation", "MODULENOTATION", nullptr},                                                            // 71
+      {"Partition", "PARTITION", nullptr},                                                                      // 72
+      {"Programme", "PRO", nullptr},                                                                            // 73
+      {"ProgrammeContenu", "CTN", nullptr},                                                                     // 74
+      {"ProtectionRessource", "PROTECTIONRESSOURCE", &TInstanciateurProtectionRessource::Instancier},           // 75
+      {"QuotitesProfesseur", "QUOTITEPROF", &TInstanciateurQuotitesProfesseur::Instancier},                     // 76
+      {"RelationCoutProfesseur", "RELATIONCOUTPROFESSEUR", &TInstanciateurRelationCoutProfesseur::Instancier},  // 77
+      {"RelationDevoirRessourcePeriodeNotation", "RELATIONDEVOIRRESSOURCEPERIODENOTATION", nullptr},            // 78
+      {"RelationDocumentJoint", "RDJ", nullptr},                                                                // 79
+      {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE", nullptr},                                        // 80
+      {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE", nullptr},                                // 81
+      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},              // 82
+      {"RelationProfesseurDiplome", "RELPROFDIPLOME", nullptr},                                                 // 83
+      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                                    // 84
+      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                            // 85
+      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                                        // 86
+      {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION", nullptr},                                    // 87
+      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},                        // 88
+      {"RelationRessources", "RELATIONRESSOURCES", nullptr},                                                    // 89
+      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},                        // 90
+      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},              // 91
+      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                                          // 92
+      {"SMSType", "SMSTYPE", nullptr},                                                                          // 93
+      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                                // 94
+      {"AbsenceEleve", ".ABE", nullptr},                                                                        // 95
+      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                                      // 96
+      {"Stage", "STAGE", nullptr},                                                                              // 97
+      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                                // 98
+      {"DocumentDeStage", "DOS", nullptr},                                                                      // 99
+      {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                              // 100
+      {"TrajetSite", "TRAJETSITE", nullptr},                                                                    // 101
+      {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                            // 102
+      {"ApportCursus", "APPORTCURSUS", nullptr},                                                                // 103
+      {"Cours", "COURS", nullptr},                                                                              // 104
+      {"RelationParenteCours", "RELATIONPARENTECOURS", nullptr},                                                // 105
+      {"AnnulationCours", "ANNULATIONCOURS", nullptr},                                                          // 106
+      {"Appel", "APPEL", nullptr},                                                                              // 107
+      {"DemandeReservation", "DEMRESERVATION", nullptr},                                                        // 108
+      {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                                  // 109
+      {"DisponibiliteCours", "DISPONIBILITECOURS", nullptr},                                                    // 110
+      {"ModeleCours", "MODELECOURS", nullptr},                                                                  // 111
+      {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", nullptr},                                            // 112
+      {"ProtectionCours", "PROTECTIONCOURS", nullptr},                                                          // 113
+      {"ProtectionModeleCours", "PROTECTIONMODELECOURS", nullptr},                                              // 114
+      {"RelationAnnulationCoursRessource", "RELATIONANNULATIONCOURSRESSOURCE", nullptr},                        // 115
+      {"RelationCours", "RELATIONCOURS", nullptr},                                                              // 116
+      {"RelationCoursCursus", "RELATIONCOURSCURSUS", nullptr},                                                  // 117
+      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},                        // 118
       {"RelationDemandeReservationHistoriqueCoursRessource", "RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE",
        nullptr},                                                                                        // 119
       {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120
@@ -310,7 +312,10 @@ void TNetBaseZK::ApresLecture(TRef<IResultat>& erreurs) {
 }
 
 void TNetBaseZK::EvenementBase(TNetBase*, TypeEvenementNetBase evenement) {
-  if (evenement == evt_NomBaseChange) {
+  if (evenement == evt_AvantLectureDonnees) {
+    for (TNetXi* table : FNetTables)
+      if (auto* zk = dynamic_cast<TNetXiZK*>(table)) zk->InscrireConvertisseurs(Dictionnaire());
+  } else if (evenement == evt_NomBaseChange) {
     // A base whose external files are handled apart (state 0x200) keeps its path there.
     if (!EstDansEtat(ENB_FichiersExternes) && FBaseXiZK && FBaseXiZK->XiFichierExterne)
       FBaseXiZK->XiFichierExterne->SetNomBase(GetChemin());

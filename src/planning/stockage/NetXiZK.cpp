@@ -43,7 +43,9 @@ void TNetXiCommunProduits::Serialiser(IFormatter* formateur, TypeClasseFormatSer
 }
 
 TNetXiZK::TNetXiZK(TNetBase* base, std::string cle, TXiClientServeur_* xi, size_t tailleEnregistrement)
-    : TNetXiCommunProduits(base, std::move(cle), xi, tailleEnregistrement), FBaseXiZK(BaseXiZKDe(base)) {}
+    : TNetXiCommunProduits(base, std::move(cle), xi, tailleEnregistrement),
+      FBaseXiZK(BaseXiZKDe(base)),
+      FVersionInscription(base ? base->GetVersion() : TypeVersion()) {}
 
 bool TNetXiZK::RemplirLigneSQLArticle(TDictionnaireStructureChamp& champs, uint32_t numero, TRef<IResultat>& erreurs) {
   void* net = AllouerEnregistrement();

@@ -75,10 +75,16 @@ class TNetXiZK : public TNetXiCommunProduits, public virtual IGestionStructure {
  public:
   TNetXiZK(TNetBase* base, std::string cle, TXiClientServeur_* xi, size_t tailleEnregistrement);
   TBaseXiZK* BaseXiZK() const { return FBaseXiZK; }
+  // The version of the base when the table was registered (that of the file about to be read, else the program's).
+  const TypeVersion& VersionInscription() const { return FVersionInscription; }
 
   // ---- IGestionStructure ----
   bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override { return false; }
   void RemplirLigneSQL(TDictionnaireStructureChamp& champs, const void* net) override {}
+
+  // Called when a base file starts being read (the converter dictionary just emptied): the table registers the
+  // post-table converters it needs. Nothing by default.
+  virtual void InscrireConvertisseurs(TDictionnaireConvertisseurs& dictionnaire) {}
 
   // One SQL row: article N converted into a stored record of the current layout, then its values set; answers
   // false when N names no article. Conversion errors are added to `erreurs`.
@@ -89,6 +95,7 @@ class TNetXiZK : public TNetXiCommunProduits, public virtual IGestionStructure {
 
  protected:
   TBaseXiZK* FBaseXiZK;
+  TypeVersion FVersionInscription;
 };
 
 namespace detail {

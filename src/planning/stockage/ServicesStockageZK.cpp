@@ -1,6 +1,8 @@
 #include "planning/stockage/ServicesStockageZK.h"
 
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Periode.h"
 
@@ -10,9 +12,12 @@ namespace {
 
 // The services of a base that was given none: the tables' checked paths (references and indexes checked, an
 // identifier given), no notification beyond the tables' own.
-class TServicesTablesZK : public TObjetInterfacable, public virtual IServiceCalendrier, public virtual IServicePeriode {
+class TServicesTablesZK : public TObjetInterfacable,
+                          public virtual IServiceCalendrier,
+                          public virtual IServicePeriode,
+                          public virtual IServiceAuthentifiant {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -45,6 +50,25 @@ class TServicesTablesZK : public TObjetInterfacable, public virtual IServiceCale
     FBase->XiPeriode->ModifierArticle(numeroPeriode, periode);
   }
 
+  uint32_t Creer(uint32_t numeroIndividu, TypeGenreConnexion genreConnexion, TypeGenreAuthentifiant genreAuthentifiant,
+                 const std::string& login, const TypeMotDePasseChiffre& motDePasse) override {
+    TypeAuthentifiant a;
+    FBase->XiAuthentifiant->InitialiserArticle(a);
+    a.NumeroIndividu = numeroIndividu;
+    a.GenreConnexion = genreConnexion;
+    a.GenreAuthentifiant = genreAuthentifiant;
+    a.Login = TypeLoginChiffre::De(login);
+    a.MotDePasse = motDePasse;
+    return FBase->XiAuthentifiant->CreerArticle(a);
+  }
+  void ModifierMasquerMotDePasse(uint32_t numero, bool masquer) override {
+    const TypeAuthentifiant* actuel = FBase->XiAuthentifiant->Contenu(numero);
+    if (!actuel) throw EExceptionArticleInexistant(FBase->XiAuthentifiant, numero);
+    TypeAuthentifiant a = *actuel;
+    a.MasquerMDP = masquer;
+    FBase->XiAuthentifiant->ModifierArticle(numero, a);
+  }
+
  private:
   TBaseXiZK* FBase;
 };
@@ -72,5 +96,9 @@ I& Service(TRef<I>& donne, TRef<IInterface>& tables, TBaseXiZK* base) {
 
 IServiceCalendrier& TServicesStockageZK::ServiceCalendrier() { return Service(FCalendrier, FTables, FBaseXiZK); }
 IServicePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriode, FTables, FBaseXiZK); }
+IServiceAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
+  return Service(FAuthentifiant, FTables, FBaseXiZK);
+}
+TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }
 
 }  // namespace korvo

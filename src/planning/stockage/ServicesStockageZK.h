@@ -9,6 +9,7 @@
 namespace korvo {
 
 class TBaseXiZK;
+class TBaseXiUTI;
 
 class TServicesStockageZK : public TObjet {
   KORVO_CLASSE(TServicesStockageZK, TObjet)
@@ -21,14 +22,28 @@ class TServicesStockageZK : public TObjet {
   // Given services (nil: the tables' own).
   void SetServiceCalendrier(TRef<IServiceCalendrier> service) { FCalendrier = std::move(service); }
   void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
+  void SetServiceAuthentifiant(TRef<IServiceAuthentifiant> service) { FAuthentifiant = std::move(service); }
+  // Without it the synchronisations with the user base do nothing.
+  void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
+    FAdministre = std::move(service);
+  }
+  // The user base the user copies stand for (not owned); the registered user base when none was given.
+  void SetBaseUtilisateurs(TBaseXiUTI* base) { FBaseUtilisateurs = base; }
 
   IServiceCalendrier& ServiceCalendrier();
   IServicePeriode& ServicePeriode();
+  IServiceAuthentifiant& ServiceAuthentifiant();
+  // Nil when none was given.
+  IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
+  TBaseXiUTI* BaseUtilisateurs();
 
  private:
   TBaseXiZK* FBaseXiZK;
   TRef<IServiceCalendrier> FCalendrier;
   TRef<IServicePeriode> FPeriode;
+  TRef<IServiceAuthentifiant> FAuthentifiant;
+  TRef<IServiceAdministreUtilisateur> FAdministre;
+  TBaseXiUTI* FBaseUtilisateurs = nullptr;
   TRef<IInterface> FTables;  // the replacement services, made when first needed
 };
 

@@ -112,10 +112,14 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   std::vector<std::string> donnees;
   for (const auto& s : inventaire.Sections)
     if (s.MotCle == "DATA") donnees.push_back(s.Nom);
-  EXPECT_EQ(donnees,
-            (std::vector<std::string>{"CIVILITE", "CALENDRIER", "JOURFERIE", "MODALITEADMISSION", "PAYS", "LIEU",
-                                      "PERIODE", "PROVINCE", "RESSOURCE", "NOTIFICATIONS", "PARAMBASE"}));
-  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, 11);
+  std::vector<std::string> attendues;
+  for (const auto& inscription : liste)
+    if (inscription.Instancier) attendues.emplace_back(inscription.Cle);
+  attendues.insert(attendues.end(), {"NOTIFICATIONS", "PARAMBASE"});
+  EXPECT_EQ(donnees, attendues);
+  EXPECT_EQ(std::vector<std::string>(donnees.begin(), donnees.begin() + 4),
+            (std::vector<std::string>{"CIVILITE", "CopieGroupeUtilisateur", "COPIEUTILISATEUR", "CALENDRIER"}));
+  EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, static_cast<int32_t>(attendues.size()));
 }
 
 // A rename gives the external-file table the base's new full path, except while the base is in state 0x200.

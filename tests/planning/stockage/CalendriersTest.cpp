@@ -196,7 +196,7 @@ class TServiceCalendrierEssai : public TObjetInterfacable, public virtual IServi
   KORVO_CLASSE(TServiceCalendrierEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier)
  public:
-  TServiceCalendrierEssai() : TObjetInterfacable(false) {}
+  TServiceCalendrierEssai() : TObjetInterfacable(true) {}
   uint32_t Creer(const std::string& libelle, uint32_t modele, bool parDefaut) override {
     Appels.push_back(libelle + "/" + std::to_string(modele) + "/" + (parDefaut ? "1" : "0"));
     return 0;
@@ -233,7 +233,7 @@ TEST(Calendriers, CalendrierParDefautApresLecture) {
   }
   // Through the base's calendar service when it has one; a base with a default calendar asks for nothing.
   TPlanningEssai p;
-  TRef<TServiceCalendrierEssai> service(new TServiceCalendrierEssai);
+  TRef<TServiceCalendrierEssai> service(korvo::Creer<TServiceCalendrierEssai>());
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceCalendrier(service);
   p.Xi->CreerArticlesInitiaux(TXiCalendrier::ClasseStatique(), false);
   EXPECT_EQ(service->Appels, std::vector<std::string>{"Défaut/0/1"});

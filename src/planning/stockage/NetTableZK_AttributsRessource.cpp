@@ -1,0 +1,257 @@
+#include "planning/stockage/NetTableZK_AttributsRessource.h"
+
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/stockage/AdaptateursZK.h"
+#include "planning/stockage/GestionConversionGrilleHoraire.h"
+#include "serialisation/Valeurs/Times.h"
+
+namespace korvo {
+
+namespace {
+const TStructureTable* Description(const TDictionnaireStructures& tables, std::string_view classe) {
+  auto it = tables.find(classe);
+  return it == tables.end() ? nullptr : it->second;
+}
+const char* const kNomsGenresRessource[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
+}  // namespace
+
+// ---- Availabilities ----
+
+void TNetDisponibiliteRessource::NetVersArticle(const TypeNetDisponibilite& net, TypeDisponibiliteRessource& a,
+                                                TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(net, a);
+  a.Genre = static_cast<TypeGenreDisponibilite>(net.Genre);
+  a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentArticle, RegleObligatoire, erreurs);
+  if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(BaseXiZK()))
+    if (!conversion->ConvertirPlaceDebutEtPlaceFin(a.PlaceDebut, a.PlaceFin))
+      erreurs = TRef<IResultat>(
+          korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(NetTableZK_AttributsRessource_RS_IndispoHorsGrille)));
+}
+
+void TNetDisponibiliteRessource::ArticleVersNet(const TypeDisponibiliteRessource& a, TypeNetDisponibilite& net,
+                                                TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.Genre = a.Genre;
+  net.IdentArticle = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
+}
+
+bool TNetDisponibiliteRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_DISPONIBILITERESSOURCE");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTARTICLE", true);
+  Colonne<TStructureChampChaine>(t, "GENRE", 50);
+  Colonne<TStructureChampInteger>(t, "PLACEDEBUT", false);
+  Colonne<TStructureChampInteger>(t, "PLACEFIN", false);
+  Colonne<TStructureChampDomaine>(t, "DOMAINEDISPONIBILITE", false);
+  t.SetContraintePK("PK_ZEK_DISPONIBILITERESSOURCE", {"IDENT"});
+  t.AjouterContrainteFK("FK_DISPONIBILITERESSOURCERESS", "IDENTARTICLE", Description(tables, "TXiRessource"));
+  return true;
+}
+
+void TNetDisponibiliteRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetDisponibilite& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  ValeurColonne(c, "GENRE", std::string(net.Genre == GRVoeu ? "GRVoeu" : "GRDisponibilite"));
+}
+
+// ---- Protections ----
+
+namespace {
+TXiClientServeur_* TableAdministres(TBaseXiZK* base, TypeGenreAdministre genre) {
+  return genre == Grp ? static_cast<TXiClientServeur_*>(base->XiCopieGroupeUtilisateur)
+                      : static_cast<TXiClientServeur_*>(base->XiCopieUtilisateur);
+}
+}  // namespace
+
+void TNetProtectionRessource::NetVersArticle(const TypeNetProtectionRessource& net, TypeProtectionRessource& a,
+                                             TRef<IResultat>& erreurs) {
+  a.Ident = net.Ident;
+  a.GenreRessource = static_cast<TypeGenreRessource>(net.GenreRessource);
+  a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
+  a.Administre.Genre = static_cast<TypeGenreAdministre>(net.NetAdministre.Genre);
+  if (net.NetAdministre.Genre != Grp && net.NetAdministre.Genre != User) {
+    AjouterErreurSous(erreurs, GetNom(),
+                      Format(NetTableZK_AttributsRessource_RS_GenreAdministreHorsBornes,
+                             {static_cast<int32_t>(net.NetAdministre.Genre)}));
+    return;
+  }
+  a.Administre.NumeroAdministre = Lire(TableAdministres(BaseXiZK(), a.Administre.Genre),
+                                       net.NetAdministre.IdentAdministre, RegleTolerante, erreurs);
+}
+
+void TNetProtectionRessource::ArticleVersNet(const TypeProtectionRessource& a, TypeNetProtectionRessource& net,
+                                             TRef<IResultat>& erreurs) {
+  net.Ident = a.Ident;
+  net.GenreRessource = a.GenreRessource;
+  net.IdentRessource = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
+  net.NetAdministre.Genre = a.Administre.Genre;
+  TXiClientServeur_* table = a.Administre.Genre == Grp || a.Administre.Genre == User
+                                 ? TableAdministres(BaseXiZK(), a.Administre.Genre)
+                                 : nullptr;
+  net.NetAdministre.IdentAdministre = table ? table->IdentDeNumero(a.Administre.NumeroAdministre) : 0;
+  if (net.NetAdministre.IdentAdministre == 0)
+    AjouterErreurSous(erreurs, GetNom(), LireChaine(NetTableZK_AttributsRessource_RS_AdministreInvalide));
+}
+
+bool TNetProtectionRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_PROTECTIONRESSOURCE");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampChaine>(t, "GENRERESSOURCE", 25, true);
+  Colonne<TStructureChampReference>(t, "IDENTRESSOURCE", true);
+  Colonne<TStructureChampChaine>(t, "GENREADMINISTRE", 25, true);
+  Colonne<TStructureChampReference>(t, "IDENTUTILISATEUR", false);
+  Colonne<TStructureChampReference>(t, "IDENTGROUPE", false);
+  t.SetContraintePK("PK_ZEK_PROTECTIONRESSOURCE", {"IDENT"});
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_RESSOURCE", "IDENTRESSOURCE", Description(tables, "TXiRessource"));
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_USER", "IDENTUTILISATEUR", Description(tables, "TXiCopieUtilisateur"));
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_GRPUSER", "IDENTGROUPE", Description(tables, "TXiCopieGroupeUtilisateur"));
+  return true;
+}
+
+void TNetProtectionRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c,
+                                                  const TypeNetProtectionRessource& net) {
+  ValeurColonne(c, "IDENT", int64_t{net.Ident});
+  ValeurColonne(c, "IDENTRESSOURCE", int64_t{net.IdentRessource});
+  ValeurColonne(c, "GENRERESSOURCE",
+                std::string(net.GenreRessource <= Salle ? kNomsGenresRessource[net.GenreRessource] : ""));
+  const bool groupe = net.NetAdministre.Genre == Grp;
+  ValeurColonne(c, "GENREADMINISTRE",
+                LireChaine(groupe ? NetTableZK_AttributsRessource_RS_GroupeUtilisateur
+                                  : NetTableZK_AttributsRessource_RS_Utilisateur));
+  ValeurColonne(c, groupe ? "IDENTGROUPE" : "IDENTUTILISATEUR", int64_t{net.NetAdministre.IdentAdministre});
+}
+
+// ---- Teacher quotas ----
+
+void TNetQuotitesProfesseur::NetVersArticle(const TypeNetQuotitesProfesseur& net, TypeQuotitesProfesseur& a,
+                                            TRef<IResultat>& erreurs) {
+  a.Ident = net.Ident;
+  a.NumeroProfesseur = Lire(BaseXiZK()->XiRessource, net.IdentProfesseur, RegleObligatoire, erreurs);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    a.Quotites.AffecterValeur(semaine, net.Quotites[static_cast<size_t>(semaine - 1)]);
+}
+
+void TNetQuotitesProfesseur::ArticleVersNet(const TypeQuotitesProfesseur& a, TypeNetQuotitesProfesseur& net,
+                                            TRef<IResultat>& erreurs) {
+  net.Ident = a.Ident;
+  net.IdentProfesseur = Ecrire(BaseXiZK()->XiRessource, a.NumeroProfesseur, RegleObligatoire, erreurs);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    net.Quotites[static_cast<size_t>(semaine - 1)] = a.Quotites.LireValeur(semaine);
+}
+
+bool TNetQuotitesProfesseur::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_QUOTITESPROFESSEUR");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTPROFESSEUR", true);
+  for (int semaine = 1; semaine <= 52; ++semaine)
+    Colonne<TStructureChampInteger>(t, "QUOTITES" + std::to_string(semaine), false);
+  t.SetContraintePK("PK_ZEK_QUOTITESPROFESSEUR", {"IDENT"});
+  t.AjouterContrainteFK("FK_QUOTITESPROFESSEURRESS", "IDENTPROFESSEUR", Description(tables, "TXiRessource"));
+  t.AjouterIndex("IX_ZEK_QUOTITESPROFESSEUR", true, {"IDENTPROFESSEUR"});
+  return true;
+}
+
+void TNetQuotitesProfesseur::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetQuotitesProfesseur& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  for (size_t i = 0; i < net.Quotites.size(); ++i)
+    ValeurColonne(c, "QUOTITES" + std::to_string(i + 1), int64_t{net.Quotites[i]});
+}
+
+void TNetQuotitesProfesseurAvant11_0_0::NetVersArticle(const TypeNetQuotitesProfesseur& net, TypeQuotitesProfesseur& a,
+                                                       TRef<IResultat>& erreurs) {
+  a.Ident = net.Ident;
+  a.NumeroProfesseur = Lire(BaseXiZK()->XiRessource, net.IdentProfesseur, RegleObligatoire, erreurs);
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    a.Quotites.AffecterValeur(semaine, TCustomTime::CentihourToMinute(net.Quotites[static_cast<size_t>(semaine - 1)]));
+}
+
+// ---- Costs ----
+
+void TNetRelationCoutProfesseur::NetVersArticle(const TypeNetRelationCoutProfesseur& net, TypeRelationCoutProfesseur& a,
+                                                TRef<IResultat>& erreurs) {
+  a.Ident = net.Ident;
+  a.NumeroProfesseur = Lire(BaseXiZK()->XiRessource, net.IdentProfesseur, RegleOptionnelle, erreurs);
+  a.NumeroPromotion = Lire(BaseXiZK()->XiRessource, net.IdentPromotion, RegleOptionnelle, erreurs);
+  a.NumeroCout = Lire(BaseXiZK()->XiCoutHoraire, net.IdentCout, RegleOptionnelle, erreurs);
+}
+
+void TNetRelationCoutProfesseur::ArticleVersNet(const TypeRelationCoutProfesseur& a, TypeNetRelationCoutProfesseur& net,
+                                                TRef<IResultat>& erreurs) {
+  net.Ident = a.Ident;
+  net.IdentProfesseur = Ecrire(BaseXiZK()->XiRessource, a.NumeroProfesseur, RegleOptionnelle, erreurs);
+  net.IdentPromotion = Ecrire(BaseXiZK()->XiRessource, a.NumeroPromotion, RegleOptionnelle, erreurs);
+  net.IdentCout = Ecrire(BaseXiZK()->XiCoutHoraire, a.NumeroCout, RegleOptionnelle, erreurs);
+}
+
+bool TNetRelationCoutProfesseur::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_Rel_CoutProfesseur");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTPROFESSEUR", true);
+  Colonne<TStructureChampReference>(t, "IDENTPROMOTION", false);
+  Colonne<TStructureChampReference>(t, "IDENTCOUT", true);
+  t.SetContraintePK("PK_ZEK_REL_COUTPROFESSEUR", {"IDENT"});
+  const TStructureTable* ressources = Description(tables, "TXiRessource");
+  t.AjouterContrainteFK("FK_REL_CoutProfProfesseur", "IDENTPROFESSEUR", ressources);
+  t.AjouterContrainteFK("FK_REL_COUTProfPromotion", "IDENTPROMOTION", ressources);
+  t.AjouterContrainteFK("FK_REL_COUTProfCOUTHORAIRE", "IDENTCOUT", Description(tables, "TXiCoutHoraire"));
+  return true;
+}
+
+void TNetCoutHoraire::NetVersArticle(const TypeNetCoutHoraire& net, TypeCoutHoraire& a, TRef<IResultat>&) {
+  CopierChampsCommuns(net, a);
+}
+
+void TNetCoutHoraire::ArticleVersNet(const TypeCoutHoraire& a, TypeNetCoutHoraire& net, TRef<IResultat>&) {
+  CopierChampsCommuns(a, net);
+}
+
+bool TNetCoutHoraire::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
+  t.SetNomTable("ZEK_CoutHoraire");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampDouble>(t, "VALEUR", false);
+  t.SetContraintePK("PK_ZEK_COUTHORAIRE", {"IDENT"});
+  t.AjouterIndex("IX_ZEK_COUTHORAIRE", true, {"VALEUR"});
+  return true;
+}
+
+void TNetCoutHoraire::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetCoutHoraire& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+}
+
+// ---- Instanciators ----
+
+TNetXi* TInstanciateurDisponibiliteRessource::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  return base ? netBase->InscrireTable<TNetDisponibiliteRessource>(base->XiDisponibiliteRessource, {},
+                                                                   "DISPONIBILITERESSOURCE")
+              : nullptr;
+}
+
+TNetXi* TInstanciateurProtectionRessource::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  return base ? netBase->InscrireTable<TNetProtectionRessource>(base->XiProtectionRessource, {}, "PROTECTIONRESSOURCE")
+              : nullptr;
+}
+
+TNetXi* TInstanciateurQuotitesProfesseur::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  if (!base) return nullptr;
+  return InscrireSelonVersion<TNetQuotitesProfesseur, TAncienneStructure<TNetQuotitesProfesseurAvant11_0_0, 11, 0, 0>>(
+      netBase, base->XiQuotitesProfesseur, {}, "QUOTITEPROF");
+}
+
+TNetXi* TInstanciateurRelationCoutProfesseur::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  return base ? netBase->InscrireTable<TNetRelationCoutProfesseur>(base->XiRelationCoutProfesseur, {10, 0, 0, 0},
+                                                                   "RELATIONCOUTPROFESSEUR")
+              : nullptr;
+}
+
+TNetXi* TInstanciateurCoutHoraire::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  return base ? netBase->InscrireTable<TNetCoutHoraire>(base->XiCoutHoraire, {10, 0, 0, 0}, "COUTHORAIRE") : nullptr;
+}
+
+}  // namespace korvo

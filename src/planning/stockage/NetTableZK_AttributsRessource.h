@@ -1,0 +1,171 @@
+// The stored attributes of resources: availabilities and wishes ("DISPONIBILITERESSOURCE"; places converted with the
+// time grid), protections ("PROTECTIONRESSOURCE"; the administered user copy or group copy), teacher quotas
+// ("QUOTITEPROF"; 52 weekly values, in hundredths of an hour below 11.0.0 and minutes since), teacher costs
+// ("RELATIONCOUTPROFESSEUR", from 10.0.0) and hourly costs ("COUTHORAIRE", from 10.0.0). Main thread only.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <array>
+#include <cstdint>
+
+#include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
+#include "planning/schema/TableZK_QuotitesProfesseur.h"
+#include "planning/schema/TableZK_RelationCoutProfesseur.h"
+#include "planning/stockage/NetXiZK.h"
+
+namespace korvo {
+
+KORVO_RS(NetTableZK_AttributsRessource, IndispoHorsGrille, "Indispo hors grille");
+KORVO_RS(NetTableZK_AttributsRessource, GenreAdministreHorsBornes, "Valeur hors bornes TypeGenreAdministre (%d)");
+KORVO_RS(NetTableZK_AttributsRessource, AdministreInvalide, "Numero d'administré invalide !");
+KORVO_RS(NetTableZK_AttributsRessource, GroupeUtilisateur, "Groupe utilisateur");
+KORVO_RS(NetTableZK_AttributsRessource, Utilisateur, "Utilisateur");
+
+// Enumerations are stored as their one-byte ordinal. Shared with the course availabilities. The article is an
+// identifier (a Cardinal: identifiers pass 2^31).
+struct TypeNetDisponibilite {
+  uint32_t Ident = 0;
+  uint32_t IdentArticle = 0;
+  uint8_t Genre = GRVoeu;
+  int32_t PlaceDebut = 0;
+  int32_t PlaceFin = 0;
+  TypeDomaine DomaineDisponibilite;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetDisponibilite, (),
+                      (Ident, IdentArticle, Genre, PlaceDebut, PlaceFin, DomaineDisponibilite))
+
+struct TypeNetAdministre {
+  uint8_t Genre = Grp;
+  uint32_t IdentAdministre = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetAdministre, (), (Genre, IdentAdministre))
+
+struct TypeNetProtectionRessource {
+  uint32_t Ident = 0;
+  uint8_t GenreRessource = Professeur;
+  uint32_t IdentRessource = 0;
+  TypeNetAdministre NetAdministre;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetProtectionRessource, (), (Ident, GenreRessource, IdentRessource, NetAdministre))
+
+using TypeValeursHebdomadaires = std::array<int32_t, 52>;
+
+struct TypeNetQuotitesProfesseur {
+  uint32_t Ident = 0;
+  uint32_t IdentProfesseur = 0;
+  TypeValeursHebdomadaires Quotites{};
+};
+BOOST_DESCRIBE_STRUCT(TypeNetQuotitesProfesseur, (), (Ident, IdentProfesseur, Quotites))
+
+struct TypeNetRelationCoutProfesseur {
+  uint32_t Ident = 0;
+  uint32_t IdentProfesseur = 0;
+  uint32_t IdentPromotion = 0;
+  uint32_t IdentCout = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetRelationCoutProfesseur, (), (Ident, IdentProfesseur, IdentPromotion, IdentCout))
+
+struct TypeNetCoutHoraire {
+  uint32_t Ident = 0;
+  double Valeur = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetCoutHoraire, (), (Ident, Valeur))
+
+class TNetDisponibiliteRessource : public TNetXiZKType<TypeDisponibiliteRessource, TypeNetDisponibilite> {
+  KORVO_CLASSE(TNetDisponibiliteRessource, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetDisponibilite& net, TypeDisponibiliteRessource& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeDisponibiliteRessource& article, TypeNetDisponibilite& net,
+                      TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetDisponibilite& net) override;
+};
+
+class TNetProtectionRessource : public TNetXiZKType<TypeProtectionRessource, TypeNetProtectionRessource> {
+  KORVO_CLASSE(TNetProtectionRessource, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetProtectionRessource& net, TypeProtectionRessource& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeProtectionRessource& article, TypeNetProtectionRessource& net,
+                      TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetProtectionRessource& net) override;
+};
+
+class TNetQuotitesProfesseur : public TNetXiZKType<TypeQuotitesProfesseur, TypeNetQuotitesProfesseur> {
+  KORVO_CLASSE(TNetQuotitesProfesseur, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetQuotitesProfesseur& net, TypeQuotitesProfesseur& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeQuotitesProfesseur& article, TypeNetQuotitesProfesseur& net,
+                      TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetQuotitesProfesseur& net) override;
+};
+
+// The same record, values in hundredths of an hour read as the nearest minute.
+class TNetQuotitesProfesseurAvant11_0_0 : public TNetXiZKTypeAncien<TypeQuotitesProfesseur, TypeNetQuotitesProfesseur> {
+  KORVO_CLASSE(TNetQuotitesProfesseurAvant11_0_0, TNetXi)
+ public:
+  using TNetXiZKTypeAncien::TNetXiZKTypeAncien;
+
+ protected:
+  void NetVersArticle(const TypeNetQuotitesProfesseur& net, TypeQuotitesProfesseur& article,
+                      TRef<IResultat>& erreurs) override;
+};
+
+class TNetRelationCoutProfesseur : public TNetXiZKType<TypeRelationCoutProfesseur, TypeNetRelationCoutProfesseur> {
+  KORVO_CLASSE(TNetRelationCoutProfesseur, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetRelationCoutProfesseur& net, TypeRelationCoutProfesseur& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeRelationCoutProfesseur& article, TypeNetRelationCoutProfesseur& net,
+                      TRef<IResultat>& erreurs) override;
+};
+
+class TNetCoutHoraire : public TNetXiZKType<TypeCoutHoraire, TypeNetCoutHoraire> {
+  KORVO_CLASSE(TNetCoutHoraire, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetCoutHoraire& net, TypeCoutHoraire& article, TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeCoutHoraire& article, TypeNetCoutHoraire& net, TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetCoutHoraire& net) override;
+};
+
+struct TInstanciateurDisponibiliteRessource {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+struct TInstanciateurProtectionRessource {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+struct TInstanciateurQuotitesProfesseur {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+struct TInstanciateurRelationCoutProfesseur {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+struct TInstanciateurCoutHoraire {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+
+}  // namespace korvo
