@@ -65,8 +65,9 @@ template <class T, class M>
 M TypeMembre(M T::*);
 }  // namespace detail
 
-// Copies into `vers` every member of `de` that `vers` has under the same name and with the same type (both records
-// described with BOOST_DESCRIBE_STRUCT); the others are left as they are.
+// Copies into `vers` every member of `de` that `vers` has under the same name (both records described with
+// BOOST_DESCRIBE_STRUCT): of the same type, assigned; both arithmetic, converted; both described records, copied
+// member by member the same way. The others are left as they are.
 template <class De, class Vers>
 void CopierChampsCommuns(const De& de, Vers& vers) {
   using namespace boost::describe;
@@ -74,9 +75,15 @@ void CopierChampsCommuns(const De& de, Vers& vers) {
     boost::mp11::mp_for_each<describe_members<De, mod_public>>([&](auto dd) {
       using TV = decltype(detail::TypeMembre(dv.pointer));
       using TD = decltype(detail::TypeMembre(dd.pointer));
-      if constexpr (std::is_same_v<TV, TD> &&
-                    detail::NomsEgaux(std::remove_cvref_t<decltype(dv)>::name, std::remove_cvref_t<decltype(dd)>::name))
-        vers.*dv.pointer = de.*dd.pointer;
+      if constexpr (detail::NomsEgaux(std::remove_cvref_t<decltype(dv)>::name,
+                                      std::remove_cvref_t<decltype(dd)>::name)) {
+        if constexpr (std::is_same_v<TV, TD>)
+          vers.*dv.pointer = de.*dd.pointer;
+        else if constexpr (std::is_arithmetic_v<TV> && std::is_arithmetic_v<TD>)
+          vers.*dv.pointer = static_cast<TV>(de.*dd.pointer);
+        else if constexpr (has_describe_members<TV>::value && has_describe_members<TD>::value)
+          CopierChampsCommuns(de.*dd.pointer, vers.*dv.pointer);
+      }
     });
   });
 }

@@ -283,7 +283,7 @@ TNetParametresBase* TNetBaseZK::NetParametres(std::string_view nom) const {
   LeverErreurNet<EExceptionLectureFichier>(LireChaine(NetParametresBase_RS_NomIncorrect));
 }
 
-TNetRessource* TNetBaseZK::NetRessource() const { return static_cast<TNetRessource*>(FNetTables[kPositionRessource]); }
+TNetXiZK* TNetBaseZK::NetRessource() const { return static_cast<TNetXiZK*>(FNetTables[kPositionRessource]); }
 
 bool TNetBaseZK::StructuresCompatibles(const TypeVersion& version) const {
   return Intervalle(version) == Intervalle(FVersionStructures);

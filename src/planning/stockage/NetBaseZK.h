@@ -17,7 +17,7 @@
 namespace korvo {
 
 class TBaseXiZK;
-class TNetRessource;
+class TNetXiZK;
 class IServiceEntete;
 
 KORVO_RS(NetBaseZK, StructuresIncompatibles,
@@ -48,7 +48,8 @@ class TNetBaseZK : public TNetBaseTrans {
   TBaseXiZK* GetBaseXiZK() const { return FBaseXiZK; }
   // The stored table of a position of the registration list (0-based), nil when none was registered.
   TNetXi* GetNetTableInscrite(size_t position) const { return FNetTables.at(position); }
-  TNetRessource* NetRessource() const;
+  // The resource table, in whichever layout the base was registered for.
+  TNetXiZK* NetRessource() const;
   TNetDonneeNotification* NetNotifications() const { return FNetNotifications; }
   TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
   // The stored parameter blocks in their order of creation.

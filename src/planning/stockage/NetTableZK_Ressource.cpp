@@ -17,13 +17,11 @@
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
+#include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
+#include "planning/stockage/NetTableZK_RessourceAncienne.h"
 
 namespace korvo {
-
-KORVO_RS(NetTableZK_Ressource, StructureNonLue,
-         "La table %s d'une base de version %s n'est pas lisible par ce programme : sa structure de cette version "
-         "n'y est pas encore");
 
 namespace {
 // The ratio x 10000 whose nearest status replaces an unknown one.
@@ -55,7 +53,14 @@ void ConvertirLimitesRessourceSelonGrille(TBaseXiZK* baseXiZK, TypeRessource& r)
 }
 
 void TNetRessource::NetVersArticle(const TypeNetRessource& net, TypeRessource& r, TRef<IResultat>& erreurs) {
-  TXiRessource* xi = Ressources();
+  LireRessource(FBaseXiZK, Ressources(), net, r, erreurs);
+}
+
+void LireRessource(TBaseXiZK* baseXiZK, TXiRessource* xi, const TypeNetRessource& net, TypeRessource& r,
+                   TRef<IResultat>& erreurs) {
+  const auto Lire = [xi](TXiClientServeur_* cible, uint32_t ident, TRegleReference regle, TRef<IResultat>& e) {
+    return IdentVersNumero(cible, ident, regle, e, xi);
+  };
   const auto genre = static_cast<TypeGenreRessource>(net.Genre & 0xFF);
   xi->InitialiserArticleDeGenre(r, genre);
   r.Ident = net.Ident;
@@ -132,7 +137,7 @@ void TNetRessource::NetVersArticle(const TypeNetRessource& net, TypeRessource& r
     r.NumeroMaquetteReleve = Lire(xi->XiMaquetteReleve, net.IdentMaquetteReleve, RegleTolerante, erreurs);
     r.NumeroMaquetteBulletin = Lire(xi->XiMaquetteBulletin, net.IdentMaquetteBulletin, RegleTolerante, erreurs);
   }
-  ConvertirLimitesRessourceSelonGrille(FBaseXiZK, r);
+  ConvertirLimitesRessourceSelonGrille(baseXiZK, r);
 }
 
 void TNetRessource::ArticleVersNet(const TypeRessource& r, TypeNetRessource& net, TRef<IResultat>& erreurs) {
@@ -363,14 +368,9 @@ TNetXi* TInstanciateurRessource::Instancier(TNetBase* netBase) {
   auto* trans = dynamic_cast<TNetBaseTrans*>(netBase);
   auto* baseXiZK = trans ? dynamic_cast<TBaseXiZK*>(trans->GetBaseXi()) : nullptr;
   if (!baseXiZK) return nullptr;
-  // The layout of the base's version. Those of versions below 11.0.0 are not read yet: such a base is refused
-  // rather than read in a layout it was not written in.
-  const TypeVersion version = netBase->GetVersion();
-  static const std::vector<uint8_t> kStructureCourante{11, 0, 0};
-  if (TypeVersion::ComparerNumeros(version.Numeros, kStructureCourante) < 0)
-    LeverErreurNet<EExceptionLectureStream>(
-        Format(NetTableZK_Ressource_RS_StructureNonLue, {"RESSOURCE", version.EnChaine()}));
-  TNetXi* net = netBase->InscrireTable<TNetRessource>(baseXiZK->XiRessource, {}, "RESSOURCE");
+  TNetXi* net = VersionAvant(*netBase, {11, 0, 0})
+                    ? InscrireRessourceAncienne(netBase, baseXiZK)
+                    : netBase->InscrireTable<TNetRessource>(baseXiZK->XiRessource, {}, "RESSOURCE");
   baseXiZK->AjouterGestionnaireArticlesInitiaux(
       TXiRessource::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxRessource>(baseXiZK)));

@@ -98,6 +98,11 @@ class TNetRessource : public TNetRessource_Base<TypeNetRessource> {
   void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetRessource& net) override;
 };
 
+// A resource from a record of the current layout (every layout's conversion ends in it): the fields of its genre,
+// references by their rules, hour limits rescaled while a grid conversion is in progress.
+void LireRessource(TBaseXiZK* baseXiZK, TXiRessource* xi, const TypeNetRessource& net, TypeRessource& ressource,
+                   TRef<IResultat>& erreurs);
+
 // The hour limits of a resource rescaled to the new grid while a time-grid conversion is in progress in that base
 // (also the last step of the older layouts' conversions).
 void ConvertirLimitesRessourceSelonGrille(TBaseXiZK* baseXiZK, TypeRessource& ressource);

@@ -212,7 +212,7 @@ TEST_F(BaseZK, RessourcesDUnFichierEcritChampParChamp) {
   EXPECT_EQ(p.Ressources()->DernierIdent(), 9u);
 }
 
-// A base whose version needs layouts that this program does not read yet is refused, never misread.
+// A base whose version needs other layouts than those the stored base was prepared for is refused, never misread.
 TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
   const TypeVersion ancienne = TypeVersion::Create({10, 5, 0, 0}, "ZEKORA");
   EcrireOctets(Chemin(), FichierFixture(ancienne, 2, {{"RESSOURCE", true, {}}}));
@@ -222,10 +222,10 @@ TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
                       "version 11.0.5.0"),
             std::string::npos);
   EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
-  EXPECT_NE(TexteException([&] {
-              TPlanningEssai pourAncienne(ancienne);
-            }).find("La table RESSOURCE d'une base de version 10.5.0.0 n'est pas lisible"),
-            std::string::npos);
+  // A base prepared for that version reads it in the older layouts.
+  TPlanningEssai pourAncienne(ancienne);
+  EXPECT_STREQ(pourAncienne.Net.NetRessource()->NomClasse().data(), "TNetRessourceAvant_11_0_0");
+  EXPECT_TRUE(SansErreur(pourAncienne.Net.LireFichier(Chemin(), GOF_LectureSeule)));
   // A base of 11.0.0 shares the current layouts.
   const TypeVersion onze = TypeVersion::Create({11, 0, 0, 0}, "ZEKORA");
   EcrireOctets(Chemin(), FichierFixture(onze, 2, {{"RESSOURCE", true, {}}}));
