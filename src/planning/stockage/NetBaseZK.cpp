@@ -33,6 +33,7 @@
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
+#include "planning/stockage/NetTableZK_Sites.h"
 
 namespace korvo {
 
@@ -43,7 +44,7 @@ constexpr size_t kPositionRessource = 63;
 // The versions from which a table's stored layout changes: a base prepared for one version reads only the files
 // whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
 const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 5},  {9, 0, 0},
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 5},  {8, 0, 6}, {9, 0, 0},
                                                            {10, 0, 0}, {10, 0, 2}, {11, 0, 0}};
   return seuils;
 }
@@ -115,13 +116,13 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Signature", "SIGNATURE", nullptr},                                                                      // 54
       {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                                        // 55
       {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
-      {"Site", "SITE", nullptr},                                                                                // 57
-      {"Situation", "SIT", nullptr},                                                                            // 58
+      {"Site", "SITE", &TInstanciateurSite::Instancier},                                                        // 57
+      {"Situation", "SIT", &TInstanciateurSituation::Instancier},                                               // 58
       {"Responsable", "RSP", nullptr},                                                                          // 59
       {"RelationEleveResponsable", "REB", nullptr},                                                             // 60
       {"SourceImportAuto", "SOURCEIMPORTAUTO", nullptr},                                                        // 61
       {"SousFamille", "SOUSFAMILLE", nullptr},                                                                  // 62
-      {"StatutProfesseur", "STATUTPROFESSEUR", nullptr},                                                        // 63
+      {"StatutProfesseur", "STATUTPROFESSEUR", &TInstanciateurStatutProfesseur::Instancier},                    // 63
       {"Ressource", "RESSOURCE", &TInstanciateurRessource::Instancier},                                         // 64
       {"Authentifiant", "AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},                             // 65
       {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", &TInstanciateurDisponibiliteRessource::Instancier},  // 66
@@ -159,7 +160,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"DatesDeStage", "DATESDESTAGE", nullptr},                                                                // 98
       {"DocumentDeStage", "DOS", nullptr},                                                                      // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                              // 100
-      {"TrajetSite", "TRAJETSITE", nullptr},                                                                    // 101
+      {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
       {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                            // 102
       {"ApportCursus", "APPORTCURSUS", nullptr},                                                                // 103
       {"Cours", "COURS", nullptr},                                                                              // 104

@@ -26,6 +26,7 @@
 #include "bases/InventaireFichierBase.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Site.h"
 #include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {
@@ -70,6 +71,8 @@ uint32_t CreerRessource(TPlanningEssai& p, TypeGenreRessource genre, const std::
   r.Nom = nom;
   // A class or group without calendar is read back in the default calendar.
   if (genre >= Groupe && genre <= Option) r.NumeroCalendrier = p.Xi->XiCalendrier->NumeroParDefaut();
+  // A room without site is read back on the default site.
+  if (genre == Salle) r.NumeroSite = p.Xi->XiSite->NumeroParDefaut(false);
   return p.Ressources()->CreerArticle(r);
 }
 
