@@ -19,7 +19,8 @@ class GestionAssertions : public testing::Test {
   }
 };
 
-void Verifier(bool condition) { KORVO_ASSERT(condition, "valeur attendue"); }
+// One assertion site for every call: the handler tells sites apart by their code address, which inlining multiplies.
+[[gnu::noinline]] void Verifier(bool condition) { KORVO_ASSERT(condition, "valeur attendue"); }
 
 TEST_F(GestionAssertions, ModeStandardLeveEAssertionFailed) {
   EXPECT_TRUE(GestionAssertionsInstallee());
