@@ -40,10 +40,14 @@
 #include "planning/requetes/RequetesTypologieCours.h"
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuEleve.h"
+#include "planning/requetes/RequetesVisuEntreprise.h"
 #include "planning/requetes/RequetesVisuGroupe.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
 #include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
+#include "planning/requetes/RequetesVisuProfesseur.h"
+#include "planning/requetes/RequetesVisuResponsable.h"
 #include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
@@ -175,6 +179,9 @@ void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   r.VisuClasse =
       Ajouter<TRequetesVisuClasse>(ABase, r, ABase.XiRessource, ABase.XiPartition, ABase.XiRelationRessources,
                                    ABase.XiRelationRessourcePartition, r.Ressources, r.Classes);
+  r.VisuEntreprise =
+      Ajouter<TRequetesVisuEntreprise>(ABase, r, ABase.XiEntreprise, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
+                                       ABase.XiFonctionDansEntreprise, ABase.XiActiviteEntreprise);
   r.VisuGroupe = Ajouter<TRequetesVisuGroupe>(ABase, r, ABase.XiRessource);
   r.VisuMaitreDeStage =
       Ajouter<TRequetesVisuMaitreDeStage>(ABase, r, ABase.XiMaitreDeStage, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
@@ -183,9 +190,20 @@ void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   r.VisuPersonnel =
       Ajouter<TRequetesVisuPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiRelationLogisticienSalle,
                                       ABase.XiCopieUtilisateur, ABase.XiAuthentifiant, ABase.XiCivilite, r.Personnel);
+  r.VisuResponsable = Ajouter<TRequetesVisuResponsable>(
+      ABase, r, ABase.XiResponsable, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays, ABase.XiRessource, ABase.XiEleve,
+      ABase.XiRelationEleveResponsable, ABase.XiRelationRessourceEleve);
   r.VisuRessources = Ajouter<TRequetesVisuRessources>(
       ABase, r, ABase.XiPartition, ABase.XiRelationRessources, ABase.XiRessource, ABase.XiSite,
       ABase.XiRelationRessourcePartition, r.Ressources, r.Classes, r.VisuClasse, r.VisuGroupe);
+  r.VisuEleve = Ajouter<TRequetesVisuEleve>(ABase, r, ABase.XiEleve, ABase.XiRelationRessourceEleve, ABase.XiCivilite,
+                                            ABase.XiLieu, ABase.XiPays, ABase.XiCopieUtilisateur,
+                                            ABase.XiCopieGroupeUtilisateur, ABase.XiAuthentifiant, r.VisuRessources,
+                                            r.VisuClasse, r.VisuGroupe, r.Eleves, r.ElevesCours, ABase.ParametresTemps);
+  r.VisuProfesseur = Ajouter<TRequetesVisuProfesseur>(
+      ABase, r, ABase.XiRessource, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays, ABase.XiStatutProfesseur,
+      ABase.XiCoutHoraire, ABase.XiRelationCoutProfesseur, ABase.XiAuthentifiant, r.Professeurs,
+      ABase.ParametresConfiguration, r.VisuRessources, r.VisuClasse);
   r.VisuSalle = Ajouter<TRequetesVisuSalle>(ABase, r, ABase.XiRessource, ABase.XiSite, ABase.XiAuthentifiant,
                                             ABase.ParametresSite, r.Salles, r.VisuRessources);
   r.VisuSites = Ajouter<TRequetesVisuSites>(ABase, r, ABase.XiSite, ABase.XiTrajetSite, ABase.XiRessource, r.Sites,

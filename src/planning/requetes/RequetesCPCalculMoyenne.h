@@ -1,12 +1,13 @@
 // The grade word: one 16-bit word per grade, the whole part in bits 14-8, the sign in bit 15, the hundredths (0 to
 // 99) in bits 7-0; the words -7 to -1 (0xFFF9 to 0xFFFF) are special codes (see planning/schema/ValeursNotes.h). A
 // sum of grades is a 32-bit word of the same layout without sign (whole part from bit 8 up). Plain functions, safe
-// from any thread.
+// from any thread; TRequetesCPCalculMoyenne, the base of the averages query object.
 #pragma once
 
 #include <cstdint>
 
 #include "planning/schema/ValeursNotes.h"
+#include "tables/BaseXi.h"
 
 namespace korvo {
 
@@ -52,5 +53,13 @@ inline double SommeNotesEnReel(TypeSommeNotes ASomme) { return (ASomme >> 8) + (
 // The magnitude of a grade: bits 14-8 + hundredths / 100.
 inline double NoteSansSigneEnReel(TypeNote ANote) { return PartieEntiereNote(ANote) + CentiemesNote(ANote) / 100.0; }
 // DiviserSommeNotes (planning/schema/ValeursNotes.h): the mean of a sum, 0xFFFE (code -2) for a count of 0.
+
+// The averages query object as the grading code sees it: the highest grade of the base. Main thread only, as the
+// base that owns it.
+class TRequetesCPCalculMoyenne : public TRequetesXi {
+  KORVO_CLASSE(TRequetesCPCalculMoyenne, TRequetesXi)
+ public:
+  virtual TypeNote NoteMaximale() const = 0;
+};
 
 }  // namespace korvo

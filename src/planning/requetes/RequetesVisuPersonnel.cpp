@@ -1,8 +1,12 @@
 #include "planning/requetes/RequetesVisuPersonnel.h"
 
+#include "bases/Utilisateurs/BaseXiUTI.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/requetes/RequetesPersonnel.h"
-#include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Personnel.h"
 
 namespace korvo {
 
@@ -11,8 +15,7 @@ std::string TRequetesVisuPersonnel::FormaterNomUtilisateur(const TypeUtilisateur
 }
 
 std::string TRequetesVisuPersonnel::Login(uint32_t AAuthentifiant) const {
-  const TypeAuthentifiant* a = XiAuthentifiant->Contenu(AAuthentifiant);
-  return a ? a->Login.ValeurEnClair() : std::string();
+  return LoginEnClair(*XiAuthentifiant, AAuthentifiant);
 }
 
 std::string TRequetesVisuPersonnel::LoginCAS(uint32_t APersonnel) const {
@@ -21,6 +24,27 @@ std::string TRequetesVisuPersonnel::LoginCAS(uint32_t APersonnel) const {
 
 std::string TRequetesVisuPersonnel::LoginNet(uint32_t APersonnel) const {
   return Login(RequetesPersonnel->ChercherAuthentifiants(APersonnel));
+}
+
+bool TRequetesVisuPersonnel::LireIndividu(uint32_t APersonnel, TypeIndividuAffiche& AIndividu) const {
+  const TypePersonnel* personnel = XiPersonnel->Contenu(APersonnel);
+  if (!personnel) return false;
+  Remplir(AIndividu, personnel->NumeroCivilite, personnel->Nom, personnel->Prenoms, nullptr);
+  if (personnel->Genre != GP_CopieUtilisateur) return true;
+  const TypeCopieUtilisateur* copie = XiCopieUtilisateur->Contenu(personnel->NoTableExterne);
+  if (!copie) return true;
+  AIndividu.Civilite.clear();
+  AIndividu.Nom = copie->Nom;
+  AIndividu.Prenom = copie->Prenom;
+  TBaseXiUTI* base = BaseUtilisateurs ? BaseUtilisateurs : GetBaseXiUTI();
+  const TypeUtilisateur* utilisateur =
+      base && copie->NoOriginal != 0 ? base->Utilisateurs()->Contenu(copie->NoOriginal) : nullptr;
+  if (utilisateur) {
+    AIndividu.Civilite = utilisateur->Civilite;
+    AIndividu.Nom = utilisateur->Nom;
+    AIndividu.Prenom = utilisateur->Prenom;
+  }
+  return true;
 }
 
 }  // namespace korvo

@@ -1,35 +1,35 @@
-// TRequetesVisuPersonnel: the display texts of staff members (a user's name in a chosen form, the logins); it holds
-// the references below (set once, not owned).
+// TRequetesVisuPersonnel: the display texts of staff members (a user's name in a chosen form, the logins; no
+// address); it holds the references below (set once, not owned).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "planning/requetes/FormesNom.h"
-#include "tables/BaseXi.h"
+#include "planning/requetes/RequetesVisuIndividu.h"
 
 namespace korvo {
 
 struct TypeUtilisateur;
+class TBaseXiUTI;
 class TRequetesPersonnel;
 class TXiAuthentifiant;
-class TXiCivilite;
 class TXiCopieUtilisateur;
 class TXiPersonnel;
 class TXiRelationLogisticienSalle;
 
 // Main thread only, as the base that owns it.
-class TRequetesVisuPersonnel : public TRequetesVisu {
-  KORVO_CLASSE(TRequetesVisuPersonnel, TRequetesVisu)
+class TRequetesVisuPersonnel : public TRequetesVisuIndividu {
+  KORVO_CLASSE(TRequetesVisuPersonnel, TRequetesVisuIndividu)
  public:
   TRequetesVisuPersonnel(TXiPersonnel* AXiPersonnel, TXiRelationLogisticienSalle* AXiRelationLogisticienSalle,
                          TXiCopieUtilisateur* AXiCopieUtilisateur, TXiAuthentifiant* AXiAuthentifiant,
                          TXiCivilite* AXiCivilite, TRequetesPersonnel* ARequetesPersonnel)
-      : XiPersonnel(AXiPersonnel),
+      : TRequetesVisuIndividu(AXiCivilite, nullptr, nullptr),
+        XiPersonnel(AXiPersonnel),
         XiRelationLogisticienSalle(AXiRelationLogisticienSalle),
         XiCopieUtilisateur(AXiCopieUtilisateur),
         XiAuthentifiant(AXiAuthentifiant),
-        XiCivilite(AXiCivilite),
         RequetesPersonnel(ARequetesPersonnel) {}
 
   // A user of the user base in the form: its own civility text, name and first name.
@@ -37,13 +37,21 @@ class TRequetesVisuPersonnel : public TRequetesVisu {
   // The login, in clear, of the staff member's CAS / Net credential; empty without one.
   std::string LoginCAS(uint32_t APersonnel) const;
   std::string LoginNet(uint32_t APersonnel) const;
+  std::string IdentifiantCASPersonnel(uint32_t APersonnel) const { return LoginCAS(APersonnel); }
+  std::string IdentifiantConnexionPersonnel(uint32_t APersonnel) const { return LoginNet(APersonnel); }
 
   TXiPersonnel* const XiPersonnel;
   TXiRelationLogisticienSalle* const XiRelationLogisticienSalle;
   TXiCopieUtilisateur* const XiCopieUtilisateur;
   TXiAuthentifiant* const XiAuthentifiant;
-  TXiCivilite* const XiCivilite;
   TRequetesPersonnel* const RequetesPersonnel;
+  // The user base asked for the users staff members stand for; the registered one (GetBaseXiUTI) when null.
+  TBaseXiUTI* BaseUtilisateurs = nullptr;
+
+ protected:
+  // A staff member standing for a user copy shows the user's civility and names from the user base (the copy's names
+  // when the user base does not hold the user).
+  bool LireIndividu(uint32_t APersonnel, TypeIndividuAffiche& AIndividu) const override;
 
  private:
   std::string Login(uint32_t AAuthentifiant) const;

@@ -49,9 +49,10 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
       "TRequetesSeance", "TRequetesAbsenceEleve", "TRequetesNotation", "TRequetesSites", "TRequetesAnnulationCours",
       "TRequetesMatieres", "TRequetesPanneauLumineux", "TRequetesStage", "TRequetesTypologieCours",
       // The display queries built so far, after the 35.
-      "TRequetesVisuCalculMoyenne", "TRequetesVisuClasse", "TRequetesVisuGroupe", "TRequetesVisuMaitreDeStage",
-      "TRequetesVisuParametresTemps", "TRequetesVisuPersonnel", "TRequetesVisuRessources", "TRequetesVisuSalle",
-      "TRequetesVisuSites"};
+      "TRequetesVisuCalculMoyenne", "TRequetesVisuClasse", "TRequetesVisuEntreprise", "TRequetesVisuGroupe",
+      "TRequetesVisuMaitreDeStage", "TRequetesVisuParametresTemps", "TRequetesVisuPersonnel",
+      "TRequetesVisuResponsable", "TRequetesVisuRessources", "TRequetesVisuEleve", "TRequetesVisuProfesseur",
+      "TRequetesVisuSalle", "TRequetesVisuSites"};
   std::vector<std::string> classes;
   for (TRequetesXi* r : p.R.Liste) classes.emplace_back(r->Classe()->Nom);
   EXPECT_EQ(classes, attendus);
