@@ -1,12 +1,13 @@
 // THttpChaine: the text forms of the values exchanged by the web pages, XML and JSON (booleans, numbers, dates,
 // colours, week sets, number sets, marks, rounding modes), read without ever raising except for colours;
-// TypeHttpVariable, TypeArrondi and the resource kinds of the web publication.
+// TypeHttpVariable, TypeArrondi, the resource kinds and the tabs of the web publication.
 #pragma once
 
 #include <boost/describe.hpp>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,54 @@ enum TypeHttpRessourceInternet : uint8_t {
   RessourceInternetPartition,
   RessourceInternetGroupe
 };
+
+// The tabs of the web client (names starting with an underscore are withdrawn tabs whose numbers stay taken).
+enum TypeHttpOngletInternet : uint8_t {
+  OngletInternetMesDonnees,
+  OngletInternetCompte,
+  OngletInternetEnseignants,
+  OngletInternetDiplomes,
+  OngletInternetEtudiants,
+  OngletInternetSalles,
+  OngletInternetSaisieIndisponibilites,
+  _OngletInternetMesDemandes,
+  _OngletInternetSaisieReserverSalle,
+  OngletInternetDemandesEnCours,
+  OngletInternetSaisieProgramme,
+  OngletInternetDebutDesCours,
+  OngletInternetSallesLibres,
+  OngletInternetSaisieAbsence,
+  OngletInternetReleveAbsence,
+  OngletInternetAucun,
+  OngletInternetListeEtudiants,
+  OngletInternetListeIntervenants,
+  OngletAccueil,
+  OngletInternetInformationsPersonnelles,
+  OngletScolarite,
+  OngletInternetMatiere,
+  OngletSallesAOuvrir,
+  OngletIndisponibilitesEnGrille,
+  OngletInternetCoursAnnules,
+  OngletInternetAbsences,
+  OngletInternetSallesAttitrees,
+  OngletInternetSallesLibresMaintenant,
+  OngletInternetNotation,
+  OngletInternetServicesDeNotation,
+  OngletInternetSaisieDesNotes,
+  OngletInternetReleveDeNotes,
+  OngletInternetBulletin,
+  OngletInternetSaisieAppreciationsBulletin,
+  OngletInternetResultats,
+  OngletInternetPanneauInformations,
+  OngletSallesAOuvrirDetail
+};
+// A set of tabs: tab n at bit n.
+using TypeHttpOngletsInternet = uint64_t;
+constexpr TypeHttpOngletsInternet OngletsInternet(std::initializer_list<TypeHttpOngletInternet> AOnglets) {
+  TypeHttpOngletsInternet r = 0;
+  for (TypeHttpOngletInternet o : AOnglets) r |= TypeHttpOngletsInternet{1} << o;
+  return r;
+}
 
 // The spaces of the web publication (4 and 10 are the timetable spaces).
 enum TypeHttpEspace : uint8_t {

@@ -51,6 +51,14 @@ class TRequetesMatieres : public TRequetesXi {
                                   const TypeDomaine& ADomaine) const;
   uint32_t MatiereAfficheeDAnnulation(bool AParEleve, uint32_t ARessourceOuEleve, uint32_t AAnnulation,
                                       const TypeDomaine& ADomaine) const;
+  uint32_t MatierePersoDeCours(bool AEstEleve, uint32_t ARessourceOuEleve, const TypeDomaine& ADomaine,
+                               uint32_t ACours) const {
+    return MatiereAfficheeDeCours(AEstEleve, ARessourceOuEleve, ACours, ADomaine);
+  }
+  uint32_t MatierePersoDAnnulation(bool AEstEleve, uint32_t ARessourceOuEleve, const TypeDomaine& ADomaine,
+                                   uint32_t AAnnulation) const {
+    return MatiereAfficheeDAnnulation(AEstEleve, ARessourceOuEleve, AAnnulation, ADomaine);
+  }
 
   TXiMatiere* const XiMatiere;
   TRequetesAnnulationCours* const RequetesAnnulationCours;

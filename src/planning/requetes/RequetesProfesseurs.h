@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "serialisation/HttpChaine.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -50,6 +52,12 @@ class TRequetesProfesseurs : public TRequetesXi {
   // The clear password of the teacher's GAut_Net credential; empty when none. For in-process callers only: never
   // sent to a remote service nor written to a journal.
   std::string MotDePasseProfesseur(uint32_t AProfesseur) const;
+
+  // The resources of genre AGenre that the teacher's diploma relations name, with those of that genre of every
+  // course of the teacher that is not a parent, as a set.
+  std::vector<uint32_t> RessourcesDeProfesseurParGenre(uint32_t AProfesseur, TypeGenreRessource AGenre) const;
+  // The classes, TDs and options of the teacher, as a set.
+  std::vector<uint32_t> ClassesEtPartiesDeProfesseur(uint32_t AProfesseur) const;
 
   TXiRessource* const XiRessource;
   TRequetesClasses* const RequetesClasses;

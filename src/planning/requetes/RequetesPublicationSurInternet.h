@@ -2,6 +2,7 @@
 // once, not owned).
 #pragma once
 
+#include "serialisation/HttpChaine.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -19,6 +20,10 @@ class TRequetesPublicationSurInternet : public TRequetesXi {
       : XiPublicationSurInternet(AXiPublicationSurInternet),
         ParametresConfiguration(AParametresConfiguration),
         ParametresSite(AParametresSite) {}
+
+  // Sets AOnglets to the tabs the web client withholds (students, absence entry and statement, absences); answers
+  // false.
+  bool OngletsMasques(TypeHttpOngletsInternet& AOnglets) const;
 
   TXiPublicationSurInternet* const XiPublicationSurInternet;
   TParametresConfiguration* const ParametresConfiguration;

@@ -1,6 +1,9 @@
 // TRequetesStage: the query object of internships; it holds the references below (set once, not owned).
 #pragma once
 
+#include <cstdint>
+
+#include "serialisation/Valeurs/Type_IntervalDateTime.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
@@ -20,6 +23,9 @@ class TRequetesStage : public TRequetesXi {
         XiMaitreDeStage(AXiMaitreDeStage),
         XiEntreprise(AXiEntreprise),
         XiDatesDeStage(AXiDatesDeStage) {}
+
+  // The [DateDebut, DateFin] intervals of the internship's dates, in the index's order.
+  TIntervalDatetimeDynArray IntervallesDeStage(uint32_t AStage) const;
 
   TXiStage* const XiStage;
   TXiMaitreDeStage* const XiMaitreDeStage;

@@ -111,15 +111,15 @@ uint32_t TXiPublicationSurInternet_Base::GetIdentParametresEspace(TypeHttpEspace
 TypeHttpOngletInternet TXiPublicationSurInternet_Base::OngletDeRessourceInternet(TypeHttpRessourceInternet ARessource) {
   switch (ARessource) {
     case RessourceInternetDiplomes:
-      return 3;
+      return OngletInternetDiplomes;
     case RessourceInternetEtudiants:
-      return 4;
+      return OngletInternetEtudiants;
     case RessourceInternetSalles:
-      return 5;
+      return OngletInternetSalles;
     case RessourceInternetMatiere:
-      return 21;
+      return OngletInternetMatiere;
     default:
-      return 2;
+      return OngletInternetEnseignants;
   }
 }
 

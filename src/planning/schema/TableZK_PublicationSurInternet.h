@@ -27,9 +27,6 @@ enum TypeNumeroOrdreSeance : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeNumeroOrdreSeance, TNOS_Sans, TNOS_FonctionDuService, TNOS_FonctionDePublicMatiere,
                     TNOS_FonctionDePublicEnseignant)
 
-// A tab of the timetable spaces (2 is the teachers' tab).
-using TypeHttpOngletInternet = uint8_t;
-
 struct TypePublicationSurInternet {
   uint32_t Ident = 0;
   uint32_t IdentPere = 0;                    // the parent's identifier, 0 for a root

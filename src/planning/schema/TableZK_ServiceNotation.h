@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tables/XiClientServeur.h"
@@ -13,6 +14,12 @@ namespace korvo {
 
 enum TypeGenreService : uint8_t { GS_SousMatiere, GS_Matiere };
 BOOST_DESCRIBE_ENUM(TypeGenreService, GS_SousMatiere, GS_Matiere)
+// "SousMatiere", "Matiere"; empty for any other value.
+inline std::string LibelleGenreService(uint8_t AGenre) {
+  if (AGenre == GS_SousMatiere) return "SousMatiere";
+  if (AGenre == GS_Matiere) return "Matiere";
+  return {};
+}
 
 // What the report card shows of a service.
 struct TypeOptionsAffichageServicesPourBulletin {

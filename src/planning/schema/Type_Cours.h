@@ -1,5 +1,6 @@
 // The enumerations of courses and their relations: kinship, placement state, splitting, compaction, failure
-// reasons, access protection, persistence, the export status towards the grading product, the repaired causes.
+// reasons, access protection, persistence, the export status towards the grading product, the repaired causes, what
+// colours a course.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -36,6 +37,10 @@ enum TypeRaisonEchec : uint8_t {
 };
 BOOST_DESCRIBE_ENUM(TypeRaisonEchec, Indetermine, AucuneSolution, TropDIndisponibilites, PasAssezPlacesDisponibles,
                     DebordementMHH, DebordementMHJ, DebordementMMH, DebordementMMJ, TropDeCoursMemeMatiere)
+
+// What a course is drawn in the colour of: its subject, its typology, its class, its site.
+enum TypeGenreAffichageCouleurCours : uint8_t { ACP_Matiere, ACP_Typologie, ACP_Classe, ACP_Site };
+BOOST_DESCRIBE_ENUM(TypeGenreAffichageCouleurCours, ACP_Matiere, ACP_Typologie, ACP_Classe, ACP_Site)
 
 enum TypeProtectionAcces : uint8_t { AccesLibre, AccesProtege };
 BOOST_DESCRIBE_ENUM(TypeProtectionAcces, AccesLibre, AccesProtege)

@@ -1,4 +1,5 @@
-// The small queries of calendars, families, part links and course typologies.
+// The small queries of calendars, families, part links, course typologies, teachers' classes, internships and the
+// web client's withheld tabs.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,13 +8,19 @@
 #include "planning/requetes/RequetesCalendrier.h"
 #include "planning/requetes/RequetesFamille.h"
 #include "planning/requetes/RequetesLiensPartie.h"
+#include "planning/requetes/RequetesProfesseurs.h"
+#include "planning/requetes/RequetesPublicationSurInternet.h"
+#include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_RelationProfesseurDiplome.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "tables/ArticleXi.h"
 
@@ -94,6 +101,75 @@ TEST_F(Divers, TypologieSupprimable) {
   EXPECT_FALSE(p.R.TypologieCours->TypologieSupprimable(typologies->NumeroTypologieParDefaut));
   EXPECT_FALSE(p.R.TypologieCours->TypologieSupprimable(utilisee));
   EXPECT_TRUE(p.R.TypologieCours->TypologieSupprimable(typologie("CM")));
+}
+
+TEST_F(Divers, ClassesEtPartiesDUnProfesseur) {
+  using enum TypeGenreRessource;
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t autreProf = p.P.Ressource(Professeur, "Q");
+  const uint32_t diplomeA = p.P.Ressource(Classe, "A");
+  const uint32_t classeB = p.P.Ressource(Classe, "B");
+  const uint32_t classeC = p.P.Ressource(Classe, "C");
+  const uint32_t classeD = p.P.Ressource(Classe, "D");
+  const uint32_t classeE = p.P.Ressource(Classe, "E");
+  const uint32_t tdX = p.P.Ressource(TD, "X");
+  const uint32_t tdY = p.P.Ressource(TD, "Y");
+  const uint32_t optZ = p.P.Ressource(Option, "Z");
+  const uint32_t salle = p.P.Ressource(Salle, "S");
+  for (uint32_t diplome : {diplomeA, tdX, salle})
+    p.Base->XiRelationProfesseurDiplome->CreerArticle(TypeRelationProfesseurDiplome{0, prof, diplome});
+  p.Base->XiRelationProfesseurDiplome->CreerArticle(TypeRelationProfesseurDiplome{0, autreProf, classeE});
+  // A simple course with B, Y and the room; a parent course with C and its child with D and Z (the teacher in
+  // both); another teacher's course with E.
+  const uint32_t simple = p.P.Cours(APoser, 0, 2, DomaineAnneeComplete);
+  for (uint32_t r : {prof, classeB, tdY, salle}) p.P.Affecter(simple, r);
+  const uint32_t pere = p.P.Cours(APoser, 0, 2, DomaineAnneeComplete, CoursPere);
+  const uint32_t fils = p.P.Cours(APoser, 0, 2, DomaineAnneeComplete, CoursFils);
+  p.P.Parente(pere, fils);
+  for (uint32_t r : {prof, classeC}) p.P.Affecter(pere, r);
+  for (uint32_t r : {prof, classeD, optZ}) p.P.Affecter(fils, r);
+  const uint32_t autre = p.P.Cours(APoser, 0, 2, DomaineAnneeComplete);
+  for (uint32_t r : {autreProf, classeE}) p.P.Affecter(autre, r);
+
+  TRequetesProfesseurs& R = *p.R.Professeurs;
+  EXPECT_EQ(R.RessourcesDeProfesseurParGenre(prof, Classe), (V{diplomeA, classeB, classeD}));
+  EXPECT_EQ(R.RessourcesDeProfesseurParGenre(prof, TD), (V{tdX, tdY}));
+  EXPECT_EQ(R.RessourcesDeProfesseurParGenre(prof, Salle), (V{salle}));  // by its diploma relation and its course
+  EXPECT_EQ(R.ClassesEtPartiesDeProfesseur(prof), (V{diplomeA, classeB, classeD, tdX, tdY, optZ}));
+  EXPECT_EQ(R.ClassesEtPartiesDeProfesseur(autreProf), (V{classeE}));
+  EXPECT_EQ(R.ClassesEtPartiesDeProfesseur(9999), V{});
+}
+
+TEST_F(Divers, IntervallesDUnStage) {
+  TypeEntreprise e;
+  p.Base->XiEntreprise->InitialiserArticle(e);
+  e.Nom = "Atelier";
+  const uint32_t entreprise = p.Base->XiEntreprise->CreerArticle(e);
+  auto stage = [&](const char* AEleve) {
+    TypeStage s;
+    p.Base->XiStage->InitialiserArticle(s);
+    s.NumeroEtudiant = p.P.Eleve(AEleve);
+    s.NumeroEntreprise = entreprise;
+    return p.Base->XiStage->CreerArticle(s);
+  };
+  const uint32_t stage1 = stage("Un");
+  const uint32_t stage2 = stage("Deux");
+  // Entered out of date order: the intervals come in the index's order, dates unsorted.
+  const TDateTime mars(EncoderDate(2027, 3, 1)), avril(EncoderDate(2027, 4, 30));
+  const TDateTime janvier(EncoderDate(2027, 1, 4)), fevrier(EncoderDate(2027, 2, 12));
+  p.Base->XiDatesDeStage->CreerArticle({0, stage1, mars, avril});
+  p.Base->XiDatesDeStage->CreerArticle({0, stage2, janvier, avril});
+  p.Base->XiDatesDeStage->CreerArticle({0, stage1, janvier, fevrier});
+  EXPECT_EQ(p.R.Stage->IntervallesDeStage(stage1), (TIntervalDatetimeDynArray{{mars, avril}, {janvier, fevrier}}));
+  EXPECT_EQ(p.R.Stage->IntervallesDeStage(stage2), (TIntervalDatetimeDynArray{{janvier, avril}}));
+  EXPECT_TRUE(p.R.Stage->IntervallesDeStage(9999).empty());
+}
+
+TEST_F(Divers, OngletsMasques) {
+  TypeHttpOngletsInternet onglets = ~TypeHttpOngletsInternet{0};
+  EXPECT_FALSE(p.R.PublicationSurInternet->OngletsMasques(onglets));
+  // Students (4), absence entry (13) and statement (14), absences (25).
+  EXPECT_EQ(onglets, (uint64_t{1} << 4) | (uint64_t{1} << 13) | (uint64_t{1} << 14) | (uint64_t{1} << 25));
 }
 
 }  // namespace

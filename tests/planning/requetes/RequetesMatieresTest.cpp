@@ -96,6 +96,8 @@ TEST_F(Matieres, AfficheePourUnEleve) {
   Perso(b, mathsA);
   EXPECT_EQ(DeCours(true, e1), mathsA);
   EXPECT_EQ(p.R.Matieres->MatiereAfficheeDAnnulation(true, e1, annulation, DomaineAnneeComplete), mathsA);
+  EXPECT_EQ(p.R.Matieres->MatierePersoDeCours(true, e1, DomaineAnneeComplete, cours), mathsA);
+  EXPECT_EQ(p.R.Matieres->MatierePersoDAnnulation(true, e1, DomaineAnneeComplete, annulation), mathsA);
   // In none of the course's classes: the course's subject.
   EXPECT_EQ(DeCours(true, e2), maths);
   // Weeks the course's classes do not meet: no class in the list.

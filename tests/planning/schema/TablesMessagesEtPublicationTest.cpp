@@ -330,12 +330,13 @@ TEST_F(TablesMessagesEtPublication, ArbreDePublication) {
 
   struct Onglet {
     TypeHttpRessourceInternet Ressource;
-    TypeHttpOngletInternet Attendu;
+    int32_t Attendu;  // the tab's number
   };
   for (const Onglet o : {Onglet{RessourceInternetDiplomes, 3}, Onglet{RessourceInternetEtudiants, 4},
                          Onglet{RessourceInternetSalles, 5}, Onglet{RessourceInternetMatiere, 21},
                          Onglet{RessourceInternetEnseignants, 2}, Onglet{RessourceInternetGroupe, 2}})
-    EXPECT_EQ(TXiPublicationSurInternet::OngletDeRessourceInternet(o.Ressource), o.Attendu) << int(o.Ressource);
+    EXPECT_EQ(int32_t{TXiPublicationSurInternet::OngletDeRessourceInternet(o.Ressource)}, o.Attendu)
+        << int(o.Ressource);
 }
 
 TEST_F(TablesMessagesEtPublication, EnfantsDeLArbre) {

@@ -130,6 +130,9 @@ TEST_F(TablesNotation, ServicesEtModules) {
   const uint32_t service = Service();
   EXPECT_EQ(base->XiServiceNotation->GetMatiere(service), matiere);
   EXPECT_EQ(base->XiServiceNotation->ChercherParNumeroMatiere(matiere), std::vector<uint32_t>{service});
+  EXPECT_EQ(LibelleGenreService(GS_SousMatiere), "SousMatiere");
+  EXPECT_EQ(LibelleGenreService(GS_Matiere), "Matiere");
+  EXPECT_EQ(LibelleGenreService(2), "");
 
   // The ECTS threshold is half the scale.
   for (auto [bareme, seuil] : {std::pair{20, 2560}, std::pair{15, 1842}}) {
