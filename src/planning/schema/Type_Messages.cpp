@@ -41,7 +41,7 @@ std::string LibelleOptionsVisibiliteMessage(TypeOptionsVisibiliteMessage AOption
   return texte;
 }
 
-KORVO_RS(Type_MediaLettreEnvoyee, Courrier, "Courrier");
+KORVO_RS(Type_MediaLettreEnvoyee, Lettre, "Courrier");
 KORVO_RS(Type_MediaLettreEnvoyee, Courriel, "e-mail");
 KORVO_RS(Type_MediaLettreEnvoyee, Et, " et ");
 KORVO_RS(Type_CategorieModeleMail, FicheCours, "Fiche Cours");
@@ -50,10 +50,11 @@ KORVO_RS(Type_CategorieModeleMail, Divers, "Divers");
 KORVO_RS(Type_CategorieModeleMail, Annulation, "Annulation de cours");
 KORVO_RS(Type_CategorieModeleMail, HorsLimites, "Valeur hors limites");
 
-std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool APapier, bool ACourriel) {
+std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool AAvecLettre, bool AAvecCourriel) {
   std::string texte;
-  if (APapier && (AMedias & MediaLettreEnvoyee({MLE_Lettre}))) texte = LireChaine(Type_MediaLettreEnvoyee_RS_Courrier);
-  if (ACourriel && (AMedias & MediaLettreEnvoyee({MLE_Courriel}))) {
+  if (AAvecLettre && (AMedias & MediaLettreEnvoyee({MLE_Lettre})))
+    texte = LireChaine(Type_MediaLettreEnvoyee_RS_Lettre);
+  if (AAvecCourriel && (AMedias & MediaLettreEnvoyee({MLE_Courriel}))) {
     if (!texte.empty()) texte += LireChaine(Type_MediaLettreEnvoyee_RS_Et);
     texte += LireChaine(Type_MediaLettreEnvoyee_RS_Courriel);
   }

@@ -47,9 +47,9 @@ constexpr TypeMediaLettreEnvoyee MediaLettreEnvoyee(std::initializer_list<TypeMe
   for (TypeMediaMessage m : AMedias) r = static_cast<TypeMediaLettreEnvoyee>(r | (1u << m));
   return r;
 }
-// "Courrier" when APapier and the set holds MLE_Lettre; "e-mail" when ACourriel and the set holds MLE_Courriel,
-// joined by " et " when both apply; empty when nothing is selected.
-std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool APapier, bool ACourriel);
+// "Courrier" when AAvecLettre and the set holds MLE_Lettre; "e-mail" when AAvecCourriel and the set holds
+// MLE_Courriel, joined by " et " when both apply; empty when nothing is selected.
+std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool AAvecLettre, bool AAvecCourriel);
 
 enum TypeCategorieModeleMail : uint8_t { CMM_FicheCours, CMM_DemandeResa, CMM_Divers, CMM_Annulation };
 BOOST_DESCRIBE_ENUM(TypeCategorieModeleMail, CMM_FicheCours, CMM_DemandeResa, CMM_Divers, CMM_Annulation)
