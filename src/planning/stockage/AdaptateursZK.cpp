@@ -14,6 +14,11 @@ bool VersionAvant(const TNetBase& netBase, const std::vector<uint8_t>& seuil) {
   return TypeVersion::ComparerNumeros(netBase.GetVersion().Numeros, seuil) < 0;
 }
 
+const TStructureTable* DescriptionTable(const TDictionnaireStructures& tables, std::string_view classe) {
+  auto it = tables.find(classe);
+  return it == tables.end() ? nullptr : it->second;
+}
+
 bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, const std::string& valeur) {
   auto* champ = champs.Champ<TStructureChampChaine>(nom);
   if (champ) champ->SetValeur(valeur);

@@ -88,6 +88,9 @@ void CopierChampsCommuns(const De& de, Vers& vers) {
   });
 }
 
+// The description already made of a memory table (by class name), nil when none.
+const TStructureTable* DescriptionTable(const TDictionnaireStructures& tables, std::string_view classe);
+
 // A column added to a description.
 template <class C, class... A>
 C* Colonne(TStructureTable& table, A&&... args) {

@@ -27,9 +27,12 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/NetFichierParametresZK.h"
 #include "planning/stockage/NetParametresZK.h"
+#include "planning/stockage/NetTableZK_AttributsCours.h"
 #include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
+#include "planning/stockage/NetTableZK_Cours.h"
+#include "planning/stockage/NetTableZK_Cursus.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
@@ -44,8 +47,8 @@ constexpr size_t kPositionRessource = 63;
 // The versions from which a table's stored layout changes: a base prepared for one version reads only the files
 // whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
 const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 5},  {8, 0, 6}, {9, 0, 0},
-                                                           {10, 0, 0}, {10, 0, 2}, {11, 0, 0}};
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6}, {9, 0, 0},
+                                                           {10, 0, 0}, {10, 0, 1}, {10, 0, 2}, {11, 0, 0}};
   return seuils;
 }
 size_t Intervalle(const TypeVersion& version) {
@@ -68,7 +71,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"CopieUtilisateur", "COPIEUTILISATEUR", &TInstanciateurCopieUtilisateur::Instancier},                    // 6
       {"Calendrier", "CALENDRIER", &TInstanciateurCalendrier::Instancier},                                      // 7
       {"CoutHoraire", "COUTHORAIRE", &TInstanciateurCoutHoraire::Instancier},                                   // 8
-      {"Cursus", "CURSUS", nullptr},                                                                            // 9
+      {"Cursus", "CURSUS", &TInstanciateurCursus::Instancier},                                                  // 9
       {"Entete", "ENTETE", nullptr},                                                                            // 10
       {"Famille", "FAMILLE", nullptr},                                                                          // 11
       {"FichierExterne", "FICHIEREXTERNE", nullptr},                                                            // 12
@@ -77,17 +80,17 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                                    // 15
       {"Etablissement", "ETABLISSEMENT", nullptr},                                                              // 16
       {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                                         // 17
-      {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", nullptr},                                                // 18
+      {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", &TInstanciateurLibelleMatiereCursus::Instancier},        // 18
       {"LienParente", "LPA", nullptr},                                                                          // 19
       {"Sorelo", "SORELO", nullptr},                                                                            // 20
       {"MailType", "MAILTYPE", nullptr},                                                                        // 21
-      {"Matiere", "MATIERE", nullptr},                                                                          // 22
-      {"MemoCours", "MEMOCOURS", nullptr},                                                                      // 23
+      {"Matiere", "MATIERE", &TInstanciateurMatiere::Instancier},                                               // 22
+      {"MemoCours", "MEMOCOURS", &TInstanciateurMemoCours::Instancier},                                         // 23
       {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},                 // 24
       {"ModificationTraduction", "MODIFICATIONTRADUCTION", nullptr},                                            // 25
-      {"Module", "MODULE", nullptr},                                                                            // 26
-      {"MatiereCursus", "MATIERECURSUS", nullptr},                                                              // 27
-      {"MotifAnnulation", "MOTIFANNULATION", nullptr},                                                          // 28
+      {"Module", "MODULE", &TInstanciateurModule::Instancier},                                                  // 26
+      {"MatiereCursus", "MATIERECURSUS", &TInstanciateurMatiereCursus::Instancier},                             // 27
+      {"MotifAnnulation", "MOTIFANNULATION", &TInstanciateurMotifAnnulation::Instancier},                       // 28
       {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                          // 29
       {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                                  // 30
       {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                        // 31
@@ -95,7 +98,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                               // 33
       {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                          // 34
       {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                         // 35
-      {"Ponderation", "PONDERATION", nullptr},                                                                  // 36
+      {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                                   // 36
       {"Profession", "PON", nullptr},                                                                           // 37
       {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                            // 38
       {"Eleve", "ELEVE", nullptr},                                                                              // 39
@@ -103,8 +106,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                              // 41
       {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                            // 42
       {"RapportDImport", "RAPPORTDIMPORT", nullptr},                                                            // 43
-      {"RegroupementCours", "REGROUPEMENTCOURS", nullptr},                                                      // 44
-      {"RelationCursusModule", "RELATIONCURSUSMODULE", nullptr},                                                // 45
+      {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},                 // 44
+      {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},        // 45
       {"RelationMatieres", "RELATIONMATIERE", nullptr},                                                         // 46
       {"ServiceNotation", "SERVICENOTATION", nullptr},                                                          // 47
       {"Devoir", "DEVOIR", nullptr},                                                                            // 48
@@ -129,11 +132,11 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"DocumentJoint", "DOJ", nullptr},                                                                        // 67
       {"LettreType", "LETTRETYPE", nullptr},                                                                    // 68
       {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                              // 69
-      {"LiensPartie", "LIENSPARTIE", nullptr},                                                                  // 70
+      {"LiensPartie", "LIENSPARTIE", &TInstanciateurLiensPartie::Instancier},                                   // 70
       {"ModuleNotation", "MODULENOTATION", nullptr},                                                            // 71
       {"Partition", "PARTITION", nullptr},                                                                      // 72
-      {"Programme", "PRO", nullptr},                                                                            // 73
-      {"ProgrammeContenu", "CTN", nullptr},                                                                     // 74
+      {"Programme", "PRO", &TInstanciateurProgramme::Instancier},                                               // 73
+      {"ProgrammeContenu", "CTN", &TInstanciateurProgrammeContenu::Instancier},                                 // 74
       {"ProtectionRessource", "PROTECTIONRESSOURCE", &TInstanciateurProtectionRessource::Instancier},           // 75
       {"QuotitesProfesseur", "QUOTITEPROF", &TInstanciateurQuotitesProfesseur::Instancier},                     // 76
       {"RelationCoutProfesseur", "RELATIONCOUTPROFESSEUR", &TInstanciateurRelationCoutProfesseur::Instancier},  // 77
@@ -162,22 +165,23 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                              // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
       {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                            // 102
-      {"ApportCursus", "APPORTCURSUS", nullptr},                                                                // 103
-      {"Cours", "COURS", nullptr},                                                                              // 104
+      {"ApportCursus", "APPORTCURSUS", &TInstanciateurApportCursus::Instancier},                                // 103
+      {"Cours", "COURS", &TInstanciateurCours::Instancier},                                                     // 104
       {"RelationParenteCours", "RELATIONPARENTECOURS", nullptr},                                                // 105
-      {"AnnulationCours", "ANNULATIONCOURS", nullptr},                                                          // 106
+      {"AnnulationCours", "ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},                       // 106
       {"Appel", "APPEL", nullptr},                                                                              // 107
       {"DemandeReservation", "DEMRESERVATION", nullptr},                                                        // 108
       {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                                  // 109
-      {"DisponibiliteCours", "DISPONIBILITECOURS", nullptr},                                                    // 110
-      {"ModeleCours", "MODELECOURS", nullptr},                                                                  // 111
-      {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", nullptr},                                            // 112
-      {"ProtectionCours", "PROTECTIONCOURS", nullptr},                                                          // 113
-      {"ProtectionModeleCours", "PROTECTIONMODELECOURS", nullptr},                                              // 114
-      {"RelationAnnulationCoursRessource", "RELATIONANNULATIONCOURSRESSOURCE", nullptr},                        // 115
-      {"RelationCours", "RELATIONCOURS", nullptr},                                                              // 116
-      {"RelationCoursCursus", "RELATIONCOURSCURSUS", nullptr},                                                  // 117
-      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},                        // 118
+      {"DisponibiliteCours", "DISPONIBILITECOURS", &TInstanciateurDisponibiliteCours::Instancier},              // 110
+      {"ModeleCours", "MODELECOURS", &TInstanciateurModeleCours::Instancier},                                   // 111
+      {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", &TInstanciateurPersonnalisationCursus::Instancier},  // 112
+      {"ProtectionCours", "PROTECTIONCOURS", &TInstanciateurProtectionCours::Instancier},                       // 113
+      {"ProtectionModeleCours", "PROTECTIONMODELECOURS", &TInstanciateurProtectionModeleCours::Instancier},     // 114
+      {"RelationAnnulationCoursRessource", "RELATIONANNULATIONCOURSRESSOURCE",
+       &TInstanciateurRelationAnnulationCoursRessource::Instancier},                                   // 115
+      {"RelationCours", "RELATIONCOURS", &TInstanciateurRelationCours::Instancier},                    // 116
+      {"RelationCoursCursus", "RELATIONCOURSCURSUS", &TInstanciateurRelationCoursCursus::Instancier},  // 117
+      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},               // 118
       {"RelationDemandeReservationHistoriqueCoursRessource", "RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE",
        nullptr},                                                                                        // 119
       {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120

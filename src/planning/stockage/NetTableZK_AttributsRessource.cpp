@@ -11,50 +11,21 @@
 namespace korvo {
 
 namespace {
-const TStructureTable* Description(const TDictionnaireStructures& tables, std::string_view classe) {
-  auto it = tables.find(classe);
-  return it == tables.end() ? nullptr : it->second;
-}
 const char* const kNomsGenresRessource[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
 }  // namespace
 
 // ---- Availabilities ----
 
-void TNetDisponibiliteRessource::NetVersArticle(const TypeNetDisponibilite& net, TypeDisponibiliteRessource& a,
-                                                TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(net, a);
-  a.Genre = static_cast<TypeGenreDisponibilite>(net.Genre);
-  a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentArticle, RegleObligatoire, erreurs);
-  if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(BaseXiZK()))
-    if (!conversion->ConvertirPlaceDebutEtPlaceFin(a.PlaceDebut, a.PlaceFin))
+void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs) {
+  if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(base))
+    if (!conversion->ConvertirPlaceDebutEtPlaceFin(placeDebut, placeFin))
       erreurs = TRef<IResultat>(
           korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(NetTableZK_AttributsRessource_RS_IndispoHorsGrille)));
 }
 
-void TNetDisponibiliteRessource::ArticleVersNet(const TypeDisponibiliteRessource& a, TypeNetDisponibilite& net,
-                                                TRef<IResultat>& erreurs) {
-  CopierChampsCommuns(a, net);
-  net.Genre = a.Genre;
-  net.IdentArticle = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
-}
+std::string TexteGenreDisponibilite(uint8_t genre) { return genre == GRVoeu ? "GRVoeu" : "GRDisponibilite"; }
 
-bool TNetDisponibiliteRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
-  t.SetNomTable("ZEK_DISPONIBILITERESSOURCE");
-  Colonne<TStructureChampCardinal>(t, "IDENT", true);
-  Colonne<TStructureChampReference>(t, "IDENTARTICLE", true);
-  Colonne<TStructureChampChaine>(t, "GENRE", 50);
-  Colonne<TStructureChampInteger>(t, "PLACEDEBUT", false);
-  Colonne<TStructureChampInteger>(t, "PLACEFIN", false);
-  Colonne<TStructureChampDomaine>(t, "DOMAINEDISPONIBILITE", false);
-  t.SetContraintePK("PK_ZEK_DISPONIBILITERESSOURCE", {"IDENT"});
-  t.AjouterContrainteFK("FK_DISPONIBILITERESSOURCERESS", "IDENTARTICLE", Description(tables, "TXiRessource"));
-  return true;
-}
-
-void TNetDisponibiliteRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetDisponibilite& net) {
-  RemplirLigneSQLDepuisChamps(c, net);
-  ValeurColonne(c, "GENRE", std::string(net.Genre == GRVoeu ? "GRVoeu" : "GRDisponibilite"));
-}
+TXiClientServeur_* TNetDisponibiliteRessource::TableArticles() { return BaseXiZK()->XiRessource; }
 
 // ---- Protections ----
 
@@ -65,20 +36,43 @@ TXiClientServeur_* TableAdministres(TBaseXiZK* base, TypeGenreAdministre genre) 
 }
 }  // namespace
 
+void LireAdministre(TBaseXiZK* base, const TypeNetAdministre& net, TypeAdministre& administre, TRef<IResultat>& erreurs,
+                    TXiClientServeur_* source, const std::string& nom) {
+  administre.Genre = static_cast<TypeGenreAdministre>(net.Genre);
+  if (net.Genre != Grp && net.Genre != User) {
+    AjouterErreurSous(
+        erreurs, nom,
+        Format(NetTableZK_AttributsRessource_RS_GenreAdministreHorsBornes, {static_cast<int32_t>(net.Genre)}));
+    return;
+  }
+  administre.NumeroAdministre =
+      IdentVersNumero(TableAdministres(base, administre.Genre), net.IdentAdministre, RegleTolerante, erreurs, source);
+}
+
+void EcrireAdministre(TBaseXiZK* base, const TypeAdministre& administre, TypeNetAdministre& net,
+                      TRef<IResultat>& erreurs, TXiClientServeur_* source, const std::string& nom) {
+  net.Genre = administre.Genre;
+  TXiClientServeur_* table =
+      administre.Genre == Grp || administre.Genre == User ? TableAdministres(base, administre.Genre) : nullptr;
+  net.IdentAdministre = table ? table->IdentDeNumero(administre.NumeroAdministre) : 0;
+  if (net.IdentAdministre == 0)
+    AjouterErreurSous(erreurs, nom, LireChaine(NetTableZK_AttributsRessource_RS_AdministreInvalide));
+}
+
+void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net) {
+  const bool groupe = net.Genre == Grp;
+  ValeurColonne(champs, "GENREADMINISTRE",
+                LireChaine(groupe ? NetTableZK_AttributsRessource_RS_GroupeUtilisateur
+                                  : NetTableZK_AttributsRessource_RS_Utilisateur));
+  ValeurColonne(champs, groupe ? "IDENTGROUPE" : "IDENTUTILISATEUR", int64_t{net.IdentAdministre});
+}
+
 void TNetProtectionRessource::NetVersArticle(const TypeNetProtectionRessource& net, TypeProtectionRessource& a,
                                              TRef<IResultat>& erreurs) {
   a.Ident = net.Ident;
   a.GenreRessource = static_cast<TypeGenreRessource>(net.GenreRessource);
   a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
-  a.Administre.Genre = static_cast<TypeGenreAdministre>(net.NetAdministre.Genre);
-  if (net.NetAdministre.Genre != Grp && net.NetAdministre.Genre != User) {
-    AjouterErreurSous(erreurs, GetNom(),
-                      Format(NetTableZK_AttributsRessource_RS_GenreAdministreHorsBornes,
-                             {static_cast<int32_t>(net.NetAdministre.Genre)}));
-    return;
-  }
-  a.Administre.NumeroAdministre = Lire(TableAdministres(BaseXiZK(), a.Administre.Genre),
-                                       net.NetAdministre.IdentAdministre, RegleTolerante, erreurs);
+  LireAdministre(BaseXiZK(), net.NetAdministre, a.Administre, erreurs, Table(), GetNom());
 }
 
 void TNetProtectionRessource::ArticleVersNet(const TypeProtectionRessource& a, TypeNetProtectionRessource& net,
@@ -86,13 +80,7 @@ void TNetProtectionRessource::ArticleVersNet(const TypeProtectionRessource& a, T
   net.Ident = a.Ident;
   net.GenreRessource = a.GenreRessource;
   net.IdentRessource = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
-  net.NetAdministre.Genre = a.Administre.Genre;
-  TXiClientServeur_* table = a.Administre.Genre == Grp || a.Administre.Genre == User
-                                 ? TableAdministres(BaseXiZK(), a.Administre.Genre)
-                                 : nullptr;
-  net.NetAdministre.IdentAdministre = table ? table->IdentDeNumero(a.Administre.NumeroAdministre) : 0;
-  if (net.NetAdministre.IdentAdministre == 0)
-    AjouterErreurSous(erreurs, GetNom(), LireChaine(NetTableZK_AttributsRessource_RS_AdministreInvalide));
+  EcrireAdministre(BaseXiZK(), a.Administre, net.NetAdministre, erreurs, Table(), GetNom());
 }
 
 bool TNetProtectionRessource::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
@@ -104,9 +92,10 @@ bool TNetProtectionRessource::DecrireStructureSQL(const TDictionnaireStructures&
   Colonne<TStructureChampReference>(t, "IDENTUTILISATEUR", false);
   Colonne<TStructureChampReference>(t, "IDENTGROUPE", false);
   t.SetContraintePK("PK_ZEK_PROTECTIONRESSOURCE", {"IDENT"});
-  t.AjouterContrainteFK("FK_PROTECTIONRESS_RESSOURCE", "IDENTRESSOURCE", Description(tables, "TXiRessource"));
-  t.AjouterContrainteFK("FK_PROTECTIONRESS_USER", "IDENTUTILISATEUR", Description(tables, "TXiCopieUtilisateur"));
-  t.AjouterContrainteFK("FK_PROTECTIONRESS_GRPUSER", "IDENTGROUPE", Description(tables, "TXiCopieGroupeUtilisateur"));
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_RESSOURCE", "IDENTRESSOURCE", DescriptionTable(tables, "TXiRessource"));
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_USER", "IDENTUTILISATEUR", DescriptionTable(tables, "TXiCopieUtilisateur"));
+  t.AjouterContrainteFK("FK_PROTECTIONRESS_GRPUSER", "IDENTGROUPE",
+                        DescriptionTable(tables, "TXiCopieGroupeUtilisateur"));
   return true;
 }
 
@@ -116,11 +105,7 @@ void TNetProtectionRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c
   ValeurColonne(c, "IDENTRESSOURCE", int64_t{net.IdentRessource});
   ValeurColonne(c, "GENRERESSOURCE",
                 std::string(net.GenreRessource <= Salle ? kNomsGenresRessource[net.GenreRessource] : ""));
-  const bool groupe = net.NetAdministre.Genre == Grp;
-  ValeurColonne(c, "GENREADMINISTRE",
-                LireChaine(groupe ? NetTableZK_AttributsRessource_RS_GroupeUtilisateur
-                                  : NetTableZK_AttributsRessource_RS_Utilisateur));
-  ValeurColonne(c, groupe ? "IDENTGROUPE" : "IDENTUTILISATEUR", int64_t{net.NetAdministre.IdentAdministre});
+  RemplirColonnesAdministre(c, net.NetAdministre);
 }
 
 // ---- Teacher quotas ----
@@ -148,7 +133,7 @@ bool TNetQuotitesProfesseur::DecrireStructureSQL(const TDictionnaireStructures& 
   for (int semaine = 1; semaine <= 52; ++semaine)
     Colonne<TStructureChampInteger>(t, "QUOTITES" + std::to_string(semaine), false);
   t.SetContraintePK("PK_ZEK_QUOTITESPROFESSEUR", {"IDENT"});
-  t.AjouterContrainteFK("FK_QUOTITESPROFESSEURRESS", "IDENTPROFESSEUR", Description(tables, "TXiRessource"));
+  t.AjouterContrainteFK("FK_QUOTITESPROFESSEURRESS", "IDENTPROFESSEUR", DescriptionTable(tables, "TXiRessource"));
   t.AjouterIndex("IX_ZEK_QUOTITESPROFESSEUR", true, {"IDENTPROFESSEUR"});
   return true;
 }
@@ -192,10 +177,10 @@ bool TNetRelationCoutProfesseur::DecrireStructureSQL(const TDictionnaireStructur
   Colonne<TStructureChampReference>(t, "IDENTPROMOTION", false);
   Colonne<TStructureChampReference>(t, "IDENTCOUT", true);
   t.SetContraintePK("PK_ZEK_REL_COUTPROFESSEUR", {"IDENT"});
-  const TStructureTable* ressources = Description(tables, "TXiRessource");
+  const TStructureTable* ressources = DescriptionTable(tables, "TXiRessource");
   t.AjouterContrainteFK("FK_REL_CoutProfProfesseur", "IDENTPROFESSEUR", ressources);
   t.AjouterContrainteFK("FK_REL_COUTProfPromotion", "IDENTPROMOTION", ressources);
-  t.AjouterContrainteFK("FK_REL_COUTProfCOUTHORAIRE", "IDENTCOUT", Description(tables, "TXiCoutHoraire"));
+  t.AjouterContrainteFK("FK_REL_COUTProfCOUTHORAIRE", "IDENTCOUT", DescriptionTable(tables, "TXiCoutHoraire"));
   return true;
 }
 

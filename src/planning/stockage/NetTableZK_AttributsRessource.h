@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
@@ -74,18 +75,76 @@ struct TypeNetCoutHoraire {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetCoutHoraire, (), (Ident, Valeur))
 
-class TNetDisponibiliteRessource : public TNetXiZKType<TypeDisponibiliteRessource, TypeNetDisponibilite> {
-  KORVO_CLASSE(TNetDisponibiliteRessource, TNetXi)
+// While the time grid is being converted: the range of places converted, or the article abandoned ("Indispo hors
+// grille") when no part of it fits the new grid.
+void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs);
+// "GRVoeu" or "GRDisponibilite".
+std::string TexteGenreDisponibilite(uint8_t genre);
+
+// An administered person: a group copy (`Grp`) or a user copy (`User`) found leniently by identifier; another genre
+// is one error. Written: the copy's identifier, an error when it has none. Errors under `nom`, the
+// conversions' under the table `source`.
+void LireAdministre(TBaseXiZK* base, const TypeNetAdministre& net, TypeAdministre& administre, TRef<IResultat>& erreurs,
+                    TXiClientServeur_* source, const std::string& nom);
+void EcrireAdministre(TBaseXiZK* base, const TypeAdministre& administre, TypeNetAdministre& net,
+                      TRef<IResultat>& erreurs, TXiClientServeur_* source, const std::string& nom);
+// The SQL columns of an administered person: "GENREADMINISTRE" ("Groupe utilisateur" or "Utilisateur"), then
+// "IDENTGROUPE" or "IDENTUTILISATEUR".
+void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net);
+
+// The adapter of availabilities and wishes of `T`, whose member `Numero` names an article of the table the adapter
+// gives (`TableArticles`); SQL table `NomTable`, its foreign key `NomFK` to the memory table class `ClasseCible`.
+template <class T, uint32_t T::*Numero>
+class TNetDisponibiliteType : public TNetXiZKType<T, TypeNetDisponibilite> {
  public:
-  using TNetXiZKType::TNetXiZKType;
-  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+  using TNetXiZKType<T, TypeNetDisponibilite>::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) override {
+    t.SetNomTable(NomTableSQL());
+    Colonne<TStructureChampCardinal>(t, "IDENT", true);
+    Colonne<TStructureChampReference>(t, "IDENTARTICLE", true);
+    Colonne<TStructureChampChaine>(t, "GENRE", 50);
+    Colonne<TStructureChampInteger>(t, "PLACEDEBUT", false);
+    Colonne<TStructureChampInteger>(t, "PLACEFIN", false);
+    Colonne<TStructureChampDomaine>(t, "DOMAINEDISPONIBILITE", false);
+    t.SetContraintePK("PK_" + NomTableSQL(), {"IDENT"});
+    t.AjouterContrainteFK(NomFK(), "IDENTARTICLE", DescriptionTable(tables, ClasseCible()));
+    return true;
+  }
 
  protected:
-  void NetVersArticle(const TypeNetDisponibilite& net, TypeDisponibiliteRessource& article,
-                      TRef<IResultat>& erreurs) override;
-  void ArticleVersNet(const TypeDisponibiliteRessource& article, TypeNetDisponibilite& net,
-                      TRef<IResultat>& erreurs) override;
-  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetDisponibilite& net) override;
+  virtual TXiClientServeur_* TableArticles() = 0;
+  virtual std::string NomTableSQL() const = 0;
+  virtual std::string NomFK() const = 0;
+  virtual const char* ClasseCible() const = 0;
+
+  void NetVersArticle(const TypeNetDisponibilite& net, T& a, TRef<IResultat>& erreurs) override {
+    CopierChampsCommuns(net, a);
+    a.Genre = static_cast<TypeGenreDisponibilite>(net.Genre);
+    a.*Numero = this->Lire(TableArticles(), net.IdentArticle, RegleObligatoire, erreurs);
+    ConvertirPlagePlaces(this->BaseXiZK(), a.PlaceDebut, a.PlaceFin, erreurs);
+  }
+  void ArticleVersNet(const T& a, TypeNetDisponibilite& net, TRef<IResultat>& erreurs) override {
+    CopierChampsCommuns(a, net);
+    net.Genre = a.Genre;
+    net.IdentArticle = this->Ecrire(TableArticles(), a.*Numero, RegleObligatoire, erreurs);
+  }
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetDisponibilite& net) override {
+    RemplirLigneSQLDepuisChamps(c, net);
+    ValeurColonne(c, "GENRE", TexteGenreDisponibilite(net.Genre));
+  }
+};
+
+class TNetDisponibiliteRessource
+    : public TNetDisponibiliteType<TypeDisponibiliteRessource, &TypeDisponibiliteRessource::NumeroRessource> {
+  KORVO_CLASSE(TNetDisponibiliteRessource, TNetXi)
+ public:
+  using TNetDisponibiliteType::TNetDisponibiliteType;
+
+ protected:
+  TXiClientServeur_* TableArticles() override;
+  std::string NomTableSQL() const override { return "ZEK_DISPONIBILITERESSOURCE"; }
+  std::string NomFK() const override { return "FK_DISPONIBILITERESSOURCERESS"; }
+  const char* ClasseCible() const override { return "TXiRessource"; }
 };
 
 class TNetProtectionRessource : public TNetXiZKType<TypeProtectionRessource, TypeNetProtectionRessource> {
