@@ -33,6 +33,7 @@
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Cours.h"
 #include "planning/stockage/NetTableZK_Cursus.h"
+#include "planning/stockage/NetTableZK_Liens.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
@@ -108,14 +109,15 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RapportDImport", "RAPPORTDIMPORT", nullptr},                                                            // 43
       {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},                 // 44
       {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},        // 45
-      {"RelationMatieres", "RELATIONMATIERE", nullptr},                                                         // 46
+      {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},                     // 46
       {"ServiceNotation", "SERVICENOTATION", nullptr},                                                          // 47
       {"Devoir", "DEVOIR", nullptr},                                                                            // 48
       {"NoteDEleve", "NOTEDELEVE", nullptr},                                                                    // 49
       {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},            // 50
       {"Appreciation", "APPRECIATION", nullptr},                                                                // 51
       {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                                // 52
-      {"RelationServicesNotation", "RELATIONSERVICENOTATION", nullptr},                                         // 53
+      {"RelationServicesNotation", "RELATIONSERVICENOTATION",
+       &TInstanciateurRelationServicesNotation::Instancier},                                                    // 53
       {"Signature", "SIGNATURE", nullptr},                                                                      // 54
       {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                                        // 55
       {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
@@ -140,34 +142,39 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"ProtectionRessource", "PROTECTIONRESSOURCE", &TInstanciateurProtectionRessource::Instancier},           // 75
       {"QuotitesProfesseur", "QUOTITEPROF", &TInstanciateurQuotitesProfesseur::Instancier},                     // 76
       {"RelationCoutProfesseur", "RELATIONCOUTPROFESSEUR", &TInstanciateurRelationCoutProfesseur::Instancier},  // 77
-      {"RelationDevoirRessourcePeriodeNotation", "RELATIONDEVOIRRESSOURCEPERIODENOTATION", nullptr},            // 78
-      {"RelationDocumentJoint", "RDJ", nullptr},                                                                // 79
-      {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE", nullptr},                                        // 80
-      {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE", nullptr},                                // 81
-      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},              // 82
-      {"RelationProfesseurDiplome", "RELPROFDIPLOME", nullptr},                                                 // 83
-      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                                    // 84
-      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                            // 85
-      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                                        // 86
-      {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION", nullptr},                                    // 87
-      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},                        // 88
-      {"RelationRessources", "RELATIONRESSOURCES", nullptr},                                                    // 89
-      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},                        // 90
-      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},              // 91
-      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                                          // 92
-      {"SMSType", "SMSTYPE", nullptr},                                                                          // 93
-      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                                // 94
-      {"AbsenceEleve", ".ABE", nullptr},                                                                        // 95
-      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                                      // 96
-      {"Stage", "STAGE", nullptr},                                                                              // 97
-      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                                // 98
-      {"DocumentDeStage", "DOS", nullptr},                                                                      // 99
-      {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE", nullptr},                              // 100
+      {"RelationDevoirRessourcePeriodeNotation", "RELATIONDEVOIRRESSOURCEPERIODENOTATION",
+       &TInstanciateurRelationDevoirRessourcePeriodeNotation::Instancier},                 // 78
+      {"RelationDocumentJoint", "RDJ", &TInstanciateurRelationDocumentJoint::Instancier},  // 79
+      {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE",
+       &TInstanciateurRelationLogisticienSalle::Instancier},  // 80
+      {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE",
+       &TInstanciateurRelationPanneauLumineuxRessource::Instancier},                                          // 81
+      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},            // 82
+      {"RelationProfesseurDiplome", "RELPROFDIPLOME", &TInstanciateurRelationProfesseurDiplome::Instancier},  // 83
+      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                                  // 84
+      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                          // 85
+      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                                      // 86
+      {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION",
+       &TInstanciateurRelationRessourcePartition::Instancier},                                      // 87
+      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},            // 88
+      {"RelationRessources", "RELATIONRESSOURCES", &TInstanciateurRelationRessources::Instancier},  // 89
+      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},            // 90
+      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},  // 91
+      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                              // 92
+      {"SMSType", "SMSTYPE", nullptr},                                                              // 93
+      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                    // 94
+      {"AbsenceEleve", ".ABE", nullptr},                                                            // 95
+      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                          // 96
+      {"Stage", "STAGE", nullptr},                                                                  // 97
+      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                    // 98
+      {"DocumentDeStage", "DOS", nullptr},                                                          // 99
+      {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
+       &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
       {"TypologieCours", "TYPOLOGIECOURS", nullptr},                                                            // 102
       {"ApportCursus", "APPORTCURSUS", &TInstanciateurApportCursus::Instancier},                                // 103
       {"Cours", "COURS", &TInstanciateurCours::Instancier},                                                     // 104
-      {"RelationParenteCours", "RELATIONPARENTECOURS", nullptr},                                                // 105
+      {"RelationParenteCours", "RELATIONPARENTECOURS", &TInstanciateurRelationParenteCours::Instancier},        // 105
       {"AnnulationCours", "ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},                       // 106
       {"Appel", "APPEL", nullptr},                                                                              // 107
       {"DemandeReservation", "DEMRESERVATION", nullptr},                                                        // 108
@@ -186,12 +193,14 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
        nullptr},                                                                                        // 119
       {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120
       {"RelationDemandeReservationSalleInitiale", "DEMRESERVATIONRESSOURCE", nullptr},                  // 121
-      {"RelationDemandeReservationSousFamille", "DEMRESERVATIONFAMILLE", nullptr},                      // 122
-      {"RelationFamille", "RELATIONFAMILLE", nullptr},                                                  // 123
-      {"RelationModeleCoursFamille", "RELATIONMODELECOURSFAMILLE", nullptr},                            // 124
-      {"LibelleClasse", "LIBELLECLASSE", nullptr},                                                      // 125
-      {"LibelleSalle", "LIBELLESALLE", nullptr},                                                        // 126
-      {"Photo", "PHO", nullptr},                                                                        // 127
+      {"RelationDemandeReservationSousFamille", "DEMRESERVATIONFAMILLE",
+       &TInstanciateurRelationDemandeReservationSousFamille::Instancier},  // 122
+      {"RelationFamille", "RELATIONFAMILLE", nullptr},                     // 123
+      {"RelationModeleCoursFamille", "RELATIONMODELECOURSFAMILLE",
+       &TInstanciateurRelationModeleCoursFamille::Instancier},  // 124
+      {"LibelleClasse", "LIBELLECLASSE", nullptr},              // 125
+      {"LibelleSalle", "LIBELLESALLE", nullptr},                // 126
+      {"Photo", "PHO", nullptr},                                // 127
   }};
   return liste;
 }
