@@ -17,13 +17,15 @@
 
 namespace korvo {
 
-namespace {
-
-TBaseXiZK& Base() {
+TBaseXiZK& BaseZKEnCours() {
   TBaseXiZK* base = GetBaseXiZK();
   if (!base) throw Exception("Aucune base de planning en cours");
   return *base;
 }
+
+namespace {
+
+TBaseXiZK& Base() { return BaseZKEnCours(); }
 
 TRequetesAdministreUtilisateur& Administres(TBaseXiZK& ABase) { return *RequetesZK(ABase)->AdministreUtilisateur; }
 

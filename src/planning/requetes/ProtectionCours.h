@@ -17,6 +17,9 @@ namespace korvo {
 
 class TBaseXiZK;
 
+// The planning base in use (GetBaseXiZK); raises when none is.
+TBaseXiZK& BaseZKEnCours();
+
 // Saves a table's cursor on construction and puts it back on destruction: the same current article, and the window
 // as it was (a caller's edits not yet written are kept).
 template <class T>
