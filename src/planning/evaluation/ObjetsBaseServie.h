@@ -1,6 +1,6 @@
-// The objects of a planning base the data server serves, created in their fixed order: the links cache, the
-// students-in-common cache, then the computed head counts. The base registers and frees them (the two caches in the
-// reverse order of their creation).
+// The objects of a planning base the data server serves, created in their fixed order: the manager of the last
+// operation on courses, the links cache, the students-in-common cache, then the computed head counts. The base
+// registers and frees them (in the reverse order of their creation).
 #pragma once
 
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
@@ -12,8 +12,10 @@ class TBaseXiZK;
 class TCacheEffectifCalcule;
 class TCacheElevesEnCommun;
 class TCacheLiens;
+class TGestionDerniereOperationCours;
 
 struct TObjetsBaseServie {
+  TGestionDerniereOperationCours* GestionDerniereOperationCours = nullptr;
   TCacheLiens* CacheLiens = nullptr;
   TCacheElevesEnCommun* CacheElevesEnCommun = nullptr;
   TCacheEffectifCalcule* CacheEffectifCalcule = nullptr;

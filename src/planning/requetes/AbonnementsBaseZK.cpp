@@ -29,11 +29,11 @@ TAbonnementsBaseZK::~TAbonnementsBaseZK() {
 TypeCallbackNotification TAbonnementsBaseZK::RappelTable(TXiClientServeur_* ATable) {
   return TypeCallbackNotification(
       this,
-      [this, ATable](TPublisher*, const TypeCheminEvenement& parties, void*) {
+      [this, ATable](TPublisher*, const TypeCheminEvenement& parties, void* argument) {
         TypeOperation operation;
         uint32_t article;
         TPublisherStd::OpEtArticle(parties, operation, article);
-        EvenementTable(ATable, operation, article);
+        EvenementTableAvecArgument(ATable, operation, article, argument);
       },
       reinterpret_cast<uintptr_t>(ATable));
 }

@@ -46,6 +46,12 @@ class TAbonnementsBaseZK : public TObjet {
   void Desabonner();
 
   virtual void EvenementTable(TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle) {}
+  // The same with the notification's argument: before a creation or a modification, the record about to be
+  // written, which the subscriber may still change. Calls EvenementTable unless overridden.
+  virtual void EvenementTableAvecArgument(TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle,
+                                          void* /*AArgument*/) {
+    EvenementTable(ATable, AOperation, AArticle);
+  }
   // AParties: the operation's name and the setting's name, or nothing for a generic notification.
   virtual void EvenementParametres(TParametresBase* ABloc, const TypeCheminEvenement& AParties) {}
   // The stored base's events; the destruction removes the listener before this is called.
