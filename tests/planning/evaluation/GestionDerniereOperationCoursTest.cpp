@@ -64,6 +64,7 @@ class TPersistanceEnEchec : public TObjetInterfacable, public virtual IPersistan
   KORVO_CLASSE(TPersistanceEnEchec, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
+  TPersistanceEnEchec() : TObjetInterfacable(true) {}
   uint32_t Creer(const void*) override { throw Exception("écriture refusée"); }
   void Modifier(uint32_t, const void*) override { throw Exception("écriture refusée"); }
   void Supprimer(uint32_t) override { throw Exception("écriture refusée"); }
