@@ -256,12 +256,7 @@ TEST(CoherenceCaches, PetitsPlanningsAuHasard) {
 // The generated planning, built once for the suite.
 class CoherenceCachesPlanningGenere : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
-    GenererPlanning(*Base, TProfilPlanning::Evaluation());
-    Base->ParametresConfiguration->SetGestionParEleves(true);
-    Base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
-  }
+  static void SetUpTestSuite() { Base = PlanningGenereEvaluation(); }
   static void TearDownTestSuite() { Base.reset(); }
   static inline std::unique_ptr<TBaseXiZK> Base;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
@@ -52,5 +53,14 @@ struct TPlanningEvaluation {
   TConstructeurPlanning P{*Base};
   TRequetesZK& R{*RequetesZK(*Base)};
 };
+
+// The generated planning of the evaluation profile, its students managed and linked across classes.
+inline std::unique_ptr<TBaseXiZK> PlanningGenereEvaluation() {
+  std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+  GenererPlanning(*base, TProfilPlanning::Evaluation());
+  base->ParametresConfiguration->SetGestionParEleves(true);
+  base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
+  return base;
+}
 
 }  // namespace korvo::tests
