@@ -147,6 +147,7 @@ TGestionDerniereOperationCours::TGestionDerniereOperationCours(TInvocateurEvenem
   AbonnerTable(ABaseXiZK.XiRelationCours);
   AbonnerTable(ABaseXiZK.XiDisponibiliteCours);
   AbonnerTable(ABaseXiZK.XiRelationFamille);
+  AbonnerEvenementsBase();
 }
 
 TGestionDerniereOperationCours::~TGestionDerniereOperationCours() = default;
@@ -225,6 +226,21 @@ void TGestionDerniereOperationCours::EvenementTableAvecArgument(TXiClientServeur
   } else if (ATable == base.XiRelationFamille) {
     const TypeRelationFamille* famille = base.XiRelationFamille->Contenu(AArticle);
     if (famille && famille->GenreFamille == GF_Cours) NotifierChangementCoursIndirect(famille->NumeroElement);
+  }
+}
+
+void TGestionDerniereOperationCours::EvenementBase(TypeEvenementNetBase AEvenement) {
+  switch (AEvenement) {
+    case evt_AvantLectureDonnees:
+      FLectureEnCours = true;
+      break;
+    case evt_FinLectureDonnees:
+    case evt_FinLectureBase:
+    case evt_AvantFermetureBase:
+      FLectureEnCours = false;
+      break;
+    default:
+      break;
   }
 }
 

@@ -78,8 +78,8 @@ inline constexpr uint32_t NombreOperationsUtilisateur = 54;
 class TGestionDerniereOperationCours : public TAbonnementsBaseZK {
   KORVO_CLASSE(TGestionDerniereOperationCours, TAbonnementsBaseZK)
  public:
-  // Subscribes to the courses, their relations, their availabilities and the family relations. AEvenements may be
-  // null. Not registered: see Creer.
+  // Subscribes to the courses, their relations, their availabilities and the family relations, and to the stored
+  // base's events (AEvenements, may be null). Not registered: see Creer.
   TGestionDerniereOperationCours(TInvocateurEvenementNetBase* AEvenements, TBaseXiZK& ABaseXiZK);
   ~TGestionDerniereOperationCours() override;
   // Created and registered in the base, which owns it from then on.
@@ -97,7 +97,8 @@ class TGestionDerniereOperationCours : public TAbonnementsBaseZK {
   void NotifierChangementCoursIndirect(uint32_t ANumeroCours);
   void GererActivation(bool AActive) { FNbDesactivations += AActive ? -1 : 1; }
 
-  bool StampageActif() const { return FNbDesactivations == 0; }
+  // Off while a deactivation is open and while the stored base reads its data (replayed changes keep their trace).
+  bool StampageActif() const { return FNbDesactivations == 0 && !FLectureEnCours; }
   TypeOperationUtilisateur OperationUtilisateur() const { return FOperationUtilisateur; }
   TypeGenreModifiant GenreModifiant() const { return FGenreModifiant; }
   uint32_t NumeroModifiant() const { return FNumeroModifiant; }
@@ -105,11 +106,13 @@ class TGestionDerniereOperationCours : public TAbonnementsBaseZK {
  protected:
   void EvenementTableAvecArgument(TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle,
                                   void* AArgument) override;
+  void EvenementBase(TypeEvenementNetBase AEvenement) override;
 
  private:
   void Tamponner(TypeCours& ACours) const;
 
   int32_t FNbDesactivations = 0;
+  bool FLectureEnCours = false;
   TypeOperationUtilisateur FOperationUtilisateur = TO_OperationNulle;
   TypeGenreModifiant FGenreModifiant = dmUtilisateur;
   uint32_t FNumeroModifiant = 0;

@@ -8,6 +8,7 @@
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/CacheElevesEnCommun.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/ObjetsBaseServie.h"
 #include "planning/genplanning/ModificationsPubliees.h"
 #include "planning/requetes/EffectifCalcule.h"
@@ -52,11 +53,12 @@ TEST_F(CacheLiens, ObjetsDeLaBaseServie) {
   EXPECT_EQ(CacheLiensDeBase(*p.Base), objets.CacheLiens);
   EXPECT_EQ(CacheElevesEnCommunDeBase(*p.Base), objets.CacheElevesEnCommun);
   EXPECT_EQ(CacheEffectifCalcule(*p.Base), objets.CacheEffectifCalcule);
+  EXPECT_EQ(GestionDerniereOperationCoursDeBase(*p.Base), objets.GestionDerniereOperationCours);
   // Nothing is computed at creation.
   EXPECT_EQ(Cache().Liens().Nombre(), 0u);
   EXPECT_EQ(Cache().Liens().RessourcesCalculees().Count(), 0);
   auto modeExclusif = GetEvenementChangementModeExclusif(appli);
-  EXPECT_EQ(evenements->NombreEcouteurs(), 3);
+  EXPECT_EQ(evenements->NombreEcouteurs(), 4);  // the last-operation manager and the three caches
   EXPECT_EQ(modeExclusif->NombreEcouteurs(), 2);
   // The stored base's destruction takes the base-event listeners off; the base's takes the others and the objects.
   evenements->Invoquer(nullptr, evt_DestructionBase);

@@ -73,7 +73,9 @@ class TPersistanceEnEchec : public TObjetInterfacable, public virtual IPersistan
 
 class DerniereOperation : public ::testing::Test {
  protected:
-  DerniereOperation() { gestion = CreerObjetsBaseServie(nullptr, *p.Base, &appli).GestionDerniereOperationCours; }
+  DerniereOperation() {
+    gestion = CreerObjetsBaseServie(evenements.get(), *p.Base, &appli).GestionDerniereOperationCours;
+  }
 
   const TypeCours& Cours(uint32_t ACours) const { return *p.Base->XiCours->Contenu(ACours); }
   // A change of the course published as the base publishes it.
@@ -108,6 +110,7 @@ class DerniereOperation : public ::testing::Test {
   }
 
   TGestionnaireInvocateursMultiples appli;
+  TRef<TInvocateurEvenementNetBase> evenements{TInvocateurMultiple::Creer<void(TNetBase*, TypeEvenementNetBase)>()};
   TPlanningEvaluation p;
   TModificationsPubliees m{*p.Base};
   TGestionDerniereOperationCours* gestion = nullptr;
@@ -152,6 +155,20 @@ TEST_F(DerniereOperation, DesactiveRienNEstTamponne) {
   Ecrire(cours);  // one deactivation still open
   ExpectMarque(cours);
   TGestionDerniereOperationCours::Activer(*p.Base, true);
+  Ecrire(cours);
+  ExpectTampon(cours, TO_CoursDuree, dmUtilisateur, utilisateur);
+}
+
+// The changes a stored base replays while it reads its data keep the trace they were recorded with.
+TEST_F(DerniereOperation, RienNEstTamponneEnLectureDeLaBase) {
+  TRef<INotifieurDebutFinOperationCours> operation =
+      TOperationUtilisateur::SetOperation(TO_CoursDuree, *p.Base, dmUtilisateur, utilisateur);
+  Marquer(cours);
+  evenements->Invoquer(nullptr, evt_AvantLectureDonnees);
+  Ecrire(cours);
+  m.Creer(p.Base->XiRelationCours, TypeRelationCours{0, prof, cours, Professeur, S::Intervalle(1, 10)});
+  ExpectMarque(cours);
+  evenements->Invoquer(nullptr, evt_FinLectureDonnees);
   Ecrire(cours);
   ExpectTampon(cours, TO_CoursDuree, dmUtilisateur, utilisateur);
 }
