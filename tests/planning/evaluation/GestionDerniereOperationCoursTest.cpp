@@ -3,6 +3,7 @@
 // stamp written outside any operation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -143,34 +144,37 @@ TEST_F(DerniereOperation, OperationsImbriqueesEtFinDOperation) {
   ExpectTampon(cours, TO_OperationNulle, dmRessource, 0);  // the genre of the last operation stays
 }
 
-TEST_F(DerniereOperation, DesactiveRienNEstTamponne) {
+// Stamping switched off, by deactivations (two, the first activation leaving one open) or while the stored base reads
+// its data (the changes it replays keep the trace they were recorded with): a course written and a new relation
+// leave the four trace fields as they were.
+TEST_F(DerniereOperation, TamponSuspendu) {
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Couper, Retablir;
+  } cas[] = {
+      {"désactivations",
+       [&] {
+         TGestionDerniereOperationCours::Activer(*p.Base, false);
+         TGestionDerniereOperationCours::Activer(*p.Base, false);
+         TGestionDerniereOperationCours::Activer(*p.Base, true);
+       },
+       [&] { TGestionDerniereOperationCours::Activer(*p.Base, true); }},
+      {"lecture", [&] { evenements->Invoquer(nullptr, evt_AvantLectureDonnees); },
+       [&] { evenements->Invoquer(nullptr, evt_FinLectureDonnees); }},
+  };
   TRef<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::SetOperation(TO_CoursDuree, *p.Base, dmUtilisateur, utilisateur);
-  Marquer(cours);
-  TGestionDerniereOperationCours::Activer(*p.Base, false);
-  TGestionDerniereOperationCours::Activer(*p.Base, false);
-  Ecrire(cours);
-  m.Creer(p.Base->XiRelationCours, TypeRelationCours{0, prof, cours, Professeur, S::Intervalle(1, 10)});
-  TGestionDerniereOperationCours::Activer(*p.Base, true);
-  Ecrire(cours);  // one deactivation still open
-  ExpectMarque(cours);
-  TGestionDerniereOperationCours::Activer(*p.Base, true);
-  Ecrire(cours);
-  ExpectTampon(cours, TO_CoursDuree, dmUtilisateur, utilisateur);
-}
-
-// The changes a stored base replays while it reads its data keep the trace they were recorded with.
-TEST_F(DerniereOperation, RienNEstTamponneEnLectureDeLaBase) {
-  TRef<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::SetOperation(TO_CoursDuree, *p.Base, dmUtilisateur, utilisateur);
-  Marquer(cours);
-  evenements->Invoquer(nullptr, evt_AvantLectureDonnees);
-  Ecrire(cours);
-  m.Creer(p.Base->XiRelationCours, TypeRelationCours{0, prof, cours, Professeur, S::Intervalle(1, 10)});
-  ExpectMarque(cours);
-  evenements->Invoquer(nullptr, evt_FinLectureDonnees);
-  Ecrire(cours);
-  ExpectTampon(cours, TO_CoursDuree, dmUtilisateur, utilisateur);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Marquer(cours);
+    c.Couper();
+    Ecrire(cours);
+    m.Creer(p.Base->XiRelationCours, TypeRelationCours{0, prof, cours, Professeur, S::Intervalle(1, 10)});
+    ExpectMarque(cours);
+    c.Retablir();
+    Ecrire(cours);
+    ExpectTampon(cours, TO_CoursDuree, dmUtilisateur, utilisateur);
+  }
 }
 
 TEST_F(DerniereOperation, ChangementsIndirects) {
