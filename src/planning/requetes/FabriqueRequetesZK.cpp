@@ -38,12 +38,23 @@
 #include "planning/requetes/RequetesSites.h"
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuAbsenceEleve.h"
+#include "planning/requetes/RequetesVisuAnnulationCours.h"
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
+#include "planning/requetes/RequetesVisuCalendrier.h"
 #include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuCours.h"
+#include "planning/requetes/RequetesVisuCursus.h"
+#include "planning/requetes/RequetesVisuDemandeReservation.h"
 #include "planning/requetes/RequetesVisuEleve.h"
 #include "planning/requetes/RequetesVisuEntreprise.h"
+#include "planning/requetes/RequetesVisuFamille.h"
 #include "planning/requetes/RequetesVisuGroupe.h"
+#include "planning/requetes/RequetesVisuLibelleHeure.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuMatiere.h"
+#include "planning/requetes/RequetesVisuMessage.h"
+#include "planning/requetes/RequetesVisuPanneauLumineux.h"
 #include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
 #include "planning/requetes/RequetesVisuProfesseur.h"
@@ -51,6 +62,8 @@
 #include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
+#include "planning/requetes/RequetesVisuStage.h"
+#include "planning/requetes/RequetesVisuTypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -171,43 +184,66 @@ void TFabriqueRequetesZK::CreerRequetes(TBaseXiZK& ABase) {
                                        ABase.XiModeleCours, ABase.XiApportCursus, ABase.XiCours);
 }
 
-// The display queries this library has so far, in their order; a display query it does not have yet is passed as
-// null.
+// The 26 display queries, in their order.
 void TFabriqueRequetesZK::CreerRequetesVisu(TBaseXiZK& ABase) {
   TRequetesZK& r = *RequetesZK(ABase);
-  r.VisuCalculMoyenne = Ajouter<TRequetesVisuCalculMoyenne>(ABase, r, r.CalculMoyenne);
-  r.VisuClasse =
-      Ajouter<TRequetesVisuClasse>(ABase, r, ABase.XiRessource, ABase.XiPartition, ABase.XiRelationRessources,
-                                   ABase.XiRelationRessourcePartition, r.Ressources, r.Classes);
-  r.VisuEntreprise =
-      Ajouter<TRequetesVisuEntreprise>(ABase, r, ABase.XiEntreprise, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
-                                       ABase.XiFonctionDansEntreprise, ABase.XiActiviteEntreprise);
-  r.VisuGroupe = Ajouter<TRequetesVisuGroupe>(ABase, r, ABase.XiRessource);
-  r.VisuMaitreDeStage =
-      Ajouter<TRequetesVisuMaitreDeStage>(ABase, r, ABase.XiMaitreDeStage, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays,
-                                          ABase.XiEntreprise, ABase.XiFonctionDansEntreprise);
-  r.VisuParametresTemps = Ajouter<TRequetesVisuParametresTemps>(ABase, r, ABase.ParametresTemps);
-  r.VisuPersonnel =
-      Ajouter<TRequetesVisuPersonnel>(ABase, r, ABase.XiPersonnel, ABase.XiRelationLogisticienSalle,
-                                      ABase.XiCopieUtilisateur, ABase.XiAuthentifiant, ABase.XiCivilite, r.Personnel);
-  r.VisuResponsable = Ajouter<TRequetesVisuResponsable>(
-      ABase, r, ABase.XiResponsable, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays, ABase.XiRessource, ABase.XiEleve,
-      ABase.XiRelationEleveResponsable, ABase.XiRelationRessourceEleve);
-  r.VisuRessources = Ajouter<TRequetesVisuRessources>(
-      ABase, r, ABase.XiPartition, ABase.XiRelationRessources, ABase.XiRessource, ABase.XiSite,
-      ABase.XiRelationRessourcePartition, r.Ressources, r.Classes, r.VisuClasse, r.VisuGroupe);
-  r.VisuEleve = Ajouter<TRequetesVisuEleve>(ABase, r, ABase.XiEleve, ABase.XiRelationRessourceEleve, ABase.XiCivilite,
-                                            ABase.XiLieu, ABase.XiPays, ABase.XiCopieUtilisateur,
-                                            ABase.XiCopieGroupeUtilisateur, ABase.XiAuthentifiant, r.VisuRessources,
-                                            r.VisuClasse, r.VisuGroupe, r.Eleves, r.ElevesCours, ABase.ParametresTemps);
-  r.VisuProfesseur = Ajouter<TRequetesVisuProfesseur>(
-      ABase, r, ABase.XiRessource, ABase.XiCivilite, ABase.XiLieu, ABase.XiPays, ABase.XiStatutProfesseur,
-      ABase.XiCoutHoraire, ABase.XiRelationCoutProfesseur, ABase.XiAuthentifiant, r.Professeurs,
-      ABase.ParametresConfiguration, r.VisuRessources, r.VisuClasse);
-  r.VisuSalle = Ajouter<TRequetesVisuSalle>(ABase, r, ABase.XiRessource, ABase.XiSite, ABase.XiAuthentifiant,
-                                            ABase.ParametresSite, r.Salles, r.VisuRessources);
-  r.VisuSites = Ajouter<TRequetesVisuSites>(ABase, r, ABase.XiSite, ABase.XiTrajetSite, ABase.XiRessource, r.Sites,
-                                            r.Cours, r.VisuParametresTemps, ABase.ParametresTemps);
+  TBaseXiZK& b = ABase;
+  r.VisuCalculMoyenne = Ajouter<TRequetesVisuCalculMoyenne>(b, r, r.CalculMoyenne);
+  r.VisuCalendrier = Ajouter<TRequetesVisuCalendrier>(b, r, b.XiCalendrier, b.XiPeriode);
+  r.VisuClasse = Ajouter<TRequetesVisuClasse>(b, r, b.XiRessource, b.XiPartition, b.XiRelationRessources,
+                                              b.XiRelationRessourcePartition, r.Ressources, r.Classes);
+  r.VisuCursus = Ajouter<TRequetesVisuCursus>(b, r, b.XiCursus, b.XiModule, b.XiRessourceCursus, b.XiRessource,
+                                              b.XiCalendrier, b.XiPeriode, r.VisuCalendrier);
+  r.VisuEntreprise = Ajouter<TRequetesVisuEntreprise>(b, r, b.XiEntreprise, b.XiCivilite, b.XiLieu, b.XiPays,
+                                                      b.XiFonctionDansEntreprise, b.XiActiviteEntreprise);
+  r.VisuFamille = Ajouter<TRequetesVisuFamille>(b, r, b.XiFamille, b.XiSousFamille);
+  r.VisuGroupe = Ajouter<TRequetesVisuGroupe>(b, r, b.XiRessource);
+  r.VisuLibelleHeure =
+      Ajouter<TRequetesVisuLibelleHeure>(b, r, b.ParametresTemps, b.ParametresLibelleHeure, r.ParametresTemps);
+  r.VisuMaitreDeStage = Ajouter<TRequetesVisuMaitreDeStage>(b, r, b.XiMaitreDeStage, b.XiCivilite, b.XiLieu, b.XiPays,
+                                                            b.XiEntreprise, b.XiFonctionDansEntreprise);
+  r.VisuMatiere = Ajouter<TRequetesVisuMatiere>(b, r, b.XiMatiere);
+  r.VisuAbsenceEleve = Ajouter<TRequetesVisuAbsenceEleve>(b, r, b.XiAbsenceEleve, b.XiCours, r.ElevesCours, r.Seance,
+                                                          r.VisuMatiere, b.ParametresTemps);
+  r.VisuMessage =
+      Ajouter<TRequetesVisuMessage>(b, r, b.XiLettreType, b.XiLettreEnvoyee, b.XiSMSType, b.XiRessource, b.XiEleve,
+                                    b.XiResponsable, b.XiCivilite, b.XiPersonnel, b.XiEntreprise, b.XiMaitreDeStage);
+  r.VisuPanneauLumineux = Ajouter<TRequetesVisuPanneauLumineux>(b, r, b.XiAuthentifiant, r.PanneauLumineux);
+  r.VisuParametresTemps = Ajouter<TRequetesVisuParametresTemps>(b, r, b.ParametresTemps);
+  r.VisuPersonnel = Ajouter<TRequetesVisuPersonnel>(b, r, b.XiPersonnel, b.XiRelationLogisticienSalle,
+                                                    b.XiCopieUtilisateur, b.XiAuthentifiant, b.XiCivilite, r.Personnel);
+  r.VisuResponsable =
+      Ajouter<TRequetesVisuResponsable>(b, r, b.XiResponsable, b.XiCivilite, b.XiLieu, b.XiPays, b.XiRessource,
+                                        b.XiEleve, b.XiRelationEleveResponsable, b.XiRelationRessourceEleve);
+  r.VisuRessources = Ajouter<TRequetesVisuRessources>(b, r, b.XiPartition, b.XiRelationRessources, b.XiRessource,
+                                                      b.XiSite, b.XiRelationRessourcePartition, r.Ressources, r.Classes,
+                                                      r.VisuClasse, r.VisuGroupe);
+  r.VisuEleve =
+      Ajouter<TRequetesVisuEleve>(b, r, b.XiEleve, b.XiRelationRessourceEleve, b.XiCivilite, b.XiLieu, b.XiPays,
+                                  b.XiCopieUtilisateur, b.XiCopieGroupeUtilisateur, b.XiAuthentifiant, r.VisuRessources,
+                                  r.VisuClasse, r.VisuGroupe, r.Eleves, r.ElevesCours, b.ParametresTemps);
+  r.VisuProfesseur =
+      Ajouter<TRequetesVisuProfesseur>(b, r, b.XiRessource, b.XiCivilite, b.XiLieu, b.XiPays, b.XiStatutProfesseur,
+                                       b.XiCoutHoraire, b.XiRelationCoutProfesseur, b.XiAuthentifiant, r.Professeurs,
+                                       b.ParametresConfiguration, r.VisuRessources, r.VisuClasse);
+  r.VisuSalle = Ajouter<TRequetesVisuSalle>(b, r, b.XiRessource, b.XiSite, b.XiAuthentifiant, b.ParametresSite,
+                                            r.Salles, r.VisuRessources);
+  r.VisuDemandeReservation = Ajouter<TRequetesVisuDemandeReservation>(
+      b, r, b.XiDemandeReservation, b.XiRelationDemandeReservationDestinataire, b.XiCopieGroupeUtilisateur,
+      b.XiCopieUtilisateur, b.XiRelationCours, b.XiDemandeReservationHistoriqueCours,
+      b.XiRelationDemandeReservationHistoriqueCoursRessource, b.XiPeriode, b.ParametresTemps, b.ParametresLibelleHeure,
+      r.ParametresTemps, r.AdministreUtilisateur, r.Cours, r.DemandeReservation, r.Famille, r.VisuGroupe, r.VisuClasse,
+      r.VisuSalle, r.VisuProfesseur, r.VisuFamille);
+  r.VisuSites = Ajouter<TRequetesVisuSites>(b, r, b.XiSite, b.XiTrajetSite, b.XiRessource, r.Sites, r.Cours,
+                                            r.VisuParametresTemps, b.ParametresTemps);
+  r.VisuStage = Ajouter<TRequetesVisuStage>(b, r, b.XiStage, b.XiAvantageEnNature, b.XiRelationStageAvantageEnNature);
+  r.VisuTypologieCours = Ajouter<TRequetesVisuTypologieCours>(b, r, b.XiTypologieCours);
+  r.VisuAnnulationCours = Ajouter<TRequetesVisuAnnulationCours>(
+      b, r, b.XiAnnulationCours, b.XiMotifAnnulation, b.XiRelationAnnulationCoursRessource, b.ParametresTemps,
+      b.ParametresLibelleHeure, r.AnnulationCours, r.ParametresTemps, r.VisuParametresTemps, r.VisuTypologieCours);
+  r.VisuCours = Ajouter<TRequetesVisuCours>(
+      b, r, b.XiCours, b.XiCopieUtilisateur, b.XiRelationCoursCursus, b.ParametresTemps, b.ParametresLibelleHeure,
+      r.ParametresTemps, r.VisuParametresTemps, r.VisuProfesseur, r.VisuTypologieCours, r.VisuCursus);
 }
 
 void InitialiserRequetesPlanning() {

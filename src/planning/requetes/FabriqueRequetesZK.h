@@ -44,12 +44,23 @@ class TRequetesSeance;
 class TRequetesSites;
 class TRequetesStage;
 class TRequetesTypologieCours;
+class TRequetesVisuAbsenceEleve;
+class TRequetesVisuAnnulationCours;
 class TRequetesVisuCalculMoyenne;
+class TRequetesVisuCalendrier;
 class TRequetesVisuClasse;
+class TRequetesVisuCours;
+class TRequetesVisuCursus;
+class TRequetesVisuDemandeReservation;
 class TRequetesVisuEleve;
 class TRequetesVisuEntreprise;
+class TRequetesVisuFamille;
 class TRequetesVisuGroupe;
+class TRequetesVisuLibelleHeure;
 class TRequetesVisuMaitreDeStage;
+class TRequetesVisuMatiere;
+class TRequetesVisuMessage;
+class TRequetesVisuPanneauLumineux;
 class TRequetesVisuParametresTemps;
 class TRequetesVisuPersonnel;
 class TRequetesVisuProfesseur;
@@ -57,6 +68,8 @@ class TRequetesVisuResponsable;
 class TRequetesVisuRessources;
 class TRequetesVisuSalle;
 class TRequetesVisuSites;
+class TRequetesVisuStage;
+class TRequetesVisuTypologieCours;
 class TBaseXi;
 class TRequetesXi;
 
@@ -101,12 +114,23 @@ class TRequetesZK : public TObjet {
   TRequetesStage* Stage = nullptr;
   TRequetesTypologieCours* TypologieCours = nullptr;
   // The display queries.
+  TRequetesVisuAbsenceEleve* VisuAbsenceEleve = nullptr;
+  TRequetesVisuAnnulationCours* VisuAnnulationCours = nullptr;
   TRequetesVisuCalculMoyenne* VisuCalculMoyenne = nullptr;
+  TRequetesVisuCalendrier* VisuCalendrier = nullptr;
   TRequetesVisuClasse* VisuClasse = nullptr;
+  TRequetesVisuCours* VisuCours = nullptr;
+  TRequetesVisuCursus* VisuCursus = nullptr;
+  TRequetesVisuDemandeReservation* VisuDemandeReservation = nullptr;
   TRequetesVisuEleve* VisuEleve = nullptr;
   TRequetesVisuEntreprise* VisuEntreprise = nullptr;
+  TRequetesVisuFamille* VisuFamille = nullptr;
   TRequetesVisuGroupe* VisuGroupe = nullptr;
+  TRequetesVisuLibelleHeure* VisuLibelleHeure = nullptr;
   TRequetesVisuMaitreDeStage* VisuMaitreDeStage = nullptr;
+  TRequetesVisuMatiere* VisuMatiere = nullptr;
+  TRequetesVisuMessage* VisuMessage = nullptr;
+  TRequetesVisuPanneauLumineux* VisuPanneauLumineux = nullptr;
   TRequetesVisuParametresTemps* VisuParametresTemps = nullptr;
   TRequetesVisuPersonnel* VisuPersonnel = nullptr;
   TRequetesVisuProfesseur* VisuProfesseur = nullptr;
@@ -114,6 +138,8 @@ class TRequetesZK : public TObjet {
   TRequetesVisuRessources* VisuRessources = nullptr;
   TRequetesVisuSalle* VisuSalle = nullptr;
   TRequetesVisuSites* VisuSites = nullptr;
+  TRequetesVisuStage* VisuStage = nullptr;
+  TRequetesVisuTypologieCours* VisuTypologieCours = nullptr;
   // All of them in their order of creation, the display queries last.
   std::vector<TRequetesXi*> Liste;
 };
@@ -129,8 +155,7 @@ class TFabriqueRequetesZK : public TObjetInterfacable, public virtual IFabriqueR
   TFabriqueRequetesZK() : TObjetInterfacable(true) {}
   // The 35 query objects, and the week-and-place factory between the time-parameter queries and the staff ones.
   void CreerRequetes(TBaseXiZK& ABase) override;
-  // The display queries of grades, classes, groups, supervisors, durations, staff, resources, rooms and sites (the
-  // others are not built yet).
+  // The 26 display queries.
   void CreerRequetesVisu(TBaseXiZK& ABase) override;
 };
 

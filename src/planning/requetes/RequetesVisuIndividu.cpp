@@ -1,12 +1,22 @@
 #include "planning/requetes/RequetesVisuIndividu.h"
 
+#include "bases/Utilisateurs/BaseXiUTI.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/Type_Adresse.h"
 
 namespace korvo {
+
+const TypeUtilisateur* UtilisateurDeCopie(const TypeCopieUtilisateur& ACopie, TBaseXiUTI* ABase) {
+  TBaseXiUTI* base = ABase ? ABase : GetBaseXiUTI();
+  return base && ACopie.NoOriginal != 0 ? base->Utilisateurs()->Contenu(ACopie.NoOriginal) : nullptr;
+}
 
 std::string LoginEnClair(const TXiAuthentifiant& AXiAuthentifiant, uint32_t AAuthentifiant) {
   const TypeAuthentifiant* a = AAuthentifiant ? AXiAuthentifiant.Contenu(AAuthentifiant) : nullptr;

@@ -13,6 +13,9 @@
 namespace korvo {
 
 struct TypeAdresse;
+struct TypeCopieUtilisateur;
+struct TypeUtilisateur;
+class TBaseXiUTI;
 class TXiAuthentifiant;
 class TXiCivilite;
 class TXiLieu;
@@ -89,6 +92,9 @@ class TRequetesVisuIndividu : public TRequetesVisu, public virtual IRequetesVisu
   template <class Lire>
   std::string TexteAdresse(uint32_t APersonne, Lire ALire) const;
 };
+
+// The user of the user base a copy stands for, in ABase (the registered user base when null); null without one.
+const TypeUtilisateur* UtilisateurDeCopie(const TypeCopieUtilisateur& ACopie, TBaseXiUTI* ABase);
 
 // The login, in clear, of a credential; empty for 0 or a missing one.
 std::string LoginEnClair(const TXiAuthentifiant& AXiAuthentifiant, uint32_t AAuthentifiant);

@@ -1,9 +1,6 @@
 #include "planning/requetes/RequetesVisuPersonnel.h"
 
-#include "bases/Utilisateurs/BaseXiUTI.h"
-#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/TypesBaseUtilisateurs.h"
-#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/requetes/RequetesPersonnel.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Personnel.h"
@@ -36,10 +33,7 @@ bool TRequetesVisuPersonnel::LireIndividu(uint32_t APersonnel, TypeIndividuAffic
   AIndividu.Civilite.clear();
   AIndividu.Nom = copie->Nom;
   AIndividu.Prenom = copie->Prenom;
-  TBaseXiUTI* base = BaseUtilisateurs ? BaseUtilisateurs : GetBaseXiUTI();
-  const TypeUtilisateur* utilisateur =
-      base && copie->NoOriginal != 0 ? base->Utilisateurs()->Contenu(copie->NoOriginal) : nullptr;
-  if (utilisateur) {
+  if (const TypeUtilisateur* utilisateur = UtilisateurDeCopie(*copie, BaseUtilisateurs)) {
     AIndividu.Civilite = utilisateur->Civilite;
     AIndividu.Nom = utilisateur->Nom;
     AIndividu.Prenom = utilisateur->Prenom;

@@ -20,14 +20,21 @@
 #include "planning/requetes/RequetesSeance.h"
 #include "planning/requetes/RequetesStage.h"
 #include "planning/requetes/RequetesTypologieCours.h"
+#include "planning/requetes/RequetesVisuAbsenceEleve.h"
+#include "planning/requetes/RequetesVisuAnnulationCours.h"
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
 #include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuCours.h"
+#include "planning/requetes/RequetesVisuCursus.h"
+#include "planning/requetes/RequetesVisuDemandeReservation.h"
 #include "planning/requetes/RequetesVisuMaitreDeStage.h"
+#include "planning/requetes/RequetesVisuMessage.h"
 #include "planning/requetes/RequetesVisuParametresTemps.h"
 #include "planning/requetes/RequetesVisuPersonnel.h"
 #include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
+#include "planning/requetes/RequetesVisuStage.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "tables/ArticleXi.h"
@@ -48,14 +55,18 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
       "TRequetesElevesCours", "TRequetesLiensPartie", "TRequetesRessourcesCours", "TRequetesRessourcesEleves",
       "TRequetesSeance", "TRequetesAbsenceEleve", "TRequetesNotation", "TRequetesSites", "TRequetesAnnulationCours",
       "TRequetesMatieres", "TRequetesPanneauLumineux", "TRequetesStage", "TRequetesTypologieCours",
-      // The display queries built so far, after the 35.
-      "TRequetesVisuCalculMoyenne", "TRequetesVisuClasse", "TRequetesVisuEntreprise", "TRequetesVisuGroupe",
-      "TRequetesVisuMaitreDeStage", "TRequetesVisuParametresTemps", "TRequetesVisuPersonnel",
+      // The 26 display queries, after the 35.
+      "TRequetesVisuCalculMoyenne", "TRequetesVisuCalendrier", "TRequetesVisuClasse", "TRequetesVisuCursus",
+      "TRequetesVisuEntreprise", "TRequetesVisuFamille", "TRequetesVisuGroupe", "TRequetesVisuLibelleHeure",
+      "TRequetesVisuMaitreDeStage", "TRequetesVisuMatiere", "TRequetesVisuAbsenceEleve", "TRequetesVisuMessage",
+      "TRequetesVisuPanneauLumineux", "TRequetesVisuParametresTemps", "TRequetesVisuPersonnel",
       "TRequetesVisuResponsable", "TRequetesVisuRessources", "TRequetesVisuEleve", "TRequetesVisuProfesseur",
-      "TRequetesVisuSalle", "TRequetesVisuSites"};
+      "TRequetesVisuSalle", "TRequetesVisuDemandeReservation", "TRequetesVisuSites", "TRequetesVisuStage",
+      "TRequetesVisuTypologieCours", "TRequetesVisuAnnulationCours", "TRequetesVisuCours"};
   std::vector<std::string> classes;
   for (TRequetesXi* r : p.R.Liste) classes.emplace_back(r->Classe()->Nom);
   EXPECT_EQ(classes, attendus);
+  EXPECT_EQ(p.R.Liste.size(), 61u);
   // Each receives the base's tables and the query objects made before it; the week-and-place factory is the
   // base's, built on the time-parameter queries.
   EXPECT_EQ(p.R.Cours->XiCours, p.Base->XiCours);
@@ -81,6 +92,14 @@ TEST(FabriqueRequetes, LaBaseCreeLes35ObjetsPuisLesRequetesDAffichage) {
   EXPECT_EQ(p.R.VisuParametresTemps->ParametresTemps, p.Base->ParametresTemps);
   EXPECT_EQ(p.R.VisuRessources->RequetesVisuClasse, p.R.VisuClasse);
   EXPECT_EQ(p.R.VisuRessources->RequetesVisuGroupe, p.R.VisuGroupe);
+  EXPECT_EQ(p.R.VisuCursus->RequetesVisuCalendrier, p.R.VisuCalendrier);
+  EXPECT_EQ(p.R.VisuAbsenceEleve->RequetesVisuMatiere, p.R.VisuMatiere);
+  EXPECT_EQ(p.R.VisuDemandeReservation->RequetesVisuProfesseur, p.R.VisuProfesseur);
+  EXPECT_EQ(p.R.VisuDemandeReservation->RequetesVisuFamille, p.R.VisuFamille);
+  EXPECT_EQ(p.R.VisuCours->RequetesVisuCursus, p.R.VisuCursus);
+  EXPECT_EQ(p.R.VisuAnnulationCours->RequetesVisuTypologieCours, p.R.VisuTypologieCours);
+  EXPECT_EQ(p.R.VisuMessage->XiMaitreDeStage, p.Base->XiMaitreDeStage);
+  EXPECT_EQ(p.R.VisuStage->XiRelationStageAvantageEnNature, p.Base->XiRelationStageAvantageEnNature);
   EXPECT_EQ(p.R.VisuSalle->RequetesVisuRessources, p.R.VisuRessources);
   EXPECT_EQ(p.R.VisuSalle->ParametresSite, p.Base->ParametresSite);
   EXPECT_EQ(p.R.VisuClasse->RequetesClasses, p.R.Classes);

@@ -11,13 +11,17 @@
 
 #include "PlanningRequetesEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuEleve.h"
 #include "planning/requetes/RequetesVisuGroupe.h"
+#include "planning/requetes/RequetesVisuProfesseur.h"
 #include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/requetes/TriRessource.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_Site.h"
 
@@ -191,6 +195,41 @@ TEST_F(TrisPlanningGenere, TextesDeChaqueRessource) {
     }
   });
   EXPECT_GT(vus, 1000u);
+}
+
+// Every teacher and student has a name in each of the 21 formats (the name itself in format 0) and under the flags;
+// each student's stays have their entry dates; the teachers sorted are all of them.
+TEST_F(TrisPlanningGenere, TextesDeChaquePersonne) {
+  TRequetesZK& R = this->R();
+  const TypeParametresAffichage jeux[] = {{},
+                                          {PAI_Code, PAI_Nom},
+                                          {PAI_Civilite, PAI_Nom, PAI_Prenom, PAI_InitialeDuPrenom},
+                                          {PAI_Prenom, PAI_EnMajuscule}};
+  const V professeurs = RessourcesDeGenres({Professeur});
+  ASSERT_GT(professeurs.size(), 10u);
+  for (const uint32_t n : professeurs) {
+    const std::string nom = Base->XiRessource->Contenu(n)->Nom;
+    EXPECT_EQ(R.VisuProfesseur->NomPersonneSelonFormat(n, 0), nom);
+    for (TypeFormatNom f = 1; f < NombreFormatsNom; ++f) R.VisuProfesseur->NomPersonneSelonFormat(n, f);
+    for (const TypeParametresAffichage& f : jeux) EXPECT_FALSE(R.VisuProfesseur->StrProfesseur(n, f, " ").empty());
+  }
+  V tries = R.VisuProfesseur->TrierProfesseurs(professeurs, 0);
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(tries, professeurs);
+  size_t eleves = 0;
+  PourChaqueArticle(Base->XiEleve, [&](uint32_t n, const TypeEleve& e) {
+    EXPECT_EQ(R.VisuEleve->NomPersonneSelonFormat(n, 0), e.Nom);
+    for (TypeFormatNom f = 1; f < NombreFormatsNom; ++f) R.VisuEleve->NomPersonneSelonFormat(n, f);
+    for (const TypeParametresAffichage& f : jeux) {
+      std::string texte;
+      EXPECT_TRUE(R.VisuEleve->StrEleve(n, f, texte));
+      EXPECT_FALSE(texte.empty()) << n;
+    }
+    for (const uint32_t classe : R.Eleves->ClassesDeEleve(n, {}))
+      EXPECT_FALSE(R.VisuEleve->DateEntreeEleve(n, classe).empty()) << n;
+    ++eleves;
+  });
+  EXPECT_GT(eleves, 100u);
 }
 
 }  // namespace
