@@ -36,6 +36,20 @@ struct TCurseursParcours {
   TCurseurSauve<TypeRelationRessources> RelationRessources;
 };
 
+// Course relations read before a walk, whose callbacks may change the table.
+struct TRelationLue {
+  uint32_t Numero;
+  TypeRelationCours Contenu;
+};
+
+std::vector<TRelationLue> LireRelations(TBaseXiZK& ABase, const std::vector<uint32_t>& ANumeros) {
+  std::vector<TRelationLue> relations;
+  relations.reserve(ANumeros.size());
+  for (uint32_t n : ANumeros)
+    if (const TypeRelationCours* r = ABase.XiRelationCours->Contenu(n)) relations.push_back({n, *r});
+  return relations;
+}
+
 // The weeks a relation counts with (its own, or cut by the caller).
 using TSemainesRelation = std::function<TypeDomaine(const TypeRelationCours&)>;
 // Called with the relation made current last and its course; true ends the walk.
@@ -48,23 +62,24 @@ bool ParcourirCoursDeRessource(TBaseXiZK& ABase, uint32_t ARessource, bool ARela
   const TypeRessource* ressource = ABase.XiRessource->Contenu(ARessource);
   if (!ressource) return false;
   const bool fusion = !ARelationsSeparees && EstGroupeSalles(*ressource);
-  const std::vector<uint32_t> relations = ABase.XiRelationCours->ChercherParNumeroRessource(ARessource);
+  const std::vector<TRelationLue> relations =
+      LireRelations(ABase, ABase.XiRelationCours->ChercherParNumeroRessource(ARessource));
   for (size_t i = 0; i < relations.size();) {
-    const TypeRelationCours& premiere = *ABase.XiRelationCours->Contenu(relations[i]);
-    const uint32_t cours = premiere.NumeroCours;
-    TypeDomaine semaines = ASemaines(premiere);
+    const uint32_t cours = relations[i].Contenu.NumeroCours;
+    TypeDomaine semaines = ASemaines(relations[i].Contenu);
     size_t derniere = i++;
-    while (fusion && i < relations.size() && ABase.XiRelationCours->Contenu(relations[i])->NumeroCours == cours) {
-      semaines.AjouterDomaine(ASemaines(*ABase.XiRelationCours->Contenu(relations[i])));
+    while (fusion && i < relations.size() && relations[i].Contenu.NumeroCours == cours) {
+      semaines.AjouterDomaine(ASemaines(relations[i].Contenu));
       derniere = i++;
     }
+    // A callback may have deleted rows since they were read.
     const TypeCours* contenu = ABase.XiCours->Contenu(cours);
-    if (!contenu) continue;
+    if (!contenu || !ABase.XiRelationCours->ArticleExiste(relations[derniere].Numero)) continue;
     if (!ATous) {
       const TypeDomaine retenues = AToutesSemaines ? semaines : semaines * ADomaine;
       if (retenues.EstVide() || (contenu->DomaineCours * retenues).EstVide()) continue;
     }
-    if (AVisiter(relations[derniere], cours)) return true;
+    if (AVisiter(relations[derniere].Numero, cours)) return true;
   }
   return false;
 }
@@ -145,23 +160,20 @@ bool PourChaqueRessourceDuCoursCourant(const TRappelCurseurs& ARappel, void* ADa
                                        const TypeDomaine& ADomaine, bool ATous) {
   TBaseXiZK& base = BaseZKEnCours();
   const uint32_t cours = base.XiCours->Curseur()->NumeroCourant();
-  const std::vector<uint32_t> relations = base.XiRelationCours->ChercherParNumeroCours(cours);
+  const std::vector<TRelationLue> relations = LireRelations(base, base.XiRelationCours->ChercherParNumeroCours(cours));
   TCurseursParcours curseurs(base);
   for (size_t i = 0; i < relations.size();) {
-    const uint32_t ressource = base.XiRelationCours->Contenu(relations[i])->NumeroRessource;
+    const uint32_t ressource = relations[i].Contenu.NumeroRessource;
     const TypeRessource* contenu = base.XiRessource->Contenu(ressource);
     // The run of consecutive relations of a multiple room counts once, through its first relation that qualifies.
     size_t fin = i + 1;
     if (!AToutesRelations && contenu && EstGroupeSalles(*contenu))
-      while (fin < relations.size() && base.XiRelationCours->Contenu(relations[fin])->NumeroRessource == ressource)
-        ++fin;
+      while (fin < relations.size() && relations[fin].Contenu.NumeroRessource == ressource) ++fin;
     uint32_t retenue = 0;
     for (size_t j = i; j < fin && retenue == 0; ++j)
-      if (ATous || !(base.XiRelationCours->Contenu(relations[j])->DomaineRelation * ADomaine).EstVide())
-        retenue = relations[j];
+      if (ATous || !(relations[j].Contenu.DomaineRelation * ADomaine).EstVide()) retenue = relations[j].Numero;
     i = fin;
-    if (retenue == 0) continue;
-    base.XiRelationCours->Curseur()->Acceder(retenue);
+    if (retenue == 0 || !base.XiRelationCours->Curseur()->Acceder(retenue)) continue;
     base.XiRessource->Curseur()->Acceder(ressource);
     if (ARappel(base, AData)) return true;
   }
@@ -172,18 +184,17 @@ bool PourChaqueRessourceDeGenreDuCoursCourant(TypeGenreRessource AGenre, void* A
                                               const TypeDomaine& ADomaine, const TRappelCurseurs& ARappel) {
   TBaseXiZK& base = BaseZKEnCours();
   const uint32_t cours = base.XiCours->Curseur()->NumeroCourant();
-  std::vector<uint32_t> relations;
-  for (uint32_t n : base.XiRelationCours->ChercherParNumeroCoursEtGenre(cours, AGenre))
-    if (ATous || !(base.XiRelationCours->Contenu(n)->DomaineRelation * ADomaine).EstVide()) relations.push_back(n);
+  std::vector<TRelationLue> relations;
+  for (const TRelationLue& r : LireRelations(base, base.XiRelationCours->ChercherParNumeroCoursEtGenre(cours, AGenre)))
+    if (ATous || !(r.Contenu.DomaineRelation * ADomaine).EstVide()) relations.push_back(r);
   TCurseursParcours curseurs(base);
   for (size_t i = 0; i < relations.size(); ++i) {
-    const uint32_t ressource = base.XiRelationCours->Contenu(relations[i])->NumeroRessource;
+    const uint32_t ressource = relations[i].Contenu.NumeroRessource;
     const TypeRessource* contenu = base.XiRessource->Contenu(ressource);
     // A multiple room: the last of its consecutive relations.
     if (contenu && EstGroupeSalles(*contenu))
-      while (i + 1 < relations.size() && base.XiRelationCours->Contenu(relations[i + 1])->NumeroRessource == ressource)
-        ++i;
-    base.XiRelationCours->Curseur()->Acceder(relations[i]);
+      while (i + 1 < relations.size() && relations[i + 1].Contenu.NumeroRessource == ressource) ++i;
+    if (!base.XiRelationCours->Curseur()->Acceder(relations[i].Numero)) continue;
     base.XiRessource->Curseur()->Acceder(ressource);
     if (ARappel(base, AData)) return true;
   }

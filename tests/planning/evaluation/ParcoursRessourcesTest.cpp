@@ -162,6 +162,32 @@ TEST_F(Parcours, PremiereReponseVraieEtCurseursRemis) {
   EXPECT_TRUE(TPositions(*p.Base) == surM);
 }
 
+// A callback that deletes rows still to come: they are not visited, and nothing read before is trusted blindly.
+TEST_F(Parcours, LignesSupprimeesPendantLeParcours) {
+  Courante(prof);
+  const uint32_t relationC2 = p.Base->XiRelationCours->RelationUnique(prof, c2);
+  V vus;
+  PourChaqueCoursDeRessource(
+      [&](TBaseXiZK& B, void*) {
+        vus.push_back(B.XiCours->Curseur()->NumeroCourant());
+        if (vus.size() == 1) B.XiRelationCours->SupprimerArticleLocal(relationC2);
+        return false;
+      },
+      nullptr, false, S(), false, true);
+  EXPECT_EQ(vus, (V{c1, c3}));
+  p.Base->XiCours->Curseur()->Acceder(c1);
+  vus.clear();
+  PourChaqueRessourceDuCoursCourant(
+      [&](TBaseXiZK& B, void*) {
+        vus.push_back(B.XiRessource->Curseur()->NumeroCourant());
+        for (uint32_t n : B.XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(m, c1))
+          B.XiRelationCours->SupprimerArticleLocal(n);
+        return false;
+      },
+      nullptr, true, DomaineAnneeComplete, false);
+  EXPECT_EQ(vus, (V{prof, classe.Classe}));
+}
+
 TEST_F(Parcours, RessourcesDuCoursCourant) {
   p.Base->XiCours->Curseur()->Acceder(c1);
   auto ressources = [&](bool AToutesRelations, const S& ADomaine, bool ATous) {
