@@ -51,7 +51,13 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const std::string& chemin, T
   close(fd);
   if (n < 0) return kFichierIllisible;
   debut.resize(static_cast<size_t>(n));
-  classe = ClassePourOctets(debut.data(), debut.size(), chemin);
+  return LireVersionOctets(debut, chemin, version, codeFormat, classe);
+}
+
+int32_t TListeNetFormatterClass::LireVersionOctets(const std::vector<uint8_t>& debut, std::string_view nomFichier,
+                                                   TypeVersion& version, int32_t& codeFormat,
+                                                   TypeClasseNetFormatter& classe) const {
+  classe = ClassePourOctets(debut.data(), debut.size(), nomFichier);
   if (!classe) return kFichierNonReconnu;
   TBytesStream flux(debut);
   std::unique_ptr<TNetFormatter> formateur = classe->Creer(&flux, nullptr);

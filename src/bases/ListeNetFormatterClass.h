@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bases/NetFormatter.h"
@@ -35,6 +36,10 @@ class TListeNetFormatterClass {
   // format code read.
   [[nodiscard]] int32_t LireVersionFichier(const std::string& chemin, TypeVersion& version, int32_t& codeFormat,
                                            TypeClasseNetFormatter& classe) const;
+  // The same from the first bytes of a file (its headers are enough): kFichierNonReconnu or the class's answer.
+  [[nodiscard]] int32_t LireVersionOctets(const std::vector<uint8_t>& debut, std::string_view nomFichier,
+                                          TypeVersion& version, int32_t& codeFormat,
+                                          TypeClasseNetFormatter& classe) const;
 
  private:
   TypeClasseNetFormatter FClasseParDefaut = nullptr;

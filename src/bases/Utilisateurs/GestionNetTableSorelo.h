@@ -18,7 +18,7 @@ struct TypeNetSorelo {
   std::string Email;
   TypeMotDePasseChiffre MotDePasse;
   std::string Guid;
-  uint32_t Etat = 0;
+  uint8_t Etat = 0;  // one byte
   std::string Details;
 };
 BOOST_DESCRIBE_STRUCT(TypeNetSorelo, (), (Ident, Email, MotDePasse, Guid, Etat, Details))

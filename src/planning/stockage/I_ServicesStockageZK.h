@@ -52,6 +52,61 @@ class IServiceAuthentifiant : public virtual IInterface {
   ~IServiceAuthentifiant() = default;
 };
 
+class IServiceStatutProfesseur : public virtual IInterface {
+  KORVO_INTERFACE(IServiceStatutProfesseur, "{9D3E6A21-7B40-4C85-A2F9-0E61B7C3D548}")
+ public:
+  // Quotas in minutes; answers the status's number.
+  virtual uint32_t Creer(const std::string& nom, int32_t quotite, int32_t t1, int32_t t3) = 0;
+  // The status given to new teachers (only one is).
+  virtual void ModifierDefaut(uint32_t numero, bool defaut) = 0;
+
+ protected:
+  ~IServiceStatutProfesseur() = default;
+};
+
+class IServiceSousFamille : public virtual IInterface {
+  KORVO_INTERFACE(IServiceSousFamille, "{1F8B5C47-2E93-4D06-B7A1-C94E3F20A6D7}")
+ public:
+  virtual uint32_t Creer(const std::string& nom, uint32_t numeroFamille) = 0;
+
+ protected:
+  ~IServiceSousFamille() = default;
+};
+
+class IServiceTypologieCours : public virtual IInterface {
+  KORVO_INTERFACE(IServiceTypologieCours, "{6C2A94E8-0D57-4B3F-8E16-A5F7D2C0B931}")
+ public:
+  virtual uint32_t Creer(const std::string& nom) = 0;
+
+ protected:
+  ~IServiceTypologieCours() = default;
+};
+
+class IServiceFamille : public virtual IInterface {
+  KORVO_INTERFACE(IServiceFamille, "{E4B17D50-93C2-4A68-9F0B-3D82A6C15E79}")
+ public:
+  virtual uint32_t Creer(TypeGenresFamilles genres, const std::string& nom) = 0;
+  virtual void ModifierNom(uint32_t numero, const std::string& nom) = 0;
+  virtual void AjouterGenre(uint32_t numero, TypeGenreFamilles genre) = 0;
+
+ protected:
+  ~IServiceFamille() = default;
+};
+
+// The pending operations of the external-file service on the files of a base (files written, renamed or deleted
+// since the base was last written).
+class IRetourArriereFichierExterne : public virtual IInterface {
+  KORVO_INTERFACE(IRetourArriereFichierExterne, "{3A6F0C82-D415-4E97-B2C8-75E19D4F0A63}")
+ public:
+  // Undoes them: the files are put back as the base last written knew them.
+  virtual void RollBack() = 0;
+  // Forgets them: the base just written knows the files as they are.
+  virtual void SupprimerRollBackInformations() = 0;
+
+ protected:
+  ~IRetourArriereFichierExterne() = default;
+};
+
 // The synchronisations of the planning base with the user base.
 class IServiceAdministreUtilisateur : public virtual IInterface {
   KORVO_INTERFACE(IServiceAdministreUtilisateur, "{A71C3E95-4D28-4B06-9F3A-6E25B80D1C47}")

@@ -12,13 +12,6 @@
 
 namespace korvo {
 
-namespace {
-const TStructureTable* Description(const TDictionnaireStructures& tables, std::string_view classe) {
-  auto it = tables.find(classe);
-  return it == tables.end() ? nullptr : it->second;
-}
-}  // namespace
-
 // ---- Periods of older calendars ----
 
 void TActionPLACreationTablePeriode::Init() {
@@ -81,7 +74,7 @@ bool TNetCalendrier::DecrireStructureSQL(const TDictionnaireStructures& tables, 
   Colonne<TStructureChampBoolean>(t, "PARDEFAUT");
   Colonne<TStructureChampReference>(t, "IDENTPROPRIO", false);
   t.SetContraintePK("PK_ZEK_CALENDRIER", {"IDENT"});
-  t.AjouterContrainteFK("FK_CALENDRIERCOPIEUTILISATEUR", "IDENTPROPRIO", Description(tables, "TXiCopieUtilisateur"));
+  t.AjouterContrainteFK("FK_CALENDRIERCOPIEUTILISATEUR", "IDENTPROPRIO", DescriptionTable(tables, "TXiCopieUtilisateur"));
   t.AjouterIndex("IX_ZEK_CALENDRIER", true, {"LIBELLE"});
   return true;
 }
@@ -168,7 +161,7 @@ bool TNetPeriode::DecrireStructureSQL(const TDictionnaireStructures& tables, TSt
   Colonne<TStructureChampCardinal>(t, "ORDRE", true);
   Colonne<TStructureChampCouleur>(t, "COULEUR", false);
   t.SetContraintePK("PK_ZEK_PERIODE", {"IDENT"});
-  t.AjouterContrainteFK("FK_PERIODECALENDRIER", "IDENTCALENDRIER", Description(tables, "TXiCalendrier"));
+  t.AjouterContrainteFK("FK_PERIODECALENDRIER", "IDENTCALENDRIER", DescriptionTable(tables, "TXiCalendrier"));
   t.AjouterIndex("IX_ZEK_PERIODELIBELLE", true, {"IDENTCALENDRIER", "LIBELLE"});
   t.AjouterIndex("IX_ZEK_PERIODEORDRE", true, {"IDENTCALENDRIER", "ORDRE"});
   return true;

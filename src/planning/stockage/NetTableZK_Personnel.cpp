@@ -17,11 +17,6 @@ namespace korvo {
 
 namespace {
 
-const TStructureTable* Description(const TDictionnaireStructures& tables, std::string_view classe) {
-  auto it = tables.find(classe);
-  return it == tables.end() ? nullptr : it->second;
-}
-
 // The synchronisations of the planning base with the user base, run through the user-administration service (none
 // without it): after a section is read, and for an empty table.
 enum class TSynchronisation : uint8_t { Personnel, CopieGroupeUtilisateur, CopieUtilisateur };
@@ -164,8 +159,8 @@ bool TNetPersonnel::DecrireStructureSQL(const TDictionnaireStructures& tables, T
   Colonne<TStructureChampChaine>(t, "TELPORTINDICATIF", 20);
   Colonne<TStructureChampChaine>(t, "TELPORTNUMERO", 20);
   t.SetContraintePK("PK_ZEK_PERSONNEL", {"IDENT"});
-  t.AjouterContrainteFK("FK_PERSONNELCIV", "IDENTCIVILITE", Description(tables, "TXiCivilite"));
-  t.AjouterContrainteFK("FK_PERSONNELCUTIL", "IDENTCUTILISATEUR", Description(tables, "TXiCopieUtilisateur"));
+  t.AjouterContrainteFK("FK_PERSONNELCIV", "IDENTCIVILITE", DescriptionTable(tables, "TXiCivilite"));
+  t.AjouterContrainteFK("FK_PERSONNELCUTIL", "IDENTCUTILISATEUR", DescriptionTable(tables, "TXiCopieUtilisateur"));
   t.AjouterIndex("IX_ZEK_PERSONNEL", false, {"NOM", "PRENOMS"});
   return true;
 }

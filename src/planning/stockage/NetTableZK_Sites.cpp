@@ -3,15 +3,12 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/ChaineCourteNet.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "serialisation/Valeurs/Times.h"
 
 namespace korvo {
 
 namespace {
-const TStructureTable* Description(const TDictionnaireStructures& tables, std::string_view classe) {
-  auto it = tables.find(classe);
-  return it == tables.end() ? nullptr : it->second;
-}
 
 // Weeks 1 to 41: the application domain of a status stored without one.
 TypeDomaine DomaineApplicationLu(const TypeDomaine& stocke) {
@@ -81,8 +78,8 @@ bool TNetTrajetSite::DecrireStructureSQL(const TDictionnaireStructures& tables, 
   Colonne<TStructureChampReference>(t, "IDENTSITEB", true);
   Colonne<TStructureChampInteger>(t, "DUREETRAJET", false);
   t.SetContraintePK("PK_ZEK_TRAJETSITE", {"IDENT"});
-  t.AjouterContrainteFK("FK_TRAJETSITESITEA", "IDENTSITEA", Description(tables, "TXiSite"));
-  t.AjouterContrainteFK("FK_TRAJETSITESITEB", "IDENTSITEB", Description(tables, "TXiSite"));
+  t.AjouterContrainteFK("FK_TRAJETSITESITEA", "IDENTSITEA", DescriptionTable(tables, "TXiSite"));
+  t.AjouterContrainteFK("FK_TRAJETSITESITEB", "IDENTSITEB", DescriptionTable(tables, "TXiSite"));
   t.AjouterIndex("IX_ZEK_TRAJETSITE", true, {"IDENTSITEA", "IDENTSITEB"});
   return true;
 }
@@ -168,6 +165,38 @@ void TNetStatutProfesseurAvant11_0_0::NetVersArticle(const TypeNetStatutProfesse
   a.DomaineApplication = DomaineApplicationLu(net.DomaineApplication);
 }
 
+void TGestionnaireArticlesInitiauxStatutProfesseur::VerifierArticlesParDefaut(bool creationInterdite) {
+  if (!FBaseXiZK || !FBaseXiZK->XiStatutProfesseur) return;
+  TXiStatutProfesseur* statuts = FBaseXiZK->XiStatutProfesseur;
+  IServiceStatutProfesseur& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceStatutProfesseur();
+  struct Statut {
+    const char* nom;
+    int32_t quotite, t1, t3;
+  };
+  // In hours: 1435 a year, 840, 882 or 924 of teaching, 184.5 of T3.
+  static constexpr Statut kStatuts[] = {{"PEG", 86100, 50400, 11070},
+                                        {"PETT", 86100, 50400, 11070},
+                                        {"PEPTP électricité", 86100, 52920, 11070},
+                                        {"PEPTP autre", 86100, 55440, 11070},
+                                        {"Formateur EPS", 86100, 55440, 11070},
+                                        {"Educateur sportif", 86100, 55440, 11070}};
+  for (const Statut& s : kStatuts) {
+    uint32_t numero = statuts->ChercherParNom(s.nom);
+    if (numero == 0 && !creationInterdite) {
+      try {
+        numero = service.Creer(s.nom, s.quotite, s.t1, s.t3);
+      } catch (const std::exception&) {
+      }
+    }
+    if (numero != 0) statuts->ProtegerArticle(numero);
+  }
+  if (statuts->NumeroParDefaut() != 0) return;
+  try {
+    service.ModifierDefaut(statuts->ChercherParNom("PEG"), true);
+  } catch (const std::exception&) {
+  }
+}
+
 // ---- Instanciators ----
 
 TNetXi* TInstanciateurSite::Instancier(TNetBase* netBase) {
@@ -200,8 +229,13 @@ TNetXi* TInstanciateurSituation::Instancier(TNetBase* netBase) {
 TNetXi* TInstanciateurStatutProfesseur::Instancier(TNetBase* netBase) {
   TBaseXiZK* base = BaseXiZKDe(netBase);
   if (!base) return nullptr;
-  return InscrireSelonVersion<TNetStatutProfesseur, TAncienneStructure<TNetStatutProfesseurAvant11_0_0, 11, 0, 0>>(
-      netBase, base->XiStatutProfesseur, {}, "STATUTPROFESSEUR");
+  TNetXi* net =
+      InscrireSelonVersion<TNetStatutProfesseur, TAncienneStructure<TNetStatutProfesseurAvant11_0_0, 11, 0, 0>>(
+          netBase, base->XiStatutProfesseur, {}, "STATUTPROFESSEUR");
+  base->AjouterGestionnaireArticlesInitiaux(
+      TXiStatutProfesseur::ClasseStatique(),
+      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxStatutProfesseur>(base)));
+  return net;
 }
 
 }  // namespace korvo

@@ -1,7 +1,8 @@
 // The stored sites ("SITE", from 5.0.0; below 11.0.0 their name a 30-character short string stored as a string,
 // below 8.0.6 without default flag: "Principal" is the default), journeys between sites ("TRAJETSITE", from 5.0.0),
 // situations ("SIT", from 8.0.0) and teacher statuses ("STATUTPROFESSEUR"; below 11.0.0 in hundredths of an hour);
-// the default site "Principal" and the journeys between the default site and each other one. Main thread only.
+// the default site "Principal", the journeys between the default site and each other one, the built-in statuses.
+// Main thread only.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -182,6 +183,15 @@ class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiauxZK
 // default site.
 class TGestionnaireArticlesInitiauxTrajetSite : public TGestionnaireArticlesInitiauxZK {
   KORVO_CLASSE(TGestionnaireArticlesInitiauxTrajetSite, TGestionnaireArticlesInitiauxZK)
+ public:
+  using TGestionnaireArticlesInitiauxZK::TGestionnaireArticlesInitiauxZK;
+  void VerifierArticlesParDefaut(bool creationInterdite) override;
+};
+
+// The built-in statuses: each one missing is created (not when creation is forbidden) and all are protected; with
+// no default status, "PEG" becomes the default one.
+class TGestionnaireArticlesInitiauxStatutProfesseur : public TGestionnaireArticlesInitiauxZK {
+  KORVO_CLASSE(TGestionnaireArticlesInitiauxStatutProfesseur, TGestionnaireArticlesInitiauxZK)
  public:
   using TGestionnaireArticlesInitiauxZK::TGestionnaireArticlesInitiauxZK;
   void VerifierArticlesParDefaut(bool creationInterdite) override;

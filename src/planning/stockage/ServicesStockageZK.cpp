@@ -4,7 +4,11 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_StatutProfesseur.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 
 namespace korvo {
 
@@ -12,12 +16,27 @@ namespace {
 
 // The services of a base that was given none: the tables' checked paths (references and indexes checked, an
 // identifier given), no notification beyond the tables' own.
+// An article changed through its table's checked path; a missing article raises.
+template <class X, class F>
+void Modifier(X* table, uint32_t numero, F&& changer) {
+  const auto* actuel = table->Contenu(numero);
+  if (!actuel) throw EExceptionArticleInexistant(table, numero);
+  auto article = *actuel;
+  changer(article);
+  table->ModifierArticle(numero, article);
+}
+
 class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceCalendrier,
                           public virtual IServicePeriode,
-                          public virtual IServiceAuthentifiant {
+                          public virtual IServiceAuthentifiant,
+                          public virtual IServiceStatutProfesseur,
+                          public virtual IServiceSousFamille,
+                          public virtual IServiceTypologieCours,
+                          public virtual IServiceFamille {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
+                   IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -43,11 +62,7 @@ class TServicesTablesZK : public TObjetInterfacable,
     return FBase->XiPeriode->CreerArticle(periode);
   }
   void ModifierCouleur(uint32_t numeroPeriode, TColor couleur) override {
-    const TypePeriode* actuelle = FBase->XiPeriode->Contenu(numeroPeriode);
-    if (!actuelle) throw EExceptionArticleInexistant(FBase->XiPeriode, numeroPeriode);
-    TypePeriode periode = *actuelle;
-    periode.Couleur = couleur;
-    FBase->XiPeriode->ModifierArticle(numeroPeriode, periode);
+    Modifier(FBase->XiPeriode, numeroPeriode, [&](TypePeriode& periode) { periode.Couleur = couleur; });
   }
 
   uint32_t Creer(uint32_t numeroIndividu, TypeGenreConnexion genreConnexion, TypeGenreAuthentifiant genreAuthentifiant,
@@ -62,11 +77,56 @@ class TServicesTablesZK : public TObjetInterfacable,
     return FBase->XiAuthentifiant->CreerArticle(a);
   }
   void ModifierMasquerMotDePasse(uint32_t numero, bool masquer) override {
-    const TypeAuthentifiant* actuel = FBase->XiAuthentifiant->Contenu(numero);
-    if (!actuel) throw EExceptionArticleInexistant(FBase->XiAuthentifiant, numero);
-    TypeAuthentifiant a = *actuel;
-    a.MasquerMDP = masquer;
-    FBase->XiAuthentifiant->ModifierArticle(numero, a);
+    Modifier(FBase->XiAuthentifiant, numero, [&](TypeAuthentifiant& a) { a.MasquerMDP = masquer; });
+  }
+
+  uint32_t Creer(const std::string& nom, int32_t quotite, int32_t t1, int32_t t3) override {
+    TypeStatutProfesseur s;
+    FBase->XiStatutProfesseur->InitialiserArticle(s);
+    s.Nom = nom;
+    s.Quotite = quotite;
+    s.T1 = t1;
+    s.T3 = t3;
+    return FBase->XiStatutProfesseur->CreerArticle(s);
+  }
+  void ModifierDefaut(uint32_t numero, bool defaut) override {
+    TXiStatutProfesseur* statuts = FBase->XiStatutProfesseur;
+    if (!statuts->Contenu(numero)) throw EExceptionArticleInexistant(statuts, numero);
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : *statuts) numeros.push_back(n);
+    for (uint32_t n : numeros) {
+      const bool voulu = n == numero ? defaut : defaut ? false : statuts->Contenu(n)->Defaut;
+      Modifier(statuts, n, [&](TypeStatutProfesseur& s) { s.Defaut = voulu; });
+    }
+  }
+
+  uint32_t Creer(const std::string& nom, uint32_t numeroFamille) override {
+    TypeSousFamille s;
+    FBase->XiSousFamille->InitialiserArticle(s);
+    s.Nom = nom;
+    s.NumeroFamille = numeroFamille;
+    return FBase->XiSousFamille->CreerArticle(s);
+  }
+
+  uint32_t Creer(const std::string& nom) override {
+    TypeTypologieCours t;
+    FBase->XiTypologieCours->InitialiserArticle(t);
+    t.Nom = nom;
+    return FBase->XiTypologieCours->CreerArticle(t);
+  }
+
+  uint32_t Creer(TypeGenresFamilles genres, const std::string& nom) override {
+    TypeFamille f;
+    FBase->XiFamille->InitialiserArticle(f);
+    f.Genres = genres;
+    f.Nom = nom;
+    return FBase->XiFamille->CreerArticle(f);
+  }
+  void ModifierNom(uint32_t numero, const std::string& nom) override {
+    Modifier(FBase->XiFamille, numero, [&](TypeFamille& f) { f.Nom = nom; });
+  }
+  void AjouterGenre(uint32_t numero, TypeGenreFamilles genre) override {
+    Modifier(FBase->XiFamille, numero, [&](TypeFamille& f) { f.Genres |= GenresFamilles({genre}); });
   }
 
  private:
@@ -99,6 +159,14 @@ IServicePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriode
 IServiceAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
   return Service(FAuthentifiant, FTables, FBaseXiZK);
 }
+IServiceStatutProfesseur& TServicesStockageZK::ServiceStatutProfesseur() {
+  return Service(FStatutProfesseur, FTables, FBaseXiZK);
+}
+IServiceSousFamille& TServicesStockageZK::ServiceSousFamille() { return Service(FSousFamille, FTables, FBaseXiZK); }
+IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
+  return Service(FTypologieCours, FTables, FBaseXiZK);
+}
+IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
 TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }
 
 }  // namespace korvo

@@ -23,6 +23,14 @@ class TServicesStockageZK : public TObjet {
   void SetServiceCalendrier(TRef<IServiceCalendrier> service) { FCalendrier = std::move(service); }
   void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
   void SetServiceAuthentifiant(TRef<IServiceAuthentifiant> service) { FAuthentifiant = std::move(service); }
+  void SetServiceStatutProfesseur(TRef<IServiceStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
+  void SetServiceSousFamille(TRef<IServiceSousFamille> service) { FSousFamille = std::move(service); }
+  void SetServiceTypologieCours(TRef<IServiceTypologieCours> service) { FTypologieCours = std::move(service); }
+  void SetServiceFamille(TRef<IServiceFamille> service) { FFamille = std::move(service); }
+  // Without it no pending external-file operation is undone or forgotten.
+  void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
+    FRetourArriereFichierExterne = std::move(service);
+  }
   // Without it the synchronisations with the user base do nothing.
   void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
     FAdministre = std::move(service);
@@ -33,8 +41,13 @@ class TServicesStockageZK : public TObjet {
   IServiceCalendrier& ServiceCalendrier();
   IServicePeriode& ServicePeriode();
   IServiceAuthentifiant& ServiceAuthentifiant();
+  IServiceStatutProfesseur& ServiceStatutProfesseur();
+  IServiceSousFamille& ServiceSousFamille();
+  IServiceTypologieCours& ServiceTypologieCours();
+  IServiceFamille& ServiceFamille();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
+  IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
   TBaseXiUTI* BaseUtilisateurs();
 
  private:
@@ -42,7 +55,12 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceCalendrier> FCalendrier;
   TRef<IServicePeriode> FPeriode;
   TRef<IServiceAuthentifiant> FAuthentifiant;
+  TRef<IServiceStatutProfesseur> FStatutProfesseur;
+  TRef<IServiceSousFamille> FSousFamille;
+  TRef<IServiceTypologieCours> FTypologieCours;
+  TRef<IServiceFamille> FFamille;
   TRef<IServiceAdministreUtilisateur> FAdministre;
+  TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
   TBaseXiUTI* FBaseUtilisateurs = nullptr;
   TRef<IInterface> FTables;  // the replacement services, made when first needed
 };

@@ -229,10 +229,12 @@ TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
   TPlanningEssai pourAncienne(ancienne);
   EXPECT_STREQ(pourAncienne.Net.NetRessource()->NomClasse().data(), "TNetRessourceAvant_11_0_0");
   EXPECT_TRUE(SansErreur(pourAncienne.Net.LireFichier(Chemin(), GOF_LectureSeule)));
-  // A base of 11.0.0 shares the current layouts.
-  const TypeVersion onze = TypeVersion::Create({11, 0, 0, 0}, "ZEKORA");
+  // A base of 11.0.2 shares the current layouts; one of 11.0.1 (older internships) does not.
+  const TypeVersion onze = TypeVersion::Create({11, 0, 2, 0}, "ZEKORA");
   EcrireOctets(Chemin(), FichierFixture(onze, 2, {{"RESSOURCE", true, {}}}));
   EXPECT_TRUE(SansErreur(p.Net.LireFichier(Chemin(), GOF_LectureSeule)));
+  EcrireOctets(Chemin(), FichierFixture(TypeVersion::Create({11, 0, 1, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
+  EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
 }
 
 // ---- The write path under faults ----

@@ -8,6 +8,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/NetTableZK_Sites.h"
@@ -15,8 +16,6 @@
 
 namespace korvo::tests {
 namespace {
-
-using G = TGenreChampFixture;
 
 TypeVersion V(std::vector<uint8_t> n) { return TypeVersion::Create(std::move(n), "ZEKORA"); }
 
@@ -27,22 +26,14 @@ std::string Texte(const TRef<IResultat>& r) {
   return t;
 }
 
-struct TBaseSites {
-  explicit TBaseSites(const TypeVersion& version) {
-    net.SetVersionLue(version);
-    net.AttacherBaseXi(xi.get());
-    sites = TInstanciateurSite::Instancier(&net);
-    statuts = TInstanciateurStatutProfesseur::Instancier(&net);
-    net.SetVersionLue(TypeVersion());
-  }
-  TRef<IResultat> Lire(const TypeVersion& version, const std::vector<TSectionFixture>& sections) {
-    const std::vector<uint8_t> parametres;
-    return net.LireBaseDepuisOctets(FichierFixture(version, 2, sections, &parametres));
-  }
-  std::unique_ptr<TBaseXiZK> xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
-  TNetBaseTrans net;
-  TNetXi* sites = nullptr;
-  TNetXi* statuts = nullptr;
+// A stored base holding the sites and the statuses.
+struct TBaseSites : TBaseTablesEssai {
+  explicit TBaseSites(const TypeVersion& version)
+      : TBaseTablesEssai(version, {&TInstanciateurSite::Instancier, &TInstanciateurStatutProfesseur::Instancier}),
+        sites(tables[0]),
+        statuts(tables[1]) {}
+  TNetXi* sites;
+  TNetXi* statuts;
 };
 
 // Below 8.0.6 the site named exactly "Principal" is the default one; below 11.0.0 names are cut to 30 characters.
@@ -58,7 +49,7 @@ TEST(Sites, SitesSelonLaVersion) {
     TBaseSites b(V(c.version));
     EXPECT_EQ(std::string(b.sites->NomClasse()), c.classe);
   }
-  const TStructureFixture s = {{"Ident", G::Cardinal}, {"Nom", G::Chaine}, {"Couleur", G::Integer}};
+  const TStructureFixture& s = StructureSiteAvant8_0_6();
   struct Lu {
     std::string stocke, nom;
     bool defaut;
@@ -113,17 +104,7 @@ TEST(Sites, SiteEtTrajetsParDefaut) {
 
 // 10.5.0 statuses: hundredths of an hour read as minutes; an empty application domain reads weeks 1 to 41.
 TEST(Sites, StatutsAvant11) {
-  const TStructureFixture s = {{"Ident", G::Cardinal},
-                               {"Nom", G::Chaine},
-                               {"Quotite", G::Integer},
-                               {"T1", G::Integer},
-                               {"T2Forfait", G::Integer},
-                               {"T3", G::Integer},
-                               {"Defaut", G::Booleen},
-                               {"QuotiteHebdomadaire", G::Integer},
-                               {"MaxT1ParSemaine", G::Integer},
-                               {"MaxT1ParCycle", G::Integer},
-                               {"DomaineApplication", G::Domaine}};
+  const TStructureFixture& s = StructureStatutProfesseur();
   TBaseSites b(V({10, 5, 0, 0}));
   EXPECT_EQ(std::string(b.statuts->NomClasse()), "TNetStatutProfesseurAvant11_0_0");
   ASSERT_TRUE(SansErreur(b.Lire(
