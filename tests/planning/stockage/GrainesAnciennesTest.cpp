@@ -1,0 +1,82 @@
+// Writes seeds of the planning-file fuzz target in the older layouts of families, sites, statuses and internships
+// into the folder KORVO_GRAINES_BASE_ZEK names (fuzz/corpus/fuzz_base_zek); each seed is first read here without
+// error by a base prepared for its version.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "PlanningEssai.h"
+#include "ResultatsEssai.h"
+#include "StockageEssai.h"
+
+namespace korvo::tests {
+namespace {
+
+struct TGraine {
+  const char* nom;
+  std::vector<uint8_t> version;
+  std::vector<TSectionFixture> sections;
+};
+
+std::vector<TGraine> Graines() {
+  const TStructureFixture siteAvant11 = [] {
+    TStructureFixture s = StructureSiteAvant8_0_6();
+    s.push_back({"EstParDefaut", TGenreChampFixture::Booleen});
+    return s;
+  }();
+  const TSectionFixture statuts{"STATUTPROFESSEUR",
+                                true,
+                                {EnregistrementFixture(StructureStatutProfesseur(), {{"Ident", int64_t{1}},
+                                                                                     {"Nom", std::string("Certifié")},
+                                                                                     {"Quotite", int64_t{64800}},
+                                                                                     {"T1", int64_t{-150}},
+                                                                                     {"Defaut", int64_t{1}}})}};
+  return {
+      {"anciennes_8_0_5.zek",
+       {8, 0, 5, 0},
+       {{"SITE",
+         true,
+         {EnregistrementFixture(StructureSiteAvant8_0_6(), {{"Ident", int64_t{1}}, {"Nom", std::string("Principal")}}),
+          EnregistrementFixture(StructureSiteAvant8_0_6(), {{"Ident", int64_t{2}}, {"Nom", std::string("Annexe")}})}},
+        {"FAMILLE",
+         true,
+         {EnregistrementFixture(StructureFamilleAvant9_0_0(),
+                                {{"Ident", int64_t{1}}, {"Genres", int64_t{0x81}}, {"Nom", std::string("CCCA")}})}},
+        statuts}},
+      {"anciennes_10_5_0.zek",
+       {10, 5, 0, 0},
+       {{"SITE",
+         true,
+         {EnregistrementFixture(siteAvant11,
+                                {{"Ident", int64_t{1}}, {"Nom", std::string("Lycée")}, {"EstParDefaut", int64_t{1}}})}},
+        {"FAMILLE",
+         true,
+         {EnregistrementFixture(StructureFamilleAvant11_0_0(),
+                                {{"Ident", int64_t{1}}, {"Genres", int64_t{0x12}}, {"Nom", std::string("Sport")}})}},
+        statuts,
+        {"STAGE",
+         true,
+         {EnregistrementFixture(StructureStageAvant11_0_2(),
+                                {{"Ident", int64_t{1}}, {"Sujet", std::string("Vente")}})}}}},
+      {"anciennes_11_0_1.zek",
+       {11, 0, 1, 0},
+       {{"STAGE",
+         true,
+         {EnregistrementFixture(StructureStageAvant11_0_2(),
+                                {{"Ident", int64_t{1}}, {"Sujet", std::string("Mécanique")}})}}}},
+  };
+}
+
+TEST(GrainesFuzz, BasesAnciennes) {
+  const char* dossier = std::getenv("KORVO_GRAINES_BASE_ZEK");
+  for (const TGraine& g : Graines()) {
+    const std::vector<uint8_t> octets = FichierFixture(VersionZK(g.version), 2, g.sections);
+    TPlanningEssai p(VersionZK(g.version));
+    const TRef<IResultat> erreurs = p.Net.LireBaseDepuisOctets(octets);
+    EXPECT_TRUE(SansErreur(erreurs)) << g.nom << "\n" << TexteResultat(erreurs);
+    if (dossier) EcrireOctetsFichier(std::string(dossier) + "/" + g.nom, octets);
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests
