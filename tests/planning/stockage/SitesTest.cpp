@@ -217,5 +217,26 @@ TEST(Sites, AllerRetour) {
   EXPECT_EQ(LireOctets(chemin), premier);
 }
 
+// In one 8.0.5 base: the site names are unique whatever their case, so "principal" beside "Principal" is refused
+// (reported) and the other sites are read; the default one stays "Principal".
+TEST(Sites, NomsDifferantParLaCasse) {
+  const std::string long35 = "Site de la rue des Trente-Cinq Ans!";
+  TBaseSites b(V({8, 0, 5, 0}));
+  const TStructureFixture& s = StructureSiteAvant8_0_6();
+  const TRef<IResultat> erreurs =
+      b.Lire(V({8, 0, 5, 0}), {{"SITE",
+                                true,
+                                {EnregistrementFixture(s, {{"Ident", int64_t{1}}, {"Nom", std::string("Principal")}}),
+                                 EnregistrementFixture(s, {{"Ident", int64_t{2}}, {"Nom", std::string("principal")}}),
+                                 EnregistrementFixture(s, {{"Ident", int64_t{3}}, {"Nom", long35}})}}});
+  EXPECT_FALSE(SansErreur(erreurs));
+  EXPECT_NE(Texte(erreurs).find("Erreur de création"), std::string::npos) << Texte(erreurs);
+  TXiSite* sites = b.xi->XiSite;
+  ASSERT_EQ(sites->Nombre(), 2u);
+  EXPECT_EQ(sites->NumeroDIdent(2), 0u);
+  EXPECT_EQ(sites->Contenu(sites->NumeroDIdent(3))->Nom, long35.substr(0, 30));
+  EXPECT_EQ(sites->NumeroParDefaut(false), sites->NumeroDIdent(1));
+}
+
 }  // namespace
 }  // namespace korvo::tests
