@@ -1,0 +1,135 @@
+// One planning base holding a row or more of every table stored so far (default rows of every manager, then rows
+// whose references name stored tables only), written, read and written again: every table the same size, the same
+// bytes.
+#include <gtest/gtest.h>
+
+#include "BaseUTIEssai.h"
+#include "DossierTemporaire.h"
+#include "PlanningEssai.h"
+#include "ResultatsEssai.h"
+#include "StockageEssai.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_Personnel.h"
+#include "planning/stockage/NetTableZK_AttributsRessource.h"
+#include "planning/stockage/NetTableZK_Calendrier.h"
+#include "planning/stockage/NetTableZK_Civilite.h"
+#include "planning/stockage/NetTableZK_Famille.h"
+#include "planning/stockage/NetTableZK_FichierExterne.h"
+#include "planning/stockage/NetTableZK_Lieux.h"
+#include "planning/stockage/NetTableZK_Personnel.h"
+#include "planning/stockage/NetTableZK_Sites.h"
+#include "planning/stockage/NetTableZK_Typologies.h"
+
+namespace korvo::tests {
+namespace {
+
+// The size of every registered table, by position.
+std::vector<uint32_t> Tailles(const TNetBaseZK& net) {
+  std::vector<uint32_t> tailles;
+  for (size_t i = 0; i < kNombreInscriptionsZK; ++i) {
+    const TNetXi* table = net.GetNetTableInscrite(i);
+    tailles.push_back(table ? table->GetXi()->Xi().Nombre() : 0);
+  }
+  return tailles;
+}
+
+TEST(AllerRetourComplet, ToutesLesTablesStockees) {
+  DossierTemporaire dossier;
+  TCleInstallationEssai cle{dossier.Chemin()};
+  const std::string chemin = (dossier / "Complet.zek").string();
+  std::vector<uint8_t> premier;
+  std::vector<uint32_t> tailles;
+  {
+    TPlanningEssai p;
+    TBaseXiZK& x = *p.Xi;
+    x.ParametresConfiguration->SetCFAActive(true);
+    x.CreerArticlesInitiaux(nullptr, false);
+    const uint32_t civilite = x.XiCivilite->ChercherParNom("Mme");
+    const uint32_t groupe = x.XiCopieGroupeUtilisateur->CreerArticle(TypeCopieGroupeUtilisateur{0, 0, "Direction"});
+    const uint32_t copie = x.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Martin", "Léa", groupe});
+    const uint32_t france = x.XiPays->CreerArticle(TypePays{0, "FR", "France", "Française"});
+    x.XiProvince->CreerArticle(TypeProvince{0, "Québec"});
+    x.XiLieu->CreerArticle(TypeLieu{0, france, "Lyon"});
+    x.XiModaliteAdmission->CreerArticle(TypeModaliteAdmission{0, "Sur concours"});
+    TypePersonnel pers;
+    pers.Genre = GP_CopieUtilisateur;
+    pers.NoTableExterne = copie;
+    pers.NumeroCivilite = civilite;
+    pers.Nom = "Martin";
+    const uint32_t martin = x.XiPersonnel->CreerArticle(pers);
+    TypeAuthentifiant a;
+    a.NumeroIndividu = martin;
+    a.GenreConnexion = GConnex_Personnel;
+    a.Login = TypeLoginChiffre::De("lmartin");
+    a.MotDePasse.AffecterScelle("mot de passe");
+    x.XiAuthentifiant->CreerArticle(a);
+    TypeRessource prof;
+    x.XiRessource->InitialiserArticleDeGenre(prof, Professeur);
+    prof.Nom = "Durand";
+    prof.NumeroCivilite = civilite;
+    prof.NumeroStatut = x.XiStatutProfesseur->ChercherParNom("PETT");
+    const uint32_t durand = x.XiRessource->CreerArticle(prof);
+    x.XiDisponibiliteRessource->CreerArticle(
+        TypeDisponibiliteRessource{0, GRDisponibilite, durand, 3, 7, TypeDomaine::Intervalle(2, 9)});
+    x.XiProtectionRessource->CreerArticle(TypeProtectionRessource{0, Professeur, durand, {User, copie}});
+    TypeQuotitesProfesseur q;
+    q.NumeroProfesseur = durand;
+    q.Quotites.AffecterValeur(5, 1080);
+    x.XiQuotitesProfesseur->CreerArticle(q);
+    TypeRessource classe;
+    x.XiRessource->InitialiserArticleDeGenre(classe, Classe);
+    classe.Nom = "2nde A";
+    const uint32_t seconde = x.XiRessource->CreerArticle(classe);
+    x.XiPartition->CreerArticle(TypePartition{0, "Langues", seconde, 0x00FF00});
+    x.XiFamille->CreerArticle(TypeFamille{0, GenresFamilles({GF_Professeurs}), "Sciences", true, copie});
+    x.XiSousFamille->CreerArticle(TypeSousFamille{0, x.XiFamille->ChercherParNom("Sciences"), "Physique"});
+    x.XiSite->CreerArticle(TypeSite{0, "Annexe", 0x123456, false});
+    x.CreerArticlesInitiaux(TXiTrajetSite::ClasseStatique(), false);
+    x.XiSituation->CreerArticle(TypeSituation{0, "Marié"});
+    x.XiJourFerie->CreerArticle(TypeJourFerie{0, TDateTime(45300), TDateTime(45301)});
+    const uint32_t cout = x.XiCoutHoraire->CreerArticle(TypeCoutHoraire{0, 42.5});
+    x.XiRelationCoutProfesseur->CreerArticle(TypeRelationCoutProfesseur{0, durand, 0, cout});
+    TypePeriode periode{0, "Hiver", x.XiCalendrier->NumeroParDefaut(), TypeDomaine::Intervalle(1, 2), 1, 0x123456};
+    x.XiPeriode->CreerArticle(periode);
+    const uint32_t fichier =
+        x.XiFichierExterne->CreerArticle(TypeFichierExterne{0, GFE_DocumentJoint, "cv.pdf", 12, "AB"});
+    x.XiDocumentJoint->CreerArticle(TypeDocumentJoint{0, durand, fichier, "C:\\cv.pdf"});
+    x.XiFormatImpression->CreerArticle(TypeFormatImpression{0, "A3", GFI_FormatPerso, fichier, TDateTime(45302)});
+    x.XiModificationTraduction->CreerArticle(TypeModificationTraduction{0, "Salle", "Local"});
+    TypeSorelo compte;
+    compte.Email = "cpe@lycee.fr";
+    compte.MotDePasse.AffecterScelle("secret");
+    x.XiSorelo->CreerArticle(compte);
+    x.XiRapportDImport->CreerArticle(TypeRapportDImport{0, "Import", TDateTime(45303), 1, fichier, 1});
+    TypeSourceImportAuto source;
+    x.XiSourceImportAuto->InitialiserArticle(source);
+    source.TypeDonnees = "ELEVES";
+    x.XiSourceImportAuto->CreerArticle(source);
+    const TRef<IResultat> erreurs = p.Net.Creer(chemin);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+    premier = OctetsFichier(chemin);
+    tailles = Tailles(p.Net);
+  }
+  // Every table whose adapters are built holds a row, but the internships (they name students, whose table is not
+  // stored yet).
+  for (size_t i = 0; i < kNombreInscriptionsZK; ++i)
+    if (TNetBaseZK::ListeInscription()[i].Instancier && TNetBaseZK::ListeInscription()[i].Table != "Stage")
+      EXPECT_GT(tailles[i], 0u) << TNetBaseZK::ListeInscription()[i].Table;
+  TPlanningEssai relue;
+  const TRef<IResultat> erreurs = relue.Net.LireFichier(chemin, GOF_LectureEcriture);
+  ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+  const std::vector<uint32_t> relues = Tailles(relue.Net);
+  for (size_t i = 0; i < kNombreInscriptionsZK; ++i)
+    EXPECT_EQ(relues[i], tailles[i]) << TNetBaseZK::ListeInscription()[i].Table;
+  std::ignore = relue.Net.Ecrire();
+  EXPECT_EQ(OctetsFichier(chemin), premier);
+}
+
+}  // namespace
+}  // namespace korvo::tests
