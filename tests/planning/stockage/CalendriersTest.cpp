@@ -7,6 +7,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/stockage/AdaptateursZK.h"
@@ -120,25 +121,25 @@ TEST(Calendriers, PeriodesDesCalendriersAvant8_0_5) {
   const std::string dix7 = "Semestre d'hiver!";
   ASSERT_EQ(dix7.size(), 17u);
   const std::vector<uint8_t> fichier =
-      FichierFixture(V({8, 0, 4, 0}), 2,
-                     {{"CALENDRIER",
-                       true,
-                       {EnregistrementFixture(structure, {{"Ident", int64_t{7}},
-                                                          {"D0", TypeDomaine::Intervalle(1, 10)},
-                                                          {"D1", TypeDomaine::Intervalle(11, 20)},
-                                                          {"D3", TypeDomaine::Intervalle(21, 30)},
-                                                          {"D4", TypeDomaine::Intervalle(31, 40)}}),
-                        EnregistrementFixture(structure, {{"Ident", int64_t{9}},
-                                                          {"Libelle", std::string("Année")},
-                                                          {"D0", TypeDomaine::Intervalle(2, 3)},
-                                                          {"L0", std::string("Trimestre")},
-                                                          {"D1", TypeDomaine::Intervalle(4, 5)},
-                                                          {"L1", std::string("Trimestre")},
-                                                          {"D2", TypeDomaine::Intervalle(6, 7)},
-                                                          {"L2", dix7},
-                                                          {"D3", TypeDomaine::Intervalle(8, 9)},
-                                                          {"L3", dix7}})}}},
-                     &parametres);
+      FichierFixtureGraine(V({8, 0, 4, 0}),
+                           {{"CALENDRIER",
+                             true,
+                             {EnregistrementFixture(structure, {{"Ident", int64_t{7}},
+                                                                {"D0", TypeDomaine::Intervalle(1, 10)},
+                                                                {"D1", TypeDomaine::Intervalle(11, 20)},
+                                                                {"D3", TypeDomaine::Intervalle(21, 30)},
+                                                                {"D4", TypeDomaine::Intervalle(31, 40)}}),
+                              EnregistrementFixture(structure, {{"Ident", int64_t{9}},
+                                                                {"Libelle", std::string("Année")},
+                                                                {"D0", TypeDomaine::Intervalle(2, 3)},
+                                                                {"L0", std::string("Trimestre")},
+                                                                {"D1", TypeDomaine::Intervalle(4, 5)},
+                                                                {"L1", std::string("Trimestre")},
+                                                                {"D2", TypeDomaine::Intervalle(6, 7)},
+                                                                {"L2", dix7},
+                                                                {"D3", TypeDomaine::Intervalle(8, 9)},
+                                                                {"L3", dix7}})}}},
+                           &parametres);
   TBaseCalendriers b(V({8, 0, 4, 0}));
   ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(fichier)));
   TXiCalendrier* xi = b.xi->XiCalendrier;
@@ -172,16 +173,16 @@ TEST(Calendriers, PeriodesDesCalendriersAvant11_0_0) {
     const std::vector<uint8_t> parametres;
     TBaseCalendriers b(V(c.version));
     ASSERT_TRUE(SansErreur(b.net.LireBaseDepuisOctets(
-        FichierFixture(V(c.version), 2,
-                       {{"CALENDRIER",
-                         true,
-                         {EnregistrementFixture(structure, {{"Ident", int64_t{3}},
-                                                            {"Libelle", std::string("Lycée")},
-                                                            {"D1", TypeDomaine::Intervalle(5, 6)},
-                                                            {"D4", TypeDomaine::Intervalle(7, 8)},
-                                                            {"L1", std::string("Hiver")},
-                                                            {"EstParDefaut", int64_t{1}}})}}},
-                       &parametres))))
+        FichierFixtureGraine(V(c.version),
+                             {{"CALENDRIER",
+                               true,
+                               {EnregistrementFixture(structure, {{"Ident", int64_t{3}},
+                                                                  {"Libelle", std::string("Lycée")},
+                                                                  {"D1", TypeDomaine::Intervalle(5, 6)},
+                                                                  {"D4", TypeDomaine::Intervalle(7, 8)},
+                                                                  {"L1", std::string("Hiver")},
+                                                                  {"EstParDefaut", int64_t{1}}})}}},
+                             &parametres))))
         << V(c.version).EnChaine();
     const uint32_t lycee = b.xi->XiCalendrier->NumeroDIdent(3);
     ASSERT_NE(lycee, 0u);

@@ -9,6 +9,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/stockage/AdaptateursZK.h"
@@ -116,8 +117,8 @@ TEST(Personnel, IdentifiantsDuPersonnelAvant11_0_0) {
   EXPECT_EQ(TailleStructure(StructurePersonnelAvant11()), 50u);
   const TStructureFixture& s = StructurePersonnelAvant11();
   const std::vector<uint8_t> parametres;
-  const std::vector<uint8_t> fichier = FichierFixture(
-      V({10, 5, 0, 0}), 2,
+  const std::vector<uint8_t> fichier = FichierFixtureGraine(
+      V({10, 5, 0, 0}),
       {{"PERSONNEL",
         true,
         {EnregistrementFixture(
@@ -236,8 +237,8 @@ TEST(Personnel, CopiesDesUtilisateurs) {
     if (c.version[0] >= 10) valeurs["Prenom"] = c.prenom;
     const TRef<IResultat> erreurs = Lire(
         b.net,
-        FichierFixture(
-            V(c.version), 2,
+        FichierFixtureGraine(
+            V(c.version),
             {{"CopieGroupeUtilisateur",
               true,
               {EnregistrementFixture(
@@ -306,8 +307,8 @@ TEST(Personnel, QuotitesAvant11EnMinutes) {
     const uint32_t durand = b.xi->XiRessource->CreerArticle(prof);
     const std::vector<uint8_t> parametres;
     const TRef<IResultat> erreurs = Lire(
-        b.net, FichierFixture(
-                   V(c.version), 2,
+        b.net, FichierFixtureGraine(
+                   V(c.version),
                    {{"QUOTITEPROF",
                      true,
                      {EnregistrementFixture(s, {{"Ident", int64_t{2}},

@@ -9,6 +9,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Personnel.h"
@@ -107,7 +108,7 @@ struct TBaseAncienne {
   }
   TRef<IResultat> Lire(const TypeVersion& version, const std::vector<std::vector<uint8_t>>& articles) {
     const std::vector<uint8_t> parametres;
-    return net.LireBaseDepuisOctets(FichierFixture(version, 2, {{"RESSOURCE", true, articles}}, &parametres));
+    return net.LireBaseDepuisOctets(FichierFixtureGraine(version, {{"RESSOURCE", true, articles}}, &parametres));
   }
   // The logins of an individual's credentials of that kind ("" when none).
   std::string Login(uint32_t numero, TypeGenreConnexion genre, TypeGenreAuthentifiant kind = GAut_Net) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,26 @@ inline void EcrireOctetsFichier(const std::string& chemin, const std::vector<uin
   f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
 }
 
+// With KORVO_GRAINES_BASE_ZEK set, the file of these sections (with the default parameter body of its version) is
+// written into that folder as a seed of the planning-file fuzz target, named after the running test.
+inline void GraineFuzz(const TypeVersion& version, const std::vector<TSectionFixture>& sections) {
+  const char* dossier = std::getenv("KORVO_GRAINES_BASE_ZEK");
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!dossier || !test) return;
+  static std::map<std::string, int> numeros;
+  const std::string nom = std::string(test->test_suite_name()) + "_" + test->name();
+  EcrireOctetsFichier(std::string(dossier) + "/" + nom + "_" + std::to_string(++numeros[nom]) + ".zek",
+                      FichierFixture(version, 2, sections));
+}
+
+// The file of these sections (FichierFixture, sub-version 2), offered as a seed first.
+inline std::vector<uint8_t> FichierFixtureGraine(const TypeVersion& version,
+                                                 const std::vector<TSectionFixture>& sections,
+                                                 const std::vector<uint8_t>* parametres) {
+  GraineFuzz(version, sections);
+  return FichierFixture(version, 2, sections, parametres);
+}
+
 // A stored base with the tables of the instanciators given, in that order.
 struct TBaseTablesEssai {
   using Instanciateur = TNetXi* (*)(TNetBase*);
@@ -52,7 +73,7 @@ struct TBaseTablesEssai {
   // A file of that version holding the sections, read from its bytes (as a stream).
   TRef<IResultat> Lire(const TypeVersion& version, const std::vector<TSectionFixture>& sections) {
     const std::vector<uint8_t> parametres;
-    return net.LireBaseDepuisOctets(FichierFixture(version, 2, sections, &parametres));
+    return net.LireBaseDepuisOctets(FichierFixtureGraine(version, sections, &parametres));
   }
   std::unique_ptr<TBaseXiZK> xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseTrans net;
