@@ -167,7 +167,11 @@ bool TNetXi::LireArticle(IFormatter* formateur) {
     refus = e.what();
   }
   if (numero == 0) {
-    AjouterErreur(CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), refus.empty() ? FXi->Description() : refus})));
+    // The refused article is named: it is not in the table read.
+    TRef<IResultat> erreur =
+        CreerErreur(Format(NetXi_RS_ErreurCreation, {GetNom(), refus.empty() ? FXi->Description() : refus}));
+    erreur->AjouterResultat(CreerErreur(Format(NetXi_RS_ArticleRefuse, {ident})).get());
+    AjouterErreur(erreur);
     return false;
   }
   SetDernierIdent(ident);

@@ -21,6 +21,7 @@ KORVO_RS(NetXi, CanaryNonVerifie, "%s - Canary article non vérifié (décalage 
 KORVO_RS(NetXi, ErreurConvertion, "LireArticle %s : Erreur de convertion");
 KORVO_RS(NetXi, IdentNul, "LireArticle %s : Ident = 0");
 KORVO_RS(NetXi, ErreurCreation, "LireArticle %s : Erreur de création - %s");
+KORVO_RS(NetXi, ArticleRefuse, "Article d'identifiant %u non lu");
 KORVO_RS(NetXi, ErreurChargement, "LireDonnee %s : Erreur chargement");
 KORVO_RS(NetXi, ExceptionEcriture, "Exception = %s");
 KORVO_RS(NetXi, ArticleInexistantEcriture, "Demande écriture article inexistant");

@@ -218,7 +218,7 @@ TEST(Sites, AllerRetour) {
 }
 
 // In one 8.0.5 base: the site names are unique whatever their case, so "principal" beside "Principal" is refused
-// (reported) and the other sites are read; the default one stays "Principal".
+// (reported with its identifier) and the other sites are read; the default one stays "Principal".
 TEST(Sites, NomsDifferantParLaCasse) {
   const std::string long35 = "Site de la rue des Trente-Cinq Ans!";
   TBaseSites b(V({8, 0, 5, 0}));
@@ -231,6 +231,7 @@ TEST(Sites, NomsDifferantParLaCasse) {
                                  EnregistrementFixture(s, {{"Ident", int64_t{3}}, {"Nom", long35}})}}});
   EXPECT_FALSE(SansErreur(erreurs));
   EXPECT_NE(Texte(erreurs).find("Erreur de création"), std::string::npos) << Texte(erreurs);
+  EXPECT_NE(Texte(erreurs).find("Article d'identifiant 2 non lu"), std::string::npos) << Texte(erreurs);
   TXiSite* sites = b.xi->XiSite;
   ASSERT_EQ(sites->Nombre(), 2u);
   EXPECT_EQ(sites->NumeroDIdent(2), 0u);
