@@ -51,7 +51,7 @@ constexpr size_t kPositionRessource = 63;
 // The versions from which a table's stored layout changes: a base prepared for one version reads only the files
 // whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
 const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6}, {9, 0, 0},
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6},  {9, 0, 0},
                                                            {10, 0, 0}, {10, 0, 1}, {10, 0, 2}, {11, 0, 0}, {11, 0, 2}};
   return seuils;
 }
@@ -77,21 +77,21 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"CoutHoraire", "COUTHORAIRE", &TInstanciateurCoutHoraire::Instancier},                                   // 8
       {"Cursus", "CURSUS", &TInstanciateurCursus::Instancier},                                                  // 9
       {"Entete", "ENTETE", nullptr},                                                                            // 10
-      {"Famille", "FAMILLE", &TInstanciateurFamille::Instancier},                                                                          // 11
-      {"FichierExterne", "FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},                                                            // 12
+      {"Famille", "FAMILLE", &TInstanciateurFamille::Instancier},                                               // 11
+      {"FichierExterne", "FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},                          // 12
       {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                            // 13
-      {"FormatImpression", "FIM", &TInstanciateurFormatImpression::Instancier},                                                                     // 14
+      {"FormatImpression", "FIM", &TInstanciateurFormatImpression::Instancier},                                 // 14
       {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                                    // 15
       {"Etablissement", "ETABLISSEMENT", nullptr},                                                              // 16
       {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                                         // 17
       {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", &TInstanciateurLibelleMatiereCursus::Instancier},        // 18
       {"LienParente", "LPA", nullptr},                                                                          // 19
-      {"Sorelo", "SORELO", &TInstanciateurSorelo::Instancier},                                                                            // 20
+      {"Sorelo", "SORELO", &TInstanciateurSorelo::Instancier},                                                  // 20
       {"MailType", "MAILTYPE", nullptr},                                                                        // 21
       {"Matiere", "MATIERE", &TInstanciateurMatiere::Instancier},                                               // 22
       {"MemoCours", "MEMOCOURS", &TInstanciateurMemoCours::Instancier},                                         // 23
       {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},                 // 24
-      {"ModificationTraduction", "MODIFICATIONTRADUCTION", &TInstanciateurModificationTraduction::Instancier},                                            // 25
+      {"ModificationTraduction", "MODIFICATIONTRADUCTION", &TInstanciateurModificationTraduction::Instancier},  // 25
       {"Module", "MODULE", &TInstanciateurModule::Instancier},                                                  // 26
       {"MatiereCursus", "MATIERECURSUS", &TInstanciateurMatiereCursus::Instancier},                             // 27
       {"MotifAnnulation", "MOTIFANNULATION", &TInstanciateurMotifAnnulation::Instancier},                       // 28
@@ -109,7 +109,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Entreprise", "ENTREPRISE", nullptr},                                                                    // 40
       {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                              // 41
       {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                            // 42
-      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                                                            // 43
+      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                          // 43
       {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},                 // 44
       {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},        // 45
       {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},                     // 46
@@ -128,18 +128,18 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Situation", "SIT", &TInstanciateurSituation::Instancier},                                               // 58
       {"Responsable", "RSP", nullptr},                                                                          // 59
       {"RelationEleveResponsable", "REB", nullptr},                                                             // 60
-      {"SourceImportAuto", "SOURCEIMPORTAUTO", &TInstanciateurSourceImportAuto::Instancier},                                                        // 61
-      {"SousFamille", "SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},                                                                  // 62
+      {"SourceImportAuto", "SOURCEIMPORTAUTO", &TInstanciateurSourceImportAuto::Instancier},                    // 61
+      {"SousFamille", "SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},                                   // 62
       {"StatutProfesseur", "STATUTPROFESSEUR", &TInstanciateurStatutProfesseur::Instancier},                    // 63
       {"Ressource", "RESSOURCE", &TInstanciateurRessource::Instancier},                                         // 64
       {"Authentifiant", "AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},                             // 65
       {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", &TInstanciateurDisponibiliteRessource::Instancier},  // 66
-      {"DocumentJoint", "DOJ", &TInstanciateurDocumentJoint::Instancier},                                                                        // 67
+      {"DocumentJoint", "DOJ", &TInstanciateurDocumentJoint::Instancier},                                       // 67
       {"LettreType", "LETTRETYPE", nullptr},                                                                    // 68
       {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                              // 69
       {"LiensPartie", "LIENSPARTIE", &TInstanciateurLiensPartie::Instancier},                                   // 70
       {"ModuleNotation", "MODULENOTATION", nullptr},                                                            // 71
-      {"Partition", "PARTITION", &TInstanciateurPartition::Instancier},                                                                      // 72
+      {"Partition", "PARTITION", &TInstanciateurPartition::Instancier},                                         // 72
       {"Programme", "PRO", &TInstanciateurProgramme::Instancier},                                               // 73
       {"ProgrammeContenu", "CTN", &TInstanciateurProgrammeContenu::Instancier},                                 // 74
       {"ProtectionRessource", "PROTECTIONRESSOURCE", &TInstanciateurProtectionRessource::Instancier},           // 75
@@ -168,13 +168,13 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                    // 94
       {"AbsenceEleve", ".ABE", nullptr},                                                            // 95
       {"SMSEnvoye", "SMSENVOYE", nullptr},                                                          // 96
-      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                                                  // 97
+      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                         // 97
       {"DatesDeStage", "DATESDESTAGE", nullptr},                                                    // 98
       {"DocumentDeStage", "DOS", nullptr},                                                          // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
        &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
-      {"TypologieCours", "TYPOLOGIECOURS", &TInstanciateurTypologieCours::Instancier},                                                            // 102
+      {"TypologieCours", "TYPOLOGIECOURS", &TInstanciateurTypologieCours::Instancier},                          // 102
       {"ApportCursus", "APPORTCURSUS", &TInstanciateurApportCursus::Instancier},                                // 103
       {"Cours", "COURS", &TInstanciateurCours::Instancier},                                                     // 104
       {"RelationParenteCours", "RELATIONPARENTECOURS", &TInstanciateurRelationParenteCours::Instancier},        // 105

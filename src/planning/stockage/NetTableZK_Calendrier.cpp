@@ -74,7 +74,8 @@ bool TNetCalendrier::DecrireStructureSQL(const TDictionnaireStructures& tables, 
   Colonne<TStructureChampBoolean>(t, "PARDEFAUT");
   Colonne<TStructureChampReference>(t, "IDENTPROPRIO", false);
   t.SetContraintePK("PK_ZEK_CALENDRIER", {"IDENT"});
-  t.AjouterContrainteFK("FK_CALENDRIERCOPIEUTILISATEUR", "IDENTPROPRIO", DescriptionTable(tables, "TXiCopieUtilisateur"));
+  t.AjouterContrainteFK("FK_CALENDRIERCOPIEUTILISATEUR", "IDENTPROPRIO",
+                        DescriptionTable(tables, "TXiCopieUtilisateur"));
   t.AjouterIndex("IX_ZEK_CALENDRIER", true, {"LIBELLE"});
   return true;
 }

@@ -126,7 +126,8 @@ bool TNetDocumentJoint::DecrireStructureSQL(const TDictionnaireStructures& table
   Colonne<TStructureChampChaine>(t, "PATHORIGINALSURCLIENT", 255);
   t.SetContraintePK("PK_ZEK_DOCUMENTJOINT", {"IDENT"});
   t.AjouterContrainteFK("FK_DOCUMENTJOINTPROFESSEUR", "IDENTPROFESSEUR", DescriptionTable(tables, "TXiRessource"));
-  t.AjouterContrainteFK("FK_DOCUMENTJOINTFICHIEREXT", "IDENTFICHIEREXTERNE", DescriptionTable(tables, "TXiFichierExterne"));
+  t.AjouterContrainteFK("FK_DOCUMENTJOINTFICHIEREXT", "IDENTFICHIEREXTERNE",
+                        DescriptionTable(tables, "TXiFichierExterne"));
   return true;
 }
 
@@ -154,7 +155,8 @@ bool TNetFormatImpression::DecrireStructureSQL(const TDictionnaireStructures& ta
   Colonne<TStructureChampReference>(t, "IDENTFICHIEREXTERNE", false);
   Colonne<TStructureChampDate>(t, "DATEMODIFICATION", false);
   t.SetContraintePK("PK_ZEK_FORMATIMPRESSION", {"IDENT"});
-  t.AjouterContrainteFK("FK_FORMATIMPRFICHIEREXTERNE", "IDENTFICHIEREXTERNE", DescriptionTable(tables, "TXiFichierExterne"));
+  t.AjouterContrainteFK("FK_FORMATIMPRFICHIEREXTERNE", "IDENTFICHIEREXTERNE",
+                        DescriptionTable(tables, "TXiFichierExterne"));
   t.AjouterIndex("IX_ZEK_FORMATIMPRESSION", true, {"GENREFORMAT", "NOMFORMAT"});
   return true;
 }

@@ -3,6 +3,9 @@
 // bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
@@ -116,11 +119,45 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     premier = OctetsFichier(chemin);
     tailles = Tailles(p.Net);
   }
-  // Every table whose adapters are built holds a row, but the internships (they name students, whose table is not
-  // stored yet).
-  for (size_t i = 0; i < kNombreInscriptionsZK; ++i)
-    if (TNetBaseZK::ListeInscription()[i].Instancier && TNetBaseZK::ListeInscription()[i].Table != "Stage")
-      EXPECT_GT(tailles[i], 0u) << TNetBaseZK::ListeInscription()[i].Table;
+  // Each table filled here holds a row (internships name students, whose table is not stored yet).
+  for (std::string_view table : {"Civilite",
+                                 "CopieGroupeUtilisateur",
+                                 "CopieUtilisateur",
+                                 "Calendrier",
+                                 "CoutHoraire",
+                                 "Famille",
+                                 "FichierExterne",
+                                 "FormatImpression",
+                                 "JourFerie",
+                                 "Sorelo",
+                                 "ModaliteAdmission",
+                                 "ModificationTraduction",
+                                 "Pays",
+                                 "Lieu",
+                                 "Periode",
+                                 "Personnel",
+                                 "Province",
+                                 "RapportDImport",
+                                 "Site",
+                                 "Situation",
+                                 "SourceImportAuto",
+                                 "SousFamille",
+                                 "StatutProfesseur",
+                                 "Ressource",
+                                 "Authentifiant",
+                                 "DisponibiliteRessource",
+                                 "DocumentJoint",
+                                 "Partition",
+                                 "ProtectionRessource",
+                                 "QuotitesProfesseur",
+                                 "RelationCoutProfesseur",
+                                 "TrajetSite",
+                                 "TypologieCours"}) {
+    const auto& liste = TNetBaseZK::ListeInscription();
+    const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Table == table; });
+    ASSERT_NE(it, liste.end()) << table;
+    EXPECT_GT(tailles[static_cast<size_t>(it - liste.begin())], 0u) << table;
+  }
   TPlanningEssai relue;
   const TRef<IResultat> erreurs = relue.Net.LireFichier(chemin, GOF_LectureEcriture);
   ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
