@@ -140,9 +140,8 @@ bool TRequetesSites::SitesDeCoursParSalles(uint32_t ACours, const TypeDomaine& A
   TypeRelationCours cle;
   cle.NumeroCours = ACours;
   cle.Genre = Salle;
-  for (uint32_t n : XiRelationCours->IndexCoursGenreRessource->NumerosDeCle(cle, 2).Items()) {
-    TypeRelationCours relation;
-    XiRelationCours->LireArticleExistant(n, relation);
+  for (const auto* article : XiRelationCours->IndexCoursGenreRessource->ArticlesDeCle(cle, 2)) {
+    const TypeRelationCours& relation = article->Contenu;
     const TypeRessource* salle = XiRessource->Contenu(relation.NumeroRessource);
     if (!salle || salle->NumeroSite == 0) continue;
     TypeDomaine semaines = relation.DomaineRelation * ADomaine;
