@@ -29,13 +29,6 @@ using D = TPlanningEvaluation;
 using S = TypeDomaine;
 using V = std::vector<uint32_t>;
 
-// The base in use for the cursor routines while the object lives.
-struct TBaseEnCours {
-  explicit TBaseEnCours(TBaseXiZK& ABase) { maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
-  ~TBaseEnCours() { maj->MettreAJour(0, nullptr); }
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
-};
-
 // The current article of each cursor the walks move.
 struct TPositions {
   explicit TPositions(TBaseXiZK& B)

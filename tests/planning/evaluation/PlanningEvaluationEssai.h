@@ -10,6 +10,7 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -52,6 +53,13 @@ struct TPlanningEvaluation {
   std::unique_ptr<TBaseXiZK> Base{TBaseXiZK::Construire("Evaluation", TRef<IGestionUtilisateurConnecte>())};
   TConstructeurPlanning P{*Base};
   TRequetesZK& R{*RequetesZK(*Base)};
+};
+
+// The base in use for the cursor routines while the object lives.
+struct TBaseEnCours {
+  explicit TBaseEnCours(TBaseXiZK& ABase) { maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
+  ~TBaseEnCours() { maj->MettreAJour(0, nullptr); }
+  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
 };
 
 // The generated planning of the evaluation profile, its students managed and linked across classes.
