@@ -4,6 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ContraintesOccupation.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -44,9 +45,19 @@ TEvaluateurCours::TEvaluateurCours(std::vector<TClasse> AMetaContraintes, bool A
       FPourPlacementManuel(APourPlacementManuel),
       FProtegerFilsVerrouilles(AProtegerFilsVerrouilles) {}
 
-std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() { return {}; }
-std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() { return {}; }
-std::vector<TClasse> TEvaluateurCours::MetaContraintesSuperposition() { return {}; }
+// The generators of this build in the order of the full tables; the threshold, site, half-board, occupation-peak,
+// spacing, yearly-presence and working-day generators are not part of it yet.
+std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() {
+  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteJourFerie::ClasseStatique(),
+          TMetaContrainteRecreation::ClasseStatique()};
+}
+std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() {
+  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteJourFerie::ClasseStatique(),
+          TMetaContrainteRecreation::ClasseStatique()};
+}
+std::vector<TClasse> TEvaluateurCours::MetaContraintesSuperposition() {
+  return {TMetaContrainteSuperposition::ClasseStatique()};
+}
 
 std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateComplet(const std::vector<TClasse>& AExclues,
                                                                   bool APourPlacementManuel,
