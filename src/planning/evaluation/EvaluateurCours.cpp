@@ -4,6 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ContraintesIndispo.h"
 #include "planning/evaluation/ContraintesOccupation.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
@@ -48,12 +49,12 @@ TEvaluateurCours::TEvaluateurCours(std::vector<TClasse> AMetaContraintes, bool A
 // The generators of this build in the order of the full tables; the threshold, site, half-board, occupation-peak,
 // spacing, yearly-presence and working-day generators are not part of it yet.
 std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() {
-  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteJourFerie::ClasseStatique(),
-          TMetaContrainteRecreation::ClasseStatique()};
+  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),
+          TMetaContrainteJourFerie::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() {
-  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteJourFerie::ClasseStatique(),
-          TMetaContrainteRecreation::ClasseStatique()};
+  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),
+          TMetaContrainteJourFerie::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesSuperposition() {
   return {TMetaContrainteSuperposition::ClasseStatique()};
