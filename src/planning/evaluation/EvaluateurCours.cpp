@@ -6,6 +6,7 @@
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/ContraintesIndispo.h"
 #include "planning/evaluation/ContraintesOccupation.h"
+#include "planning/evaluation/ContraintesValeur.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -50,7 +51,8 @@ TEvaluateurCours::TEvaluateurCours(std::vector<TClasse> AMetaContraintes, bool A
 // spacing, yearly-presence and working-day generators are not part of it yet.
 std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() {
   return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),
-          TMetaContrainteJourFerie::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
+          TMetaContrainteJourFerie::ClasseStatique(),     TMetaContrainteValeurPlace::ClasseStatique(),
+          TMetaContrainteSuperposerTD::ClasseStatique(),  TMetaContrainteRecreation::ClasseStatique()};
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() {
   return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),

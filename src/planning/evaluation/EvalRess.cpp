@@ -1,0 +1,194 @@
+#include "planning/evaluation/EvalRess.h"
+
+#include <algorithm>
+
+#include "planning/placement/CalSemaines.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_Temps.h"
+
+namespace korvo {
+
+namespace {
+size_t S(int32_t ASemaine) { return static_cast<size_t>(ASemaine - 1); }
+}  // namespace
+
+TEvalRess::TEvalRess(const TParametresTemps& ATemps, const TParametresDemiPension& ADemiPension)
+    : FNombre(std::max(ATemps.NombrePlacesSemaine(), 0)),
+      FPlacesParJour(std::max(ATemps.GetPlacesParJour(), 1)),
+      FTable(static_cast<size_t>(FNombre)) {
+  std::vector<int32_t> offerts{0};
+  if (ADemiPension.GetActivation()) {
+    offerts.push_back(static_cast<int32_t>(ADemiPension.GetDebut()));
+    offerts.push_back(static_cast<int32_t>(ADemiPension.GetFin()));
+  } else {
+    offerts.push_back(ADemiPension.GetPlaceDemiJournee());
+  }
+  offerts.push_back(FPlacesParJour);
+  for (int32_t v : offerts) {
+    if (!FBreaks.empty() && v <= FBreaks.back()) continue;
+    if (!FBreaks.empty()) FMaxTrou = std::max(FMaxTrou, v - FBreaks.back());
+    FBreaks.push_back(v);
+  }
+}
+
+void TEvalRess::Initialiser(TypeGenreRessource AGenreRessource) {
+  FGenreRessource = AGenreRessource;
+  FCacheValide = false;
+  std::fill(FTable.begin(), FTable.end(), TypeEvalRessPlace{});
+  const int32_t parJour = std::min(FPlacesParJour, FNombre);
+  size_t prochain = 0;
+  int32_t c = 0, longueur = 0;
+  for (int32_t s = 0; s < parJour; ++s) {
+    if (prochain < FBreaks.size() && s == FBreaks[prochain]) {
+      const int32_t suivant = prochain + 1 < FBreaks.size() ? FBreaks[prochain + 1] : FPlacesParJour;
+      longueur = suivant - s - 1;
+      c = 0;
+      ++prochain;
+    }
+    TypeEvalRessPlace& r = FTable[static_cast<size_t>(s)];
+    r.LibresAvant.fill(static_cast<uint8_t>(c));
+    r.LibresApres.fill(static_cast<uint8_t>(std::max(longueur - c, 0)));
+    ++c;
+  }
+  for (int32_t jour = 1; jour * FPlacesParJour < FNombre; ++jour)
+    std::copy_n(FTable.begin(), parJour, FTable.begin() + jour * FPlacesParJour);
+}
+
+void TEvalRess::AjouterIndisponibilite(int32_t APlaceDebut, int32_t APlaceFin, const TypeDomaine& ADomaineAjout) {
+  MettreAJour(APlaceDebut, APlaceFin, ADomaineAjout, false);
+}
+
+void TEvalRess::AjouterCousin(int32_t APlaceDebut, int32_t ADuree, const TypeDomaine& ADomaineAjout) {
+  MettreAJour(APlaceDebut, APlaceDebut + ADuree - 1, ADomaineAjout, true);
+}
+
+// The gap of a place to a course counts only the places between them that are not unavailable that week, so that
+// unavailabilities and courses may be added in either order.
+void TEvalRess::MettreAJour(int32_t ADebut, int32_t AFin, const TypeDomaine& ADomaine, bool ACousin) {
+  ADebut = std::max(ADebut, 0);
+  AFin = std::min(AFin, FNombre - 1);
+  if (ADebut > AFin || ADomaine.EstVide()) return;
+  FCacheValide = false;
+  const int32_t jourDebut = ADebut / FPlacesParJour, jourFin = AFin / FPlacesParJour;
+  const int32_t n = std::min(AFin, jourDebut * FPlacesParJour + FPlacesParJour - 1) - ADebut + 1;
+
+  // Left pass.
+  {
+    TypeDomaine P3 = ADomaine, G = ADomaine, P1 = ACousin ? ADomaine : TypeDomaine();
+    std::array<int32_t, 52> indisposEntre{};
+    for (int32_t q = ADebut - 1; q >= jourDebut * FPlacesParJour; --q) {
+      if (P3.EstVide() && G.EstVide() && P1.EstVide()) break;
+      const int32_t k = ADebut - q - 1;
+      if (k > 0)
+        PourChaqueSemaine(FTable[static_cast<size_t>(q + 1)].Indisponible, [&](int32_t w) { ++indisposEntre[S(w)]; });
+      TypeEvalRessPlace& r = FTable[static_cast<size_t>(q)];
+      PourChaqueSemaine(P3, [&](int32_t w) {
+        if (r.LibresApres[S(w)] != 0)
+          r.LibresApres[S(w)] = static_cast<uint8_t>(k);
+        else
+          P3.EnleverSemaine(w);
+      });
+      G.EnleverDomaine(r.CousinAvant);
+      if (ACousin) {
+        PourChaqueSemaine(G, [&](int32_t w) { r.Ecart[S(w)] = static_cast<uint8_t>(k - indisposEntre[S(w)]); });
+        P1.EnleverDomaine(r.CousinApres);
+        r.CousinApres.AjouterDomaine(P1);
+      } else {
+        PourChaqueSemaine(
+            G, [&](int32_t w) { r.Ecart[S(w)] = r.Ecart[S(w)] > n ? static_cast<uint8_t>(r.Ecart[S(w)] - n) : 0; });
+      }
+    }
+  }
+  // The range itself.
+  for (int32_t p = ADebut; p <= AFin; ++p) {
+    TypeEvalRessPlace& r = FTable[static_cast<size_t>(p)];
+    PourChaqueSemaine(ADomaine, [&](int32_t w) { r.LibresAvant[S(w)] = r.LibresApres[S(w)] = 0; });
+    if (ACousin) {
+      r.CousinAvant.AjouterDomaine(ADomaine);
+      r.CousinApres.AjouterDomaine(ADomaine);
+    } else {
+      r.Indisponible.AjouterDomaine(ADomaine);
+    }
+  }
+  // Right pass.
+  {
+    const int32_t nFin = jourFin > jourDebut ? AFin - jourFin * FPlacesParJour + 1 : n;
+    TypeDomaine P2 = ADomaine, G = ADomaine, P0 = ACousin ? ADomaine : TypeDomaine();
+    std::array<int32_t, 52> indisposEntre{};
+    for (int32_t q = AFin + 1; q < std::min(jourFin * FPlacesParJour + FPlacesParJour, FNombre); ++q) {
+      if (P2.EstVide() && G.EstVide() && P0.EstVide()) break;
+      const int32_t k = q - AFin - 1;
+      if (k > 0)
+        PourChaqueSemaine(FTable[static_cast<size_t>(q - 1)].Indisponible, [&](int32_t w) { ++indisposEntre[S(w)]; });
+      TypeEvalRessPlace& r = FTable[static_cast<size_t>(q)];
+      PourChaqueSemaine(P2, [&](int32_t w) {
+        if (r.LibresAvant[S(w)] != 0)
+          r.LibresAvant[S(w)] = static_cast<uint8_t>(k);
+        else
+          P2.EnleverSemaine(w);
+      });
+      G.EnleverDomaine(r.CousinApres);
+      if (ACousin) {
+        PourChaqueSemaine(G, [&](int32_t w) { r.Ecart[S(w)] = static_cast<uint8_t>(k - indisposEntre[S(w)]); });
+        P0.EnleverDomaine(r.CousinAvant);
+        r.CousinAvant.AjouterDomaine(P0);
+      } else {
+        PourChaqueSemaine(G, [&](int32_t w) {
+          r.Ecart[S(w)] = r.Ecart[S(w)] > nFin ? static_cast<uint8_t>(r.Ecart[S(w)] - nFin) : 0;
+        });
+      }
+    }
+  }
+}
+
+int32_t TEvalRess::ValeurDeLaPlace(int32_t APlace, int32_t ASemaine, const TypePonderationsCalculateur& APonderations,
+                                   int32_t ADuree) {
+  if (APlace < 0 || APlace >= FNombre || ASemaine < 1 || ASemaine > 52) return 0;
+  using G = TypeGenrePonderationCalculateur;
+  const TypeEvalRessPlace& r = FTable[static_cast<size_t>(APlace)];
+  const size_t w = S(ASemaine);
+  const int32_t placeFin = APlace + ADuree - 1;
+  const TypeEvalRessPlace* fin = placeFin >= 0 && placeFin < FNombre ? &FTable[static_cast<size_t>(placeFin)] : nullptr;
+  TCle cle;
+  cle.Place = APlace;
+  cle.Duree = ADuree;
+  cle.D0 = r.CousinAvant.Contient(ASemaine);
+  cle.D1 = r.CousinApres.Contient(ASemaine);
+  cle.B1 = r.Ecart[w];
+  cle.B2 = r.LibresAvant[w];
+  cle.B3 = r.LibresApres[w];
+  cle.B2Fin = fin ? fin->LibresAvant[w] : 0;
+  cle.B3Fin = fin ? fin->LibresApres[w] : 0;
+  cle.Trou = FGenreRessource == Professeur ? APonderations[G::TrouProf] : APonderations[G::TrouClasse];
+  cle.Regroupement = APonderations[G::Regroupement];
+  cle.DemiHeureStupide = APonderations[G::DemiHeureStupide];
+  if (FCacheValide && cle == FCle) return FResultat;
+
+  const int64_t T = cle.Trou, regroupement = cle.Regroupement;
+  int64_t R = (APlace % FPlacesParJour) % 2 == 1 && ADuree % 2 == 0 ? 100 * int64_t{cle.DemiHeureStupide} : 0;
+  if (cle.D0 && cle.D1) {
+    R -= T * ADuree * 100;
+  } else {
+    const int64_t g = cle.B1, h = cle.B2, l = cle.B3;
+    const int64_t u = h + l + 1;
+    int64_t m = l - ADuree + 1, o = 0;
+    if (m < 0) {
+      m = cle.B3Fin;
+      o = cle.B2Fin + cle.B3Fin + 1;
+    }
+    if (cle.D0)
+      R += T * g * 100 + (m * m - u * u - o * o) * regroupement;
+    else if (cle.D1)
+      R += T * (g - ADuree + 1) * 100 + (h * h - u * u - o * o) * regroupement;
+    else
+      R += (h * h + m * m - u * u - o * o - 100) * regroupement;
+  }
+  if (R > 32767) R = 32766;
+  if (R < -32767) R = -32766;
+  FCle = cle;
+  FResultat = static_cast<int32_t>(R);
+  FCacheValide = true;
+  return FResultat;
+}
+
+}  // namespace korvo
