@@ -7,21 +7,30 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "PlanningEvaluationEssai.h"
+#include "planning/evaluation/EvaluateurCours.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/placement/CalSemaines.h"
 #include "planning/placement/DiagnosticPlaceCours.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_RelationCours.h"
 
 namespace korvo::tests {
 namespace {
 
 using S = TypeDomaine;
+using D = TPlanningEvaluation;
 
 // Symptom index → symptom: 1 tolerated, 2 blocking, 3 holiday, 4 not forcable.
 constexpr std::array<TypeSymptome, 5> kSymptomes{_DAucune, _DIndispoCours, _DOccupe, _DJourFerie, _DOccupeVerrouille};
@@ -372,6 +381,203 @@ TEST_F(EvaluationCoursTest, MeilleurePlaceEtSeancesPlacablesContreUneReference) 
     ASSERT_EQ(total, demandees.EstVide() ? 0 : std::min(u.NombreSemaines(), demande))
         << "cas " << cas << " mobile " << mobile << " nb " << nombreSemaines << " demande " << demande << " inter "
         << Table.InterSemaine << " u " << u.ToString() << " memeplace " << memePlace;
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+// A small random planning and, for each course, the reference answers computed from its tables: for every start
+// coordinate and evaluated week, the symptoms of the courses in the way, holidays, unavailabilities, wishes and
+// pauses; their category; then the best place.
+struct TPlanningAleatoire {
+  explicit TPlanningAleatoire(uint32_t AGraine) : Alea(AGraine) {
+    Jours = 2 + static_cast<int32_t>(Alea() % 2);
+    const int32_t heures = 3 + static_cast<int32_t>(Alea() % 2);
+    PlacesParJour = 2 * heures;
+    NbSemaines = 6 + static_cast<int32_t>(Alea() % 5);
+    p.Base->ParametresTemps->AppliquerParametresInitiaux(PremiereDateEssai(), Jours == 2 ? 6 : 14, 2, heures);
+    for (int32_t i = 0; i < 3; ++i) Ressources.push_back(p.P.Ressource(Professeur, "P" + std::to_string(i)));
+    for (int32_t i = 0; i < 2; ++i) Ressources.push_back(p.P.Ressource(Salle, "S" + std::to_string(i), 0, 1));
+    const int32_t nbCours = 6 + static_cast<int32_t>(Alea() % 10);
+    constexpr TypeEtatCours kEtats[] = {Impose, TjsPose, Pose, Pose, APoser, EnEchec};
+    for (int32_t i = 0; i < nbCours; ++i) {
+      const TypeEtatCours etat = kEtats[Alea() % 6];
+      const int32_t duree = 1 + static_cast<int32_t>(Alea() % 2);
+      const bool place = etat == Impose || etat == TjsPose || etat == Pose;
+      const int32_t numeroPlace =
+          place ? static_cast<int32_t>(Alea() % static_cast<uint32_t>(Jours)) * PlacesParJour +
+                      static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour - duree + 1))
+                : Jours * PlacesParJour;
+      const uint32_t cours = p.P.Cours(etat, numeroPlace, duree, Semaines(1, NbSemaines + 2));
+      TypeCours c = *p.Base->XiCours->Contenu(cours);
+      c.RespecterPauses = Alea() % 2 == 0;
+      p.Base->XiCours->Modifier(cours, c);
+      Cours.push_back(cours);
+      const size_t premiere = Alea() % Ressources.size();
+      const int32_t nbRessources = 1 + static_cast<int32_t>(Alea() % 2);
+      for (int32_t k = 0; k < nbRessources; ++k)
+        p.P.Affecter(cours, Ressources[(premiere + static_cast<size_t>(k) * 2) % Ressources.size()],
+                     Alea() % 2 ? DomaineAnneeComplete : Semaines(1, NbSemaines + 2));
+    }
+    for (int32_t i = static_cast<int32_t>(Alea() % 3); i > 0; --i) {
+      const auto semaine = static_cast<int32_t>(1 + Alea() % static_cast<uint32_t>(NbSemaines + 2));
+      const auto jour = static_cast<int32_t>(1 + Alea() % 4);
+      if (Feries.insert(semaine * 7 + jour).second)
+        p.Base->XiJourFerie->CreerArticle(TypeJourFerie{0, D::Date(semaine, jour), D::Date(semaine, jour)});
+    }
+    Pause = static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour));
+    p.Base->ParametresDemiPension->SetPauseActive(1, Alea() % 2 == 0);
+    p.Base->ParametresDemiPension->SetPausePlace(1, Pause);
+    for (int32_t i = static_cast<int32_t>(Alea() % 4); i > 0; --i) {
+      int32_t debut, fin;
+      Plage(debut, fin);
+      p.Base->XiDisponibiliteCours->CreerArticle(TypeDisponibiliteCours{
+          0, Alea() % 2 ? GRVoeu : GRDisponibilite, Cours[Alea() % Cours.size()], debut, fin, Semaines(1, NbSemaines)});
+    }
+    for (int32_t i = static_cast<int32_t>(Alea() % 4); i > 0; --i) {
+      int32_t debut, fin;
+      Plage(debut, fin);
+      p.Base->XiDisponibiliteRessource->CreerArticle(
+          TypeDisponibiliteRessource{0, Alea() % 2 ? GRVoeu : GRDisponibilite, Ressources[Alea() % Ressources.size()],
+                                     debut, fin, Semaines(1, NbSemaines)});
+    }
+  }
+  // Random weeks among 1..ADerniere, from AMin.
+  S Semaines(int32_t AMin, int32_t ADerniere) {
+    S s;
+    for (int32_t w = AMin; w <= ADerniere; ++w)
+      if (Alea() % 4 != 0) s.AjouterSemaine(w);
+    return s;
+  }
+  // A range of places within one day.
+  void Plage(int32_t& ADebut, int32_t& AFin) {
+    const auto jour = static_cast<int32_t>(Alea() % static_cast<uint32_t>(Jours));
+    const auto a = static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour));
+    const auto b = static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour));
+    ADebut = jour * PlacesParJour + std::min(a, b);
+    AFin = jour * PlacesParJour + std::max(a, b);
+  }
+  // The lesson [AHoraire, AHoraire + ADuree - 1] of day AJour meets the places APlaceDebut..APlaceFin of one day.
+  bool Rencontre(int32_t AJour, int32_t AHoraire, int32_t ADuree, int32_t APlaceDebut, int32_t APlaceFin) const {
+    return APlaceDebut / PlacesParJour == AJour && APlaceDebut % PlacesParJour <= AHoraire + ADuree - 1 &&
+           APlaceFin % PlacesParJour >= AHoraire;
+  }
+
+  // The reference symptoms of ACours at (AJour, AHoraire) in week ASemaine, evaluated over weeks 1..NbSemaines.
+  TypeSymptomes Reference(uint32_t ACours, int32_t AJour, int32_t AHoraire, int32_t ASemaine) {
+    TBaseXiZK& base = *p.Base;
+    const TypeCours e = *base.XiCours->Contenu(ACours);
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    const S horsCours = evaluees - e.DomainePotentiel;
+    TypeSymptomes s;
+    std::vector<TypeRelationCours> relations, miennes;
+    for (uint32_t n : base.XiRelationCours->Numeros().Items()) relations.push_back(*base.XiRelationCours->Contenu(n));
+    for (const TypeRelationCours& r : relations)
+      if (r.NumeroCours == ACours) miennes.push_back(r);
+    for (const TypeRelationCours& mienne : miennes) {
+      const S F = (mienne.DomaineRelation * evaluees) + horsCours;
+      for (const TypeRelationCours& r : relations) {
+        if (r.NumeroCours == ACours || r.NumeroRessource != mienne.NumeroRessource) continue;
+        const TypeCours c = *base.XiCours->Contenu(r.NumeroCours);
+        if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
+        if (!(r.DomaineRelation * F * c.DomaineCours).Contient(ASemaine)) continue;
+        if (!Rencontre(AJour, AHoraire, e.Duree, c.Place, c.Place + c.Duree - 1)) continue;
+        s.Ajouter(c.Etat == Impose ? _DOccupeVerrouille : c.Etat == TjsPose ? _DOccupeVerrouilleSouple : _DOccupe);
+      }
+      for (uint32_t n : base.XiDisponibiliteRessource->Numeros().Items()) {
+        const TypeDisponibiliteRessource d = *base.XiDisponibiliteRessource->Contenu(n);
+        const S absente = e.DomainePotentiel - mienne.DomaineRelation;
+        if (d.NumeroRessource == mienne.NumeroRessource && d.DomaineDisponibilite.Contient(ASemaine) &&
+            !absente.Contient(ASemaine) && Rencontre(AJour, AHoraire, e.Duree, d.PlaceDebut, d.PlaceFin))
+          s.Ajouter(d.Genre == GRVoeu ? _DVoeuRessource : _DIndispoRessource);
+      }
+    }
+    for (uint32_t n : base.XiDisponibiliteCours->Numeros().Items()) {
+      const TypeDisponibiliteCours d = *base.XiDisponibiliteCours->Contenu(n);
+      if (d.NumeroCours == ACours && d.DomaineDisponibilite.Contient(ASemaine) &&
+          Rencontre(AJour, AHoraire, e.Duree, d.PlaceDebut, d.PlaceFin))
+        s.Ajouter(d.Genre == GRVoeu ? _DVoeuCours : _DIndispoCours);
+    }
+    for (uint32_t n : base.XiJourFerie->Numeros().Items()) {
+      const TypeJourFerie f = *base.XiJourFerie->Contenu(n);
+      for (int32_t jour = 0; jour < Jours; ++jour)
+        if (f.DateDebut.Jour() <= D::Date(ASemaine, jour + 1).Jour() &&
+            D::Date(ASemaine, jour + 1).Jour() <= f.DateFin.Jour() && jour == AJour)
+          s.Ajouter(_DJourFerie);
+    }
+    if (e.RespecterPauses && base.ParametresDemiPension->GetPauseActive(1) && AHoraire < Pause &&
+        Pause <= AHoraire + e.Duree - 1)
+      s.Ajouter(_DPauses);
+    return s;
+  }
+
+  std::mt19937 Alea;
+  int32_t Jours = 2, PlacesParJour = 6, NbSemaines = 6, Pause = 0;
+  TPlanningEvaluation p;
+  TBaseEnCours EnCours{*p.Base};
+  std::vector<uint32_t> Ressources, Cours;
+  std::set<int32_t> Feries;
+};
+
+// The category of a set of symptoms, written from the categories' table: locked or protected first, then holidays,
+// then what blocks, then what is tolerated.
+int32_t CategorieReference(const TypeSymptomes& AS) {
+  if (AS.Contient(_DOccupeVerrouille)) return 4;
+  if (AS.Contient(_DJourFerie)) return 3;
+  if (AS.Contient(_DOccupe) || AS.Contient(_DOccupeVerrouilleSouple) || AS.Contient(_DIndispoRessource)) return 2;
+  if (AS.Contient(_DIndispoCours) || AS.Contient(_DPauses)) return 1;
+  return 0;
+}
+
+TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTables) {
+  for (uint32_t graine = 1; graine <= 120; ++graine) {
+    TPlanningAleatoire pl(graine);
+    for (uint32_t cours : pl.Cours) {
+      const S evaluees = S::Intervalle(1, pl.NbSemaines);
+      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, false, nullptr,
+                                                                TypeGrille::Master(pl.Jours, pl.PlacesParJour));
+      auto& evalCours = static_cast<TEvaluationCours&>(*eval);
+      auto diag = eval->CreerDiagnosticPlace();
+      const TypeCours e = *pl.p.Base->XiCours->Contenu(cours);
+      std::tuple<bool, int32_t, int32_t, int32_t> meilleure{false, -1, 0, 0};
+      TypeCoordGrille coordAttendue = CoordHorsGrille();
+      S semainesAttendues;
+      bool premier = true;
+      for (int32_t j = 0; j < pl.Jours; ++j)
+        for (int32_t h = 0; h + e.Duree <= pl.PlacesParJour; ++h) {
+          eval->GetDiagnosticPlace(CoordGrille(j, h), *diag, false);
+          std::array<uint8_t, 53> categories{};
+          for (int32_t w = 1; w <= pl.NbSemaines; ++w) {
+            const TypeSymptomes attendus = pl.Reference(cours, j, h, w);
+            ASSERT_EQ(diag->TousSymptomes(w), attendus)
+                << "graine " << graine << " cours " << cours << " (" << j << "," << h << ") semaine " << w;
+            ASSERT_EQ(diag->CategoriserSymptomesSemaine(w), CategorieReference(attendus)) << "graine " << graine;
+            categories[static_cast<size_t>(w)] = static_cast<uint8_t>(CategorieReference(attendus));
+          }
+          S impossibles;
+          int32_t plusHaute;
+          const S w = SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute);
+          const int32_t priorite =
+              static_cast<int32_t>(pl.p.Base->ParametresTemps->GetPlacesParJour()) * j + h == e.Place;
+          const auto cle = std::make_tuple(w.EstDisjoint(impossibles), w.NombreSemaines(), priorite, -h);
+          if (premier || cle > meilleure) {
+            premier = false;
+            meilleure = cle;
+            coordAttendue = std::get<0>(cle) ? CoordGrille(j, h) : CoordHorsGrille();
+            semainesAttendues = w;
+          }
+        }
+      TypeCoordGrille coord;
+      S semaines;
+      const bool resultat = evalCours.MeilleurePlaceCours(evaluees, pl.NbSemaines, {}, coord, semaines);
+      ASSERT_EQ(resultat, std::get<0>(meilleure) && !semainesAttendues.EstVide()) << "graine " << graine;
+      ASSERT_EQ(coord, coordAttendue) << "graine " << graine << " cours " << cours;
+      ASSERT_EQ(semaines, semainesAttendues) << "graine " << graine << " cours " << cours;
+    }
   }
 }
 
