@@ -80,8 +80,16 @@ bool TNetFichierExterneCP::DecrireStructureSQL(const TDictionnaireStructures&, T
   return true;
 }
 
-IRetourArriereFichierExterne* TNetFichierExterneCP::RetourArriere() const {
-  return BaseXiZK() ? TServicesStockageZK::DeLaBase(BaseXiZK()).ServiceRetourArriereFichierExterne() : nullptr;
+void TNetFichierExterneCP::AppelerRetourArriere(const std::function<void(IRetourArriereFichierExterne&)>& appel) {
+  IRetourArriereFichierExterne* service =
+      BaseXiZK() ? TServicesStockageZK::DeLaBase(BaseXiZK()).ServiceRetourArriereFichierExterne() : nullptr;
+  if (!service) return;
+  // A failure is the table's error: the base itself was read or written.
+  try {
+    appel(*service);
+  } catch (const std::exception& e) {
+    AjouterErreur(CreerErreur(Format(NetTableZK_FichierExterne_RS_RetourArriere, {GetNom(), e.what()})));
+  }
 }
 
 void TNetFichierExterneCP::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
@@ -90,14 +98,14 @@ void TNetFichierExterneCP::Deserialiser(IFormatter* formateur, TypeClasseFormatS
   if (!base || base->EstDansEtat(ENB_LectureDepuisFlux)) return;
   if (TypeVersion::ComparerNumeros(TroisNumeros(base->GetVersionProgramme()), TroisNumeros(base->GetVersionLue())) != 0)
     return;
-  if (IRetourArriereFichierExterne* service = RetourArriere()) service->RollBack();
+  AppelerRetourArriere([](IRetourArriereFichierExterne& service) { service.RollBack(); });
 }
 
 void TNetFichierExterneCP::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TNetXiZKType::Serialiser(formateur, format);
   TNetBase* base = GetNetBase();
   if (!base || base->EstDansEtat(ENB_FichiersExternes)) return;
-  if (IRetourArriereFichierExterne* service = RetourArriere()) service->SupprimerRollBackInformations();
+  AppelerRetourArriere([](IRetourArriereFichierExterne& service) { service.SupprimerRollBackInformations(); });
 }
 
 // ---- Attached documents ----

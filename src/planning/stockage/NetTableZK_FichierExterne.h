@@ -10,6 +10,7 @@
 #include <boost/describe.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 namespace korvo {
 
 class IRetourArriereFichierExterne;
+
+KORVO_RS(NetTableZK_FichierExterne, RetourArriere, "%s : opérations en attente sur les fichiers externes : %s");
 
 struct TypeNetFichierExterneCP {
   uint32_t Ident = 0;
@@ -108,7 +111,8 @@ class TNetFichierExterneCP : public TNetXiZKType<TypeFichierExterne, TypeNetFich
                       TRef<IResultat>& erreurs) override;
 
  private:
-  IRetourArriereFichierExterne* RetourArriere() const;
+  // The call on the base's service, when it was given one.
+  void AppelerRetourArriere(const std::function<void(IRetourArriereFichierExterne&)>& appel);
 };
 
 class TNetFichierExterne : public TNetFichierExterneCP {

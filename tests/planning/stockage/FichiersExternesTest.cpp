@@ -121,9 +121,13 @@ class TRetourArriereEssai : public TObjetInterfacable, public virtual IRetourArr
   KORVO_INTERFACES(TObjetInterfacable, IRetourArriereFichierExterne)
  public:
   TRetourArriereEssai() : TObjetInterfacable(true) {}
-  void RollBack() override { Appels.push_back("RollBack"); }
+  void RollBack() override {
+    Appels.push_back("RollBack");
+    if (Echec) throw std::runtime_error("disque plein");
+  }
   void SupprimerRollBackInformations() override { Appels.push_back("Oubli"); }
   std::vector<std::string> Appels;
+  bool Echec = false;
 };
 
 // A base of the program's version (three numbers) read from its file undoes the pending operations; another
@@ -155,6 +159,19 @@ TEST(FichiersExternes, RetourArriereEtOubli) {
     EXPECT_EQ(service->Appels, std::vector<std::string>{"Oubli"});
     TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceRetourArriereFichierExterne(nullptr);
   }
+  // A failing rollback is the table's error; the base is read.
+  TBaseTablesEssai b(VersionZK({11, 0, 5, 0}), {&TInstanciateurFichierExterne::Instancier});
+  TRef<TRetourArriereEssai> service(korvo::Creer<TRetourArriereEssai>());
+  service->Echec = true;
+  TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceRetourArriereFichierExterne(service);
+  const std::string chemin = (dossier / "Echec.zek").string();
+  const std::vector<uint8_t> parametres;
+  EcrireOctetsFichier(
+      chemin, FichierFixture(VersionZK({11, 0, 5, 0}), 2, {SectionFichiers({{GFE_LettreType, "a.rtf"}})}, &parametres));
+  const TRef<IResultat> erreurs = b.net.LireFichier(chemin, GOF_LectureEcriture);
+  EXPECT_NE(TexteResultat(erreurs).find("disque plein"), std::string::npos) << TexteResultat(erreurs);
+  EXPECT_EQ(b.xi->XiFichierExterne->Nombre(), 1u);
+  TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceRetourArriereFichierExterne(nullptr);
 }
 
 // An attached document whose teacher or file is missing is reported, its reference read as none.
