@@ -51,6 +51,57 @@ TRequetesZK& RequetesDe(TBaseXiZK& ABase) {
 
 }  // namespace
 
+// ---- Pairs ----
+
+namespace {
+struct TCliche : TObjetTransHook {
+  TPairesLiens::TTable Paires;
+};
+}  // namespace
+
+void TPairesLiens::Ajouter(uint32_t ANumero, const TLien& ALien) {
+  TLiensPaire& p = FPaires[Cle(ALien.NumeroRessource1, ALien.NumeroRessource2)];
+  uint32_t& n = ALien.EstLienAuto ? p.Auto : p.Manuel;
+  if (n == 0) n = ANumero;
+}
+
+void TPairesLiens::Retirer(uint32_t ANumero, const TLien& ALien) {
+  const auto i = FPaires.find(Cle(ALien.NumeroRessource1, ALien.NumeroRessource2));
+  if (i == FPaires.end()) return;
+  uint32_t& n = ALien.EstLienAuto ? i->second.Auto : i->second.Manuel;
+  if (n == ANumero) n = 0;
+  if (i->second == TLiensPaire{}) FPaires.erase(i);
+}
+
+void TPairesLiens::ApresCreation(uint32_t ANumero) { Ajouter(ANumero, *FXi->Contenu(ANumero)); }
+
+bool TPairesLiens::AvantModification(uint32_t, const TLien& AActuel, const TLien&) {
+  FAvant = AActuel;
+  return true;
+}
+
+void TPairesLiens::ApresModification(uint32_t ANumero) {
+  Retirer(ANumero, FAvant);
+  Ajouter(ANumero, *FXi->Contenu(ANumero));
+}
+
+bool TPairesLiens::AvantSuppression(uint32_t, const TLien& AActuel) {
+  FAvant = AActuel;
+  return true;
+}
+
+void TPairesLiens::ApresSuppression(uint32_t ANumero) { Retirer(ANumero, FAvant); }
+
+std::unique_ptr<TObjetTransHook> TPairesLiens::InitTrans() {
+  auto cliche = std::make_unique<TCliche>();
+  cliche->Paires = FPaires;
+  return cliche;
+}
+
+void TPairesLiens::Rollback(TObjetTransHook* AObjet) {
+  if (auto* cliche = dynamic_cast<TCliche*>(AObjet)) FPaires = std::move(cliche->Paires);
+}
+
 TXiLiensCalcules::TXiLiensCalcules(TBaseXiZK& ABaseXiZK) : FBase(ABaseXiZK), FRequetes(RequetesDe(ABaseXiZK)) {
   IndexPaire = TIndex::Creer(this,
                              TComparaisonXi<TLien>::De(
@@ -85,6 +136,7 @@ TXiLiensCalcules::TXiLiensCalcules(TBaseXiZK& ABaseXiZK) : FBase(ABaseXiZK), FRe
                                    return Comparer(a.EstLienAuto, b.EstLienAuto);
                                  }),
                                  false);
+  Paires = korvo::Creer<TPairesLiens>(this);
 }
 
 TXiLiensCalcules::~TXiLiensCalcules() = default;
@@ -106,11 +158,13 @@ bool TXiLiensCalcules::MemeParent(uint32_t A, uint32_t B) const {
 }
 
 uint32_t TXiLiensCalcules::NumeroLien(uint32_t A, uint32_t B, bool AAuto) {
-  return IndexPaire->ChercherPremier(Cle(A, B, AAuto));
+  const TPairesLiens::TLiensPaire p = Paires->Chercher(A, B);
+  return AAuto ? p.Auto : p.Manuel;
 }
 
 uint32_t TXiLiensCalcules::PremierLien(uint32_t A, uint32_t B) {
-  return IndexPaire->ChercherPremier(Cle(A, B, false), 2);
+  const TPairesLiens::TLiensPaire p = Paires->Chercher(A, B);
+  return p.Manuel != 0 ? p.Manuel : p.Auto;
 }
 
 std::vector<uint32_t> TXiLiensCalcules::LiensDeRessource(uint32_t A) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
@@ -30,6 +32,46 @@ struct TypeLienCalcule {
   TIntervalDatetimeDynArray IntervallesDates;
   bool EstLienAuto = false;  // students in common; false for a declared link
   friend bool operator==(const TypeLienCalcule&, const TypeLienCalcule&) = default;
+};
+
+// The links of each pair, kept in step with every change of the table (creation, modification, deletion, emptying,
+// rollback) so that a pair question is one hash lookup rather than an index descent.
+class TPairesLiens : public THookXi<TypeLienCalcule> {
+  KORVO_CLASSE(TPairesLiens, THookXi<TypeLienCalcule>)
+ public:
+  struct TLiensPaire {
+    uint32_t Manuel = 0;
+    uint32_t Auto = 0;
+    friend bool operator==(const TLiensPaire&, const TLiensPaire&) = default;
+  };
+  using TTable = std::unordered_map<uint64_t, TLiensPaire>;
+
+  explicit TPairesLiens(TCustomXi<TypeLienCalcule>* AXi) : THookXi<TypeLienCalcule>(AXi) {}
+
+  // The pair's links, either order; {0, 0} when none.
+  TLiensPaire Chercher(uint32_t A, uint32_t B) const {
+    const auto i = FPaires.find(Cle(A, B));
+    return i == FPaires.end() ? TLiensPaire{} : i->second;
+  }
+  const TTable& Paires() const { return FPaires; }
+
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const TypeLienCalcule& AActuel, const TypeLienCalcule&) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const TypeLienCalcule& AActuel) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  void Vider() override { FPaires.clear(); }
+  std::unique_ptr<TObjetTransHook> InitTrans() override;
+  void Rollback(TObjetTransHook* AObjet) override;
+  void Commit(TObjetTransHook*) override {}
+
+ private:
+  static uint64_t Cle(uint32_t A, uint32_t B) { return A < B ? (uint64_t{A} << 32) | B : (uint64_t{B} << 32) | A; }
+  void Ajouter(uint32_t ANumero, const TypeLienCalcule& ALien);
+  void Retirer(uint32_t ANumero, const TypeLienCalcule& ALien);
+
+  TTable FPaires;
+  TypeLienCalcule FAvant;  // the record a modification or deletion under way replaces
 };
 
 // Main thread only, as the base it reads. The questions first bring the links of the resources they name up to
@@ -111,6 +153,7 @@ class TXiLiensCalcules : public TXiCourant<TypeLienCalcule> {
   TIndex* IndexRessource1 = nullptr;  // (2) resource 1, kind
   TIndex* IndexRessource2 = nullptr;  // (3) resource 2, kind
   TIndex* IndexGenreLien = nullptr;   // (4) kind
+  TPairesLiens* Paires = nullptr;     // the pairs' links, owned by the table as its indexes
 
  private:
   TypeGenreRessource GenreDe(uint32_t ARessource) const;

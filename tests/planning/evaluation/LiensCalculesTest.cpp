@@ -255,5 +255,76 @@ TEST_F(Liens, InvaliderUneRessource) {
   EXPECT_EQ(t->ListeRessourcesLieesDeRessourceNumero(c2.Partie1, false, false), (V{c1.Partie1}));
 }
 
+// The pair lookup answers as the pair index does after every kind of change to the table.
+void VerifierPaires(TXiLiensCalcules& t) {
+  size_t liens = 0;
+  for (const auto& [cle, p] : t.Paires->Paires()) {
+    EXPECT_NE(p, TPairesLiens::TLiensPaire{});  // an empty pair is dropped
+    liens += (p.Manuel != 0) + (p.Auto != 0);
+  }
+  EXPECT_EQ(liens, t.Nombre());
+  for (uint32_t n : t.Numeros()) {
+    const TypeLienCalcule& l = *t.Contenu(n);
+    for (bool autoLien : {false, true}) {
+      TypeLienCalcule cle = l;
+      cle.EstLienAuto = autoLien;
+      const uint32_t attendu = t.IndexPaire->ChercherPremier(cle);
+      EXPECT_EQ(t.NumeroLien(l.NumeroRessource1, l.NumeroRessource2, autoLien), attendu);
+      EXPECT_EQ(t.NumeroLien(l.NumeroRessource2, l.NumeroRessource1, autoLien), attendu);
+    }
+  }
+}
+
+TEST_F(Liens, RechercheParPaireSuitLaTable) {
+  Options(true, true, true);
+  auto t = Complet();
+  ASSERT_GT(t->Nombre(), 0u);
+  VerifierPaires(*t);
+  // A manual link beside the automatic one: the pair's first link becomes the manual one.
+  const uint32_t manuel = t->Creer(TypeLienCalcule{c1.Partie1, c2.Partie1, {}, false});
+  ASSERT_NE(manuel, 0u);
+  const uint32_t autoLien = t->NumeroLien(c2.Partie1, c1.Partie1, true);
+  ASSERT_NE(autoLien, 0u);
+  EXPECT_EQ(t->PremierLien(c2.Partie1, c1.Partie1), manuel);
+  VerifierPaires(*t);
+  // A refused duplicate leaves the lookup as it was.
+  EXPECT_EQ(t->Creer(TypeLienCalcule{c1.Partie1, c2.Partie1, {}, false}), 0u);
+  VerifierPaires(*t);
+  // A modification that moves the link to another pair leaves the old pair.
+  ASSERT_TRUE(t->Modifier(manuel, TypeLienCalcule{c1.Partie2, c2.Partie2, {}, false}));
+  EXPECT_EQ(t->PremierLien(c1.Partie1, c2.Partie1), autoLien);
+  EXPECT_EQ(t->NumeroLien(c2.Partie2, c1.Partie2, false), manuel);
+  VerifierPaires(*t);
+  // Deleting the pair's last link forgets the pair.
+  ASSERT_TRUE(t->Supprimer(autoLien));
+  EXPECT_EQ(t->PremierLien(c1.Partie1, c2.Partie1), 0u);
+  VerifierPaires(*t);
+  t->InvaliderRessource(c1.Partie2, true);
+  VerifierPaires(*t);
+  t->Vider();
+  EXPECT_TRUE(t->Paires->Paires().empty());
+  // Computed again lazily, then in full: the lookup follows both.
+  t->NumerosArticlesLiensCalcules();
+  VerifierPaires(*t);
+  t->RecalculerTout();
+  VerifierPaires(*t);
+}
+
+TEST_F(Liens, RechercheParPaireAnnuleeAvecLaTransaction) {
+  Options(true, true, true);
+  auto t = Complet();
+  const auto avant = t->Paires->Paires();
+  const uint32_t lien = t->NumeroLien(c1.Partie1, c2.Partie1, true);
+  ASSERT_NE(lien, 0u);
+  t->InitTrans();
+  ASSERT_TRUE(t->Supprimer(lien));
+  ASSERT_NE(t->Creer(TypeLienCalcule{c1.Partie2, c2.Partie2, {}, false}), 0u);
+  EXPECT_EQ(t->NumeroLien(c1.Partie1, c2.Partie1, true), 0u);
+  t->Rollback();
+  EXPECT_EQ(t->Paires->Paires(), avant);
+  EXPECT_EQ(t->NumeroLien(c1.Partie1, c2.Partie1, true), lien);
+  VerifierPaires(*t);
+}
+
 }  // namespace
 }  // namespace korvo::tests
