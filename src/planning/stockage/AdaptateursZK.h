@@ -65,14 +65,14 @@ template <class T, class M>
 M TypeMembre(M T::*);
 }  // namespace detail
 
-// Copies into `vers` every member of `de` that `vers` has under the same name (both records described with
-// BOOST_DESCRIBE_STRUCT): of the same type, assigned; both arithmetic, converted; both described records, copied
-// member by member the same way. The others are left as they are.
+// Copies into `vers` every member of `de` (inherited ones included) that `vers` has under the same name (both records
+// described with BOOST_DESCRIBE_STRUCT): of the same type, assigned; both arithmetic, converted; both described
+// records, copied member by member the same way. The others are left as they are.
 template <class De, class Vers>
 void CopierChampsCommuns(const De& de, Vers& vers) {
   using namespace boost::describe;
-  boost::mp11::mp_for_each<describe_members<Vers, mod_public>>([&](auto dv) {
-    boost::mp11::mp_for_each<describe_members<De, mod_public>>([&](auto dd) {
+  boost::mp11::mp_for_each<describe_members<Vers, mod_public | mod_inherited>>([&](auto dv) {
+    boost::mp11::mp_for_each<describe_members<De, mod_public | mod_inherited>>([&](auto dd) {
       using TV = decltype(detail::TypeMembre(dv.pointer));
       using TD = decltype(detail::TypeMembre(dd.pointer));
       if constexpr (detail::NomsEgaux(std::remove_cvref_t<decltype(dv)>::name,
@@ -112,7 +112,8 @@ bool ValeurColonne(TDictionnaireStructureChamp& champs, std::string_view nom, co
 // to fill.
 template <class N>
 void RemplirLigneSQLDepuisChamps(TDictionnaireStructureChamp& champs, const N& net) {
-  boost::mp11::mp_for_each<boost::describe::describe_members<N, boost::describe::mod_public>>([&](auto d) {
+  boost::mp11::mp_for_each<
+      boost::describe::describe_members<N, boost::describe::mod_public | boost::describe::mod_inherited>>([&](auto d) {
     using M = decltype(detail::TypeMembre(d.pointer));
     std::string nom = d.name;
     for (char& c : nom)

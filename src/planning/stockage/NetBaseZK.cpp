@@ -33,6 +33,7 @@
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Cours.h"
 #include "planning/stockage/NetTableZK_Cursus.h"
+#include "planning/stockage/NetTableZK_Etablissements.h"
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_FichierExterne.h"
 #include "planning/stockage/NetTableZK_Liens.h"
@@ -81,8 +82,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"FichierExterne", "FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},                          // 12
       {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                            // 13
       {"FormatImpression", "FIM", &TInstanciateurFormatImpression::Instancier},                                 // 14
-      {"GenreEtablissement", "GENREETABLISSEMENT", nullptr},                                                    // 15
-      {"Etablissement", "ETABLISSEMENT", nullptr},                                                              // 16
+      {"GenreEtablissement", "GENREETABLISSEMENT", &TInstanciateurGenreEtablissement::Instancier},              // 15
+      {"Etablissement", "ETABLISSEMENT", &TInstanciateurEtablissement::Instancier},                             // 16
       {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                                         // 17
       {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", &TInstanciateurLibelleMatiereCursus::Instancier},        // 18
       {"LienParente", "LPA", nullptr},                                                                          // 19
@@ -95,30 +96,31 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Module", "MODULE", &TInstanciateurModule::Instancier},                                                  // 26
       {"MatiereCursus", "MATIERECURSUS", &TInstanciateurMatiereCursus::Instancier},                             // 27
       {"MotifAnnulation", "MOTIFANNULATION", &TInstanciateurMotifAnnulation::Instancier},                       // 28
-      {"PanneauLumineux", "PANNEAULUMINEUX", nullptr},                                                          // 29
-      {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX", nullptr},                                  // 30
-      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                        // 31
-      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                        // 32
-      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                               // 33
-      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                          // 34
-      {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                         // 35
-      {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                                   // 36
-      {"Profession", "PON", nullptr},                                                                           // 37
-      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                            // 38
-      {"Eleve", "ELEVE", nullptr},                                                                              // 39
-      {"Entreprise", "ENTREPRISE", nullptr},                                                                    // 40
-      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                              // 41
-      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                            // 42
-      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                          // 43
-      {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},                 // 44
-      {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},        // 45
-      {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},                     // 46
-      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                          // 47
-      {"Devoir", "DEVOIR", nullptr},                                                                            // 48
-      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                                    // 49
-      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},            // 50
-      {"Appreciation", "APPRECIATION", nullptr},                                                                // 51
-      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                                // 52
+      {"PanneauLumineux", "PANNEAULUMINEUX", &TInstanciateurPanneauLumineux::Instancier},                       // 29
+      {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX",
+       &TInstanciateurInfoAfficheePanneauLumineux::Instancier},                                           // 30
+      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                  // 31
+      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                  // 32
+      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                         // 33
+      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                    // 34
+      {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                   // 35
+      {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                             // 36
+      {"Profession", "PON", nullptr},                                                                     // 37
+      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                      // 38
+      {"Eleve", "ELEVE", nullptr},                                                                        // 39
+      {"Entreprise", "ENTREPRISE", nullptr},                                                              // 40
+      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                        // 41
+      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                      // 42
+      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                    // 43
+      {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},           // 44
+      {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},  // 45
+      {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},               // 46
+      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                    // 47
+      {"Devoir", "DEVOIR", nullptr},                                                                      // 48
+      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                              // 49
+      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},      // 50
+      {"Appreciation", "APPRECIATION", nullptr},                                                          // 51
+      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                          // 52
       {"RelationServicesNotation", "RELATIONSERVICENOTATION",
        &TInstanciateurRelationServicesNotation::Instancier},                                                    // 53
       {"Signature", "SIGNATURE", nullptr},                                                                      // 54

@@ -14,6 +14,7 @@
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/stockage/NetTableZK_AttributsCours.h"
 #include "planning/stockage/NetTableZK_Cours.h"
+#include "serialisation/BinaryFormatter.h"
 
 namespace korvo::tests {
 namespace {
@@ -275,7 +276,8 @@ TEST(AttributsCours, ModelesDeCours) {
                 {"Voeu0", int64_t{5}}});
       if (c.version[0] >= 11) v.erase("IndispoFCount"), v.erase("VoeuFCount");
     }
-    const TRef<IResultat> erreurs = b.Lire(version, {{"MODELECOURS", true, {EnregistrementFixture(c.structure, v)}}});
+    const std::vector<uint8_t> octets = EnregistrementFixture(c.structure, v);
+    const TRef<IResultat> erreurs = b.Lire(version, {{"MODELECOURS", true, {octets}}});
     ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
     const TypeModeleCours& m = *x.XiModeleCours->Contenu(x.XiModeleCours->NumeroDIdent(4));
     EXPECT_EQ(m.Nom, "TP chimie");
@@ -290,6 +292,13 @@ TEST(AttributsCours, ModelesDeCours) {
     EXPECT_EQ(m.StatutExportationTaviron, recent ? STV_NonExporte : STV_ExporterNotation);
     EXPECT_EQ(m.IndispoParDefaut, c.tableaux ? std::vector<int32_t>({3, 9}) : std::vector<int32_t>{});
     EXPECT_EQ(m.VoeuParDefaut, c.tableaux ? std::vector<int32_t>({5}) : std::vector<int32_t>{});
+    // The current layout is written back byte for byte, behind its canary.
+    if (recent) {
+      TBinaryFormatter f(&TEncodage::UTF8(), true, nullptr);
+      b.tables[0]->EcrireArticle(&f, x.XiModeleCours->NumeroDIdent(4));
+      const std::vector<uint8_t> ecrits = static_cast<TMemoryStream*>(f.GetFlux())->Bytes();
+      EXPECT_EQ(std::vector<uint8_t>(ecrits.begin() + 4, ecrits.end()), octets);
+    }
   }
 }
 
