@@ -14,13 +14,19 @@
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
@@ -29,6 +35,7 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "tables/IndexComparaison.h"
 
 namespace korvo {
@@ -72,6 +79,7 @@ class TGenerateur {
     Groupes();
     Eleves();
     Cours();
+    AttributsDesCours();
     return S;
   }
 
@@ -119,6 +127,12 @@ class TGenerateur {
     r.NombreSalles = ANombreSalles;
     r.EffectifSaisi = AEffectif;
     r.NumeroSite = ASite;
+    // A teacher takes the base's first civility when it has some (a base made with its default rows).
+    if (AGenre == Professeur)
+      for (uint32_t civilite : *Base.XiCivilite) {
+        r.NumeroCivilite = civilite;
+        break;
+      }
     return Base.XiRessource->CreerArticle(r);
   }
 
@@ -299,6 +313,7 @@ class TGenerateur {
     c.CoursMobile = AMobile;
     c.RespecterPauses = AMatiere % 7 == 0;
     const uint32_t cours = Base.XiCours->CreerArticle(c);
+    ListeCours.push_back(cours);
     for (uint32_t r : ARessources) P.Affecter(cours, r, ASemaines);
     ++S.Cours;
     S.RelationsCours += static_cast<int32_t>(ARessources.size());
@@ -368,6 +383,53 @@ class TGenerateur {
     }
   }
 
+  // ---- After the courses (the draws before them unchanged): their creator, wishes and cancellations ----
+  void AttributsDesCours() {
+    // Every course made and last changed by one user copy, as an administrator's would be.
+    const uint32_t administrateur =
+        Base.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Administrateur", "", 0});
+    uint32_t motif = 0;
+    for (uint32_t cours : ListeCours) {
+      TypeCours c = *Base.XiCours->Contenu(cours);
+      c.GenreCreateur = c.GenreDernierModifiant = dmUtilisateur;
+      c.Createur = c.DernierModifiant = administrateur;
+      Base.XiCours->EcrireArticle(cours, c);
+      const bool place = c.Place < PlacesSemaine;
+      // One course in ten wishes its own place; one placed simple course in twenty-five is cancelled once.
+      if (c.ParenteCours != TypeParenteCours::CoursPere && Alea.Chance(10)) {
+        Base.XiDisponibiliteCours->CreerArticle(
+            TypeDisponibiliteCours{0, GRVoeu, cours, c.Place, c.Place + c.Duree - 1, c.DomaineCours});
+        ++S.DisponibilitesCours;
+      }
+      if (!place || c.ParenteCours != CoursSimple || !Alea.Chance(4)) continue;
+      if (motif == 0) motif = Base.XiMotifAnnulation->CreerArticle(TypeMotifAnnulation{0, "Sortie", false});
+      TypeAnnulationCours a;
+      Base.XiAnnulationCours->InitialiserArticle(a);
+      const auto semaine = static_cast<int32_t>(c.DomaineCours.PremiereSemaine());
+      a.NumeroCours = cours;
+      a.DomaineAnnulation = TypeDomaine::Intervalle(semaine, semaine);
+      a.Place = c.Place;
+      a.Duree = c.Duree;
+      a.NumeroMatiere = c.NumeroMatiere;
+      a.NumeroTypologie = Base.XiTypologieCours->NumeroTypologieParDefaut;
+      a.NumeroPonderation = c.NumeroPonderation;
+      a.NumeroPonderationT2 = c.NumeroPonderationT2;
+      a.NumeroMotifAnnulation = motif;
+      a.GenreModifiant = dmUtilisateur;
+      a.Modifiant = administrateur;
+      const uint32_t annulation = Base.XiAnnulationCours->CreerArticle(a);
+      for (uint32_t relation : Base.XiRelationCours->ChercherParNumeroCours(cours)) {
+        TypeRelationAnnulationCoursRessource r;
+        Base.XiRelationAnnulationCoursRessource->InitialiserArticle(r);
+        r.NumeroAnnulationCours = annulation;
+        r.NumeroRessource = Base.XiRelationCours->Contenu(relation)->NumeroRessource;
+        r.DomaineRelation = a.DomaineAnnulation;
+        Base.XiRelationAnnulationCoursRessource->CreerArticle(r);
+      }
+      ++S.Annulations;
+    }
+  }
+
   TBaseXiZK& Base;
   TProfilPlanning Profil;
   TAlea Alea;
@@ -376,6 +438,7 @@ class TGenerateur {
   int32_t PlacesSemaine = 0;
   TypeDomaine SemainesScolaires;
   uint32_t Centre = 0, Annexe = 0;
+  std::vector<uint32_t> ListeCours;
   std::vector<uint32_t> Matieres, ListeProfesseurs, ListeSalles, ListeMultiples, ListeGroupes;
   std::vector<TClasse> ListeClasses;
   std::unordered_map<uint32_t, std::vector<uint32_t>> Conflits, GroupesDeClasse;
@@ -436,14 +499,17 @@ void HacherTable(THachage& AH, X* ATable) {
 
 std::string TStatistiquesPlanning::Texte() const {
   char texte[1024];
-  std::snprintf(texte, sizeof texte,
-                "%d professeurs, %d salles (%d multiples), %d classes, %d parties, %d groupes, %d matieres; "
-                "%d eleves, %d sejours (%d entrants, %d sortants); %d cours (%d simples, %d peres, %d fils), "
-                "%d places, %d non places, %d par quinzaine, %d mobiles, %d relations de cours, %d heures placees; "
-                "%d indisponibilites, %d voeux, %d periodes de vacances, %d sites, %d liens de parties",
-                Professeurs, Salles, SallesMultiples, Classes, Parties, Groupes, Matieres, Eleves, Sejours, Entrants,
-                Sortants, Cours, CoursSimples, CoursPeres, CoursFils, CoursPlaces, CoursNonPlaces, CoursQuinzaine,
-                CoursMobiles, RelationsCours, HeuresPlacees, Indisponibilites, Voeux, JoursFeries, Sites, LiensPartie);
+  std::snprintf(
+      texte, sizeof texte,
+      "%d professeurs, %d salles (%d multiples), %d classes, %d parties, %d groupes, %d matieres; "
+      "%d eleves, %d sejours (%d entrants, %d sortants); %d cours (%d simples, %d peres, %d fils), "
+      "%d places, %d non places, %d par quinzaine, %d mobiles, %d relations de cours, %d heures placees; "
+      "%d indisponibilites, %d voeux, %d periodes de vacances, %d sites, %d liens de parties; %d voeux de cours, "
+      "%d annulations",
+      Professeurs, Salles, SallesMultiples, Classes, Parties, Groupes, Matieres, Eleves, Sejours, Entrants, Sortants,
+      Cours, CoursSimples, CoursPeres, CoursFils, CoursPlaces, CoursNonPlaces, CoursQuinzaine, CoursMobiles,
+      RelationsCours, HeuresPlacees, Indisponibilites, Voeux, JoursFeries, Sites, LiensPartie, DisponibilitesCours,
+      Annulations);
   return texte;
 }
 
@@ -489,6 +555,9 @@ uint64_t EmpreintePlanning(TBaseXiZK& ABase) {
   HacherTable(h, ABase.XiCours);
   HacherTable(h, ABase.XiRelationCours);
   HacherTable(h, ABase.XiRelationParenteCours);
+  HacherTable(h, ABase.XiDisponibiliteCours);
+  HacherTable(h, ABase.XiAnnulationCours);
+  HacherTable(h, ABase.XiRelationAnnulationCoursRessource);
   return h.Valeur;
 }
 
