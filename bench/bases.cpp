@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseTransEssai.h"
+#include "FichiersBruts.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
@@ -114,22 +115,8 @@ const std::string& FichierBase(uint32_t n, benchmark::State& etat) {
   return f;
 }
 
-// A new file written the way a durable creation must: a temporary, its bytes, a flush, the rename, the folder's
-// flush.
 void EcrireNouveauFichier(const std::string& chemin, const uint8_t* octets, size_t taille) {
-  const std::string temporaire = chemin + ".tmp";
-  const int fd = open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  for (size_t fait = 0; fait < taille;) {
-    const ssize_t n = write(fd, octets + fait, taille - fait);
-    if (n <= 0) break;
-    fait += static_cast<size_t>(n);
-  }
-  fsync(fd);
-  rename(temporaire.c_str(), chemin.c_str());
-  close(fd);
-  const int dossier = open(Dossier().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  fsync(dossier);
-  close(dossier);
+  bench::EcrireNouveauFichier(Dossier(), chemin, octets, taille);
 }
 
 void Sujet_EcrireBase(benchmark::State& etat) {
@@ -206,15 +193,7 @@ void Reference_LireBase(benchmark::State& etat) {
   const auto n = static_cast<uint32_t>(etat.range(0));
   const std::string& fichier = FichierBase(n, etat);
   for (auto _ : etat) {
-    const int fd = open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
-    const auto taille = static_cast<size_t>(lseek(fd, 0, SEEK_END));
-    auto* octets = static_cast<uint8_t*>(AllouerZone(taille));
-    for (size_t fait = 0; fait < taille;) {
-      const ssize_t lus = pread(fd, octets + fait, taille - fait, static_cast<off_t>(fait));
-      if (lus <= 0) break;
-      fait += static_cast<size_t>(lus);
-    }
-    close(fd);
+    const auto [octets, taille] = bench::LireDansZone(fichier);
     benchmark::DoNotOptimize(octets);
     benchmark::ClobberMemory();
     etat.PauseTiming();

@@ -1,0 +1,1 @@
+korvo_bench(planning_stocke korvo_stockage korvo_genplanning)
