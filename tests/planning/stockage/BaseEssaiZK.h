@@ -56,6 +56,55 @@ inline TRef<IResultat> LireFichierEssai(TNetBase& net, const TypeVersion& versio
   return nullptr;
 }
 
+// The stored course record (current layout, also the layout from 9.0.0), field by field.
+inline const TStructureFixture& StructureCours() {
+  using G = TGenreChampFixture;
+  static const TStructureFixture structure = {{"Ident", G::Cardinal},
+                                              {"ParenteCours", G::Octet},
+                                              {"Etat", G::Octet},
+                                              {"DomaineCours", G::Domaine},
+                                              {"DomainePotentiel", G::Domaine},
+                                              {"CoursMobile", G::Booleen},
+                                              {"Compactabilite", G::Octet},
+                                              {"Fractionnement", G::Octet},
+                                              {"Place", G::Integer},
+                                              {"Duree", G::Integer},
+                                              {"NombreSemaines", G::Integer},
+                                              {"IdentMatiere", G::Cardinal},
+                                              {"IdentPonderation", G::Cardinal},
+                                              {"IdentPonderationT2", G::Cardinal},
+                                              {"IdentTypologie", G::Cardinal},
+                                              {"IdentRegroupement", G::Cardinal},
+                                              {"RaisonEchec", G::Octet},
+                                              {"Couleur", G::Integer},
+                                              {"Protection", G::Octet},
+                                              {"IdentProprietaire", G::Cardinal},
+                                              {"IdentMemo", G::Cardinal},
+                                              {"EffectifCours", G::Cardinal},
+                                              {"GenreCreateur", G::Octet},
+                                              {"IdentCreateur", G::Cardinal},
+                                              {"GenreDernierModifiant", G::Octet},
+                                              {"IdentDernierModifiant", G::Cardinal},
+                                              {"DateModif", G::Date},
+                                              {"DerniereModif", G::Cardinal},
+                                              {"IdentSite", G::Cardinal},
+                                              {"StatusExportationTaviron", G::Octet},
+                                              {"RespecterPauses", G::Booleen},
+                                              {"AppelOblig", G::Booleen}};
+  return structure;
+}
+
+// The stored subject record, field by field.
+inline const TStructureFixture& StructureMatiere() {
+  using G = TGenreChampFixture;
+  static const TStructureFixture structure = {
+      {"Ident", G::Cardinal},     {"CodeMatiere", G::Chaine},    {"Identifiant", G::Chaine},
+      {"Libelle", G::Chaine},     {"NomComplet", G::Chaine},     {"CouleurMatiere", G::Integer},
+      {"CoeffCCCA", G::Cardinal}, {"MaxHeuresJour", G::Integer}, {"MaxHeuresHebdo", G::Integer},
+      {"EstPublie", G::Booleen},  {"NonImprimable", G::Booleen}, {"IdentProprietaire", G::Cardinal}};
+  return structure;
+}
+
 struct TBaseEssaiZK {
   TBaseEssaiZK(const TypeVersion& version, const std::vector<TInstancierZK>& instanciateurs) {
     net.SetVersionLue(version);

@@ -32,42 +32,9 @@ std::vector<uint8_t> Octets(N net) {
   return static_cast<TMemoryStream*>(f.GetFlux())->Bytes();
 }
 
-const TStructureFixture kCours = {{"Ident", G::Cardinal},
-                                  {"ParenteCours", G::Octet},
-                                  {"Etat", G::Octet},
-                                  {"DomaineCours", G::Domaine},
-                                  {"DomainePotentiel", G::Domaine},
-                                  {"CoursMobile", G::Booleen},
-                                  {"Compactabilite", G::Octet},
-                                  {"Fractionnement", G::Octet},
-                                  {"Place", G::Integer},
-                                  {"Duree", G::Integer},
-                                  {"NombreSemaines", G::Integer},
-                                  {"IdentMatiere", G::Cardinal},
-                                  {"IdentPonderation", G::Cardinal},
-                                  {"IdentPonderationT2", G::Cardinal},
-                                  {"IdentTypologie", G::Cardinal},
-                                  {"IdentRegroupement", G::Cardinal},
-                                  {"RaisonEchec", G::Octet},
-                                  {"Couleur", G::Integer},
-                                  {"Protection", G::Octet},
-                                  {"IdentProprietaire", G::Cardinal},
-                                  {"IdentMemo", G::Cardinal},
-                                  {"EffectifCours", G::Cardinal},
-                                  {"GenreCreateur", G::Octet},
-                                  {"IdentCreateur", G::Cardinal},
-                                  {"GenreDernierModifiant", G::Octet},
-                                  {"IdentDernierModifiant", G::Cardinal},
-                                  {"DateModif", G::Date},
-                                  {"DerniereModif", G::Cardinal},
-                                  {"IdentSite", G::Cardinal},
-                                  {"StatusExportationTaviron", G::Octet},
-                                  {"RespecterPauses", G::Booleen},
-                                  {"AppelOblig", G::Booleen}};
-
 TStructureFixture CoursAvant9() {
   TStructureFixture s;
-  for (const TChampFixture& c : kCours)
+  for (const TChampFixture& c : StructureCours())
     if (c.Nom != "GenreCreateur" && c.Nom != "IdentCreateur" && c.Nom != "GenreDernierModifiant") s.push_back(c);
   return s;
 }
@@ -98,7 +65,7 @@ TEST(Cours, FormesStockees) {
   EXPECT_EQ(o[25], 0x0D);
   EXPECT_EQ(o[28], 0x0A);
   EXPECT_EQ(o[103], 1);
-  EXPECT_EQ(TailleStructure(kCours), 104u);
+  EXPECT_EQ(TailleStructure(StructureCours()), 104u);
   EXPECT_EQ(Octets(TypeNetCoursAvant9_0_0{}).size(), 98u);
   EXPECT_EQ(TailleStructure(CoursAvant9()), 98u);
   EXPECT_EQ(Octets(TypeNetRelationCours{}).size(), 20u);
@@ -154,7 +121,7 @@ TEST(Cours, CoursAnciens) {
     TXiCopieUtilisateur* copies = b.xi->XiCopieUtilisateur;
     const uint32_t proprietaire = copies->CreerArticle(TypeCopieUtilisateur{0, 0, "Martin", "", 0});
     const uint32_t modifiant = copies->CreerArticle(TypeCopieUtilisateur{0, 0, "Durand", "", 0});
-    const TStructureFixture structure = avant9 ? CoursAvant9() : kCours;
+    const TStructureFixture structure = avant9 ? CoursAvant9() : StructureCours();
     std::vector<std::vector<uint8_t>> articles;
     // _EnEchec, _Impose, _Pose, _APoser, _NonPlacable, then a value past them.
     for (int64_t etat = 0; etat < 6; ++etat) {
@@ -205,12 +172,12 @@ TEST(Cours, References) {
   const uint32_t prof = constructeur.Ressource(Professeur, "Martin");
   const uint32_t identProf = x.XiRessource->IdentDeNumero(prof);
   const std::vector<std::vector<uint8_t>> articles = {
-      EnregistrementFixture(kCours, {{"Ident", int64_t{1}},
-                                     {"IdentPonderation", int64_t{999}},
-                                     {"IdentTypologie", int64_t{999}},
-                                     {"GenreCreateur", int64_t{dmRessource}},
-                                     {"IdentCreateur", int64_t{identProf}}}),
-      EnregistrementFixture(kCours, {{"Ident", int64_t{2}}, {"IdentMemo", int64_t{42}}})};
+      EnregistrementFixture(StructureCours(), {{"Ident", int64_t{1}},
+                                               {"IdentPonderation", int64_t{999}},
+                                               {"IdentTypologie", int64_t{999}},
+                                               {"GenreCreateur", int64_t{dmRessource}},
+                                               {"IdentCreateur", int64_t{identProf}}}),
+      EnregistrementFixture(StructureCours(), {{"Ident", int64_t{2}}, {"IdentMemo", int64_t{42}}})};
   const TRef<IResultat> erreurs = b.Lire(VersionZK({11, 0, 5, 0}), {{"COURS", true, articles}});
   EXPECT_EQ(ErreursDistinctes(erreurs).size(), 1u) << TexteComplet(erreurs);
   const TypeCours& un = *x.XiCours->Contenu(x.XiCours->NumeroDIdent(1));
@@ -288,7 +255,7 @@ TEST(Cours, RelationsDeCours) {
                                {"DomaineRelation", G::Domaine}};
   const TRef<IResultat> erreurs =
       b.Lire(VersionZK({11, 0, 5, 0}),
-             {{"COURS", true, {EnregistrementFixture(kCours, {{"Ident", int64_t{7}}})}},
+             {{"COURS", true, {EnregistrementFixture(StructureCours(), {{"Ident", int64_t{7}}})}},
               {"RELATIONCOURS",
                true,
                {EnregistrementFixture(s, {{"Ident", int64_t{1}},
@@ -347,9 +314,9 @@ TEST(Cours, StructuresAnciennesDesTablesLiees) {
                {EnregistrementFixture(regroupement, {{"Ident", int64_t{3}}, {"Nom", std::string("ABCDEFGH")}})}},
               {"COURS",
                true,
-               {EnregistrementFixture(kCours, {{"Ident", int64_t{7}},
-                                               {"IdentMatiere", int64_t{x.XiMatiere->IdentDeNumero(maths)}},
-                                               {"IdentRegroupement", int64_t{3}}})}},
+               {EnregistrementFixture(StructureCours(), {{"Ident", int64_t{7}},
+                                                         {"IdentMatiere", int64_t{x.XiMatiere->IdentDeNumero(maths)}},
+                                                         {"IdentRegroupement", int64_t{3}}})}},
               {"RELATIONCOURSCURSUS",
                true,
                {EnregistrementFixture(relation, {{"Ident", int64_t{1}},

@@ -119,12 +119,6 @@ TEST(Cursus, PonderationsParDefaut) {
   EXPECT_NE(autre.Xi->XiPonderation->NumeroPonderationParDefaut, 0u);
 }
 
-const TStructureFixture kMatiere = {
-    {"Ident", G::Cardinal},     {"CodeMatiere", G::Chaine},    {"Identifiant", G::Chaine},
-    {"Libelle", G::Chaine},     {"NomComplet", G::Chaine},     {"CouleurMatiere", G::Integer},
-    {"CoeffCCCA", G::Cardinal}, {"MaxHeuresJour", G::Integer}, {"MaxHeuresHebdo", G::Integer},
-    {"EstPublie", G::Booleen},  {"NonImprimable", G::Booleen}, {"IdentProprietaire", G::Cardinal}};
-
 // From 2 to 4 places per hour the subjects' maxima double, capped at a day's and a week's places.
 TEST(Cursus, MatieresSousConversionDeGrille) {
   const TypeVersion version = VersionZK({11, 0, 5, 0});
@@ -141,14 +135,14 @@ TEST(Cursus, MatieresSousConversionDeGrille) {
   const TRef<IResultat> erreurs =
       b.Lire(version, {{"MATIERE",
                         true,
-                        {EnregistrementFixture(kMatiere, {{"Ident", int64_t{1}},
-                                                          {"Libelle", std::string("Maths")},
-                                                          {"MaxHeuresJour", int64_t{10}},
-                                                          {"MaxHeuresHebdo", int64_t{40}}}),
-                         EnregistrementFixture(kMatiere, {{"Ident", int64_t{2}},
-                                                          {"Libelle", std::string("EPS")},
-                                                          {"MaxHeuresJour", int64_t{20}},
-                                                          {"MaxHeuresHebdo", int64_t{100}}})}}});
+                        {EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{1}},
+                                                                    {"Libelle", std::string("Maths")},
+                                                                    {"MaxHeuresJour", int64_t{10}},
+                                                                    {"MaxHeuresHebdo", int64_t{40}}}),
+                         EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{2}},
+                                                                    {"Libelle", std::string("EPS")},
+                                                                    {"MaxHeuresJour", int64_t{20}},
+                                                                    {"MaxHeuresHebdo", int64_t{100}}})}}});
   ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
   TXiMatiere* xi = b.xi->XiMatiere;
   EXPECT_EQ(xi->Contenu(xi->NumeroDIdent(1))->MaxHeuresJour, 20);
@@ -184,35 +178,36 @@ TEST(Cursus, StructuresAnciennes) {
     TValeursFixture valeursCursus = {{"Ident", int64_t{3}}, {"Libelle", std::string("BTS")}};
     if (avecProprio) valeursCursus["IdentProprietaire"] = int64_t{x.XiCopieUtilisateur->IdentDeNumero(copie)};
     const TRef<IResultat> erreurs = b.Lire(
-        version, {{"CURSUS", true, {EnregistrementFixture(avecProprio ? cursus804 : cursus803, valeursCursus)}},
-                  {"LIBELLEMATIERECURSUS",
-                   true,
-                   {EnregistrementFixture(
-                       libelle, {{"Ident", int64_t{1}}, {"Libelle", std::string("UE1")}, {"ECTS", int64_t{6}}})}},
-                  {"MATIERE",
-                   true,
-                   {EnregistrementFixture(kMatiere, {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}})}},
-                  {"MATIERECURSUS",
-                   true,
-                   {EnregistrementFixture(matiereCursus, {{"Ident", int64_t{1}},
-                                                          {"IdentMatiere", int64_t{9}},
-                                                          {"GenreApport", int64_t{ApportCursus}},
-                                                          {"IdentElement", int64_t{3}},
-                                                          {"IdentLibelleMatiereCursus", int64_t{1}},
-                                                          {"ECTS", int64_t{4}}}),
-                    EnregistrementFixture(matiereCursus, {{"Ident", int64_t{2}},
-                                                          {"IdentMatiere", int64_t{9}},
-                                                          {"GenreApport", int64_t{ApportModule}},
-                                                          {"IdentElement", int64_t{77}}})}},
-                  {"APPORTCURSUS",
-                   true,
-                   {EnregistrementFixture(apport, {{"Ident", int64_t{1}},
-                                                   {"IdentMatiereCursus", int64_t{1}},
-                                                   {"IdentType", int64_t{55}},
-                                                   {"QuotiteMatiere", int64_t{150}}}),
-                    EnregistrementFixture(apport, {{"Ident", int64_t{2}},
-                                                   {"IdentMatiereCursus", int64_t{2}},
-                                                   {"QuotiteMatiere", int64_t{-150}}})}}});
+        version,
+        {{"CURSUS", true, {EnregistrementFixture(avecProprio ? cursus804 : cursus803, valeursCursus)}},
+         {"LIBELLEMATIERECURSUS",
+          true,
+          {EnregistrementFixture(libelle,
+                                 {{"Ident", int64_t{1}}, {"Libelle", std::string("UE1")}, {"ECTS", int64_t{6}}})}},
+         {"MATIERE",
+          true,
+          {EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}})}},
+         {"MATIERECURSUS",
+          true,
+          {EnregistrementFixture(matiereCursus, {{"Ident", int64_t{1}},
+                                                 {"IdentMatiere", int64_t{9}},
+                                                 {"GenreApport", int64_t{ApportCursus}},
+                                                 {"IdentElement", int64_t{3}},
+                                                 {"IdentLibelleMatiereCursus", int64_t{1}},
+                                                 {"ECTS", int64_t{4}}}),
+           EnregistrementFixture(matiereCursus, {{"Ident", int64_t{2}},
+                                                 {"IdentMatiere", int64_t{9}},
+                                                 {"GenreApport", int64_t{ApportModule}},
+                                                 {"IdentElement", int64_t{77}}})}},
+         {"APPORTCURSUS",
+          true,
+          {EnregistrementFixture(apport, {{"Ident", int64_t{1}},
+                                          {"IdentMatiereCursus", int64_t{1}},
+                                          {"IdentType", int64_t{55}},
+                                          {"QuotiteMatiere", int64_t{150}}}),
+           EnregistrementFixture(
+               apport,
+               {{"Ident", int64_t{2}}, {"IdentMatiereCursus", int64_t{2}}, {"QuotiteMatiere", int64_t{-150}}})}}});
     EXPECT_EQ(ErreursDistinctes(erreurs).size(), 1u) << TexteComplet(erreurs);
     EXPECT_EQ(x.XiCursus->Contenu(x.XiCursus->NumeroDIdent(3))->Proprietaire, avecProprio ? copie : 0u);
     EXPECT_EQ(x.XiLibelleMatiereCursus->Contenu(x.XiLibelleMatiereCursus->NumeroDIdent(1))->ECTS, 6.0);
@@ -243,7 +238,9 @@ TEST(Cursus, ProgrammesAvant8_0_4) {
                                        {"EstDeploye", G::Booleen}};
   const TRef<IResultat> erreurs = LireFichierEssai(
       b.Net, version,
-      {{"MATIERE", true, {EnregistrementFixture(kMatiere, {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}})}},
+      {{"MATIERE",
+        true,
+        {EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}})}},
        {"PRO",
         true,
         {EnregistrementFixture(programme, {{"Ident", int64_t{5}},

@@ -16,11 +16,6 @@ namespace {
 
 using G = TGenreChampFixture;
 
-const TStructureFixture kMatiere = {
-    {"Ident", G::Cardinal},     {"CodeMatiere", G::Chaine},    {"Identifiant", G::Chaine},
-    {"Libelle", G::Chaine},     {"NomComplet", G::Chaine},     {"CouleurMatiere", G::Integer},
-    {"CoeffCCCA", G::Cardinal}, {"MaxHeuresJour", G::Integer}, {"MaxHeuresHebdo", G::Integer},
-    {"EstPublie", G::Booleen},  {"NonImprimable", G::Booleen}, {"IdentProprietaire", G::Cardinal}};
 const TStructureFixture kPonderationAvant10 = {{"Ident", G::Cardinal}, {"Valeur", G::Cardinal}};
 
 struct TGraine {
@@ -32,51 +27,19 @@ struct TGraine {
 std::vector<TGraine> Graines() {
   const TStructureFixture memo = {{"Ident", G::Cardinal}, {"Texte", G::Chaine}};
   const TStructureFixture regroupement = {{"Ident", G::Cardinal}, {"Nom", G::ChaineCourte, 8}};
-  const TStructureFixture cours = {{"Ident", G::Cardinal},
-                                   {"ParenteCours", G::Octet},
-                                   {"Etat", G::Octet},
-                                   {"DomaineCours", G::Domaine},
-                                   {"DomainePotentiel", G::Domaine},
-                                   {"CoursMobile", G::Booleen},
-                                   {"Compactabilite", G::Octet},
-                                   {"Fractionnement", G::Octet},
-                                   {"Place", G::Integer},
-                                   {"Duree", G::Integer},
-                                   {"NombreSemaines", G::Integer},
-                                   {"IdentMatiere", G::Cardinal},
-                                   {"IdentPonderation", G::Cardinal},
-                                   {"IdentPonderationT2", G::Cardinal},
-                                   {"IdentTypologie", G::Cardinal},
-                                   {"IdentRegroupement", G::Cardinal},
-                                   {"RaisonEchec", G::Octet},
-                                   {"Couleur", G::Integer},
-                                   {"Protection", G::Octet},
-                                   {"IdentProprietaire", G::Cardinal},
-                                   {"IdentMemo", G::Cardinal},
-                                   {"EffectifCours", G::Cardinal},
-                                   {"GenreCreateur", G::Octet},
-                                   {"IdentCreateur", G::Cardinal},
-                                   {"GenreDernierModifiant", G::Octet},
-                                   {"IdentDernierModifiant", G::Cardinal},
-                                   {"DateModif", G::Date},
-                                   {"DerniereModif", G::Cardinal},
-                                   {"IdentSite", G::Cardinal},
-                                   {"StatusExportationTaviron", G::Octet},
-                                   {"RespecterPauses", G::Booleen},
-                                   {"AppelOblig", G::Booleen}};
   const TStructureFixture parente = {
       {"Ident", G::Cardinal}, {"IdentCoursPere", G::Cardinal}, {"IdentCoursFils", G::Cardinal}};
   const auto unCours = [&](int64_t ident, int64_t parente, int64_t etat) {
-    return EnregistrementFixture(cours, {{"Ident", ident},
-                                         {"ParenteCours", parente},
-                                         {"Etat", etat},
-                                         {"DomaineCours", TypeDomaine::Intervalle(1, 30)},
-                                         {"Place", int64_t{12}},
-                                         {"Duree", int64_t{2}},
-                                         {"IdentMatiere", int64_t{9}},
-                                         {"IdentPonderation", int64_t{1}},
-                                         {"IdentRegroupement", int64_t{3}},
-                                         {"IdentMemo", int64_t{2}}});
+    return EnregistrementFixture(StructureCours(), {{"Ident", ident},
+                                                    {"ParenteCours", parente},
+                                                    {"Etat", etat},
+                                                    {"DomaineCours", TypeDomaine::Intervalle(1, 30)},
+                                                    {"Place", int64_t{12}},
+                                                    {"Duree", int64_t{2}},
+                                                    {"IdentMatiere", int64_t{9}},
+                                                    {"IdentPonderation", int64_t{1}},
+                                                    {"IdentRegroupement", int64_t{3}},
+                                                    {"IdentMemo", int64_t{2}}});
   };
   const TStructureFixture cursus = {{"Ident", G::Cardinal}, {"Libelle", G::Chaine}, {"Code", G::Chaine}};
   const TStructureFixture libelle = {{"Ident", G::Cardinal}, {"Libelle", G::Chaine}, {"ECTS", G::Integer}};
@@ -88,7 +51,8 @@ std::vector<TGraine> Graines() {
                                            {"Nature", G::Octet},
                                            {"ECTS", G::Integer}};
   const TStructureFixture lien = {{"Ident", G::Cardinal}, {"IdentCursus", G::Cardinal}, {"IdentModule", G::Cardinal}};
-  const auto matiere = EnregistrementFixture(kMatiere, {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}});
+  const auto matiere =
+      EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}});
   const auto ponderations = std::vector<std::vector<uint8_t>>{
       EnregistrementFixture(kPonderationAvant10, {{"Ident", int64_t{1}}, {"Valeur", int64_t{36000}}}),
       EnregistrementFixture(kPonderationAvant10, {{"Ident", int64_t{2}}, {"Valeur", int64_t{18000}}})};
