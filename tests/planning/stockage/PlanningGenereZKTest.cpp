@@ -1,0 +1,123 @@
+// The generated planning stored: written, read back and written again, with no error, the same tables and the same
+// table sections.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <map>
+
+#include "BaseEssaiZK.h"
+#include "PlanningEssai.h"
+#include "ResultatsEssai.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_LiensPartie.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_Site.h"
+#include "planning/schema/TableZK_TrajetSite.h"
+
+namespace korvo::tests {
+namespace {
+
+// Every row of `a` has its twin (same identifier, same fields) in `b`, and the counts are equal; the first differing
+// field of each table is named.
+template <class X>
+void ComparerTables(const char* nom, X* a, X* b) {
+  ASSERT_EQ(a->Nombre(), b->Nombre()) << nom;
+  int32_t differents = 0;
+  for (uint32_t n : *a) {
+    const auto* x = a->Contenu(n);
+    const auto* y = b->Contenu(b->NumeroDIdent(x->Ident));
+    if (y && *x == *y) continue;
+    if (differents++ == 0 && y)
+      boost::mp11::mp_for_each<
+          boost::describe::describe_members<std::remove_cvref_t<decltype(*x)>, boost::describe::mod_public>>(
+          [&](auto d) {
+            if (!((*x).*d.pointer == (*y).*d.pointer)) ADD_FAILURE() << nom << ": " << d.name;
+          });
+  }
+  EXPECT_EQ(differents, 0) << nom;
+}
+
+// The table sections of a base file by name ("DATA", the name, the class, the body's size, the body), from the first
+// one on.
+std::map<std::string, std::vector<uint8_t>> Sections(const std::vector<uint8_t>& fichier) {
+  std::map<std::string, std::vector<uint8_t>> sections;
+  const uint8_t marque[] = {4, 0, 0, 0, 'D', 'A', 'T', 'A'};
+  auto it = std::search(fichier.begin(), fichier.end(), std::begin(marque), std::end(marque));
+  const auto entier = [&](auto position) {
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | *(position + k);
+    return v;
+  };
+  while (fichier.end() - it >= 8 && std::equal(std::begin(marque), std::end(marque), it)) {
+    it += 8;
+    const uint32_t longueurNom = entier(it);
+    const std::string nom(it + 4, it + 4 + longueurNom);
+    it += 4 + longueurNom;
+    it += 4 + entier(it);  // the class
+    const uint32_t taille = entier(it);
+    sections[nom] = std::vector<uint8_t>(it + 4, it + 4 + taille);
+    it += 4 + taille;
+  }
+  return sections;
+}
+
+TEST(PlanningGenereZK, AllerRetour) {
+  // A new base's default rows, then the planning of the evaluation profile without students (their tables are not
+  // stored yet).
+  TPlanningEssai p;
+  p.Xi->CreerArticlesInitiaux(nullptr, false);
+  TProfilPlanning profil = TProfilPlanning::Evaluation();
+  profil.Eleves = 0;
+  const TStatistiquesPlanning s = GenererPlanning(*p.Xi, profil);
+  EXPECT_GT(s.Annulations, 0);
+  EXPECT_GT(s.DisponibilitesCours, 0);
+  TRef<IResultat> erreurs;
+  const std::vector<uint8_t> premier = p.Net.EcrireDansOctets(erreurs);
+  EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
+  TPlanningEssai relu;
+  const TRef<IResultat> lecture = relu.Net.LireBaseDepuisOctets(premier);
+  EXPECT_TRUE(ErreursDistinctes(lecture).empty()) << TexteComplet(lecture).substr(0, 2000);
+  TBaseXiZK& a = *p.Xi;
+  TBaseXiZK& b = *relu.Xi;
+  ComparerTables("Matiere", a.XiMatiere, b.XiMatiere);
+  ComparerTables("Site", a.XiSite, b.XiSite);
+  ComparerTables("TrajetSite", a.XiTrajetSite, b.XiTrajetSite);
+  ComparerTables("JourFerie", a.XiJourFerie, b.XiJourFerie);
+  ComparerTables("Partition", a.XiPartition, b.XiPartition);
+  ComparerTables("RelationRessourcePartition", a.XiRelationRessourcePartition, b.XiRelationRessourcePartition);
+  ComparerTables("LiensPartie", a.XiLiensPartie, b.XiLiensPartie);
+  ComparerTables("Cours", a.XiCours, b.XiCours);
+  ComparerTables("RelationCours", a.XiRelationCours, b.XiRelationCours);
+  ComparerTables("RelationParenteCours", a.XiRelationParenteCours, b.XiRelationParenteCours);
+  ComparerTables("DisponibiliteCours", a.XiDisponibiliteCours, b.XiDisponibiliteCours);
+  ComparerTables("AnnulationCours", a.XiAnnulationCours, b.XiAnnulationCours);
+  ComparerTables("RelationAnnulationCoursRessource", a.XiRelationAnnulationCoursRessource,
+                 b.XiRelationAnnulationCoursRessource);
+  const std::vector<uint8_t> second = relu.Net.EcrireDansOctets(erreurs);
+  EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
+  // The sections of the tables this planning fills are written again byte for byte.
+  const auto avant = Sections(premier);
+  const auto apres = Sections(second);
+  for (const char* nom : {"MATIERE", "PONDERATION", "SITE", "TRAJETSITE", "JOURFERIE", "PARTITION", "TYPOLOGIECOURS",
+                          "RELATIONRESSOURCES", "RELATIONRESSOURCEPARTITION", "LIENSPARTIE", "COPIEUTILISATEUR",
+                          "COURS", "RELATIONCOURS", "RELATIONPARENTECOURS", "DISPONIBILITECOURS", "MOTIFANNULATION",
+                          "ANNULATIONCOURS", "RELATIONANNULATIONCOURSRESSOURCE"}) {
+    ASSERT_TRUE(avant.count(nom)) << nom;
+    EXPECT_TRUE(avant.at(nom) == apres.at(nom)) << nom;
+  }
+  EXPECT_GT(avant.at("COURS").size(), 2000u * 108);
+}
+
+}  // namespace
+}  // namespace korvo::tests
