@@ -1,0 +1,356 @@
+#include "planning/evaluation/ServiceCoursProtege.h"
+
+#include <algorithm>
+
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "planning/evaluation/ParcoursRessources.h"
+#include "planning/evaluation/RoutinesCurseurs.h"
+#include "planning/requetes/ProtectionCours.h"
+#include "planning/requetes/RequetesCommun.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_RelationCours.h"
+
+namespace korvo {
+
+namespace {
+
+uint32_t FPlacementEnCours = 0;
+
+// ---- Comparison ----
+
+bool EtatNonPlace(TypeEtatCours AEtat) { return AEtat == EnEchec || AEtat == APoser; }
+
+constexpr TypeEnsembleCompactabilite cNonIdentique = EnsembleCompactabilite({NonIdentique});
+constexpr TypeEnsembleCompactabilite cNonCompactable = EnsembleCompactabilite({NonCompactable});
+constexpr TypeEnsembleCompactabilite cNonEvaluable = EnsembleCompactabilite({NonCompactable, NonEvaluable});
+
+// Whether each resource relation of the current course has a counterpart in ACours2 with the same weeks.
+bool RessourcesHomologues(uint32_t ACours2) {
+  bool differentes = false;
+  PourChaqueRessourceDuCoursCourant(
+      [&](TBaseXiZK& B, void*) {
+        const TypeDomaine domaine = B.XiRelationCours->Curseur()->Contenu.DomaineRelation;
+        if (!AccederRelationHomologue(ACours2) || B.XiRelationCours->Curseur()->Contenu.DomaineRelation != domaine)
+          differentes = true;
+        return differentes;
+      },
+      nullptr, false, TypeDomaine(), true);
+  return !differentes;
+}
+
+// ---- Guarded calls ----
+
+// The call's answer, or ANeutre with the exception written to the journal.
+template <class R, class F>
+R Proteger(const char* ARoutine, uint32_t ACours, R ANeutre, F&& AAppel) {
+  try {
+    return AAppel(BaseZKEnCours());
+  } catch (...) {
+    JournaliserExceptionCourante("Base", Format(ServiceCoursProtege_RS_AppelEchoue, {ARoutine, ACours}));
+    return ANeutre;
+  }
+}
+
+bool Echec(const TRef<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
+
+uint32_t PremierOuDonne(const TypeTableauCours& ADest, uint32_t ACours) { return ADest.empty() ? ACours : ADest[0]; }
+
+TypeTableauCours TriesSansDoublons(TypeTableauCours ACours) {
+  std::sort(ACours.begin(), ACours.end());
+  ACours.erase(std::unique(ACours.begin(), ACours.end()), ACours.end());
+  return ACours;
+}
+
+bool AccederCoursCree(TBaseXiZK& ABase, uint32_t ACours) {
+  return ACours != 0 && ABase.XiCours->Curseur()->Acceder(ACours);
+}
+
+using TModificationTableau = TRef<IResultat> (IServiceCours::*)(const TypeTableauCours&, uint32_t, const TypeDomaine&,
+                                                                TypeTableauCours&, TypeOptionOperationTableau);
+uint32_t ModifierChamp(const char* ARoutine, TModificationTableau AMethode, uint32_t ACours, uint32_t AValeur,
+                       const TypeDomaine& ADomaine) {
+  return Proteger(ARoutine, ACours, ACours, [&](TBaseXiZK& B) {
+    TypeTableauCours dest;
+    (ServiceCours(B).get()->*AMethode)({ACours}, AValeur, ADomaine, dest, OOT_ContinuerSiErreur);
+    return PremierOuDonne(dest, ACours);
+  });
+}
+
+using TDisponibilite = void (IServiceCours::*)(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
+                                               int32_t, int32_t);
+bool Disponibilite(const char* ARoutine, TDisponibilite AMethode, uint32_t ACours, TypeGenreDisponibilite AGenre,
+                   const TypeDomaine& ADomaine, int32_t APremierePlace, int32_t ADernierePlace) {
+  return Proteger(ARoutine, ACours, false, [&](TBaseXiZK& B) {
+    const int32_t ppj = B.ParametresTemps->GetPlacesParJour();
+    (ServiceCours(B).get()->*AMethode)(ACours, AGenre, ADomaine, APremierePlace / ppj, APremierePlace % ppj,
+                                       ADernierePlace / ppj, ADernierePlace % ppj);
+    return true;
+  });
+}
+
+}  // namespace
+
+void DebutPlacementEnCours() { ++FPlacementEnCours; }
+void FinPlacementEnCours() {
+  if (FPlacementEnCours > 0) --FPlacementEnCours;
+}
+bool PlacementEnCours() { return FPlacementEnCours > 0; }
+
+TypeEnsembleCompactabilite ComparerCours(uint32_t ACours1, uint32_t ACours2, uint16_t ACriteres) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseurSauve<TypeCours> coursSauve(base.XiCours);
+  TCurseurSauve<TypeRelationCours> relationSauvee(base.XiRelationCours);
+  auto& curseur = *base.XiCours->Curseur();
+  if (!curseur.Acceder(ACours1)) return 0;
+  const TypeCours c1 = curseur.Contenu;
+  const std::string memo1 = base.XiCours->GetTexteMemo(ACours1, 1, " ", 0);
+  if (!curseur.Acceder(ACours2)) return 0;
+  const TypeCours c2 = curseur.Contenu;
+
+  TypeEnsembleCompactabilite resultat = 0;
+  auto tester = [&](uint16_t ACritere, bool ADifferent, TypeEnsembleCompactabilite AEnsemble) {
+    if (resultat == 0 && (ACriteres & ACritere) && ADifferent) resultat = AEnsemble;
+  };
+  const bool place2 = EtatPlace(c2.Etat);
+  tester(CritereDuree, c1.Duree != c2.Duree, cNonEvaluable);
+  tester(CritereMatiere, c1.NumeroMatiere != c2.NumeroMatiere, cNonEvaluable);
+  tester(CritereTypologie, c1.NumeroTypologie != c2.NumeroTypologie, cNonCompactable);
+  tester(CriterePonderation, c1.NumeroPonderation != c2.NumeroPonderation, cNonCompactable);
+  tester(CriterePonderationT2, c1.NumeroPonderationT2 != c2.NumeroPonderationT2, cNonCompactable);
+  tester(CritereProtection, c1.Protection != c2.Protection, cNonCompactable);
+  tester(CritereProprietaire, c1.Proprietaire != c2.Proprietaire, cNonCompactable);
+  if (resultat == 0 && (ACriteres & CritereMemo))  // the second memo read only when it matters
+    tester(CritereMemo, ComparerChaines(memo1, base.XiCours->GetTexteMemo(ACours2, 1, " ", 0), NORM_IGNORECASE) != 0,
+           cNonCompactable);
+  tester(CritereSite, c1.NumeroSite != c2.NumeroSite, cNonCompactable);
+  tester(CritereMobile, c1.CoursMobile != c2.CoursMobile, cNonCompactable);
+  tester(CritereFractionnement, c1.Fractionnement != c2.Fractionnement, cNonCompactable);
+  const bool memeFamilleEtats =
+      (EtatNonPlace(c1.Etat) && EtatNonPlace(c2.Etat)) || (EtatPlace(c1.Etat) && EtatPlace(c2.Etat));
+  tester(CritereEtat, c1.Etat != c2.Etat && !memeFamilleEtats, cNonIdentique);
+  tester(CriterePlace, place2 && c1.Place != c2.Place, cNonIdentique);
+  tester(CritereDomaine, place2 && !c1.DomaineCours.EstDisjoint(c2.DomaineCours), cNonIdentique);
+
+  if (!(resultat & EnsembleCompactabilite({NonEvaluable})) && c2.CoursMobile && (ACriteres & CritereRessources)) {
+    if (NombreRessourcesDeCours(ACours1) != NombreRessourcesDeCours(ACours2)) {
+      resultat |= cNonEvaluable;
+    } else {
+      curseur.Acceder(ACours1);
+      if (!RessourcesHomologues(ACours2)) resultat |= cNonEvaluable;
+    }
+  }
+  return resultat;
+}
+
+bool CreerCoursMobile(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources,
+                      bool AEstVariable, bool AEstCumulable, int32_t ANombreSemaine,
+                      const TypeDomaine& ADomainePotentiel) {
+  return Proteger("CreerCoursMobile", 0, false, [&](TBaseXiZK& B) {
+    const uint32_t cours = ServiceCours(B)->Creer(AMatiere, ADuree, ARessources, AEstVariable, true, AEstCumulable,
+                                                  ANombreSemaine, TypeDomaine(), ADomainePotentiel, {});
+    return AccederCoursCree(B, cours);
+  });
+}
+
+bool CreerCoursSurDomaine(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources,
+                          bool AEstVariable, const TypeDomaine& ADomaine) {
+  return Proteger("CreerCoursSurDomaine", 0, false, [&](TBaseXiZK& B) {
+    const uint32_t cours = ServiceCours(B)->Creer(AMatiere, ADuree, ARessources, AEstVariable, false, false,
+                                                  ADomaine.NombreSemaines(), ADomaine, ADomaine, {});
+    return AccederCoursCree(B, cours);
+  });
+}
+
+bool TenterAffecterCursus(uint32_t ACours, uint32_t ACursus, uint32_t AModule) {
+  return Proteger("TenterAffecterCursus", ACours, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->AffecterCursus(ACours, ACursus, AModule);
+    return true;
+  });
+}
+
+uint32_t TenterModifierPonderationCours(uint32_t ACours, uint32_t APonderation, const TypeDomaine& ADomaine) {
+  return ModifierChamp("TenterModifierPonderationCours", &IServiceCours::ModifierPonderationTableau, ACours,
+                       APonderation, ADomaine);
+}
+uint32_t TenterModifierTypologieCours(uint32_t ACours, uint32_t ATypologie, const TypeDomaine& ADomaine) {
+  return ModifierChamp("TenterModifierTypologieCours", &IServiceCours::ModifierTypologieTableau, ACours, ATypologie,
+                       ADomaine);
+}
+uint32_t TenterModifierSiteCours(uint32_t ACours, uint32_t ASite, const TypeDomaine& ADomaine) {
+  return ModifierChamp("TenterModifierSiteCours", &IServiceCours::ModifierSiteTableau, ACours, ASite, ADomaine);
+}
+
+uint32_t TenterModifierMemoCours(uint32_t ACours, const std::string& ATexte, const TypeDomaine& ADomaine) {
+  return Proteger("TenterModifierMemoCours", ACours, ACours, [&](TBaseXiZK& B) {
+    TypeTableauCours dest;
+    ServiceCours(B)->ModifierMemoTableau({ACours}, ATexte, ADomaine, dest, OOT_ContinuerSiErreur);
+    return PremierOuDonne(dest, ACours);
+  });
+}
+
+bool TenterModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieUtilisateur) {
+  return Proteger("TenterModifierProtectionCours", ACours, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->ModifierProtection(ACours, AProtection, ACopieUtilisateur);
+    return true;
+  });
+}
+
+void TenterMAJRelationsCoursPourPere(uint32_t ACours) {
+  Proteger("TenterMAJRelationsCoursPourPere", ACours, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->MAJRelationsCoursPourPere(ACours);
+    return true;
+  });
+}
+
+uint32_t TenterModifierPlaceCours(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine,
+                                  bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie,
+                                  bool AVerrouillageActif, const TypeDomaine& ADomaineTraite,
+                                  bool AAbandonnerHorsFractionnement) {
+  return Proteger("TenterModifierPlaceCours", ACours, uint32_t{0}, [&](TBaseXiZK& B) {
+    return ServiceCours(B)->ModifierPlace(ACours, APlace, AEtat, ADomaine, AForcerSurBleu, AForcerSurRouge,
+                                          APlacerSurFerie, AVerrouillageActif, ADomaineTraite,
+                                          AAbandonnerHorsFractionnement, TypeDomaine());
+  });
+}
+
+uint32_t TenterDepositionnerCours(uint32_t ACours, bool AVerrouillageActif, const TypeDomaine& ADomaine,
+                                  uint32_t AMotifAnnulation) {
+  return Proteger("TenterDepositionnerCours", ACours, ACours, [&](TBaseXiZK& B) {
+    TypeTableauCours dest;
+    ServiceCours(B)->DepositionnerTableau({ACours}, AVerrouillageActif, ADomaine, AMotifAnnulation, dest,
+                                          OOT_ContinuerSiErreurRetourSucces);
+    return PremierOuDonne(dest, ACours);
+  });
+}
+
+bool TenterRemplacerRessourcesCours(const TypeTableauCours& ACours, TypeTableauCours& ACoursDest,
+                                    uint32_t AAncienneRessource, const std::vector<uint32_t>& ANouvellesRessources,
+                                    const TypeDomaine& ADomaine, bool AAffectationPartielle) {
+  ACoursDest.clear();
+  if (ACours.empty()) return true;
+  return Proteger("TenterRemplacerRessourcesCours", ACours[0], false, [&](TBaseXiZK& B) {
+    return !Echec(ServiceCours(B)->RemplacerRessourcesPourTableau(ACours, ACoursDest, AAncienneRessource,
+                                                                  ANouvellesRessources, ADomaine, AAffectationPartielle,
+                                                                  OOT_ContinuerSiErreurRetourSucces));
+  });
+}
+
+bool TenterModifierEffectifCours(uint32_t ACours, int32_t AEffectif) {
+  return Proteger("TenterModifierEffectifCours", ACours, false, [&](TBaseXiZK& B) {
+    return !Echec(ServiceCours(B)->ModifierEffectifTableau({ACours}, AEffectif, OOT_ContinuerSiErreurRetourSucces));
+  });
+}
+
+bool TenterAjouterDisponibiliteCours(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
+                                     int32_t APremierePlace, int32_t ADernierePlace) {
+  return Disponibilite("TenterAjouterDisponibiliteCours", &IServiceCours::AjouterUneDisponibilite, ACours, AGenre,
+                       ADomaine, APremierePlace, ADernierePlace);
+}
+bool TenterEnleverDisponibiliteCours(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
+                                     int32_t APremierePlace, int32_t ADernierePlace) {
+  return Disponibilite("TenterEnleverDisponibiliteCours", &IServiceCours::EnleverUneDisponibilite, ACours, AGenre,
+                       ADomaine, APremierePlace, ADernierePlace);
+}
+
+bool TenterSupprimerDisponibilitesCours(uint32_t ACours, TypeGenreDisponibilite AGenre) {
+  return Proteger("TenterSupprimerDisponibilitesCours", ACours, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->SupprimerDisponibilitesDuGenre(ACours, AGenre);
+    return true;
+  });
+}
+
+bool TenterSupprimerCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AVerrouillageActif, bool AAvecHistorique,
+                          uint32_t AMotifAnnulation) {
+  return Proteger("TenterSupprimerCours", ACours, false, [&](TBaseXiZK& B) {
+    return !Echec(ServiceCours(B)->SupprimerTableau({ACours}, ADomaine, AVerrouillageActif, AAvecHistorique,
+                                                    AMotifAnnulation, false, OOT_ContinuerSiErreurRetourSucces));
+  });
+}
+
+uint32_t CompacterCours(uint32_t ACours) {
+  if (PlacementEnCours()) return ACours;
+  return Proteger("CompacterCours", ACours, ACours, [&](TBaseXiZK& B) {
+    TypeTableauCours dest;
+    ServiceCours(B)->CompacterTableau({ACours}, dest, OOT_ContinuerSiErreurRetourSucces);
+    return PremierOuDonne(dest, ACours);
+  });
+}
+
+void CompacterCoursTableau(TBaseXiZK& ABase, const TypeTableauCours& ACours, TypeTableauCours& ACoursDest) {
+  ACoursDest.clear();
+  if (ACours.empty()) return;
+  if (PlacementEnCours()) {
+    ACoursDest = TriesSansDoublons(ACours);
+    return;
+  }
+  try {
+    ServiceCours(ABase)->CompacterTableau(ACours, ACoursDest, OOT_ContinuerSiErreurRetourSucces);
+  } catch (...) {
+    JournaliserExceptionCourante("Base",
+                                 Format(ServiceCoursProtege_RS_AppelEchoue, {"CompacterCoursTableau", ACours[0]}));
+    ACoursDest = TriesSansDoublons(ACours);
+  }
+}
+
+void FinTraitementLotCours(TBaseXiZK& ABase) {
+  GetEvenementBatchCours(ABase)->Invoquer(TEvenementBatchCours{});
+  TypeTableauCours dest;
+  CompacterCoursTableau(ABase, ABase.XiCours->Numeros().Items(), dest);
+}
+
+bool TenterFractionnerCours(uint32_t ACours, const TypeDomaine& ADomaineFraction, int32_t ANombreSemaines,
+                            uint32_t& ACoursDedans, uint32_t& ACoursDehors) {
+  return Proteger("TenterFractionnerCours", ACours, false, [&](TBaseXiZK& B) {
+    return !Echec(ServiceCours(B)->Fractionner(ACours, ADomaineFraction, ANombreSemaines, ACoursDedans, ACoursDehors));
+  });
+}
+
+bool TenterCreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  return Proteger("TenterCreerRelationCours", ACours, false, [&](TBaseXiZK& B) {
+    const uint32_t relation = ServiceCours(B)->CreerRelationCours(ACours, ARessource, ADomaine, true);
+    return relation != 0 && B.XiRelationCours->Curseur()->Acceder(relation);
+  });
+}
+
+bool TenterModifierRelationCours(uint32_t ARelation, const TypeDomaine& ADomaine) {
+  return Proteger("TenterModifierRelationCours", 0, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->ModifierRelationCours(ARelation, ADomaine);
+    return true;
+  });
+}
+
+bool TenterSupprimerRelationCours(uint32_t ARelation, bool AAvecFils) {
+  return Proteger("TenterSupprimerRelationCours", 0, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->SupprimerRelationCours(ARelation, AAvecFils);
+    return true;
+  });
+}
+
+bool TenterModifierAppelOblig(uint32_t ACours, bool AAppelOblig) {
+  return Proteger("TenterModifierAppelOblig", ACours, false, [&](TBaseXiZK& B) {
+    ServiceCours(B)->ModifierAppelOblig(ACours, AAppelOblig);
+    return true;
+  });
+}
+
+bool TenterCreerPartition(const std::string& ANom, uint32_t AClasse) {
+  return Proteger("TenterCreerPartition", 0, false, [&](TBaseXiZK& B) {
+    const uint32_t partition = ServicePartition(B)->Creer(ANom, AClasse);
+    return partition != 0 && B.XiPartition->Curseur()->Acceder(partition);
+  });
+}
+
+bool TenterEnleverProtectionsRessources(const std::vector<uint32_t>& ARessources, const std::vector<uint32_t>& AGroupes,
+                                        const std::vector<uint32_t>& AUtilisateurs) {
+  return Proteger("TenterEnleverProtectionsRessources", 0, false, [&](TBaseXiZK& B) {
+    return !Echec(
+        ServiceRessource(B)->EnleverProtectionsAuTableau(ARessources, AGroupes, AUtilisateurs, OOT_ContinuerSiErreur));
+  });
+}
+
+}  // namespace korvo

@@ -1,0 +1,206 @@
+// Test doubles of the course, partition and resource services of a planning base: every call is recorded (its
+// name and its arguments as text), a call raises while `Lever` holds a message, and a batch answers an error result
+// while `Echouer` is set. `Fractionner` really splits a course (the course keeps the weeks inside, a copy with its
+// relations takes those outside) and `CompacterTableau` answers the courses given, sorted and without repeats;
+// the other operations change nothing. `Inscrire` puts the three services in the base's proxy list,
+// `Desinscrire` takes them out.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "serialisation/Erreur.h"
+#include "tables/ListeProxiesServicesInvocables.h"
+#include "tables/ProxyServiceInvocable.h"
+
+namespace korvo::tests {
+
+class TServicesCoursEssai : public TObjetInterfacable,
+                            public virtual IServiceCours,
+                            public virtual IServicePartition,
+                            public virtual IServiceRessource {
+  KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceCours, IServicePartition, IServiceRessource)
+ public:
+  explicit TServicesCoursEssai(TBaseXiZK& ABase) : TObjetInterfacable(false), FBase(ABase) {}
+
+  // A proxy list holding the three services, given to the base.
+  void Inscrire() {
+    FListe = std::make_unique<TListeProxiesServicesInvocables>();
+    for (const TGUID& guid : {IServiceCours::IID, IServicePartition::IID, IServiceRessource::IID}) {
+      TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(guid, static_cast<IServiceCours*>(this)));
+      FListe->AjouterProxy(proxy.get());
+    }
+    TSetupBaseXi::SetListeProxies(&FBase, FListe.get());
+  }
+  // The proxies hold the services: call before giving the double up.
+  void Desinscrire() {
+    if (!FListe) return;
+    TSetupBaseXi::SetListeProxies(&FBase, nullptr);
+    FListe->Vider();
+    FListe.reset();
+  }
+
+  std::vector<std::string> Appels;
+  std::string Lever;           // raise this message when not empty
+  bool Echouer = false;        // batch results report a failure
+  uint32_t NumeroCree = 0;     // answered by the creations
+  TypeTableauCours CoursDest;  // answered by the field changes and the unplacement
+
+  uint32_t Creer(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources, bool,
+                 bool AEstMobile, bool AEstCumulable, int32_t ANombreSemaine, const TypeDomaine& ADomaineCours,
+                 const TypeDomaine& ADomainePotentiel, const std::vector<uint32_t>&) override {
+    Appel("Creer", {AMatiere, ADuree, N(ARessources), AEstMobile, AEstCumulable, ANombreSemaine,
+                    ADomaineCours.NombreSemaines(), ADomainePotentiel.NombreSemaines()});
+    return NumeroCree;
+  }
+  void AffecterCursus(uint32_t ACours, uint32_t ACursus, uint32_t AModule) override {
+    Appel("AffecterCursus", {ACours, ACursus, AModule});
+  }
+  TRef<IResultat> ModifierPonderationTableau(const TypeTableauCours& T, uint32_t V, const TypeDomaine&,
+                                             TypeTableauCours& D, TypeOptionOperationTableau O) override {
+    return Champ("ModifierPonderationTableau", T, V, D, O);
+  }
+  TRef<IResultat> ModifierTypologieTableau(const TypeTableauCours& T, uint32_t V, const TypeDomaine&,
+                                           TypeTableauCours& D, TypeOptionOperationTableau O) override {
+    return Champ("ModifierTypologieTableau", T, V, D, O);
+  }
+  TRef<IResultat> ModifierSiteTableau(const TypeTableauCours& T, uint32_t V, const TypeDomaine&, TypeTableauCours& D,
+                                      TypeOptionOperationTableau O) override {
+    return Champ("ModifierSiteTableau", T, V, D, O);
+  }
+  TRef<IResultat> ModifierMemoTableau(const TypeTableauCours& T, const std::string&, const TypeDomaine&,
+                                      TypeTableauCours& D, TypeOptionOperationTableau O) override {
+    return Champ("ModifierMemoTableau", T, 0, D, O);
+  }
+  void ModifierProtection(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopie) override {
+    Appel("ModifierProtection", {ACours, AProtection, ACopie});
+  }
+  void MAJRelationsCoursPourPere(uint32_t ACours) override { Appel("MAJRelationsCoursPourPere", {ACours}); }
+  uint32_t ModifierPlace(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine&, bool, bool, bool,
+                         bool, const TypeDomaine&, bool, const TypeDomaine& ASelfGenant) override {
+    Appel("ModifierPlace", {ACours, APlace, AEtat, ASelfGenant.NombreSemaines()});
+    return ACours;
+  }
+  TRef<IResultat> DepositionnerTableau(const TypeTableauCours& T, bool, const TypeDomaine&, uint32_t,
+                                       TypeTableauCours& D, TypeOptionOperationTableau O) override {
+    return Champ("DepositionnerTableau", T, 0, D, O);
+  }
+  TRef<IResultat> RemplacerRessourcesPourTableau(const TypeTableauCours& T, TypeTableauCours& D, uint32_t AAncienne,
+                                                 const std::vector<uint32_t>& ANouvelles, const TypeDomaine&, bool,
+                                                 TypeOptionOperationTableau O) override {
+    Appel("RemplacerRessourcesPourTableau", {N(T), AAncienne, N(ANouvelles), O});
+    D = T;
+    return Resultat();
+  }
+  TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& T, int32_t AEffectif,
+                                          TypeOptionOperationTableau O) override {
+    Appel("ModifierEffectifTableau", {N(T), AEffectif, O});
+    return Resultat();
+  }
+  void AjouterUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
+                               int32_t P1, int32_t J2, int32_t P2) override {
+    Appel("AjouterUneDisponibilite", {ACours, AGenre, J1, P1, J2, P2});
+  }
+  void EnleverUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
+                               int32_t P1, int32_t J2, int32_t P2) override {
+    Appel("EnleverUneDisponibilite", {ACours, AGenre, J1, P1, J2, P2});
+  }
+  void SupprimerDisponibilitesDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre) override {
+    Appel("SupprimerDisponibilitesDuGenre", {ACours, AGenre});
+  }
+  TRef<IResultat> SupprimerTableau(const TypeTableauCours& T, const TypeDomaine&, bool, bool, uint32_t,
+                                   bool AForcerLesDroits, TypeOptionOperationTableau O) override {
+    Appel("SupprimerTableau", {N(T), AForcerLesDroits, O});
+    return Resultat();
+  }
+  TRef<IResultat> CompacterTableau(const TypeTableauCours& T, TypeTableauCours& D,
+                                   TypeOptionOperationTableau O) override {
+    Appel("CompacterTableau", {N(T), O});
+    D = T;
+    std::sort(D.begin(), D.end());
+    D.erase(std::unique(D.begin(), D.end()), D.end());
+    return Resultat();
+  }
+  TRef<IResultat> Fractionner(uint32_t ACours, const TypeDomaine& AFraction, int32_t ANombreSemaines, uint32_t& ADedans,
+                              uint32_t& ADehors) override {
+    Appel("Fractionner", {ACours, AFraction.NombreSemaines(), ANombreSemaines});
+    TypeCours cours = *FBase.XiCours->Contenu(ACours);
+    const TypeDomaine dedans = cours.DomaineCours * AFraction, dehors = cours.DomaineCours - AFraction;
+    ADedans = dedans.EstVide() ? 0 : ACours;
+    ADehors = dehors.EstVide() ? 0 : ACours;
+    if (dedans.EstVide() || dehors.EstVide()) return Resultat();
+    TypeCours copie = cours;
+    copie.Ident = 0;
+    copie.DomaineCours = dehors;
+    copie.DomainePotentiel = cours.DomainePotentiel - AFraction;
+    ADehors = FBase.XiCours->CreerArticle(copie);
+    for (uint32_t r : FBase.XiRelationCours->ChercherParNumeroCours(ACours)) {
+      TypeRelationCours relation = *FBase.XiRelationCours->Contenu(r);
+      const TypeDomaine semaines = relation.DomaineRelation;
+      relation.Ident = 0;
+      relation.NumeroCours = ADehors;
+      relation.DomaineRelation = semaines - AFraction;
+      FBase.XiRelationCours->CreerArticle(relation);
+      TypeRelationCours reste = *FBase.XiRelationCours->Contenu(r);
+      reste.DomaineRelation = semaines * AFraction;
+      FBase.XiRelationCours->Modifier(r, reste);
+    }
+    cours.DomaineCours = dedans;
+    cours.DomainePotentiel = cours.DomainePotentiel * AFraction;
+    FBase.XiCours->Modifier(ACours, cours);
+    return Resultat();
+  }
+  uint32_t CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine&, bool ATester) override {
+    Appel("CreerRelationCours", {ACours, ARessource, ATester});
+    return NumeroCree;
+  }
+  void ModifierRelationCours(uint32_t ARelation, const TypeDomaine&) override {
+    Appel("ModifierRelationCours", {ARelation});
+  }
+  void SupprimerRelationCours(uint32_t ARelation, bool AAvecFils) override {
+    Appel("SupprimerRelationCours", {ARelation, AAvecFils});
+  }
+  void ModifierAppelOblig(uint32_t ACours, bool AAppel) override { Appel("ModifierAppelOblig", {ACours, AAppel}); }
+  uint32_t Creer(const std::string&, uint32_t AClasse) override {
+    Appel("IServicePartition.Creer", {AClasse});
+    return NumeroCree;
+  }
+  TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& R, const std::vector<uint32_t>& G,
+                                              const std::vector<uint32_t>& U, TypeOptionOperationTableau O) override {
+    Appel("EnleverProtectionsAuTableau", {N(R), N(G), N(U), O});
+    return Resultat();
+  }
+
+ private:
+  template <class C>
+  static int64_t N(const C& AListe) {
+    return static_cast<int64_t>(AListe.size());
+  }
+  void Appel(const std::string& ANom, std::initializer_list<int64_t> AArguments) {
+    std::string texte = ANom;
+    for (int64_t a : AArguments) texte += " " + std::to_string(a);
+    Appels.push_back(texte);
+    if (!Lever.empty()) throw std::runtime_error(Lever);
+  }
+  TRef<IResultat> Resultat() { return Echouer ? TRef<IResultat>(korvo::Creer<TErreur>("échec")) : TRef<IResultat>(); }
+  TRef<IResultat> Champ(const char* ANom, const TypeTableauCours& T, uint32_t V, TypeTableauCours& D,
+                        TypeOptionOperationTableau O) {
+    Appel(ANom, {T.empty() ? 0 : T[0], V, O});
+    D = CoursDest;
+    return Resultat();
+  }
+
+  TBaseXiZK& FBase;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListe;
+};
+
+}  // namespace korvo::tests
