@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <vector>
 
+#include "planning/evaluation/ParcoursRessources.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
+#include "planning/requetes/RelationParenteCours.h"
+#include "planning/requetes/RequetesCommun.h"
+#include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/RequetesRessourcesCours.h"
+#include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_ModaliteAdmission.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "serialisation/Valeurs/FormatDateFrancais.h"
+#include "tables/ArticleXi.h"
 
 namespace korvo {
 
@@ -48,6 +65,298 @@ bool AccederRelationHomologue(uint32_t ACours) {
 uint32_t ChercherRelationRessourceCours(uint32_t ARessource, uint32_t ACours) {
   const std::vector<uint32_t> relations = RelationsRessourceCours(BaseZKEnCours(), ARessource, ACours);
   return relations.empty() ? 0 : relations.front();
+}
+
+// ---- Resources ----
+
+bool AccederRessourceMereDeRessourceCourante() {
+  TBaseXiZK& base = BaseZKEnCours();
+  auto& curseur = *base.XiRessource->Curseur();
+  const uint32_t mere = RequetesZK(base)->Ressources->RessourceMere(curseur.NumeroCourant());
+  return mere != 0 && curseur.Acceder(mere);
+}
+
+bool AccederRessourceMere(uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  auto& curseur = *base.XiRessource->Curseur();
+  const uint32_t precedente = curseur.NumeroCourant();
+  if (curseur.Acceder(ARessource) && AccederRessourceMereDeRessourceCourante()) return true;
+  curseur.Acceder(precedente);
+  return false;
+}
+
+// ---- Courses and their resources ----
+
+bool RessourcePresenteDansCours(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine,
+                                bool AAvecDomaineCours) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* ressource = base.XiRessource->Contenu(ARessource);
+  const TypeCours* cours = base.XiCours->Contenu(ACours);
+  if (!ressource || !cours || ressource->Genre == Groupe) return false;
+  const TypeRelationCours* relation = base.XiRelationCours->Contenu(ChercherRelationRessourceCours(ARessource, ACours));
+  if (!relation) return false;
+  TypeDomaine semaines =
+      cours->CoursMobile ? relation->DomaineRelation : relation->DomaineRelation * cours->DomaineCours;
+  semaines = semaines * ADomaine;
+  if (AAvecDomaineCours && (relation->Genre == Groupe || relation->Genre == Classe || relation->Genre == TD))
+    semaines = semaines * cours->DomaineCours;
+  return !semaines.EstVide();
+}
+
+std::array<int32_t, NombreSemainesAnnee> OccupationHebdomadaireSalle(uint32_t ASalle, uint32_t ACours) {
+  TBaseXiZK& base = BaseZKEnCours();
+  std::vector<uint32_t> salles = RequetesZK(base)->Salles->ListeSallesDeSalleMultiple(ASalle);
+  salles.push_back(ASalle);
+  std::array<int32_t, NombreSemainesAnnee> occupation{};
+  for (uint32_t r : base.XiRelationCours->ChercherParNumeroCoursEtGenre(ACours, Salle)) {
+    const TypeRelationCours& relation = *base.XiRelationCours->Contenu(r);
+    if (std::find(salles.begin(), salles.end(), relation.NumeroRessource) == salles.end()) continue;
+    for (int32_t semaine = 1; semaine <= NombreSemainesAnnee; ++semaine)
+      if (relation.DomaineRelation.Contient(semaine)) ++occupation[semaine - 1];
+  }
+  return occupation;
+}
+
+int32_t NombreRessourcesEffectivesCoursCourant() {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeCours& cours = base.XiCours->Curseur()->Contenu;
+  int32_t nombre = 0;
+  PourChaqueRessourceDuCoursCourant(
+      [&](TBaseXiZK&, void*) {
+        ++nombre;
+        return false;
+      },
+      nullptr, false, cours.DomaineCours, cours.CoursMobile);
+  return nombre;
+}
+
+void RessourcesDuCoursCourantSurDomaine(const TypeDomaine& ADomaine, TypeEnsembleCardinal& ARessources) {
+  PourChaqueRessourceDuCoursCourant(AjouterRessourceCourante, &ARessources, true, ADomaine, false);
+}
+
+void MettreAJourDomainePotentielCours(uint32_t ACours, const TypeDomaine& AAjout, const TypeDomaine& ARetrait) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeCours* lu = base.XiCours->Contenu(ACours);
+  if (!lu) throw EExceptionArticleInexistant(base.XiCours, ACours);
+  TypeCours cours = *lu;
+  const TypeDomaine potentiel = (AAjout - ARetrait) + cours.DomaineCours;
+  if (potentiel == cours.DomainePotentiel) return;
+  cours.DomainePotentiel = potentiel;
+  base.XiCours->Modifier(ACours, cours);
+}
+
+void MettreAJourDomainesPotentielsFils(uint32_t ACours) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseurSauve<TypeCours> coursSauve(base.XiCours);
+  auto& curseur = *base.XiCours->Curseur();
+  if (!curseur.Acceder(ACours) || !curseur.Contenu.CoursMobile) return;
+  if (curseur.Contenu.ParenteCours == CoursFils && !curseur.Acceder(NumeroCoursPereDuCoursCourant())) return;
+  const uint32_t pere = curseur.NumeroCourant();
+  const TypeDomaine potentielPere = curseur.Contenu.DomainePotentiel;
+  const TypeDomaine filsPlaces = DomaineCoursFilsPlaces(pere);
+  std::vector<uint32_t> fils;
+  PourCoursCourantEtSesFils(
+      [&](TBaseXiZK& B, const TypeDomaine&) {
+        fils.push_back(B.XiCours->Curseur()->NumeroCourant());
+        return false;
+      },
+      TypeDomaine(), false);
+  for (uint32_t f : fils) MettreAJourDomainePotentielCours(f, potentielPere, filsPlaces);
+}
+
+std::vector<uint32_t> MatieresDesCoursDeRessource(uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TypeEnsembleCardinal matieres;
+  for (uint32_t c : base.XiRelationCours->CoursNonPeresDeRessource(ARessource))
+    if (const TypeCours* cours = base.XiCours->Contenu(c)) matieres.Add(cours->NumeroMatiere);
+  return matieres.GetItems({});
+}
+
+std::vector<uint32_t> ClassesEtPartiesDesCoursDeRessource(uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TypeEnsembleCardinal ressources;
+  for (uint32_t r : base.XiRelationCours->ChercherParNumeroRessource(ARessource)) {
+    const uint32_t cours = base.XiRelationCours->Contenu(r)->NumeroCours;
+    for (TypeGenreRessource genre : {Classe, TD, Option})
+      for (uint32_t autre : base.XiRelationCours->ChercherParNumeroCoursEtGenre(cours, genre))
+        ressources.Add(base.XiRelationCours->Contenu(autre)->NumeroRessource);
+  }
+  return ressources.GetItems({});
+}
+
+// ---- Rooms ----
+
+namespace {
+
+const TypeRessource* SalleCourante(TBaseXiZK& ABase) {
+  const TypeRessource* r = ABase.XiRessource->Contenu(ABase.XiRessource->Curseur()->NumeroCourant());
+  return r && r->Genre == Salle ? r : nullptr;
+}
+
+// Calls AVisiter on each course of the current room (made current), once per course.
+template <class F>
+void PourCoursDeSalleCourante(F&& AVisiter) {
+  uint32_t precedent = 0;
+  PourChaqueCoursDeRessource(
+      [&](TBaseXiZK& B, void*) {
+        const uint32_t cours = B.XiCours->Curseur()->NumeroCourant();
+        if (cours != precedent) AVisiter(B);
+        precedent = cours;
+        return false;
+      },
+      nullptr, false, TypeDomaine(), false, true);
+}
+
+}  // namespace
+
+bool EstSalleSimpleCourante() {
+  const TypeRessource* salle = SalleCourante(BaseZKEnCours());
+  return salle && salle->NombreSalles == 1;
+}
+
+bool EstSalleMembreDeSalleMultiple(uint32_t ASalle) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* salle = base.XiRessource->Contenu(ASalle);
+  return salle && salle->Genre == Salle && !RequetesZK(base)->Salles->EstSalleMultiple(ASalle) &&
+         RequetesZK(base)->Salles->SalleMultipleDeSalle(ASalle) != 0;
+}
+
+int32_t NombreSallesMembres(uint32_t ASalle) {
+  return static_cast<int32_t>(RequetesZK(BaseZKEnCours())->Salles->ListeSallesDeSalleMultiple(ASalle).size());
+}
+
+int32_t OccupationMaxSalleCoursCourant(const TypeDomaine& ADomaine) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const uint32_t salle = base.XiRessource->Curseur()->NumeroCourant();
+  const uint32_t cours = base.XiCours->Curseur()->NumeroCourant();
+  std::array<int32_t, NombreSemainesAnnee> parSemaine{};
+  for (uint32_t r : base.XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(salle, cours))
+    for (int32_t semaine = 1; semaine <= NombreSemainesAnnee; ++semaine)
+      if (base.XiRelationCours->Contenu(r)->DomaineRelation.Contient(semaine)) ++parSemaine[semaine - 1];
+  int32_t maximum = 0;
+  for (int32_t semaine = 1; semaine <= NombreSemainesAnnee; ++semaine)
+    if (ADomaine.Contient(semaine)) maximum = std::max(maximum, parSemaine[semaine - 1]);
+  return maximum;
+}
+
+int32_t NombreRelationsSalleDansCoursCourant(uint32_t ASalle) {
+  TBaseXiZK& base = BaseZKEnCours();
+  std::vector<uint32_t> salles = RequetesZK(base)->Salles->ListeSallesDeSalleMultiple(ASalle);
+  salles.push_back(ASalle);
+  int32_t nombre = 0;
+  for (uint32_t r :
+       base.XiRelationCours->ChercherParNumeroCoursEtGenre(base.XiCours->Curseur()->NumeroCourant(), Salle))
+    if (std::find(salles.begin(), salles.end(), base.XiRelationCours->Contenu(r)->NumeroRessource) != salles.end())
+      ++nombre;
+  return nombre;
+}
+
+int32_t NombreSallesRequises() {
+  TBaseXiZK& base = BaseZKEnCours();
+  const uint32_t salle = base.XiRessource->Curseur()->NumeroCourant();
+  int32_t requises = NombreSallesMembres(salle);
+  PourCoursDeSalleCourante(
+      [&](TBaseXiZK&) { requises = std::max(requises, NombreRelationsSalleDansCoursCourant(salle)); });
+  const int32_t placesSemaine = base.ParametresTemps->GetPlacesParSemaine();
+  return std::max(requises, RequetesZK(base)->RessourcesCours->OccupationMaxSalleMultiple(salle, DomaineAnneeComplete,
+                                                                                          {}, placesSemaine - 1, 0));
+}
+
+int32_t OccupationMaxSalleSurCours() {
+  int32_t maximum = 0;
+  PourCoursDeSalleCourante(
+      [&](TBaseXiZK&) { maximum = std::max(maximum, OccupationMaxSalleCoursCourant(DomaineAnneeComplete)); });
+  return maximum;
+}
+
+bool SalleOccupeeDeuxFois() {
+  TBaseXiZK& base = BaseZKEnCours();
+  const uint32_t salle = base.XiRessource->Curseur()->NumeroCourant();
+  std::vector<TypeDomaine> parPlace(static_cast<size_t>(std::max(base.ParametresTemps->GetPlacesParSemaine(), 0)));
+  bool deuxFois = false;
+  PourCoursDeSalleCourante([&](TBaseXiZK& B) {
+    const TypeCours& cours = B.XiCours->Curseur()->Contenu;
+    if (deuxFois || !EtatPlace(cours.Etat) || cours.ParenteCours == CoursPere) return;
+    const TypeDomaine semaines =
+        B.XiRelationCours->DomaineRelations(salle, B.XiCours->Curseur()->NumeroCourant()) * cours.DomaineCours;
+    for (int32_t place = cours.Place; place < cours.Place + cours.Duree; ++place) {
+      if (place < 0 || place >= static_cast<int32_t>(parPlace.size())) continue;
+      if (!parPlace[place].EstDisjoint(semaines)) deuxFois = true;
+      parPlace[place] = parPlace[place] + semaines;
+    }
+  });
+  return deuxFois;
+}
+
+int32_t DiagnosticNombreSalles(uint32_t ASalle, int32_t ANombre) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
+  const TypeRessource* salle = base.XiRessource->Contenu(ASalle);
+  if (!salle || salle->Genre != Salle) return 6;
+  if (!RequetesZK(base)->Salles->EstSalleMultiple(ASalle)) {
+    if (ANombre < 2) return 0;
+    if (RequetesZK(base)->Salles->SalleMultipleDeSalle(ASalle) != 0) return 5;
+    return base.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ASalle).empty() ? 1 : 11;
+  }
+  const int32_t nombreSalles = salle->NombreSalles;
+  if (ANombre == nombreSalles) return 0;
+  if (ANombre > nombreSalles) return 2;
+  base.XiRessource->Curseur()->Acceder(ASalle);
+  if (ANombre < 2) {
+    if (NombreSallesMembres(ASalle) > 0) return 10;
+    const int32_t occupation = OccupationMaxSalleSurCours();
+    if (occupation == 0) return 4;
+    if (occupation == 1) return SalleOccupeeDeuxFois() ? 9 : 4;
+    return 8;
+  }
+  return ANombre < NombreSallesRequises() ? 7 : 3;
+}
+
+// ---- Students ----
+
+std::vector<uint32_t> ListeEleves() {
+  TBaseXiZK& base = BaseZKEnCours();
+  std::vector<uint32_t> eleves;
+  const int32_t nombre = static_cast<int32_t>(base.XiEleve->Nombre());
+  for (int32_t rang = 1; rang <= nombre; ++rang)
+    eleves.push_back(base.XiEleve->IndexNomPrenomNaissance->NumeroDeRang(rang));
+  return eleves;
+}
+
+std::string IdentifiantEleve(uint32_t AEleve) {
+  const TypeEleve* eleve = BaseZKEnCours().XiEleve->Contenu(AEleve);
+  return eleve ? eleve->Identifiant : std::string();
+}
+
+std::string IdentifiantEleve() { return IdentifiantEleve(BaseZKEnCours().XiEleve->Curseur()->NumeroCourant()); }
+
+std::string CiviliteEleve(uint32_t AEleve) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeEleve* eleve = base.XiEleve->Contenu(AEleve);
+  const TypeCivilite* civilite = eleve ? base.XiCivilite->Contenu(eleve->NumeroCivilite) : nullptr;
+  return civilite ? civilite->Nom : std::string();
+}
+
+std::string DateNaissanceEleve(uint32_t AEleve, bool ATirets) {
+  const TypeEleve* eleve = BaseZKEnCours().XiEleve->Contenu(AEleve);
+  if (!eleve || eleve->InfoNaissance.Date.Valeur() <= 0) return {};
+  std::string date = FormaterDateFrancaise("dd/mm/yyyy", eleve->InfoNaissance.Date);
+  if (ATirets) std::replace(date.begin(), date.end(), '/', '-');
+  return date;
+}
+
+std::string LieuNaissanceEleve(uint32_t AEleve) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeEleve* eleve = base.XiEleve->Contenu(AEleve);
+  return eleve ? base.XiLieu->GetLibelle(eleve->InfoNaissance.NumeroLieu) : std::string();
+}
+
+std::string ModaliteAdmissionEleve(uint32_t AEleve) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeEleve* eleve = base.XiEleve->Contenu(AEleve);
+  const TypeModaliteAdmission* modalite =
+      eleve ? base.XiModaliteAdmission->Contenu(eleve->InfoAnnee.NumeroModaliteAdmission) : nullptr;
+  return modalite ? modalite->Libelle : std::string();
 }
 
 }  // namespace korvo

@@ -1,8 +1,15 @@
-// Cursor routines over the relations of courses with resources, on the planning base in use (GetBaseXiZK): each
-// routine that makes an article current says so; the others leave the cursors where they were. Main thread only.
+// Cursor routines over resources, the relations of courses with resources, rooms and students, on the planning base in
+// use (GetBaseXiZK): each routine that makes an article current says so; the others leave the cursors where they were.
+// Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Librairies/Conteneurs/Ensembles.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 
@@ -16,5 +23,74 @@ int32_t RangRelationRessourceCours(uint32_t ARelation);
 bool AccederRelationHomologue(uint32_t ACours);
 // The first relation (in article-number order) of that resource in that course; 0 when none.
 uint32_t ChercherRelationRessourceCours(uint32_t ARessource, uint32_t ACours);
+
+// ---- Resources ----
+
+// The parent of the current resource made current; false (cursor unchanged) when it has none.
+bool AccederRessourceMereDeRessourceCourante();
+// N made current, then its parent; when either step fails the previous current resource is current again.
+bool AccederRessourceMere(uint32_t ARessource);
+
+// ---- Courses and their resources ----
+
+// Whether the resource (not a group) takes part in the course during some of the weeks: its first relation's
+// weeks, cut to the course's weeks unless the course is mobile, then to ADomaine; with AAvecDomaineCours, a
+// group, class or TD relation is cut to the course's weeks once more. False when either is missing or unrelated.
+bool RessourcePresenteDansCours(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine,
+                                bool AAvecDomaineCours);
+// Per week (index 0 for week 1), the room relations of the course with the room or one of its member rooms.
+std::array<int32_t, NombreSemainesAnnee> OccupationHebdomadaireSalle(uint32_t ASalle, uint32_t ACours);
+// The resources of the current course, a multiple room once; for a course that is not mobile only those whose
+// relation weeks meet its weeks.
+int32_t NombreRessourcesEffectivesCoursCourant();
+// Adds every resource of the current course whose relation weeks meet ADomaine.
+void RessourcesDuCoursCourantSurDomaine(const TypeDomaine& ADomaine, TypeEnsembleCardinal& ARessources);
+// DomainePotentiel := (AAjout − ARetrait) ∪ DomaineCours, written (checked path) only when it changes; raises
+// EExceptionArticleInexistant for a missing course.
+void MettreAJourDomainePotentielCours(uint32_t ACours, const TypeDomaine& AAjout, const TypeDomaine& ARetrait);
+// For a mobile course (a child stands for its parent): each child of the parent gets
+// MettreAJourDomainePotentielCours(child, the parent's potential weeks, the weeks of the parent's placed
+// children). The course cursor is put back on every path.
+void MettreAJourDomainesPotentielsFils(uint32_t ACours);
+// The subjects of the resource's courses that are not parent courses, ascending.
+std::vector<uint32_t> MatieresDesCoursDeRessource(uint32_t ARessource);
+// The classes, TDs and options of the resource's courses, ascending.
+std::vector<uint32_t> ClassesEtPartiesDesCoursDeRessource(uint32_t ARessource);
+
+// ---- Rooms ----
+
+bool EstSalleSimpleCourante();
+// A single room that belongs to a multiple room.
+bool EstSalleMembreDeSalleMultiple(uint32_t ASalle);
+// The rooms related to the room, less itself.
+int32_t NombreSallesMembres(uint32_t ASalle);
+// The largest count, over the weeks given, of the current course's relations with the current room in one week.
+int32_t OccupationMaxSalleCoursCourant(const TypeDomaine& ADomaine);
+// The room relations of the current course with the room or a room related to it.
+int32_t NombreRelationsSalleDansCoursCourant(uint32_t ASalle);
+// For the current room: the largest of its member rooms, of its relations in one of its courses, and of the
+// occupation of the multiple room at one place of one week.
+int32_t NombreSallesRequises();
+// For the current room: the largest OccupationMaxSalleCoursCourant over the year among its courses.
+int32_t OccupationMaxSalleSurCours();
+// For the current room: whether two placed courses that are not parent courses use it on one place of the week in
+// a common week.
+bool SalleOccupeeDeuxFois();
+// What asking ANombre rooms of room R means (0 fine, 1..11 the cases of a room that cannot give them); the
+// resource cursor is put back.
+int32_t DiagnosticNombreSalles(uint32_t ASalle, int32_t ANombre);
+
+// ---- Students ----
+
+// In the order of the students' name index.
+std::vector<uint32_t> ListeEleves();
+// Each empty for a missing student (or a missing civility, place, admission modality).
+std::string IdentifiantEleve(uint32_t AEleve);
+std::string IdentifiantEleve();  // of the current student
+std::string CiviliteEleve(uint32_t AEleve);
+// "dd/mm/yyyy", with "-" in place of "/" when ATirets; empty for no date.
+std::string DateNaissanceEleve(uint32_t AEleve, bool ATirets);
+std::string LieuNaissanceEleve(uint32_t AEleve);
+std::string ModaliteAdmissionEleve(uint32_t AEleve);
 
 }  // namespace korvo
