@@ -102,14 +102,13 @@ bool PourChaqueCoursDeRessourceDe(TBaseXiZK& ABase, uint32_t ARessource, const T
                                    SemainesDeRelation, Rappeler(ABase, ARappel, AData));
 }
 
-// The resources of a genre in the order of the genre index.
+}  // namespace
+
 std::vector<uint32_t> RessourcesDeGenre(TBaseXiZK& ABase, TypeGenreRessource AGenre) {
   TypeRessource cle;
   cle.Genre = AGenre;
   return ABase.XiRessource->IndexGenre->ChercherNumeros(cle, 1).Items();
 }
-
-}  // namespace
 
 bool PourChaqueCoursDeRessource(const TRappelCurseurs& ARappel, void* AData, bool ARelationsSeparees,
                                 const TypeDomaine& ADomaine, bool AToutesSemaines, bool ATous) {

@@ -66,6 +66,8 @@ enum class TypeCoursPartage : uint8_t { Cours, Annulation };
 // their linked parts.
 bool CoursPartageUneRessource(TypeCoursPartage AGenre, uint32_t ACours, uint32_t ARessource2,
                               const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine);
+// The resources of a genre in the order of the genre index.
+std::vector<uint32_t> RessourcesDeGenre(TBaseXiZK& ABase, TypeGenreRessource AGenre);
 // The resource cursor on the first resource of the genre in the genre index (left there); false when none.
 bool ChercherPremiereRessourceDeGenre(TypeGenreRessource AGenre);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/ParcoursRessources.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
@@ -14,12 +15,17 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serialisation/Valeurs/FormatDateFrancais.h"
 #include "tables/ArticleXi.h"
@@ -357,6 +363,192 @@ std::string ModaliteAdmissionEleve(uint32_t AEleve) {
   const TypeModaliteAdmission* modalite =
       eleve ? base.XiModaliteAdmission->Contenu(eleve->InfoAnnee.NumeroModaliteAdmission) : nullptr;
   return modalite ? modalite->Libelle : std::string();
+}
+
+}  // namespace korvo
+
+namespace korvo {
+
+int32_t NombreComposantesRessource(uint32_t ARessource) {
+  return RequetesZK(BaseZKEnCours())->Ressources->NombreComposantes(ARessource);
+}
+int32_t NombreComposantesRessourceCourante() {
+  return NombreComposantesRessource(BaseZKEnCours().XiRessource->Curseur()->NumeroCourant());
+}
+
+namespace {
+
+// The relations R → X, in the order of the index of first resources.
+std::vector<uint32_t> RelationsDepuis(TBaseXiZK& ABase, uint32_t ARessource) {
+  const TypeRessource* r = ABase.XiRessource->Contenu(ARessource);
+  if (!r) return {};
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = r->Genre;
+  cle.NumeroRessource1 = ARessource;
+  return ABase.XiRelationRessources->IndexRessource1Ressource2->ChercherNumeros(cle, 2).Items();
+}
+
+}  // namespace
+
+bool PourChaqueComposanteDeGroupe(uint32_t AGroupe, const TRappelCurseurs& ARappel, void* AData) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* groupe = base.XiRessource->Contenu(AGroupe);
+  if (!groupe || groupe->Genre != Groupe) return false;
+  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
+  TCurseurSauve<TypeRelationRessources> relationSauvee(base.XiRelationRessources);
+  for (uint32_t n : RelationsDepuis(base, AGroupe)) {
+    const TypeRelationRessources* relation = base.XiRelationRessources->Contenu(n);
+    if (!relation || relation->GenreRessource2 == Groupe) continue;
+    if (!base.XiRessource->Curseur()->Acceder(relation->NumeroRessource2)) continue;
+    if (ARappel(base, AData)) return true;
+  }
+  return false;
+}
+
+std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t AGroupe) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* groupe = base.XiRessource->Contenu(AGroupe);
+  if (!groupe || groupe->Genre != Groupe) return {};
+  TypeEnsembleCardinal composantes;
+  for (uint32_t n : RelationsDepuis(base, AGroupe)) {
+    const TypeRelationRessources& relation = *base.XiRelationRessources->Contenu(n);
+    if (relation.GenreRessource2 == Classe || relation.GenreRessource2 == TD || relation.GenreRessource2 == Option)
+      composantes.Add(relation.NumeroRessource2);
+  }
+  return composantes.GetItems({});
+}
+
+bool PourChaqueRessourceDeGenre(TypeGenreRessource AGenre, const TRappelCurseurs& ARappel, void* AData) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
+  for (uint32_t r : RessourcesDeGenre(base, AGenre))
+    if (base.XiRessource->Curseur()->Acceder(r) && ARappel(base, AData)) return true;
+  return false;
+}
+
+int32_t NombreRessourcesDeGenre(TypeGenreRessource AGenre) {
+  return static_cast<int32_t>(RessourcesDeGenre(BaseZKEnCours(), AGenre).size());
+}
+
+bool AccederRessourceParGenreNomPrenom(TypeGenreRessource AGenre, const std::string& ANom, const std::string& APrenom) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TypeRessource cle;
+  cle.Genre = AGenre;
+  cle.Nom = ANom;
+  cle.Prenom = APrenom;
+  const uint32_t n = base.XiRessource->IndexGenreNomPrenomCode->ChercherPremier(cle, 3);
+  return n != 0 && base.XiRessource->Curseur()->Acceder(n);
+}
+
+bool AccederPartitionParClasseEtNom(uint32_t AClasse, const std::string& ANom) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TypePartition cle;
+  cle.NumeroClasse = AClasse;
+  cle.Nom = ANom;
+  const uint32_t n = base.XiPartition->IndexClasseNom->ChercherPremier(cle, 2);
+  return n != 0 && base.XiPartition->Curseur()->Acceder(n);
+}
+
+namespace {
+
+// The subject relation of the key (subject or personal subject, genre, resource) in that index made current.
+bool AccederRelationMatiereDeCle(bool APerso, uint32_t AMatiere, TypeGenreRessource AGenre, uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TXiRelationRessourceMatiere& xi = *base.XiRelationRessourceMatiere;
+  TypeRelationRessourceMatiere cle;
+  (APerso ? cle.NumeroMatierePerso : cle.NumeroMatiere) = AMatiere;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  const uint32_t n =
+      (APerso ? xi.IndexMatierePersoGenreRessource : xi.IndexGenreRessourceMatiere)->ChercherPremier(cle, 3);
+  return n != 0 && xi.Curseur()->Acceder(n);
+}
+
+}  // namespace
+
+bool AccederRelationMatiere(uint32_t AMatiere, TypeGenreRessource AGenre, uint32_t ARessource) {
+  return AccederRelationMatiereDeCle(false, AMatiere, AGenre, ARessource);
+}
+
+bool AccederRelationMatierePerso(uint32_t AMatierePerso, TypeGenreRessource AGenre, uint32_t ARessource) {
+  return AccederRelationMatiereDeCle(true, AMatierePerso, AGenre, ARessource);
+}
+
+bool RessourceAMatierePerso(uint32_t AMatierePerso, uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* r = base.XiRessource->Contenu(ARessource);
+  if (!r) return false;
+  TCurseurSauve<TypeRelationRessourceMatiere> relationSauvee(base.XiRelationRessourceMatiere);
+  return AccederRelationMatierePerso(AMatierePerso, r->Genre, ARessource);
+}
+
+std::string NomProprietaireRessource(uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* r = base.XiRessource->Contenu(ARessource);
+  const TypeCopieUtilisateur* copie =
+      r && r->Proprietaire ? base.XiCopieUtilisateur->Contenu(r->Proprietaire) : nullptr;
+  return copie ? copie->Nom : std::string();
+}
+
+// ---- Relations between resources ----
+
+uint32_t ChercherRelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2) {
+  return BaseZKEnCours().XiRelationRessources->TrouverRelation(ARessource1, ARessource2);
+}
+
+bool AccederRelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2) {
+  const uint32_t n = ChercherRelationEntreRessources(ARessource1, ARessource2);
+  return n != 0 && BaseZKEnCours().XiRelationRessources->Curseur()->Acceder(n);
+}
+
+bool RelationsEntreRessources(uint32_t ARessource1, uint32_t ARessource2, uint32_t& A1Vers2, uint32_t& A2Vers1) {
+  A1Vers2 = ChercherRelationEntreRessources(ARessource1, ARessource2);
+  A2Vers1 = ChercherRelationEntreRessources(ARessource2, ARessource1);
+  return A1Vers2 != 0 || A2Vers1 != 0;
+}
+
+bool RessourcesSontLiees(uint32_t ARessource1, uint32_t ARessource2) {
+  uint32_t aller = 0, retour = 0;
+  if (RelationsEntreRessources(ARessource1, ARessource2, aller, retour)) return true;
+  TCacheLiens* cache = CacheLiensDeBase(BaseZKEnCours());
+  return cache && cache->LesRessourcesSuivantesSontLiees(ARessource1, ARessource2);
+}
+
+bool RessourceLieeUnique(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t& ARessourceLiee) {
+  TBaseXiZK& base = BaseZKEnCours();
+  ARessourceLiee = 0;
+  const TypeRessource* r = base.XiRessource->Contenu(ARessource);
+  if (!r || r->Genre != AGenre) return false;
+  TypeRelationRessources cle;
+  cle.GenreRessource2 = AGenre;
+  cle.NumeroRessource2 = ARessource;
+  cle.GenreRessource1 = AGenre;
+  int32_t nombre = 0;
+  for (uint32_t n : base.XiRelationRessources->IndexRessource2Ressource1->ChercherNumeros(cle, 3).Items()) {
+    const uint32_t x = base.XiRelationRessources->Contenu(n)->NumeroRessource1;
+    if (x == ARessource) continue;
+    ++nombre;
+    ARessourceLiee = x;
+  }
+  if (nombre != 1) ARessourceLiee = 0;
+  return nombre == 1;
+}
+
+std::vector<uint32_t> ListeRessourcesLieesDeGenre(uint32_t ARessource, TypeGenreRessource AGenre,
+                                                  uint32_t APartitionExclue) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeRessource* r = base.XiRessource->Contenu(ARessource);
+  if (!r || (r->Genre != Classe && r->Genre != AGenre)) return {};
+  std::vector<uint32_t> liees;
+  for (uint32_t n : RelationsDepuis(base, ARessource)) {
+    const TypeRelationRessources& relation = *base.XiRelationRessources->Contenu(n);
+    if (relation.GenreRessource2 != AGenre) continue;
+    if (APartitionExclue != 0 &&
+        base.XiRelationRessourcePartition->GetPartitionDeRessource(relation.NumeroRessource2) == APartitionExclue)
+      continue;
+    liees.push_back(relation.NumeroRessource2);
+  }
+  return liees;
 }
 
 }  // namespace korvo

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
+#include "planning/requetes/RelationParenteCours.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
@@ -30,6 +32,45 @@ uint32_t ChercherRelationRessourceCours(uint32_t ARessource, uint32_t ACours);
 bool AccederRessourceMereDeRessourceCourante();
 // N made current, then its parent; when either step fails the previous current resource is current again.
 bool AccederRessourceMere(uint32_t ARessource);
+
+// The components of the current resource or of N (TRequetesRessources.NombreComposantes).
+int32_t NombreComposantesRessourceCourante();
+int32_t NombreComposantesRessource(uint32_t ARessource);
+// Each component of the group that is not itself a group made current in turn (relation order), the callback
+// called with the base and the data; the first true ends the walk. Resource and relation cursors put back.
+bool PourChaqueComposanteDeGroupe(uint32_t AGroupe, const TRappelCurseurs& ARappel, void* AData);
+// The classes, TDs and options a group is related to, ascending; empty when the resource is not a group.
+std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t AGroupe);
+// The resources of a genre in the genre index's order, each made current; the first true ends the walk. The
+// resource cursor is put back.
+bool PourChaqueRessourceDeGenre(TypeGenreRessource AGenre, const TRappelCurseurs& ARappel, void* AData);
+int32_t NombreRessourcesDeGenre(TypeGenreRessource AGenre);
+// Each false (cursor unchanged) when nothing matches; otherwise the article found is made current.
+bool AccederRessourceParGenreNomPrenom(TypeGenreRessource AGenre, const std::string& ANom, const std::string& APrenom);
+bool AccederPartitionParClasseEtNom(uint32_t AClasse, const std::string& ANom);
+bool AccederRelationMatiere(uint32_t AMatiere, TypeGenreRessource AGenre, uint32_t ARessource);
+bool AccederRelationMatierePerso(uint32_t AMatierePerso, TypeGenreRessource AGenre, uint32_t ARessource);
+// Whether the resource has a subject relation with that personal subject; the relation cursor is put back.
+bool RessourceAMatierePerso(uint32_t AMatierePerso, uint32_t ARessource);
+// The name of the user copy that owns the resource; empty when none.
+std::string NomProprietaireRessource(uint32_t ARessource);
+
+// ---- Relations between resources ----
+
+// The relation R1 → R2 (with their genres); 0 when none. The cursor does not move.
+uint32_t ChercherRelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2);
+// That relation made current; false (cursor unchanged) when none.
+bool AccederRelationEntreRessources(uint32_t ARessource1, uint32_t ARessource2);
+// Both directions (0 when absent); true when either exists.
+bool RelationsEntreRessources(uint32_t ARessource1, uint32_t ARessource2, uint32_t& A1Vers2, uint32_t& A2Vers1);
+// A relation either way, else the base's links cache (false without one).
+bool RessourcesSontLiees(uint32_t ARessource1, uint32_t ARessource2);
+// When R has the genre: the only X ≠ R of that genre with a relation X → R (false when none or several).
+bool RessourceLieeUnique(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t& ARessourceLiee);
+// For a class or a resource of the genre: every R2 of the relations R → R2 whose second resource has the genre,
+// except those in the partition left out (0 = none); empty otherwise.
+std::vector<uint32_t> ListeRessourcesLieesDeGenre(uint32_t ARessource, TypeGenreRessource AGenre,
+                                                  uint32_t APartitionExclue);
 
 // ---- Courses and their resources ----
 

@@ -16,6 +16,8 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "tables/I_PersistanceXi.h"
@@ -56,6 +58,79 @@ TEST_F(RoutinesCurseurs, RessourceMere) {
   EXPECT_EQ(curseur.NumeroCourant(), prof);
   EXPECT_TRUE(AccederRessourceMere(classe.Partie1));
   EXPECT_EQ(curseur.NumeroCourant(), classe.Classe);
+}
+
+TEST_F(RoutinesCurseurs, GroupesGenresEtRelationsEntreRessources) {
+  const TPlanningEvaluation::TClasse classe = p.Classe("3A");
+  const uint32_t groupe = p.P.Ressource(Groupe, "G"), sousGroupe = p.P.Ressource(Groupe, "SG");
+  p.P.Lien(groupe, classe.Classe);
+  p.P.Lien(groupe, classe.Partie2);
+  p.P.Lien(groupe, sousGroupe);
+  const uint32_t prof = p.P.Ressource(Professeur, "Martin");
+  auto& curseur = *p.Base->XiRessource->Curseur();
+  ASSERT_TRUE(curseur.Acceder(prof));
+  std::vector<uint32_t> vues;
+  auto collecter = [&](TBaseXiZK& B, void*) {
+    vues.push_back(B.XiRessource->Curseur()->NumeroCourant());
+    return false;
+  };
+  EXPECT_FALSE(PourChaqueComposanteDeGroupe(groupe, collecter, nullptr));
+  std::sort(vues.begin(), vues.end());
+  EXPECT_EQ(vues, (std::vector<uint32_t>{classe.Classe, classe.Partie2}));  // the inner group left out
+  EXPECT_EQ(ListeComposantesDeGroupeNumero(groupe), (std::vector<uint32_t>{classe.Classe, classe.Partie2}));
+  EXPECT_TRUE(ListeComposantesDeGroupeNumero(classe.Classe).empty());
+  vues.clear();
+  EXPECT_FALSE(PourChaqueRessourceDeGenre(Groupe, collecter, nullptr));
+  EXPECT_EQ(vues.size(), 2u);
+  EXPECT_EQ(NombreRessourcesDeGenre(TD), 2);
+  EXPECT_EQ(curseur.NumeroCourant(), prof);
+  EXPECT_FALSE(AccederRessourceParGenreNomPrenom(Professeur, "Dupont", ""));
+  EXPECT_EQ(curseur.NumeroCourant(), prof);
+  ASSERT_TRUE(curseur.Acceder(groupe));
+  EXPECT_TRUE(AccederRessourceParGenreNomPrenom(Professeur, "Martin", ""));
+  EXPECT_EQ(curseur.NumeroCourant(), prof);
+  EXPECT_TRUE(AccederPartitionParClasseEtNom(classe.Classe, "Demi-groupes"));
+  EXPECT_FALSE(AccederPartitionParClasseEtNom(classe.Classe, "Autre"));
+  EXPECT_EQ(NomProprietaireRessource(prof), "");
+  const uint32_t matiere = p.P.MatiereParDefaut, autre = p.P.Matiere("Autre");
+  const uint32_t rm = p.Base->XiRelationRessourceMatiere->CreerArticle(
+      TypeRelationRessourceMatiere{0, Professeur, prof, matiere, autre});
+  EXPECT_TRUE(AccederRelationMatiere(matiere, Professeur, prof));
+  EXPECT_EQ(p.Base->XiRelationRessourceMatiere->Curseur()->NumeroCourant(), rm);
+  EXPECT_FALSE(AccederRelationMatiere(autre, Professeur, prof));
+  EXPECT_TRUE(AccederRelationMatierePerso(autre, Professeur, prof));
+  EXPECT_TRUE(RessourceAMatierePerso(autre, prof));
+  EXPECT_FALSE(RessourceAMatierePerso(matiere, prof));
+
+  // Relations between resources.
+  const uint32_t m = p.P.Ressource(Salle, "M", 0, 2), a = p.P.Ressource(Salle, "A", 0, 1);
+  const uint32_t lien = p.P.Lien(m, a);
+  uint32_t aller = 0, retour = 0;
+  EXPECT_EQ(ChercherRelationEntreRessources(m, a), lien);
+  EXPECT_TRUE(RelationsEntreRessources(a, m, aller, retour));
+  EXPECT_EQ(aller, 0u);
+  EXPECT_EQ(retour, lien);
+  EXPECT_TRUE(RessourcesSontLiees(a, m));
+  EXPECT_FALSE(RessourcesSontLiees(a, prof));
+  EXPECT_TRUE(AccederRelationEntreRessources(m, a));
+  EXPECT_EQ(p.Base->XiRelationRessources->Curseur()->NumeroCourant(), lien);
+  EXPECT_FALSE(AccederRelationEntreRessources(a, prof));
+  EXPECT_EQ(p.Base->XiRelationRessources->Curseur()->NumeroCourant(), lien);
+  uint32_t liee = 0;
+  EXPECT_TRUE(RessourceLieeUnique(a, Salle, liee));
+  EXPECT_EQ(liee, m);
+  p.P.Lien(p.P.Ressource(Salle, "M2", 0, 2), a);
+  EXPECT_FALSE(RessourceLieeUnique(a, Salle, liee));
+  EXPECT_FALSE(RessourceLieeUnique(a, Professeur, liee));
+  const uint32_t partition = p.Base->XiRelationRessourcePartition->GetPartitionDeRessource(classe.Partie1);
+  auto trie = [](std::vector<uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(trie(ListeRessourcesLieesDeGenre(classe.Classe, TD, 0)),
+            (std::vector<uint32_t>{classe.Partie1, classe.Partie2}));
+  EXPECT_TRUE(ListeRessourcesLieesDeGenre(classe.Classe, TD, partition).empty());
+  EXPECT_TRUE(ListeRessourcesLieesDeGenre(prof, TD, 0).empty());
 }
 
 TEST_F(RoutinesCurseurs, OccupationHebdomadaireEtPresence) {
