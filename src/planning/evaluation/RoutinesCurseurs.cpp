@@ -8,6 +8,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/requetes/RelationParenteCours.h"
+#include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesCommun.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
@@ -549,6 +550,83 @@ std::vector<uint32_t> ListeRessourcesLieesDeGenre(uint32_t ARessource, TypeGenre
     liees.push_back(relation.NumeroRessource2);
   }
   return liees;
+}
+
+}  // namespace korvo
+
+namespace korvo {
+
+namespace {
+
+// The resources linked to A inside or outside its diploma; none without a links cache.
+std::vector<uint32_t> Liees(TBaseXiZK& ABase, uint32_t A, bool ADansDiplome) {
+  TCacheLiens* cache = CacheLiensDeBase(ABase);
+  if (!cache) return {};
+  return cache->ListeRessourcesLieesDeRessourceNumero(A, ADansDiplome, !ADansDiplome);
+}
+
+// What R brings along under the options.
+std::vector<uint32_t> RessourcesAmenees(TBaseXiZK& ABase, uint32_t R, bool AHors, bool ADans, bool AParentes) {
+  const TypeRessource* r = ABase.XiRessource->Contenu(R);
+  if (!r) return {};
+  TRequetesZK& requetes = *RequetesZK(ABase);
+  std::vector<uint32_t> amenees;
+  auto ajouter = [&](const std::vector<uint32_t>& AListe) {
+    amenees.insert(amenees.end(), AListe.begin(), AListe.end());
+  };
+  switch (r->Genre) {
+    case Classe:
+      if (AParentes) ajouter(requetes.Classes->ListeTDsEtOptionsDeClasse(R));
+      if (AHors) ajouter(Liees(ABase, R, false));
+      break;
+    case TD:
+    case Option:
+      if (AParentes) ajouter({requetes.Ressources->RessourceMere(R)});
+      if (ADans) ajouter(Liees(ABase, R, true));
+      if (AHors) ajouter(Liees(ABase, R, false));
+      break;
+    case Salle:
+      if (AParentes && requetes.Salles->EstSalleMultiple(R)) ajouter(requetes.Salles->ListeSallesDeSalleMultiple(R));
+      break;
+    case Groupe:
+      if (!AParentes) break;
+      for (uint32_t composante : ListeComposantesDeGroupeNumero(R)) {
+        const TypeRessource* c = ABase.XiRessource->Contenu(composante);
+        if (!c) continue;
+        std::vector<uint32_t> parties;
+        if (c->Genre == Classe) {
+          parties = requetes.Classes->ListeTDsEtOptionsDeClasse(composante);
+        } else {
+          ajouter({requetes.Ressources->RessourceMere(composante)});
+          parties = {composante};
+        }
+        ajouter(parties);
+        if (ADans)
+          for (uint32_t partie : parties) ajouter(Liees(ABase, partie, true));
+      }
+      break;
+    default:
+      break;
+  }
+  return amenees;
+}
+
+}  // namespace
+
+TypeDomaine DomaineRessourcesDansCours(const std::vector<uint32_t>& ARessources, uint32_t ACours,
+                                       bool ALiensHorsDiplome, bool ALiensDansDiplome, bool AParentes,
+                                       bool ADomaineCours) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeCours* cours = base.XiCours->Contenu(ACours);
+  if (!cours) throw EExceptionArticleInexistant(base.XiCours, ACours);
+  TypeDomaine domaine;
+  for (uint32_t r : ARessources) {
+    domaine = domaine + base.XiRelationCours->DomaineRelations(r, ACours);
+    if (!ALiensHorsDiplome && !ALiensDansDiplome && !AParentes) continue;
+    for (uint32_t amenee : RessourcesAmenees(base, r, ALiensHorsDiplome, ALiensDansDiplome, AParentes))
+      if (amenee != 0) domaine = domaine + base.XiRelationCours->DomaineRelations(amenee, ACours);
+  }
+  return domaine * (ADomaineCours ? cours->DomaineCours : cours->DomainePotentiel);
 }
 
 }  // namespace korvo

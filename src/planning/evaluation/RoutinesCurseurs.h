@@ -79,6 +79,16 @@ std::vector<uint32_t> ListeRessourcesLieesDeGenre(uint32_t ARessource, TypeGenre
 // group, class or TD relation is cut to the course's weeks once more. False when either is missing or unrelated.
 bool RessourcePresenteDansCours(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine,
                                 bool AAvecDomaineCours);
+// The weeks in which the resources, or those they bring along, take part in the course: their relations' weeks,
+// with the resources each brings: with ALiensHorsDiplome / ALiensDansDiplome the resources linked to a class, TD or
+// option outside / inside its diploma (links cache; none without one), with AParentes a class's TDs and options, a
+// part's class, a multiple room's rooms, a group's components (classes replaced by their TDs and options, parts by
+// their class, and with ALiensDansDiplome the resources linked inside to the TDs and options gathered). Cut to
+// the course's weeks when ADomaineCours, else to its potential weeks; a missing course raises
+// EExceptionArticleInexistant.
+TypeDomaine DomaineRessourcesDansCours(const std::vector<uint32_t>& ARessources, uint32_t ACours,
+                                       bool ALiensHorsDiplome, bool ALiensDansDiplome, bool AParentes,
+                                       bool ADomaineCours);
 // Per week (index 0 for week 1), the room relations of the course with the room or one of its member rooms.
 std::array<int32_t, NombreSemainesAnnee> OccupationHebdomadaireSalle(uint32_t ASalle, uint32_t ACours);
 // The resources of the current course, a multiple room once; for a course that is not mobile only those whose

@@ -153,6 +153,38 @@ TEST_F(RoutinesCurseurs, OccupationHebdomadaireEtPresence) {
   EXPECT_EQ(ressources.GetItems({}), std::vector<uint32_t>{prof});
 }
 
+TEST_F(RoutinesCurseurs, DomaineDesRessourcesEtDeCeQuEllesAmenent) {
+  const TPlanningEvaluation::TClasse classe = p.Classe("3A");
+  const uint32_t groupe = p.P.Ressource(Groupe, "G");
+  p.P.Lien(groupe, classe.Classe);
+  const uint32_t m = p.P.Ressource(Salle, "M", 0, 2), a = p.P.Ressource(Salle, "A", 0, 1);
+  p.P.Lien(m, a);
+  const uint32_t c = p.P.Cours(Pose, 3, 2, S::Intervalle(1, 10));
+  TypeCours cours = *p.Base->XiCours->Contenu(c);
+  cours.DomainePotentiel = S::Intervalle(1, 7);
+  p.Base->XiCours->Modifier(c, cours);
+  p.P.Affecter(c, classe.Partie1, S::Intervalle(1, 4));
+  p.P.Affecter(c, classe.Classe, S::Intervalle(5, 6));
+  p.P.Affecter(c, a, S::Intervalle(7, 8));
+  struct TCas {
+    std::vector<uint32_t> Ressources;
+    bool Parentes, DomaineCours;
+    S Attendu;
+  } cas[] = {
+      {{classe.Classe}, false, true, S::Intervalle(5, 6)},
+      {{classe.Classe}, true, true, S::Intervalle(1, 6)},
+      {{classe.Partie1}, true, true, S::Intervalle(1, 6)},
+      {{groupe}, true, true, S::Intervalle(1, 4)},  // the class stands for its parts
+      {{m}, true, true, S::Intervalle(7, 8)},
+      {{m}, false, true, S()},
+      {{m, classe.Classe}, true, false, S::Intervalle(1, 7)},  // cut to the potential weeks
+  };
+  for (const TCas& k : cas)
+    EXPECT_EQ(DomaineRessourcesDansCours(k.Ressources, c, false, false, k.Parentes, k.DomaineCours), k.Attendu)
+        << k.Ressources.front() << " " << k.Parentes;
+  EXPECT_THROW(DomaineRessourcesDansCours({m}, 99999, false, false, true, true), EExceptionArticleInexistant);
+}
+
 TEST_F(RoutinesCurseurs, DomainePotentielEcritSeulementQuandIlChange) {
   const uint32_t c = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
   TypeCours cours = *p.Base->XiCours->Contenu(c);
