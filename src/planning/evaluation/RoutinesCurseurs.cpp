@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
 #include "planning/schema/TableZK_Partition.h"
@@ -627,6 +628,76 @@ TypeDomaine DomaineRessourcesDansCours(const std::vector<uint32_t>& ARessources,
       if (amenee != 0) domaine = domaine + base.XiRelationCours->DomaineRelations(amenee, ACours);
   }
   return domaine * (ADomaineCours ? cours->DomaineCours : cours->DomainePotentiel);
+}
+
+}  // namespace korvo
+
+namespace korvo {
+
+bool AccederNiemeRelationDeGenre(TypeGenreRessource AGenre, int32_t AMode, int32_t AN) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TXiRelationRessources& xi = *base.XiRelationRessources;
+  if (AN < 1 || AMode < 0 || AMode > 2) return false;
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = AGenre;
+  cle.EstVisualisable = true;
+  cle.EstExtrait = true;
+  auto* index = AMode == 0 ? xi.IndexTri : AMode == 1 ? xi.IndexVisualisableTri : xi.IndexVisualisableExtraitTri;
+  const uint32_t premier = index->ChercherPremier(cle, AMode + 1);
+  if (premier == 0) return false;
+  const uint32_t n = index->NumeroDeRang(index->RangDeNumero(premier) + AN - 1);
+  return n != 0 && xi.Curseur()->Acceder(n);
+}
+
+std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TypeRelationRessources cle;
+  cle.EstVisualisable = true;
+  cle.EstExtrait = AExtrait;
+  cle.GenreRessource1 = AGenre;
+  std::vector<uint32_t> premiers, seconds;
+  for (uint32_t n : base.XiRelationRessources->IndexVisualisableExtraitTri->ChercherNumeros(cle, 3).Items()) {
+    const TypeRelationRessources& relation = *base.XiRelationRessources->Contenu(n);
+    if (!base.XiRessource->Contenu(relation.NumeroRessource2)) continue;
+    const bool elleMeme = relation.NumeroRessource1 == relation.NumeroRessource2;
+    if (elleMeme && !EstSalleMembreDeSalleMultiple(relation.NumeroRessource2))
+      premiers.push_back(relation.NumeroRessource2);
+    else
+      seconds.push_back(relation.NumeroRessource2);
+  }
+  premiers.insert(premiers.end(), seconds.begin(), seconds.end());
+  return premiers;
+}
+
+bool PourChaqueRessourceLiee(TypeGenreRessource AGenre, uint32_t APartitionExclue, const TRappelCurseurs& ARappel,
+                             void* AData) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const uint32_t courante = base.XiRessource->Curseur()->NumeroCourant();
+  const TypeRessource* c = base.XiRessource->Contenu(courante);
+  if (!c || (c->Genre != Classe && c->Genre != AGenre)) return false;
+  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
+  TCurseurSauve<TypeRelationRessources> relationSauvee(base.XiRelationRessources);
+  TCurseurSauve<TypePartition> partitionSauvee(base.XiPartition);
+  // X made current with its partition and called back, unless its partition is left out.
+  auto visiter = [&](uint32_t X) {
+    const uint32_t partition = base.XiRelationRessourcePartition->GetPartitionDeRessource(X);
+    if (APartitionExclue != 0 && partition == APartitionExclue) return false;
+    if (!base.XiRessource->Curseur()->Acceder(X)) return false;
+    if (partition != 0) base.XiPartition->Curseur()->Acceder(partition);
+    return ARappel(base, AData);
+  };
+  const bool parties = (c->Genre == TD || c->Genre == Option) && (AGenre == TD || AGenre == Option);
+  if (parties) {
+    if (visiter(courante)) return true;
+    for (uint32_t X : base.XiLiensPartie->RessourcesLiees(courante))
+      if (visiter(X)) return true;
+    return false;
+  }
+  for (uint32_t n : RelationsDepuis(base, courante)) {
+    const TypeRelationRessources& relation = *base.XiRelationRessources->Contenu(n);
+    if (relation.GenreRessource2 == AGenre && visiter(relation.NumeroRessource2)) return true;
+  }
+  return false;
 }
 
 }  // namespace korvo

@@ -72,6 +72,21 @@ bool RessourceLieeUnique(uint32_t ARessource, TypeGenreRessource AGenre, uint32_
 std::vector<uint32_t> ListeRessourcesLieesDeGenre(uint32_t ARessource, TypeGenreRessource AGenre,
                                                   uint32_t APartitionExclue);
 
+// The n-th relation (n ≥ 1) in display order counted from the first whose first resource has the genre, made
+// current: mode 0 over all relations, 1 over the visible ones, 2 over the visible extracted ones; false (cursor
+// unchanged) when that rank does not exist or the mode is another.
+bool AccederNiemeRelationDeGenre(TypeGenreRessource AGenre, int32_t AMode, int32_t AN);
+// The visible relations with that extracted flag from resources of the genre, in display order, whose second
+// resource exists: a resource related to itself first (a room of a multiple room with the others), then the
+// second resources of the other relations.
+std::vector<uint32_t> ListeRessourcesAffichees(TypeGenreRessource AGenre, bool AExtrait);
+// For the current resource C, a class or of the genre: each X of the genre with a relation C → X, made current
+// with its partition, called back unless its partition is APartitionExclue (0 = none); a TD or option C with a TD
+// or option genre: C itself, then the parts linked to C either way (same rule). The first true ends the walk;
+// every cursor moved is put back.
+bool PourChaqueRessourceLiee(TypeGenreRessource AGenre, uint32_t APartitionExclue, const TRappelCurseurs& ARappel,
+                             void* AData);
+
 // ---- Courses and their resources ----
 
 // Whether the resource (not a group) takes part in the course during some of the weeks: its first relation's

@@ -15,6 +15,7 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
@@ -131,6 +132,49 @@ TEST_F(RoutinesCurseurs, GroupesGenresEtRelationsEntreRessources) {
             (std::vector<uint32_t>{classe.Partie1, classe.Partie2}));
   EXPECT_TRUE(ListeRessourcesLieesDeGenre(classe.Classe, TD, partition).empty());
   EXPECT_TRUE(ListeRessourcesLieesDeGenre(prof, TD, 0).empty());
+}
+
+TEST_F(RoutinesCurseurs, RelationsAfficheesEtRessourcesLiees) {
+  const TPlanningEvaluation::TClasse classe = p.Classe("3A"), autre = p.Classe("3B");
+  TypeLiensPartie lien;
+  lien.NumeroRessource1 = autre.Partie2;
+  lien.NumeroRessource2 = classe.Partie1;
+  p.Base->XiLiensPartie->CreerArticle(lien);
+  auto& relations = *p.Base->XiRelationRessources->Curseur();
+  for (int32_t mode : {0, 1, 2}) {
+    ASSERT_TRUE(AccederNiemeRelationDeGenre(Classe, mode, 1)) << mode;
+    EXPECT_EQ(p.Base->XiRelationRessources->Contenu(relations.NumeroCourant())->GenreRessource1, Classe);
+  }
+  const uint32_t courante = relations.NumeroCourant();
+  EXPECT_FALSE(AccederNiemeRelationDeGenre(Classe, 0, 0));
+  EXPECT_FALSE(AccederNiemeRelationDeGenre(Classe, 0, 1000));
+  EXPECT_FALSE(AccederNiemeRelationDeGenre(Classe, 3, 1));
+  EXPECT_FALSE(AccederNiemeRelationDeGenre(Salle, 0, 1));
+  EXPECT_EQ(relations.NumeroCourant(), courante);
+  std::vector<uint32_t> affichees = ListeRessourcesAffichees(Classe, true);
+  std::sort(affichees.begin(), affichees.end());
+  const std::vector<uint32_t> parties{classe.Partie1, classe.Partie2};
+  EXPECT_TRUE(std::includes(affichees.begin(), affichees.end(), parties.begin(), parties.end()));
+  EXPECT_TRUE(ListeRessourcesAffichees(Classe, false).empty());
+
+  std::vector<uint32_t> vues;
+  auto collecter = [&](TBaseXiZK& B, void*) {
+    vues.push_back(B.XiRessource->Curseur()->NumeroCourant());
+    return false;
+  };
+  auto& curseur = *p.Base->XiRessource->Curseur();
+  ASSERT_TRUE(curseur.Acceder(classe.Classe));
+  EXPECT_FALSE(PourChaqueRessourceLiee(TD, 0, collecter, nullptr));
+  std::sort(vues.begin(), vues.end());
+  EXPECT_EQ(vues, (std::vector<uint32_t>{classe.Partie1, classe.Partie2}));
+  const uint32_t partition = p.Base->XiRelationRessourcePartition->GetPartitionDeRessource(classe.Partie1);
+  vues.clear();
+  EXPECT_FALSE(PourChaqueRessourceLiee(TD, partition, collecter, nullptr));
+  EXPECT_TRUE(vues.empty());
+  ASSERT_TRUE(curseur.Acceder(classe.Partie1));
+  EXPECT_FALSE(PourChaqueRessourceLiee(TD, 0, collecter, nullptr));
+  EXPECT_EQ(vues, (std::vector<uint32_t>{classe.Partie1, autre.Partie2}));  // itself, then its linked parts
+  EXPECT_EQ(curseur.NumeroCourant(), classe.Partie1);
 }
 
 TEST_F(RoutinesCurseurs, OccupationHebdomadaireEtPresence) {
