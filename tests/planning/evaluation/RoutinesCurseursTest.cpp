@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,36 @@ TEST_F(RoutinesCurseurs, RelationsAfficheesEtRessourcesLiees) {
   EXPECT_FALSE(PourChaqueRessourceLiee(TD, 0, collecter, nullptr));
   EXPECT_EQ(vues, (std::vector<uint32_t>{classe.Partie1, autre.Partie2}));  // itself, then its linked parts
   EXPECT_EQ(curseur.NumeroCourant(), classe.Partie1);
+}
+
+// A callback that moves the cursors and raises: every walk puts them back.
+TEST_F(RoutinesCurseurs, CurseursRemisQuandLeRappelLeve) {
+  const TPlanningEvaluation::TClasse classe = p.Classe("3A");
+  const uint32_t groupe = p.P.Ressource(Groupe, "G");
+  p.P.Lien(groupe, classe.Classe);
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  auto& ressources = *p.Base->XiRessource->Curseur();
+  auto& relations = *p.Base->XiRelationRessources->Curseur();
+  const TRappelCurseurs lever = [&](TBaseXiZK& B, void*) -> bool {
+    B.XiRessource->Curseur()->Acceder(prof);
+    B.XiRelationRessources->Curseur()->Acceder(1);
+    throw std::runtime_error("rappel");
+  };
+  struct TCas {
+    std::function<void()> Parcourir;
+    bool AvecRelations;  // the walk moves the relation cursor itself
+  } cas[] = {
+      {[&] { PourChaqueComposanteDeGroupe(groupe, lever, nullptr); }, true},
+      {[&] { PourChaqueRessourceDeGenre(TD, lever, nullptr); }, false},
+      {[&] { PourChaqueRessourceLiee(TD, 0, lever, nullptr); }, true},
+  };
+  for (const TCas& k : cas) {
+    ASSERT_TRUE(ressources.Acceder(classe.Classe));
+    relations.Acceder(0);
+    EXPECT_THROW(k.Parcourir(), std::runtime_error);
+    EXPECT_EQ(ressources.NumeroCourant(), classe.Classe);
+    if (k.AvecRelations) EXPECT_EQ(relations.NumeroCourant(), 0u);
+  }
 }
 
 TEST_F(RoutinesCurseurs, OccupationHebdomadaireEtPresence) {
