@@ -407,17 +407,25 @@ bool PourChaqueComposanteDeGroupe(uint32_t AGroupe, const TRappelCurseurs& ARapp
   return false;
 }
 
-std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t AGroupe) {
+TypeEnsembleRessourceEx TGroupe::ListeComposantesExDeGroupeEx(const TypeRessourceEx& AGroupe) {
   TBaseXiZK& base = BaseZKEnCours();
-  const TypeRessource* groupe = base.XiRessource->Contenu(AGroupe);
-  if (!groupe || groupe->Genre != Groupe) return {};
-  TypeEnsembleCardinal composantes;
-  for (uint32_t n : RelationsDepuis(base, AGroupe)) {
+  TypeEnsembleRessourceEx composantes;
+  const TypeRessource* groupe = base.XiRessource->Contenu(AGroupe.Numero);
+  if (AGroupe.Genre != GroupeEx || !groupe || groupe->Genre != Groupe) return composantes;
+  for (uint32_t n : RelationsDepuis(base, AGroupe.Numero)) {
     const TypeRelationRessources& relation = *base.XiRelationRessources->Contenu(n);
     if (relation.GenreRessource2 == Classe || relation.GenreRessource2 == TD || relation.GenreRessource2 == Option)
-      composantes.Add(relation.NumeroRessource2);
+      composantes.Add(base.XiRessource->GetRessourceEx(relation.NumeroRessource2));
   }
-  return composantes.GetItems({});
+  return composantes;
+}
+
+std::vector<uint32_t> TGroupe::ListeComposantesDeGroupeNumero(uint32_t AGroupe) {
+  TypeRessourceEx groupe;
+  groupe.Init(GroupeEx, AGroupe);
+  TypeEnsembleCardinal numeros;
+  for (const TypeRessourceEx& r : ListeComposantesExDeGroupeEx(groupe).GetItems({})) numeros.Add(r.Numero);
+  return numeros.GetItems({});
 }
 
 bool PourChaqueRessourceDeGenre(TypeGenreRessource AGenre, const TRappelCurseurs& ARappel, void* AData) {
@@ -591,7 +599,7 @@ std::vector<uint32_t> RessourcesAmenees(TBaseXiZK& ABase, uint32_t R, bool AHors
       break;
     case Groupe:
       if (!AParentes) break;
-      for (uint32_t composante : ListeComposantesDeGroupeNumero(R)) {
+      for (uint32_t composante : TGroupe::ListeComposantesDeGroupeNumero(R)) {
         const TypeRessource* c = ABase.XiRessource->Contenu(composante);
         if (!c) continue;
         std::vector<uint32_t> parties;

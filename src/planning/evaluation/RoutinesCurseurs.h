@@ -12,6 +12,7 @@
 #include "planning/requetes/RelationParenteCours.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 
@@ -39,8 +40,13 @@ int32_t NombreComposantesRessource(uint32_t ARessource);
 // Each component of the group that is not itself a group made current in turn (relation order), the callback
 // called with the base and the data; the first true ends the walk. Resource and relation cursors put back.
 bool PourChaqueComposanteDeGroupe(uint32_t AGroupe, const TRappelCurseurs& ARappel, void* AData);
-// The classes, TDs and options a group is related to, ascending; empty when the resource is not a group.
-std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t AGroupe);
+// The classes, TDs and options a group is related to; empty when the resource is not a group.
+class TGroupe {
+ public:
+  // Their numbers, ascending.
+  static std::vector<uint32_t> ListeComposantesDeGroupeNumero(uint32_t AGroupe);
+  static TypeEnsembleRessourceEx ListeComposantesExDeGroupeEx(const TypeRessourceEx& AGroupe);
+};
 // The resources of a genre in the genre index's order, each made current; the first true ends the walk. The
 // resource cursor is put back.
 bool PourChaqueRessourceDeGenre(TypeGenreRessource AGenre, const TRappelCurseurs& ARappel, void* AData);

@@ -80,8 +80,18 @@ TEST_F(RoutinesCurseurs, GroupesGenresEtRelationsEntreRessources) {
   EXPECT_FALSE(PourChaqueComposanteDeGroupe(groupe, collecter, nullptr));
   std::sort(vues.begin(), vues.end());
   EXPECT_EQ(vues, (std::vector<uint32_t>{classe.Classe, classe.Partie2}));  // the inner group left out
-  EXPECT_EQ(ListeComposantesDeGroupeNumero(groupe), (std::vector<uint32_t>{classe.Classe, classe.Partie2}));
-  EXPECT_TRUE(ListeComposantesDeGroupeNumero(classe.Classe).empty());
+  EXPECT_EQ(TGroupe::ListeComposantesDeGroupeNumero(groupe), (std::vector<uint32_t>{classe.Classe, classe.Partie2}));
+  EXPECT_TRUE(TGroupe::ListeComposantesDeGroupeNumero(classe.Classe).empty());
+  TypeRessourceEx groupeEx;
+  groupeEx.Init(GroupeEx, groupe);
+  const std::vector<TypeRessourceEx> ex = TGroupe::ListeComposantesExDeGroupeEx(groupeEx).GetItems({});
+  ASSERT_EQ(ex.size(), 2u);
+  EXPECT_TRUE(std::count_if(ex.begin(), ex.end(), [&](const TypeRessourceEx& r) {
+                return r.Genre == ClasseEx && r.Numero == classe.Classe;
+              }) == 1);
+  EXPECT_TRUE(std::count_if(ex.begin(), ex.end(), [&](const TypeRessourceEx& r) {
+                return r.Genre == PartieEx && r.Numero == classe.Partie2;
+              }) == 1);
   vues.clear();
   EXPECT_FALSE(PourChaqueRessourceDeGenre(Groupe, collecter, nullptr));
   EXPECT_EQ(vues.size(), 2u);
