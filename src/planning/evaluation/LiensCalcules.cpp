@@ -298,6 +298,7 @@ void TXiLiensCalcules::RecalculerTout() {
   patience.Fenetre()->SetMaximum(2);
   IndexPaire->DefinirModeIndexation(TAuxDeclIndex<TLien>::MethodeDeclIndex(false));
   FRessourcesCalculees = TypeEnsembleCardinal();
+  FCalculees.clear();
   try {
     Vider();
     TypeEnsembleCardinal calculees;
@@ -317,7 +318,7 @@ void TXiLiensCalcules::RecalculerTout() {
     CalculerTousLiensAutos();
     patience.Fenetre()->Pas(1);
     IndexPaire->DefinirModeIndexation(TAuxDeclIndex<TLien>::MethodeDeclIndex(true));
-    FRessourcesCalculees = std::move(calculees);
+    for (uint32_t r : calculees.Items()) Marquer(r);
   } catch (...) {
     // Nothing is left marked computed on a partial table: every resource is computed again when asked.
     Vider();
@@ -327,13 +328,13 @@ void TXiLiensCalcules::RecalculerTout() {
 }
 
 void TXiLiensCalcules::AssurerCalculRessource(uint32_t ARessource) {
-  if (FRessourcesCalculees.Contains(ARessource) || !PorteLiens(GenreDe(ARessource))) return;
-  FRessourcesCalculees.Add(ARessource);
+  if (EstCalculee(ARessource) || !PorteLiens(GenreDe(ARessource))) return;
+  Marquer(ARessource);
   try {
     CalculerLiensManuels(ARessource);
     CalculerLiensAutos(ARessource);
   } catch (...) {
-    FRessourcesCalculees.Remove(ARessource);
+    Demarquer(ARessource);
     throw;
   }
 }
@@ -343,9 +344,9 @@ void TXiLiensCalcules::InvaliderRessource(uint32_t ARessource, bool ASupprimerLi
   // The other ends too: a question that names one of them alone must not answer from a link about to change.
   for (uint32_t n : liens) {
     const TLien& l = *Contenu(n);
-    FRessourcesCalculees.Remove(l.NumeroRessource1 == ARessource ? l.NumeroRessource2 : l.NumeroRessource1);
+    Demarquer(l.NumeroRessource1 == ARessource ? l.NumeroRessource2 : l.NumeroRessource1);
   }
-  FRessourcesCalculees.Remove(ARessource);
+  Demarquer(ARessource);
   if (ASupprimerLiens) SupprimerLiens(liens);
 }
 

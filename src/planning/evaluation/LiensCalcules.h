@@ -93,7 +93,7 @@ class TXiLiensCalcules : public TXiCourant<TypeLienCalcule> {
   // linked to A now; with ASupprimerLiens, A's links go at once.
   void InvaliderRessource(uint32_t ARessource, bool ASupprimerLiens);
   // The resource's links will be computed again at its next question (nothing else changes).
-  void OublierCalcul(uint32_t ARessource) { FRessourcesCalculees.Remove(ARessource); }
+  void OublierCalcul(uint32_t ARessource) { Demarquer(ARessource); }
   // The manual link of a part-links row, unless the rule leaves it out; unless ASansVerification, nothing when the
   // pair's manual link exists.
   void AjouterLienManuel(const TypeLiensPartie& ALien, bool ASansVerification);
@@ -179,9 +179,21 @@ class TXiLiensCalcules : public TXiCourant<TypeLienCalcule> {
   std::vector<uint32_t> LiensGardes(uint32_t A, const TIntervalDatetimeDynArray& AIntervalles,
                                     bool AUniquementDansDiplome, bool AUniquementHorsDiplome);
 
+  void Marquer(uint32_t ARessource) {
+    FRessourcesCalculees.Add(ARessource);
+    if (ARessource >= FCalculees.size()) FCalculees.resize(ARessource + 1);
+    FCalculees[ARessource] = 1;
+  }
+  void Demarquer(uint32_t ARessource) {
+    FRessourcesCalculees.Remove(ARessource);
+    if (ARessource < FCalculees.size()) FCalculees[ARessource] = 0;
+  }
+  bool EstCalculee(uint32_t ARessource) const { return ARessource < FCalculees.size() && FCalculees[ARessource]; }
+
   TBaseXiZK& FBase;
   TRequetesZK& FRequetes;
   TypeEnsembleCardinal FRessourcesCalculees;
+  std::vector<uint8_t> FCalculees;  // FRessourcesCalculees by resource number, for the questions' checks
 };
 
 }  // namespace korvo
