@@ -72,33 +72,8 @@ void TEvalRess::MettreAJour(int32_t ADebut, int32_t AFin, const TypeDomaine& ADo
   const int32_t jourDebut = ADebut / FPlacesParJour, jourFin = AFin / FPlacesParJour;
   const int32_t n = std::min(AFin, jourDebut * FPlacesParJour + FPlacesParJour - 1) - ADebut + 1;
 
-  // Left pass.
-  {
-    TypeDomaine P3 = ADomaine, G = ADomaine, P1 = ACousin ? ADomaine : TypeDomaine();
-    std::array<int32_t, 52> indisposEntre{};
-    for (int32_t q = ADebut - 1; q >= jourDebut * FPlacesParJour; --q) {
-      if (P3.EstVide() && G.EstVide() && P1.EstVide()) break;
-      const int32_t k = ADebut - q - 1;
-      if (k > 0)
-        PourChaqueSemaine(FTable[static_cast<size_t>(q + 1)].Indisponible, [&](int32_t w) { ++indisposEntre[S(w)]; });
-      TypeEvalRessPlace& r = FTable[static_cast<size_t>(q)];
-      PourChaqueSemaine(P3, [&](int32_t w) {
-        if (r.LibresApres[S(w)] != 0)
-          r.LibresApres[S(w)] = static_cast<uint8_t>(k);
-        else
-          P3.EnleverSemaine(w);
-      });
-      G.EnleverDomaine(r.CousinAvant);
-      if (ACousin) {
-        PourChaqueSemaine(G, [&](int32_t w) { r.Ecart[S(w)] = static_cast<uint8_t>(k - indisposEntre[S(w)]); });
-        P1.EnleverDomaine(r.CousinApres);
-        r.CousinApres.AjouterDomaine(P1);
-      } else {
-        PourChaqueSemaine(
-            G, [&](int32_t w) { r.Ecart[S(w)] = r.Ecart[S(w)] > n ? static_cast<uint8_t>(r.Ecart[S(w)] - n) : 0; });
-      }
-    }
-  }
+  // Left pass: the places before the range on its first day.
+  Passe(ADebut - 1, jourDebut * FPlacesParJour - 1, -1, ADomaine, ACousin, n);
   // The range itself.
   for (int32_t p = ADebut; p <= AFin; ++p) {
     TypeEvalRessPlace& r = FTable[static_cast<size_t>(p)];
@@ -110,33 +85,42 @@ void TEvalRess::MettreAJour(int32_t ADebut, int32_t AFin, const TypeDomaine& ADo
       r.Indisponible.AjouterDomaine(ADomaine);
     }
   }
-  // Right pass.
-  {
-    const int32_t nFin = jourFin > jourDebut ? AFin - jourFin * FPlacesParJour + 1 : n;
-    TypeDomaine P2 = ADomaine, G = ADomaine, P0 = ACousin ? ADomaine : TypeDomaine();
-    std::array<int32_t, 52> indisposEntre{};
-    for (int32_t q = AFin + 1; q < std::min(jourFin * FPlacesParJour + FPlacesParJour, FNombre); ++q) {
-      if (P2.EstVide() && G.EstVide() && P0.EstVide()) break;
-      const int32_t k = q - AFin - 1;
-      if (k > 0)
-        PourChaqueSemaine(FTable[static_cast<size_t>(q - 1)].Indisponible, [&](int32_t w) { ++indisposEntre[S(w)]; });
-      TypeEvalRessPlace& r = FTable[static_cast<size_t>(q)];
-      PourChaqueSemaine(P2, [&](int32_t w) {
-        if (r.LibresAvant[S(w)] != 0)
-          r.LibresAvant[S(w)] = static_cast<uint8_t>(k);
-        else
-          P2.EnleverSemaine(w);
+  // Right pass: the places after the range on its last day; an unavailability begun on an earlier day counts its
+  // part within this one.
+  const int32_t nFin = jourFin > jourDebut ? AFin - jourFin * FPlacesParJour + 1 : n;
+  Passe(AFin + 1, std::min(jourFin * FPlacesParJour + FPlacesParJour, FNombre), 1, ADomaine, ACousin, nFin);
+}
+
+void TEvalRess::Passe(int32_t ADepart, int32_t AArret, int32_t APas, const TypeDomaine& ADomaine, bool ACousin,
+                      int32_t ALongueur) {
+  // Going left the counters after a place and the courses before it matter; going right the reverse.
+  const bool gauche = APas < 0;
+  auto libres = gauche ? &TypeEvalRessPlace::LibresApres : &TypeEvalRessPlace::LibresAvant;
+  auto cousinCote = gauche ? &TypeEvalRessPlace::CousinAvant : &TypeEvalRessPlace::CousinApres;
+  auto cousinVers = gauche ? &TypeEvalRessPlace::CousinApres : &TypeEvalRessPlace::CousinAvant;
+  TypeDomaine P = ADomaine, G = ADomaine, Pc = ACousin ? ADomaine : TypeDomaine();
+  std::array<int32_t, 52> indisposEntre{};
+  for (int32_t q = ADepart, k = 0; q != AArret; q += APas, ++k) {
+    if (P.EstVide() && G.EstVide() && Pc.EstVide()) break;
+    if (k > 0)
+      PourChaqueSemaine(FTable[static_cast<size_t>(q - APas)].Indisponible, [&](int32_t w) { ++indisposEntre[S(w)]; });
+    TypeEvalRessPlace& r = FTable[static_cast<size_t>(q)];
+    auto& l = r.*libres;
+    PourChaqueSemaine(P, [&](int32_t w) {
+      if (l[S(w)] != 0)
+        l[S(w)] = static_cast<uint8_t>(k);
+      else
+        P.EnleverSemaine(w);
+    });
+    G.EnleverDomaine(r.*cousinCote);
+    if (ACousin) {
+      PourChaqueSemaine(G, [&](int32_t w) { r.Ecart[S(w)] = static_cast<uint8_t>(k - indisposEntre[S(w)]); });
+      Pc.EnleverDomaine(r.*cousinVers);
+      (r.*cousinVers).AjouterDomaine(Pc);
+    } else {
+      PourChaqueSemaine(G, [&](int32_t w) {
+        r.Ecart[S(w)] = r.Ecart[S(w)] > ALongueur ? static_cast<uint8_t>(r.Ecart[S(w)] - ALongueur) : 0;
       });
-      G.EnleverDomaine(r.CousinApres);
-      if (ACousin) {
-        PourChaqueSemaine(G, [&](int32_t w) { r.Ecart[S(w)] = static_cast<uint8_t>(k - indisposEntre[S(w)]); });
-        P0.EnleverDomaine(r.CousinAvant);
-        r.CousinAvant.AjouterDomaine(P0);
-      } else {
-        PourChaqueSemaine(G, [&](int32_t w) {
-          r.Ecart[S(w)] = r.Ecart[S(w)] > nFin ? static_cast<uint8_t>(r.Ecart[S(w)] - nFin) : 0;
-        });
-      }
     }
   }
 }

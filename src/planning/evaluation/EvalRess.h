@@ -49,6 +49,10 @@ class TEvalRess {
 
  private:
   void MettreAJour(int32_t ADebut, int32_t AFin, const TypeDomaine& ADomaine, bool ACousin);
+  // One side of an update, from ADepart by APas up to AArret excluded: the free counters cut at the range, the gaps
+  // of the places with a course on one side only (ALongueur: the unavailability's length on that day).
+  void Passe(int32_t ADepart, int32_t AArret, int32_t APas, const TypeDomaine& ADomaine, bool ACousin,
+             int32_t ALongueur);
 
   int32_t FNombre;
   int32_t FPlacesParJour;
