@@ -1,0 +1,1 @@
+korvo_bench(evaluation_cours korvo_evaluation korvo_genplanning)

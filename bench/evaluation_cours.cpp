@@ -1,0 +1,138 @@
+// The evaluation of a course on the generated planning (evaluation profile), over a fixed sample of 200 courses:
+// the complete evaluation with place values and the best place over the course's potential weeks, against a plain
+// bitwise scan of the same occupation data in the same run (for the course's resources and those tied to them by
+// relation set 11, every placed course's weeks OR-ed into one 64-bit set per place it covers, then per start place
+// OR-ed over the duration). The slowest course of the subject is reported as a counter.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "planning/evaluation/CacheElevesEnCommun.h"
+#include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/EvaluateurCours.h"
+#include "planning/evaluation/EvaluationCours.h"
+#include "planning/evaluation/ParcoursRessources.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "platform/ThreadPrincipal.h"
+
+namespace {
+
+using namespace korvo;
+
+// The generated planning in use, its caches, and every k-th course that is not a parent, 200 of them.
+struct TPlanning {
+  TPlanning() : Base(TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())) {
+    GenererPlanning(*Base, TProfilPlanning::Evaluation());
+    Base->ParametresConfiguration->SetGestionParEleves(true);
+    Base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
+    Maj->MettreAJour(0, static_cast<TBaseXi*>(Base.get()));
+    TCacheLiens::Creer(nullptr, *Base, nullptr)->ActualiserTout();
+    TCacheElevesEnCommun::Creer(nullptr, *Base, nullptr);
+    std::vector<uint32_t> tous;
+    for (uint32_t n : *Base->XiCours)
+      if (Base->XiCours->Contenu(n)->ParenteCours != CoursPere) tous.push_back(n);
+    const size_t pas = std::max<size_t>(tous.size() / 200, 1);
+    for (size_t i = 0; i < tous.size() && Echantillon.size() < 200; i += pas) Echantillon.push_back(tous[i]);
+  }
+  ~TPlanning() { Maj->MettreAJour(0, nullptr); }
+  std::unique_ptr<TBaseXiZK> Base;
+  TRef<TMajGlobalesTablesXiZK> Maj{Creer<TMajGlobalesTablesXiZK>()};
+  std::vector<uint32_t> Echantillon;
+};
+
+TPlanning& Planning() {
+  static TPlanning p;
+  return p;
+}
+
+bool Evaluer(TPlanning& P, uint32_t ACours) {
+  const TypeCours cours = *P.Base->XiCours->Contenu(ACours);
+  std::unique_ptr<TEvaluation> eval = CreerEvaluationMaster(
+      *P.Base, ACours, cours.DomainePotentiel, 1u << static_cast<uint8_t>(TypeOptionContrainteZK::oeAvecValeursPlaces),
+      PonderationsCalculateurParDefaut, false, false);
+  TypeCoordGrille coord;
+  TypeDomaine semaines;
+  return static_cast<TEvaluationCours&>(*eval).MeilleurePlaceCours(
+      cours.DomainePotentiel, std::max(cours.NombreSemaines, cours.DomainePotentiel.NombreSemaines()), {}, coord,
+      semaines);
+}
+
+// The occupied weeks of every start place, from the relations of the course's resources and of those tied to them.
+uint64_t Balayage(TPlanning& P, uint32_t ACours) {
+  TBaseXiZK& base = *P.Base;
+  const TypeCours cours = *base.XiCours->Contenu(ACours);
+  const int32_t places = base.ParametresTemps->GetPlacesParSemaine();
+  const int32_t parJour = std::max(base.ParametresTemps->GetPlacesParJour(), 1);
+  std::vector<uint64_t> occupees(static_cast<size_t>(places), 0);
+  for (uint32_t r : base.XiRelationCours->ChercherParNumeroCours(ACours)) {
+    const TypeRelationCours* propre = base.XiRelationCours->Contenu(r);
+    if (!propre) continue;
+    for (uint32_t q : IntervallesPresenceRessource(propre->NumeroRessource, RelationsCousinages))
+      for (uint32_t n : base.XiRelationCours->RelationsDeRessource(q)) {
+        const TypeRelationCours* rel = base.XiRelationCours->Contenu(n);
+        const TypeCours* c = rel ? base.XiCours->Contenu(rel->NumeroCours) : nullptr;
+        if (!c || rel->NumeroCours == ACours || !(c->Etat == Impose || c->Etat == TjsPose || c->Etat == Pose)) continue;
+        const uint64_t semaines = (rel->DomaineRelation * c->DomaineCours).Valeur();
+        for (int32_t p = c->Place; p < c->Place + c->Duree && p < places; ++p)
+          if (p >= 0) occupees[static_cast<size_t>(p)] |= semaines;
+      }
+  }
+  uint64_t total = 0;
+  for (int32_t debut = 0; debut < places; ++debut) {
+    if (debut % parJour + cours.Duree > parJour) continue;
+    uint64_t s = 0;
+    for (int32_t p = debut; p < debut + cours.Duree; ++p) s |= occupees[static_cast<size_t>(p)];
+    total += static_cast<uint64_t>(__builtin_popcountll(s));
+  }
+  return total;
+}
+
+void Sujet_EvaluationMeilleurePlace(benchmark::State& e) {
+  TPlanning& P = Planning();
+  double pire = 0;
+  for (uint32_t c : P.Echantillon) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(Evaluer(P, c));
+    pire = std::max(pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  for (auto _ : e)
+    for (uint32_t c : P.Echantillon) benchmark::DoNotOptimize(Evaluer(P, c));
+  e.counters["pire_ms"] = pire;
+  e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
+}
+void Reference_EvaluationMeilleurePlace(benchmark::State& e) {
+  TPlanning& P = Planning();
+  for (auto _ : e)
+    for (uint32_t c : P.Echantillon) benchmark::DoNotOptimize(Balayage(P, c));
+  e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
+}
+
+BENCHMARK(Sujet_EvaluationMeilleurePlace)->Name("Sujet/EvaluationMeilleurePlace")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_EvaluationMeilleurePlace)
+    ->Name("Reference/EvaluationMeilleurePlace")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The benchmark's thread is the main thread of the planning base it builds.
+int main(int argc, char** argv) {
+  korvo::InitialiserFondation();
+  korvo::plateforme::EnregistrerThreadPrincipal();
+  korvo::InitialiserRequetesPlanning();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  korvo::FinaliserFondation();
+  return 0;
+}
