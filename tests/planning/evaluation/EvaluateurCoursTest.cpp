@@ -82,19 +82,44 @@ TEST_F(EvaluateurCoursTest, FilsDuPereEvalueSeulementVerrouillesEtProteges) {
   const uint32_t pere = p.P.Cours(APoser, 110, 1, S::Intervalle(1, 10), CoursPere);
   const uint32_t impose = p.P.Cours(Impose, 5, 1, S::Intervalle(1, 4), CoursFils);
   const uint32_t pose = p.P.Cours(Pose, 30, 1, S::Intervalle(5, 8), CoursFils);
+  const uint32_t toujours = p.P.Cours(TjsPose, 40, 1, S::Intervalle(9, 10), CoursFils);
   const uint32_t autrePere = p.P.Cours(Pose, 50, 1, S::Intervalle(1, 10), CoursPere);
   p.P.Parente(pere, impose);
   p.P.Parente(pere, pose);
-  for (uint32_t c : {pere, impose, pose, autrePere}) p.P.Affecter(c, prof);
+  p.P.Parente(pere, toujours);
+  for (uint32_t c : {pere, impose, pose, toujours, autrePere}) p.P.Affecter(c, prof);
   struct {
     bool Proteger;
     std::vector<Cousin> Attendus;
-  } const cas[] = {{false, {}}, {true, {{impose, CoordGrille(0, 5), S::Intervalle(1, 4)}}}};
+  } const cas[] = {
+      {false, {}},
+      {true, {{impose, CoordGrille(0, 5), S::Intervalle(1, 4)}, {toujours, CoordGrille(1, 18), S::Intervalle(9, 10)}}}};
   for (const auto& c : cas) {
     TEvaluateurCours e({}, false, c.Proteger);
     auto eval = Evaluer(e, pere, Master());
     EXPECT_EQ(Cousins(*eval, prof, TD_::cFixe), c.Attendus) << c.Proteger;
   }
+}
+
+TEST_F(EvaluateurCoursTest, PointsDEntree) {
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t cours = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
+  p.P.Affecter(cours, prof);
+  const TypeOptionsContrainteZK avecValeurs = 1u << static_cast<uint8_t>(TypeOptionContrainteZK::oeAvecValeursPlaces);
+  // The whole week of the base: 5 days of 22 places, starts up to slot 20 for two slots.
+  auto eval = CreerEvaluationMaster(*p.Base, cours, S::Intervalle(1, 10), avecValeurs, PonderationsCalculateurParDefaut,
+                                    true, false);
+  EXPECT_EQ(eval->Contexte().GrilleEval(), TypeGrille::Rectangle({0, 0}, {4, 20}));
+  EXPECT_TRUE(eval->Contexte().ContexteMaster()->EvaluerValeursPlaces());
+  EXPECT_TRUE(static_cast<TEvaluationCours&>(*eval).PourPlacementManuel());
+  auto unique = CreerEvaluationPlaceUnique(*p.Base, cours, S::Intervalle(1, 10), 27, false, false);
+  EXPECT_EQ(unique->Contexte().GrilleEval(), TypeGrille::Rectangle({1, 5}, {1, 5}));
+  EXPECT_FALSE(unique->Contexte().ContexteMaster()->EvaluerValeursPlaces());
+  const std::vector<TClasse> seules{TEvaluateurCours::MetaContraintesSuperposition()};
+  auto simple = CreerEvaluationSimple(*p.Base, cours, S::Intervalle(1, 10), true, true, &seules,
+                                      TypeGrille::Rectangle({2, 0}, {2, 21}));
+  EXPECT_EQ(simple->Contexte().GrilleEval(), TypeGrille::Rectangle({2, 0}, {2, 20}));
+  EXPECT_FALSE(static_cast<TEvaluationCours&>(*simple).PourPlacementManuel());
 }
 
 TEST_F(EvaluateurCoursTest, ConstructionsEtErreurs) {
