@@ -46,11 +46,51 @@ if(KORVO_FUZZ)
   target_link_options(korvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...>)
+# Precompiled headers: each library and each suite compiles once the standard headers nearly every unit includes,
+# plus the heavy headers of its own that most of its units include (PRECOMPILE below, paths from src/), those of the
+# libraries it links and, for a suite, GoogleTest's. The sources still include what they use: the build without
+# (-DKORVO_PCH=OFF) must compile as well.
+option(KORVO_PCH "Precompiled headers" ON)
+option(KORVO_GROUPES "Compile the sources of the libraries that ask for it a few at a time, as one unit" ON)
+set(KORVO_PRECOMPILE_STANDARD <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <functional> <map> <memory>
+                              <mutex> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map>
+                              <utility> <variant> <vector>)
+if(KORVO_PCH AND CCACHE_PROGRAM)
+  # ccache caches units built on a precompiled header only with these settings; clang's header otherwise also records
+  # the time it was built.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Xclang$<SEMICOLON>-fno-pch-timestamp>)
+  endif()
+endif()
+
+# The headers <target> precompiles: the standard ones, <own...> and those its libraries <depend...> precompile.
+function(korvo_precompiler cible)
+  cmake_parse_arguments(ARG "" "" "PROPRES;DEPEND;EN_PLUS" ${ARGN})
+  set(entetes)
+  foreach(dep IN LISTS ARG_DEPEND)
+    get_property(herites GLOBAL PROPERTY KORVO_PRECOMPILE_${dep})
+    list(APPEND entetes ${herites})
+  endforeach()
+  foreach(e IN LISTS ARG_PROPRES)
+    list(APPEND entetes ${PROJECT_SOURCE_DIR}/src/${e})
+  endforeach()
+  list(REMOVE_DUPLICATES entetes)
+  set_property(GLOBAL PROPERTY KORVO_PRECOMPILE_${cible} ${entetes})
+  if(KORVO_PCH)
+    target_precompile_headers(${cible} PRIVATE ${KORVO_PRECOMPILE_STANDARD} ${ARG_EN_PLUS} ${entetes})
+  endif()
+endfunction()
+
+# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
 # A static library made of every .cpp below <dir>; one library per folder. Its headers are included by their path
 # from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the include path.
+# GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
+# instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
+# (paths from <dir>), compiled alone.
 function(korvo_bibliotheque cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   if(NOT sources)
     # A subsystem whose code has not arrived yet: an empty library keeps the dependency graph in place.
@@ -65,12 +105,19 @@ function(korvo_bibliotheque cible)
   list(JOIN ARG_DEPEND "," liens)
   set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
   target_link_libraries(${cible} PUBLIC ${ARG_DEPEND} PRIVATE korvo_options)
+  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND})
+  if(ARG_GROUPES AND KORVO_GROUPES)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
+    list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
+    set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
-# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...>): one GoogleTest executable per subsystem. Besides src/ and
-# the shared test support, a suite's own folder is on its include path, for the helpers private to that suite.
+# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>]): one GoogleTest executable per
+# subsystem. Besides src/ and the shared test support, a suite's own folder is on its include path, for the helpers
+# private to that suite.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   if(NOT sources OR (KORVO_TSAN AND NOT cible IN_LIST KORVO_SUITES_THREADS))
     return()
@@ -79,6 +126,7 @@ function(korvo_tests cible)
   target_include_directories(${cible} PRIVATE ${ARG_DOSSIER})
   target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock korvo_options)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
+  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND} EN_PLUS <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

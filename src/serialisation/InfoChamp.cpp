@@ -1,22 +1,12 @@
 #include "serialisation/InfoChamp.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "serialisation/GestionnairesValeurs.h"
 
 namespace korvo {
-
-namespace {
-
-std::string EnMinuscules(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
-}  // namespace
 
 void TDebugStream::AjouterChaine(std::string_view texte) {
   const auto n = static_cast<uint32_t>(texte.size());
@@ -81,7 +71,7 @@ TInfosChamps::TInfosChamps(const TInfoType* typeArticle) : FTypeArticle(typeArti
 TInfoChamp* TInfosChamps::Ajouter(const TInfoChamp* parent, const TInfoType* type, int32_t offset, std::string nom) {
   auto champ = std::make_unique<TInfoChamp>(parent, type, type ? type->Taille : -1, offset, std::move(nom));
   TInfoChamp* p = champ.get();
-  FChampsParNom.emplace(EnMinuscules(p->FNomChamp), p);
+  FChampsParNom.emplace(EnMinusculesAscii(p->FNomChamp), p);
   FChamps.push_back(std::move(champ));
   return p;
 }
@@ -115,7 +105,7 @@ void TInfosChamps::AjouterChamps(const TInfoType& type, const TInfoChamp* parent
 }
 
 const TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view nom) const {
-  auto it = FChampsParNom.find(EnMinuscules(nom));
+  auto it = FChampsParNom.find(EnMinusculesAscii(nom));
   return it == FChampsParNom.end() ? nullptr : it->second;
 }
 

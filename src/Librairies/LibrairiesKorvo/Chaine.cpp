@@ -199,6 +199,13 @@ std::string EnMajuscules(std::string_view texte) { return DepuisIcu(VersIcu(text
 
 std::string EnMinuscules(std::string_view texte) { return DepuisIcu(VersIcu(texte).toLower(LocaleFrancaise())); }
 
+std::string EnMinusculesAscii(std::string_view texte) {
+  std::string t(texte);
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return t;
+}
+
 std::string PremiereLettreEnMajuscule(std::string_view texte) {
   icu::UnicodeString u = VersIcu(texte);
   if (u.isEmpty()) return {};

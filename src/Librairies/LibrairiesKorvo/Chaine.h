@@ -53,6 +53,8 @@ std::string CleComparaisonChaines(std::string_view texte, uint32_t drapeaux);
 // Case mapping under the French locale.
 std::string EnMajuscules(std::string_view texte);
 std::string EnMinuscules(std::string_view texte);
+// Only A to Z lowered, every other byte kept (names of fields, extensions, protocol words).
+std::string EnMinusculesAscii(std::string_view texte);
 // The first character in upper case, the rest unchanged.
 std::string PremiereLettreEnMajuscule(std::string_view texte);
 // Equality ignoring case (full case folding).

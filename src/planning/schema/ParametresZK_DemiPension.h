@@ -93,7 +93,7 @@ class TParametresDemiPension : public TParametresEnregistrement<TypeParametresDe
   void AppliquerIndexes(const TDictionnaireParametres& parametres) override;
 
  private:
-  TParametresLibelleHeure* FParametresLibelleHeure;
+  [[maybe_unused]] TParametresLibelleHeure* FParametresLibelleHeure;
   TParametresTemps* FParametresTemps;
 };
 

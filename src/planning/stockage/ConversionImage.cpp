@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+
 namespace korvo {
 
 namespace {
@@ -117,13 +119,6 @@ int LireGifMemoire(GifFileType* gif, GifByteType* tampon, int demande) {
   std::memcpy(tampon, source->Octets + source->Position, n);
   source->Position += n;
   return static_cast<int>(n);
-}
-
-std::string EnMinuscules(std::string_view texte) {
-  std::string t(texte);
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return t;
 }
 
 }  // namespace
@@ -293,7 +288,7 @@ std::optional<std::vector<uint8_t>> ConvertirFluxEnJPEG(TStream& flux, std::stri
                                                         int64_t& taille) {
   taille = 0;
   try {
-    const std::string e = EnMinuscules(extension);
+    const std::string e = EnMinusculesAscii(extension);
     if (e != ".jpeg" && e != ".jpg" && e != ".bmp" && e != ".gif" && e != ".png")
       throw Exception(ConversionImage_RS_ExtensionNonGeree);
     const int64_t restant = flux.GetSize() - flux.GetPosition();

@@ -90,6 +90,7 @@ TEST(Chaine, ComparaisonFrancaise) {
 TEST(Chaine, CasseEtOrdinal) {
   EXPECT_EQ(EnMajuscules("élève ß"), "ÉLÈVE SS");
   EXPECT_EQ(EnMinuscules("ÉLÈVE"), "élève");
+  EXPECT_EQ(EnMinusculesAscii("ÉLÈVE.JPG"), "\xC3\x89l\xC3\x88ve.jpg");  // only A to Z change
   EXPECT_EQ(PremiereLettreEnMajuscule("écoles"), "Écoles");
   EXPECT_TRUE(EgalesSansCasse("VRAI", "vrai"));
   EXPECT_EQ(Rogner("  a b \t"), "a b");
