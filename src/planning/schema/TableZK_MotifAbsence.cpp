@@ -25,9 +25,6 @@ void TXiMotifAbsence_Base::DeclarerReferencements() {
   DeclarerReference("SMSTypeResponsable", XiSMSType, true);
 }
 
-KORVO_RS(TableZK_MotifAbsence, Justifie, "Justifié");
-KORVO_RS(TableZK_MotifAbsence, Injustifie, "Injustifié");
-
 uint32_t TXiMotifAbsence::NumeroParDefaut() {
   TypeMotifAbsence cle;
   cle.EstParDefaut = true;

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {
+
+KORVO_RS(TableZK_MotifAbsence, Justifie, "Justifié");
+KORVO_RS(TableZK_MotifAbsence, Injustifie, "Injustifié");
 
 struct TypeMotifAbsence {
   uint32_t Ident = 0;

@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "serialisation/Valeurs/Domaine.h"
 
@@ -91,6 +92,26 @@ class IServiceFamille : public virtual IInterface {
 
  protected:
   ~IServiceFamille() = default;
+};
+
+class IServiceMotifAbsence : public virtual IInterface {
+  KORVO_INTERFACE(IServiceMotifAbsence, "{8B41D2F6-3C57-4E90-A1D8-52F0E7B6C934}")
+ public:
+  // A reason made after `modele` (its identifier ignored); answers its number.
+  virtual uint32_t CreerSurModele(const TypeMotifAbsence& modele) = 0;
+
+ protected:
+  ~IServiceMotifAbsence() = default;
+};
+
+class IServiceEleve : public virtual IInterface {
+  KORVO_INTERFACE(IServiceEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
+ public:
+  // The student's photo becomes external file `numeroFichierExterne` (0: none).
+  virtual void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) = 0;
+
+ protected:
+  ~IServiceEleve() = default;
 };
 
 // The pending operations of the external-file service on the files of a base (files written, renamed or deleted

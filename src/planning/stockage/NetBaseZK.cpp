@@ -33,6 +33,7 @@
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Cours.h"
 #include "planning/stockage/NetTableZK_Cursus.h"
+#include "planning/stockage/NetTableZK_Eleve.h"
 #include "planning/stockage/NetTableZK_Etablissements.h"
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_FichierExterne.h"
@@ -107,7 +108,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                             // 36
       {"Profession", "PON", nullptr},                                                                     // 37
       {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                      // 38
-      {"Eleve", "ELEVE", nullptr},                                                                        // 39
+      {"Eleve", "ELEVE", &TInstanciateurEleve::Instancier},                                               // 39
       {"Entreprise", "ENTREPRISE", nullptr},                                                              // 40
       {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                        // 41
       {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                      // 42
@@ -167,8 +168,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},  // 91
       {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                              // 92
       {"SMSType", "SMSTYPE", nullptr},                                                              // 93
-      {"MotifAbsence", "MOTIFABSENCE", nullptr},                                                    // 94
-      {"AbsenceEleve", ".ABE", nullptr},                                                            // 95
+      {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},                    // 94
+      {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},                            // 95
       {"SMSEnvoye", "SMSENVOYE", nullptr},                                                          // 96
       {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                         // 97
       {"DatesDeStage", "DATESDESTAGE", nullptr},                                                    // 98
@@ -181,7 +182,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Cours", "COURS", &TInstanciateurCours::Instancier},                                                     // 104
       {"RelationParenteCours", "RELATIONPARENTECOURS", &TInstanciateurRelationParenteCours::Instancier},        // 105
       {"AnnulationCours", "ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},                       // 106
-      {"Appel", "APPEL", nullptr},                                                                              // 107
+      {"Appel", "APPEL", &TInstanciateurAppel::Instancier},                                                     // 107
       {"DemandeReservation", "DEMRESERVATION", nullptr},                                                        // 108
       {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                                  // 109
       {"DisponibiliteCours", "DISPONIBILITECOURS", &TInstanciateurDisponibiliteCours::Instancier},              // 110

@@ -16,11 +16,11 @@ const char* const kNomsGenresRessource[] = {"Professeur", "Groupe", "Classe", "T
 
 // ---- Availabilities ----
 
-void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs) {
+void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs,
+                          const TChaineRessource& motif) {
   if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(base))
     if (!conversion->ConvertirPlaceDebutEtPlaceFin(placeDebut, placeFin))
-      erreurs = TRef<IResultat>(
-          korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(NetTableZK_AttributsRessource_RS_IndispoHorsGrille)));
+      erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(motif)));
 }
 
 std::string TexteGenreDisponibilite(uint8_t genre) { return genre == GRVoeu ? "GRVoeu" : "GRDisponibilite"; }

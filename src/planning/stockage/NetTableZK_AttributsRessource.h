@@ -75,9 +75,10 @@ struct TypeNetCoutHoraire {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetCoutHoraire, (), (Ident, Valeur))
 
-// While the time grid is being converted: the range of places converted, or the article abandoned ("Indispo hors
-// grille") when no part of it fits the new grid.
-void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs);
+// While the time grid is being converted: the range of places converted, or the article abandoned with `motif`
+// ("Indispo hors grille" by default) when no part of it fits the new grid.
+void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs,
+                          const TChaineRessource& motif = NetTableZK_AttributsRessource_RS_IndispoHorsGrille);
 // "GRVoeu" or "GRDisponibilite".
 std::string TexteGenreDisponibilite(uint8_t genre);
 

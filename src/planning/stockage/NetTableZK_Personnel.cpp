@@ -96,16 +96,15 @@ void LirePersonnel(const N& net, TypePersonnel& a, TBaseXiZK* base, TRef<IResult
 
 // ---- Staff ----
 
-void TActionPLAIdentifiantsPersonnelAvant11_0_0::Init() {
+void TActionPLIdentifiantsAvant11_0_0::Init() {
   TActionPostLectureArticleZK::Init();
   FIdentifiantConnexion = TypeLoginChiffre();
   FIdentifiantCAS = TypeLoginChiffre();
   FMotDePasse.Vider();
 }
 
-void TActionPLAIdentifiantsPersonnelAvant11_0_0::SetInfos(const std::string& identifiantConnexion,
-                                                          const std::string& identifiantCAS,
-                                                          const std::string& motDePasse) {
+void TActionPLIdentifiantsAvant11_0_0::SetInfos(const std::string& identifiantConnexion,
+                                                const std::string& identifiantCAS, const std::string& motDePasse) {
   FIdentifiantConnexion.Affecter(identifiantConnexion);
   FIdentifiantCAS.Affecter(identifiantCAS);
   if (motDePasse.empty())
@@ -115,22 +114,24 @@ void TActionPLAIdentifiantsPersonnelAvant11_0_0::SetInfos(const std::string& ide
   Activer();
 }
 
-TRef<IResultat> TActionPLAIdentifiantsPersonnelAvant11_0_0::Executer(uint32_t numero) {
-  TXiPersonnel* personnels = FBaseXiZK->XiPersonnel;
-  TypePersonnel personnel;
-  personnels->LireArticle(numero, personnel);
+TRef<IResultat> TActionPLIdentifiantsAvant11_0_0::Executer(uint32_t numero) {
   const std::string& stocke = FIdentifiantConnexion.ValeurEnClair();
+  const std::string nom = stocke.empty() ? NomIndividu(numero) : std::string();
   TXiAuthentifiant* authentifiants = FBaseXiZK->XiAuthentifiant;
-  const std::string login = authentifiants->GenererLoginUnique(
-      !stocke.empty() || personnel.Nom.empty() ? stocke : personnel.Nom, GConnex_Personnel);
+  const std::string login = authentifiants->GenererLoginUnique(stocke.empty() ? nom : stocke, FGenre);
   IServiceAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
   if (!login.empty()) {
-    const uint32_t cree = service.Creer(numero, GConnex_Personnel, GAut_Net, login, FMotDePasse);
+    const uint32_t cree = service.Creer(numero, FGenre, GAut_Net, login, FMotDePasse);
     service.ModifierMasquerMotDePasse(cree, true);
   }
   if (!FIdentifiantCAS.ValeurEnClair().empty())
-    service.Creer(numero, GConnex_Personnel, GAut_CAS, FIdentifiantCAS.ValeurEnClair(), TypeMotDePasseChiffre());
+    service.Creer(numero, FGenre, GAut_CAS, FIdentifiantCAS.ValeurEnClair(), TypeMotDePasseChiffre());
   return nullptr;
+}
+
+std::string TActionPLAIdentifiantsPersonnelAvant11_0_0::NomIndividu(uint32_t numero) const {
+  const TypePersonnel* personnel = FBaseXiZK->XiPersonnel->Contenu(numero);
+  return personnel ? personnel->Nom : std::string();
 }
 
 void TNetPersonnel::NetVersArticle(const TypeNetPersonnel& net, TypePersonnel& a, TRef<IResultat>& erreurs) {

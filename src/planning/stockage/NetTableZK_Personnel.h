@@ -105,23 +105,37 @@ struct TypeNetCopieUtilisateurAvant10_0_0 {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetCopieUtilisateurAvant10_0_0, (), (Ident, IdentOriginal, Nom, IdentCopieGroupe))
 
-// A staff member of a base below 11.0.0 gets his credentials once inserted: a login (the stored one, else his name,
-// without spaces and numbered until free) with the stored password, hidden; a CAS credential when he had a CAS
-// identifier. The password is sealed as soon as it is read and never kept in clear.
-class TActionPLAIdentifiantsPersonnelAvant11_0_0 : public TActionPostLectureArticleZK {
+// An individual (staff member, student) of a base below 11.0.0 gets his credentials once inserted: a login (the
+// stored one, else his name, without spaces and numbered until free) with the stored password, hidden; a CAS
+// credential when he had a CAS identifier. The password is sealed as soon as it is read and never kept in clear; an
+// empty one leaves the credential without usable password.
+class TActionPLIdentifiantsAvant11_0_0 : public TActionPostLectureArticleZK {
  public:
-  using TActionPostLectureArticleZK::TActionPostLectureArticleZK;
+  TActionPLIdentifiantsAvant11_0_0(TNetXiZK* netXi, TypeGenreConnexion genre)
+      : TActionPostLectureArticleZK(netXi), FGenre(genre) {}
   void Init() override;
   void SetInfos(const std::string& identifiantConnexion, const std::string& identifiantCAS,
                 const std::string& motDePasse);
 
  protected:
   [[nodiscard]] TRef<IResultat> Executer(uint32_t numeroArticle) override;
+  // The name of the individual of that article.
+  virtual std::string NomIndividu(uint32_t numeroArticle) const = 0;
 
  private:
+  TypeGenreConnexion FGenre;
   TypeLoginChiffre FIdentifiantConnexion;
   TypeLoginChiffre FIdentifiantCAS;
   TypeMotDePasseChiffre FMotDePasse;
+};
+
+class TActionPLAIdentifiantsPersonnelAvant11_0_0 final : public TActionPLIdentifiantsAvant11_0_0 {
+ public:
+  explicit TActionPLAIdentifiantsPersonnelAvant11_0_0(TNetXiZK* netXi)
+      : TActionPLIdentifiantsAvant11_0_0(netXi, GConnex_Personnel) {}
+
+ protected:
+  std::string NomIndividu(uint32_t numeroArticle) const override;
 };
 
 class TNetPersonnel : public TNetXiZKType<TypePersonnel, TypeNetPersonnel> {

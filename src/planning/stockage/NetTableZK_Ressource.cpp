@@ -5,6 +5,7 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -19,6 +20,7 @@
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
+#include "planning/stockage/NetHelperZK_Adresse.h"
 #include "planning/stockage/NetTableZK_RessourceAncienne.h"
 
 namespace korvo {
@@ -28,13 +30,6 @@ namespace {
 constexpr double kRatioStatutParDefaut = 4887;
 
 bool EstGroupeOuClasse(TypeGenreRessource genre) { return genre >= Groupe && genre <= Option; }
-
-// The mobile country code without its spaces and one leading "+".
-std::string Indicatif(std::string_view texte) {
-  std::string indicatif = Rogner(texte);
-  if (!indicatif.empty() && indicatif.front() == '+') indicatif.erase(0, 1);
-  return indicatif;
-}
 }  // namespace
 
 void ConvertirLimitesRessourceSelonGrille(TBaseXiZK* baseXiZK, TypeRessource& r) {
@@ -75,16 +70,9 @@ void LireRessource(TBaseXiZK* baseXiZK, TXiRessource* xi, const TypeNetRessource
     r.Prenom = net.Prenom;
     r.Email = net.Email;
     r.NomJF = net.NomJF;
-    r.Adresse.Adresse1 = net.Adresse.Adresse1;
-    r.Adresse.Adresse2 = net.Adresse.Adresse2;
-    r.Adresse.Adresse3 = net.Adresse.Adresse3;
-    r.Adresse.Adresse4 = net.Adresse.Adresse4;
-    r.Adresse.CodePostal = net.Adresse.CodePostal;
-    r.Adresse.Ville = Lire(xi->XiLieu, net.Adresse.IdentLieu, RegleTolerante, erreurs);
-    r.Adresse.NumeroPays = Lire(xi->XiPays, net.Adresse.IdentPays, RegleTolerante, erreurs);
-    r.Adresse.NumeroProvince = Lire(xi->XiProvince, net.Adresse.IdentProvince, RegleTolerante, erreurs);
+    TAdresseNetHelper::NetAdresseToAdresse(baseXiZK, xi, erreurs, r.Adresse, net.Adresse);
     r.Telephone.Fixe = net.Telephone.Fixe;
-    r.Telephone.Portable.Indicatif = Indicatif(net.Telephone.Portable.Indicatif);
+    r.Telephone.Portable.Indicatif = NormaliserIndicatifTelephone(net.Telephone.Portable.Indicatif);
     r.Telephone.Portable.Numero = net.Telephone.Portable.Numero;
     r.InfoNaissance.Date = net.InfoNaissance.Date;
   }
@@ -183,14 +171,7 @@ void TNetRessource::ArticleVersNet(const TypeRessource& r, TypeNetRessource& net
     net.Email = r.Email;
     net.NomJF = r.NomJF;
     net.InfoNaissance.Date = r.InfoNaissance.Date;
-    net.Adresse.Adresse1 = r.Adresse.Adresse1;
-    net.Adresse.Adresse2 = r.Adresse.Adresse2;
-    net.Adresse.Adresse3 = r.Adresse.Adresse3;
-    net.Adresse.Adresse4 = r.Adresse.Adresse4;
-    net.Adresse.CodePostal = r.Adresse.CodePostal;
-    net.Adresse.IdentLieu = Ecrire(xi->XiLieu, r.Adresse.Ville, RegleOptionnelle, erreurs);
-    net.Adresse.IdentPays = Ecrire(xi->XiPays, r.Adresse.NumeroPays, RegleOptionnelle, erreurs);
-    net.Adresse.IdentProvince = Ecrire(xi->XiProvince, r.Adresse.NumeroProvince, RegleOptionnelle, erreurs);
+    TAdresseNetHelper::AdresseToNetAdresse(FBaseXiZK, xi, erreurs, net.Adresse, r.Adresse);
     net.Telephone.Fixe = r.Telephone.Fixe;
     net.Telephone.Portable.Indicatif = r.Telephone.Portable.Indicatif;
     net.Telephone.Portable.Numero = r.Telephone.Portable.Numero;

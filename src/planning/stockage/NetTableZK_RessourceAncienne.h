@@ -21,18 +21,6 @@ namespace korvo {
 // while the length is below the alphabet's 51 characters.
 std::string GenererMotDePasseAleatoire(TBaseXiZK* base);
 
-struct TypeNetAdresseAvant_8_0_5 {
-  std::string Adresse1;
-  std::string Adresse2;
-  std::string Adresse3;
-  std::string Adresse4;
-  std::string CodePostal;
-  uint32_t IdentLieu = 0;
-  uint32_t IdentPays = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetAdresseAvant_8_0_5, (),
-                      (Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentLieu, IdentPays))
-
 // The fields from the owner to the responsible e-mails, common to the layouts below 10.0.0 (and, without the
 // e-mails, to 10.x); `A` is the address form.
 #define KORVO_CHAMPS_RESSOURCE_ANCIENNE(A)      \

@@ -4,6 +4,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_SousFamille.h"
@@ -33,10 +34,13 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceStatutProfesseur,
                           public virtual IServiceSousFamille,
                           public virtual IServiceTypologieCours,
-                          public virtual IServiceFamille {
+                          public virtual IServiceFamille,
+                          public virtual IServiceMotifAbsence,
+                          public virtual IServiceEleve {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
-                   IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille)
+                   IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
+                   IServiceMotifAbsence, IServiceEleve)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -129,6 +133,16 @@ class TServicesTablesZK : public TObjetInterfacable,
     Modifier(FBase->XiFamille, numero, [&](TypeFamille& f) { f.Genres |= GenresFamilles({genre}); });
   }
 
+  uint32_t CreerSurModele(const TypeMotifAbsence& modele) override {
+    TypeMotifAbsence m = modele;
+    m.Ident = 0;
+    return FBase->XiMotifAbsence->CreerArticle(m);
+  }
+
+  void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) override {
+    Modifier(FBase->XiEleve, numeroEleve, [&](TypeEleve& e) { e.NumeroPhoto = numeroFichierExterne; });
+  }
+
  private:
   TBaseXiZK* FBase;
 };
@@ -167,6 +181,8 @@ IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
   return Service(FTypologieCours, FTables, FBaseXiZK);
 }
 IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
+IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
+IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }
 
 }  // namespace korvo

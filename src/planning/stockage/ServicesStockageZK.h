@@ -27,6 +27,8 @@ class TServicesStockageZK : public TObjet {
   void SetServiceSousFamille(TRef<IServiceSousFamille> service) { FSousFamille = std::move(service); }
   void SetServiceTypologieCours(TRef<IServiceTypologieCours> service) { FTypologieCours = std::move(service); }
   void SetServiceFamille(TRef<IServiceFamille> service) { FFamille = std::move(service); }
+  void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
+  void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
   // Without it no pending external-file operation is undone or forgotten.
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
     FRetourArriereFichierExterne = std::move(service);
@@ -45,6 +47,8 @@ class TServicesStockageZK : public TObjet {
   IServiceSousFamille& ServiceSousFamille();
   IServiceTypologieCours& ServiceTypologieCours();
   IServiceFamille& ServiceFamille();
+  IServiceMotifAbsence& ServiceMotifAbsence();
+  IServiceEleve& ServiceEleve();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
@@ -59,6 +63,8 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceSousFamille> FSousFamille;
   TRef<IServiceTypologieCours> FTypologieCours;
   TRef<IServiceFamille> FFamille;
+  TRef<IServiceMotifAbsence> FMotifAbsence;
+  TRef<IServiceEleve> FEleve;
   TRef<IServiceAdministreUtilisateur> FAdministre;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
   TBaseXiUTI* FBaseUtilisateurs = nullptr;

@@ -1,5 +1,6 @@
 // The stored forms of a postal address (TypeNetAdresse: five texts and the identifiers of its town, country and
-// province) and of a teacher's telephones and birth information, as stored records nest them.
+// province; without province below 8.0.5) and of a teacher's telephones and birth information, as stored records
+// nest them.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -23,6 +24,19 @@ struct TypeNetAdresse {
 };
 BOOST_DESCRIBE_STRUCT(TypeNetAdresse, (),
                       (Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentLieu, IdentPays, IdentProvince))
+
+// The address of the records of bases below 8.0.5: no province.
+struct TypeNetAdresseAvant_8_0_5 {
+  std::string Adresse1;
+  std::string Adresse2;
+  std::string Adresse3;
+  std::string Adresse4;
+  std::string CodePostal;
+  uint32_t IdentLieu = 0;
+  uint32_t IdentPays = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetAdresseAvant_8_0_5, (),
+                      (Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentLieu, IdentPays))
 
 struct TypeNetTelephonePortable {
   std::string Indicatif;

@@ -12,12 +12,15 @@
 #include "ResultatsEssai.h"
 #include "StockageEssai.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
@@ -58,7 +61,7 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     const uint32_t copie = x.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Martin", "Léa", groupe});
     const uint32_t france = x.XiPays->CreerArticle(TypePays{0, "FR", "France", "Française"});
     x.XiProvince->CreerArticle(TypeProvince{0, "Québec"});
-    x.XiLieu->CreerArticle(TypeLieu{0, france, "Lyon"});
+    const uint32_t lyon = x.XiLieu->CreerArticle(TypeLieu{0, france, "Lyon"});
     x.XiModaliteAdmission->CreerArticle(TypeModaliteAdmission{0, "Sur concours"});
     TypePersonnel pers;
     pers.Genre = GP_CopieUtilisateur;
@@ -114,12 +117,25 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     x.XiSourceImportAuto->InitialiserArticle(source);
     source.TypeDonnees = "ELEVES";
     x.XiSourceImportAuto->CreerArticle(source);
+    TypeEleve eleve;
+    x.XiEleve->InitialiserArticle(eleve);
+    eleve.Nom = "Moreau";
+    eleve.NumeroCivilite = civilite;
+    eleve.Adresse.Ville = lyon;
+    eleve.NumeroPhoto = fichier;
+    const uint32_t moreau = x.XiEleve->CreerArticle(eleve);
+    TypeAbsenceEleve absence;
+    x.XiAbsenceEleve->InitialiserArticle(absence);
+    absence.NumeroEleve = moreau;
+    absence.SemaineDebut = absence.SemaineFin = 4;
+    absence.NumeroMotifAbsence = x.XiMotifAbsence->NumeroParDefaut();
+    x.XiAbsenceEleve->CreerArticle(absence);
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
     ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     premier = OctetsFichier(chemin);
     tailles = Tailles(p.Net);
   }
-  // Each table filled here holds a row (internships name students, whose table is not stored yet).
+  // Each table filled here holds a row.
   for (std::string_view table : {"Civilite",
                                  "CopieGroupeUtilisateur",
                                  "CopieUtilisateur",
@@ -152,7 +168,10 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
                                  "QuotitesProfesseur",
                                  "RelationCoutProfesseur",
                                  "TrajetSite",
-                                 "TypologieCours"}) {
+                                 "TypologieCours",
+                                 "Eleve",
+                                 "MotifAbsence",
+                                 "AbsenceEleve"}) {
     const auto& liste = TNetBaseZK::ListeInscription();
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Table == table; });
     ASSERT_NE(it, liste.end()) << table;
