@@ -139,7 +139,7 @@ void TRequetesAdministreUtilisateur::AdministreVersNet(const TypeAdministre& AAd
 void TRequetesAdministreUtilisateur::NetVersAdministre(const TypeNetAdministre& ANet, TypeAdministre& AAdministre,
                                                        TRef<IResultat>& AErreur) const {
   AErreur = nullptr;
-  AAdministre = TypeAdministre{ANet.Genre, 0};
+  AAdministre = TypeAdministre{static_cast<TypeGenreAdministre>(ANet.Genre), 0};
   try {
     if (ANet.Genre == Grp)
       AAdministre.NumeroAdministre =
@@ -148,10 +148,10 @@ void TRequetesAdministreUtilisateur::NetVersAdministre(const TypeNetAdministre& 
       AAdministre.NumeroAdministre =
           ANet.IdentAdministre == 0 ? 0 : XiCopieUtilisateur->NumeroDIdent(ANet.IdentAdministre);
     else
-      AErreur = ErreurGenreHorsBornes(ANet.Genre);
+      AErreur = ErreurGenreHorsBornes(AAdministre.Genre);
   } catch (const std::exception&) {
     AAdministre.NumeroAdministre = 0;
-    AErreur = ErreurGenreHorsBornes(ANet.Genre);
+    AErreur = ErreurGenreHorsBornes(AAdministre.Genre);
   }
 }
 

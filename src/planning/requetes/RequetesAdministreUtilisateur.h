@@ -17,16 +17,6 @@ namespace korvo {
 KORVO_RS(RequetesAdministreUtilisateur, NumeroAdministreInvalide, "Numero d'administré invalide !");
 KORVO_RS(RequetesAdministreUtilisateur, GenreAdministreHorsBornes, "Valeur hors bornes TypeGenreAdministre (%d)");
 
-// The stored and transmitted form of an administered person: its kind, then the persistent identifier of its copy.
-#pragma pack(push, 1)
-struct TypeNetAdministre {
-  TypeGenreAdministre Genre = Grp;
-  uint32_t IdentAdministre = 0;
-  friend bool operator==(const TypeNetAdministre&, const TypeNetAdministre&) = default;
-};
-#pragma pack(pop)
-static_assert(sizeof(TypeNetAdministre) == 5);
-
 class TBaseXiUTI;
 class TXiCopieGroupeUtilisateur;
 class TXiCopieUtilisateur;

@@ -38,12 +38,6 @@ struct TypeNetDisponibilite {
 BOOST_DESCRIBE_STRUCT(TypeNetDisponibilite, (),
                       (Ident, IdentArticle, Genre, PlaceDebut, PlaceFin, DomaineDisponibilite))
 
-struct TypeNetAdministre {
-  uint8_t Genre = Grp;
-  uint32_t IdentAdministre = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeNetAdministre, (), (Genre, IdentAdministre))
-
 struct TypeNetProtectionRessource {
   uint32_t Ident = 0;
   uint8_t GenreRessource = Professeur;

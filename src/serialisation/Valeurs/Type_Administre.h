@@ -35,4 +35,13 @@ struct TypeAdministre {
 };
 BOOST_DESCRIBE_STRUCT(TypeAdministre, (), (Genre, NumeroAdministre))
 
+// The stored and transmitted form of an administered person: its kind as one byte, kept as read so that a kind out
+// of bounds can be reported, then the persistent identifier of its copy.
+struct TypeNetAdministre {
+  uint8_t Genre = Grp;
+  uint32_t IdentAdministre = 0;
+  friend bool operator==(const TypeNetAdministre&, const TypeNetAdministre&) = default;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetAdministre, (), (Genre, IdentAdministre))
+
 }  // namespace korvo
