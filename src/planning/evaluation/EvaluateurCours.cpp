@@ -6,6 +6,7 @@
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/ContraintesIndispo.h"
 #include "planning/evaluation/ContraintesOccupation.h"
+#include "planning/evaluation/ContraintesSite.h"
 #include "planning/evaluation/ContraintesValeur.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
@@ -47,16 +48,20 @@ TEvaluateurCours::TEvaluateurCours(std::vector<TClasse> AMetaContraintes, bool A
       FPourPlacementManuel(APourPlacementManuel),
       FProtegerFilsVerrouilles(AProtegerFilsVerrouilles) {}
 
-// The generators of this build in the order of the full tables; the threshold, site, half-board, occupation-peak,
+// The generators of this build in the order of the full tables; the threshold, half-board, occupation-peak,
 // spacing, yearly-presence and working-day generators are not part of it yet.
 std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() {
-  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),
-          TMetaContrainteJourFerie::ClasseStatique(),     TMetaContrainteValeurPlace::ClasseStatique(),
-          TMetaContrainteSuperposerTD::ClasseStatique(),  TMetaContrainteRecreation::ClasseStatique()};
+  return {TMetaContrainteSuperposition::ClasseStatique(),     TMetaContrainteIndispo::ClasseStatique(),
+          TMetaContrainteJourFerie::ClasseStatique(),         TMetaContrainteSiteTrajet::ClasseStatique(),
+          TMetaContrainteSiteTrajetLong::ClasseStatique(),    TMetaContrainteSitePauses::ClasseStatique(),
+          TMetaContrainteSiteNbChangements::ClasseStatique(), TMetaContrainteValeurPlace::ClasseStatique(),
+          TMetaContrainteSuperposerTD::ClasseStatique(),      TMetaContrainteRecreation::ClasseStatique()};
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() {
-  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContrainteIndispo::ClasseStatique(),
-          TMetaContrainteJourFerie::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
+  return {TMetaContrainteSuperposition::ClasseStatique(),     TMetaContrainteIndispo::ClasseStatique(),
+          TMetaContrainteJourFerie::ClasseStatique(),         TMetaContrainteSiteTrajet::ClasseStatique(),
+          TMetaContrainteSiteTrajetLong::ClasseStatique(),    TMetaContrainteSitePauses::ClasseStatique(),
+          TMetaContrainteSiteNbChangements::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesSuperposition() {
   return {TMetaContrainteSuperposition::ClasseStatique()};

@@ -9,17 +9,14 @@
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "serialisation/Valeurs/SupMethodesDomaine.h"
+#include "serialisation/Valeurs/Type_DureeTrajet.h"
 #include "tables/BaseXi.h"
 
 namespace korvo {
 
 // The journey between two sites: Genre 0 none (Valeur 0); 1 in grid places; 2 a long journey (Valeur: the stored
 // duration made positive); 3 one of the coded durations (Valeur 1, 2 or 4).
-struct TypeDureeTrajetSites {
-  uint8_t Genre = 0;
-  int32_t Valeur = 0;
-  friend bool operator==(const TypeDureeTrajetSites&, const TypeDureeTrajetSites&) = default;
-};
+using TypeDureeTrajetSites = TypeDureeTrajet;
 
 // (site, weeks) pairs.
 using TypeSitesEtDomaines = std::vector<TypeCardinalDomaine>;

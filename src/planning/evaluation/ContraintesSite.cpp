@@ -1,0 +1,481 @@
+#include "planning/evaluation/ContraintesSite.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "planning/evaluation/ContexteEvalCours.h"
+#include "planning/placement/CalSemaines.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Site.h"
+#include "planning/schema/ParametresZK_Temps.h"
+
+namespace korvo {
+
+namespace {
+
+TContexteEvalCours& ContexteCours(TContexteEval& AContexte) { return static_cast<TContexteEvalCours&>(AContexte); }
+TBaseXiZK& BaseDe(TContexteEval& AContexte) { return ContexteCours(AContexte).MasterZK().Base(); }
+const TRequetesSites& RequetesSitesDe(TContexteEval& AContexte) { return *RequetesZK(BaseDe(AContexte))->Sites; }
+
+template <class T>
+std::unique_ptr<TContrainteSite> Creer(T* AContrainte) {
+  return std::unique_ptr<TContrainteSite>(AContrainte);
+}
+
+}  // namespace
+
+// ---- Common base ----
+
+TContrainteSite::TContrainteSite(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource,
+                                 const TypeSitesEtDomaines& ASitesConcernes, bool AContrainteMemeJour)
+    : TContrainteCousins(AContexte, ARessource, AContrainteMemeJour),
+      FSitesConcernes(ASitesConcernes.empty() ? GetSitesConcernesCoursEvalue(*AContexte) : ASitesConcernes) {}
+
+std::unique_ptr<TContrainteSite> TContrainteSite::Create(TContexteEval*, TRessourceEvalueeZK*,
+                                                         const TypeSitesEtDomaines&) {
+  throw EAbstractError("Classe abstraite, les dérivées doivent appeler CreateInterne");
+}
+
+const TRequetesSites& TContrainteSite::RequetesSites() const { return RequetesSitesDe(*FContexte); }
+
+TypeSitesEtDomaines TContrainteSite::GetSitesConcernesCoursEvalue(TContexteEval& AContexte) {
+  TypeSitesEtDomaines sites;
+  const TParametresSite* parametres = BaseDe(AContexte).ParametresSite;
+  if (!parametres || !parametres->GestionSitesActive()) return sites;
+  RequetesSitesDe(AContexte).SitesDeCoursParSalles(AContexte.CoursEvalue(), AContexte.DomaineEvalue(), true, sites);
+  return sites;
+}
+
+TypeDomaine TContrainteSite::CalculerSiteParSemaine(const TypeSitesEtDomaines& ASites,
+                                                    TypeSiteParSemaine& ASiteParSemaine) {
+  ASiteParSemaine.fill(0);
+  TypeDomaine semaines;
+  for (const TypeCardinalDomaine& s : ASites) {
+    semaines.AjouterDomaine(s.Domaine);
+    PourChaqueSemaine(s.Domaine, [&](int32_t w) {
+      int32_t& site = ASiteParSemaine[static_cast<size_t>(w - 1)];
+      if (site == 0)
+        site = static_cast<int32_t>(s.Numero);
+      else if (site != static_cast<int32_t>(s.Numero))
+        site = -1;
+    });
+  }
+  return semaines;
+}
+
+std::pair<TypeDureeTrajet, TypeDureeTrajet> TContrainteSite::TrajetsEntreSites(const TRequetesSites& ARequetes,
+                                                                               uint32_t ASite, uint32_t ASiteCousin) {
+  return {ARequetes.DureeTrajet(ASite, ASiteCousin), ARequetes.DureeTrajet(ASiteCousin, ASite)};
+}
+
+bool TContrainteSite::AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) {
+  FSitesDuCousin.clear();
+  if (!TContrainteCousins::AccepterCousinage(ACousinage, ADependance)) return false;
+  if (!((GenresRessourcesSite >> RessourceZK()->FContenu.Genre) & 1u)) return false;
+  const TypeDomaine& semaines =
+      FContrainteMemeJour ? ACousinage.DomaineCousinageMemeJour : ACousinage.DomaineCousinageTousJours;
+  return RequetesSites().SitesDeCoursParSalles(ACousinage.NumeroCousin, semaines, false, FSitesDuCousin);
+}
+
+TypeListeContraintes TMetaContrainteSite::_GenererContraintes(TContexteEval& AContexte,
+                                                              TContrainteSite::TypeClasse AClasse,
+                                                              TypeListeGenreRessource AGenres,
+                                                              bool AAjouterHorsDomaine) {
+  TypeListeContraintes liste;
+  const TypeSitesEtDomaines sites = TContrainteSite::GetSitesConcernesCoursEvalue(AContexte);
+  if (sites.empty()) return liste;
+  for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees()) {
+    auto* ressource = static_cast<TRessourceEvalueeZK*>(r);
+    if (r->GetCategorie() != TypeCategorieCousinage::cParSuperposition ||
+        !((AGenres >> ressource->FContenu.Genre) & 1u))
+      continue;
+    if (AAjouterHorsDomaine) {
+      r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaine);
+      r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaineSelf);
+    }
+    AjouterContrainte(liste, AClasse(&AContexte, ressource, sites));
+  }
+  return liste;
+}
+
+// ---- Travelling time ----
+
+std::unique_ptr<TContrainteSite> TContrainteSiteTrajet::Create(TContexteEval* AContexte,
+                                                               TRessourceEvalueeZK* ARessource,
+                                                               const TypeSitesEtDomaines& ASitesConcernes) {
+  return Creer(new TContrainteSiteTrajet(AContexte, ARessource, ASitesConcernes, true));
+}
+
+void TContrainteSiteTrajet::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  // Per week, the longest journey of each direction met between a site of the course and one of the cousin.
+  std::array<TypeDureeTrajet, 52> avant{}, apres{};
+  TypeDomaine toutes;
+  for (const TypeCardinalDomaine& cousin : FSitesDuCousin)
+    for (const TypeCardinalDomaine& site : FSitesConcernes) {
+      if (site.Numero == cousin.Numero) continue;
+      const TypeDomaine w = cousin.Domaine * site.Domaine;
+      if (w.EstVide()) continue;
+      toutes.AjouterDomaine(w);
+      const auto trajets = TrajetsEntreSites(RequetesSites(), site.Numero, cousin.Numero);
+      const TypeDureeTrajet vers = trajets.first, retour = trajets.second;
+      if (vers.Genre != 1 && retour.Genre != 1) continue;
+      PourChaqueSemaine(w, [&](int32_t s) {
+        if (vers.Genre == 1) MaxDureeTrajet(avant[static_cast<size_t>(s - 1)], vers);
+        if (retour.Genre == 1) MaxDureeTrajet(apres[static_cast<size_t>(s - 1)], retour);
+      });
+    }
+  if (toutes.EstVide()) return;
+  // The start slots too close to the cousin, each with the weeks it is so; the two ranges never meet.
+  const TypeGrille& grille = FContexte->GrilleEval();
+  const int32_t jour = ACousinage.CoordCousin.Jour;
+  const int64_t hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin, d = FContexte->DureeEvaluee();
+  const int64_t premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
+  std::vector<TypeDomaine> bloquees(static_cast<size_t>(std::max<int64_t>(dernier - premier + 1, 0)));
+  auto bloquer = [&](int64_t ADebut, int64_t AFin, int32_t ASemaine) {
+    for (int64_t e = std::max(ADebut, premier); e <= std::min(AFin, dernier); ++e)
+      bloquees[static_cast<size_t>(e - premier)].AjouterSemaine(ASemaine);
+  };
+  PourChaqueSemaine(toutes, [&](int32_t s) {
+    const int64_t v = avant[static_cast<size_t>(s - 1)].Valeur, u = apres[static_cast<size_t>(s - 1)].Valeur;
+    if (v > 0) bloquer(hc - d - v + 1, hc - d, s);
+    if (u > 0) bloquer(hc + dc, hc + dc + u - 1, s);
+  });
+  for (size_t i = 0; i < bloquees.size(); ++i)
+    AjouterGenantSurDomaine(CoordGrille(jour, static_cast<TypeHoraire>(premier + static_cast<int64_t>(i))), ACousinage,
+                            bloquees[i]);
+}
+
+void TContrainteSiteTrajet::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  if (ADiagCible.DomaineDiag().EstVide() || !FGenantsParPlace) return;
+  for (TInfoPlace* i = FGenantsParPlace->GetInfo(ACoord); i; i = i->FInfoSuivante) {
+    const TypeDomaine w = i->Domaine * ADiagCible.DomaineDiag();
+    if (!w.EstVide()) ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *CousinageDe(*i), w);
+  }
+}
+
+TypeListeContraintes TMetaContrainteSiteTrajet::GenererContraintes(TContexteEval& AContexte) {
+  return _GenererContraintes(AContexte, &TContrainteSiteTrajet::Create, GenresRessourcesSite, false);
+}
+
+// ---- Number of site changes ----
+
+std::unique_ptr<TContrainteSite> TContrainteSiteNbChangements::Create(TContexteEval* AContexte,
+                                                                      TRessourceEvalueeZK* ARessource,
+                                                                      const TypeSitesEtDomaines& ASitesConcernes) {
+  return Creer(new TContrainteSiteNbChangements(AContexte, ARessource, ASitesConcernes, true));
+}
+
+int64_t TContrainteSiteNbChangements::Bloc(const TypeCoordGrille& ACoord) const {
+  int32_t position;
+  if (!FContexte->GrilleEval()._Lineariser(ACoord, position)) return -1;
+  return int64_t{position} * FHorairesParJour;
+}
+
+void TContrainteSiteNbChangements::Initialiser() {
+  TypeSiteParSemaine sites;
+  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, sites);
+  FHorairesParJour = FContexte->GrilleMaster().FNbHoraires;
+  const TypeGrille& grille = FContexte->GrilleEval();
+  FOccupation.assign(static_cast<size_t>(grille.NbCases()) * static_cast<size_t>(std::max(FHorairesParJour, 0)), {});
+  for (const TypeCoordGrille& c : TIterateurGrille(grille)) {
+    const int64_t bloc = Bloc(c);
+    if (bloc < 0 || c.Horaire < 0 || c.Horaire >= FHorairesParJour) continue;
+    TypeIntegerParSemaine& entree = FOccupation[static_cast<size_t>(bloc + c.Horaire)];
+    PourChaqueSemaine(FDomaineAvecSite,
+                      [&](int32_t w) { entree[static_cast<size_t>(w - 1)] = sites[static_cast<size_t>(w - 1)]; });
+  }
+  const TParametresSite& parametres = *BaseDe(*FContexte).ParametresSite;
+  switch (RessourceZK()->FContenu.Genre) {
+    case Professeur:
+      FSeuil = parametres.GetMaxChangements(grsProfesseur);
+      break;
+    case Groupe:
+    case TypeGenreRessource::Classe:
+    case TD:
+    case Option:
+      FSeuil = parametres.GetMaxChangements(grsEleve);
+      break;
+    default:
+      FSeuil = FHorairesParJour;
+      break;
+  }
+}
+
+void TContrainteSiteNbChangements::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const int32_t jour = ACousinage.CoordCousin.Jour;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
+  const TypeHoraire d = FContexte->DureeEvaluee();
+  const TypeGrille touchees = FContexte->GrilleEval().PlageTouchee(ACousinage.CoordCousin, dc, d);
+  for (TypeHoraire h = 0; h <= FHorairesParJour - d; ++h) {
+    const TypeCoordGrille p = CoordGrille(jour, h);
+    if (touchees.Contient(p)) continue;
+    const int64_t bloc = Bloc(p);
+    if (bloc < 0) continue;
+    for (const TypeCardinalDomaine& cousin : FSitesDuCousin) {
+      const auto site = static_cast<int32_t>(cousin.Numero);
+      for (TypeHoraire k = std::max(hc, 0); k < std::min(hc + dc, FHorairesParJour); ++k) {
+        TypeIntegerParSemaine& entree = FOccupation[static_cast<size_t>(bloc + k)];
+        PourChaqueSemaine(cousin.Domaine, [&](int32_t w) {
+          int32_t& v = entree[static_cast<size_t>(w - 1)];
+          if (v == 0)
+            v = site;
+          else if (v != site && v != -1)
+            v = -1;
+        });
+      }
+    }
+  }
+}
+
+void TContrainteSiteNbChangements::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  const TypeDomaine semaines = FContexte->DomaineEvalue() * FDomaineAvecSite * ADiagCible.DomaineDiag();
+  const int64_t bloc = Bloc(ACoord);
+  if (semaines.EstVide() || bloc < 0) return;
+  TypeDomaine signalees;
+  PourChaqueSemaine(semaines, [&](int32_t w) {
+    int32_t precedent = 0, changements = 0;
+    for (int32_t h = 0; h < FHorairesParJour; ++h) {
+      const int32_t v = FOccupation[static_cast<size_t>(bloc + h)][static_cast<size_t>(w - 1)];
+      if (v == 0) continue;
+      if (precedent != 0 && v != precedent && ++changements > FSeuil) {
+        signalees.AjouterSemaine(w);
+        return;
+      }
+      precedent = v;
+    }
+  });
+  if (signalees.EstVide()) return;
+  TypeElementDiagnostic e;
+  e.InitPourRessource(_DSitesNbTransitions, FRessource, signalees);
+  ADiagCible.Ajouter(e);
+}
+
+TypeIntegerParSemaine TContrainteSiteNbChangements::Occupation(const TypeCoordGrille& ACoord,
+                                                               TypeHoraire AHoraire) const {
+  const int64_t bloc = Bloc(ACoord);
+  if (bloc < 0 || AHoraire < 0 || AHoraire >= FHorairesParJour) return {};
+  return FOccupation[static_cast<size_t>(bloc + AHoraire)];
+}
+
+TypeListeContraintes TMetaContrainteSiteNbChangements::GenererContraintes(TContexteEval& AContexte) {
+  TBaseXiZK& base = BaseDe(AContexte);
+  if (!base.ParametresSite) return {};
+  const int32_t placesParJour = base.ParametresTemps->GetPlacesParJour();
+  TypeListeGenreRessource genres = 0;
+  if (base.ParametresSite->GetMaxChangements(grsProfesseur) < placesParJour) genres |= GenresRessource({Professeur});
+  if (base.ParametresSite->GetMaxChangements(grsEleve) < placesParJour)
+    genres |= GenresRessource({TypeGenreRessource::Classe, TD, Option});
+  if (genres == 0) return {};
+  return _GenererContraintes(AContexte, &TContrainteSiteNbChangements::Create, genres, false);
+}
+
+// ---- Changes across pauses ----
+
+std::unique_ptr<TContrainteSite> TContrainteSitePauses::Create(TContexteEval* AContexte,
+                                                               TRessourceEvalueeZK* ARessource,
+                                                               const TypeSitesEtDomaines& ASitesConcernes) {
+  return Creer(new TContrainteSitePauses(AContexte, ARessource, ASitesConcernes, true));
+}
+
+TContrainteSitePauses::~TContrainteSitePauses() = default;
+
+void TContrainteSitePauses::Initialiser() {
+  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, FSiteParSemaine);
+  FPauses.clear();
+  const TParametresSite& parametres = *BaseDe(*FContexte).ParametresSite;
+  for (TypeGenrePauseSite p : {gpsPause1, gpsPause2, gpsPause3})
+    if (parametres.GetActivationPause(p)) FPauses.push_back(parametres.GetPositionPause(p));
+}
+
+void TContrainteSitePauses::Marquer(std::unique_ptr<TIntegerParSemaineParPlace>& ATable, const TypeCoordGrille& ACoord,
+                                    int32_t ADistance, uint32_t ASite, const TypeDomaine& ADomaine) {
+  if (!ATable) ATable = std::make_unique<TIntegerParSemaineParPlace>(FContexte->GrilleEval());
+  TypeIntegerParSemaine valeurs = ATable->GetVals(ACoord);
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    int32_t& a = valeurs[static_cast<size_t>(w - 1)];
+    const int32_t absolue = std::abs(a);
+    if (a != 0 && absolue < ADistance) return;
+    const int32_t site = FSiteParSemaine[static_cast<size_t>(w - 1)];
+    const bool autre = site != static_cast<int32_t>(ASite) || site == -1;
+    if (a == 0 || absolue > ADistance || autre) a = autre ? -ADistance : ADistance;
+  });
+  ATable->SetVals(ACoord, valeurs);
+}
+
+void TContrainteSitePauses::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const TypeGrille& grille = FContexte->GrilleEval();
+  const int32_t jour = ACousinage.CoordCousin.Jour;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
+  const TypeHoraire d = FContexte->DureeEvaluee();
+  const TypeHoraire premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
+  for (const TypeCardinalDomaine& cousin : FSitesDuCousin) {
+    const TypeDomaine w = cousin.Domaine * ACousinage.DomaineCousinageMemeJour;
+    if (w.EstVide()) continue;
+    for (TypeHoraire h = premier; h <= std::min(dernier, hc - d); ++h)
+      Marquer(FDistancesCousinHaut, CoordGrille(jour, h), hc - h - d + 1, cousin.Numero, w);
+    for (TypeHoraire h = std::max(hc + dc, premier); h <= dernier; ++h)
+      Marquer(FDistancesCousinBas, CoordGrille(jour, h), h - (hc + dc - 1), cousin.Numero, w);
+  }
+}
+
+void TContrainteSitePauses::Diagnostiquer(const TIntegerParSemaineParPlace* ATable, bool AHaut,
+                                          const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) const {
+  if (!ATable) return;
+  const TypeIntegerParSemaine valeurs = ATable->GetVals(ACoord);
+  // Only the weeks in which the course has a site can see a change of site.
+  TypeDomaine negatives;
+  PourChaqueSemaine(ADiagCible.DomaineDiag() * FDomaineAvecSite, [&](int32_t w) {
+    if (valeurs[static_cast<size_t>(w - 1)] < 0) negatives.AjouterSemaine(w);
+  });
+  if (negatives.EstVide()) return;
+  const int64_t h = ACoord.Horaire, d = FContexte->DureeEvaluee();
+  TypeDomaine excusees;
+  for (const int32_t p : FPauses) {
+    if (AHaut ? !(h + d - 1 < p) : !(h >= p)) continue;
+    const int64_t seuil = AHaut ? p - h - d + 1 : h - p + 1;
+    PourChaqueSemaine(negatives, [&](int32_t w) {
+      if (-int64_t{valeurs[static_cast<size_t>(w - 1)]} >= seuil) excusees.AjouterSemaine(w);
+    });
+  }
+  const TypeDomaine signalees = negatives - excusees;
+  if (signalees.EstVide()) return;
+  TypeElementDiagnostic e;
+  e.InitPourRessource(_DSitesHeureTransition, FRessource, signalees);
+  ADiagCible.Ajouter(e);
+}
+
+void TContrainteSitePauses::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  Diagnostiquer(FDistancesCousinHaut.get(), true, ACoord, ADiagCible);
+  Diagnostiquer(FDistancesCousinBas.get(), false, ACoord, ADiagCible);
+}
+
+TypeListeContraintes TMetaContrainteSitePauses::GenererContraintes(TContexteEval& AContexte) {
+  const TParametresSite* parametres = BaseDe(AContexte).ParametresSite;
+  if (!parametres || parametres->GetGenreActivation() != SurPauses) return {};
+  return _GenererContraintes(AContexte, &TContrainteSitePauses::Create, GenresRessourcesSite, false);
+}
+
+// ---- Long journeys ----
+
+std::unique_ptr<TContrainteSite> TContrainteSiteTrajetLong::Create(TContexteEval* AContexte,
+                                                                   TRessourceEvalueeZK* ARessource,
+                                                                   const TypeSitesEtDomaines& ASitesConcernes) {
+  return Creer(new TContrainteSiteTrajetLong(AContexte, ARessource, ASitesConcernes, false));
+}
+
+TypeDependancesCousinages TContrainteSiteTrajetLong::DependancesGerees() const {
+  using enum TypeDependanceCousinage;
+  return {cFixe, cSynchrone, cHorsDomaine, cHorsDomaineSelf};
+}
+
+TContrainteSiteTrajetLong::TypeJourDecale TContrainteSiteTrajetLong::DecalerJourOuvre(const TJoursOuvres& AJoursOuvres,
+                                                                                      int32_t AJourCousin, int64_t AN) {
+  const int64_t x = AN + AJourCousin;
+  int64_t semaines = x >= 0 ? x / 7 : -((6 - x) / 7);
+  auto jour = static_cast<int32_t>(x - 7 * semaines);
+  auto ouvre = [&](int32_t AJour) { return AJoursOuvres.EstUnJourOuvre(AJour + 1); };
+  if (AN < 1) {
+    while ((jour < AJourCousin || semaines < 0) && !ouvre(jour))
+      if (++jour == 7) {
+        jour = 0;
+        ++semaines;
+      }
+  } else {
+    while ((jour > AJourCousin || semaines > 0) && !ouvre(jour))
+      if (--jour < 0) {
+        jour = 6;
+        --semaines;
+      }
+  }
+  return {semaines, AJoursOuvres.IJourZKEnIJourDansLaGrille(jour + 1, AJoursOuvres.RecupererLePremierJourOuvre())};
+}
+
+void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine,
+                                                    int32_t AJourDebut, int32_t AHoraireDebut, int32_t AJourFin,
+                                                    int32_t AHoraireFin, const TypeDomaine& ADomaine) {
+  if (ASemaine < 1 || ASemaine > 52 || !ADomaine.Contient(static_cast<int32_t>(ASemaine))) return;
+  TypeInterdiction x;
+  x.Semaine = static_cast<int32_t>(ASemaine);
+  x.JourDebut = AJourDebut;
+  x.JourFin = AJourFin;
+  x.HoraireDebut = AHoraireDebut;
+  x.HoraireFin = AHoraireFin;
+  x.Cousinage = &ACousinage;
+  // Days outside the master grid are never asked.
+  TContexteMasterZK& master = ContexteCours(*FContexte).MasterZK();
+  const uint32_t evaluee = RessourceZK()->FNumero;
+  const uint32_t cousine =
+      ACousinage.RessourceCousine ? static_cast<TRessourceZK*>(ACousinage.RessourceCousine)->FNumero : 0;
+  const int32_t jourCousin = ACousinage.CoordCousin.Jour;
+  const int32_t dernierJour = std::min({AJourFin, FContexte->GrilleMaster().FNbJours - 1, 255});
+  for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
+    if ((cousine != evaluee || g != jourCousin) &&
+        !master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin))
+      x.JoursExclus.set(static_cast<size_t>(g));
+  FInterdictions.push_back(x);
+}
+
+void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const TypeGrille& grille = FContexte->GrilleEval();
+  const TJoursOuvres& joursOuvres = BaseDe(*FContexte).ParametresTemps->GetJoursOuvres();
+  const int32_t j = ACousinage.CoordCousin.Jour;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire;
+  const int32_t jourSemaine = joursOuvres.IJourDansLaGrilleEnIJourZK(j) - 1;
+  const TypeHoraire premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
+  for (const TypeCardinalDomaine& cousin : FSitesDuCousin)
+    for (const TypeCardinalDomaine& site : FSitesConcernes) {
+      if (site.Numero == cousin.Numero) continue;
+      const auto [vers, retour] = TrajetsEntreSites(RequetesSites(), site.Numero, cousin.Numero);
+      int64_t a = vers.Genre == 2 ? vers.Valeur : 0, b = retour.Genre == 2 ? retour.Valeur : 0;
+      const int64_t f = vers.Genre == 3 ? vers.Valeur : 0, e = retour.Genre == 3 ? retour.Valeur : 0;
+      if (f > 0) a = std::max(a, j + 7 * f - 6);
+      if (e > 0) b = std::max(b, 7 * e - j - 1);
+      if (a == 0 && b == 0) continue;
+      TypeJourDecale debut{0, j}, fin{0, j};
+      TypeHoraire horaireDebut = hc, horaireFin = hc - 1;
+      if (b > 0) {
+        fin = DecalerJourOuvre(joursOuvres, jourSemaine, b - 1);
+        horaireFin = dernier;
+      }
+      if (a > 0) {
+        debut = DecalerJourOuvre(joursOuvres, jourSemaine, 1 - a);
+        horaireDebut = premier;
+      }
+      PourChaqueSemaine(cousin.Domaine, [&](int32_t i) {
+        const int64_t s = i + debut.Semaines, t = i + fin.Semaines;
+        if (s == t) {
+          AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, fin.Jour, horaireFin, site.Domaine);
+          return;
+        }
+        AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, 6, dernier, site.Domaine);
+        for (int64_t k = std::max<int64_t>(s + 1, 1); k <= std::min<int64_t>(t - 1, 52); ++k)
+          AjouterInterdiction(ACousinage, i, k, 0, premier, 6, dernier, site.Domaine);
+        AjouterInterdiction(ACousinage, i, t, 0, premier, fin.Jour, horaireFin, site.Domaine);
+      });
+    }
+}
+
+void TContrainteSiteTrajetLong::ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool) {
+  ContribuerCousinageFixe(ACousinage);
+}
+
+void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  const int32_t j = ACoord.Jour;
+  const TypeHoraire h = ACoord.Horaire;
+  for (const TypeInterdiction& x : FInterdictions) {
+    if (!ADiagCible.DomaineDiag().Contient(x.Semaine)) continue;
+    if (j >= 0 && j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
+    const bool apresDebut = j > x.JourDebut || (j == x.JourDebut && h >= x.HoraireDebut);
+    const bool avantFin = j < x.JourFin || (j == x.JourFin && h <= x.HoraireFin);
+    if (apresDebut && avantFin)
+      ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *x.Cousinage, TypeDomaine::Semaine(x.Semaine));
+  }
+}
+
+TypeListeContraintes TMetaContrainteSiteTrajetLong::GenererContraintes(TContexteEval& AContexte) {
+  if (!RequetesSitesDe(AContexte).ExisteTrajetLong()) return {};
+  return _GenererContraintes(AContexte, &TContrainteSiteTrajetLong::Create, GenresRessourcesSite, true);
+}
+
+}  // namespace korvo
