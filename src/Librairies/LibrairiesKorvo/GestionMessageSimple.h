@@ -13,6 +13,7 @@ namespace korvo {
 
 // Modal results.
 inline constexpr int32_t mrOk = 1;
+inline constexpr int32_t mrCancel = 2;
 inline constexpr int32_t mrYes = 6;
 inline constexpr int32_t mrNo = 7;
 

@@ -353,4 +353,17 @@ bool TenterEnleverProtectionsRessources(const std::vector<uint32_t>& ARessources
   });
 }
 
+bool TenterSupprimerLien(uint32_t ARessource1, uint32_t ARessource2) {
+  return Proteger("TenterSupprimerLien", 0, false, [&](TBaseXiZK& B) {
+    ServiceRessource(B)->SupprimerLien(ARessource1, ARessource2);
+    return true;
+  });
+}
+
+bool TenterRetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource) {
+  return Proteger("TenterRetirerEleveDeRessource", 0, false, [&](TBaseXiZK& B) {
+    return !Echec(ServiceEleve(B)->RetirerDeLaRessource(AEleve, ARessource, true, OOT_ContinuerSiErreur));
+  });
+}
+
 }  // namespace korvo

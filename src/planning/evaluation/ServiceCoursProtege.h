@@ -128,5 +128,8 @@ bool TenterModifierAppelOblig(uint32_t ACours, bool AAppelOblig);
 bool TenterCreerPartition(const std::string& ANom, uint32_t AClasse);
 bool TenterEnleverProtectionsRessources(const std::vector<uint32_t>& ARessources, const std::vector<uint32_t>& AGroupes,
                                         const std::vector<uint32_t>& AUtilisateurs);
+bool TenterSupprimerLien(uint32_t ARessource1, uint32_t ARessource2);
+// The student taken out of the resource with its grades there.
+bool TenterRetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource);
 
 }  // namespace korvo

@@ -1,8 +1,8 @@
-// The course, partition and resource services of a planning base as the domain routines call them, reached through
-// the base's invocable-proxy list (ServiceCours, ServicePartition, ServiceRessource), and the course-batch event
-// raised on the base's multicast at the end of a batch of course operations. Each service operation is a change of
-// the base in one transaction and may raise; the batch operations (names ending in Tableau, and Fractionner) answer
-// a result that tells whether an item failed. Main thread only.
+// The course, partition, resource and student services of a planning base as the domain routines call them,
+// reached through the base's invocable-proxy list (ServiceCours, ServicePartition, ServiceRessource, ServiceEleve),
+// and the course-batch event raised on the base's multicast at the end of a batch of course operations. Each service
+// operation is a change of the base in one transaction and may raise; the batch operations (names ending in Tableau,
+// and Fractionner) answer a result that tells whether an item failed. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -118,9 +118,22 @@ class IServiceRessource : public virtual IInterface {
                                                       const std::vector<uint32_t>& AGroupes,
                                                       const std::vector<uint32_t>& AUtilisateurs,
                                                       TypeOptionOperationTableau AOption) = 0;
+  // Deletes the manual link between the two resources.
+  virtual void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
 
  protected:
   ~IServiceRessource() = default;
+};
+
+class IServiceEleve : public virtual IInterface {
+  KORVO_INTERFACE(IServiceEleve, "{5E91C2A7-3D08-4F6B-8A14-C7B2E905D36F}")
+ public:
+  // Takes the student out of the resource (with its grades there when AAvecSuppressionNote).
+  virtual TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
+                                               bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
+
+ protected:
+  ~IServiceEleve() = default;
 };
 
 // The service I of the base, from its invocable-proxy list; raises when the base has no list or the list does not
@@ -130,6 +143,7 @@ TRef<I> ServiceDeBase(TBaseXi& ABase);
 inline TRef<IServiceCours> ServiceCours(TBaseXi& ABase) { return ServiceDeBase<IServiceCours>(ABase); }
 inline TRef<IServicePartition> ServicePartition(TBaseXi& ABase) { return ServiceDeBase<IServicePartition>(ABase); }
 inline TRef<IServiceRessource> ServiceRessource(TBaseXi& ABase) { return ServiceDeBase<IServiceRessource>(ABase); }
+inline TRef<IServiceEleve> ServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
 
 KORVO_RS(ServicesCours, SansListeProxies, "La base n'a pas de liste de services");
 KORVO_RS(ServicesCours, ServiceAbsent, "Service absent %s");

@@ -1,9 +1,11 @@
-// Test doubles of the course, partition and resource services of a planning base: every call is recorded (its
-// name and its arguments as text), a call raises while `Lever` holds a message, and a batch answers an error result
-// while `Echouer` is set. `Fractionner` really splits a course (the course keeps the weeks inside, a copy with its
-// relations takes those outside) and `CompacterTableau` answers the courses given, sorted and without repeats;
-// the other operations change nothing. `Inscrire` puts the three services in the base's proxy list,
-// `Desinscrire` takes them out.
+// Test doubles of the course, partition, resource and student services of a planning base: every call is recorded
+// (its name and its arguments as text), a call raises while `Lever` holds a message, and a batch answers an error
+// result while `Echouer` is set. `Fractionner` really splits a course (the course keeps the weeks inside, a copy with
+// its relations takes those outside) and `CompacterTableau` answers the courses given, sorted and without repeats.
+// With `Reel` set, the unplacement takes the courses off the grid (but those of `CoursBloques`, left placed with an
+// error result), a student leaves the resource and a manual link goes, each published as the stored base publishes
+// received rows; otherwise the other operations change nothing. `Inscrire` puts the four services in the base's proxy
+// list, `Desinscrire` takes them out.
 #pragma once
 
 #include <algorithm>
@@ -13,9 +15,12 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/genplanning/ModificationsPubliees.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "serialisation/Erreur.h"
 #include "tables/ListeProxiesServicesInvocables.h"
@@ -26,16 +31,17 @@ namespace korvo::tests {
 class TServicesCoursEssai : public TObjetInterfacable,
                             public virtual IServiceCours,
                             public virtual IServicePartition,
-                            public virtual IServiceRessource {
+                            public virtual IServiceRessource,
+                            public virtual IServiceEleve {
   KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCours, IServicePartition, IServiceRessource)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceCours, IServicePartition, IServiceRessource, IServiceEleve)
  public:
   explicit TServicesCoursEssai(TBaseXiZK& ABase) : TObjetInterfacable(false), FBase(ABase) {}
 
-  // A proxy list holding the three services, given to the base.
+  // A proxy list holding the four services, given to the base.
   void Inscrire() {
     FListe = std::make_unique<TListeProxiesServicesInvocables>();
-    for (const TGUID& guid : {IServiceCours::IID, IServicePartition::IID, IServiceRessource::IID}) {
+    for (const TGUID& guid : {IServiceCours::IID, IServicePartition::IID, IServiceRessource::IID, IServiceEleve::IID}) {
       TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(guid, static_cast<IServiceCours*>(this)));
       FListe->AjouterProxy(proxy.get());
     }
@@ -50,10 +56,12 @@ class TServicesCoursEssai : public TObjetInterfacable,
   }
 
   std::vector<std::string> Appels;
-  std::string Lever;           // raise this message when not empty
-  bool Echouer = false;        // batch results report a failure
-  uint32_t NumeroCree = 0;     // answered by the creations
-  TypeTableauCours CoursDest;  // answered by the field changes and the unplacement
+  std::string Lever;                   // raise this message when not empty
+  bool Echouer = false;                // batch results report a failure
+  uint32_t NumeroCree = 0;             // answered by the creations
+  TypeTableauCours CoursDest;          // answered by the field changes and the unplacement
+  bool Reel = false;                   // unplacements, student removals and link deletions change the base
+  std::vector<uint32_t> CoursBloques;  // left placed by a real unplacement
 
   uint32_t Creer(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources, bool,
                  bool AEstMobile, bool AEstCumulable, int32_t ANombreSemaine, const TypeDomaine& ADomaineCours,
@@ -92,7 +100,20 @@ class TServicesCoursEssai : public TObjetInterfacable,
   }
   TRef<IResultat> DepositionnerTableau(const TypeTableauCours& T, bool, const TypeDomaine&, uint32_t,
                                        TypeTableauCours& D, TypeOptionOperationTableau O) override {
-    return Champ("DepositionnerTableau", T, 0, D, O);
+    TRef<IResultat> resultat = Champ("DepositionnerTableau", T, 0, D, O);
+    if (!Reel) return resultat;
+    bool bloque = false;
+    for (uint32_t c : T) {
+      if (std::find(CoursBloques.begin(), CoursBloques.end(), c) != CoursBloques.end()) {
+        bloque = true;
+        continue;
+      }
+      TypeCours cours = *FBase.XiCours->Contenu(c);
+      cours.Etat = APoser;
+      cours.Place = FBase.ParametresTemps->GetPlacesParSemaine();
+      TModificationsPubliees(FBase).Modifier(FBase.XiCours, c, cours);
+    }
+    return bloque ? TRef<IResultat>(korvo::Creer<TErreur>("bloqué")) : resultat;
   }
   TRef<IResultat> RemplacerRessourcesPourTableau(const TypeTableauCours& T, TypeTableauCours& D, uint32_t AAncienne,
                                                  const std::vector<uint32_t>& ANouvelles, const TypeDomaine&, bool,
@@ -177,6 +198,20 @@ class TServicesCoursEssai : public TObjetInterfacable,
   TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& R, const std::vector<uint32_t>& G,
                                               const std::vector<uint32_t>& U, TypeOptionOperationTableau O) override {
     Appel("EnleverProtectionsAuTableau", {N(R), N(G), N(U), O});
+    return Resultat();
+  }
+  void SupprimerLien(uint32_t A, uint32_t B) override {
+    Appel("SupprimerLien", {A, B});
+    if (!Reel) return;
+    while (const uint32_t n = FBase.XiLiensPartie->ChercherLien(A, B))
+      TModificationsPubliees(FBase).Supprimer(FBase.XiLiensPartie, n);
+  }
+  TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
+                                       TypeOptionOperationTableau O) override {
+    Appel("RetirerDeLaRessource", {AEleve, ARessource, AAvecSuppressionNote, O});
+    if (Reel)
+      for (uint32_t n : FBase.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(AEleve, ARessource))
+        TModificationsPubliees(FBase).Supprimer(FBase.XiRelationRessourceEleve, n);
     return Resultat();
   }
 

@@ -1,0 +1,330 @@
+// Conflicts between parts with students in common: the class and pair rows found, the link states, the stop at the
+// first conflict, the ticks of a student across pairs, and the repair (students taken out, courses taken off,
+// manual links deleted) through the test services.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlanningEvaluationEssai.h"
+#include "ServicesCoursEssai.h"
+#include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ObjetsBaseServie.h"
+#include "planning/evaluation/PartieElevesEnCommun.h"
+#include "planning/genplanning/ModificationsPubliees.h"
+#include "planning/schema/TableZK_LiensPartie.h"
+
+namespace korvo::tests {
+namespace {
+
+using S = TypeDomaine;
+using E = TypeEtatDuLien;
+using D = TPlanningEvaluation;
+
+// Class A: parts A-1, A-2 (half groups) and A-L1 (languages); class B: B-1, B-2. Course 1 and course 2
+// (A-L1) overlap at Monday 10-11; course 3 and course 4 (B-1) at Tuesday 5. Students: Un in A-1 and A-L1,
+// Deux in A-2 and B-1, all year.
+struct TConflits {
+  TConflits() {
+    p.Base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
+    langues = p.P.Partition(a.Classe, "Langues");
+    l1 = p.P.Ressource(TD, "A-L1");
+    p.P.Partie(langues, l1);
+    p.LiensSelonEleves(b.Classe, true);
+    p.P.Sejour(un, a.Partie1);
+    p.P.Sejour(un, l1);
+    p.P.Sejour(deux, a.Partie2);
+    p.P.Sejour(deux, b.Partie1);
+    c1 = Cours(a.Partie1, 10);
+    c2 = Cours(l1, 11);
+    c3 = Cours(a.Partie2, 27);
+    c4 = Cours(b.Partie1, 27);
+    objets = CreerObjetsBaseServie(nullptr, *p.Base, nullptr);
+    services.Inscrire();
+  }
+  ~TConflits() { services.Desinscrire(); }
+  uint32_t Cours(uint32_t APartie, int32_t APlace, TypeEtatCours AEtat = Pose,
+                 TypeParenteCours AParente = CoursSimple) {
+    const uint32_t c = p.P.Cours(AEtat, APlace, 2, S::Intervalle(1, 30), AParente);
+    p.P.Affecter(c, APartie);
+    return c;
+  }
+  std::unique_ptr<TDonneesEleveEnCommunPourAffichage> Donnees() {
+    return std::make_unique<TDonneesEleveEnCommunPourAffichage>(*p.Base, TypeParametresAffichage{PAI_Nom},
+                                                                TypeParametresAffichage{PAI_NomTDOpt});
+  }
+  // The rows in display order.
+  static std::vector<TypePartieEleveEnCommun> Lignes(TDonneesEleveEnCommun& AD) {
+    std::vector<TypePartieEleveEnCommun> lignes;
+    for (uint32_t n : AD.TablePartieEleveEnCommun->NumerosAffichage().Items())
+      lignes.push_back(*AD.TablePartieEleveEnCommun->Contenu(n));
+    return lignes;
+  }
+  static uint32_t Paire(TDonneesEleveEnCommun& AD, uint32_t AClasse, uint32_t A, uint32_t B) {
+    return AD.TablePartieEleveEnCommun->Chercher(AClasse, std::min(A, B), std::max(A, B));
+  }
+  std::vector<std::string> Appels(const std::string& ANom) const {
+    std::vector<std::string> appels;
+    for (const std::string& a : services.Appels)
+      if (a.rfind(ANom, 0) == 0) appels.push_back(a);
+    return appels;
+  }
+
+  TPlanningEvaluation p;
+  TBaseEnCours enCours{*p.Base};
+  TServicesCoursEssai services{*p.Base};
+  const D::TClasse a = p.Classe("A", true);
+  const D::TClasse b = p.Classe("B");
+  uint32_t langues = 0, l1 = 0;
+  const uint32_t un = p.P.Eleve("Un");
+  const uint32_t deux = p.P.Eleve("Deux");
+  uint32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  TObjetsBaseServie objets;
+};
+
+TEST(PartieElevesEnCommun, LignesDeClasseEtDePaire) {
+  TConflits t;
+  auto d = t.Donnees();
+  EXPECT_TRUE(d->Initialiser({}, false, false, false));
+  const auto lignes = TConflits::Lignes(*d);
+  ASSERT_EQ(lignes.size(), 4u);
+  // Across classes first (class 0), then class A.
+  EXPECT_TRUE(lignes[0].EstUneClasse);
+  EXPECT_EQ(lignes[0].NumeroClasse, 0u);
+  EXPECT_EQ(lignes[0].NomEtCouleurClasse.NomClasseOuGroupe, "Interaction entre promotions");
+  EXPECT_EQ(lignes[0].ParamsAffichage, TypeParametresAffichage{PAI_NomDiplome});
+  EXPECT_EQ(lignes[1].NumeroClasse, 0u);
+  EXPECT_EQ(lignes[1].NumeroPartie1, t.a.Partie2);
+  EXPECT_EQ(lignes[1].NumeroPartie2, t.b.Partie1);
+  EXPECT_TRUE(lignes[1].ParamsAffichage.Contient(PAI_Diplome));
+  EXPECT_TRUE(lignes[2].EstUneClasse);
+  EXPECT_EQ(lignes[2].NumeroClasse, t.a.Classe);
+  EXPECT_EQ(lignes[3].NumeroClasse, t.a.Classe);
+  EXPECT_EQ(lignes[3].NumeroPartie1, t.a.Partie1);
+  EXPECT_EQ(lignes[3].NumeroPartie2, t.l1);
+  EXPECT_EQ(lignes[3].NumeroPartition2, t.langues);
+  EXPECT_FALSE(lignes[3].ParamsAffichage.Contient(PAI_Diplome));
+  EXPECT_TRUE(lignes[3].ParamsAffichage.Contient(PAI_Partition));
+  EXPECT_EQ(lignes[3].StrNomPartie2, "A - <Langues> A-L1");
+  // One student per pair, ticked in both, with the dates it belongs to both.
+  const auto eleves = d->TableEleveEnCommun->ElevesDePartie(TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1));
+  ASSERT_EQ(eleves.Count(), 1);
+  const TypeEleveEnCommun& e = *d->TableEleveEnCommun->Contenu(eleves.Items()[0]);
+  EXPECT_EQ(e.NumeroEleve, t.un);
+  EXPECT_EQ(e.EtatCoches, CocheDeuxParties);
+  EXPECT_EQ(e.EtatCochesEdites, CocheDeuxParties);
+  EXPECT_EQ(e.StrEleve.rfind("Un", 0), 0u);
+  EXPECT_EQ(e.IntervallesDatesLien.size(), 1u);
+  EXPECT_EQ(d->NombreElevesCommunPourLaPartieNumero(eleves.Items()[0]), 0);  // a student row is no pair row
+
+  // Only the given classes, automatic links only: class B does not link its parts by students, so the pair across
+  // classes found through A's parts stays.
+  EXPECT_TRUE(d->Initialiser({t.a.Classe}, true, false, true));
+  EXPECT_EQ(d->NombreElementPartieEleveEnCommun(), 4);
+}
+
+TEST(PartieElevesEnCommun, SansChevauchementNiEleveCommun) {
+  TConflits t;
+  // Course 4 moved off course 3's place: only class A's pair is left.
+  TypeCours c = *t.p.Base->XiCours->Contenu(t.c4);
+  c.Place = 60;
+  t.p.Base->XiCours->Modifier(t.c4, c);
+  auto d = t.Donnees();
+  EXPECT_TRUE(d->Initialiser({}, false, false, false));
+  EXPECT_EQ(d->NombreElementPartieEleveEnCommun(), 2);
+  EXPECT_EQ(TConflits::Lignes(*d)[1].NumeroPartie2, t.l1);
+}
+
+TEST(PartieElevesEnCommun, ArretAuPremierConflit) {
+  TConflits t;
+  auto d = t.Donnees();
+  EXPECT_TRUE(d->Initialiser({}, false, true, false));
+  const auto lignes = TConflits::Lignes(*d);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_TRUE(lignes[0].EstUneClasse);
+  EXPECT_FALSE(lignes[1].EstUneClasse);
+}
+
+TEST(PartieElevesEnCommun, EtatsDuLien) {
+  struct Cas {
+    int32_t SemaineEntree;  // 0: the whole year
+    bool Manuel;
+    E Attendu;
+  };
+  for (const Cas& cas : {Cas{0, false, E::BonhommeNoir}, Cas{10, false, E::BonhommeGris},
+                         Cas{0, true, E::MainEtBonhommeNoir}, Cas{10, true, E::MainEtBonhommeGris}}) {
+    TConflits t;
+    if (cas.SemaineEntree != 0) {
+      // Un's stay in the languages part starts later.
+      for (uint32_t r : t.p.Base->XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(t.un, t.l1)) {
+        TypeRelationRessourceEleve rel = *t.p.Base->XiRelationRessourceEleve->Contenu(r);
+        rel.DateEntree = D::Date(cas.SemaineEntree, 1);
+        t.p.Base->XiRelationRessourceEleve->Modifier(r, rel);
+      }
+    }
+    if (cas.Manuel) t.p.Base->XiLiensPartie->CreerArticle(TypeLiensPartie{0, t.a.Partie1, t.l1});
+    CacheLiensDeBase(*t.p.Base)->ActualiserTout();
+    auto d = t.Donnees();
+    d->Initialiser({}, false, false, false);
+    const uint32_t n = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1);
+    ASSERT_NE(n, 0u) << cas.SemaineEntree << " " << cas.Manuel;
+    const TypePartieEleveEnCommun& paire = *d->TablePartieEleveEnCommun->Contenu(n);
+    EXPECT_EQ(paire.EtatDuLien, cas.Attendu) << cas.SemaineEntree << " " << cas.Manuel;
+    EXPECT_EQ(paire.EtatDuLienDepart, cas.Attendu);
+    EXPECT_EQ(paire.EstLienManuel, cas.Manuel);
+    EXPECT_TRUE(paire.EstLienAuto);
+  }
+}
+
+// Un is also in S1 (class A, partition Sport), whose course overlaps course 1: two pairs with A-1 as part 1.
+TEST(PartieElevesEnCommun, CochesDUnEleveDansToutesSesPaires) {
+  TConflits t;
+  const uint32_t sport = t.p.P.Partition(t.a.Classe, "Sport");
+  const uint32_t s1 = t.p.P.Ressource(TD, "A-S1");
+  t.p.P.Partie(sport, s1);
+  t.p.P.Sejour(t.un, s1);
+  t.Cours(s1, 10);
+  CacheLiensDeBase(*t.p.Base)->ActualiserTout();
+  auto d = t.Donnees();
+  d->Initialiser({}, false, false, false);
+  const uint32_t p1 = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1);
+  const uint32_t p2 = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, s1);
+  ASSERT_NE(p1, 0u);
+  ASSERT_NE(p2, 0u);
+  const auto ligneDe = [&](uint32_t APaire) { return d->TableEleveEnCommun->ElevesDePartie(APaire).Items()[0]; };
+  const auto coches = [&](uint32_t APaire) {
+    return d->TableEleveEnCommun->Contenu(ligneDe(APaire))->EtatCochesEdites;
+  };
+  const auto etat = [&](uint32_t APaire) { return d->TablePartieEleveEnCommun->Contenu(APaire)->EtatDuLien; };
+
+  d->ModifierRelationElevePartie(p1, ligneDe(p1), 1);
+  EXPECT_EQ(coches(p1), CochePartie2);
+  EXPECT_EQ(coches(p2), CochePartie2);
+  // Nobody left in both parts: the figures go.
+  EXPECT_EQ(etat(p1), E::Rien);
+  EXPECT_EQ(etat(p2), E::Rien);
+  EXPECT_FALSE(d->IlExisteAuMoinsUnEleveEnCommunPourPartieNumero(p1));
+  EXPECT_EQ(d->NombreElevesCommunPourLaPartieNumero(p1), 0);
+  EXPECT_EQ(d->NombreElementsTableElevesEnCommunPourPartieNumero(p1), 1);
+
+  // Unticking part 2 of one pair touches only that part.
+  d->ModifierRelationElevePartie(p2, ligneDe(p2), 2);
+  EXPECT_EQ(coches(p1), CochePartie2);
+  EXPECT_EQ(coches(p2), 0);
+
+  // Ticked again in A-1: pair 1 has its student in both parts and its figure back over the whole year.
+  d->ModifierRelationElevePartie(p1, ligneDe(p1), 1);
+  EXPECT_EQ(coches(p1), CocheDeuxParties);
+  EXPECT_EQ(coches(p2), CochePartie1);
+  EXPECT_EQ(etat(p1), E::BonhommeNoir);
+  EXPECT_EQ(etat(p2), E::Rien);
+  EXPECT_TRUE(d->IlExisteAuMoinsUnEleveEnCommunPourPartieNumero(p1));
+
+  // A student row of another pair, or a class row, changes nothing.
+  d->ModifierRelationElevePartie(p1, ligneDe(p2), 1);
+  d->ModifierRelationElevePartie(TConflits::Paire(*d, t.a.Classe, 0, 0), ligneDe(p1), 1);
+  EXPECT_EQ(coches(p1), CocheDeuxParties);
+}
+
+TEST(PartieElevesEnCommun, ValidationSansChangementNAppelleRien) {
+  TConflits t;
+  auto d = t.Donnees();
+  d->Initialiser({}, false, false, false);
+  d->TableCoursLiens().Vider();
+  d->ValiderLesModificationsSurLesEleves();
+  EXPECT_TRUE(t.services.Appels.empty());
+  EXPECT_EQ(d->TableCoursLiens().Nombre(), 0u);  // not built again
+}
+
+TEST(PartieElevesEnCommun, ValidationRetireLesElevesDecoches) {
+  TConflits t;
+  t.services.Reel = true;
+  auto d = t.Donnees();
+  d->Initialiser({}, false, false, false);
+  const uint32_t paire = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1);
+  const uint32_t ligne = d->TableEleveEnCommun->ElevesDePartie(paire).Items()[0];
+  d->ModifierRelationElevePartie(paire, ligne, 2);
+  d->TableCoursLiens().Vider();
+  d->ValiderLesModificationsSurLesEleves();
+  EXPECT_EQ(t.Appels("RetirerDeLaRessource"),
+            (std::vector<std::string>{"RetirerDeLaRessource " + std::to_string(t.un) + " " + std::to_string(t.l1) +
+                                      " 1 " + std::to_string(OOT_ContinuerSiErreur)}));
+  // Built again: Un has left A-L1, so its link and courses are gone from the table.
+  EXPECT_NE(d->TableCoursLiens().Nombre(), 0u);
+  EXPECT_EQ(d->TableCoursLiens().Ligne(t.c2), nullptr);
+  EXPECT_NE(d->TableCoursLiens().Ligne(t.c3), nullptr);
+}
+
+TEST(PartieElevesEnCommun, MiseEnConformite) {
+  TConflits t;
+  t.services.Reel = true;
+  // Never taken off: a course not placed and a parent course of A-1 at course 2's place.
+  const uint32_t aPoser = t.Cours(t.a.Partie1, 11, APoser);
+  const uint32_t pere = t.Cours(t.a.Partie1, 11, Pose, CoursPere);
+  auto d = t.Donnees();
+  d->Initialiser({}, false, false, false);
+  d->MettreLesCoursEnConformite();
+  const auto appels = t.Appels("DepositionnerTableau");
+  const auto appele = [&](uint32_t c) {
+    return std::find(appels.begin(), appels.end(),
+                     "DepositionnerTableau " + std::to_string(c) + " 0 " +
+                         std::to_string(OOT_ContinuerSiErreurRetourSucces)) != appels.end();
+  };
+  EXPECT_FALSE(appele(aPoser));
+  EXPECT_FALSE(appele(pere));
+  // Pair across classes: course 3 goes (then course 4 no longer overlaps it); class A: course 1 goes.
+  EXPECT_TRUE(appele(t.c3));
+  EXPECT_TRUE(appele(t.c1));
+  EXPECT_FALSE(appele(t.c2));
+  EXPECT_EQ(d->NbCoursDepositionnes, 2u);
+  EXPECT_EQ(d->LstCoursAExt.Items(), (std::vector<uint32_t>{t.c1, t.c3}));
+  EXPECT_EQ(d->NbCoursModifies, 0u);
+  EXPECT_TRUE(d->LstGroupeAExt.EstVide());
+  EXPECT_TRUE(d->LstCoursNonDepositionnes.EstVide());
+  EXPECT_TRUE(t.Appels("SupprimerLien").empty());
+  EXPECT_EQ(t.p.Base->XiCours->Contenu(t.c1)->Etat, APoser);
+}
+
+TEST(PartieElevesEnCommun, CoursQuiResteEnPlaceNonCompte) {
+  TConflits t;
+  t.services.Reel = true;
+  t.services.CoursBloques = {t.c3, t.c4};
+  auto d = t.Donnees();
+  d->Initialiser({}, false, false, false);
+  d->MettreLesCoursEnConformite();
+  EXPECT_EQ(d->LstCoursAExt.Items(), (std::vector<uint32_t>{t.c1}));
+  EXPECT_EQ(d->NbCoursDepositionnes, 1u);
+  EXPECT_EQ(d->LstCoursNonDepositionnes.Items(), (std::vector<uint32_t>{t.c3, t.c4}));
+  EXPECT_TRUE(t.p.Base->XiCours->EstPlace(t.c3));
+}
+
+TEST(PartieElevesEnCommun, LiensManuelsRetires) {
+  struct Cas {
+    bool RetirerEleves;  // after the hand, untick the pair's students
+    E Avant, Apres;
+  };
+  for (const Cas& cas :
+       {Cas{false, E::MainEtBonhommeNoir, E::BonhommeNoir}, Cas{true, E::MainEtBonhommeNoir, E::Rien}}) {
+    TConflits t;
+    t.p.Base->XiLiensPartie->CreerArticle(TypeLiensPartie{0, t.a.Partie1, t.l1});
+    CacheLiensDeBase(*t.p.Base)->ActualiserTout();
+    auto d = t.Donnees();
+    d->Initialiser({}, false, false, false);
+    const uint32_t n = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1);
+    TypePartieEleveEnCommun paire = *d->TablePartieEleveEnCommun->Contenu(n);
+    ASSERT_EQ(paire.EtatDuLien, cas.Avant);
+    paire.EtatDuLien = E::BonhommeNoir;  // the hand taken off in the window
+    d->TablePartieEleveEnCommun->Modifier(n, paire);
+    if (cas.RetirerEleves) d->ModifierRelationElevePartie(n, d->TableEleveEnCommun->ElevesDePartie(n).Items()[0], 1);
+    EXPECT_EQ(d->TablePartieEleveEnCommun->Contenu(n)->EtatDuLien, cas.Apres);
+    d->MettreLesCoursEnConformite();
+    EXPECT_EQ(t.Appels("SupprimerLien"),
+              (std::vector<std::string>{"SupprimerLien " + std::to_string(t.a.Partie1) + " " + std::to_string(t.l1)}))
+        << cas.RetirerEleves;
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests
