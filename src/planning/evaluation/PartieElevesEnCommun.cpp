@@ -56,6 +56,12 @@ uint32_t NumeroRessourceCousine(TObjet* ACousine) { return static_cast<TRessourc
 
 }  // namespace
 
+std::string TexteNomEtCouleurPromo(const TypeNomEtCouleurPromo& ANom) {
+  const std::string partie = ANom.NomPartition + ANom.NomTDOption;
+  if (ANom.NomClasseOuGroupe.empty() || partie.empty()) return ANom.NomClasseOuGroupe + partie;
+  return ANom.NomClasseOuGroupe + " - " + partie;
+}
+
 // ---- Tables ----
 
 TXiPartieEleveEnCommun::TXiPartieEleveEnCommun() {
@@ -336,8 +342,7 @@ uint32_t TDonneesEleveEnCommun::AjouterLignePartie(uint32_t APartie1, uint32_t A
          {std::pair{APartie1, &ligne.StrNomPartie1}, std::pair{APartie2, &ligne.StrNomPartie2}}) {
       TypeNomEtCouleurPromo nom;
       visu.NomEtCouleurPromo(partie, complet, nom, complet);
-      *texte = nom.NomClasseOuGroupe.empty() ? nom.NomPartition + nom.NomTDOption
-                                             : nom.NomClasseOuGroupe + " - " + nom.NomPartition + nom.NomTDOption;
+      *texte = TexteNomEtCouleurPromo(nom);
     }
   }
   return TablePartieEleveEnCommun->Creer(ligne);

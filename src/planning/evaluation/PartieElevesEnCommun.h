@@ -77,6 +77,10 @@ struct TypePartieEleveEnCommun {
   std::string StrNomPartie2;
 };
 
+// The text of a class or part label: the class, " - ", then the partition and the part (the class alone when there
+// is no part; the part alone without a class).
+std::string TexteNomEtCouleurPromo(const TypeNomEtCouleurPromo& ANom);
+
 // Look-up by (class, part 1, part 2); display order by (class, partition 1, part 1, partition 2, part 2), so a
 // class row comes first in its class.
 class TXiPartieEleveEnCommun : public TXiCourant<TypePartieEleveEnCommun> {
