@@ -10,6 +10,11 @@
 
 #include "ConflitsElevesEnCommunEssai.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ParcoursRessources.h"
+#include "planning/genplanning/ModificationsPubliees.h"
+#include "planning/requetes/RequetesCours.h"
+#include "planning/requetes/RequetesRessources.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 
 namespace korvo::tests {
@@ -258,6 +263,99 @@ TEST(PartieElevesEnCommun, LiensManuelsRetires) {
               (std::vector<std::string>{"SupprimerLien " + std::to_string(t.a.Partie1) + " " + std::to_string(t.l1)}))
         << cas.RetirerEleves;
   }
+}
+
+// The generated planning with planted conflicts: new students put in a part of one class and a part of another
+// whose placed courses are made to overlap. The detection finds each planted pair; after the students of the first
+// are unticked and every course that still overlaps is taken off (but the two of the last pair, whose taking off
+// fails), a new detection finds none of the pairs but the last one, which is reported.
+TEST(PartieElevesEnCommunPlanningGenere, Reparation) {
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereEvaluation();
+  TBaseXiZK& B = *base;
+  TRequetesZK& R = *RequetesZK(B);
+  TBaseEnCours enCours{B};
+  TModificationsPubliees m{B};
+  TObjetsBaseServie objets = CreerObjetsBaseServie(nullptr, B, nullptr);
+  TServicesCoursEssai services{B};
+  services.Inscrire();
+  services.Reel = true;
+
+  // A placed simple course of each part, by class.
+  struct TPartieCours {
+    uint32_t Classe, Partie, Cours;
+  };
+  std::vector<TPartieCours> candidats;
+  for (uint32_t partie : RessourcesDeGenre(B, TD)) {
+    for (uint32_t c : R.Cours->CoursDeRessource(partie)) {
+      const TypeCours& cours = *B.XiCours->Contenu(c);
+      if (cours.ParenteCours != CoursSimple || !B.XiCours->EstPlace(c) || cours.Place % 22 > 15) continue;
+      candidats.push_back({R.Ressources->RessourceMere(partie), partie, c});
+      break;
+    }
+  }
+  ASSERT_GE(candidats.size(), 8u);
+  struct TPlante {
+    uint32_t PartieA, PartieB, CoursA, CoursB, Eleve;
+  };
+  std::vector<TPlante> plantes;
+  for (size_t i = 0; i + 1 < candidats.size() && plantes.size() < 3; i += 2) {
+    const TPartieCours& a = candidats[i];
+    const TPartieCours& b = candidats[i + 1];
+    if (a.Classe == b.Classe) continue;
+    TypeCours coursB = *B.XiCours->Contenu(b.Cours);
+    const TypeCours& coursA = *B.XiCours->Contenu(a.Cours);
+    if ((coursA.DomaineCours * coursB.DomaineCours).EstVide()) continue;
+    coursB.Place = coursA.Place;
+    B.XiCours->Modifier(b.Cours, coursB);
+    TypeEleve e;
+    B.XiEleve->InitialiserArticle(e);
+    e.Nom = "Planté " + std::to_string(plantes.size());
+    const uint32_t eleve = B.XiEleve->CreerArticle(e);
+    m.Sejour(eleve, a.Partie);
+    m.Sejour(eleve, b.Partie);
+    plantes.push_back({std::min(a.Partie, b.Partie), std::max(a.Partie, b.Partie), a.Cours, b.Cours, eleve});
+  }
+  ASSERT_EQ(plantes.size(), 3u);
+  objets.CacheLiens->ActualiserTout();
+
+  TDonneesEleveEnCommunPourAffichage d(B, TypeParametresAffichage{PAI_Nom}, TypeParametresAffichage{PAI_NomTDOpt});
+  ASSERT_TRUE(d.Initialiser(RessourcesDeGenre(B, Classe), false, false, false));
+  for (const TPlante& pl : plantes) ASSERT_NE(d.TablePartieEleveEnCommun->Chercher(0, pl.PartieA, pl.PartieB), 0u);
+  // Pair 1: its student unticked from part 2.
+  const uint32_t paire1 = d.TablePartieEleveEnCommun->Chercher(0, plantes[0].PartieA, plantes[0].PartieB);
+  for (uint32_t n : d.TableEleveEnCommun->ElevesDePartie(paire1).Items()) d.ModifierRelationElevePartie(paire1, n, 2);
+  EXPECT_EQ(d.TablePartieEleveEnCommun->Contenu(paire1)->EtatDuLien, TypeEtatDuLien::Rien);
+  services.CoursBloques = {plantes[2].CoursA, plantes[2].CoursB};
+  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  for (uint32_t n : d.TablePartieEleveEnCommun->NumerosAffichage().Items()) {
+    const TypePartieEleveEnCommun& l = *d.TablePartieEleveEnCommun->Contenu(n);
+    if (!l.EstUneClasse) paires.emplace_back(l.NumeroPartie1, l.NumeroPartie2);
+  }
+  d.ValiderLesModificationsSurLesEleves();
+  d.MettreLesCoursEnConformite();
+  EXPECT_GE(d.NbCoursDepositionnes, 1u);
+  EXPECT_EQ(d.LstCoursNonDepositionnes.Items(),
+            (std::vector<uint32_t>{std::min(plantes[2].CoursA, plantes[2].CoursB),
+                                   std::max(plantes[2].CoursA, plantes[2].CoursB)}));
+  // Pair 1 was repaired by its student, who left part 2.
+  EXPECT_TRUE(B.XiCours->EstPlace(plantes[0].CoursA));
+  EXPECT_TRUE(B.XiCours->EstPlace(plantes[0].CoursB));
+  EXPECT_TRUE(B.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(plantes[0].Eleve, plantes[0].PartieB)
+                  .empty());
+  EXPECT_EQ(paires.size(), 3u);  // the generated courses of linked parts never overlap
+
+  TDonneesEleveEnCommun apres(B, TypeParametresAffichage{}, TypeParametresAffichage{});
+  apres.Initialiser(RessourcesDeGenre(B, Classe), false, false, false);
+  for (const auto& [p1, p2] : paires) {
+    const bool bloquee = p1 == plantes[2].PartieA && p2 == plantes[2].PartieB;
+    bool trouvee = false;
+    for (uint32_t n : apres.TablePartieEleveEnCommun->NumerosAffichage().Items()) {
+      const TypePartieEleveEnCommun& l = *apres.TablePartieEleveEnCommun->Contenu(n);
+      if (!l.EstUneClasse && l.NumeroPartie1 == p1 && l.NumeroPartie2 == p2) trouvee = true;
+    }
+    EXPECT_EQ(trouvee, bloquee) << p1 << " " << p2;
+  }
+  services.Desinscrire();
 }
 
 }  // namespace
