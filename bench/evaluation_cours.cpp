@@ -3,6 +3,9 @@
 // bitwise scan of the same occupation data in the same run (for the course's resources and those tied to them by
 // relation set 11, every placed course's weeks OR-ed into one 64-bit set per place it covers, then per start place
 // OR-ed over the duration). The slowest course of the subject is reported as a counter.
+// The detection of conflicts between parts with students in common over every class, against a plain pairwise
+// comparison of the placed courses (place, duration, weeks of the relation) of the two parts of every computed link
+// between parts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "planning/evaluation/EvaluateurCours.h"
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
+#include "planning/evaluation/PartieElevesEnCommun.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
@@ -24,6 +28,7 @@
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace {
@@ -118,6 +123,67 @@ void Reference_EvaluationMeilleurePlace(benchmark::State& e) {
   e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
 }
 
+void Sujet_DetectionElevesEnCommun(benchmark::State& e) {
+  TPlanning& P = Planning();
+  const std::vector<uint32_t> classes = RessourcesDeGenre(*P.Base, Classe);
+  int64_t lignes = 0;
+  for (auto _ : e) {
+    TDonneesEleveEnCommun donnees(*P.Base, TypeParametresAffichage{}, TypeParametresAffichage{});
+    benchmark::DoNotOptimize(donnees.Initialiser(classes, false, false, false));
+    lignes = donnees.NombreElementPartieEleveEnCommun();
+  }
+  e.counters["lignes"] = static_cast<double>(lignes);
+}
+
+// The placed courses of a part: (place, duration, weeks of its relation within the course's weeks).
+struct TPlaceCours {
+  int32_t Place, Duree;
+  TypeDomaine Semaines;
+};
+std::vector<TPlaceCours> CoursPlacesDePartie(TBaseXiZK& ABase, uint32_t APartie) {
+  std::vector<TPlaceCours> cours;
+  for (uint32_t n : ABase.XiRelationCours->RelationsDeRessource(APartie)) {
+    const TypeRelationCours* rel = ABase.XiRelationCours->Contenu(n);
+    const TypeCours* c = rel ? ABase.XiCours->Contenu(rel->NumeroCours) : nullptr;
+    if (!c || c->ParenteCours == CoursPere || !ABase.XiCours->EstPlace(rel->NumeroCours)) continue;
+    cours.push_back({c->Place, c->Duree, rel->DomaineRelation * c->DomaineCours});
+  }
+  return cours;
+}
+
+void Reference_DetectionElevesEnCommun(benchmark::State& e) {
+  TPlanning& P = Planning();
+  TBaseXiZK& base = *P.Base;
+  TCacheLiens& cache = *CacheLiensDeBase(base);
+  const int32_t parJour = std::max(base.ParametresTemps->GetPlacesParJour(), 1);
+  const auto partie = [&](uint32_t r) {
+    const TypeGenreRessource g = base.XiRessource->GetGenre(r);
+    return g == TD || g == Option;
+  };
+  int64_t paires = 0;
+  for (auto _ : e) {
+    int64_t chevauchements = 0;
+    paires = 0;
+    TypeLienCalcule lien;
+    for (uint32_t n : cache.NumerosArticlesLiensCalcules()) {
+      if (!cache.TryGetLienCalcule(n, lien) || !partie(lien.NumeroRessource1) || !partie(lien.NumeroRessource2))
+        continue;
+      ++paires;
+      const std::vector<TPlaceCours> a = CoursPlacesDePartie(base, lien.NumeroRessource1);
+      const std::vector<TPlaceCours> b = CoursPlacesDePartie(base, lien.NumeroRessource2);
+      for (const TPlaceCours& x : a)
+        for (const TPlaceCours& y : b)
+          if (x.Place / parJour == y.Place / parJour && x.Place < y.Place + y.Duree && y.Place < x.Place + x.Duree &&
+              !x.Semaines.EstDisjoint(y.Semaines))
+            ++chevauchements;
+    }
+    benchmark::DoNotOptimize(chevauchements);
+  }
+  e.counters["paires"] = static_cast<double>(paires);
+}
+
+BENCHMARK(Sujet_DetectionElevesEnCommun)->Name("Sujet/DetectionElevesEnCommun")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_DetectionElevesEnCommun)->Name("Reference/DetectionElevesEnCommun")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_EvaluationMeilleurePlace)->Name("Sujet/EvaluationMeilleurePlace")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_EvaluationMeilleurePlace)
     ->Name("Reference/EvaluationMeilleurePlace")

@@ -229,6 +229,23 @@ bool TDonneesEleveEnCommun::DiagnostiquerCours(uint32_t ACours, const TypeDomain
   return true;
 }
 
+bool TDonneesEleveEnCommun::ChevauchementPossible(uint32_t ACours, uint32_t ARessource) {
+  const TypeCours* cours = FXiB.XiCours->Contenu(ACours);
+  const int32_t parJour = FXiB.ParametresTemps->GetPlacesParJour();
+  if (!cours || parJour <= 0) return false;
+  for (uint32_t n : FXiB.XiRelationCours->RelationsDeRessource(ARessource)) {
+    const TypeRelationCours* relation = FXiB.XiRelationCours->Contenu(n);
+    if (!relation || relation->NumeroCours == ACours) continue;
+    const TypeCours* autre = FXiB.XiCours->Contenu(relation->NumeroCours);
+    if (!autre || autre->ParenteCours == CoursPere || !FXiB.XiCours->EstPlace(relation->NumeroCours)) continue;
+    if (autre->Place / parJour != cours->Place / parJour || autre->Place >= cours->Place + cours->Duree ||
+        cours->Place >= autre->Place + autre->Duree)
+      continue;
+    if (!(relation->DomaineRelation * autre->DomaineCours).EstDisjoint(cours->DomaineCours)) return true;
+  }
+  return false;
+}
+
 bool TDonneesEleveEnCommun::DetecterConflits(bool AArretPremierConflit) {
   std::vector<TElementDiagnostic> diag;
   CalculerCoursDansLiens();
@@ -253,12 +270,13 @@ bool TDonneesEleveEnCommun::DetecterConflits(bool AArretPremierConflit) {
             FXiB.XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(ressource, cours);
         const TypeRelationCours* relation = relations.empty() ? nullptr : FXiB.XiRelationCours->Contenu(relations[0]);
         if (!relation) continue;
+        const uint32_t autre = ressource == lien.NumeroRessource1 ? lien.NumeroRessource2 : lien.NumeroRessource1;
+        if (!ChevauchementPossible(cours, autre)) continue;
         if (diagnostique < 0) {
           const TypeCours* contenu = FXiB.XiCours->Contenu(cours);
           diagnostique = contenu && DiagnostiquerCours(cours, contenu->DomaineCours, diag) ? 1 : 0;
         }
         if (diagnostique == 0) break;
-        const uint32_t autre = ressource == lien.NumeroRessource1 ? lien.NumeroRessource2 : lien.NumeroRessource1;
         bool enConflit = false;
         for (const TElementDiagnostic& element : diag) {
           if (element.Domaine.EstDisjoint(relation->DomaineRelation)) continue;

@@ -189,6 +189,9 @@ class TDonneesEleveEnCommun : public TObjet {
   bool DiagnostiquerCours(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<TElementDiagnostic>& AElements);
   // Exactly one interval from the first to the last date of the year.
   bool SurTouteLAnnee(const TIntervalDatetimeDynArray& AIntervalles) const;
+  // A placed course of ARessource (parents left out) meets ACours's place and weeks: without one, no evaluation of
+  // ACours can find ARessource among its cousin resources.
+  bool ChevauchementPossible(uint32_t ACours, uint32_t ARessource);
   // The class of a TD or option (the resource itself otherwise).
   uint32_t ParentDe(uint32_t ARessource) const;
 
