@@ -38,8 +38,10 @@
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_FichierExterne.h"
 #include "planning/stockage/NetTableZK_Liens.h"
+#include "planning/stockage/NetTableZK_LiensValeurs.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
+#include "planning/stockage/NetTableZK_Responsable.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
 #include "planning/stockage/NetTableZK_Sites.h"
 #include "planning/stockage/NetTableZK_Typologies.h"
@@ -119,9 +121,11 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"ServiceNotation", "SERVICENOTATION", nullptr},                                                    // 47
       {"Devoir", "DEVOIR", nullptr},                                                                      // 48
       {"NoteDEleve", "NOTEDELEVE", nullptr},                                                              // 49
-      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION", nullptr},      // 50
-      {"Appreciation", "APPRECIATION", nullptr},                                                          // 51
-      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION", nullptr},                          // 52
+      {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION",
+       &TInstanciateurRelationPeriodeNotationServiceNotation::Instancier},  // 50
+      {"Appreciation", "APPRECIATION", nullptr},                            // 51
+      {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION",
+       &TInstanciateurRelationEleveServiceNotation::Instancier},  // 52
       {"RelationServicesNotation", "RELATIONSERVICENOTATION",
        &TInstanciateurRelationServicesNotation::Instancier},                                                    // 53
       {"Signature", "SIGNATURE", nullptr},                                                                      // 54
@@ -129,8 +133,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
       {"Site", "SITE", &TInstanciateurSite::Instancier},                                                        // 57
       {"Situation", "SIT", &TInstanciateurSituation::Instancier},                                               // 58
-      {"Responsable", "RSP", nullptr},                                                                          // 59
-      {"RelationEleveResponsable", "REB", nullptr},                                                             // 60
+      {"Responsable", "RSP", &TInstanciateurResponsable::Instancier},                                           // 59
+      {"RelationEleveResponsable", "REB", &TInstanciateurRelationEleveResponsable::Instancier},                 // 60
       {"SourceImportAuto", "SOURCEIMPORTAUTO", &TInstanciateurSourceImportAuto::Instancier},                    // 61
       {"SousFamille", "SOUSFAMILLE", &TInstanciateurSousFamille::Instancier},                                   // 62
       {"StatutProfesseur", "STATUTPROFESSEUR", &TInstanciateurStatutProfesseur::Instancier},                    // 63
@@ -154,26 +158,32 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationLogisticienSalle", "RELATIONLOGISTICIENSALLE",
        &TInstanciateurRelationLogisticienSalle::Instancier},  // 80
       {"RelationPanneauLumineuxRessource", "PANNEAULUMINEUXRESSOURCE",
-       &TInstanciateurRelationPanneauLumineuxRessource::Instancier},                                          // 81
-      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION", nullptr},            // 82
+       &TInstanciateurRelationPanneauLumineuxRessource::Instancier},  // 81
+      {"RelationPeriodeNotationModuleNotation", "RELATIONPERIODENOTATIONMODULENOTATION",
+       &TInstanciateurRelationPeriodeNotationModuleNotation::Instancier},                                     // 82
       {"RelationProfesseurDiplome", "RELPROFDIPLOME", &TInstanciateurRelationProfesseurDiplome::Instancier},  // 83
-      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE", nullptr},                                  // 84
-      {"RelationRessourceEleve", "RelationRessourceEleve", nullptr},                                          // 85
-      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE", nullptr},                                      // 86
+      {"RelationProgrammeRessource", "RELATIONPROGRAMMERESSOURCE",
+       &TInstanciateurRelationProgrammeRessource::Instancier},                                                  // 84
+      {"RelationRessourceEleve", "RelationRessourceEleve", &TInstanciateurRelationRessourceEleve::Instancier},  // 85
+      {"RelationRessourceMatiere", "RELATIONRESSOURCEMATIERE",
+       &TInstanciateurRelationRessourceMatiere::Instancier},  // 86
       {"RelationRessourcePartition", "RELATIONRESSOURCEPARTITION",
-       &TInstanciateurRelationRessourcePartition::Instancier},                                      // 87
-      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION", nullptr},            // 88
+       &TInstanciateurRelationRessourcePartition::Instancier},  // 87
+      {"RelationRessourcePeriodeNotation", "RELATIONRESSOURCEPERIODENOTATION",
+       &TInstanciateurRelationRessourcePeriodeNotation::Instancier},                                // 88
       {"RelationRessources", "RELATIONRESSOURCES", &TInstanciateurRelationRessources::Instancier},  // 89
-      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION", nullptr},            // 90
-      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION", nullptr},  // 91
-      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                                              // 92
-      {"SMSType", "SMSTYPE", nullptr},                                                              // 93
-      {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},                    // 94
-      {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},                            // 95
-      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                          // 96
-      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                         // 97
-      {"DatesDeStage", "DATESDESTAGE", nullptr},                                                    // 98
-      {"DocumentDeStage", "DOS", nullptr},                                                          // 99
+      {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION",
+       &TInstanciateurRelationRessourceServiceNotation::Instancier},  // 90
+      {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION",
+       &TInstanciateurRelationServiceNotationModuleNotation::Instancier},         // 91
+      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                            // 92
+      {"SMSType", "SMSTYPE", nullptr},                                            // 93
+      {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},  // 94
+      {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},          // 95
+      {"SMSEnvoye", "SMSENVOYE", nullptr},                                        // 96
+      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                       // 97
+      {"DatesDeStage", "DATESDESTAGE", nullptr},                                  // 98
+      {"DocumentDeStage", "DOS", nullptr},                                        // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
        &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
@@ -200,8 +210,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120
       {"RelationDemandeReservationSalleInitiale", "DEMRESERVATIONRESSOURCE", nullptr},                  // 121
       {"RelationDemandeReservationSousFamille", "DEMRESERVATIONFAMILLE",
-       &TInstanciateurRelationDemandeReservationSousFamille::Instancier},  // 122
-      {"RelationFamille", "RELATIONFAMILLE", nullptr},                     // 123
+       &TInstanciateurRelationDemandeReservationSousFamille::Instancier},                  // 122
+      {"RelationFamille", "RELATIONFAMILLE", &TInstanciateurRelationFamille::Instancier},  // 123
       {"RelationModeleCoursFamille", "RELATIONMODELECOURSFAMILLE",
        &TInstanciateurRelationModeleCoursFamille::Instancier},  // 124
       {"LibelleClasse", "LIBELLECLASSE", nullptr},              // 125

@@ -28,6 +28,11 @@ void TAdresseNetHelper::NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* 
   adresse.NumeroProvince = IdentVersNumero(base->XiProvince, net.IdentProvince, RegleTolerante, erreurs, table);
 }
 
+void TAdresseNetHelper::NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
+                                            TypeAdresse& adresse, const TypeNetAdresseAvant_8_0_5& net) {
+  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(base, table, erreurs, adresse, net);
+}
+
 void TAdresseNetHelper::AdresseToNetAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
                                             TypeNetAdresse& net, const TypeAdresse& adresse) {
   net.Adresse1 = adresse.Adresse1;

@@ -17,6 +17,9 @@ class TXiClientServeur_;
 struct TAdresseNetHelper {
   static void NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
                                   TypeAdresse& adresse, const TypeNetAdresse& net);
+  // The layout below 8.0.5 (TAdresseNetHelperAvant_8_0_5), for the adapters shared by both layouts.
+  static void NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
+                                  TypeAdresse& adresse, const TypeNetAdresseAvant_8_0_5& net);
   static void AdresseToNetAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
                                   TypeNetAdresse& net, const TypeAdresse& adresse);
 };

@@ -10,9 +10,10 @@
 
 namespace korvo {
 
-namespace {
-const char* const kNomsGenresRessource[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
-}  // namespace
+std::string TexteGenreRessource(uint32_t genre) {
+  static const char* const kNoms[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
+  return genre < std::size(kNoms) ? kNoms[genre] : "";
+}
 
 // ---- Availabilities ----
 
@@ -103,8 +104,7 @@ void TNetProtectionRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c
                                                   const TypeNetProtectionRessource& net) {
   ValeurColonne(c, "IDENT", int64_t{net.Ident});
   ValeurColonne(c, "IDENTRESSOURCE", int64_t{net.IdentRessource});
-  ValeurColonne(c, "GENRERESSOURCE",
-                std::string(net.GenreRessource <= Salle ? kNomsGenresRessource[net.GenreRessource] : ""));
+  ValeurColonne(c, "GENRERESSOURCE", TexteGenreRessource(net.GenreRessource));
   RemplirColonnesAdministre(c, net.NetAdministre);
 }
 

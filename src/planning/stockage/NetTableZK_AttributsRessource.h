@@ -73,6 +73,8 @@ BOOST_DESCRIBE_STRUCT(TypeNetCoutHoraire, (), (Ident, Valeur))
 // ("Indispo hors grille" by default) when no part of it fits the new grid.
 void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFin, TRef<IResultat>& erreurs,
                           const TChaineRessource& motif = NetTableZK_AttributsRessource_RS_IndispoHorsGrille);
+// The name of a resource genre in SQL rows ("Professeur" ... "Salle"), empty for another value.
+std::string TexteGenreRessource(uint32_t genre);
 // "GRVoeu" or "GRDisponibilite".
 std::string TexteGenreDisponibilite(uint8_t genre);
 

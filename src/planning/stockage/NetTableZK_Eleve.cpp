@@ -25,21 +25,12 @@ namespace korvo {
 
 namespace {
 
-void LireAdresse(TBaseXiZK* b, TXiClientServeur_* source, TRef<IResultat>& e, TypeAdresse& a,
-                 const TypeNetAdresse& net) {
-  TAdresseNetHelper::NetAdresseToAdresse(b, source, e, a, net);
-}
-void LireAdresse(TBaseXiZK* b, TXiClientServeur_* source, TRef<IResultat>& e, TypeAdresse& a,
-                 const TypeNetAdresseAvant_8_0_5& net) {
-  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(b, source, e, a, net);
-}
-
 // The fields every layout shares; the references lenient.
 template <class N>
 void LireEleve(TBaseXiZK* b, TXiClientServeur_* source, const N& net, TypeEleve& a, TRef<IResultat>& e) {
   CopierChampsCommuns(net, a);
   a.Telephone.Portable.Indicatif = NormaliserIndicatifTelephone(net.Telephone.Portable.Indicatif);
-  LireAdresse(b, source, e, a.Adresse, net.Adresse);
+  TAdresseNetHelper::NetAdresseToAdresse(b, source, e, a.Adresse, net.Adresse);
   const auto lire = [&](TXiClientServeur_* cible, uint32_t ident) {
     return IdentVersNumero(cible, ident, RegleTolerante, e, source);
   };

@@ -27,15 +27,19 @@
 
 namespace korvo {
 
-// One link of a link table: its stored identifier, its memory article number and the table it points into.
+// One link of a link table: its stored identifier, its memory article number, the table it points into and its
+// rules on reading and on writing (required both ways unless given).
 template <class T, class N>
 struct TLienStocke {
   uint32_t N::*Ident;
   uint32_t T::*Numero;
   TXiClientServeur_* Cible;
+  TRegleReference Lecture = RegleObligatoire;
+  TRegleReference Ecriture = RegleObligatoire;
 };
 
-// The adapter of a link table of K links: each converted under the required rule, in record order.
+// The adapter of a link table of K links, each converted under its rules in record order; the fields that the two
+// records share by name (values beside the links) copied, the others left to LireValeurs/EcrireValeurs.
 template <class T, class N, size_t K>
 class TNetTableLiens : public TNetXiZKType<T, N> {
  public:
@@ -43,15 +47,17 @@ class TNetTableLiens : public TNetXiZKType<T, N> {
 
  protected:
   virtual std::array<TLienStocke<T, N>, K> Liens() = 0;
+  virtual void LireValeurs(const N& net, T& a, TRef<IResultat>& erreurs) {}
+  virtual void EcrireValeurs(const T& a, N& net, TRef<IResultat>& erreurs) {}
   void NetVersArticle(const N& net, T& a, TRef<IResultat>& erreurs) override {
-    a.Ident = net.Ident;
-    for (const TLienStocke<T, N>& l : Liens())
-      a.*l.Numero = this->Lire(l.Cible, net.*l.Ident, RegleObligatoire, erreurs);
+    CopierChampsCommuns(net, a);
+    for (const TLienStocke<T, N>& l : Liens()) a.*l.Numero = this->Lire(l.Cible, net.*l.Ident, l.Lecture, erreurs);
+    LireValeurs(net, a, erreurs);
   }
   void ArticleVersNet(const T& a, N& net, TRef<IResultat>& erreurs) override {
-    net.Ident = a.Ident;
-    for (const TLienStocke<T, N>& l : Liens())
-      net.*l.Ident = this->Ecrire(l.Cible, a.*l.Numero, RegleObligatoire, erreurs);
+    CopierChampsCommuns(a, net);
+    for (const TLienStocke<T, N>& l : Liens()) net.*l.Ident = this->Ecrire(l.Cible, a.*l.Numero, l.Ecriture, erreurs);
+    EcrireValeurs(a, net, erreurs);
   }
 };
 

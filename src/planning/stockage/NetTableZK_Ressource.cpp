@@ -21,6 +21,7 @@
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "planning/stockage/NetHelperZK_Adresse.h"
+#include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_RessourceAncienne.h"
 
 namespace korvo {
@@ -192,7 +193,6 @@ void TNetRessource::ArticleVersNet(const TypeRessource& r, TypeNetRessource& net
 }
 
 namespace {
-const char* const kNomsGenres[] = {"Professeur", "Groupe", "Classe", "TD", "Option", "Salle"};
 template <size_t N>
 std::string NomValeur(uint32_t valeur, const char* const (&noms)[N]) {
   return valeur < N ? noms[valeur] : "";
@@ -296,7 +296,7 @@ void TNetRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const Ty
   entier("MAXHEURESHEBDO", net.MaxHeuresHebdo);
   if (auto* champ = c.Champ<TStructureChampDomaine>("DOMAINEMODIFIE")) champ->SetValeur(net.DomaineModifie);
   cardinal("IDENTPROPRIETAIRE", net.IdentProprietaire);
-  chaine("GENRE", NomValeur(net.Genre, kNomsGenres));
+  chaine("GENRE", TexteGenreRessource(net.Genre));
   entier("QUOTITESERVICE", net.QuotiteService);
   entier("QUOTITET1", net.QuotiteT1);
   entier("QUOTITET1MAXHEBDO", net.QuotiteT1MaxHebdo);

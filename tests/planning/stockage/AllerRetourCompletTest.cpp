@@ -22,6 +22,8 @@
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_Personnel.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
@@ -130,6 +132,15 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     absence.SemaineDebut = absence.SemaineFin = 4;
     absence.NumeroMotifAbsence = x.XiMotifAbsence->NumeroParDefaut();
     x.XiAbsenceEleve->CreerArticle(absence);
+    TypeResponsable responsable;
+    x.XiResponsable->InitialiserArticle(responsable);
+    responsable.Nom = "Moreau";
+    responsable.NumeroCivilite = civilite;
+    responsable.Adresse.Ville = lyon;
+    const uint32_t parent = x.XiResponsable->CreerArticle(responsable);
+    x.XiRelationEleveResponsable->CreerArticle(TypeRelationEleveResponsable{0, moreau, parent, 1, 0, true, true});
+    x.XiRelationRessourceEleve->CreerArticle(
+        TypeRelationRessourceEleve{0, Classe, seconde, moreau, TDateTime(45200), TDateTime(45300)});
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
     ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     premier = OctetsFichier(chemin);
@@ -171,7 +182,10 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
                                  "TypologieCours",
                                  "Eleve",
                                  "MotifAbsence",
-                                 "AbsenceEleve"}) {
+                                 "AbsenceEleve",
+                                 "Responsable",
+                                 "RelationEleveResponsable",
+                                 "RelationRessourceEleve"}) {
     const auto& liste = TNetBaseZK::ListeInscription();
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Table == table; });
     ASSERT_NE(it, liste.end()) << table;

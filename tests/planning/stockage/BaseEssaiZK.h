@@ -105,6 +105,17 @@ inline const TStructureFixture& StructureMatiere() {
   return structure;
 }
 
+// The stored programme record below 8.0.4 (with its subject), field by field.
+inline const TStructureFixture& StructureProgrammeAvant8_0_4() {
+  using G = TGenreChampFixture;
+  static const TStructureFixture structure = {{"Ident", G::Cardinal},
+                                              {"Nom", G::Chaine},
+                                              {"IdentRessource", G::Cardinal},
+                                              {"IdentMatiere", G::Cardinal},
+                                              {"EstDeploye", G::Booleen}};
+  return structure;
+}
+
 struct TBaseEssaiZK {
   TBaseEssaiZK(const TypeVersion& version, const std::vector<TInstancierZK>& instanciateurs) {
     net.SetVersionLue(version);

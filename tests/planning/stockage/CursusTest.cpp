@@ -231,11 +231,7 @@ TEST(Cursus, ProgrammesAvant8_0_4) {
   TPlanningEssai b(version);
   TConstructeurPlanning constructeur(*b.Xi);
   const uint32_t classe = constructeur.Ressource(Classe, "6A");
-  const TStructureFixture programme = {{"Ident", G::Cardinal},
-                                       {"Nom", G::Chaine},
-                                       {"IdentRessource", G::Cardinal},
-                                       {"IdentMatiere", G::Cardinal},
-                                       {"EstDeploye", G::Booleen}};
+  const TStructureFixture& programme = StructureProgrammeAvant8_0_4();
   const TRef<IResultat> erreurs = LireFichierEssai(
       b.Net, version,
       {{"MATIERE",

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseEssaiZK.h"
 #include "FixturesZK.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
@@ -20,8 +21,6 @@
 #include "planning/stockage/StructureTable.h"
 
 namespace korvo::tests {
-
-inline TypeVersion VersionZK(std::vector<uint8_t> numeros) { return TypeVersion::Create(std::move(numeros), "ZEKORA"); }
 
 // The text of a result and of all its sub-results, one a line.
 inline std::string TexteResultat(const TRef<IResultat>& r) {
