@@ -118,7 +118,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},           // 44
       {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},  // 45
       {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},               // 46
-      {"ServiceNotation", "SERVICENOTATION", nullptr},                                                    // 47
+      {"ServiceNotation", "SERVICENOTATION", &TInstanciateurServiceNotation::Instancier},                 // 47
       {"Devoir", "DEVOIR", nullptr},                                                                      // 48
       {"NoteDEleve", "NOTEDELEVE", nullptr},                                                              // 49
       {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION",
@@ -175,15 +175,15 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationRessourceServiceNotation", "RELATIONRESSOURCESERVICENOTATION",
        &TInstanciateurRelationRessourceServiceNotation::Instancier},  // 90
       {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION",
-       &TInstanciateurRelationServiceNotationModuleNotation::Instancier},         // 91
-      {"RessourceCursus", "RESSOURCECURSUS", nullptr},                            // 92
-      {"SMSType", "SMSTYPE", nullptr},                                            // 93
-      {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},  // 94
-      {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},          // 95
-      {"SMSEnvoye", "SMSENVOYE", nullptr},                                        // 96
-      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                       // 97
-      {"DatesDeStage", "DATESDESTAGE", nullptr},                                  // 98
-      {"DocumentDeStage", "DOS", nullptr},                                        // 99
+       &TInstanciateurRelationServiceNotationModuleNotation::Instancier},                  // 91
+      {"RessourceCursus", "RESSOURCECURSUS", &TInstanciateurRessourceCursus::Instancier},  // 92
+      {"SMSType", "SMSTYPE", nullptr},                                                     // 93
+      {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},           // 94
+      {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},                   // 95
+      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                 // 96
+      {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                // 97
+      {"DatesDeStage", "DATESDESTAGE", nullptr},                                           // 98
+      {"DocumentDeStage", "DOS", nullptr},                                                 // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
        &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101

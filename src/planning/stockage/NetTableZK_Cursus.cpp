@@ -4,7 +4,9 @@
 #include "bases/ConvertisseursNet.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -510,6 +512,120 @@ TNetXi* TInstanciateurPonderation::Instancier(TNetBase* netBase) {
       TXiPonderation::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxPonderation>(base)));
   return net;
+}
+
+// ---- Curricula of resources ----
+
+void TNetRessourceCursus::NetVersArticle(const TypeNetRessourceCursus& net, TypeRessourceCursus& a,
+                                         TRef<IResultat>& erreurs) {
+  TBaseXiZK* b = BaseXiZK();
+  a.Ident = net.Ident;
+  a.NumeroRessource = Lire(b->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
+  a.NumeroCursus = Lire(b->XiCursus, net.IdentCursus, RegleObligatoire, erreurs);
+  a.NumeroPeriode = Lire(b->XiPeriode, net.IdentPeriodeCalendrier, RegleOptionnelle, erreurs);
+}
+
+void TNetRessourceCursus::ArticleVersNet(const TypeRessourceCursus& a, TypeNetRessourceCursus& net,
+                                         TRef<IResultat>& erreurs) {
+  TBaseXiZK* b = BaseXiZK();
+  net.Ident = a.Ident;
+  net.IdentRessource = Ecrire(b->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
+  net.IdentCursus = Ecrire(b->XiCursus, a.NumeroCursus, RegleObligatoire, erreurs);
+  net.IdentPeriodeCalendrier = Ecrire(b->XiPeriode, a.NumeroPeriode, RegleOptionnelle, erreurs);
+}
+
+bool TNetRessourceCursus::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_RESSOURCECURSUS");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTRESSOURCE", true);
+  Colonne<TStructureChampReference>(t, "IDENTCURSUS", true);
+  Colonne<TStructureChampReference>(t, "IDENTPERIODE", false);
+  t.SetContraintePK("PK_ZEK_RESSOURCECURSUS", {"IDENT"});
+  t.AjouterContrainteFK("FK_RESSOURCECURSUSRESS", "IDENTRESSOURCE", DescriptionTable(tables, "TXiRessource"));
+  t.AjouterContrainteFK("FK_RESSOURCECURSUSCURS", "IDENTCURSUS", DescriptionTable(tables, "TXiCursus"));
+  t.AjouterContrainteFK("FK_RESSOURCECURSUSCALEN", "IDENTPERIODE", DescriptionTable(tables, "TXiPeriode"));
+  t.AjouterIndex("IX_ZEK_RESSOURCECURSUS", true, {"IDENTRESSOURCE", "IDENTCURSUS", "IDENTPERIODE"});
+  return true;
+}
+
+void TNetRessourceCursus::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetRessourceCursus& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  ValeurColonne(c, "IDENTPERIODE", int64_t{net.IdentPeriodeCalendrier});
+}
+
+void TNetRessourceCursusAvant11_0_0::NetVersArticle(const TypeNetRessourceCursusAvant11_0_0& net,
+                                                    TypeRessourceCursus& a, TRef<IResultat>& erreurs) {
+  TBaseXiZK* b = BaseXiZK();
+  a.Ident = net.Ident;
+  a.NumeroRessource = Lire(b->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
+  a.NumeroCursus = Lire(b->XiCursus, net.IdentCursus, RegleObligatoire, erreurs);
+  a.NumeroPeriode = 0;
+  if (net.PeriodeCalendrier == 0) return;
+  const uint32_t calendrier = Lire(b->XiCalendrier, net.IdentCalendrier, RegleObligatoire, erreurs);
+  a.NumeroPeriode = b->XiPeriode->ChercherParOrdre(calendrier, net.PeriodeCalendrier);
+}
+
+// ---- Grading services ----
+
+void TNetServiceNotation::NetVersArticle(const TypeNetServiceNotation& net, TypeServiceNotation& a,
+                                         TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(net, a);
+  a.GenreService = static_cast<TypeGenreService>(net.GenreService);
+  a.NumeroMatiere = Lire(BaseXiZK()->XiMatiere, net.IdentMatiere, RegleObligatoire, erreurs);
+}
+
+void TNetServiceNotation::ArticleVersNet(const TypeServiceNotation& a, TypeNetServiceNotation& net,
+                                         TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.GenreService = a.GenreService;
+  net.IdentMatiere = Ecrire(BaseXiZK()->XiMatiere, a.NumeroMatiere, RegleObligatoire, erreurs);
+}
+
+namespace {
+// The report-card options and their columns, in order.
+constexpr std::pair<bool TypeOptionsAffichageServicesPourBulletin::*, const char*> kOptionsBulletin[] = {
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherSousServices, "OPT_SOUSSERVICE"},
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherMoyennesSousServices, "OPT_MOYENNESSOUSSERV"},
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherMoyenneMatiere, "OPT_MOYENNEMATIERE"},
+    {&TypeOptionsAffichageServicesPourBulletin::AppreciationParSousService, "OPT_APPRECIATIONSOUSSERV"},
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherProfService, "OPT_PROFSERV"},
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherProfsSousServices, "OPT_PROFSOUSSERV"},
+    {&TypeOptionsAffichageServicesPourBulletin::AfficherMatieresSousServices, "OPT_MATIERESOUSSERV"}};
+}  // namespace
+
+bool TNetServiceNotation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_SERVICENOTATION");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTMATIERE", true);
+  Colonne<TStructureChampChaine>(t, "GENRESERVICE", 15);
+  Colonne<TStructureChampBoolean>(t, "FACULTATIF");
+  Colonne<TStructureChampReference>(t, "IDENTPERE", false);
+  for (const auto& [option, colonne] : kOptionsBulletin) Colonne<TStructureChampBoolean>(t, colonne);
+  t.SetContraintePK("PK_ZEK_SERVICENOTATION", {"IDENT"});
+  t.AjouterContrainteFK("FK_SERVICENOTATIONMATIERE", "IDENTMATIERE", DescriptionTable(tables, "TXiMatiere"));
+  return true;
+}
+
+// "IDENTPERE" is declared and never set; the eliminating average has no column.
+void TNetServiceNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetServiceNotation& net) {
+  ValeurColonne(c, "IDENT", int64_t{net.Ident});
+  ValeurColonne(c, "IDENTMATIERE", int64_t{net.IdentMatiere});
+  ValeurColonne(c, "GENRESERVICE", LibelleGenreService(net.GenreService));
+  ValeurColonne(c, "FACULTATIF", net.Facultatif);
+  for (const auto& [option, colonne] : kOptionsBulletin) ValeurColonne(c, colonne, net.OptionsBulletin.*option);
+}
+
+TNetXi* TInstanciateurRessourceCursus::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  if (!base) return nullptr;
+  return InscrireSelonVersion<TNetRessourceCursus, TAncienneStructure<TNetRessourceCursusAvant11_0_0, 11, 0, 0>>(
+      netBase, base->XiRessourceCursus, {8, 0, 0, 0}, "RESSOURCECURSUS");
+}
+
+TNetXi* TInstanciateurServiceNotation::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  return base ? netBase->InscrireTable<TNetServiceNotation>(base->XiServiceNotation, {11, 0, 0, 0}, "SERVICENOTATION")
+              : nullptr;
 }
 
 }  // namespace korvo

@@ -24,6 +24,8 @@
 #include "planning/schema/TableZK_Programme.h"
 #include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_RelationCursusModule.h"
+#include "planning/schema/TableZK_RessourceCursus.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
@@ -417,6 +419,84 @@ struct TInstanciateurMatiere {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 struct TInstanciateurPonderation {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+
+// The curricula a resource follows over a period; below 11.0.0 the period named by its calendar and its rank there.
+struct TypeNetRessourceCursus {
+  uint32_t Ident = 0;
+  uint32_t IdentRessource = 0;
+  uint32_t IdentCursus = 0;
+  uint32_t IdentPeriodeCalendrier = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetRessourceCursus, (), (Ident, IdentRessource, IdentCursus, IdentPeriodeCalendrier))
+
+struct TypeNetRessourceCursusAvant11_0_0 {
+  uint32_t Ident = 0;
+  uint32_t IdentRessource = 0;
+  uint32_t IdentCursus = 0;
+  uint32_t IdentCalendrier = 0;
+  uint32_t PeriodeCalendrier = 0;  // the period's rank in its calendar, 0 for none
+};
+BOOST_DESCRIBE_STRUCT(TypeNetRessourceCursusAvant11_0_0, (),
+                      (Ident, IdentRessource, IdentCursus, IdentCalendrier, PeriodeCalendrier))
+
+class TNetRessourceCursus : public TNetXiZKType<TypeRessourceCursus, TypeNetRessourceCursus> {
+  KORVO_CLASSE(TNetRessourceCursus, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetRessourceCursus& net, TypeRessourceCursus& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeRessourceCursus& article, TypeNetRessourceCursus& net,
+                      TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetRessourceCursus& net) override;
+};
+
+class TNetRessourceCursusAvant11_0_0
+    : public TNetXiZKTypeAncien<TypeRessourceCursus, TypeNetRessourceCursusAvant11_0_0> {
+  KORVO_CLASSE(TNetRessourceCursusAvant11_0_0, TNetXi)
+ public:
+  using TNetXiZKTypeAncien::TNetXiZKTypeAncien;
+
+ protected:
+  void NetVersArticle(const TypeNetRessourceCursusAvant11_0_0& net, TypeRessourceCursus& article,
+                      TRef<IResultat>& erreurs) override;
+};
+
+// A grading service of a subject (19 bytes): its genre, whether optional, its report-card options, its eliminating
+// average in the grade form.
+struct TypeNetServiceNotation {
+  uint32_t Ident = 0;
+  uint32_t IdentMatiere = 0;
+  uint8_t GenreService = GS_SousMatiere;
+  bool Facultatif = false;
+  TypeOptionsAffichageServicesPourBulletin OptionsBulletin;
+  uint16_t MoyenneEliminatoireECTS = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeNetServiceNotation, (),
+                      (Ident, IdentMatiere, GenreService, Facultatif, OptionsBulletin, MoyenneEliminatoireECTS))
+
+class TNetServiceNotation : public TNetXiZKType<TypeServiceNotation, TypeNetServiceNotation> {
+  KORVO_CLASSE(TNetServiceNotation, TNetXi)
+ public:
+  using TNetXiZKType::TNetXiZKType;
+  bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
+
+ protected:
+  void NetVersArticle(const TypeNetServiceNotation& net, TypeServiceNotation& article,
+                      TRef<IResultat>& erreurs) override;
+  void ArticleVersNet(const TypeServiceNotation& article, TypeNetServiceNotation& net,
+                      TRef<IResultat>& erreurs) override;
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs, const TypeNetServiceNotation& net) override;
+};
+
+struct TInstanciateurRessourceCursus {
+  static TNetXi* Instancier(TNetBase* netBase);
+};
+struct TInstanciateurServiceNotation {
   static TNetXi* Instancier(TNetBase* netBase);
 };
 
