@@ -14,6 +14,7 @@
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -24,6 +25,7 @@
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
@@ -32,6 +34,7 @@
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
@@ -80,6 +83,7 @@ class TGenerateur {
     Eleves();
     Cours();
     AttributsDesCours();
+    EntourageDesEleves();
     return S;
   }
 
@@ -243,6 +247,7 @@ class TGenerateur {
     const int32_t mouvements = Profil.Eleves * Profil.PourcentMouvements / 100;
     for (int32_t i = 0; i < Profil.Eleves && !ListeClasses.empty(); ++i) {
       const uint32_t eleve = P.Eleve(Nom("Eleve", i), i % 3 == 0 ? Nom("eleve", i) + "@ecole.fr" : std::string());
+      ListeEleves.push_back(eleve);
       const TClasse& classe = ListeClasses[static_cast<size_t>(i % static_cast<int32_t>(ListeClasses.size()))];
       TDateTime entree, sortie;
       if (i % (Profil.Eleves / std::max(mouvements, 1)) == 7 % std::max(Profil.Eleves / std::max(mouvements, 1), 1)) {
@@ -384,6 +389,48 @@ class TGenerateur {
   }
 
   // ---- After the courses (the draws before them unchanged): their creator, wishes and cancellations ----
+  // ---- Around the students (drawn last, so that what came before is unchanged): the base's first civility, one
+  // guardian each (a second one for one student in three), an absence for one student in four ----
+  void EntourageDesEleves() {
+    uint32_t civilite = 0;
+    for (uint32_t premiere : *Base.XiCivilite) {
+      civilite = premiere;
+      break;
+    }
+    const uint32_t motif = Base.XiMotifAbsence->NumeroParDefaut();
+    for (size_t i = 0; i < ListeEleves.size(); ++i) {
+      const uint32_t eleve = ListeEleves[i];
+      TypeEleve e = *Base.XiEleve->Contenu(eleve);
+      e.NumeroCivilite = civilite;
+      Base.XiEleve->EcrireArticle(eleve, e);
+      for (uint32_t niveau = 1; niveau <= (i % 3 == 0 ? 2u : 1u); ++niveau) {
+        TypeResponsable r;
+        Base.XiResponsable->InitialiserArticle(r);
+        r.Nom = e.Nom;
+        r.Prenoms = niveau == 1 ? "Camille" : "Dominique";
+        r.Adresse.Adresse1 = Nom("Rue ", static_cast<int32_t>(i));
+        r.Adresse.CodePostal = "69001";
+        r.NumeroCivilite = civilite;
+        r.SMSAutorise = niveau == 1;
+        const uint32_t responsable = Base.XiResponsable->CreerArticle(r);
+        Base.XiRelationEleveResponsable->CreerArticle(
+            TypeRelationEleveResponsable{0, eleve, responsable, niveau, 0, true, niveau == 1});
+        ++S.Responsables;
+      }
+      if (i % 4 != 1) continue;
+      TypeAbsenceEleve a;
+      Base.XiAbsenceEleve->InitialiserArticle(a);
+      a.NumeroEleve = eleve;
+      a.SemaineDebut = a.SemaineFin = SemainesScolaires.PremiereSemaine() + static_cast<uint32_t>(Alea.Entier(20));
+      a.PlaceDebut = Alea.Entier(Profil.PlacesParJour * 5 - 2);
+      a.PlaceFin = a.PlaceDebut + 1;
+      a.Reglee = Alea.Chance(50);
+      a.NumeroMotifAbsence = motif;
+      Base.XiAbsenceEleve->CreerArticle(a);
+      ++S.Absences;
+    }
+  }
+
   void AttributsDesCours() {
     // Every course made and last changed by one user copy, as an administrator's would be.
     const uint32_t administrateur =
@@ -439,6 +486,7 @@ class TGenerateur {
   TypeDomaine SemainesScolaires;
   uint32_t Centre = 0, Annexe = 0;
   std::vector<uint32_t> ListeCours;
+  std::vector<uint32_t> ListeEleves;
   std::vector<uint32_t> Matieres, ListeProfesseurs, ListeSalles, ListeMultiples, ListeGroupes;
   std::vector<TClasse> ListeClasses;
   std::unordered_map<uint32_t, std::vector<uint32_t>> Conflits, GroupesDeClasse;
@@ -505,11 +553,11 @@ std::string TStatistiquesPlanning::Texte() const {
       "%d eleves, %d sejours (%d entrants, %d sortants); %d cours (%d simples, %d peres, %d fils), "
       "%d places, %d non places, %d par quinzaine, %d mobiles, %d relations de cours, %d heures placees; "
       "%d indisponibilites, %d voeux, %d periodes de vacances, %d sites, %d liens de parties; %d voeux de cours, "
-      "%d annulations",
+      "%d annulations; %d responsables, %d absences",
       Professeurs, Salles, SallesMultiples, Classes, Parties, Groupes, Matieres, Eleves, Sejours, Entrants, Sortants,
       Cours, CoursSimples, CoursPeres, CoursFils, CoursPlaces, CoursNonPlaces, CoursQuinzaine, CoursMobiles,
       RelationsCours, HeuresPlacees, Indisponibilites, Voeux, JoursFeries, Sites, LiensPartie, DisponibilitesCours,
-      Annulations);
+      Annulations, Responsables, Absences);
   return texte;
 }
 
@@ -552,6 +600,9 @@ uint64_t EmpreintePlanning(TBaseXiZK& ABase) {
   HacherTable(h, ABase.XiLiensPartie);
   HacherTable(h, ABase.XiEleve);
   HacherTable(h, ABase.XiRelationRessourceEleve);
+  HacherTable(h, ABase.XiResponsable);
+  HacherTable(h, ABase.XiRelationEleveResponsable);
+  HacherTable(h, ABase.XiAbsenceEleve);
   HacherTable(h, ABase.XiCours);
   HacherTable(h, ABase.XiRelationCours);
   HacherTable(h, ABase.XiRelationParenteCours);

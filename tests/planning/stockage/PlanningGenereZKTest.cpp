@@ -11,17 +11,22 @@
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 
@@ -73,15 +78,15 @@ std::map<std::string, std::vector<uint8_t>> Sections(const std::vector<uint8_t>&
 }
 
 TEST(PlanningGenereZK, AllerRetour) {
-  // A new base's default rows, then the planning of the evaluation profile without students (their tables are not
-  // stored yet).
+  // A new base's default rows, then the planning of the evaluation profile, students included.
   TPlanningEssai p;
   p.Xi->CreerArticlesInitiaux(nullptr, false);
-  TProfilPlanning profil = TProfilPlanning::Evaluation();
-  profil.Eleves = 0;
-  const TStatistiquesPlanning s = GenererPlanning(*p.Xi, profil);
+  const TStatistiquesPlanning s = GenererPlanning(*p.Xi, TProfilPlanning::Evaluation());
   EXPECT_GT(s.Annulations, 0);
   EXPECT_GT(s.DisponibilitesCours, 0);
+  EXPECT_EQ(s.Eleves, 1000);
+  EXPECT_GT(s.Responsables, s.Eleves);
+  EXPECT_GT(s.Absences, 0);
   TRef<IResultat> erreurs;
   const std::vector<uint8_t> premier = p.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
@@ -104,15 +109,41 @@ TEST(PlanningGenereZK, AllerRetour) {
   ComparerTables("AnnulationCours", a.XiAnnulationCours, b.XiAnnulationCours);
   ComparerTables("RelationAnnulationCoursRessource", a.XiRelationAnnulationCoursRessource,
                  b.XiRelationAnnulationCoursRessource);
+  ComparerTables("Eleve", a.XiEleve, b.XiEleve);
+  ComparerTables("RelationRessourceEleve", a.XiRelationRessourceEleve, b.XiRelationRessourceEleve);
+  ComparerTables("Responsable", a.XiResponsable, b.XiResponsable);
+  ComparerTables("RelationEleveResponsable", a.XiRelationEleveResponsable, b.XiRelationEleveResponsable);
+  ComparerTables("MotifAbsence", a.XiMotifAbsence, b.XiMotifAbsence);
+  ComparerTables("AbsenceEleve", a.XiAbsenceEleve, b.XiAbsenceEleve);
   const std::vector<uint8_t> second = relu.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
   // The sections of the tables this planning fills are written again byte for byte.
   const auto avant = Sections(premier);
   const auto apres = Sections(second);
-  for (const char* nom : {"MATIERE", "PONDERATION", "SITE", "TRAJETSITE", "JOURFERIE", "PARTITION", "TYPOLOGIECOURS",
-                          "RELATIONRESSOURCES", "RELATIONRESSOURCEPARTITION", "LIENSPARTIE", "COPIEUTILISATEUR",
-                          "COURS", "RELATIONCOURS", "RELATIONPARENTECOURS", "DISPONIBILITECOURS", "MOTIFANNULATION",
-                          "ANNULATIONCOURS", "RELATIONANNULATIONCOURSRESSOURCE"}) {
+  for (const char* nom : {"MATIERE",
+                          "PONDERATION",
+                          "SITE",
+                          "TRAJETSITE",
+                          "JOURFERIE",
+                          "PARTITION",
+                          "TYPOLOGIECOURS",
+                          "RELATIONRESSOURCES",
+                          "RELATIONRESSOURCEPARTITION",
+                          "LIENSPARTIE",
+                          "COPIEUTILISATEUR",
+                          "COURS",
+                          "RELATIONCOURS",
+                          "RELATIONPARENTECOURS",
+                          "DISPONIBILITECOURS",
+                          "MOTIFANNULATION",
+                          "ANNULATIONCOURS",
+                          "RELATIONANNULATIONCOURSRESSOURCE",
+                          "ELEVE",
+                          "RelationRessourceEleve",
+                          "RSP",
+                          "REB",
+                          "MOTIFABSENCE",
+                          ".ABE"}) {
     ASSERT_TRUE(avant.count(nom)) << nom;
     EXPECT_TRUE(avant.at(nom) == apres.at(nom)) << nom;
   }
