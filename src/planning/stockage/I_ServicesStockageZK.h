@@ -104,6 +104,15 @@ class IServiceMotifAbsence : public virtual IInterface {
   ~IServiceMotifAbsence() = default;
 };
 
+class IServiceAvantageEnNature : public virtual IInterface {
+  KORVO_INTERFACE(IServiceAvantageEnNature, "{5C2E8F17-A934-4D60-B1E7-0F83D26A4C95}")
+ public:
+  virtual uint32_t Creer(const std::string& libelle) = 0;
+
+ protected:
+  ~IServiceAvantageEnNature() = default;
+};
+
 class IServiceEleve : public virtual IInterface {
   KORVO_INTERFACE(IServiceEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
  public:

@@ -34,6 +34,7 @@
 #include "planning/stockage/NetTableZK_Cours.h"
 #include "planning/stockage/NetTableZK_Cursus.h"
 #include "planning/stockage/NetTableZK_Eleve.h"
+#include "planning/stockage/NetTableZK_Entreprises.h"
 #include "planning/stockage/NetTableZK_Etablissements.h"
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_FichierExterne.h"
@@ -55,8 +56,9 @@ constexpr size_t kPositionRessource = 63;
 // The versions from which a table's stored layout changes: a base prepared for one version reads only the files
 // whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
 const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6},  {9, 0, 0},
-                                                           {10, 0, 0}, {10, 0, 1}, {10, 0, 2}, {11, 0, 0}, {11, 0, 2}};
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6},
+                                                           {9, 0, 0},  {10, 0, 0}, {10, 0, 1}, {10, 0, 2},
+                                                           {11, 0, 0}, {11, 0, 2}, {11, 0, 4}};
   return seuils;
 }
 size_t Intervalle(const TypeVersion& version) {
@@ -71,8 +73,8 @@ size_t Intervalle(const TypeVersion& version) {
 // gives its instanciator at its position; the others stay nil until then.
 const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeInscription() {
   static const std::array<TInscriptionTableZK, kNombreInscriptionsZK> liste = {{
-      {"ActiviteEntreprise", "ACTIVITEENTREPRISE", nullptr},                                                    // 1
-      {"AvantageEnNature", "AVANTAGEENNATURE", nullptr},                                                        // 2
+      {"ActiviteEntreprise", "ACTIVITEENTREPRISE", &TInstanciateurActiviteEntreprise::Instancier},              // 1
+      {"AvantageEnNature", "AVANTAGEENNATURE", &TInstanciateurAvantageEnNature::Instancier},                    // 2
       {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                                    // 3
       {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                            // 4
       {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", &TInstanciateurCopieGroupeUtilisateur::Instancier},  // 5
@@ -83,13 +85,13 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Entete", "ENTETE", nullptr},                                                                            // 10
       {"Famille", "FAMILLE", &TInstanciateurFamille::Instancier},                                               // 11
       {"FichierExterne", "FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},                          // 12
-      {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", nullptr},                                            // 13
+      {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", &TInstanciateurFonctionDansEntreprise::Instancier},  // 13
       {"FormatImpression", "FIM", &TInstanciateurFormatImpression::Instancier},                                 // 14
       {"GenreEtablissement", "GENREETABLISSEMENT", &TInstanciateurGenreEtablissement::Instancier},              // 15
       {"Etablissement", "ETABLISSEMENT", &TInstanciateurEtablissement::Instancier},                             // 16
       {"JourFerie", "JOURFERIE", &TInstanciateurJourFerie::Instancier},                                         // 17
       {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", &TInstanciateurLibelleMatiereCursus::Instancier},        // 18
-      {"LienParente", "LPA", nullptr},                                                                          // 19
+      {"LienParente", "LPA", &TInstanciateurLienParente::Instancier},                                           // 19
       {"Sorelo", "SORELO", &TInstanciateurSorelo::Instancier},                                                  // 20
       {"MailType", "MAILTYPE", nullptr},                                                                        // 21
       {"Matiere", "MATIERE", &TInstanciateurMatiere::Instancier},                                               // 22
@@ -108,11 +110,11 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                    // 34
       {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                   // 35
       {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                             // 36
-      {"Profession", "PON", nullptr},                                                                     // 37
+      {"Profession", "PON", &TInstanciateurProfession::Instancier},                                       // 37
       {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                      // 38
       {"Eleve", "ELEVE", &TInstanciateurEleve::Instancier},                                               // 39
-      {"Entreprise", "ENTREPRISE", nullptr},                                                              // 40
-      {"MaitreDeStage", "MAITREDESTAGE", nullptr},                                                        // 41
+      {"Entreprise", "ENTREPRISE", &TInstanciateurEntreprise::Instancier},                                // 40
+      {"MaitreDeStage", "MAITREDESTAGE", &TInstanciateurMaitreDeStage::Instancier},                       // 41
       {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                      // 42
       {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                    // 43
       {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},           // 44
@@ -182,8 +184,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},                   // 95
       {"SMSEnvoye", "SMSENVOYE", nullptr},                                                 // 96
       {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                // 97
-      {"DatesDeStage", "DATESDESTAGE", nullptr},                                           // 98
-      {"DocumentDeStage", "DOS", nullptr},                                                 // 99
+      {"DatesDeStage", "DATESDESTAGE", &TInstanciateurDatesDeStage::Instancier},           // 98
+      {"DocumentDeStage", "DOS", &TInstanciateurDocumentDeStage::Instancier},              // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
        &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
       {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101

@@ -21,16 +21,17 @@ void CopierTextes(const N& net, TypeAdresse& adresse) {
 }  // namespace
 
 void TAdresseNetHelper::NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
-                                            TypeAdresse& adresse, const TypeNetAdresse& net) {
+                                            TypeAdresse& adresse, const TypeNetAdresse& net, TRegleReference regle) {
   TypeNetAdresseAvant_8_0_5 sansProvince;
   CopierChampsCommuns(net, sansProvince);
-  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(base, table, erreurs, adresse, sansProvince);
-  adresse.NumeroProvince = IdentVersNumero(base->XiProvince, net.IdentProvince, RegleTolerante, erreurs, table);
+  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(base, table, erreurs, adresse, sansProvince, regle);
+  adresse.NumeroProvince = IdentVersNumero(base->XiProvince, net.IdentProvince, regle, erreurs, table);
 }
 
 void TAdresseNetHelper::NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
-                                            TypeAdresse& adresse, const TypeNetAdresseAvant_8_0_5& net) {
-  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(base, table, erreurs, adresse, net);
+                                            TypeAdresse& adresse, const TypeNetAdresseAvant_8_0_5& net,
+                                            TRegleReference regle) {
+  TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(base, table, erreurs, adresse, net, regle);
 }
 
 void TAdresseNetHelper::AdresseToNetAdresse(TBaseXiZK* base, TXiClientServeur_* table, TRef<IResultat>& erreurs,
@@ -47,10 +48,10 @@ void TAdresseNetHelper::AdresseToNetAdresse(TBaseXiZK* base, TXiClientServeur_* 
 
 void TAdresseNetHelperAvant_8_0_5::NetAdresseToAdresse(TBaseXiZK* base, TXiClientServeur_* table,
                                                        TRef<IResultat>& erreurs, TypeAdresse& adresse,
-                                                       const TypeNetAdresseAvant_8_0_5& net) {
+                                                       const TypeNetAdresseAvant_8_0_5& net, TRegleReference regle) {
   CopierTextes(net, adresse);
-  adresse.Ville = IdentVersNumero(base->XiLieu, net.IdentLieu, RegleTolerante, erreurs, table);
-  adresse.NumeroPays = IdentVersNumero(base->XiPays, net.IdentPays, RegleTolerante, erreurs, table);
+  adresse.Ville = IdentVersNumero(base->XiLieu, net.IdentLieu, regle, erreurs, table);
+  adresse.NumeroPays = IdentVersNumero(base->XiPays, net.IdentPays, regle, erreurs, table);
   adresse.NumeroProvince = 0;
 }
 

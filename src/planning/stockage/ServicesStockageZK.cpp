@@ -8,6 +8,7 @@
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/schema/TableZK_TypologieCours.h"
 
@@ -147,6 +148,23 @@ class TServicesTablesZK : public TObjetInterfacable,
   TBaseXiZK* FBase;
 };
 
+// Apart: its creation has the signature of the typologies' one.
+class TServiceAvantagesTablesZK : public TObjetInterfacable, public virtual IServiceAvantageEnNature {
+  KORVO_CLASSE(TServiceAvantagesTablesZK, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceAvantageEnNature)
+ public:
+  explicit TServiceAvantagesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
+  uint32_t Creer(const std::string& libelle) override {
+    TypeAvantageEnNature a;
+    FBase->XiAvantageEnNature->InitialiserArticle(a);
+    a.Libelle = libelle;
+    return FBase->XiAvantageEnNature->CreerArticle(a);
+  }
+
+ private:
+  TBaseXiZK* FBase;
+};
+
 }  // namespace
 
 TServicesStockageZK::TServicesStockageZK(TBaseXiZK* baseXiZK) : FBaseXiZK(baseXiZK) {}
@@ -183,6 +201,10 @@ IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
 IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
+IServiceAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
+  if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK);
+  return *FAvantageEnNature;
+}
 TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }
 
 }  // namespace korvo

@@ -19,11 +19,13 @@
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
 #include "planning/stockage/NetTableZK_Civilite.h"
@@ -141,6 +143,33 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     x.XiRelationEleveResponsable->CreerArticle(TypeRelationEleveResponsable{0, moreau, parent, 1, 0, true, true});
     x.XiRelationRessourceEleve->CreerArticle(
         TypeRelationRessourceEleve{0, Classe, seconde, moreau, TDateTime(45200), TDateTime(45300)});
+    x.XiProfession->CreerArticle(TypeProfession{0, "Boulanger"});
+    x.XiLienParente->CreerArticle(TypeLienParente{0, "Mère"});
+    const uint32_t activite = x.XiActiviteEntreprise->CreerArticle(TypeActiviteEntreprise{0, "Commerce"});
+    const uint32_t fonction = x.XiFonctionDansEntreprise->CreerArticle(TypeFonctionDansEntreprise{0, "Gérant"});
+    TypeEntreprise entreprise;
+    x.XiEntreprise->InitialiserArticle(entreprise);
+    entreprise.Nom = "Boulangerie";
+    entreprise.Adresse.Ville = lyon;
+    entreprise.NumeroActiviteEntreprise = activite;
+    entreprise.Responsable.NumeroFonction = fonction;
+    entreprise.Proprietaire = copie;
+    const uint32_t boulangerie = x.XiEntreprise->CreerArticle(entreprise);
+    TypeMaitreDeStage maitre;
+    x.XiMaitreDeStage->InitialiserArticle(maitre);
+    maitre.Nom = "Petit";
+    maitre.NumeroEntreprise = boulangerie;
+    maitre.NumeroFonction = fonction;
+    const uint32_t petit = x.XiMaitreDeStage->CreerArticle(maitre);
+    TypeStage stage;
+    x.XiStage->InitialiserArticle(stage);
+    stage.NumeroEtudiant = moreau;
+    stage.NumeroEntreprise = boulangerie;
+    stage.NumeroMaitreDeStage = petit;
+    stage.Sujet = "Viennoiseries";
+    const uint32_t numeroStage = x.XiStage->CreerArticle(stage);
+    x.XiDatesDeStage->CreerArticle(TypeDatesDeStage{0, numeroStage, TDateTime(45210), TDateTime(45220)});
+    x.XiDocumentDeStage->CreerArticle(TypeDocumentDeStage{0, numeroStage, fichier, "convention.pdf"});
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
     ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     premier = OctetsFichier(chemin);
@@ -185,7 +214,17 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
                                  "AbsenceEleve",
                                  "Responsable",
                                  "RelationEleveResponsable",
-                                 "RelationRessourceEleve"}) {
+                                 "RelationRessourceEleve",
+                                 "Profession",
+                                 "LienParente",
+                                 "ActiviteEntreprise",
+                                 "FonctionDansEntreprise",
+                                 "AvantageEnNature",
+                                 "Entreprise",
+                                 "MaitreDeStage",
+                                 "Stage",
+                                 "DatesDeStage",
+                                 "DocumentDeStage"}) {
     const auto& liste = TNetBaseZK::ListeInscription();
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Table == table; });
     ASSERT_NE(it, liste.end()) << table;

@@ -109,7 +109,15 @@ TEST_F(BaseClientServeurZK, VersionsOuvertes) {
   EXPECT_EQ(Controler(V({8, 0, 0, 0}), texte), kLectureRefusee);
   EXPECT_NE(texte.find("seul un administrateur en modification"), std::string::npos) << texte;
   droit.Administrateur = true;
-  EXPECT_EQ(Controler(V({11, 0, 2, 0}), texte), kLectureAcceptee);
+  // (by a base prepared for that version's layouts)
+  std::unique_ptr<TBaseXiZK> autre(TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>()));
+  TNetBaseClientServeurZK pourAncienne{autre.get(), V({11, 0, 2, 0}), V({11, 0, 4, 0})};
+  pourAncienne.SetDroitConversion(&droit);
+  TRef<IResultat> refus;
+  EXPECT_EQ(
+      pourAncienne.ControlerVersionFichier(kVersionLue, refus, V({11, 0, 2, 0}), ClasseSupFormatterZekMonoFichier()),
+      kLectureAcceptee)
+      << Texte(refus);
   // Another format class, or no class found, is not this base's to decide.
   TRef<IResultat> erreurs;
   EXPECT_EQ(net.ControlerVersionFichier(kFichierAbsent, erreurs, V({11, 0, 4, 0}), nullptr), kLectureSansAvis);

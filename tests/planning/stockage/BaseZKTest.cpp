@@ -121,7 +121,7 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   attendues.insert(attendues.end(), {"NOTIFICATIONS", "PARAMBASE"});
   EXPECT_EQ(donnees, attendues);
   EXPECT_EQ(std::vector<std::string>(donnees.begin(), donnees.begin() + 4),
-            (std::vector<std::string>{"CIVILITE", "CopieGroupeUtilisateur", "COPIEUTILISATEUR", "CALENDRIER"}));
+            (std::vector<std::string>{"ACTIVITEENTREPRISE", "AVANTAGEENNATURE", "CIVILITE", "CopieGroupeUtilisateur"}));
   EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, static_cast<int32_t>(attendues.size()));
 }
 
@@ -229,12 +229,16 @@ TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
   TPlanningEssai pourAncienne(ancienne);
   EXPECT_STREQ(pourAncienne.Net.NetRessource()->NomClasse().data(), "TNetRessourceAvant_11_0_0");
   EXPECT_TRUE(SansErreur(pourAncienne.Net.LireFichier(Chemin(), GOF_LectureSeule)));
-  // A base of 11.0.2 shares the current layouts; one of 11.0.1 (older internships) does not.
-  const TypeVersion onze = TypeVersion::Create({11, 0, 2, 0}, "ZEKORA");
+  // A base of 11.0.4 shares the current layouts; one of 11.0.3 (older supervisors) or 11.0.1 (older internships)
+  // does not.
+  const TypeVersion onze = TypeVersion::Create({11, 0, 4, 0}, "ZEKORA");
   EcrireOctets(Chemin(), FichierFixture(onze, 2, {{"RESSOURCE", true, {}}}));
   EXPECT_TRUE(SansErreur(p.Net.LireFichier(Chemin(), GOF_LectureSeule)));
-  EcrireOctets(Chemin(), FichierFixture(TypeVersion::Create({11, 0, 1, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
-  EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
+  for (uint8_t mineure : {3, 1}) {
+    EcrireOctets(Chemin(),
+                 FichierFixture(TypeVersion::Create({11, 0, mineure, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
+    EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
+  }
 }
 
 // ---- The write path under faults ----
