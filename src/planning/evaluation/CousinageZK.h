@@ -19,6 +19,11 @@ inline bool EstGroupeSalles(const TypeRessource& ARessource) {
   return ARessource.Genre == Salle && ARessource.NombreSalles > 1;
 }
 
+// A class or one of its parts (TD or option).
+inline bool EstClasseOuPartie(TypeGenreRessource AGenre) {
+  return AGenre == TypeGenreRessource::Classe || AGenre == TD || AGenre == Option;
+}
+
 class TRessourceZK : public TRessourceCousine {
   KORVO_CLASSE(TRessourceZK, TRessourceCousine)
  public:

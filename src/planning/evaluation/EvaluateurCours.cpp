@@ -4,8 +4,12 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ContrainteDemiPension.h"
+#include "planning/evaluation/ContraintesCreneaux.h"
 #include "planning/evaluation/ContraintesIndispo.h"
+#include "planning/evaluation/ContraintesJours.h"
 #include "planning/evaluation/ContraintesOccupation.h"
+#include "planning/evaluation/ContraintesSeuil.h"
 #include "planning/evaluation/ContraintesSite.h"
 #include "planning/evaluation/ContraintesValeur.h"
 #include "planning/evaluation/EvaluationCours.h"
@@ -23,9 +27,6 @@ namespace {
 using TD_ = TypeDependanceCousinage;
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == TjsPose || AEtat == Pose; }
-bool EstClasseOuPartie(TypeGenreRessource AGenre) {
-  return AGenre == TypeGenreRessource::Classe || AGenre == TD || AGenre == Option;
-}
 
 // The master over the whole week grid of the base.
 std::unique_ptr<TContexteMasterZK> MasterSemaine(TBaseXiZK& ABase, const TypeDomaine& ADomaine) {
@@ -48,23 +49,41 @@ TEvaluateurCours::TEvaluateurCours(std::vector<TClasse> AMetaContraintes, bool A
       FPourPlacementManuel(APourPlacementManuel),
       FProtegerFilsVerrouilles(AProtegerFilsVerrouilles) {}
 
-// The generators of this build in the order of the full tables; the threshold, half-board, occupation-peak,
-// spacing, yearly-presence and working-day generators are not part of it yet.
+namespace {
+// The generators common to the complete and emergency evaluations, in the order of both: the complete list up to
+// the site generators included.
+std::vector<TClasse> MetaContraintesCommunes() {
+  return {TMetaContrainteSuperposition::ClasseStatique(),
+          TMetaContraintePicOccupation::ClasseStatique(),
+          TMetaContrainteIndispo::ClasseStatique(),
+          TMetaContrainteJourFerie::ClasseStatique(),
+          TMetaContrainteDemiPension::ClasseStatique(),
+          TMetaContrainteMaxHoraireSemaineMatiere::ClasseStatique(),
+          TMetaContrainteMaxHoraireJourMatiere::ClasseStatique(),
+          TMetaContrainteIncompatibiliteMatiere::ClasseStatique(),
+          TMetaContrainteMaxHoraireSemaineRessource::ClasseStatique(),
+          TMetaContrainteMaxHoraireJourRessource::ClasseStatique(),
+          TMetaContrainteSiteTrajet::ClasseStatique(),
+          TMetaContrainteSiteTrajetLong::ClasseStatique(),
+          TMetaContrainteSitePauses::ClasseStatique(),
+          TMetaContrainteSiteNbChangements::ClasseStatique()};
+}
+}  // namespace
+
 std::vector<TClasse> TEvaluateurCours::MetaContraintesCompletes() {
-  return {TMetaContrainteSuperposition::ClasseStatique(),     TMetaContrainteIndispo::ClasseStatique(),
-          TMetaContrainteJourFerie::ClasseStatique(),         TMetaContrainteSiteTrajet::ClasseStatique(),
-          TMetaContrainteSiteTrajetLong::ClasseStatique(),    TMetaContrainteSitePauses::ClasseStatique(),
-          TMetaContrainteSiteNbChangements::ClasseStatique(), TMetaContrainteValeurPlace::ClasseStatique(),
-          TMetaContrainteSuperposerTD::ClasseStatique(),      TMetaContrainteRecreation::ClasseStatique()};
+  std::vector<TClasse> r = MetaContraintesCommunes();
+  r.insert(r.end(), {TMetaContrainteValeurPlace::ClasseStatique(), TMetaContrainteSuperposerTD::ClasseStatique(),
+                     TMetaContrainteMaxPresenceAnnuelle::ClasseStatique(), TMetaContrainteDJT::ClasseStatique(),
+                     TMetaContrainteEspacementCours::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()});
+  return r;
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesUrgence() {
-  return {TMetaContrainteSuperposition::ClasseStatique(),     TMetaContrainteIndispo::ClasseStatique(),
-          TMetaContrainteJourFerie::ClasseStatique(),         TMetaContrainteSiteTrajet::ClasseStatique(),
-          TMetaContrainteSiteTrajetLong::ClasseStatique(),    TMetaContrainteSitePauses::ClasseStatique(),
-          TMetaContrainteSiteNbChangements::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()};
+  std::vector<TClasse> r = MetaContraintesCommunes();
+  r.insert(r.end(), {TMetaContrainteEspacementCours::ClasseStatique(), TMetaContrainteRecreation::ClasseStatique()});
+  return r;
 }
 std::vector<TClasse> TEvaluateurCours::MetaContraintesSuperposition() {
-  return {TMetaContrainteSuperposition::ClasseStatique()};
+  return {TMetaContrainteSuperposition::ClasseStatique(), TMetaContraintePicOccupation::ClasseStatique()};
 }
 
 std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreateComplet(const std::vector<TClasse>& AExclues,

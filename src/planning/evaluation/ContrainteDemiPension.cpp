@@ -1,0 +1,109 @@
+#include "planning/evaluation/ContrainteDemiPension.h"
+
+#include <algorithm>
+
+#include "planning/evaluation/ContexteEvalCours.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
+
+namespace korvo {
+
+namespace {
+TContexteEvalCours& ContexteCours(TContexteEval* AContexte) { return static_cast<TContexteEvalCours&>(*AContexte); }
+TypeHoraire Horaire(uint32_t AValeur) { return static_cast<TypeHoraire>(std::min<uint32_t>(AValeur, INT32_MAX)); }
+}  // namespace
+
+bool DemiPensionConcerne(const TBaseXiZK& ABase, TypeGenreRessource AGenre) {
+  const TParametresDemiPension* dp = ABase.ParametresDemiPension;
+  if (!dp || !dp->GetActivation() || dp->GetDebut() >= dp->GetFin()) return false;
+  const TypeGenreRessourceEx ex = TXiRessource::GenreVersGenreEx(AGenre);
+  return ex < 16 && (dp->GetGenresRessources() & GenreEnEnsemble(ex)) != 0;
+}
+
+TContrainteDemiPension::TContrainteDemiPension(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource)
+    : TContrainteCousins(AContexte, ARessource, true) {}
+
+TContrainteDemiPension::~TContrainteDemiPension() = default;
+
+TypeDomaine TContrainteDemiPension::DomaineRessource() const {
+  return ContexteCours(FContexte).GetDomaineRessource(FRessource->DomainePresence);
+}
+
+TypeHoraire TContrainteDemiPension::PremierDebut() const {
+  return std::max<TypeHoraire>(FContexte->GrilleMaster().FCoordDebut.Horaire,
+                               FDebutDemiPension - FContexte->DureeEvaluee() + 1);
+}
+
+bool TContrainteDemiPension::Applicable() {
+  FGrilleDP.InitVide();
+  const TParametresDemiPension& dp = *ContexteCours(FContexte).MasterZK().Base().ParametresDemiPension;
+  FDebutDemiPension = Horaire(dp.GetDebut());
+  FFinDemiPension = Horaire(dp.GetFin());
+  FDureeService = Horaire(dp.GetDuree());
+  const TypeGrille& master = FContexte->GrilleMaster();
+  const TypeHoraire a = PremierDebut();
+  const TypeHoraire b = std::min(master.FCoordFin.Horaire, FFinDemiPension);
+  if (a > b) return false;
+  const TypeGrille& eval = FContexte->GrilleEval();
+  FGrilleDP.Init({eval.FCoordDebut.Jour, a}, {eval.FCoordFin.Jour, b});
+  const int64_t besoin = int64_t{FContexte->DureeEvaluee()} + FDureeService;
+  return besoin <= FFinDemiPension || besoin <= int64_t{master.FCoordFin.Horaire} - FDebutDemiPension;
+}
+
+bool TContrainteDemiPension::Appliquer() { return Applicable() && TContrainteCousins::Appliquer(); }
+
+void TContrainteDemiPension::Initialiser() {
+  FOccupationDP = std::make_unique<TOccupationDP>(FGrilleDP);
+  const TypeDomaine semaines = DomaineRessource();
+  const TypeHoraire D = FContexte->DureeEvaluee();
+  for (const TypeCoordGrille& c : TIterateurGrille(FGrilleDP))
+    FOccupationDP->Initialiser(c, semaines, std::max(0, c.Horaire - FDebutDemiPension + 1),
+                               std::max(0, FFinDemiPension - c.Horaire - D + 1));
+}
+
+bool TContrainteDemiPension::AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) {
+  if (!TContrainteCousins::AccepterCousinage(ACousinage, ADependance)) return false;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire;
+  if (hc >= FFinDemiPension || FDebutDemiPension >= hc + ACousinage.DureeCousin) return false;
+  return FGrilleDP.ContientJour(ACousinage.CoordCousin.Jour);
+}
+
+void TContrainteDemiPension::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const int32_t J = ACousinage.CoordCousin.Jour;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
+  const TypeHoraire D = FContexte->DureeEvaluee();
+  const TypeDomaine& M = ACousinage.DomaineCousinageMemeJour;
+  // Read before any change: the stretch after a course ending with the cousin, before one starting with it.
+  const TypeIntegerParSemaine apres = FOccupationDP->GetDureeApres({J, hc + dc - D});
+  const TypeIntegerParSemaine avant = FOccupationDP->GetDureeAvant({J, hc});
+  for (TypeHoraire e = PremierDebut(); e <= hc - D; ++e)
+    if (FGrilleDP.Contient({J, e})) FOccupationDP->SetCumulMax({J, e}, M, hc - e - D + 1, apres, false);
+  for (TypeHoraire f = hc + dc; f < FFinDemiPension; ++f)
+    FOccupationDP->SetCumulMax({J, f}, M, f - hc - dc + 1, avant, true);
+}
+
+void TContrainteDemiPension::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  if (!FOccupationDP || !FGrilleDP.Contient(ACoord)) return;
+  TypeDomaine avant, apres;
+  FOccupationDP->GetDomainesDansSeuil(ACoord, ADiagCible.DomaineDiag(), FDureeService,
+                                      ACoord.Horaire <= FDebutDemiPension, ACoord.Horaire >= FFinDemiPension - 1, avant,
+                                      apres);
+  const TypeDomaine semaines = avant * apres * DomaineRessource();
+  if (semaines.EstVide()) return;
+  TypeElementDiagnostic e;
+  e.InitPourRessource(_DDemiPension, FRessource, semaines);
+  ADiagCible.Ajouter(e);
+}
+
+TypeListeContraintes TMetaContrainteDemiPension::GenererContraintes(TContexteEval& AContexte) {
+  TypeListeContraintes liste;
+  const TBaseXiZK& base = ContexteCours(&AContexte).MasterZK().Base();
+  for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees()) {
+    auto* ressource = static_cast<TRessourceEvalueeZK*>(r);
+    if (DemiPensionConcerne(base, ressource->FContenu.Genre))
+      AjouterContrainte(liste, std::make_unique<TContrainteDemiPension>(&AContexte, ressource));
+  }
+  return liste;
+}
+
+}  // namespace korvo

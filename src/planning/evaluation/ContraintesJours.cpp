@@ -1,0 +1,238 @@
+#include "planning/evaluation/ContraintesJours.h"
+
+#include "planning/evaluation/ContexteEvalCours.h"
+#include "planning/evaluation/ContrainteDemiPension.h"
+#include "planning/placement/CalSemaines.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
+
+namespace korvo {
+
+namespace {
+TContexteEvalCours& ContexteCours(TContexteEval* AContexte) { return static_cast<TContexteEvalCours&>(*AContexte); }
+bool DansMasque(int32_t AJour) { return AJour >= 0 && AJour < NombreJoursMasqueDJT; }
+}  // namespace
+
+// ---- Working days and half-days per week ----
+
+TContrainteDJT::TContrainteDJT(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource, int32_t ASeuilJour,
+                               int32_t ASeuilDemiJour)
+    : TContrainteCousins(AContexte, ARessource, false), FSeuilJour(ASeuilJour), FSeuilDemiJour(ASeuilDemiJour) {
+  const TBaseXiZK& base = ContexteCours(AContexte).MasterZK().Base();
+  const TParametresDemiPension& dp = *base.ParametresDemiPension;
+  if (DemiPensionConcerne(base, ARessource->FContenu.Genre)) {
+    FDebutMidi = static_cast<TypeHoraire>(dp.GetDebut());
+    FApresFinMidi = static_cast<TypeHoraire>(dp.GetFin());
+  } else {
+    FDebutMidi = FApresFinMidi = dp.GetPlaceDemiJournee();
+  }
+}
+
+TContrainteDJT::~TContrainteDJT() = default;
+
+int32_t TContrainteDJT::Masque(int32_t AJour, TypeHoraire AHoraire, TypeHoraire ADuree) const {
+  if (!DansMasque(AJour)) return 0;
+  int32_t m = 4;
+  if (AHoraire < FDebutMidi) m |= 2;
+  if (int64_t{AHoraire} + ADuree > FApresFinMidi) m |= 1;
+  return m << (3 * AJour);
+}
+
+void TContrainteDJT::Compter(int32_t AMasque, int32_t ANbJours, int32_t& AJours, int32_t& ADemiJours) {
+  AJours = ADemiJours = 0;
+  for (int32_t j = 0; j < ANbJours && DansMasque(j); ++j) {
+    const int32_t bits = (AMasque >> (3 * j)) & 7;
+    if (bits & 4) ++AJours;
+    ADemiJours += (bits & 1) + ((bits >> 1) & 1) + (bits == 4 ? 1 : 0);
+  }
+}
+
+void TContrainteDJT::Initialiser() {
+  FPresenceParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
+}
+
+void TContrainteDJT::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const int32_t m = Masque(ACousinage.CoordCousin.Jour, ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin);
+  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
+    const TypeDomaine w = AjouterGenantCousinage(c, ACousinage);
+    if (!w.EstVide()) FPresenceParPlace->DisjonctionCumul(c, &ACousinage, m, w);
+  }
+}
+
+void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  // No cumul: nothing worked yet in any week, the course's own day still counts.
+  const TCumul* cumul = FPresenceParPlace ? FPresenceParPlace->GetCumul(ACoord) : nullptr;
+  const int32_t s = Masque(ACoord.Jour, ACoord.Horaire, FContexte->DureeEvaluee());
+  const int32_t N = FContexte->GrilleMaster().FNbJours;
+  TypeDomaine jours, demiJours;
+  PourChaqueSemaine(ADiagCible.DomaineDiag(), [&](int32_t w) {
+    const int32_t avant = cumul ? cumul->CumulParSemaine[static_cast<size_t>(w - 1)] : 0;
+    int32_t j0, h0, j1, h1;
+    Compter(avant, N, j0, h0);
+    Compter(avant | s, N, j1, h1);
+    if (FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1) jours.AjouterSemaine(w);
+    if (FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1) demiJours.AjouterSemaine(w);
+  });
+  TypeElementDiagnostic e;
+  if (!jours.EstVide()) {
+    e.InitPourRessource(_DMaxJoursTravailles, FRessource, jours);
+    ADiagCible.Ajouter(e);
+  }
+  if (!demiJours.EstVide()) {
+    e.InitPourRessource(_DMaxDemiJoursTravailles, FRessource, demiJours);
+    ADiagCible.Ajouter(e);
+  }
+}
+
+TypeListeContraintes TMetaContrainteDJT::GenererContraintes(TContexteEval& AContexte) {
+  TypeListeContraintes liste;
+  for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees()) {
+    auto* ressource = static_cast<TRessourceEvalueeZK*>(r);
+    const TypeRessource& c = ressource->FContenu;
+    if (c.Genre == Professeur && (c.JoursParSemaineMaximum != 0 || c.DemiJoursParSemaineMaximum != 0))
+      AjouterContrainte(liste, std::make_unique<TContrainteDJT>(&AContexte, ressource, c.JoursParSemaineMaximum,
+                                                                c.DemiJoursParSemaineMaximum));
+  }
+  return liste;
+}
+
+// ---- Working days in the year ----
+
+TContrainteMaxPresenceAnnuelle::TContrainteMaxPresenceAnnuelle(TContexteEval* AContexte,
+                                                               TRessourceEvalueeZK* ARessource, int32_t ASeuilJours)
+    : TContrainteCousins(AContexte, ARessource, false), FSeuilJours(ASeuilJours) {}
+
+TContrainteMaxPresenceAnnuelle::~TContrainteMaxPresenceAnnuelle() = default;
+
+void TContrainteMaxPresenceAnnuelle::Initialiser() {
+  FPresenceJoursParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
+  FPresenceSeancesSoiMeme = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
+  FDiagSpecial.InitPourCours(_DAucune, TypeDomaine());
+  FCoordDiagSpecial = CoordHorsGrille();
+}
+
+void TContrainteMaxPresenceAnnuelle::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  const int32_t J = ACousinage.CoordCousin.Jour;
+  if (!DansMasque(J)) return;
+  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
+    AjouterGenantSurDomaine(c, ACousinage,
+                            ACousinage.DomaineCousinageTousJours - DomaineDejaGenantDirect(c, ACousinage));
+    FPresenceJoursParPlace->DisjonctionCumul(c, &ACousinage, 1 << J, ACousinage.DomaineCousinageMemeJour);
+  }
+}
+
+void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) {
+  const int32_t J = ACousinage.CoordCousin.Jour;
+  if (!DansMasque(J)) return;
+  const TypeDomaine& E = FContexte->DomaineEvalue();
+  const TypeDomaine soiMeme = E * static_cast<const TCousinageZK&>(ACousinage).FContenuCours.DomaineCours;
+  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
+    AjouterGenantSurDomaine(c, ACousinage, E);
+    FPresenceJoursParPlace->DisjonctionCumul(c, &ACousinage, 1 << J, ACousinage.DomaineCousinageTousJours);
+    if (AEstSelf) FPresenceSeancesSoiMeme->DisjonctionCumul(c, &ACousinage, 1 << J, soiMeme);
+  }
+}
+
+TypeDomainesParJour TContrainteMaxPresenceAnnuelle::DomainesParJour(const TCumul& ACumul,
+                                                                    const TypeDomaine& ADomaine) const {
+  TypeDomainesParJour jours(static_cast<size_t>(FContexte->GrilleMaster().FNbJours));
+  PourChaqueSemaine(ADomaine * ACumul.Domaine, [&](int32_t w) {
+    const int32_t masque = ACumul.CumulParSemaine[static_cast<size_t>(w - 1)];
+    for (size_t k = 0; k < jours.size() && DansMasque(static_cast<int32_t>(k)); ++k)
+      if ((masque >> k) & 1) jours[k].AjouterSemaine(w);
+  });
+  return jours;
+}
+
+namespace {
+int32_t Somme(const TypeDomainesParJour& AJours) {
+  int32_t n = 0;
+  for (const TypeDomaine& d : AJours) n += d.NombreSemaines();
+  return n;
+}
+}  // namespace
+
+void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
+  const TCumul* cumul = FPresenceJoursParPlace ? FPresenceJoursParPlace->GetCumul(ACoord) : nullptr;
+  if (!cumul || !FContexte->GrilleMaster().ContientJour(ACoord.Jour)) return;
+  const TypeDomainesParJour jours = DomainesParJour(*cumul, DomaineAnneeComplete);
+  if (Somme(jours) >= FSeuilJours) {
+    const TypeDomaine& E = FContexte->DomaineEvalue();
+    const TypeDomaine presence =
+        FRessource->DomainePresence + (E - ContexteCours(FContexte).ContenuCoursEvalue().DomainePotentiel);
+    const TypeDomaine semaines = (ADiagCible.DomaineDiag() * presence) - jours[static_cast<size_t>(ACoord.Jour)];
+    if (semaines.EstVide()) return;
+    TypeElementDiagnostic e;
+    e.InitPourRessource(_DMaxJoursAnnuelsRessource, FRessource, semaines);
+    ADiagCible.Ajouter(e);
+  }
+  if (FDiagSpecial.Symptome == _DMaxJoursAnnuelsRessource && ACoord == FCoordDiagSpecial) {
+    TypeElementDiagnostic e = FDiagSpecial;
+    e.Domaine = FDiagSpecial.Domaine * ADiagCible.DomaineDiag();
+    if (!e.Domaine.EstVide()) ADiagCible.Ajouter(e);
+  }
+}
+
+bool TContrainteMaxPresenceAnnuelle::PresenceAcceptable(const TypeCoordGrille& ACoord, bool AAvecResidu,
+                                                        const TypeDomaine& ADomaine) const {
+  const TypeDomaine X = ADomaine * FRessource->DomainePresence;
+  const TCumul* cumul = FPresenceJoursParPlace ? FPresenceJoursParPlace->GetCumul(ACoord) : nullptr;
+  if (X.EstVide() || !cumul || !FContexte->GrilleMaster().ContientJour(ACoord.Jour)) return true;
+  TypeDomainesParJour jours = DomainesParJour(*cumul, DomaineAnneeComplete);
+  if (const TCumul* soiMeme = AAvecResidu ? FPresenceSeancesSoiMeme->GetCumul(ACoord) : nullptr) {
+    const TypeDomainesParJour autres = DomainesParJour(*soiMeme, DomaineAnneeComplete - X);
+    for (size_t k = 0; k < jours.size(); ++k) jours[k].AjouterDomaine(autres[k]);
+  }
+  const int32_t avant = Somme(jours);
+  jours[static_cast<size_t>(ACoord.Jour)].AjouterDomaine(X);
+  const int32_t apres = Somme(jours);
+  return !(apres > FSeuilJours && avant < apres);
+}
+
+void TContrainteMaxPresenceAnnuelle::PreparerDiagnosticSpecial(const TypeCoordGrille& ACoord,
+                                                               const TypeDomaine& ADomaine) {
+  FDiagSpecial.InitPourRessource(_DMaxJoursAnnuelsRessource, FRessource, ADomaine);
+  FCoordDiagSpecial = ACoord;
+}
+
+std::unique_ptr<TEvaluateurDomaine> TContrainteMaxPresenceAnnuelle::GetEvaluateurDomaine() {
+  return std::make_unique<TEvaluateurDomaineMaxPresenceAnnuelle>(*this);
+}
+
+void TEvaluateurDomaineMaxPresenceAnnuelle::Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine&) {
+  FCoord = ACoord;
+  FSemainesRefusees.Vider();
+  FToutRefuse = true;
+}
+
+TypeAcceptationSemaine TEvaluateurDomaineMaxPresenceAnnuelle::AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
+                                                                              const TypeDomaine& ADomaineSupp) {
+  TypeDomaine d = ADomaineSupp;
+  d.AjouterSemaine(ASemaine);
+  if (FContrainte.PresenceAcceptable(FCoord, AAvecDomaineResidu, d)) {
+    FToutRefuse = false;
+    return TypeAcceptationSemaine::cSemaineAcceptee;
+  }
+  FSemainesRefusees.AjouterSemaine(ASemaine);
+  return TypeAcceptationSemaine::cSemaineRefusee;
+}
+
+void TEvaluateurDomaineMaxPresenceAnnuelle::CompleterDiagnosticToutRefuseCauseResidu(const TypeDomaine& ADomaineTeste) {
+  const TypeDomaine d = ADomaineTeste * FSemainesRefusees;
+  if (FToutRefuse && !d.EstVide()) FContrainte.PreparerDiagnosticSpecial(FCoord, d);
+}
+
+TypeListeContraintes TMetaContrainteMaxPresenceAnnuelle::GenererContraintes(TContexteEval& AContexte) {
+  TypeListeContraintes liste;
+  for (TRessourceEvaluee* r : AContexte.RessourcesEvaluees()) {
+    auto* ressource = static_cast<TRessourceEvalueeZK*>(r);
+    if (ressource->FContenu.Genre != Professeur || ressource->FContenu.JoursParAnMaximum <= 0) continue;
+    r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaine);
+    r->AjouterDependanceCousinage(TypeDependanceCousinage::cHorsDomaineSelf);
+    AjouterContrainte(liste, std::make_unique<TContrainteMaxPresenceAnnuelle>(&AContexte, ressource,
+                                                                              ressource->FContenu.JoursParAnMaximum));
+  }
+  return liste;
+}
+
+}  // namespace korvo
