@@ -1,6 +1,7 @@
 #include "planning/evaluation/ContrainteDemiPension.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/schema/BaseXiZK.h"
@@ -68,18 +69,43 @@ bool TContrainteDemiPension::AccepterCousinage(const TCousinage& ACousinage, Typ
   return FGrilleDP.ContientJour(ACousinage.CoordCousin.Jour);
 }
 
-void TContrainteDemiPension::ContribuerCousinageFixe(TCousinage& ACousinage) {
+void TContrainteDemiPension::ContribuerCousinageFixe(TCousinage& ACousinage) { FCousinsFixes.push_back(&ACousinage); }
+
+// The places after the cousin: their stretch before is at most the longer of the one between, and the one before
+// the cousin.
+void TContrainteDemiPension::RaccourcirApres(const TCousinage& ACousinage) {
+  const int32_t J = ACousinage.CoordCousin.Jour;
+  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
+  const TypeIntegerParSemaine avant = FOccupationDP->GetDureeAvant({J, hc});
+  for (TypeHoraire f = hc + dc; f < FFinDemiPension; ++f)
+    FOccupationDP->SetCumulMax({J, f}, ACousinage.DomaineCousinageMemeJour, f - hc - dc + 1, avant, true);
+}
+
+// The places before the cousin: their stretch after is at most the longer of the one between, and the one after
+// the cousin (read at the course that ends with it).
+void TContrainteDemiPension::RaccourcirAvant(const TCousinage& ACousinage) {
   const int32_t J = ACousinage.CoordCousin.Jour;
   const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
   const TypeHoraire D = FContexte->DureeEvaluee();
-  const TypeDomaine& M = ACousinage.DomaineCousinageMemeJour;
-  // Read before any change: the stretch after a course ending with the cousin, before one starting with it.
   const TypeIntegerParSemaine apres = FOccupationDP->GetDureeApres({J, hc + dc - D});
-  const TypeIntegerParSemaine avant = FOccupationDP->GetDureeAvant({J, hc});
   for (TypeHoraire e = PremierDebut(); e <= hc - D; ++e)
-    if (FGrilleDP.Contient({J, e})) FOccupationDP->SetCumulMax({J, e}, M, hc - e - D + 1, apres, false);
-  for (TypeHoraire f = hc + dc; f < FFinDemiPension; ++f)
-    FOccupationDP->SetCumulMax({J, f}, M, f - hc - dc + 1, avant, true);
+    if (FGrilleDP.Contient({J, e}))
+      FOccupationDP->SetCumulMax({J, e}, ACousinage.DomaineCousinageMemeJour, hc - e - D + 1, apres, false);
+}
+
+bool TContrainteDemiPension::Finaliser() {
+  const auto debut = [](const TCousinage* c) { return std::make_pair(c->CoordCousin.Jour, c->CoordCousin.Horaire); };
+  const auto fin = [](const TCousinage* c) {
+    return std::make_pair(c->CoordCousin.Jour, c->CoordCousin.Horaire + c->DureeCousin);
+  };
+  std::stable_sort(FCousinsFixes.begin(), FCousinsFixes.end(),
+                   [&](const TCousinage* a, const TCousinage* b) { return debut(a) < debut(b); });
+  for (const TCousinage* c : FCousinsFixes) RaccourcirApres(*c);
+  std::stable_sort(FCousinsFixes.begin(), FCousinsFixes.end(),
+                   [&](const TCousinage* a, const TCousinage* b) { return fin(b) < fin(a); });
+  for (const TCousinage* c : FCousinsFixes) RaccourcirAvant(*c);
+  FCousinsFixes.clear();
+  return true;
 }
 
 void TContrainteDemiPension::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {

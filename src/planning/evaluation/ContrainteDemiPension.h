@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "planning/evaluation/CousinageZK.h"
 #include "planning/placement/CalContrainte.h"
@@ -30,8 +31,12 @@ class TContrainteDemiPension : public TContrainteCousins {
   void Initialiser() override;
   // The default acceptance for the same day, the cousin overlapping the period on a day of the start places.
   bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) override;
-  // Shortens the stretches of the places before and after the cousin.
+  // Kept until Finaliser.
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+  // Shortens the stretches of the places before and after each fixed cousin: the stretches after the cousins in
+  // order of their starts, those before in reverse order of their ends, so that each cousin reads the stretch
+  // beyond it with every cousin further out already counted.
+  bool Finaliser() override;
   // The weeks of the resource with no room for the service on either side.
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
@@ -40,6 +45,8 @@ class TContrainteDemiPension : public TContrainteCousins {
 
  private:
   TypeDomaine DomaineRessource() const;
+  void RaccourcirApres(const TCousinage& ACousinage);
+  void RaccourcirAvant(const TCousinage& ACousinage);
   TypeHoraire PremierDebut() const;
 
   TypeHoraire FDebutDemiPension = 0;
@@ -47,6 +54,7 @@ class TContrainteDemiPension : public TContrainteCousins {
   TypeHoraire FDureeService = 0;
   TypeGrille FGrilleDP;
   std::unique_ptr<TOccupationDP> FOccupationDP;
+  std::vector<const TCousinage*> FCousinsFixes;
 };
 
 // One per evaluated resource of a half-board kind, when the half-board is on and its period not empty.

@@ -56,6 +56,25 @@ TEST_F(ContrainteDemiPensionTest, UnCoursFixeDansLaPeriodeCoupeLesDeuxCotes) {
   EXPECT_EQ(Diagnostiques(*eval, 1), (std::vector<int32_t>{9}));
 }
 
+TEST_F(ContrainteDemiPensionTest, DeuxCoursFixesQuelQueSoitLeurOrdre) {
+  p.Base->ParametresDemiPension->SetFin(14);
+  // Fixed courses at slots 9 and 11 of Monday, made in either order: a course of one slot at 12 leaves single free
+  // slots before it (8 and 10) and one after (13), no room for a service of two; at 13 the same before it, and
+  // nothing after. Elsewhere slots 12 and 13 remain together on one side.
+  for (const bool croissant : {true, false}) {
+    const uint32_t q = p.P.Ressource(Professeur, croissant ? "Q" : "R");
+    const uint32_t cours = p.P.Cours(APoser, 110, 1, S::Intervalle(1, 10));
+    p.P.Affecter(cours, q);
+    for (int32_t h : croissant ? std::vector<int32_t>{9, 11} : std::vector<int32_t>{11, 9})
+      p.P.Affecter(p.P.Cours(Pose, h, 1, S::Intervalle(1, 10)), q);
+    auto eval = Evaluer(cours);
+    std::vector<int32_t> diagnostiques;
+    for (int32_t h = 7; h <= 13; ++h)
+      if (!Semaines(*eval, CoordGrille(0, h), _DDemiPension).EstVide()) diagnostiques.push_back(h);
+    EXPECT_EQ(diagnostiques, (std::vector<int32_t>{12, 13})) << croissant;
+  }
+}
+
 TEST_F(ContrainteDemiPensionTest, SemainesDeLaRessourceEtDuDiagnosticSeulement) {
   const uint32_t cours = Cours(2, S::Intervalle(1, 5));
   p.P.Affecter(p.P.Cours(Pose, 10, 1, S::Intervalle(4, 8)), prof);
