@@ -71,13 +71,13 @@ bool TContrainteDemiPension::AccepterCousinage(const TCousinage& ACousinage, Typ
 
 void TContrainteDemiPension::ContribuerCousinageFixe(TCousinage& ACousinage) { FCousinsFixes.push_back(&ACousinage); }
 
-// The places after the cousin: their stretch before is at most the longer of the one between, and the one before
-// the cousin.
+// The places after the cousin, up to the slot right after the period: their stretch before is at most the longer of
+// the one between, and the one before the cousin.
 void TContrainteDemiPension::RaccourcirApres(const TCousinage& ACousinage) {
   const int32_t J = ACousinage.CoordCousin.Jour;
   const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
   const TypeIntegerParSemaine avant = FOccupationDP->GetDureeAvant({J, hc});
-  for (TypeHoraire f = hc + dc; f < FFinDemiPension; ++f)
+  for (TypeHoraire f = hc + dc; f <= FFinDemiPension; ++f)
     FOccupationDP->SetCumulMax({J, f}, ACousinage.DomaineCousinageMemeJour, f - hc - dc + 1, avant, true);
 }
 

@@ -75,6 +75,16 @@ TEST_F(ContrainteDemiPensionTest, DeuxCoursFixesQuelQueSoitLeurOrdre) {
   }
 }
 
+TEST_F(ContrainteDemiPensionTest, JusteApresLaPeriode) {
+  // Fixed courses at 8 and 10 leave single slots (9, 11): a course starting at 12, right after the period, has no
+  // room before it, and none after.
+  const uint32_t cours = Cours(1);
+  for (int32_t h : {8, 10}) p.P.Affecter(p.P.Cours(Pose, h, 1, S::Intervalle(1, 10)), prof);
+  auto eval = Evaluer(cours);
+  EXPECT_EQ(Semaines(*eval, CoordGrille(0, 12), _DDemiPension), S::Intervalle(1, 10));
+  EXPECT_TRUE(Semaines(*eval, CoordGrille(1, 12), _DDemiPension).EstVide());
+}
+
 TEST_F(ContrainteDemiPensionTest, SemainesDeLaRessourceEtDuDiagnosticSeulement) {
   const uint32_t cours = Cours(2, S::Intervalle(1, 5));
   p.P.Affecter(p.P.Cours(Pose, 10, 1, S::Intervalle(4, 8)), prof);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -24,7 +25,9 @@
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationMatieres.h"
 
 namespace korvo::tests {
 namespace {
@@ -248,9 +251,10 @@ TEST_F(EvaluationCoursTest, CoursMobilePlafonneEtSemainesMobilesRemisesAZero) {
 
 // The weeks chosen at one coordinate by the week rules: weeks by (category, -value when mobile, week); the best
 // forcable category present is taken, a worse forcable one ends the choice, non-forcable ones are skipped; a mobile
-// course stops at its cap.
+// course stops at its cap; AAccepter, when given, may refuse a week given those chosen before it.
 S SemainesReference(const std::array<uint8_t, 53>& ASymptome, const std::array<int32_t, 53>& AValeur, const S& ADemande,
-                    int32_t ACapMobile, S& AImpossibles, int32_t& APlusHaute) {
+                    int32_t ACapMobile, S& AImpossibles, int32_t& APlusHaute,
+                    const std::function<bool(int32_t, const S&)>& AAccepter = {}) {
   std::vector<std::tuple<int32_t, int32_t, int32_t>> ordre;
   AImpossibles = S();
   PourChaqueSemaine(ADemande, [&](int32_t w) {
@@ -272,6 +276,7 @@ S SemainesReference(const std::array<uint8_t, 53>& ASymptome, const std::array<i
       break;
     }
     if (ACapMobile > 0 && choisies.NombreSemaines() >= ACapMobile) break;
+    if (AAccepter && !AAccepter(w, choisies)) continue;
     choisies.AjouterSemaine(w);
     APlusHaute = cat;
   }
@@ -391,8 +396,10 @@ namespace korvo::tests {
 namespace {
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
-// coordinate and evaluated week, the symptoms of the courses in the way, holidays, unavailabilities, wishes and
-// pauses; their category; then the best place.
+// coordinate and evaluated week, the symptoms of the courses in the way, holidays, unavailabilities, wishes, pauses,
+// the half-board, the maxima of hours of resources and subjects, incompatible subjects, working days and half-days,
+// spacing, the yearly maximum of days and the room group's peaks; their category; then the best place, with the
+// weeks the yearly maximum lets through.
 struct TPlanningAleatoire {
   explicit TPlanningAleatoire(uint32_t AGraine) : Alea(AGraine) {
     Jours = 2 + static_cast<int32_t>(Alea() % 2);
@@ -402,6 +409,10 @@ struct TPlanningAleatoire {
     p.Base->ParametresTemps->AppliquerParametresInitiaux(PremiereDateEssai(), Jours == 2 ? 6 : 14, 2, heures);
     for (int32_t i = 0; i < 3; ++i) Ressources.push_back(p.P.Ressource(Professeur, "P" + std::to_string(i)));
     for (int32_t i = 0; i < 2; ++i) Ressources.push_back(p.P.Ressource(Salle, "S" + std::to_string(i), 0, 1));
+    Ressources.push_back(p.P.Ressource(TypeGenreRessource::Classe, "C"));
+    Groupe = p.P.Ressource(Salle, "G", 0, 2);
+    Ressources.push_back(Groupe);
+    Seuils();
     const int32_t nbCours = 6 + static_cast<int32_t>(Alea() % 10);
     constexpr TypeEtatCours kEtats[] = {Impose, TjsPose, Pose, Pose, APoser, EnEchec};
     for (int32_t i = 0; i < nbCours; ++i) {
@@ -412,7 +423,8 @@ struct TPlanningAleatoire {
           place ? static_cast<int32_t>(Alea() % static_cast<uint32_t>(Jours)) * PlacesParJour +
                       static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour - duree + 1))
                 : Jours * PlacesParJour;
-      const uint32_t cours = p.P.Cours(etat, numeroPlace, duree, Semaines(1, NbSemaines + 2));
+      const uint32_t cours =
+          p.P.Cours(etat, numeroPlace, duree, Semaines(1, NbSemaines + 2), CoursSimple, Matieres[Alea() % 2]);
       TypeCours c = *p.Base->XiCours->Contenu(cours);
       c.RespecterPauses = Alea() % 2 == 0;
       p.Base->XiCours->Modifier(cours, c);
@@ -446,6 +458,45 @@ struct TPlanningAleatoire {
                                      debut, fin, Semaines(1, NbSemaines)});
     }
   }
+  // Random maxima of resources and subjects, subject pairs, half-board, spacings and half-day place.
+  void Seuils() {
+    const auto auHasard = [&](int32_t AMin, int32_t AEtendue) {
+      return Alea() % 3 == 0 ? AMin + static_cast<int32_t>(Alea() % static_cast<uint32_t>(AEtendue)) : 0;
+    };
+    for (int32_t i = 0; i < 2; ++i) {
+      Matieres.push_back(p.P.Matiere("M" + std::to_string(i)));
+      TypeMatiere m = *p.Base->XiMatiere->Contenu(Matieres.back());
+      m.MaxHeuresJour = auHasard(1, 4);
+      m.MaxHeuresHebdo = auHasard(2, 8);
+      p.Base->XiMatiere->Modifier(Matieres.back(), m);
+    }
+    for (uint32_t a : Matieres)
+      for (uint32_t b : Matieres)
+        if (Alea() % 3 == 0) p.Base->XiRelationMatieres->CreerArticle(TypeRelationMatieres{0, a, b});
+    for (uint32_t n : Ressources) {
+      TypeRessource r = *p.Base->XiRessource->Contenu(n);
+      if (r.Genre == Salle) continue;
+      r.MaxHeuresJour = auHasard(1, 5);
+      r.MaxHeuresHebdo = auHasard(2, 10);
+      if (r.Genre == Professeur) {
+        r.JoursParSemaineMaximum = auHasard(1, Jours);
+        r.DemiJoursParSemaineMaximum = auHasard(1, 2 * Jours);
+        r.JoursParAnMaximum = auHasard(2, 12);
+      }
+      p.Base->XiRessource->Modifier(n, r);
+    }
+    TParametresDemiPension& dp = *p.Base->ParametresDemiPension;
+    dp.SetActivation(Alea() % 2 == 0);
+    const auto debut = static_cast<uint32_t>(Alea() % static_cast<uint32_t>(PlacesParJour));
+    dp.SetDebut(debut);
+    dp.SetFin(debut + 1 + static_cast<uint32_t>(Alea() % (static_cast<uint32_t>(PlacesParJour) - debut)));
+    dp.SetDuree(1 + static_cast<uint32_t>(Alea() % 2));
+    dp.SetGenresRessources(static_cast<TypeGenresRessourcesEx>((Alea() % 2 ? GenreEnEnsemble(ProfesseurEx) : 0) |
+                                                               (Alea() % 2 ? GenreEnEnsemble(ClasseEx) : 0)));
+    dp.SetPlaceDemiJournee(static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour)));
+    dp.SetEspacementMinimumProfesseur(static_cast<uint32_t>(Alea() % 3));
+    dp.SetEspacementMinimumClasse(static_cast<uint32_t>(Alea() % 3));
+  }
   // Random weeks among 1..ADerniere, from AMin.
   S Semaines(int32_t AMin, int32_t ADerniere) {
     S s;
@@ -467,39 +518,240 @@ struct TPlanningAleatoire {
            APlaceFin % PlacesParJour >= AHoraire;
   }
 
+  static bool EstPlace(const TypeCours& C) { return C.Etat == Impose || C.Etat == TjsPose || C.Etat == Pose; }
+  std::vector<TypeRelationCours> Relations() const {
+    std::vector<TypeRelationCours> r;
+    for (uint32_t n : p.Base->XiRelationCours->Numeros().Items()) r.push_back(*p.Base->XiRelationCours->Contenu(n));
+    return r;
+  }
+  // A placed course binding a resource in a week, with its number.
+  struct TFixe {
+    uint32_t Numero;
+    TypeCours C;
+    int32_t Places;
+    int32_t Jour() const { return C.Place / Places; }
+    int32_t Horaire() const { return C.Place % Places; }
+  };
+  // The placed courses other than ACours binding the resource of AMienne in ASemaine, when ACours binds it in some
+  // evaluated week.
+  std::vector<TFixe> Fixes(uint32_t ACours, const TypeCours& AEvalue, const TypeRelationCours& AMienne,
+                           int32_t ASemaine) const {
+    std::vector<TFixe> r;
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    if ((AMienne.DomaineRelation * evaluees).EstVide()) return r;
+    const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - AEvalue.DomainePotentiel);
+    for (const TypeRelationCours& rel : Relations()) {
+      if (rel.NumeroCours == ACours || rel.NumeroRessource != AMienne.NumeroRessource) continue;
+      const TypeCours c = *p.Base->XiCours->Contenu(rel.NumeroCours);
+      if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine))
+        r.push_back({rel.NumeroCours, c, PlacesParJour});
+    }
+    return r;
+  }
+  // The half-day mask of a lesson: 4 worked, 2 starting before the morning's end, 1 running past the afternoon's
+  // start.
+  static int32_t Masque(int32_t AJour, int32_t AHoraire, int32_t ADuree, int32_t ADebutMidi, int32_t AApresFinMidi) {
+    return (4 | (AHoraire < ADebutMidi ? 2 : 0) | (AHoraire + ADuree > AApresFinMidi ? 1 : 0)) << (3 * AJour);
+  }
+  void Compter(int32_t AMasque, int32_t& AJours, int32_t& ADemiJours) const {
+    AJours = ADemiJours = 0;
+    for (int32_t j = 0; j < Jours; ++j) {
+      const int32_t b = (AMasque >> (3 * j)) & 7;
+      AJours += b >> 2;
+      ADemiJours += (b & 1) + ((b >> 1) & 1) + (b == 4 ? 1 : 0);
+    }
+  }
+  // The longest run of slots of [ADebut, AFin) that none of the lessons (start, duration) covers.
+  static int32_t PlusLongLibre(int32_t ADebut, int32_t AFin, const std::vector<std::pair<int32_t, int32_t>>& ACours) {
+    int32_t meilleur = 0, courant = 0;
+    for (int32_t s = ADebut; s < AFin; ++s) {
+      const bool pris = std::any_of(ACours.begin(), ACours.end(),
+                                    [&](const auto& c) { return c.first <= s && s < c.first + c.second; });
+      courant = pris ? 0 : courant + 1;
+      meilleur = std::max(meilleur, courant);
+    }
+    return meilleur;
+  }
+  bool DemiPensionPour(TypeGenreRessource AGenre) const {
+    const TParametresDemiPension& dp = *p.Base->ParametresDemiPension;
+    return dp.GetActivation() && dp.GetDebut() < dp.GetFin() &&
+           (dp.GetGenresRessources() & GenreEnEnsemble(TXiRessource::GenreVersGenreEx(AGenre))) != 0;
+  }
+  // The (day, week) pairs the teacher of AMienne already works, in every week of the year: the other placed
+  // courses, and the course's own lessons outside the evaluated weeks.
+  std::set<std::pair<int32_t, int32_t>> JoursTravailles(uint32_t ACours, const TypeCours& AEvalue,
+                                                        const TypeRelationCours& AMienne) const {
+    std::set<std::pair<int32_t, int32_t>> r;
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - AEvalue.DomainePotentiel) +
+                (DomaineAnneeComplete - evaluees);
+    for (const TypeRelationCours& rel : Relations()) {
+      if (rel.NumeroRessource != AMienne.NumeroRessource) continue;
+      const TypeCours c = *p.Base->XiCours->Contenu(rel.NumeroCours);
+      if (!EstPlace(c)) continue;
+      S semaines = rel.DomaineRelation * F * c.DomaineCours;
+      if (rel.NumeroCours == ACours) semaines = semaines - evaluees;
+      PourChaqueSemaine(semaines, [&](int32_t w) { r.emplace(c.Place / PlacesParJour, w); });
+    }
+    return r;
+  }
+  // A teacher of the course has a yearly maximum of days.
+  bool AvecMaximumAnnuel(uint32_t ACours) const {
+    for (const TypeRelationCours& r : Relations())
+      if (r.NumeroCours == ACours) {
+        const TypeRessource& R = *p.Base->XiRessource->Contenu(r.NumeroRessource);
+        if (R.Genre == Professeur && R.JoursParAnMaximum > 0) return true;
+      }
+    return false;
+  }
+  // Every yearly maximum of the course's teachers lets it take AChoisies on day AJour: no new day worked, or
+  // within the maximum.
+  bool PresenceAcceptable(uint32_t ACours, int32_t AJour, const S& AChoisies) const {
+    const TypeCours e = *p.Base->XiCours->Contenu(ACours);
+    for (const TypeRelationCours& mienne : Relations()) {
+      if (mienne.NumeroCours != ACours) continue;
+      const TypeRessource& R = *p.Base->XiRessource->Contenu(mienne.NumeroRessource);
+      if (R.Genre != Professeur || R.JoursParAnMaximum <= 0) continue;
+      const auto travailles = JoursTravailles(ACours, e, mienne);
+      const S X = AChoisies * mienne.DomaineRelation;
+      if (X.EstVide() || travailles.empty()) continue;
+      auto apres = travailles;
+      PourChaqueSemaine(X, [&](int32_t w) { apres.emplace(AJour, w); });
+      if (static_cast<int32_t>(apres.size()) > R.JoursParAnMaximum && travailles.size() < apres.size()) return false;
+    }
+    return true;
+  }
+
   // The reference symptoms of ACours at (AJour, AHoraire) in week ASemaine, evaluated over weeks 1..NbSemaines.
   TypeSymptomes Reference(uint32_t ACours, int32_t AJour, int32_t AHoraire, int32_t ASemaine) {
     TBaseXiZK& base = *p.Base;
+    const TParametresDemiPension& dp = *base.ParametresDemiPension;
     const TypeCours e = *base.XiCours->Contenu(ACours);
+    const int32_t duree = e.Duree;
     const S evaluees = S::Intervalle(1, NbSemaines);
     const S horsCours = evaluees - e.DomainePotentiel;
     TypeSymptomes s;
-    std::vector<TypeRelationCours> relations, miennes;
-    for (uint32_t n : base.XiRelationCours->Numeros().Items()) relations.push_back(*base.XiRelationCours->Contenu(n));
-    for (const TypeRelationCours& r : relations)
+    std::vector<TypeRelationCours> miennes;
+    for (const TypeRelationCours& r : Relations())
       if (r.NumeroCours == ACours) miennes.push_back(r);
+    // The courses in the way through a resource counted by superposition: the thresholds do not count them again.
+    std::set<uint32_t> chevauches;
     for (const TypeRelationCours& mienne : miennes) {
-      const S F = (mienne.DomaineRelation * evaluees) + horsCours;
-      for (const TypeRelationCours& r : relations) {
-        if (r.NumeroCours == ACours || r.NumeroRessource != mienne.NumeroRessource) continue;
-        const TypeCours c = *base.XiCours->Contenu(r.NumeroCours);
-        if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
-        if (!(r.DomaineRelation * F * c.DomaineCours).Contient(ASemaine)) continue;
-        if (!Rencontre(AJour, AHoraire, e.Duree, c.Place, c.Place + c.Duree - 1)) continue;
-        s.Ajouter(c.Etat == Impose ? _DOccupeVerrouille : c.Etat == TjsPose ? _DOccupeVerrouilleSouple : _DOccupe);
-      }
+      if (mienne.NumeroRessource == Groupe) continue;
+      for (const TFixe& c : Fixes(ACours, e, mienne, ASemaine))
+        if (Rencontre(AJour, AHoraire, duree, c.C.Place, c.C.Place + c.C.Duree - 1)) {
+          chevauches.insert(c.Numero);
+          s.Ajouter(c.C.Etat == Impose    ? _DOccupeVerrouille
+                    : c.C.Etat == TjsPose ? _DOccupeVerrouilleSouple
+                                          : _DOccupe);
+        }
+    }
+    for (const TypeRelationCours& mienne : miennes) {
       for (uint32_t n : base.XiDisponibiliteRessource->Numeros().Items()) {
         const TypeDisponibiliteRessource d = *base.XiDisponibiliteRessource->Contenu(n);
         const S absente = e.DomainePotentiel - mienne.DomaineRelation;
         if (d.NumeroRessource == mienne.NumeroRessource && d.DomaineDisponibilite.Contient(ASemaine) &&
-            !absente.Contient(ASemaine) && Rencontre(AJour, AHoraire, e.Duree, d.PlaceDebut, d.PlaceFin))
+            !absente.Contient(ASemaine) && Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
           s.Ajouter(d.Genre == GRVoeu ? _DVoeuRessource : _DIndispoRessource);
+      }
+      const TypeRessource R = *base.XiRessource->Contenu(mienne.NumeroRessource);
+      const std::vector<TFixe> fixes = Fixes(ACours, e, mienne, ASemaine);
+      std::vector<TFixe> comptes;
+      for (const TFixe& c : fixes)
+        if (!chevauches.count(c.Numero)) comptes.push_back(c);
+      const auto somme = [&](auto&& AFiltre) {
+        int32_t n = 0;
+        for (const TFixe& c : comptes)
+          if (AFiltre(c)) n += c.C.Duree;
+        return n;
+      };
+      const auto memeJour = [&](const TFixe& c) { return c.Jour() == AJour; };
+      const bool classe = R.Genre == TypeGenreRessource::Classe;
+      if (R.Genre == Professeur || classe) {
+        if (R.MaxHeuresJour > 0 && somme(memeJour) > std::max(R.MaxHeuresJour - duree, 0))
+          s.Ajouter(_DMaxHeureJourRessource);
+        if (R.MaxHeuresHebdo > 0 && somme([](const TFixe&) { return true; }) > std::max(R.MaxHeuresHebdo - duree, 0))
+          s.Ajouter(_DMaxHeureHebdoRessource);
+      }
+      if (classe) {
+        const TypeMatiere M = *base.XiMatiere->Contenu(e.NumeroMatiere);
+        std::set<uint32_t> incompatibles;
+        for (uint32_t n : base.XiRelationMatieres->Numeros().Items()) {
+          const TypeRelationMatieres r = *base.XiRelationMatieres->Contenu(n);
+          if (r.NumeroMatiere1 == e.NumeroMatiere && (r.NumeroMatiere2 != e.NumeroMatiere || M.MaxHeuresJour == 0))
+            incompatibles.insert(r.NumeroMatiere2);
+        }
+        const auto deLaMatiere = [&](const TFixe& c) { return c.C.NumeroMatiere == e.NumeroMatiere; };
+        if (somme([&](const TFixe& c) { return memeJour(c) && incompatibles.count(c.C.NumeroMatiere) > 0; }) > 0)
+          s.Ajouter(_DMatieresIncompatibles);
+        if (M.MaxHeuresJour > 0 &&
+            somme([&](const TFixe& c) { return memeJour(c) && deLaMatiere(c); }) > std::max(M.MaxHeuresJour - duree, 0))
+          s.Ajouter(_DMaxHeureJourMatiere);
+        if (M.MaxHeuresHebdo > 0 && somme(deLaMatiere) > std::max(M.MaxHeuresHebdo - duree, 0))
+          s.Ajouter(_DMaxHeureHebdoMatiere);
+      }
+      if (R.Genre == Professeur && (R.JoursParSemaineMaximum != 0 || R.DemiJoursParSemaineMaximum != 0)) {
+        const bool dpr = DemiPensionPour(R.Genre);
+        const int32_t debut = dpr ? static_cast<int32_t>(dp.GetDebut()) : dp.GetPlaceDemiJournee();
+        const int32_t fin = dpr ? static_cast<int32_t>(dp.GetFin()) : dp.GetPlaceDemiJournee();
+        int32_t avant = 0;
+        for (const TFixe& c : comptes) avant |= Masque(c.Jour(), c.Horaire(), c.C.Duree, debut, fin);
+        int32_t j0, h0, j1, h1;
+        Compter(avant, j0, h0);
+        Compter(avant | Masque(AJour, AHoraire, duree, debut, fin), j1, h1);
+        if (R.JoursParSemaineMaximum > 0 && j1 > R.JoursParSemaineMaximum && j0 < j1) s.Ajouter(_DMaxJoursTravailles);
+        if (R.DemiJoursParSemaineMaximum > 0 && h1 > R.DemiJoursParSemaineMaximum && h0 < h1)
+          s.Ajouter(_DMaxDemiJoursTravailles);
+      }
+      const int32_t espacement = R.Genre == Professeur ? static_cast<int32_t>(dp.GetEspacementMinimumProfesseur())
+                                 : classe              ? static_cast<int32_t>(dp.GetEspacementMinimumClasse())
+                                                       : 0;
+      for (const TFixe& c : fixes) {
+        const int32_t hc = c.Horaire(), fc = hc + c.C.Duree;
+        if (memeJour(c) && ((AHoraire + duree <= hc && hc - AHoraire - duree < espacement) ||
+                            (AHoraire >= fc && AHoraire - fc < espacement)))
+          s.Ajouter(_DEspacementCours);
+      }
+      if (DemiPensionPour(R.Genre)) {
+        const int32_t debut = static_cast<int32_t>(dp.GetDebut()), fin = static_cast<int32_t>(dp.GetFin());
+        const int32_t service = static_cast<int32_t>(dp.GetDuree());
+        const int32_t a = std::max(0, debut - duree + 1), b = std::min(PlacesParJour - 1, fin);
+        const bool applicable = a <= b && (duree + service <= fin || duree + service <= PlacesParJour - 1 - debut);
+        const S semaines = horsCours + (evaluees * e.DomainePotentiel * mienne.DomaineRelation);
+        if (applicable && a <= AHoraire && AHoraire <= b && semaines.Contient(ASemaine)) {
+          std::vector<std::pair<int32_t, int32_t>> avant, apres;
+          for (const TFixe& c : fixes) {
+            const int32_t hc = c.Horaire(), dc = c.C.Duree;
+            if (!memeJour(c) || hc >= fin || debut >= hc + dc) continue;
+            if (hc + dc <= AHoraire) avant.emplace_back(hc, dc);
+            if (hc >= AHoraire + duree) apres.emplace_back(hc, dc);
+          }
+          const bool bloqueAvant = AHoraire <= debut || PlusLongLibre(debut, AHoraire, avant) + 1 <= service;
+          const bool bloqueApres = AHoraire >= fin - 1 || PlusLongLibre(AHoraire + duree, fin, apres) + 1 <= service;
+          if (bloqueAvant && bloqueApres) s.Ajouter(_DDemiPension);
+        }
+      }
+      if (mienne.NumeroRessource == Groupe) {
+        const S presente = mienne.DomaineRelation * evaluees;
+        const int32_t synchrone = !presente.EstVide() && (presente + horsCours).Contient(ASemaine) ? 1 : 0;
+        for (int32_t k = 0; k < duree; ++k) {
+          int32_t n = synchrone;
+          for (const TFixe& c : fixes)
+            if (memeJour(c) && c.Horaire() <= AHoraire + k && AHoraire + k < c.Horaire() + c.C.Duree) ++n;
+          if (n > R.NombreSalles) s.Ajouter(_DGroupeSature);
+        }
+      }
+      if (R.Genre == Professeur && R.JoursParAnMaximum > 0) {
+        const auto travailles = JoursTravailles(ACours, e, mienne);
+        if (static_cast<int32_t>(travailles.size()) >= R.JoursParAnMaximum &&
+            (mienne.DomaineRelation + horsCours).Contient(ASemaine) && !travailles.count({AJour, ASemaine}))
+          s.Ajouter(_DMaxJoursAnnuelsRessource);
       }
     }
     for (uint32_t n : base.XiDisponibiliteCours->Numeros().Items()) {
       const TypeDisponibiliteCours d = *base.XiDisponibiliteCours->Contenu(n);
       if (d.NumeroCours == ACours && d.DomaineDisponibilite.Contient(ASemaine) &&
-          Rencontre(AJour, AHoraire, e.Duree, d.PlaceDebut, d.PlaceFin))
+          Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
         s.Ajouter(d.Genre == GRVoeu ? _DVoeuCours : _DIndispoCours);
     }
     for (uint32_t n : base.XiJourFerie->Numeros().Items()) {
@@ -509,8 +761,7 @@ struct TPlanningAleatoire {
             D::Date(ASemaine, jour + 1).Jour() <= f.DateFin.Jour() && jour == AJour)
           s.Ajouter(_DJourFerie);
     }
-    if (e.RespecterPauses && base.ParametresDemiPension->GetPauseActive(1) && AHoraire < Pause &&
-        Pause <= AHoraire + e.Duree - 1)
+    if (e.RespecterPauses && dp.GetPauseActive(1) && AHoraire < Pause && Pause <= AHoraire + duree - 1)
       s.Ajouter(_DPauses);
     return s;
   }
@@ -519,21 +770,28 @@ struct TPlanningAleatoire {
   int32_t Jours = 2, PlacesParJour = 6, NbSemaines = 6, Pause = 0;
   TPlanningEvaluation p;
   TBaseEnCours EnCours{*p.Base};
-  std::vector<uint32_t> Ressources, Cours;
+  std::vector<uint32_t> Ressources, Cours, Matieres;
+  uint32_t Groupe = 0;
   std::set<int32_t> Feries;
 };
 
-// The category of a set of symptoms, written from the categories' table: locked or protected first, then holidays,
-// then what blocks, then what is tolerated.
+// The category of a set of symptoms, written from the categories' table: locked, protected or a full room group
+// first, then holidays, then what blocks, then what is tolerated.
 int32_t CategorieReference(const TypeSymptomes& AS) {
-  if (AS.Contient(_DOccupeVerrouille)) return 4;
+  if (AS.ContientUnDe({_DOccupeVerrouille, _DOccupeProtege, _DGroupeSature})) return 4;
   if (AS.Contient(_DJourFerie)) return 3;
-  if (AS.Contient(_DOccupe) || AS.Contient(_DOccupeVerrouilleSouple) || AS.Contient(_DIndispoRessource)) return 2;
-  if (AS.Contient(_DIndispoCours) || AS.Contient(_DPauses)) return 1;
+  if (AS.ContientUnDe({_DOccupe, _DOccupeVerrouilleSouple, _DIndispoRessource, _DEspacementCours, _DDemiPension}))
+    return 2;
+  if (AS.ContientUnDe({_DIndispoCours, _DPauses, _DMatieresIncompatibles, _DMaxHeureJourMatiere, _DMaxHeureHebdoMatiere,
+                       _DMaxHeureJourRessource, _DMaxHeureHebdoRessource, _DMaxJoursAnnuelsRessource,
+                       _DMaxJoursTravailles, _DMaxDemiJoursTravailles}))
+    return 1;
   return 0;
 }
 
 TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTables) {
+  // Place values do not rank places here: no coefficient.
+  TValeurPlaceCours::DeclarerCoefs(0, 0, 0, 0);
   for (uint32_t graine = 1; graine <= 120; ++graine) {
     TPlanningAleatoire pl(graine);
     for (uint32_t cours : pl.Cours) {
@@ -547,6 +805,11 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       TypeCoordGrille coordAttendue = CoordHorsGrille();
       S semainesAttendues;
       bool premier = true;
+      // The placeable weeks: per coordinate the weeks chosen without problem; the most at one place, and their
+      // union (only those of the best place with the yearly maximum, which links weeks together).
+      const bool interSemaine = pl.AvecMaximumAnnuel(cours);
+      S placables;
+      int32_t memePlaceAttendu = 0;
       for (int32_t j = 0; j < pl.Jours; ++j)
         for (int32_t h = 0; h + e.Duree <= pl.PlacesParJour; ++h) {
           eval->GetDiagnosticPlace(CoordGrille(j, h), *diag, false);
@@ -560,7 +823,18 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
           }
           S impossibles;
           int32_t plusHaute;
-          const S w = SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute);
+          const S w = SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute,
+                                        [&](int32_t s, const S& AChoisies) {
+                                          S d = AChoisies;
+                                          d.AjouterSemaine(s);
+                                          return pl.PresenceAcceptable(cours, j, d);
+                                        });
+          const S sansProbleme = w - impossibles;
+          if (sansProbleme.NombreSemaines() > memePlaceAttendu) {
+            memePlaceAttendu = sansProbleme.NombreSemaines();
+            if (interSemaine) placables = sansProbleme;
+          }
+          if (!interSemaine) placables.AjouterDomaine(sansProbleme);
           const int32_t priorite =
               static_cast<int32_t>(pl.p.Base->ParametresTemps->GetPlacesParJour()) * j + h == e.Place;
           const auto cle = std::make_tuple(w.EstDisjoint(impossibles), w.NombreSemaines(), priorite, -h);
@@ -577,6 +851,15 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       ASSERT_EQ(resultat, std::get<0>(meilleure) && !semainesAttendues.EstVide()) << "graine " << graine;
       ASSERT_EQ(coord, coordAttendue) << "graine " << graine << " cours " << cours;
       ASSERT_EQ(semaines, semainesAttendues) << "graine " << graine << " cours " << cours;
+      // A placed course under the yearly maximum may search the residual weeks: not in the reference.
+      if (interSemaine && TPlanningAleatoire::EstPlace(e)) continue;
+      int32_t memePlace = -1, total = -1;
+      const int32_t n = placables.NombreSemaines();
+      ASSERT_EQ(evalCours.NbSeancesPlacables(evaluees, pl.NbSemaines, memePlace, total),
+                !(n > 0 && n < pl.NbSemaines && (e.Fractionnement == Superposable || interSemaine)))
+          << "graine " << graine << " cours " << cours;
+      ASSERT_EQ(memePlace, memePlaceAttendu) << "graine " << graine << " cours " << cours;
+      ASSERT_EQ(total, std::min(n, pl.NbSemaines)) << "graine " << graine << " cours " << cours;
     }
   }
 }
