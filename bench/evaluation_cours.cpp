@@ -2,7 +2,9 @@
 // the complete evaluation with place values and the best place over the course's potential weeks, against a plain
 // bitwise scan of the same occupation data in the same run (for the course's resources and those tied to them by
 // relation set 11, every placed course's weeks OR-ed into one 64-bit set per place it covers, then per start place
-// OR-ed over the duration). The slowest course of the subject is reported as a counter.
+// OR-ed over the duration). The slowest course of the subject is reported as a counter. The planning switches on the
+// half-board, the spacings, the maxima of hours of teachers, classes and subjects, incompatible subjects and the
+// teachers' maxima of days per week and per year, so that every constraint of a complete evaluation is at work.
 // The detection of conflicts between parts with students in common over every class, against a plain pairwise
 // comparison of the placed courses (place, duration, weeks of the relation) of the two parts of every computed link
 // between parts.
@@ -25,9 +27,12 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -41,6 +46,7 @@ struct TPlanning {
     GenererPlanning(*Base, TProfilPlanning::Evaluation());
     Base->ParametresConfiguration->SetGestionParEleves(true);
     Base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
+    Contraintes();
     Maj->MettreAJour(0, static_cast<TBaseXi*>(Base.get()));
     TCacheLiens::Creer(nullptr, *Base, nullptr)->ActualiserTout();
     TCacheElevesEnCommun::Creer(nullptr, *Base, nullptr);
@@ -51,6 +57,44 @@ struct TPlanning {
     for (size_t i = 0; i < tous.size() && Echantillon.size() < 200; i += pas) Echantillon.push_back(tous[i]);
   }
   ~TPlanning() { Maj->MettreAJour(0, nullptr); }
+  // Lunch handled for teachers and classes (its default window), a spacing of one place, and maxima counted in
+  // hours of the grid: teachers 6 a day, 20 a week, 4 days and 8 half-days a week, 150 days a year; classes 8 a day,
+  // 30 a week; subjects 2 a day, 4 a week but one in three, which has no daily maximum and may not meet itself on a
+  // day.
+  void Contraintes() {
+    const int32_t h = std::max(Base->ParametresTemps->PlacesParHeure(), 1);
+    TParametresDemiPension& dp = *Base->ParametresDemiPension;
+    dp.SetActivation(true);
+    dp.SetGenresRessources(
+        static_cast<TypeGenresRessourcesEx>(GenreEnEnsemble(ProfesseurEx) | GenreEnEnsemble(ClasseEx)));
+    dp.SetEspacementMinimumProfesseur(1);
+    dp.SetEspacementMinimumClasse(1);
+    for (uint32_t n : *Base->XiRessource) {
+      TypeRessource r = *Base->XiRessource->Contenu(n);
+      if (r.Genre == Professeur) {
+        r.MaxHeuresJour = 6 * h;
+        r.MaxHeuresHebdo = 20 * h;
+        r.JoursParSemaineMaximum = 4;
+        r.DemiJoursParSemaineMaximum = 8;
+        r.JoursParAnMaximum = 150;
+      } else if (r.Genre == TypeGenreRessource::Classe) {
+        r.MaxHeuresJour = 8 * h;
+        r.MaxHeuresHebdo = 30 * h;
+      } else {
+        continue;
+      }
+      Base->XiRessource->Modifier(n, r);
+    }
+    int32_t i = 0;
+    for (uint32_t n : *Base->XiMatiere) {
+      TypeMatiere m = *Base->XiMatiere->Contenu(n);
+      const bool incompatible = i++ % 3 == 0;
+      m.MaxHeuresJour = incompatible ? 0 : 2 * h;
+      m.MaxHeuresHebdo = 4 * h;
+      Base->XiMatiere->Modifier(n, m);
+      if (incompatible) Base->XiRelationMatieres->CreerArticle(TypeRelationMatieres{0, n, n});
+    }
+  }
   std::unique_ptr<TBaseXiZK> Base;
   TRef<TMajGlobalesTablesXiZK> Maj{Creer<TMajGlobalesTablesXiZK>()};
   std::vector<uint32_t> Echantillon;
