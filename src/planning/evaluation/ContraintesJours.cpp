@@ -100,13 +100,14 @@ TypeListeContraintes TMetaContrainteDJT::GenererContraintes(TContexteEval& ACont
 
 TContrainteMaxPresenceAnnuelle::TContrainteMaxPresenceAnnuelle(TContexteEval* AContexte,
                                                                TRessourceEvalueeZK* ARessource, int32_t ASeuilJours)
-    : TContrainteCousins(AContexte, ARessource, false), FSeuilJours(ASeuilJours) {}
+    : TContrainteCousins(AContexte, ARessource, false),
+      FSeuilJours(ASeuilJours),
+      FPresenceJours(1, ARessource, false),
+      FPresenceSeancesSoiMeme(1, ARessource, false) {}
 
 TContrainteMaxPresenceAnnuelle::~TContrainteMaxPresenceAnnuelle() = default;
 
 void TContrainteMaxPresenceAnnuelle::Initialiser() {
-  FPresenceJoursParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
-  FPresenceSeancesSoiMeme = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
   FDiagSpecial.InitPourCours(_DAucune, TypeDomaine());
   FCoordDiagSpecial = CoordHorsGrille();
 }
@@ -114,34 +115,21 @@ void TContrainteMaxPresenceAnnuelle::Initialiser() {
 void TContrainteMaxPresenceAnnuelle::ContribuerCousinageFixe(TCousinage& ACousinage) {
   const int32_t J = ACousinage.CoordCousin.Jour;
   if (!DansMasque(J)) return;
-  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
+  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval()))
     AjouterGenantSurDomaine(c, ACousinage,
                             ACousinage.DomaineCousinageTousJours - DomaineDejaGenantDirect(c, ACousinage));
-    FPresenceJoursParPlace->DisjonctionCumul(c, &ACousinage, 1 << J, ACousinage.DomaineCousinageMemeJour);
-  }
+  FPresenceJours.DisjonctionCumul(0, &ACousinage, 1 << J, ACousinage.DomaineCousinageMemeJour);
 }
 
 void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) {
   const int32_t J = ACousinage.CoordCousin.Jour;
   if (!DansMasque(J)) return;
   const TypeDomaine& E = FContexte->DomaineEvalue();
-  const TypeDomaine soiMeme = E * static_cast<const TCousinageZK&>(ACousinage).FContenuCours.DomaineCours;
-  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
-    AjouterGenantSurDomaine(c, ACousinage, E);
-    FPresenceJoursParPlace->DisjonctionCumul(c, &ACousinage, 1 << J, ACousinage.DomaineCousinageTousJours);
-    if (AEstSelf) FPresenceSeancesSoiMeme->DisjonctionCumul(c, &ACousinage, 1 << J, soiMeme);
-  }
-}
-
-TypeDomainesParJour TContrainteMaxPresenceAnnuelle::DomainesParJour(const TCumul& ACumul,
-                                                                    const TypeDomaine& ADomaine) const {
-  TypeDomainesParJour jours(static_cast<size_t>(FContexte->GrilleMaster().FNbJours));
-  PourChaqueSemaine(ADomaine * ACumul.Domaine, [&](int32_t w) {
-    const int32_t masque = ACumul.CumulParSemaine[static_cast<size_t>(w - 1)];
-    for (size_t k = 0; k < jours.size() && DansMasque(static_cast<int32_t>(k)); ++k)
-      if ((masque >> k) & 1) jours[k].AjouterSemaine(w);
-  });
-  return jours;
+  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) AjouterGenantSurDomaine(c, ACousinage, E);
+  FPresenceJours.DisjonctionCumul(0, &ACousinage, 1 << J, ACousinage.DomaineCousinageTousJours);
+  if (AEstSelf)
+    FPresenceSeancesSoiMeme.DisjonctionCumul(
+        0, &ACousinage, 1 << J, E * static_cast<const TCousinageZK&>(ACousinage).FContenuCours.DomaineCours);
 }
 
 namespace {
@@ -152,15 +140,41 @@ int32_t Somme(const TypeDomainesParJour& AJours) {
 }
 }  // namespace
 
+bool TContrainteMaxPresenceAnnuelle::Finaliser() {
+  const size_t N = static_cast<size_t>(FContexte->GrilleMaster().FNbJours);
+  FJours = PresenceJours() ? DomainesParJour(*PresenceJours(), DomaineAnneeComplete) : TypeDomainesParJour(N);
+  const TCumul* soiMeme = FPresenceSeancesSoiMeme.GetCumul(0);
+  FJoursSoiMeme = soiMeme ? DomainesParJour(*soiMeme, DomaineAnneeComplete) : TypeDomainesParJour(N);
+  FSommeJours = Somme(FJours);
+  return true;
+}
+
+TypeDomainesParJour TContrainteMaxPresenceAnnuelle::DomainesParJour(const TCumul& ACumul,
+                                                                    const TypeDomaine& ADomaine) const {
+  const size_t N = static_cast<size_t>(FContexte->GrilleMaster().FNbJours);
+  std::vector<uint64_t> bits(N, 0);
+  PourChaqueSemaine(ADomaine * ACumul.Domaine, [&](int32_t w) {
+    const auto masque = static_cast<uint32_t>(ACumul.CumulParSemaine[static_cast<size_t>(w - 1)]);
+    for (size_t k = 0; k < N && DansMasque(static_cast<int32_t>(k)); ++k)
+      if ((masque >> k) & 1u) bits[k] |= uint64_t{1} << w;
+  });
+  TypeDomainesParJour jours(N);
+  for (size_t k = 0; k < N; ++k) jours[k] = TypeDomaine::DepuisValeur(bits[k]);
+  return jours;
+}
+
+bool TContrainteMaxPresenceAnnuelle::PlaceSuivie(const TypeCoordGrille& ACoord) const {
+  return PresenceJours() && FContexte->GrilleEval().Contient(ACoord) && DansMasque(ACoord.Jour) &&
+         static_cast<size_t>(ACoord.Jour) < FJours.size();
+}
+
 void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
-  const TCumul* cumul = FPresenceJoursParPlace ? FPresenceJoursParPlace->GetCumul(ACoord) : nullptr;
-  if (!cumul || !FContexte->GrilleMaster().ContientJour(ACoord.Jour)) return;
-  const TypeDomainesParJour jours = DomainesParJour(*cumul, DomaineAnneeComplete);
-  if (Somme(jours) >= FSeuilJours) {
+  if (!PlaceSuivie(ACoord)) return;
+  if (FSommeJours >= FSeuilJours) {
     const TypeDomaine& E = FContexte->DomaineEvalue();
     const TypeDomaine presence =
         FRessource->DomainePresence + (E - ContexteCours(FContexte).ContenuCoursEvalue().DomainePotentiel);
-    const TypeDomaine semaines = (ADiagCible.DomaineDiag() * presence) - jours[static_cast<size_t>(ACoord.Jour)];
+    const TypeDomaine semaines = (ADiagCible.DomaineDiag() * presence) - FJours[static_cast<size_t>(ACoord.Jour)];
     if (semaines.EstVide()) return;
     TypeElementDiagnostic e;
     e.InitPourRessource(_DMaxJoursAnnuelsRessource, FRessource, semaines);
@@ -176,16 +190,17 @@ void TContrainteMaxPresenceAnnuelle::CalculerDiagnostic(const TypeCoordGrille& A
 bool TContrainteMaxPresenceAnnuelle::PresenceAcceptable(const TypeCoordGrille& ACoord, bool AAvecResidu,
                                                         const TypeDomaine& ADomaine) const {
   const TypeDomaine X = ADomaine * FRessource->DomainePresence;
-  const TCumul* cumul = FPresenceJoursParPlace ? FPresenceJoursParPlace->GetCumul(ACoord) : nullptr;
-  if (X.EstVide() || !cumul || !FContexte->GrilleMaster().ContientJour(ACoord.Jour)) return true;
-  TypeDomainesParJour jours = DomainesParJour(*cumul, DomaineAnneeComplete);
-  if (const TCumul* soiMeme = AAvecResidu ? FPresenceSeancesSoiMeme->GetCumul(ACoord) : nullptr) {
-    const TypeDomainesParJour autres = DomainesParJour(*soiMeme, DomaineAnneeComplete - X);
-    for (size_t k = 0; k < jours.size(); ++k) jours[k].AjouterDomaine(autres[k]);
+  if (X.EstVide() || !PlaceSuivie(ACoord)) return true;
+  const size_t J = static_cast<size_t>(ACoord.Jour);
+  int32_t avant = FSommeJours;
+  TypeDomaine jour = FJours[J];
+  if (AAvecResidu && FPresenceSeancesSoiMeme.GetCumul(0)) {
+    // The course's own other lessons, outside X, count as worked.
+    avant = 0;
+    for (size_t k = 0; k < FJours.size(); ++k) avant += (FJours[k] + (FJoursSoiMeme[k] - X)).NombreSemaines();
+    jour = FJours[J] + (FJoursSoiMeme[J] - X);
   }
-  const int32_t avant = Somme(jours);
-  jours[static_cast<size_t>(ACoord.Jour)].AjouterDomaine(X);
-  const int32_t apres = Somme(jours);
+  const int32_t apres = avant - jour.NombreSemaines() + (jour + X).NombreSemaines();
   return !(apres > FSeuilJours && avant < apres);
 }
 

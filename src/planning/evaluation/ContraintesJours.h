@@ -72,6 +72,8 @@ class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
   void Initialiser() override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
   void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) override;
+  // The days worked, per day, counted once.
+  bool Finaliser() override;
   // Once the year is full, the weeks the course would add a day in; the diagnosis its week evaluator prepared for
   // this place.
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
@@ -85,13 +87,22 @@ class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
   bool PresenceAcceptable(const TypeCoordGrille& ACoord, bool AAvecResidu, const TypeDomaine& ADomaine) const;
   // Per day, the weeks of ADomaine whose mask holds it.
   TypeDomainesParJour DomainesParJour(const TCumul& ACumul, const TypeDomaine& ADomaine) const;
+  // The days already worked, the same at every place of the evaluation grid (every cousin contributes alike to all
+  // of them): none when no cousin contributed.
+  const TCumul* PresenceJours() const { return FPresenceJours.GetCumul(0); }
   // Every week refused at ACoord in the residual search: reported at that place with ADomaine.
   void PreparerDiagnosticSpecial(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine);
 
  private:
+  // A place of the evaluation grid on a day of the masks.
+  bool PlaceSuivie(const TypeCoordGrille& ACoord) const;
+
   int32_t FSeuilJours;
-  std::unique_ptr<TCumulParPlace> FPresenceJoursParPlace;
-  std::unique_ptr<TCumulParPlace> FPresenceSeancesSoiMeme;
+  // One cumul each, without details: the days worked by week, and those of the course's own other lessons.
+  TCumuls FPresenceJours;
+  TCumuls FPresenceSeancesSoiMeme;
+  TypeDomainesParJour FJours, FJoursSoiMeme;  // their weeks per day, from Finaliser
+  int32_t FSommeJours = 0;
   TypeElementDiagnostic FDiagSpecial;
   TypeCoordGrille FCoordDiagSpecial = CoordHorsGrille();
 };
