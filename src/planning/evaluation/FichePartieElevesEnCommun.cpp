@@ -21,6 +21,12 @@ TFichePartieElevesEnCommun::TBoucleModale& BoucleModale() {
   return boucle;
 }
 
+std::vector<TInfoColonneElevesEnCommun> ColonnesDesParties() {
+  return {{"ColPartie1", 178, LireChaine(FichePartieElevesEnCommun_RS_TitrePartie1), false},
+          {"ColLien", 60, LireChaine(FichePartieElevesEnCommun_RS_TitreLien), true},
+          {"ColPartie2", 178, LireChaine(FichePartieElevesEnCommun_RS_TitrePartie2), false}};
+}
+
 // The display of the parts in the presence columns' titles.
 constexpr TypeParametresAffichage ParamsTitrePresence{PAI_Diplome, PAI_NomTDOpt, PAI_NomDiplome};
 
@@ -59,12 +65,11 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun()
       QuatriemeLigne(LireChaine(FichePartieElevesEnCommun_RS_QuatriemeLigne)),
       TextePoint(LireChaine(FichePartieElevesEnCommun_RS_Point)),
       BoutonAnnuler(LireChaine(FichePartieElevesEnCommun_RS_Annuler)),
-      BoutonValider(LireChaine(FichePartieElevesEnCommun_RS_Valider)) {}
+      BoutonValider(LireChaine(FichePartieElevesEnCommun_RS_Valider)),
+      FColonnesParties(ColonnesDesParties()) {}
 
 void TFichePartieElevesEnCommun::Executer(TypeResultMiseEnConformite& AResultat) {
-  FColonnesParties = {{"ColPartie1", 178, LireChaine(FichePartieElevesEnCommun_RS_TitrePartie1), false},
-                      {"ColLien", 60, LireChaine(FichePartieElevesEnCommun_RS_TitreLien), true},
-                      {"ColPartie2", 178, LireChaine(FichePartieElevesEnCommun_RS_TitrePartie2), false}};
+  FColonnesParties = ColonnesDesParties();
   AResultat.Init();
   FLigneSelectionnee = -1;
   // The first pair, under the first class row.
