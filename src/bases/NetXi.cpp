@@ -77,12 +77,19 @@ void TNetXi::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
     LeverErreurNet<EExceptionSerializationNetDonnee>(Format(NetXi_RS_ChiffrementNonGere, {GetNom()}));
   std::vector<uint32_t> numeros = NumerosArticles();
   formateur->EcrireLongInt(static_cast<int32_t>(numeros.size()));
-  for (uint32_t numero : numeros) EcrireArticle(formateur, numero);
+  auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
+  const TGardeSortie remise([this] { FMemoireEcriture = nullptr; });
+  FMemoireEcriture = binaire ? binaire->AccesDirect() : nullptr;
+  const bool canari = OptionsStockage().Canari;
+  for (uint32_t numero : numeros) EcrireArticle(formateur, numero, canari);
 }
 
 void TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {
+  EcrireArticle(formateur, numero, OptionsStockage().Canari);
+}
+
+void TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero, bool canari) {
   TRef<IResultat> erreurs;
-  const bool canari = OptionsStockage().Canari;
   uint32_t ident = 0;
   try {
     ident = ConvertirVersNet(numero, erreurs);
@@ -119,7 +126,8 @@ void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) 
   auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur);
   const TGardeSortie remise([this] { FMemoireLecture = nullptr; });
   FMemoireLecture = binaire ? binaire->AccesDirect() : nullptr;
-  for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur);
+  const bool canari = OptionsStockage().Canari;
+  for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur, canari);
   if (FDictionnaire) AjouterErreur(FDictionnaire->TableLue(FXi->ClasseTable()));
 }
 
@@ -133,8 +141,10 @@ bool EstAbandon(const TRef<IResultat>& erreurs) {
 }
 }  // namespace
 
-bool TNetXi::LireArticle(IFormatter* formateur) {
-  if (OptionsStockage().Canari) {
+bool TNetXi::LireArticle(IFormatter* formateur) { return LireArticle(formateur, OptionsStockage().Canari); }
+
+bool TNetXi::LireArticle(IFormatter* formateur, bool canari) {
+  if (canari) {
     int32_t canari = 0;
     const bool lu = FMemoireLecture ? FMemoireLecture->LireTout(&canari, 4)
                                     : formateur->GetFlux()->Restant() >= 4 && formateur->LireLongInt(canari) == 4;
@@ -179,23 +189,6 @@ bool TNetXi::LireArticle(IFormatter* formateur) {
   return true;
 }
 
-uint32_t TNetXi::NumeroDIdentMemorise(uint32_t ident) {
-  if (ident == 0) return 0;
-  if (ident < FNumerosParIdent.size()) {
-    const uint32_t numero = FNumerosParIdent[ident];
-    // A missing article answers identifier 0, never `ident`.
-    if (numero != 0 && FXi->IdentDeNumero(numero) == ident) return numero;
-  }
-  const uint32_t numero = FXi->NumeroDIdentVerifie(ident);
-  // Identifiers are handed out in sequence: the table stays within a few times the table's size (identifiers
-  // far beyond, as outside bytes may carry, are not kept).
-  const size_t limite = 4 * (static_cast<size_t>(FXi->Xi().Nombre()) + 1024);
-  if (ident < limite) {
-    if (ident >= FNumerosParIdent.size())
-      FNumerosParIdent.resize(std::min(limite, std::max<size_t>(ident + 1, FNumerosParIdent.size() * 2)), 0);
-    FNumerosParIdent[ident] = numero;
-  }
-  return numero;
-}
+uint32_t TNetXi::NumeroDIdentMemorise(uint32_t ident) { return FXi->NumeroDIdentVerifie(ident); }
 
 }  // namespace korvo

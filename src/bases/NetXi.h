@@ -90,8 +90,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 
   // One article: written behind its canary (or the "not written" canary when its conversion raised).
   void EcrireArticle(IFormatter* formateur, uint32_t numero);
+  // The same, whether it has a canary known (the table's storage options, asked once per table).
+  void EcrireArticle(IFormatter* formateur, uint32_t numero, bool canari);
   // One article read and created; false when it was not created.
   bool LireArticle(IFormatter* formateur);
+  bool LireArticle(IFormatter* formateur, bool canari);
 
   // ---- IPersistanceXi ----
   std::string NomTable() override { return GetNom(); }
@@ -100,9 +103,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // article's identifier (0 when it does not exist), its conversion errors in `erreurs`.
   virtual uint32_t ConvertirArticle(uint32_t numero, void* enregistrement, TRef<IResultat>& erreurs) = 0;
   // The number of the article of an identifier, 0 for 0; an unknown identifier raises EExceptionArticleInexistant.
-  // Answers from a table of the identifiers already asked (each answer checked against the article, so a change
-  // of the table never gives a wrong number), else from the table's identifier index. For the readers of many
-  // identifiers (article numbers of service calls).
+  // For the readers of many identifiers (article numbers of service calls): the table answers them from its
+  // numbers by identifier.
   uint32_t NumeroDIdentMemorise(uint32_t ident);
   // The table cursor's current article pushed on its stack, and popped back (false when the stack is empty).
   virtual void SauverCurseur() = 0;
@@ -163,12 +165,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActions;
   TRef<IResultat> FErreurs;
   bool FDelegueInstalle = false;
-  // While a table is read: the formatter's direct memory stream, when it has one.
+  // While a table is read or written: the formatter's direct memory stream, when it has one.
   TMemoryStream* FMemoireLecture = nullptr;
+  TMemoryStream* FMemoireEcriture = nullptr;
   // The identifier of the article just deleted (a deletion is recorded once the article is gone).
   uint32_t FIdentSupprime = 0;
-  // Article numbers by identifier, as last found (0: not known).
-  std::vector<uint32_t> FNumerosParIdent;
 };
 
 // T: the in-memory record of TXiClientServeur<T>; N: the stored record, serialised field by field from its
@@ -268,7 +269,7 @@ class TNetXiType : public B {
     return FTable->LireIdent(&FArticle);
   }
   void EcrireEnregistrement(IFormatter* formateur) override {
-    PlanEnregistrement<N>().Executer(mSerialise, &FNet, formateur);
+    PlanEnregistrement<N>().Ecrire(&FNet, formateur, this->FMemoireEcriture);
   }
   // Every described field is read, so the record needs no reset first.
   void LireEnregistrement(IFormatter* formateur) override {

@@ -1,9 +1,12 @@
 #include "bases/SerialisationEnregistrement.h"
 
+#include <cstddef>
+
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "serialisation/Formatter.h"
 #include "serialisation/GestionnairesValeurs.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 
@@ -14,15 +17,39 @@ int32_t TailleBrute(TSerialiseur_ s) {
   if (s == &S::SerialiserShortInt || s == &S::SerialiserByte) return 1;
   if (s == &S::SerialiserSmallInt || s == &S::SerialiserWord) return 2;
   if (s == &S::SerialiserLongInt || s == &S::SerialiserInteger || s == &S::SerialiserCardinal ||
-      s == &S::SerialiserSingle)
+      s == &S::SerialiserLongWord || s == &S::SerialiserSingle)
     return 4;
-  if (s == &S::SerialiserInt64 || s == &S::SerialiserReal) return 8;
+  if (s == &S::SerialiserInt64 || s == &S::SerialiserReal || s == &S::SerialiserDouble) return 8;
+  // A week set is stored as its 8 bytes.
+  static_assert(sizeof(TypeDomaine) == 8 && offsetof(TypeDomaine, FEmpty) == 7);
+  if (s == &TSerializerDomaine::SerialiserDomaine) return 8;
   return 0;
 }
 
 }  // namespace
 
-TPlanEnregistrement::TPlanEnregistrement(const TInfoType* type) { Ajouter(type, 0); }
+TPlanEnregistrement::TPlanEnregistrement(const TInfoType* type) {
+  Ajouter(type, 0);
+  FBlocsLecture = Blocs(FEtapes, &TEtape::Brut);
+  FBlocsEcriture = Blocs(FEtapes, &TEtape::BrutEcriture);
+}
+
+std::vector<TPlanEnregistrement::TBloc> TPlanEnregistrement::Blocs(const std::vector<TEtape>& etapes,
+                                                                   int32_t TEtape::*brut) {
+  std::vector<TBloc> blocs;
+  for (uint32_t i = 0; i < etapes.size(); ++i) {
+    const TEtape& e = etapes[i];
+    const int32_t taille = e.*brut;
+    if (taille > 0 && !blocs.empty() && blocs.back().Taille > 0 &&
+        blocs.back().Offset + static_cast<size_t>(blocs.back().Taille) == e.Offset) {
+      blocs.back().Taille += taille;
+      blocs.back().Fin = i + 1;
+    } else {
+      blocs.push_back({e.Offset, taille, i, i + 1});
+    }
+  }
+  return blocs;
+}
 
 void TPlanEnregistrement::Ajouter(const TInfoType* type, size_t offset) {
   if (!type->AttrSerialiseur && type->Genre == TTypeKind::tkRecord && type->ChampsDecrits) {
@@ -35,39 +62,45 @@ void TPlanEnregistrement::Ajouter(const TInfoType* type, size_t offset) {
       Ajouter(element, offset + static_cast<size_t>(i) * static_cast<size_t>(element->Taille));
     return;
   }
-  TSerialiseur_ serialiseur = type->Genre == TTypeKind::tkSet && !type->AttrSerialiseur
-                                  ? nullptr
-                                  : TInfosGlobalesSerialiseurs::GetSerialiseur(type, type->Taille);
-  FEtapes.push_back({offset, serialiseur, type, TailleBrute(serialiseur)});
+  const bool ensemble = type->Genre == TTypeKind::tkSet && !type->AttrSerialiseur;
+  TSerialiseur_ serialiseur = ensemble ? nullptr : TInfosGlobalesSerialiseurs::GetSerialiseur(type, type->Taille);
+  const int32_t brut = ensemble ? type->Taille : TailleBrute(serialiseur);
+  FEtapes.push_back(
+      {offset, serialiseur, type, brut, serialiseur == &TBaseSerialiseur::SerialiserBool ? int32_t{1} : brut});
+}
+
+void TPlanEnregistrement::ExecuterEtape(const TEtape& e, TypeModeSerialisation mode, uint8_t* octets,
+                                        IFormatterTypesSimples* formateur) const {
+  void* champ = octets + e.Offset;
+  if (e.Serialiseur)
+    e.Serialiseur(mode, champ, formateur);
+  else if (e.Type->Genre == TTypeKind::tkSet)
+    mode == mSerialise ? formateur->EcrireBuffer(champ, e.Type->Taille) : formateur->LireBuffer(champ, e.Type->Taille);
+  else
+    mode == mSerialise ? formateur->EcrireValeur(champ, e.Type) : formateur->LireValeur(champ, e.Type);
 }
 
 void TPlanEnregistrement::Executer(TypeModeSerialisation mode, void* valeur, IFormatterTypesSimples* formateur) const {
   auto* octets = static_cast<uint8_t*>(valeur);
-  for (const TEtape& e : FEtapes) {
-    void* champ = octets + e.Offset;
-    if (e.Serialiseur)
-      e.Serialiseur(mode, champ, formateur);
-    else if (e.Type->Genre == TTypeKind::tkSet)
-      mode == mSerialise ? formateur->EcrireBuffer(champ, e.Type->Taille)
-                         : formateur->LireBuffer(champ, e.Type->Taille);
-    else
-      mode == mSerialise ? formateur->EcrireValeur(champ, e.Type) : formateur->LireValeur(champ, e.Type);
-  }
+  for (const TEtape& e : FEtapes) ExecuterEtape(e, mode, octets, formateur);
 }
 
 void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const {
   if (!memoire) return Executer(mDeserialise, valeur, formateur);
   auto* octets = static_cast<uint8_t*>(valeur);
-  for (const TEtape& e : FEtapes) {
-    void* champ = octets + e.Offset;
-    // A short stream falls back to the formatter, which reports it.
-    if (e.Brut && memoire->LireTout(champ, e.Brut)) continue;
-    if (e.Serialiseur)
-      e.Serialiseur(mDeserialise, champ, formateur);
-    else if (e.Type->Genre == TTypeKind::tkSet)
-      formateur->LireBuffer(champ, e.Type->Taille);
-    else
-      formateur->LireValeur(champ, e.Type);
+  for (const TBloc& b : FBlocsLecture) {
+    // A short stream falls back to the formatter, step by step, which reports it.
+    if (b.Taille > 0 && memoire->LireTout(octets + b.Offset, b.Taille)) continue;
+    for (uint32_t i = b.Premiere; i < b.Fin; ++i) ExecuterEtape(FEtapes[i], mDeserialise, octets, formateur);
+  }
+}
+
+void TPlanEnregistrement::Ecrire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const {
+  if (!memoire) return Executer(mSerialise, valeur, formateur);
+  auto* octets = static_cast<uint8_t*>(valeur);
+  for (const TBloc& b : FBlocsEcriture) {
+    if (b.Taille > 0 && memoire->EcrireTout(octets + b.Offset, b.Taille)) continue;
+    for (uint32_t i = b.Premiere; i < b.Fin; ++i) ExecuterEtape(FEtapes[i], mSerialise, octets, formateur);
   }
 }
 

@@ -5,6 +5,7 @@
 // SupprimerArticleLocal the unchecked local operations that the delegate applies.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -183,7 +184,11 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
 
   // ---- Unchecked changes: what the persistence delegate applies ----
   // Local and cursor-aware, without reference checks or delegation; 0 / false when a hook refuses.
-  virtual uint32_t CreerArticleLocal(const T& contenu) { return TXiCourant<T>::Creer(contenu); }
+  virtual uint32_t CreerArticleLocal(const T& contenu) {
+    const uint32_t numero = TXiCourant<T>::Creer(contenu);
+    if (numero != 0 && FIndexIdent && IdentUniqueParArticle()) RetenirNumero(LireIdent(&contenu), numero);
+    return numero;
+  }
   virtual bool EcrireArticle(uint32_t numero, const T& contenu) { return TXiCourant<T>::Modifier(numero, contenu); }
   virtual bool SupprimerArticleLocal(uint32_t numero) { return TXiCourant<T>::Supprimer(numero); }
 
@@ -224,11 +229,22 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     parcours.InitSurIndex(&this->IndexCreation());
     return parcours;
   }
+  // Answers from the numbers by identifier when they know it (checked against the article), else from the index.
   uint32_t NumeroDIdent(uint32_t ident) override {
     if (!FIndexIdent) return 0;
+    const bool direct = IdentUniqueParArticle();
+    if (direct && ident < FNumerosParIdent.size()) {
+      const uint32_t numero = FNumerosParIdent[ident];
+      if (numero != 0) {
+        const T* c = this->Contenu(numero);
+        if (c && LireIdent(c) == ident) return numero;
+      }
+    }
     TSonde sonde(this);
     EcrireIdent(sonde.Article, ident);
-    return FIndexIdent->PremierNumeroDeCle(*sonde.Article);
+    const uint32_t numero = FIndexIdent->PremierNumeroDeCle(*sonde.Article);
+    if (direct && numero != 0) RetenirNumero(ident, numero);
+    return numero;
   }
   uint32_t IdentDeNumero(uint32_t numero) override {
     if (!FIndexIdent) return 0;
@@ -366,7 +382,23 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     return champs;
   }
 
+  // Whether each identifier designates at most one article and every article is in the identifier index, so
+  // that an article holding an identifier is the index's answer for it.
+  bool IdentUniqueParArticle() const { return FIndexIdent->Mode().Routine == &TAuxDeclIndex<T>::DeclIndexUnique; }
+  // Remembers the number of an identifier. Identifiers are handed out in sequence: the table stays within a few
+  // times the table's size (identifiers far beyond, as outside bytes may carry, are not kept).
+  void RetenirNumero(uint32_t ident, uint32_t numero) {
+    const size_t limite = 4 * (static_cast<size_t>(this->Nombre()) + 1024);
+    if (ident == 0 || ident >= limite) return;
+    if (ident >= FNumerosParIdent.size())
+      FNumerosParIdent.resize(std::min(limite, std::max<size_t>(ident + 1, FNumerosParIdent.size() * 2)), 0);
+    FNumerosParIdent[ident] = numero;
+  }
+
   TIndex* FIndexIdent = nullptr;
+  // Article numbers by identifier, as last known: a hint, each answer checked against the article (deletions,
+  // rollbacks and emptying leave stale entries behind).
+  std::vector<uint32_t> FNumerosParIdent;
 };
 
 }  // namespace korvo

@@ -279,6 +279,47 @@ TEST_F(XiClientServeur, LeDernierIdentSuitLesTransactions) {
   EXPECT_EQ(classes->DernierIdent(), 1u);
 }
 
+// The number of the article holding an identifier, by a scan of the table (0 when none).
+uint32_t NumeroParParcours(TXiClasses& xi, uint32_t ident) {
+  for (uint32_t n : xi)
+    if (xi.Contenu(n)->Ident == ident) return n;
+  return 0;
+}
+
+TEST_F(XiClientServeur, LesNumerosParIdentSuiventChaqueChangementDeLaTable) {
+  std::vector<uint32_t> n;
+  for (const char* nom : {"6A", "6B", "6C", "6D"}) n.push_back(classes->Creer(Classe(nom)));
+  auto verifier = [&](const char* etape) {
+    for (uint32_t ident = 0; ident < 12; ++ident)
+      EXPECT_EQ(classes->NumeroDIdent(ident), NumeroParParcours(*classes, ident)) << etape << " ident " << ident;
+  };
+  verifier("creations");
+  classes->InitTrans();
+  classes->Supprimer(n[1]);
+  verifier("suppression");
+  const uint32_t reutilise = classes->Creer(Classe("5A"));  // takes the freed number under identifier 5
+  EXPECT_EQ(reutilise, n[1]);
+  verifier("numero reutilise");
+  classes->Rollback();  // 6B back under its number, identifier 5 gone
+  verifier("retour arriere");
+  TClasseCS c = *classes->Contenu(n[2]);
+  c.Ident = 9;
+  ASSERT_TRUE(classes->EcrireArticle(n[2], c));  // the unchecked path may change an identifier
+  verifier("identifiant change");
+  classes->Vider();
+  verifier("table videe");
+  c = Classe("4A");
+  c.Ident = 3;
+  EXPECT_EQ(classes->NumeroDIdent(3), 0u);
+  const uint32_t apres = classes->CreerArticleLocal(c);
+  EXPECT_EQ(classes->NumeroDIdent(3), apres);
+  verifier("recreation");
+  c = Classe("4B");
+  c.Ident = 0xFFFFFFF0u;  // far beyond the table: answered by the index alone
+  const uint32_t lointain = classes->CreerArticleLocal(c);
+  EXPECT_EQ(classes->NumeroDIdent(0xFFFFFFF0u), lointain);
+}
+
 // A delegate that records what it is handed and applies it unchecked.
 class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
   KORVO_CLASSE(TDelegueTest, TObjetInterfacable)

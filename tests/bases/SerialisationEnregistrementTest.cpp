@@ -1,0 +1,127 @@
+#include "bases/SerialisationEnregistrement.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/ChainesCourtes.h"
+#include "serialisation/Valeurs/Domaine.h"
+
+namespace korvo {
+namespace essai_plan {
+
+enum class TypeCouleur : uint8_t { Rouge, Vert, Bleu };
+BOOST_DESCRIBE_ENUM(TypeCouleur, Rouge, Vert, Bleu)
+
+// Padding between its fields: never part of a copy.
+struct TypeSousEnregistrement {
+  uint16_t Petit = 0;
+  int64_t Grand = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeSousEnregistrement, (), (Petit, Grand))
+
+// Runs of raw scalars, a week set, a Boolean, an enumeration (4 bytes stored), an array, a nested record, a
+// double and a short string.
+struct TypeEnregistrement {
+  uint32_t Ident = 0;
+  uint32_t Reference = 0;
+  TypeDomaine Semaines;
+  bool Actif = false;
+  TypeCouleur Couleur = TypeCouleur::Rouge;
+  std::array<int32_t, 3> Valeurs{};
+  TypeSousEnregistrement Sous;
+  double Date = 0;
+  TypeChaineCourte30 Nom;
+  uint8_t Octet = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeEnregistrement, (),
+                      (Ident, Reference, Semaines, Actif, Couleur, Valeurs, Sous, Date, Nom, Octet))
+
+TypeEnregistrement Exemple() {
+  TypeEnregistrement e;
+  e.Ident = 0x01020304;
+  e.Reference = 77;
+  e.Semaines = TypeDomaine::Intervalle(3, 40);
+  e.Actif = true;
+  e.Couleur = TypeCouleur::Bleu;
+  e.Valeurs = {-1, 2, 0x7FFFFFFF};
+  e.Sous = {0xBEEF, -5};
+  e.Date = 45123.25;
+  e.Nom = "Salle été";
+  e.Octet = 200;
+  return e;
+}
+
+// The bytes of the record written field by field through the formatter, or through its direct memory stream.
+std::vector<uint8_t> Ecrit(TypeEnregistrement e, bool direct) {
+  TMemoryStream flux;
+  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+  if (direct)
+    PlanEnregistrement<TypeEnregistrement>().Ecrire(&e, &f, f.AccesDirect());
+  else
+    PlanEnregistrement<TypeEnregistrement>().Executer(mSerialise, &e, &f);
+  return flux.Bytes();
+}
+
+TypeEnregistrement Lu(const std::vector<uint8_t>& octets, bool direct) {
+  TMemoryStream flux;
+  flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+  TypeEnregistrement e;
+  if (direct)
+    PlanEnregistrement<TypeEnregistrement>().Lire(&e, &f, f.AccesDirect());
+  else
+    PlanEnregistrement<TypeEnregistrement>().Executer(mDeserialise, &e, &f);
+  return e;
+}
+
+void ExpectEgaux(const TypeEnregistrement& a, const TypeEnregistrement& b) {
+  EXPECT_EQ(a.Ident, b.Ident);
+  EXPECT_EQ(a.Reference, b.Reference);
+  EXPECT_EQ(a.Semaines, b.Semaines);
+  EXPECT_EQ(a.Actif, b.Actif);
+  EXPECT_EQ(a.Couleur, b.Couleur);
+  EXPECT_EQ(a.Valeurs, b.Valeurs);
+  EXPECT_EQ(a.Sous.Petit, b.Sous.Petit);
+  EXPECT_EQ(a.Sous.Grand, b.Sous.Grand);
+  EXPECT_EQ(a.Date, b.Date);
+  EXPECT_EQ(a.Nom.Texte(), b.Nom.Texte());
+  EXPECT_EQ(a.Octet, b.Octet);
+}
+
+TEST(PlanEnregistrement, LaCopieDirecteEcritLesOctetsDuFormateur) {
+  const std::vector<uint8_t> attendu = Ecrit(Exemple(), false);
+  EXPECT_EQ(Ecrit(Exemple(), true), attendu);
+  ExpectEgaux(Lu(attendu, true), Exemple());
+  ExpectEgaux(Lu(attendu, false), Exemple());
+}
+
+TEST(PlanEnregistrement, UnBooleenLuDirectementResteVraiOuFaux) {
+  std::vector<uint8_t> octets = Ecrit(Exemple(), false);
+  ASSERT_EQ(octets[16], 1);  // Actif, after Ident, Reference and Semaines
+  octets[16] = 2;
+  const TypeEnregistrement lu = Lu(octets, true);
+  uint8_t brut;
+  std::memcpy(&brut, &lu.Actif, 1);
+  EXPECT_EQ(brut, 1);
+  ExpectEgaux(lu, Lu(octets, false));
+}
+
+TEST(PlanEnregistrement, UnFluxCourtEchoueCommeParLeFormateur) {
+  const std::vector<uint8_t> octets = Ecrit(Exemple(), false);
+  // Cut inside the first run of raw fields (Ident to Semaines), inside the nested record, before the last byte.
+  for (size_t taille : {size_t{6}, size_t{34}, octets.size() - 1}) {
+    const std::vector<uint8_t> court(octets.begin(), octets.begin() + static_cast<ptrdiff_t>(taille));
+    EXPECT_THROW(Lu(court, true), EReadError) << taille;
+    EXPECT_THROW(Lu(court, false), EReadError) << taille;
+  }
+}
+
+}  // namespace essai_plan
+}  // namespace korvo
