@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
@@ -184,12 +185,16 @@ void TDonneesEleveEnCommun::CalculerCoursDansLiens() {
   // Gathered by course first, so that each row is written once.
   std::map<uint32_t, std::map<uint32_t, TypeEnsembleCardinal>> parCours;
   TypeLienCalcule lien;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> coursDe;  // a resource is at the end of many links
   for (uint32_t numeroLien : liens) {
     if (!FCacheLiens.TryGetLienCalcule(numeroLien, lien)) continue;
-    for (uint32_t ressource : {lien.NumeroRessource1, lien.NumeroRessource2})
-      for (uint32_t cours : FRequetes.Cours->CoursDeRessource(ressource))
+    for (uint32_t ressource : {lien.NumeroRessource1, lien.NumeroRessource2}) {
+      auto [i, nouveau] = coursDe.try_emplace(ressource);
+      if (nouveau) i->second = FRequetes.Cours->CoursDeRessource(ressource);
+      for (uint32_t cours : i->second)
         if (FRequetes.Cours->CoursDateDansIntervalles(cours, ressource, lien.IntervallesDates))
           parCours[cours][ressource].Add(numeroLien);
+    }
   }
   TXiCoursDansLiensRess& table = *FTableCoursLiensCalculesRess;
   table.Vider();
