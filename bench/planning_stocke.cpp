@@ -1,4 +1,5 @@
-// The generated planning stored at scale 10 (20,000 courses, every other count in proportion, no students):
+// The generated planning stored at scale 10 (20,000 courses, every other count in proportion, 10,000 students with
+// their memberships, guardians and absences):
 // loading its file against reading the same bytes into fresh memory; saving it (its bytes written durably) against
 // writing the same bytes as a new file with the same flushes and rename; building an empty stored planning base
 // against building its memory base alone; filling the course table (its indexes) with the loaded courses against
@@ -62,9 +63,7 @@ TFixture& Fixture(int32_t echelle, benchmark::State& etat) {
   if (!f.Planning) {
     f.Planning = std::make_unique<TPlanningStocke>();
     f.Planning->Xi->CreerArticlesInitiaux(nullptr, false);
-    TProfilPlanning profil = TProfilPlanning::Echelle(kCoursEchelle1 * echelle);
-    profil.Eleves = 0;
-    GenererPlanning(*f.Planning->Xi, profil);
+    GenererPlanning(*f.Planning->Xi, TProfilPlanning::Echelle(kCoursEchelle1 * echelle));
     f.Articles = NombreArticles(*f.Planning->Xi);
     f.Fichier = Dossier() + "/Planning" + std::to_string(echelle) + ".zek";
     std::filesystem::remove(f.Fichier);

@@ -11,6 +11,7 @@
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "planning/schema/TableCP_SMSType.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/Type_GenresReferences.h"
@@ -111,6 +112,16 @@ class IServiceAvantageEnNature : public virtual IInterface {
 
  protected:
   ~IServiceAvantageEnNature() = default;
+};
+
+class IServiceSMSType : public virtual IInterface {
+  KORVO_INTERFACE(IServiceSMSType, "{0E7B4C29-58D1-4A63-9F02-B6C3E1A7D854}")
+ public:
+  // A template made after `modele` (its identifier ignored); answers its number.
+  virtual uint32_t Creer(const TypeSMSTypeCP& modele) = 0;
+
+ protected:
+  ~IServiceSMSType() = default;
 };
 
 class IServiceEleve : public virtual IInterface {

@@ -41,6 +41,7 @@
 #include "planning/stockage/NetTableZK_Liens.h"
 #include "planning/stockage/NetTableZK_LiensValeurs.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
+#include "planning/stockage/NetTableZK_Messages.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Responsable.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
@@ -130,7 +131,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
        &TInstanciateurRelationEleveServiceNotation::Instancier},  // 52
       {"RelationServicesNotation", "RELATIONSERVICENOTATION",
        &TInstanciateurRelationServicesNotation::Instancier},                                                    // 53
-      {"Signature", "SIGNATURE", nullptr},                                                                      // 54
+      {"Signature", "SIGNATURE", &TInstanciateurSignature::Instancier},                                         // 54
       {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                                        // 55
       {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
       {"Site", "SITE", &TInstanciateurSite::Instancier},                                                        // 57
@@ -179,10 +180,10 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationServiceNotationModuleNotation", "RELATIONSERVICENOTATIONMODULENOTATION",
        &TInstanciateurRelationServiceNotationModuleNotation::Instancier},                  // 91
       {"RessourceCursus", "RESSOURCECURSUS", &TInstanciateurRessourceCursus::Instancier},  // 92
-      {"SMSType", "SMSTYPE", nullptr},                                                     // 93
+      {"SMSType", "SMSTYPE", &TInstanciateurSMSType::Instancier},                          // 93
       {"MotifAbsence", "MOTIFABSENCE", &TInstanciateurMotifAbsence::Instancier},           // 94
       {"AbsenceEleve", ".ABE", &TInstanciateurAbsenceEleve::Instancier},                   // 95
-      {"SMSEnvoye", "SMSENVOYE", nullptr},                                                 // 96
+      {"SMSEnvoye", "SMSENVOYE", &TInstanciateurSMSEnvoye::Instancier},                    // 96
       {"Stage", "STAGE", &TInstanciateurStage::Instancier},                                // 97
       {"DatesDeStage", "DATESDESTAGE", &TInstanciateurDatesDeStage::Instancier},           // 98
       {"DocumentDeStage", "DOS", &TInstanciateurDocumentDeStage::Instancier},              // 99

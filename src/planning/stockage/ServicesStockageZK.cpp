@@ -7,6 +7,7 @@
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
@@ -37,11 +38,12 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceTypologieCours,
                           public virtual IServiceFamille,
                           public virtual IServiceMotifAbsence,
-                          public virtual IServiceEleve {
+                          public virtual IServiceEleve,
+                          public virtual IServiceSMSType {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
                    IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
-                   IServiceMotifAbsence, IServiceEleve)
+                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -140,6 +142,12 @@ class TServicesTablesZK : public TObjetInterfacable,
     return FBase->XiMotifAbsence->CreerArticle(m);
   }
 
+  uint32_t Creer(const TypeSMSTypeCP& modele) override {
+    TypeSMSTypeCP m = modele;
+    m.Ident = 0;
+    return FBase->XiSMSType->CreerArticle(m);
+  }
+
   void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) override {
     Modifier(FBase->XiEleve, numeroEleve, [&](TypeEleve& e) { e.NumeroPhoto = numeroFichierExterne; });
   }
@@ -201,6 +209,7 @@ IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
 IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
+IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
 IServiceAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
   if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK);
   return *FAvantageEnNature;

@@ -29,6 +29,7 @@ class TServicesStockageZK : public TObjet {
   void SetServiceFamille(TRef<IServiceFamille> service) { FFamille = std::move(service); }
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
+  void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
   void SetServiceAvantageEnNature(TRef<IServiceAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
   // Without it no pending external-file operation is undone or forgotten.
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
@@ -50,6 +51,7 @@ class TServicesStockageZK : public TObjet {
   IServiceFamille& ServiceFamille();
   IServiceMotifAbsence& ServiceMotifAbsence();
   IServiceEleve& ServiceEleve();
+  IServiceSMSType& ServiceSMSType();
   IServiceAvantageEnNature& ServiceAvantageEnNature();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
@@ -67,6 +69,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceFamille> FFamille;
   TRef<IServiceMotifAbsence> FMotifAbsence;
   TRef<IServiceEleve> FEleve;
+  TRef<IServiceSMSType> FSMSType;
   TRef<IServiceAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
