@@ -124,6 +124,16 @@ class IServiceSMSType : public virtual IInterface {
   ~IServiceSMSType() = default;
 };
 
+class IServiceCalendrierNotation : public virtual IInterface {
+  KORVO_INTERFACE(IServiceCalendrierNotation, "{7A3F19C4-2B68-4D05-93E1-C84D6B20F517}")
+ public:
+  // The example grading calendars and their periods.
+  virtual void CreerArticlesExemples() = 0;
+
+ protected:
+  ~IServiceCalendrierNotation() = default;
+};
+
 class IServiceEleve : public virtual IInterface {
   KORVO_INTERFACE(IServiceEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
  public:

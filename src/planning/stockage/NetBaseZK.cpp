@@ -42,6 +42,7 @@
 #include "planning/stockage/NetTableZK_LiensValeurs.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
 #include "planning/stockage/NetTableZK_Messages.h"
+#include "planning/stockage/NetTableZK_Notation.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
 #include "planning/stockage/NetTableZK_Responsable.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
@@ -76,7 +77,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
   static const std::array<TInscriptionTableZK, kNombreInscriptionsZK> liste = {{
       {"ActiviteEntreprise", "ACTIVITEENTREPRISE", &TInstanciateurActiviteEntreprise::Instancier},              // 1
       {"AvantageEnNature", "AVANTAGEENNATURE", &TInstanciateurAvantageEnNature::Instancier},                    // 2
-      {"CalendrierNotation", "CALENDRIERNOTATION", nullptr},                                                    // 3
+      {"CalendrierNotation", "CALENDRIERNOTATION", &TInstanciateurCalendrierNotation::Instancier},              // 3
       {"Civilite", "CIVILITE", &TInstanciateurCivilite::Instancier},                                            // 4
       {"CopieGroupeUtilisateur", "CopieGroupeUtilisateur", &TInstanciateurCopieGroupeUtilisateur::Instancier},  // 5
       {"CopieUtilisateur", "COPIEUTILISATEUR", &TInstanciateurCopieUtilisateur::Instancier},                    // 6
@@ -108,7 +109,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                  // 31
       {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                  // 32
       {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                         // 33
-      {"PeriodeNotation", "PERIODENOTATION", nullptr},                                                    // 34
+      {"PeriodeNotation", "PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},                 // 34
       {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                   // 35
       {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                             // 36
       {"Profession", "PON", &TInstanciateurProfession::Instancier},                                       // 37
@@ -122,11 +123,11 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},  // 45
       {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},               // 46
       {"ServiceNotation", "SERVICENOTATION", &TInstanciateurServiceNotation::Instancier},                 // 47
-      {"Devoir", "DEVOIR", nullptr},                                                                      // 48
-      {"NoteDEleve", "NOTEDELEVE", nullptr},                                                              // 49
+      {"Devoir", "DEVOIR", &TInstanciateurDevoir::Instancier},                                            // 48
+      {"NoteDEleve", "NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},                                // 49
       {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION",
-       &TInstanciateurRelationPeriodeNotationServiceNotation::Instancier},  // 50
-      {"Appreciation", "APPRECIATION", nullptr},                            // 51
+       &TInstanciateurRelationPeriodeNotationServiceNotation::Instancier},        // 50
+      {"Appreciation", "APPRECIATION", &TInstanciateurAppreciation::Instancier},  // 51
       {"RelationEleveServiceNotation", "RELATIONELEVESERVICENOTATION",
        &TInstanciateurRelationEleveServiceNotation::Instancier},  // 52
       {"RelationServicesNotation", "RELATIONSERVICENOTATION",
@@ -148,7 +149,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"LettreType", "LETTRETYPE", nullptr},                                                                    // 68
       {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                              // 69
       {"LiensPartie", "LIENSPARTIE", &TInstanciateurLiensPartie::Instancier},                                   // 70
-      {"ModuleNotation", "MODULENOTATION", nullptr},                                                            // 71
+      {"ModuleNotation", "MODULENOTATION", &TInstanciateurModuleNotation::Instancier},                          // 71
       {"Partition", "PARTITION", &TInstanciateurPartition::Instancier},                                         // 72
       {"Programme", "PRO", &TInstanciateurProgramme::Instancier},                                               // 73
       {"ProgrammeContenu", "CTN", &TInstanciateurProgrammeContenu::Instancier},                                 // 74

@@ -34,7 +34,7 @@ std::string TexteArrondi(uint8_t arrondi) {
 
 double DecimalCoefficient(uint16_t mot) { return (mot >> 8) + (mot & 0xFF) / 100.0; }
 
-double DecimalBonus(uint16_t mot) {
+double DecimalNote(uint16_t mot) {
   if (mot >= 0xFFF9) return 0;
   const double valeur = DecimalCoefficient(static_cast<uint16_t>(mot & 0x7FFF));
   return (mot & 0x8000) ? -valeur : valeur;
@@ -166,7 +166,7 @@ void TNetRelationEleveServiceNotation::RemplirLigneSQLType(TDictionnaireStructur
   ValeurColonne(c, "IDENT", int64_t{net.Ident});
   ValeurColonne(c, "IDENTELEVE", int64_t{net.IdentEleve});
   ValeurColonne(c, "IDENTPERIODESERVICENOTE", int64_t{net.IdentRelationPeriodeNotationService});
-  ValeurColonne(c, "BONUS", DecimalBonus(net.Bonus));
+  ValeurColonne(c, "BONUS", DecimalNote(net.Bonus));
 }
 
 // ---- Family classifications ----

@@ -34,11 +34,11 @@ KORVO_RS(NetTableZK_LiensValeurs, PointLePlusProche, "Point le plus proche");
 KORVO_RS(NetTableZK_LiensValeurs, DixiemePointLePlusProche, "Dixième de point le plus proche");
 
 // The SQL texts and numbers of the stored values: a rounding's label (empty past the enumeration); a coefficient
-// word as (w >> 8) + (w & 255) / 100; a bonus word likewise on its low 15 bits, negative with bit 15, 0 for the seven
-// special words 0xFFF9 to 0xFFFF.
+// word as (w >> 8) + (w & 255) / 100; a grade or bonus word likewise on its low 15 bits, negative with bit 15, 0 for
+// the seven special words 0xFFF9 to 0xFFFF.
 std::string TexteArrondi(uint8_t arrondi);
 double DecimalCoefficient(uint16_t mot);
-double DecimalBonus(uint16_t mot);
+double DecimalNote(uint16_t mot);
 
 struct TypeNetRelationEleveResponsable {
   uint32_t Ident = 0;

@@ -35,6 +35,10 @@ class TServicesStockageZK : public TObjet {
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
     FRetourArriereFichierExterne = std::move(service);
   }
+  // Without it no example grading calendar is made.
+  void SetServiceCalendrierNotation(TRef<IServiceCalendrierNotation> service) {
+    FCalendrierNotation = std::move(service);
+  }
   // Without it the synchronisations with the user base do nothing.
   void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
     FAdministre = std::move(service);
@@ -56,6 +60,7 @@ class TServicesStockageZK : public TObjet {
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
+  IServiceCalendrierNotation* ServiceCalendrierNotation() { return FCalendrierNotation.get(); }
   TBaseXiUTI* BaseUtilisateurs();
 
  private:
@@ -70,6 +75,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceMotifAbsence> FMotifAbsence;
   TRef<IServiceEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;
+  TRef<IServiceCalendrierNotation> FCalendrierNotation;
   TRef<IServiceAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;

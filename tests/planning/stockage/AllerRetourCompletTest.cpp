@@ -15,16 +15,23 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_JourFerie.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "planning/stockage/NetTableZK_AttributsRessource.h"
 #include "planning/stockage/NetTableZK_Calendrier.h"
@@ -170,6 +177,19 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
     const uint32_t numeroStage = x.XiStage->CreerArticle(stage);
     x.XiDatesDeStage->CreerArticle(TypeDatesDeStage{0, numeroStage, TDateTime(45210), TDateTime(45220)});
     x.XiDocumentDeStage->CreerArticle(TypeDocumentDeStage{0, numeroStage, fichier, "convention.pdf"});
+    const uint32_t calendrierNotation = x.XiCalendrierNotation->CreerArticle(TypeCalendrierNotation{0, "Trimestres"});
+    x.XiPeriodeNotation->CreerArticle(
+        TypePeriodeNotation{0, "Trimestre 1", calendrierNotation, TDateTime(45170), TDateTime(45260), copie, 0, "T1"});
+    TypeServiceNotation service;
+    x.XiServiceNotation->InitialiserArticle(service);
+    service.NumeroMatiere = x.XiMatiere->CreerArticle(TypeMatiere{.Libelle = "Français"});
+    TypeDevoir devoir;
+    x.XiDevoir->InitialiserArticle(devoir);
+    devoir.NumeroServiceNotation = x.XiServiceNotation->CreerArticle(service);
+    devoir.Coefficient = 0x0132;
+    const uint32_t numeroDevoir = x.XiDevoir->CreerArticle(devoir);
+    x.XiNoteDEleve->CreerArticle(TypeNoteDEleve{0, 0x8F32, moreau, numeroDevoir});
+    x.XiModuleNotation->CreerArticle(TypeModuleNotation{0, "Tronc commun", seconde, 0x0100, 1, 6, 0x0A00});
     const TRef<IResultat> erreurs = p.Net.Creer(chemin);
     ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
     premier = OctetsFichier(chemin);
@@ -224,7 +244,13 @@ TEST(AllerRetourComplet, ToutesLesTablesStockees) {
                                  "MaitreDeStage",
                                  "Stage",
                                  "DatesDeStage",
-                                 "DocumentDeStage"}) {
+                                 "DocumentDeStage",
+                                 "CalendrierNotation",
+                                 "PeriodeNotation",
+                                 "ServiceNotation",
+                                 "Devoir",
+                                 "NoteDEleve",
+                                 "ModuleNotation"}) {
     const auto& liste = TNetBaseZK::ListeInscription();
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.Table == table; });
     ASSERT_NE(it, liste.end()) << table;

@@ -121,7 +121,7 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   attendues.insert(attendues.end(), {"NOTIFICATIONS", "PARAMBASE"});
   EXPECT_EQ(donnees, attendues);
   EXPECT_EQ(std::vector<std::string>(donnees.begin(), donnees.begin() + 4),
-            (std::vector<std::string>{"ACTIVITEENTREPRISE", "AVANTAGEENNATURE", "CIVILITE", "CopieGroupeUtilisateur"}));
+            (std::vector<std::string>{"ACTIVITEENTREPRISE", "AVANTAGEENNATURE", "CALENDRIERNOTATION", "CIVILITE"}));
   EXPECT_EQ(inventaire.EnteteBase.NombreNetDonnees, static_cast<int32_t>(attendues.size()));
 }
 

@@ -42,7 +42,7 @@ TEST(LiensValeurs, ValeursDesLignesSQL) {
                                        {0xFFF9, 0, 255 + 2.49},
                                        {0xFFF8, -127 - 2.48, 255 + 2.48},
                                        {0, 0, 0}}) {
-    EXPECT_DOUBLE_EQ(DecimalBonus(c.mot), c.bonus) << std::hex << c.mot;
+    EXPECT_DOUBLE_EQ(DecimalNote(c.mot), c.bonus) << std::hex << c.mot;
     EXPECT_DOUBLE_EQ(DecimalCoefficient(c.mot), c.coefficient) << std::hex << c.mot;
   }
   EXPECT_EQ(TexteArrondi(0), "Pas d'arrondi");

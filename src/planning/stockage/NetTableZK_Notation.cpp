@@ -1,0 +1,256 @@
+#include "planning/stockage/NetTableZK_Notation.h"
+
+#include <exception>
+
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/stockage/AdaptateursZK.h"
+#include "planning/stockage/NetTableZK_LiensValeurs.h"
+#include "planning/stockage/ServicesStockageZK.h"
+
+namespace korvo {
+
+// ---- Grading calendars ----
+
+void TNetCalendrierNotation::NetVersArticle(const TypeNetCalendrierNotation& net, TypeCalendrierNotation& a,
+                                            TRef<IResultat>&) {
+  CopierChampsCommuns(net, a);
+}
+void TNetCalendrierNotation::ArticleVersNet(const TypeCalendrierNotation& a, TypeNetCalendrierNotation& net,
+                                            TRef<IResultat>&) {
+  CopierChampsCommuns(a, net);
+}
+bool TNetCalendrierNotation::DecrireStructureSQL(const TDictionnaireStructures&, TStructureTable& t) {
+  t.SetNomTable("ZEK_CALENDRIERNOTATION");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampChaine>(t, "LIBELLE", 30);
+  t.SetContraintePK("PK_ZEK_CALENDRIERNOT", {"IDENT"});
+  t.AjouterIndex("IX_ZEK_CALENDRIERNOT", true, {"LIBELLE"});
+  return true;
+}
+void TNetCalendrierNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetCalendrierNotation& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+}
+
+// ---- Grading periods ----
+
+namespace {
+template <class N>
+void LirePeriode(TBaseXiZK* b, TXiClientServeur_* source, const N& net, TypePeriodeNotation& a, TRef<IResultat>& e) {
+  CopierChampsCommuns(net, a);
+  a.NumeroCalendrierNotation =
+      IdentVersNumero(b->XiCalendrierNotation, net.IdentCalendrierNotation, RegleOptionnelle, e, source);
+  a.Proprietaire = IdentVersNumero(b->XiCopieUtilisateur, net.IdentProprietaire, RegleOptionnelle, e, source);
+}
+}  // namespace
+
+void TNetPeriodeNotation::NetVersArticle(const TypeNetPeriodeNotation& net, TypePeriodeNotation& a,
+                                         TRef<IResultat>& erreurs) {
+  LirePeriode(BaseXiZK(), Table(), net, a, erreurs);
+}
+void TNetPeriodeNotationAvant11_0_4::NetVersArticle(const TypeNetPeriodeNotationAvant11_0_4& net,
+                                                    TypePeriodeNotation& a, TRef<IResultat>& erreurs) {
+  LirePeriode(BaseXiZK(), Table(), net, a, erreurs);
+  a.Abrev = TXiPeriodeNotation::AbreviationParDefaut(net.Libelle);
+}
+void TNetPeriodeNotation::ArticleVersNet(const TypePeriodeNotation& a, TypeNetPeriodeNotation& net,
+                                         TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.IdentCalendrierNotation =
+      Ecrire(BaseXiZK()->XiCalendrierNotation, a.NumeroCalendrierNotation, RegleOptionnelle, erreurs);
+  net.IdentProprietaire = Ecrire(BaseXiZK()->XiCopieUtilisateur, a.Proprietaire, RegleOptionnelle, erreurs);
+}
+bool TNetPeriodeNotation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_PERIODENOTATION");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampChaine>(t, "LIBELLE", 32);
+  Colonne<TStructureChampReference>(t, "IDENTCALENDRIERNOTATION", false);
+  Colonne<TStructureChampDate>(t, "DATEDEBUT", false);
+  Colonne<TStructureChampDate>(t, "DATEFIN", false);
+  Colonne<TStructureChampReference>(t, "IDENTPROPRIETAIRE", false);
+  Colonne<TStructureChampCouleur>(t, "COULEUR", false);
+  Colonne<TStructureChampChaine>(t, "ABREV", 5);
+  t.SetContraintePK("PK_ZEK_PERIODENOTATION", {"IDENT"});
+  t.AjouterContrainteFK("FK_PERIODECALENDRIERNOTATION", "IDENTCALENDRIERNOTATION",
+                        DescriptionTable(tables, "TXiCalendrierNotation"));
+  t.AjouterContrainteFK("FK_PERIODENOTCOPIEUTILISATEUR", "IDENTPROPRIETAIRE",
+                        DescriptionTable(tables, "TXiCopieUtilisateur"));
+  t.AjouterIndex("IX_ZEK_PERIODENOTATIONLIBELLE", true, {"LIBELLE"});
+  return true;
+}
+void TNetPeriodeNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetPeriodeNotation& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+}
+
+void TGestionnaireArticlesInitiauxPeriodeNotation::AjouterArticlesInitiaux(uint32_t nombreAvant) {
+  if (nombreAvant != 0 || !FBaseXiZK) return;
+  IServiceCalendrierNotation* service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceCalendrierNotation();
+  if (!service) return;
+  try {
+    service->CreerArticlesExemples();
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- Homework ----
+
+void TNetDevoir::NetVersArticle(const TypeNetDevoir& net, TypeDevoir& a, TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(net, a);
+  a.NumeroServiceNotation = Lire(BaseXiZK()->XiServiceNotation, net.IdentServiceNotation, RegleObligatoire, erreurs);
+}
+void TNetDevoir::ArticleVersNet(const TypeDevoir& a, TypeNetDevoir& net, TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.IdentServiceNotation = Ecrire(BaseXiZK()->XiServiceNotation, a.NumeroServiceNotation, RegleObligatoire, erreurs);
+}
+bool TNetDevoir::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_DEVOIR");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTSERVICENOTATION", true);
+  Colonne<TStructureChampDate>(t, "DATEDEVOIR", false);
+  Colonne<TStructureChampDouble>(t, "COEFFICIENT", false);
+  for (const char* nom : {"VERROUILLE", "FACULTATIF", "BONUS"}) Colonne<TStructureChampBoolean>(t, nom);
+  Colonne<TStructureChampChaine>(t, "COMMENTAIRE", 255);
+  Colonne<TStructureChampDouble>(t, "BAREME", false);
+  Colonne<TStructureChampBoolean>(t, "RAMENERSUR20");
+  Colonne<TStructureChampDate>(t, "DATEPUBLICATION", false);
+  t.SetContraintePK("PK_ZEK_DEVOIR", {"IDENT"});
+  t.AjouterContrainteFK("FK_DEVOIRSERVICENOTATION", "IDENTSERVICENOTATION",
+                        DescriptionTable(tables, "TXiServiceNotation"));
+  return true;
+}
+void TNetDevoir::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetDevoir& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  ValeurColonne(c, "COEFFICIENT", DecimalCoefficient(net.Coefficient));
+  ValeurColonne(c, "BAREME", DecimalCoefficient(net.Bareme));
+}
+
+// ---- Grading modules ----
+
+void TNetModuleNotation::NetVersArticle(const TypeNetModuleNotation& net, TypeModuleNotation& a,
+                                        TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(net, a);
+  a.NumeroRessource = Lire(BaseXiZK()->XiRessource, net.IdentRessource, RegleObligatoire, erreurs);
+}
+void TNetModuleNotation::ArticleVersNet(const TypeModuleNotation& a, TypeNetModuleNotation& net,
+                                        TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.IdentRessource = Ecrire(BaseXiZK()->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
+}
+bool TNetModuleNotation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_MODULENOTATION");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampChaine>(t, "LIBELLE", 30);
+  Colonne<TStructureChampReference>(t, "IDENTRESSOURCE", false);
+  Colonne<TStructureChampInteger>(t, "COEFFICIENT", false);
+  Colonne<TStructureChampCardinal>(t, "ORDRE", false);
+  t.SetContraintePK("PK_ZEK_MODULENOTATION", {"IDENT"});
+  t.AjouterContrainteFK("FK_MODULENOTATIONRESSOURCE", "IDENTRESSOURCE", DescriptionTable(tables, "TXiRessource"));
+  t.AjouterIndex("IX_ZEK_MODULENOTATION", true, {"LIBELLE", "IDENTRESSOURCE"});
+  return true;
+}
+// The coefficient as its raw word.
+void TNetModuleNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetModuleNotation& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+}
+
+// ---- Grades ----
+
+void TNetNoteDEleve::NetVersArticle(const TypeNetNoteDEleve& net, TypeNoteDEleve& a, TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(net, a);
+  a.NumeroEleve = Lire(BaseXiZK()->XiEleve, net.IdentEleve, RegleObligatoire, erreurs);
+  a.NumeroDevoir = Lire(BaseXiZK()->XiDevoir, net.IdentDevoir, RegleObligatoire, erreurs);
+}
+void TNetNoteDEleve::ArticleVersNet(const TypeNoteDEleve& a, TypeNetNoteDEleve& net, TRef<IResultat>& erreurs) {
+  CopierChampsCommuns(a, net);
+  net.IdentEleve = Ecrire(BaseXiZK()->XiEleve, a.NumeroEleve, RegleObligatoire, erreurs);
+  net.IdentDevoir = Ecrire(BaseXiZK()->XiDevoir, a.NumeroDevoir, RegleObligatoire, erreurs);
+}
+bool TNetNoteDEleve::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_NOTEDELEVE");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampDouble>(t, "NOTE", false);
+  Colonne<TStructureChampReference>(t, "IDENTELEVE", true);
+  Colonne<TStructureChampReference>(t, "IDENTDEVOIR", true);
+  t.SetContraintePK("PK_ZEK_NOTEDELEVE", {"IDENT"});
+  t.AjouterContrainteFK("FK_NOTEDELEVEELEVE", "IDENTELEVE", DescriptionTable(tables, "TXiEleve"));
+  t.AjouterContrainteFK("FK_NOTEDELEVEDEVOIR", "IDENTDEVOIR", DescriptionTable(tables, "TXiDevoir"));
+  return true;
+}
+void TNetNoteDEleve::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetNoteDEleve& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  ValeurColonne(c, "NOTE", DecimalNote(net.Note));
+}
+
+// ---- Appraisals ----
+
+void TNetAppreciation::NetVersArticle(const TypeNetAppreciation& net, TypeAppreciation& a, TRef<IResultat>& erreurs) {
+  TBaseXiZK* b = BaseXiZK();
+  CopierChampsCommuns(net, a);
+  a.GenreAppreciation = static_cast<TypeGenreAppreciation>(net.GenreAppreciation);
+  a.NumeroEleve = Lire(b->XiEleve, net.IdentEleve, RegleObligatoire, erreurs);
+  a.NumeroRelationPeriodeNotationServiceNotation =
+      Lire(b->XiRelationPeriodeNotationServiceNotation, net.IdentRelationPeriodeNotationServiceNotation,
+           RegleObligatoire, erreurs);
+}
+void TNetAppreciation::ArticleVersNet(const TypeAppreciation& a, TypeNetAppreciation& net, TRef<IResultat>& erreurs) {
+  TBaseXiZK* b = BaseXiZK();
+  CopierChampsCommuns(a, net);
+  net.GenreAppreciation = a.GenreAppreciation;
+  net.IdentEleve = Ecrire(b->XiEleve, a.NumeroEleve, RegleObligatoire, erreurs);
+  net.IdentRelationPeriodeNotationServiceNotation =
+      Ecrire(b->XiRelationPeriodeNotationServiceNotation, a.NumeroRelationPeriodeNotationServiceNotation,
+             RegleObligatoire, erreurs);
+}
+bool TNetAppreciation::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  t.SetNomTable("ZEK_APPRECIATION");
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampReference>(t, "IDENTELEVE", true);
+  Colonne<TStructureChampChaine>(t, "INTITULE", 255);
+  Colonne<TStructureChampChaine>(t, "GENREAPPRECIATION", 50);
+  Colonne<TStructureChampReference>(t, "IDENTRELPERIODESERVICE", true);
+  t.SetContraintePK("PK_ZEK_APPRECIATION", {"IDENT"});
+  t.AjouterContrainteFK("FK_APPRECIATIONELEVE", "IDENTELEVE", DescriptionTable(tables, "TXiEleve"));
+  t.AjouterContrainteFK("FK_APPRECIATIONPERIODESERVICE", "IDENTRELPERIODESERVICE",
+                        DescriptionTable(tables, "TXiRelationPeriodeNotationServiceNotation"));
+  return true;
+}
+void TNetAppreciation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetAppreciation& net) {
+  ValeurColonne(c, "IDENT", int64_t{net.Ident});
+  ValeurColonne(c, "IDENTELEVE", int64_t{net.IdentEleve});
+  ValeurColonne(c, "INTITULE", net.Intitule);
+  std::string genre;
+  LibelleGenreAppreciation(net.GenreAppreciation, genre);
+  ValeurColonne(c, "GENREAPPRECIATION", genre);
+  ValeurColonne(c, "IDENTRELPERIODESERVICE", int64_t{net.IdentRelationPeriodeNotationServiceNotation});
+}
+
+// ---- Instanciators ----
+
+#define KORVO_INSTANCIER(Nom, Cle)                                                                \
+  TNetXi* TInstanciateur##Nom::Instancier(TNetBase* netBase) {                                    \
+    TBaseXiZK* base = BaseXiZKDe(netBase);                                                        \
+    return base ? netBase->InscrireTable<TNet##Nom>(base->Xi##Nom, {11, 0, 0, 0}, Cle) : nullptr; \
+  }
+KORVO_INSTANCIER(CalendrierNotation, "CALENDRIERNOTATION")
+KORVO_INSTANCIER(Devoir, "DEVOIR")
+KORVO_INSTANCIER(ModuleNotation, "MODULENOTATION")
+KORVO_INSTANCIER(NoteDEleve, "NOTEDELEVE")
+KORVO_INSTANCIER(Appreciation, "APPRECIATION")
+#undef KORVO_INSTANCIER
+
+TNetXi* TInstanciateurPeriodeNotation::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  if (!base) return nullptr;
+  TNetXi* net = InscrireSelonVersion<TNetPeriodeNotation, TAncienneStructure<TNetPeriodeNotationAvant11_0_4, 11, 0, 4>>(
+      netBase, base->XiPeriodeNotation, {11, 0, 0, 0}, "PERIODENOTATION");
+  base->AjouterGestionnaireArticlesInitiaux(
+      TXiPeriodeNotation::ClasseStatique(),
+      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxPeriodeNotation>(base)));
+  return net;
+}
+
+}  // namespace korvo
