@@ -1,5 +1,5 @@
 // The generated planning stored at scale 10 (20,000 courses, every other count in proportion, 10,000 students with
-// their memberships, guardians and absences):
+// their memberships, guardians, absences and grades):
 // loading its file against reading the same bytes into fresh memory; saving it (its bytes written durably) against
 // writing the same bytes as a new file with the same flushes and rename; building an empty stored planning base
 // against building its memory base alone; filling the course table (its indexes) with the loaded courses against

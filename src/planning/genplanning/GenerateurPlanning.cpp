@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -27,6 +28,7 @@
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -36,6 +38,7 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 #include "planning/schema/TableZK_TypologieCours.h"
@@ -390,8 +393,23 @@ class TGenerateur {
 
   // ---- After the courses (the draws before them unchanged): their creator, wishes and cancellations ----
   // ---- Around the students (drawn last, so that what came before is unchanged): the base's first civility, one
-  // guardian each (a second one for one student in three), an absence for one student in four ----
+  // guardian each (a second one for one student in three), an absence for one student in four, a grade in one
+  // homework of the first subject's grading service ----
   void EntourageDesEleves() {
+    uint32_t devoir = 0;
+    if (!ListeEleves.empty() && !Matieres.empty()) {
+      TypeServiceNotation service;
+      Base.XiServiceNotation->InitialiserArticle(service);
+      service.NumeroMatiere = Matieres.front();
+      service.GenreService = GS_Matiere;
+      TypeDevoir d;
+      Base.XiDevoir->InitialiserArticle(d);
+      d.NumeroServiceNotation = Base.XiServiceNotation->CreerArticle(service);
+      d.DateDevoir = Base.ParametresTemps->GetPremiereDate() + 30;
+      d.Coefficient = 0x0100;
+      d.Bareme = 0x1400;
+      devoir = Base.XiDevoir->CreerArticle(d);
+    }
     uint32_t civilite = 0;
     for (uint32_t premiere : *Base.XiCivilite) {
       civilite = premiere;
@@ -416,6 +434,13 @@ class TGenerateur {
         Base.XiRelationEleveResponsable->CreerArticle(
             TypeRelationEleveResponsable{0, eleve, responsable, niveau, 0, true, niveau == 1});
         ++S.Responsables;
+      }
+      if (devoir != 0) {
+        // A grade from 0 to 20 in half points.
+        const auto demiPoints = static_cast<uint16_t>(Alea.Entier(41));
+        Base.XiNoteDEleve->CreerArticle(
+            TypeNoteDEleve{0, static_cast<uint16_t>((demiPoints / 2) << 8 | (demiPoints % 2) * 50), eleve, devoir});
+        ++S.Notes;
       }
       if (i % 4 != 1) continue;
       TypeAbsenceEleve a;
@@ -553,11 +578,11 @@ std::string TStatistiquesPlanning::Texte() const {
       "%d eleves, %d sejours (%d entrants, %d sortants); %d cours (%d simples, %d peres, %d fils), "
       "%d places, %d non places, %d par quinzaine, %d mobiles, %d relations de cours, %d heures placees; "
       "%d indisponibilites, %d voeux, %d periodes de vacances, %d sites, %d liens de parties; %d voeux de cours, "
-      "%d annulations; %d responsables, %d absences",
+      "%d annulations; %d responsables, %d absences, %d notes",
       Professeurs, Salles, SallesMultiples, Classes, Parties, Groupes, Matieres, Eleves, Sejours, Entrants, Sortants,
       Cours, CoursSimples, CoursPeres, CoursFils, CoursPlaces, CoursNonPlaces, CoursQuinzaine, CoursMobiles,
       RelationsCours, HeuresPlacees, Indisponibilites, Voeux, JoursFeries, Sites, LiensPartie, DisponibilitesCours,
-      Annulations, Responsables, Absences);
+      Annulations, Responsables, Absences, Notes);
   return texte;
 }
 
@@ -603,6 +628,9 @@ uint64_t EmpreintePlanning(TBaseXiZK& ABase) {
   HacherTable(h, ABase.XiResponsable);
   HacherTable(h, ABase.XiRelationEleveResponsable);
   HacherTable(h, ABase.XiAbsenceEleve);
+  HacherTable(h, ABase.XiServiceNotation);
+  HacherTable(h, ABase.XiDevoir);
+  HacherTable(h, ABase.XiNoteDEleve);
   HacherTable(h, ABase.XiCours);
   HacherTable(h, ABase.XiRelationCours);
   HacherTable(h, ABase.XiRelationParenteCours);

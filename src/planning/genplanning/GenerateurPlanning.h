@@ -37,7 +37,7 @@ struct TStatistiquesPlanning {
   int32_t Cours = 0, CoursSimples = 0, CoursPeres = 0, CoursFils = 0, CoursPlaces = 0, CoursNonPlaces = 0;
   int32_t CoursQuinzaine = 0, CoursMobiles = 0, RelationsCours = 0, HeuresPlacees = 0;
   int32_t Indisponibilites = 0, Voeux = 0, JoursFeries = 0, Sites = 0, LiensPartie = 0;
-  int32_t DisponibilitesCours = 0, Annulations = 0, Responsables = 0, Absences = 0;
+  int32_t DisponibilitesCours = 0, Annulations = 0, Responsables = 0, Absences = 0, Notes = 0;
   std::string Texte() const;
 };
 
@@ -49,7 +49,8 @@ struct TStatistiquesPlanning {
 // course is made and last changed by the user copy "Administrateur", one course in ten wishes its own place and one
 // placed simple course in twenty-five is cancelled for its first week with all its resources. A teacher and a student
 // take the base's first civility when the base has some; every student has a guardian (one in three a second one),
-// one student in four an absence of two places (the default reason, when the base has reasons).
+// one student in four an absence of two places (the default reason, when the base has reasons), every student a grade
+// in one homework of the first subject.
 TStatistiquesPlanning GenererPlanning(TBaseXiZK& ABase, const TProfilPlanning& AProfil);
 
 // A fingerprint of every record of the tables the generator fills and of the time parameters.

@@ -14,12 +14,14 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -27,6 +29,7 @@
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
 
@@ -87,6 +90,7 @@ TEST(PlanningGenereZK, AllerRetour) {
   EXPECT_EQ(s.Eleves, 1000);
   EXPECT_GT(s.Responsables, s.Eleves);
   EXPECT_GT(s.Absences, 0);
+  EXPECT_EQ(s.Notes, s.Eleves);
   TRef<IResultat> erreurs;
   const std::vector<uint8_t> premier = p.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
@@ -115,6 +119,9 @@ TEST(PlanningGenereZK, AllerRetour) {
   ComparerTables("RelationEleveResponsable", a.XiRelationEleveResponsable, b.XiRelationEleveResponsable);
   ComparerTables("MotifAbsence", a.XiMotifAbsence, b.XiMotifAbsence);
   ComparerTables("AbsenceEleve", a.XiAbsenceEleve, b.XiAbsenceEleve);
+  ComparerTables("ServiceNotation", a.XiServiceNotation, b.XiServiceNotation);
+  ComparerTables("Devoir", a.XiDevoir, b.XiDevoir);
+  ComparerTables("NoteDEleve", a.XiNoteDEleve, b.XiNoteDEleve);
   const std::vector<uint8_t> second = relu.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
   // The sections of the tables this planning fills are written again byte for byte.
