@@ -260,11 +260,11 @@ class TIndexComparaison_ : public TIndexXi<T> {
 
   // ---- Hook operations ----
   bool AvantCreation(uint32_t numero, const T& nouveau) override {
-    FNouveauMode = FMode(nouveau);
+    FNouveauMode = FModeFixe >= 0 ? static_cast<TypeModeIndexation>(FModeFixe) : FMode(nouveau);
     FEnQueue = false;
-    if (FNouveauMode == modeNonIndexe) return true;
-    FCleNouvelle = CleDe(nouveau);
+    // A non-unique entry waits in the pending set, which takes the keys when it is merged.
     if (FNouveauMode != modeUnique) return true;
+    FCleNouvelle = CleDe(nouveau);
     // Ordered loads: a key above the last entry's goes at the end, through the tail outside transactions.
     const bool vide = FQueue.empty() && FListe.Count() == 0;
     if (vide || ComparerEntree(!FQueue.empty() ? FQueue.back() : FListe.Dernier(), nouveau, FCleNouvelle, 0) < 0) {
