@@ -417,6 +417,8 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
 }
 
 void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage) {
+  // A course that is not placed (the evaluated one outside the evaluated weeks may be) has no day to keep away from.
+  if (!FContexte->GrilleMaster().Contient(ACousinage.CoordCousin)) return;
   const TypeGrille& grille = FContexte->GrilleEval();
   const TJoursOuvres& joursOuvres = BaseDe(*FContexte).ParametresTemps->GetJoursOuvres();
   const int32_t j = ACousinage.CoordCousin.Jour;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -20,6 +21,7 @@
 #include "planning/placement/CalSemaines.h"
 #include "planning/placement/DiagnosticPlaceCours.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -28,6 +30,8 @@
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationMatieres.h"
+#include "planning/schema/TableZK_Site.h"
+#include "planning/schema/TableZK_TrajetSite.h"
 
 namespace korvo::tests {
 namespace {
@@ -457,6 +461,54 @@ struct TPlanningAleatoire {
           TypeDisponibiliteRessource{0, Alea() % 2 ? GRVoeu : GRDisponibilite, Ressources[Alea() % Ressources.size()],
                                      debut, fin, Semaines(1, NbSemaines)});
     }
+    TirerSites();
+  }
+  // Two or three sites, drawn after the rest: the rooms and some courses on them, journeys of every kind, the kind
+  // of management, three pauses and the teachers' maximum of changes.
+  void TirerSites() {
+    const int32_t nbSites = 2 + static_cast<int32_t>(Alea() % 2);
+    for (int32_t i = 0; i < nbSites; ++i)
+      Sites.push_back(p.Base->XiSite->CreerArticle(TypeSite{0, "Site" + std::to_string(i), 0, false}));
+    for (uint32_t r : Ressources) {
+      TypeRessource ressource = *p.Base->XiRessource->Contenu(r);
+      if (ressource.Genre != Salle) continue;
+      ressource.NumeroSite = Alea() % 4 == 0 ? 0 : Sites[Alea() % Sites.size()];
+      p.Base->XiRessource->Modifier(r, ressource);
+    }
+    for (uint32_t cours : Cours)
+      if (Alea() % 3 == 0) {
+        TypeCours c = *p.Base->XiCours->Contenu(cours);
+        c.NumeroSite = Sites[Alea() % Sites.size()];
+        p.Base->XiCours->Modifier(cours, c);
+      }
+    constexpr int32_t kCodes[] = {-2147483647, -2147483646, -2147483645};
+    for (uint32_t a : Sites)
+      for (uint32_t b : Sites) {
+        const uint32_t tirage = Alea() % 10;
+        if (a == b || tirage < 2) continue;
+        const int32_t duree = tirage < 7   ? 15 * (1 + static_cast<int32_t>(Alea() % 5))
+                              : tirage < 9 ? -(1 + static_cast<int32_t>(Alea() % 4))
+                                           : kCodes[Alea() % 3];
+        p.Base->XiTrajetSite->CreerArticle(TypeTrajetSite{0, a, b, duree});
+        Trajets[{a, b}] = duree;
+      }
+    TParametresSite& site = *p.Base->ParametresSite;
+    const uint32_t activation = Alea() % 5;
+    site.SetGenreActivation(activation == 0 ? Aucune : activation < 3 ? ToutMoment : SurPauses);
+    for (TypeGenrePauseSite g : {gpsPause1, gpsPause2, gpsPause3}) {
+      site.SetActivationPause(g, Alea() % 2 == 0);
+      site.SetPositionPause(g, static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour)));
+    }
+    site.SetMaxChangements(grsProfesseur, Alea() % 4 == 0 ? PlacesParJour : static_cast<int32_t>(Alea() % 3));
+    site.SetMaxChangements(grsEleve, Alea() % 4 == 0 ? PlacesParJour : static_cast<int32_t>(Alea() % 3));
+    for (uint32_t n : p.Base->XiRelationCours->Numeros().Items())
+      Relations.push_back(*p.Base->XiRelationCours->Contenu(n));
+    for (uint32_t c : Cours) ContenusCours[c] = *p.Base->XiCours->Contenu(c);
+    for (const TypeRelationCours& r : Relations) {
+      const TypeRessource salle = *p.Base->XiRessource->Contenu(r.NumeroRessource);
+      if (salle.Genre == Salle && salle.NumeroSite != 0)
+        SallesAvecSite[r.NumeroCours].push_back({salle.NumeroSite, r.DomaineRelation});
+    }
   }
   // Random maxima of resources and subjects, subject pairs, half-board, spacings and half-day place.
   void Seuils() {
@@ -763,15 +815,170 @@ struct TPlanningAleatoire {
     }
     if (e.RespecterPauses && dp.GetPauseActive(1) && AHoraire < Pause && Pause <= AHoraire + duree - 1)
       s.Ajouter(_DPauses);
+    ReferenceSites(ACours, AJour, AHoraire, ASemaine, s);
     return s;
+  }
+
+  // The journey from a site to another: its kind and value, written from the journey rules (2 places an hour).
+  std::pair<int32_t, int64_t> Trajet(uint32_t ADe, uint32_t AVers) const {
+    const auto it = Trajets.find({ADe, AVers});
+    if (it == Trajets.end()) return {0, 0};
+    const int32_t d = it->second;
+    if (d == -2147483647) return {3, 1};
+    if (d == -2147483646) return {3, 2};
+    if (d == -2147483645) return {3, 4};
+    if (d < 0) return {2, -int64_t{d}};
+    return {1, (int64_t{d} * 2 + 59) / 60};
+  }
+  // The sites of a course in a week: its own and those of its rooms in that week; for the evaluated course, only
+  // evaluated weeks, a room counting in the evaluated weeks outside the course's weeks once it has an evaluated one.
+  std::set<uint32_t> SitesDe(uint32_t ACours, int32_t ASemaine, bool AEvalue) const {
+    std::set<uint32_t> r;
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    if (AEvalue && !evaluees.Contient(ASemaine)) return r;
+    const TypeCours& c = ContenusCours.at(ACours);
+    if (c.NumeroSite != 0) r.insert(c.NumeroSite);
+    const auto salles = SallesAvecSite.find(ACours);
+    if (salles == SallesAvecSite.end()) return r;
+    for (const auto& [site, semaines] : salles->second) {
+      const bool horsCours =
+          AEvalue && !(semaines * evaluees).EstVide() && (evaluees - c.DomainePotentiel).Contient(ASemaine);
+      if (semaines.Contient(ASemaine) || horsCours) r.insert(site);
+    }
+    return r;
+  }
+  // A placed course binding the evaluated teacher or class, at (Jour, Horaire) for Duree slots, in the weeks Semaines.
+  struct TCousinRef {
+    uint32_t Cours;
+    int32_t Jour, Horaire, Duree;
+    S Semaines;
+  };
+  // The fixed cousins of the teacher or class of the relation over the evaluated weeks (AHors: outside them, the
+  // evaluated course itself included when placed).
+  std::vector<TCousinRef> CousinsDe(uint32_t ACours, const TypeRelationCours& AMienne, bool AHors) const {
+    const TypeCours& e = ContenusCours.at(ACours);
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - e.DomainePotentiel);
+    std::vector<TCousinRef> r;
+    for (const TypeRelationCours& rel : Relations) {
+      if (rel.NumeroRessource != AMienne.NumeroRessource || (rel.NumeroCours == ACours && !AHors)) continue;
+      const TypeCours& c = ContenusCours.at(rel.NumeroCours);
+      if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
+      const S semaines =
+          AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : rel.DomaineRelation * F * c.DomaineCours;
+      if (!semaines.EstVide())
+        r.push_back({rel.NumeroCours, c.Place / PlacesParJour, c.Place % PlacesParJour, c.Duree, semaines});
+    }
+    return r;
+  }
+
+  // The site symptoms of ACours at (AJour, AHoraire) in week ASemaine, written from the four site rules.
+  void ReferenceSites(uint32_t ACours, int32_t AJour, int32_t AHoraire, int32_t ASemaine, TypeSymptomes& AS) const {
+    const TParametresSite& parametres = *p.Base->ParametresSite;
+    const std::set<uint32_t> sites = SitesDe(ACours, ASemaine, true);
+    if (parametres.GetGenreActivation() == Aucune || sites.empty()) return;
+    const int32_t d = ContenusCours.at(ACours).Duree, h = AHoraire, w = ASemaine;
+    const int32_t site = sites.size() == 1 ? static_cast<int32_t>(*sites.begin()) : -1;
+    for (const TypeRelationCours& mienne : Relations) {
+      if (mienne.NumeroCours != ACours || (mienne.Genre != Professeur && mienne.Genre != TypeGenreRessource::Classe))
+        continue;
+      const int32_t seuil = parametres.GetMaxChangements(mienne.Genre == Professeur ? grsProfesseur : grsEleve);
+      // The cousins on the lesson's day with a site that week.
+      std::vector<std::pair<TCousinRef, std::set<uint32_t>>> duJour;
+      for (const TCousinRef& k : CousinsDe(ACours, mienne, false))
+        if (k.Jour == AJour && k.Semaines.Contient(w)) {
+          std::set<uint32_t> sk = SitesDe(k.Cours, w, false);
+          if (!sk.empty()) duJour.emplace_back(k, std::move(sk));
+        }
+      // Travelling time: too close before or after a cousin on another site.
+      for (const auto& [k, sk] : duJour)
+        for (uint32_t a : sites)
+          for (uint32_t c : sk) {
+            if (a == c) continue;
+            const auto [gv, v] = Trajet(a, c);
+            const auto [gu, u] = Trajet(c, a);
+            if ((gv == 1 && k.Horaire - d - v + 1 <= h && h <= k.Horaire - d) ||
+                (gu == 1 && k.Horaire + k.Duree <= h && h <= k.Horaire + k.Duree + u - 1))
+              AS.Ajouter(_DSitesDureeTrajet);
+          }
+      // Changes across pauses: the nearest cousin on each side on another site, no active pause between them.
+      if (parametres.GetGenreActivation() == SurPauses) {
+        std::vector<int32_t> pauses;
+        for (TypeGenrePauseSite g : {gpsPause1, gpsPause2, gpsPause3})
+          if (parametres.GetActivationPause(g)) pauses.push_back(parametres.GetPositionPause(g));
+        for (const bool apres : {true, false}) {
+          int32_t plusProche = INT32_MAX;
+          bool autre = false;
+          for (const auto& [k, sk] : duJour) {
+            const int32_t distance = apres ? k.Horaire - h - d + 1 : h - (k.Horaire + k.Duree - 1);
+            if (distance < 1 || distance > plusProche) continue;
+            if (distance < plusProche) autre = false;
+            plusProche = distance;
+            for (uint32_t c : sk) autre = autre || site == -1 || static_cast<int32_t>(c) != site;
+          }
+          if (!autre) continue;
+          const int32_t debut = apres ? h + d : h - plusProche + 1, fin = apres ? h + d + plusProche - 1 : h;
+          if (std::none_of(pauses.begin(), pauses.end(), [&](int32_t q) { return debut <= q && q <= fin; }))
+            AS.Ajouter(_DSitesHeureTransition);
+        }
+      }
+      // Site changes of the day: the slots of the course and of the cousins it does not overlap.
+      if (seuil < PlacesParJour) {
+        std::vector<int32_t> occupation(static_cast<size_t>(PlacesParJour), 0);
+        occupation[static_cast<size_t>(h)] = site;
+        for (const auto& [k, sk] : duJour) {
+          if (k.Horaire <= h + d - 1 && h <= k.Horaire + k.Duree - 1) continue;
+          for (int32_t x = k.Horaire; x < k.Horaire + k.Duree; ++x)
+            for (uint32_t c : sk) {
+              int32_t& o = occupation[static_cast<size_t>(x)];
+              o = o == 0 ? static_cast<int32_t>(c) : o != static_cast<int32_t>(c) ? -1 : o;
+            }
+        }
+        int32_t precedent = 0, changements = 0;
+        for (int32_t o : occupation) {
+          if (o == 0) continue;
+          if (precedent != 0 && o != precedent) ++changements;
+          precedent = o;
+        }
+        if (changements > seuil) AS.Ajouter(_DSitesNbTransitions);
+      }
+      // Long journeys: the calendar days around a cousin (in any week, the course itself outside the evaluated
+      // weeks) on another site, from the lesson's slot on the cousin's day.
+      std::vector<TCousinRef> tous = CousinsDe(ACours, mienne, false);
+      for (const TCousinRef& k : CousinsDe(ACours, mienne, true)) tous.push_back(k);
+      for (const TCousinRef& k : tous)
+        PourChaqueSemaine(k.Semaines, [&](int32_t i) {
+          for (uint32_t c : SitesDe(k.Cours, i, false))
+            for (uint32_t a : sites) {
+              if (a == c) continue;
+              const auto [gv, v] = Trajet(a, c);
+              const auto [gu, u] = Trajet(c, a);
+              int64_t avant = gv == 2 ? v : 0, apres = gu == 2 ? u : 0;
+              if (gv == 3) avant = std::max<int64_t>(avant, k.Jour + 7 * v - 6);
+              if (gu == 3) apres = std::max<int64_t>(apres, 7 * u - k.Jour - 1);
+              if (avant == 0 && apres == 0) continue;
+              const std::pair<int64_t, int64_t> debut =
+                  avant > 0 ? std::pair<int64_t, int64_t>{1 - avant, 0} : std::pair<int64_t, int64_t>{0, k.Horaire};
+              const std::pair<int64_t, int64_t> fin = apres > 0 ? std::pair<int64_t, int64_t>{apres - 1, PlacesParJour}
+                                                                : std::pair<int64_t, int64_t>{0, k.Horaire - 1};
+              const std::pair<int64_t, int64_t> ici{7 * int64_t{w - i} + AJour - k.Jour, h};
+              if (debut <= ici && ici <= fin) AS.Ajouter(_DSitesDureeTrajet);
+            }
+        });
+    }
   }
 
   std::mt19937 Alea;
   int32_t Jours = 2, PlacesParJour = 6, NbSemaines = 6, Pause = 0;
   TPlanningEvaluation p;
   TBaseEnCours EnCours{*p.Base};
-  std::vector<uint32_t> Ressources, Cours, Matieres;
+  std::vector<uint32_t> Ressources, Cours, Matieres, Sites;
   uint32_t Groupe = 0;
+  std::map<std::pair<uint32_t, uint32_t>, int32_t> Trajets;  // the stored duration from a site to another
+  // Read once the planning is drawn: the relations, the courses, per course its rooms with a site.
+  std::vector<TypeRelationCours> Relations;
+  std::map<uint32_t, TypeCours> ContenusCours;
+  std::map<uint32_t, std::vector<TypeCardinalDomaine>> SallesAvecSite;
   std::set<int32_t> Feries;
 };
 
@@ -780,7 +987,8 @@ struct TPlanningAleatoire {
 int32_t CategorieReference(const TypeSymptomes& AS) {
   if (AS.ContientUnDe({_DOccupeVerrouille, _DOccupeProtege, _DGroupeSature})) return 4;
   if (AS.Contient(_DJourFerie)) return 3;
-  if (AS.ContientUnDe({_DOccupe, _DOccupeVerrouilleSouple, _DIndispoRessource, _DEspacementCours, _DDemiPension}))
+  if (AS.ContientUnDe({_DOccupe, _DOccupeVerrouilleSouple, _DIndispoRessource, _DEspacementCours, _DDemiPension,
+                       _DSitesHeureTransition, _DSitesDureeTrajet, _DSitesNbTransitions}))
     return 2;
   if (AS.ContientUnDe({_DIndispoCours, _DPauses, _DMatieresIncompatibles, _DMaxHeureJourMatiere, _DMaxHeureHebdoMatiere,
                        _DMaxHeureJourRessource, _DMaxHeureHebdoRessource, _DMaxJoursAnnuelsRessource,
