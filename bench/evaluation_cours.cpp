@@ -1,4 +1,5 @@
-// The evaluation of a course on the generated planning (evaluation profile), over a fixed sample of 200 courses:
+// The evaluation of a course on the generated planning (evaluation profile, its two sites managed with changes only
+// across a pause), over a fixed sample of 200 courses:
 // the complete evaluation with place values and the best place over the course's potential weeks, against a plain
 // bitwise scan of the same occupation data in the same run (for the course's resources and those tied to them by
 // relation set 11, every placed course's weeks OR-ed into one 64-bit set per place it covers, then per start place
@@ -28,6 +29,7 @@
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -47,6 +49,9 @@ struct TPlanning {
     Base->ParametresConfiguration->SetGestionParEleves(true);
     Base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
     Contraintes();
+    // Its two sites managed, changes of site only across the first pause (one change a day by default).
+    Base->ParametresSite->SetGenreActivation(SurPauses);
+    Base->ParametresSite->SetActivationPause(gpsPause1, true);
     Maj->MettreAJour(0, static_cast<TBaseXi*>(Base.get()));
     TCacheLiens::Creer(nullptr, *Base, nullptr)->ActualiserTout();
     TCacheElevesEnCommun::Creer(nullptr, *Base, nullptr);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlanningEvaluationEssai.h"
@@ -277,6 +278,20 @@ TEST_F(ContraintesSiteTest, ChangementsSeulementSurLesPauses) {
   EXPECT_TRUE(Evaluer(pauses, cours)->ContraintesAppliquees().empty());
 }
 
+// The course has a site in weeks 1-5 only (its room): the other weeks see no change of site.
+TEST_F(ContraintesSiteTest, PausesSeulementLesSemainesOuLeCoursAUnSite) {
+  p.Base->ParametresSite->SetGenreActivation(SurPauses);
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t cours = Cours(APoser, 110, 2, 0, prof);
+  p.P.Affecter(cours, Salle("SA", A), S::Intervalle(1, 5));
+  Cours(Pose, 22 + 10, 2, B, prof);
+  auto eval = Evaluer({TMetaContrainteSitePauses::ClasseStatique()}, cours);
+  auto diag = Diagnostic(*eval, CoordGrille(1, 8));
+  ASSERT_EQ(diag->NombreElements(), 1);
+  EXPECT_EQ(diag->Element(0).Symptome, _DSitesHeureTransition);
+  EXPECT_EQ(diag->Element(0).Domaine, S::Intervalle(1, 5));
+}
+
 // The nearest cousin counts: one on the course's site between it and a farther one on another site.
 TEST_F(ContraintesSiteTest, LeCousinLePlusProcheCompte) {
   p.Base->ParametresSite->SetGenreActivation(SurPauses);
@@ -385,6 +400,22 @@ TEST_F(ContraintesSiteTest, TrajetLongEnJoursEtSemainesVoisines) {
   EXPECT_TRUE(Diagnostic(*eval2, CoordGrille(4, 3))->TousSymptomes(1).Contient(_DSitesDureeTrajet));
   EXPECT_FALSE(Diagnostic(*eval2, CoordGrille(3, 20))->TousSymptomes(1).Contient(_DSitesDureeTrajet));
   EXPECT_FALSE(Diagnostic(*eval2, CoordGrille(0, 6))->TousSymptomes(2).Contient(_DSitesDureeTrajet));
+}
+
+// The evaluated course on A and B, weeks 1-12, evaluated over 1-10, two weeks' journey between the sites: placed,
+// itself in week 11 keeps week 10 away (two weeks from A to B); not placed, it has no day and sets nothing.
+TEST_F(ContraintesSiteTest, TrajetLongDuCoursLuiMemeHorsDesSemainesEvaluees) {
+  Trajet(A, B, -2147483646);
+  for (const auto& [etat, place, interdictions] : {std::tuple{Pose, 24, 1}, std::tuple{EnEchec, 110, 0}}) {
+    SCOPED_TRACE(place);
+    const uint32_t prof = p.P.Ressource(Professeur, "P" + std::to_string(place));
+    const uint32_t cours = Cours(etat, place, 2, A, prof, S::Intervalle(1, 12));
+    p.P.Affecter(cours, Salle("SB" + std::to_string(place), B));
+    auto eval = Evaluer({TMetaContrainteSiteTrajetLong::ClasseStatique()}, cours);
+    const auto& long_ = static_cast<TContrainteSiteTrajetLong&>(*eval->ContraintesAppliquees()[0]);
+    EXPECT_EQ(long_.NbInterdictions(), interdictions);
+    for (const TL::TypeInterdiction& x : long_.Interdictions()) EXPECT_EQ(x.Semaine, 10);
+  }
 }
 
 // Two parts of different classes share a student who leaves the evaluated part on Tuesday of week 5; a cousin of the
