@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/placement/CalSemaines.h"
@@ -166,25 +167,15 @@ std::unique_ptr<TContrainteSite> TContrainteSiteNbChangements::Create(TContexteE
   return Creer(new TContrainteSiteNbChangements(AContexte, ARessource, ASitesConcernes, true));
 }
 
-int64_t TContrainteSiteNbChangements::Bloc(const TypeCoordGrille& ACoord) const {
-  int32_t position;
-  if (!FContexte->GrilleEval()._Lineariser(ACoord, position)) return -1;
-  return int64_t{position} * FHorairesParJour;
-}
-
 void TContrainteSiteNbChangements::Initialiser() {
-  TypeSiteParSemaine sites;
-  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, sites);
-  FHorairesParJour = FContexte->GrilleMaster().FNbHoraires;
+  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, FSiteParSemaine);
+  FHorairesParJour = std::max(FContexte->GrilleMaster().FNbHoraires, 0);
+  // Only the evaluated weeks with a site are ever diagnosed.
+  FSemaines = FDomaineAvecSite * FContexte->DomaineEvalue();
   const TypeGrille& grille = FContexte->GrilleEval();
-  FOccupation.assign(static_cast<size_t>(grille.NbCases()) * static_cast<size_t>(std::max(FHorairesParJour, 0)), {});
-  for (const TypeCoordGrille& c : TIterateurGrille(grille)) {
-    const int64_t bloc = Bloc(c);
-    if (bloc < 0 || c.Horaire < 0 || c.Horaire >= FHorairesParJour) continue;
-    TypeIntegerParSemaine& entree = FOccupation[static_cast<size_t>(bloc + c.Horaire)];
-    PourChaqueSemaine(FDomaineAvecSite,
-                      [&](int32_t w) { entree[static_cast<size_t>(w - 1)] = sites[static_cast<size_t>(w - 1)]; });
-  }
+  FPremierJour = grille.FCoordDebut.Jour;
+  FNbJours = grille.EstVide() ? 0 : grille.FNbJours;
+  FCousinsParJour.assign(static_cast<size_t>(FNbJours), {});
   const TParametresSite& parametres = *BaseDe(*FContexte).ParametresSite;
   switch (RessourceZK()->FContenu.Genre) {
     case Professeur:
@@ -204,58 +195,124 @@ void TContrainteSiteNbChangements::Initialiser() {
 
 void TContrainteSiteNbChangements::ContribuerCousinageFixe(TCousinage& ACousinage) {
   const int32_t jour = ACousinage.CoordCousin.Jour;
-  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
-  const TypeHoraire d = FContexte->DureeEvaluee();
-  const TypeGrille touchees = FContexte->GrilleEval().PlageTouchee(ACousinage.CoordCousin, dc, d);
-  for (TypeHoraire h = 0; h <= FHorairesParJour - d; ++h) {
-    const TypeCoordGrille p = CoordGrille(jour, h);
-    if (touchees.Contient(p)) continue;
-    const int64_t bloc = Bloc(p);
-    if (bloc < 0) continue;
-    for (const TypeCardinalDomaine& cousin : FSitesDuCousin) {
-      const auto site = static_cast<int32_t>(cousin.Numero);
-      for (TypeHoraire k = std::max(hc, 0); k < std::min(hc + dc, FHorairesParJour); ++k) {
-        TypeIntegerParSemaine& entree = FOccupation[static_cast<size_t>(bloc + k)];
-        PourChaqueSemaine(cousin.Domaine, [&](int32_t w) {
-          int32_t& v = entree[static_cast<size_t>(w - 1)];
-          if (v == 0)
-            v = site;
-          else if (v != site && v != -1)
-            v = -1;
-        });
-      }
-    }
+  if (jour < FPremierJour || jour >= FPremierJour + FNbJours) return;
+  TCousinJour cousin{ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin, {}};
+  for (const TypeCardinalDomaine& site : FSitesDuCousin) {
+    const TypeDomaine semaines = site.Domaine * FSemaines;
+    if (!semaines.EstVide()) cousin.Sites.push_back({site.Numero, semaines});
   }
+  if (!cousin.Sites.empty()) FCousinsParJour[static_cast<size_t>(jour - FPremierJour)].push_back(std::move(cousin));
+}
+
+bool TContrainteSiteNbChangements::Finaliser() {
+  FClassesParJour.assign(static_cast<size_t>(FNbJours), {});
+  std::vector<int32_t> journee;
+  for (int32_t j = FPremierJour; j < FPremierJour + FNbJours; ++j) {
+    const std::vector<TCousinJour>& cousins = FCousinsParJour[static_cast<size_t>(j - FPremierJour)];
+    std::vector<TClasseSemaines>& classes = FClassesParJour[static_cast<size_t>(j - FPremierJour)];
+    // A week's signature: the course's site, then whether each cousin has each of its sites that week.
+    std::map<std::vector<int64_t>, size_t> indices;
+    std::vector<int64_t> signature;
+    PourChaqueSemaine(FSemaines, [&](int32_t w) {
+      signature.assign(1, FSiteParSemaine[static_cast<size_t>(w - 1)]);
+      for (const TCousinJour& c : cousins)
+        for (const TypeCardinalDomaine& site : c.Sites) signature.push_back(site.Domaine.Contient(w));
+      const auto trouvee = indices.try_emplace(signature, classes.size());
+      if (trouvee.second) {
+        TClasseSemaines c;
+        c.Representant = w;
+        c.Site = FSiteParSemaine[static_cast<size_t>(w - 1)];
+        JourneeDePlace(CoordHorsGrille(), j, w, journee);
+        c.Avant.assign(static_cast<size_t>(FHorairesParJour), 0);
+        c.Apres.assign(static_cast<size_t>(FHorairesParJour) + 1, 0);
+        int32_t precedent = 0;
+        for (int32_t h = 0; h < FHorairesParJour; ++h) {
+          const int32_t v = journee[static_cast<size_t>(h)];
+          c.Avant[static_cast<size_t>(h)] = precedent;
+          if (v == 0) continue;
+          if (precedent != 0 && v != precedent) ++c.Changements;
+          precedent = v;
+        }
+        for (int32_t h = FHorairesParJour - 1; h >= 0; --h) {
+          const int32_t v = journee[static_cast<size_t>(h)];
+          c.Apres[static_cast<size_t>(h)] = v != 0 ? v : c.Apres[static_cast<size_t>(h) + 1];
+        }
+        classes.push_back(std::move(c));
+      }
+      classes[trouvee.first->second].Semaines |= uint64_t{1} << w;
+    });
+  }
+  return true;
+}
+
+bool TContrainteSiteNbChangements::ChevaucheUnCousin(const TypeCoordGrille& ACoord) const {
+  const int64_t fin = int64_t{ACoord.Horaire} + FContexte->DureeEvaluee() - 1;
+  for (const TCousinJour& c : FCousinsParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)])
+    if (c.Horaire <= fin && ACoord.Horaire <= int64_t{c.Horaire} + c.Duree - 1) return true;
+  return false;
+}
+
+void TContrainteSiteNbChangements::JourneeDePlace(const TypeCoordGrille& ACoord, int32_t AJour, int32_t AW,
+                                                  std::vector<int32_t>& AJournee) const {
+  AJournee.assign(static_cast<size_t>(FHorairesParJour), 0);
+  const bool place = ACoord.Horaire >= 0 && ACoord.Horaire < FHorairesParJour;
+  const int64_t fin = int64_t{ACoord.Horaire} + FContexte->DureeEvaluee() - 1;
+  for (const TCousinJour& c : FCousinsParJour[static_cast<size_t>(AJour - FPremierJour)]) {
+    if (place && c.Horaire <= fin && ACoord.Horaire <= int64_t{c.Horaire} + c.Duree - 1) continue;
+    for (const TypeCardinalDomaine& site : c.Sites)
+      if (site.Domaine.Contient(AW))
+        for (TypeHoraire k = std::max(c.Horaire, 0); k < std::min(c.Horaire + c.Duree, FHorairesParJour); ++k)
+          Marquer(AJournee[static_cast<size_t>(k)], static_cast<int32_t>(site.Numero));
+  }
+  if (place) AJournee[static_cast<size_t>(ACoord.Horaire)] = FSiteParSemaine[static_cast<size_t>(AW - 1)];
 }
 
 void TContrainteSiteNbChangements::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
-  const TypeDomaine semaines = FContexte->DomaineEvalue() * FDomaineAvecSite * ADiagCible.DomaineDiag();
-  const int64_t bloc = Bloc(ACoord);
-  if (semaines.EstVide() || bloc < 0) return;
-  TypeDomaine signalees;
-  PourChaqueSemaine(semaines, [&](int32_t w) {
-    int32_t precedent = 0, changements = 0;
-    for (int32_t h = 0; h < FHorairesParJour; ++h) {
-      const int32_t v = FOccupation[static_cast<size_t>(bloc + h)][static_cast<size_t>(w - 1)];
-      if (v == 0) continue;
-      if (precedent != 0 && v != precedent && ++changements > FSeuil) {
-        signalees.AjouterSemaine(w);
-        return;
-      }
-      precedent = v;
+  const TypeDomaine semaines = FSemaines * ADiagCible.DomaineDiag();
+  if (semaines.EstVide() || !FContexte->GrilleEval().Contient(ACoord)) return;
+  const int32_t h = ACoord.Horaire;
+  if (h < 0 || h >= FHorairesParJour) return;
+  uint64_t signalees = 0;
+  const uint64_t demandees = semaines.Valeur();
+  if (!ChevaucheUnCousin(ACoord)) {
+    // The course sits in a gap of the cousins' slots: between the last site before it and the first after it.
+    for (const TClasseSemaines& c : FClassesParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)]) {
+      if ((c.Semaines & demandees) == 0) continue;
+      const int32_t avant = c.Avant[static_cast<size_t>(h)], apres = c.Apres[static_cast<size_t>(h)];
+      const int32_t changements = c.Changements - (avant != 0 && apres != 0 && avant != apres) +
+                                  (avant != 0 && avant != c.Site) + (apres != 0 && apres != c.Site);
+      if (changements > FSeuil) signalees |= c.Semaines & demandees;
     }
-  });
-  if (signalees.EstVide()) return;
+  } else {
+    std::vector<int32_t> journee;
+    for (const TClasseSemaines& c : FClassesParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)]) {
+      if ((c.Semaines & demandees) == 0) continue;
+      JourneeDePlace(ACoord, ACoord.Jour, c.Representant, journee);
+      int32_t precedent = 0, changements = 0;
+      for (const int32_t v : journee) {
+        if (v == 0) continue;
+        if (precedent != 0 && v != precedent) ++changements;
+        precedent = v;
+      }
+      if (changements > FSeuil) signalees |= c.Semaines & demandees;
+    }
+  }
+  if (signalees == 0) return;
   TypeElementDiagnostic e;
-  e.InitPourRessource(_DSitesNbTransitions, FRessource, signalees);
+  e.InitPourRessource(_DSitesNbTransitions, FRessource, TypeDomaine::DepuisValeur(signalees));
   ADiagCible.Ajouter(e);
 }
 
 TypeIntegerParSemaine TContrainteSiteNbChangements::Occupation(const TypeCoordGrille& ACoord,
                                                                TypeHoraire AHoraire) const {
-  const int64_t bloc = Bloc(ACoord);
-  if (bloc < 0 || AHoraire < 0 || AHoraire >= FHorairesParJour) return {};
-  return FOccupation[static_cast<size_t>(bloc + AHoraire)];
+  TypeIntegerParSemaine r{};
+  if (!FContexte->GrilleEval().Contient(ACoord) || AHoraire < 0 || AHoraire >= FHorairesParJour) return r;
+  std::vector<int32_t> journee;
+  PourChaqueSemaine(FSemaines, [&](int32_t w) {
+    JourneeDePlace(ACoord, ACoord.Jour, w, journee);
+    r[static_cast<size_t>(w - 1)] = journee[static_cast<size_t>(AHoraire)];
+  });
+  return r;
 }
 
 TypeListeContraintes TMetaContrainteSiteNbChangements::GenererContraintes(TContexteEval& AContexte) {
@@ -324,24 +381,24 @@ void TContrainteSitePauses::Diagnostiquer(const TIntegerParSemaineParPlace* ATab
   if (!ATable) return;
   const TypeIntegerParSemaine valeurs = ATable->GetVals(ACoord);
   // Only the weeks in which the course has a site can see a change of site.
-  TypeDomaine negatives;
+  uint64_t negatives = 0;
   PourChaqueSemaine(ADiagCible.DomaineDiag() * FDomaineAvecSite, [&](int32_t w) {
-    if (valeurs[static_cast<size_t>(w - 1)] < 0) negatives.AjouterSemaine(w);
+    if (valeurs[static_cast<size_t>(w - 1)] < 0) negatives |= uint64_t{1} << w;
   });
-  if (negatives.EstVide()) return;
+  if (negatives == 0) return;
   const int64_t h = ACoord.Horaire, d = FContexte->DureeEvaluee();
-  TypeDomaine excusees;
+  uint64_t excusees = 0;
   for (const int32_t p : FPauses) {
     if (AHaut ? !(h + d - 1 < p) : !(h >= p)) continue;
     const int64_t seuil = AHaut ? p - h - d + 1 : h - p + 1;
-    PourChaqueSemaine(negatives, [&](int32_t w) {
-      if (-int64_t{valeurs[static_cast<size_t>(w - 1)]} >= seuil) excusees.AjouterSemaine(w);
+    PourChaqueSemaine(TypeDomaine::DepuisValeur(negatives), [&](int32_t w) {
+      if (-int64_t{valeurs[static_cast<size_t>(w - 1)]} >= seuil) excusees |= uint64_t{1} << w;
     });
   }
-  const TypeDomaine signalees = negatives - excusees;
-  if (signalees.EstVide()) return;
+  const uint64_t signalees = negatives & ~excusees;
+  if (signalees == 0) return;
   TypeElementDiagnostic e;
-  e.InitPourRessource(_DSitesHeureTransition, FRessource, signalees);
+  e.InitPourRessource(_DSitesHeureTransition, FRessource, TypeDomaine::DepuisValeur(signalees));
   ADiagCible.Ajouter(e);
 }
 

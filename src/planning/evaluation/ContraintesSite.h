@@ -104,7 +104,11 @@ class TMetaContrainteSiteTrajet : public TMetaContrainteSite {
 };
 
 // At most FSeuil site changes a day: per start place, the site of every slot of the day were the course placed
-// there (0 free, a site, -1 several), from the course and its fixed cousins.
+// there (0 free, a site, -1 several), from the course and its fixed cousins that it would not overlap. Kept per day
+// as the cousins with their sites, and classes of evaluated weeks in which the course and each cousin have the same
+// sites (so the same slots whatever the cousins left out), each with, for every slot, the last site of the cousins
+// before it and the first from it: a place whose lesson overlaps no cousin counts its changes by inserting the
+// course's site between the two; the others walk the day once per class.
 class TContrainteSiteNbChangements : public TContrainteSite {
   KORVO_CLASSE(TContrainteSiteNbChangements, TContrainteSite)
  public:
@@ -112,6 +116,7 @@ class TContrainteSiteNbChangements : public TContrainteSite {
                                                  const TypeSitesEtDomaines& ASitesConcernes);
   void Initialiser() override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+  bool Finaliser() override;
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
   int32_t Seuil() const { return FSeuil; }
@@ -121,10 +126,34 @@ class TContrainteSiteNbChangements : public TContrainteSite {
 
  private:
   using TContrainteSite::TContrainteSite;
-  // The first entry of ACoord's block, or -1 outside the evaluation grid.
-  int64_t Bloc(const TypeCoordGrille& ACoord) const;
+  struct TCousinJour {
+    TypeHoraire Horaire, Duree;
+    TypeSitesEtDomaines Sites;
+  };
+  static void Marquer(int32_t& AValeur, int32_t ASite) {
+    if (AValeur == 0)
+      AValeur = ASite;
+    else if (AValeur != ASite && AValeur != -1)
+      AValeur = -1;
+  }
+  bool ChevaucheUnCousin(const TypeCoordGrille& ACoord) const;
+  // The slots of day AJour in week AW for the course at ACoord, from the cousins it does not overlap; the cousins
+  // alone for a coordinate outside the grid.
+  void JourneeDePlace(const TypeCoordGrille& ACoord, int32_t AJour, int32_t AW, std::vector<int32_t>& AJournee) const;
 
-  std::vector<TypeIntegerParSemaine> FOccupation;  // per place of the evaluation grid, one entry per slot of the day
+  TypeSiteParSemaine FSiteParSemaine{};
+  TypeDomaine FSemaines;  // the evaluated weeks with a site
+  int32_t FPremierJour = 0, FNbJours = 0;
+  std::vector<std::vector<TCousinJour>> FCousinsParJour;
+  struct TClasseSemaines {
+    uint64_t Semaines = 0;       // bit w: week w
+    int32_t Representant = 0;    // one of them
+    int32_t Site = 0;            // the course's
+    int32_t Changements = 0;     // of the cousins alone
+    std::vector<int32_t> Avant;  // per slot s: the last site before s, 0 for none
+    std::vector<int32_t> Apres;  // per slot s: the first site from s on, 0 for none
+  };
+  std::vector<std::vector<TClasseSemaines>> FClassesParJour;
   TypeDomaine FDomaineAvecSite;
   int32_t FSeuil = 0;
   int32_t FHorairesParJour = 0;
