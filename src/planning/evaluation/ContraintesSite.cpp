@@ -1,8 +1,8 @@
 #include "planning/evaluation/ContraintesSite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
-#include <map>
 
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/placement/CalSemaines.h"
@@ -167,15 +167,63 @@ std::unique_ptr<TContrainteSite> TContrainteSiteNbChangements::Create(TContexteE
   return Creer(new TContrainteSiteNbChangements(AContexte, ARessource, ASitesConcernes, true));
 }
 
+void TCousinsSiteParJour::Initialiser(const TypeGrille& AGrille, const TypeDomaine& ASemaines,
+                                      const TypeSiteParSemaine& ASiteParSemaine) {
+  FSemaines = ASemaines;
+  FSiteParSemaine = ASiteParSemaine;
+  FPremierJour = AGrille.FCoordDebut.Jour;
+  FNbJours = AGrille.EstVide() ? 0 : AGrille.FNbJours;
+  FCousins.assign(static_cast<size_t>(FNbJours), {});
+  FClasses.assign(static_cast<size_t>(FNbJours), {});
+}
+
+void TCousinsSiteParJour::Ajouter(int32_t AJour, TypeHoraire AHoraire, TypeHoraire ADuree,
+                                  const TypeSitesEtDomaines& ASites) {
+  if (!ContientJour(AJour)) return;
+  TCousin cousin{AHoraire, ADuree, {}};
+  const uint64_t gardees = FSemaines.Valeur();
+  for (const TypeCardinalDomaine& site : ASites) {
+    const uint64_t semaines = site.Domaine.Valeur() & gardees;
+    if (semaines != 0) cousin.Sites.push_back({static_cast<int32_t>(site.Numero), semaines});
+  }
+  if (!cousin.Sites.empty()) FCousins[static_cast<size_t>(AJour - FPremierJour)].push_back(std::move(cousin));
+}
+
+void TCousinsSiteParJour::Classer() {
+  // The weeks split by the course's site, then by each site of each cousin of the day.
+  std::vector<std::pair<int32_t, uint64_t>> parSite;
+  PourChaqueSemaine(FSemaines, [&](int32_t w) {
+    auto it = std::find_if(parSite.begin(), parSite.end(), [&](const auto& p) { return p.first == Site(w); });
+    if (it == parSite.end()) it = parSite.insert(parSite.end(), {Site(w), 0});
+    it->second |= uint64_t{1} << w;
+  });
+  std::vector<uint64_t> groupes, coupes;
+  for (int32_t j = 0; j < FNbJours; ++j) {
+    groupes.clear();
+    for (const auto& p : parSite) groupes.push_back(p.second);
+    for (const TCousin& c : FCousins[static_cast<size_t>(j)])
+      for (const TSiteCousin& site : c.Sites) {
+        coupes.clear();
+        for (const uint64_t g : groupes)
+          for (const uint64_t partie : {g & site.Semaines, g & ~site.Semaines})
+            if (partie != 0) coupes.push_back(partie);
+        groupes.swap(coupes);
+      }
+    std::vector<TClasse>& classes = FClasses[static_cast<size_t>(j)];
+    classes.clear();
+    for (const uint64_t g : groupes) {
+      const auto representant = static_cast<int32_t>(std::countr_zero(g));
+      classes.push_back({g, representant, Site(representant)});
+    }
+  }
+}
+
 void TContrainteSiteNbChangements::Initialiser() {
-  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, FSiteParSemaine);
+  TypeSiteParSemaine sites;
+  FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, sites);
   FHorairesParJour = std::max(FContexte->GrilleMaster().FNbHoraires, 0);
   // Only the evaluated weeks with a site are ever diagnosed.
-  FSemaines = FDomaineAvecSite * FContexte->DomaineEvalue();
-  const TypeGrille& grille = FContexte->GrilleEval();
-  FPremierJour = grille.FCoordDebut.Jour;
-  FNbJours = grille.EstVide() ? 0 : grille.FNbJours;
-  FCousinsParJour.assign(static_cast<size_t>(FNbJours), {});
+  FJours.Initialiser(FContexte->GrilleEval(), FDomaineAvecSite * FContexte->DomaineEvalue(), sites);
   const TParametresSite& parametres = *BaseDe(*FContexte).ParametresSite;
   switch (RessourceZK()->FContenu.Genre) {
     case Professeur:
@@ -194,60 +242,41 @@ void TContrainteSiteNbChangements::Initialiser() {
 }
 
 void TContrainteSiteNbChangements::ContribuerCousinageFixe(TCousinage& ACousinage) {
-  const int32_t jour = ACousinage.CoordCousin.Jour;
-  if (jour < FPremierJour || jour >= FPremierJour + FNbJours) return;
-  TCousinJour cousin{ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin, {}};
-  for (const TypeCardinalDomaine& site : FSitesDuCousin) {
-    const TypeDomaine semaines = site.Domaine * FSemaines;
-    if (!semaines.EstVide()) cousin.Sites.push_back({site.Numero, semaines});
-  }
-  if (!cousin.Sites.empty()) FCousinsParJour[static_cast<size_t>(jour - FPremierJour)].push_back(std::move(cousin));
+  FJours.Ajouter(ACousinage.CoordCousin.Jour, ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin, FSitesDuCousin);
 }
 
 bool TContrainteSiteNbChangements::Finaliser() {
-  FClassesParJour.assign(static_cast<size_t>(FNbJours), {});
+  FJours.Classer();
+  const TypeGrille& grille = FContexte->GrilleEval();
+  FChangements.assign(grille.EstVide() ? 0 : static_cast<size_t>(grille.FNbJours), {});
   std::vector<int32_t> journee;
-  for (int32_t j = FPremierJour; j < FPremierJour + FNbJours; ++j) {
-    const std::vector<TCousinJour>& cousins = FCousinsParJour[static_cast<size_t>(j - FPremierJour)];
-    std::vector<TClasseSemaines>& classes = FClassesParJour[static_cast<size_t>(j - FPremierJour)];
-    // A week's signature: the course's site, then whether each cousin has each of its sites that week.
-    std::map<std::vector<int64_t>, size_t> indices;
-    std::vector<int64_t> signature;
-    PourChaqueSemaine(FSemaines, [&](int32_t w) {
-      signature.assign(1, FSiteParSemaine[static_cast<size_t>(w - 1)]);
-      for (const TCousinJour& c : cousins)
-        for (const TypeCardinalDomaine& site : c.Sites) signature.push_back(site.Domaine.Contient(w));
-      const auto trouvee = indices.try_emplace(signature, classes.size());
-      if (trouvee.second) {
-        TClasseSemaines c;
-        c.Representant = w;
-        c.Site = FSiteParSemaine[static_cast<size_t>(w - 1)];
-        JourneeDePlace(CoordHorsGrille(), j, w, journee);
-        c.Avant.assign(static_cast<size_t>(FHorairesParJour), 0);
-        c.Apres.assign(static_cast<size_t>(FHorairesParJour) + 1, 0);
-        int32_t precedent = 0;
-        for (int32_t h = 0; h < FHorairesParJour; ++h) {
-          const int32_t v = journee[static_cast<size_t>(h)];
-          c.Avant[static_cast<size_t>(h)] = precedent;
-          if (v == 0) continue;
-          if (precedent != 0 && v != precedent) ++c.Changements;
-          precedent = v;
-        }
-        for (int32_t h = FHorairesParJour - 1; h >= 0; --h) {
-          const int32_t v = journee[static_cast<size_t>(h)];
-          c.Apres[static_cast<size_t>(h)] = v != 0 ? v : c.Apres[static_cast<size_t>(h) + 1];
-        }
-        classes.push_back(std::move(c));
+  for (int32_t j = grille.FCoordDebut.Jour; j < grille.FCoordDebut.Jour + static_cast<int32_t>(FChangements.size());
+       ++j)
+    for (const TCousinsSiteParJour::TClasse& classe : FJours.Classes(j)) {
+      TChangementsClasse c;
+      JourneeDePlace(CoordHorsGrille(), j, classe.Representant, journee);
+      c.Avant.assign(static_cast<size_t>(FHorairesParJour), 0);
+      c.Apres.assign(static_cast<size_t>(FHorairesParJour) + 1, 0);
+      int32_t precedent = 0;
+      for (int32_t h = 0; h < FHorairesParJour; ++h) {
+        const int32_t v = journee[static_cast<size_t>(h)];
+        c.Avant[static_cast<size_t>(h)] = precedent;
+        if (v == 0) continue;
+        if (precedent != 0 && v != precedent) ++c.Changements;
+        precedent = v;
       }
-      classes[trouvee.first->second].Semaines |= uint64_t{1} << w;
-    });
-  }
+      for (int32_t h = FHorairesParJour - 1; h >= 0; --h) {
+        const int32_t v = journee[static_cast<size_t>(h)];
+        c.Apres[static_cast<size_t>(h)] = v != 0 ? v : c.Apres[static_cast<size_t>(h) + 1];
+      }
+      FChangements[static_cast<size_t>(j - grille.FCoordDebut.Jour)].push_back(std::move(c));
+    }
   return true;
 }
 
 bool TContrainteSiteNbChangements::ChevaucheUnCousin(const TypeCoordGrille& ACoord) const {
   const int64_t fin = int64_t{ACoord.Horaire} + FContexte->DureeEvaluee() - 1;
-  for (const TCousinJour& c : FCousinsParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)])
+  for (const TCousinsSiteParJour::TCousin& c : FJours.Cousins(ACoord.Jour))
     if (c.Horaire <= fin && ACoord.Horaire <= int64_t{c.Horaire} + c.Duree - 1) return true;
   return false;
 }
@@ -257,45 +286,51 @@ void TContrainteSiteNbChangements::JourneeDePlace(const TypeCoordGrille& ACoord,
   AJournee.assign(static_cast<size_t>(FHorairesParJour), 0);
   const bool place = ACoord.Horaire >= 0 && ACoord.Horaire < FHorairesParJour;
   const int64_t fin = int64_t{ACoord.Horaire} + FContexte->DureeEvaluee() - 1;
-  for (const TCousinJour& c : FCousinsParJour[static_cast<size_t>(AJour - FPremierJour)]) {
+  for (const TCousinsSiteParJour::TCousin& c : FJours.Cousins(AJour)) {
     if (place && c.Horaire <= fin && ACoord.Horaire <= int64_t{c.Horaire} + c.Duree - 1) continue;
-    for (const TypeCardinalDomaine& site : c.Sites)
-      if (site.Domaine.Contient(AW))
-        for (TypeHoraire k = std::max(c.Horaire, 0); k < std::min(c.Horaire + c.Duree, FHorairesParJour); ++k)
-          Marquer(AJournee[static_cast<size_t>(k)], static_cast<int32_t>(site.Numero));
+    for (const TCousinsSiteParJour::TSiteCousin& site : c.Sites)
+      if (site.Contient(AW))
+        for (TypeHoraire k = std::max(c.Horaire, 0); k < std::min(c.Horaire + c.Duree, FHorairesParJour); ++k) {
+          int32_t& v = AJournee[static_cast<size_t>(k)];
+          if (v == 0)
+            v = site.Site;
+          else if (v != site.Site && v != -1)
+            v = -1;
+        }
   }
-  if (place) AJournee[static_cast<size_t>(ACoord.Horaire)] = FSiteParSemaine[static_cast<size_t>(AW - 1)];
+  if (place) AJournee[static_cast<size_t>(ACoord.Horaire)] = FJours.Site(AW);
 }
 
 void TContrainteSiteNbChangements::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
-  const TypeDomaine semaines = FSemaines * ADiagCible.DomaineDiag();
-  if (semaines.EstVide() || !FContexte->GrilleEval().Contient(ACoord)) return;
+  const uint64_t demandees = (FJours.Semaines() * ADiagCible.DomaineDiag()).Valeur();
   const int32_t h = ACoord.Horaire;
-  if (h < 0 || h >= FHorairesParJour) return;
+  if (demandees == 0 || !FContexte->GrilleEval().Contient(ACoord) || h < 0 || h >= FHorairesParJour) return;
+  const std::vector<TCousinsSiteParJour::TClasse>& classes = FJours.Classes(ACoord.Jour);
+  const std::vector<TChangementsClasse>& calculs =
+      FChangements[static_cast<size_t>(ACoord.Jour - FContexte->GrilleEval().FCoordDebut.Jour)];
+  const bool chevauche = ChevaucheUnCousin(ACoord);
+  std::vector<int32_t> journee;
   uint64_t signalees = 0;
-  const uint64_t demandees = semaines.Valeur();
-  if (!ChevaucheUnCousin(ACoord)) {
-    // The course sits in a gap of the cousins' slots: between the last site before it and the first after it.
-    for (const TClasseSemaines& c : FClassesParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)]) {
-      if ((c.Semaines & demandees) == 0) continue;
+  for (size_t i = 0; i < classes.size(); ++i) {
+    const TCousinsSiteParJour::TClasse& classe = classes[i];
+    if ((classe.Semaines & demandees) == 0) continue;
+    int32_t changements = 0;
+    if (!chevauche) {
+      // The course sits in a gap of the cousins' slots: between the last site before it and the first after it.
+      const TChangementsClasse& c = calculs[i];
       const int32_t avant = c.Avant[static_cast<size_t>(h)], apres = c.Apres[static_cast<size_t>(h)];
-      const int32_t changements = c.Changements - (avant != 0 && apres != 0 && avant != apres) +
-                                  (avant != 0 && avant != c.Site) + (apres != 0 && apres != c.Site);
-      if (changements > FSeuil) signalees |= c.Semaines & demandees;
-    }
-  } else {
-    std::vector<int32_t> journee;
-    for (const TClasseSemaines& c : FClassesParJour[static_cast<size_t>(ACoord.Jour - FPremierJour)]) {
-      if ((c.Semaines & demandees) == 0) continue;
-      JourneeDePlace(ACoord, ACoord.Jour, c.Representant, journee);
-      int32_t precedent = 0, changements = 0;
+      changements = c.Changements - (avant != 0 && apres != 0 && avant != apres) +
+                    (avant != 0 && avant != classe.Site) + (apres != 0 && apres != classe.Site);
+    } else {
+      JourneeDePlace(ACoord, ACoord.Jour, classe.Representant, journee);
+      int32_t precedent = 0;
       for (const int32_t v : journee) {
         if (v == 0) continue;
         if (precedent != 0 && v != precedent) ++changements;
         precedent = v;
       }
-      if (changements > FSeuil) signalees |= c.Semaines & demandees;
     }
+    if (changements > FSeuil) signalees |= classe.Semaines & demandees;
   }
   if (signalees == 0) return;
   TypeElementDiagnostic e;
@@ -308,7 +343,7 @@ TypeIntegerParSemaine TContrainteSiteNbChangements::Occupation(const TypeCoordGr
   TypeIntegerParSemaine r{};
   if (!FContexte->GrilleEval().Contient(ACoord) || AHoraire < 0 || AHoraire >= FHorairesParJour) return r;
   std::vector<int32_t> journee;
-  PourChaqueSemaine(FSemaines, [&](int32_t w) {
+  PourChaqueSemaine(FJours.Semaines(), [&](int32_t w) {
     JourneeDePlace(ACoord, ACoord.Jour, w, journee);
     r[static_cast<size_t>(w - 1)] = journee[static_cast<size_t>(AHoraire)];
   });
@@ -335,76 +370,71 @@ std::unique_ptr<TContrainteSite> TContrainteSitePauses::Create(TContexteEval* AC
   return Creer(new TContrainteSitePauses(AContexte, ARessource, ASitesConcernes, true));
 }
 
-TContrainteSitePauses::~TContrainteSitePauses() = default;
-
 void TContrainteSitePauses::Initialiser() {
   FDomaineAvecSite = CalculerSiteParSemaine(FSitesConcernes, FSiteParSemaine);
+  // Only the weeks in which the course has a site can see a change of site.
+  FJours.Initialiser(FContexte->GrilleEval(), FDomaineAvecSite * FContexte->DomaineEvalue(), FSiteParSemaine);
   FPauses.clear();
   const TParametresSite& parametres = *BaseDe(*FContexte).ParametresSite;
   for (TypeGenrePauseSite p : {gpsPause1, gpsPause2, gpsPause3})
     if (parametres.GetActivationPause(p)) FPauses.push_back(parametres.GetPositionPause(p));
 }
 
-void TContrainteSitePauses::Marquer(std::unique_ptr<TIntegerParSemaineParPlace>& ATable, const TypeCoordGrille& ACoord,
-                                    int32_t ADistance, uint32_t ASite, const TypeDomaine& ADomaine) {
-  if (!ATable) ATable = std::make_unique<TIntegerParSemaineParPlace>(FContexte->GrilleEval());
-  TypeIntegerParSemaine valeurs = ATable->GetVals(ACoord);
-  PourChaqueSemaine(ADomaine, [&](int32_t w) {
-    int32_t& a = valeurs[static_cast<size_t>(w - 1)];
-    const int32_t absolue = std::abs(a);
-    if (a != 0 && absolue < ADistance) return;
-    const int32_t site = FSiteParSemaine[static_cast<size_t>(w - 1)];
-    const bool autre = site != static_cast<int32_t>(ASite) || site == -1;
-    if (a == 0 || absolue > ADistance || autre) a = autre ? -ADistance : ADistance;
-  });
-  ATable->SetVals(ACoord, valeurs);
-}
-
 void TContrainteSitePauses::ContribuerCousinageFixe(TCousinage& ACousinage) {
-  const TypeGrille& grille = FContexte->GrilleEval();
-  const int32_t jour = ACousinage.CoordCousin.Jour;
-  const TypeHoraire hc = ACousinage.CoordCousin.Horaire, dc = ACousinage.DureeCousin;
-  const TypeHoraire d = FContexte->DureeEvaluee();
-  const TypeHoraire premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
-  for (const TypeCardinalDomaine& cousin : FSitesDuCousin) {
-    const TypeDomaine w = cousin.Domaine * ACousinage.DomaineCousinageMemeJour;
-    if (w.EstVide()) continue;
-    for (TypeHoraire h = premier; h <= std::min(dernier, hc - d); ++h)
-      Marquer(FDistancesCousinHaut, CoordGrille(jour, h), hc - h - d + 1, cousin.Numero, w);
-    for (TypeHoraire h = std::max(hc + dc, premier); h <= dernier; ++h)
-      Marquer(FDistancesCousinBas, CoordGrille(jour, h), h - (hc + dc - 1), cousin.Numero, w);
-  }
+  TypeSitesEtDomaines sites;
+  for (const TypeCardinalDomaine& site : FSitesDuCousin)
+    sites.push_back({site.Numero, site.Domaine * ACousinage.DomaineCousinageMemeJour});
+  FJours.Ajouter(ACousinage.CoordCousin.Jour, ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin, sites);
 }
 
-void TContrainteSitePauses::Diagnostiquer(const TIntegerParSemaineParPlace* ATable, bool AHaut,
-                                          const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) const {
-  if (!ATable) return;
-  const TypeIntegerParSemaine valeurs = ATable->GetVals(ACoord);
-  // Only the weeks in which the course has a site can see a change of site.
-  uint64_t negatives = 0;
-  PourChaqueSemaine(ADiagCible.DomaineDiag() * FDomaineAvecSite, [&](int32_t w) {
-    if (valeurs[static_cast<size_t>(w - 1)] < 0) negatives |= uint64_t{1} << w;
-  });
-  if (negatives == 0) return;
+bool TContrainteSitePauses::Finaliser() {
+  FJours.Classer();
+  return true;
+}
+
+int32_t TContrainteSitePauses::DistanceCousin(const TypeCoordGrille& ACoord, bool AHaut, int32_t ASemaine) const {
+  if (!FContexte->GrilleEval().Contient(ACoord) || !FJours.ContientJour(ACoord.Jour)) return 0;
+  // The nearest cousin wins; at equal distance one on another site beats one on the same site.
   const int64_t h = ACoord.Horaire, d = FContexte->DureeEvaluee();
-  uint64_t excusees = 0;
-  for (const int32_t p : FPauses) {
-    if (AHaut ? !(h + d - 1 < p) : !(h >= p)) continue;
-    const int64_t seuil = AHaut ? p - h - d + 1 : h - p + 1;
-    PourChaqueSemaine(TypeDomaine::DepuisValeur(negatives), [&](int32_t w) {
-      if (-int64_t{valeurs[static_cast<size_t>(w - 1)]} >= seuil) excusees |= uint64_t{1} << w;
-    });
+  const int32_t site = FSiteParSemaine[static_cast<size_t>(ASemaine - 1)];
+  int64_t plusProche = 0;
+  bool autre = false;
+  for (const TCousinsSiteParJour::TCousin& c : FJours.Cousins(ACoord.Jour)) {
+    const int64_t distance = AHaut ? c.Horaire - h - d + 1 : h - (int64_t{c.Horaire} + c.Duree - 1);
+    if (distance < 1 || (plusProche != 0 && distance > plusProche)) continue;
+    for (const TCousinsSiteParJour::TSiteCousin& s : c.Sites) {
+      if (!s.Contient(ASemaine)) continue;
+      if (plusProche == 0 || distance < plusProche) {
+        plusProche = distance;
+        autre = false;
+      }
+      autre = autre || site != s.Site || site == -1;
+    }
   }
-  const uint64_t signalees = negatives & ~excusees;
-  if (signalees == 0) return;
-  TypeElementDiagnostic e;
-  e.InitPourRessource(_DSitesHeureTransition, FRessource, TypeDomaine::DepuisValeur(signalees));
-  ADiagCible.Ajouter(e);
+  return static_cast<int32_t>(autre ? -plusProche : plusProche);
 }
 
 void TContrainteSitePauses::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
-  Diagnostiquer(FDistancesCousinHaut.get(), true, ACoord, ADiagCible);
-  Diagnostiquer(FDistancesCousinBas.get(), false, ACoord, ADiagCible);
+  const uint64_t demandees = (FJours.Semaines() * ADiagCible.DomaineDiag()).Valeur();
+  if (demandees == 0 || !FContexte->GrilleEval().Contient(ACoord)) return;
+  const int64_t h = ACoord.Horaire, d = FContexte->DureeEvaluee();
+  for (const bool haut : {true, false}) {
+    uint64_t signalees = 0;
+    for (const TCousinsSiteParJour::TClasse& classe : FJours.Classes(ACoord.Jour)) {
+      if ((classe.Semaines & demandees) == 0) continue;
+      const int32_t valeur = DistanceCousin(ACoord, haut, classe.Representant);
+      if (valeur >= 0) continue;
+      // Excused by an active pause between the course and that cousin.
+      const bool excusee = std::any_of(FPauses.begin(), FPauses.end(), [&](int32_t p) {
+        return haut ? h + d - 1 < p && -int64_t{valeur} >= p - h - d + 1 : h >= p && -int64_t{valeur} >= h - p + 1;
+      });
+      if (!excusee) signalees |= classe.Semaines & demandees;
+    }
+    if (signalees == 0) continue;
+    TypeElementDiagnostic e;
+    e.InitPourRessource(_DSitesHeureTransition, FRessource, TypeDomaine::DepuisValeur(signalees));
+    ADiagCible.Ajouter(e);
+  }
 }
 
 TypeListeContraintes TMetaContrainteSitePauses::GenererContraintes(TContexteEval& AContexte) {

@@ -103,12 +103,57 @@ class TMetaContrainteSiteTrajet : public TMetaContrainteSite {
   TypeListeContraintes GenererContraintes(TContexteEval& AContexte) override;
 };
 
+// The fixed cousins of an evaluated resource by day of the evaluation grid, with their sites over the kept weeks, and
+// per day the classes of kept weeks in which the course and every cousin of the day have the same sites: within a
+// class, what the same-day site rules find for one week holds for all.
+class TCousinsSiteParJour {
+ public:
+  struct TSiteCousin {
+    int32_t Site = 0;
+    uint64_t Semaines = 0;  // bit w: week w
+    bool Contient(int32_t ASemaine) const { return (Semaines >> ASemaine) & 1u; }
+  };
+  struct TCousin {
+    TypeHoraire Horaire = 0, Duree = 0;
+    std::vector<TSiteCousin> Sites;
+  };
+  struct TClasse {
+    uint64_t Semaines = 0;     // bit w: week w
+    int32_t Representant = 0;  // one of them
+    int32_t Site = 0;          // the course's: 0 none, a site, -1 several
+  };
+
+  // The days of AGrille, the weeks kept and the course's site per week.
+  void Initialiser(const TypeGrille& AGrille, const TypeDomaine& ASemaines, const TypeSiteParSemaine& ASiteParSemaine);
+  // A cousin at (AJour, AHoraire) for ADuree slots, its sites cut to the kept weeks; nothing off the grid's days or
+  // without a site in them.
+  void Ajouter(int32_t AJour, TypeHoraire AHoraire, TypeHoraire ADuree, const TypeSitesEtDomaines& ASites);
+  // The classes of every day, once the cousins are in.
+  void Classer();
+
+  bool ContientJour(int32_t AJour) const { return AJour >= FPremierJour && AJour < FPremierJour + FNbJours; }
+  const std::vector<TCousin>& Cousins(int32_t AJour) const {
+    return FCousins[static_cast<size_t>(AJour - FPremierJour)];
+  }
+  const std::vector<TClasse>& Classes(int32_t AJour) const {
+    return FClasses[static_cast<size_t>(AJour - FPremierJour)];
+  }
+  const TypeDomaine& Semaines() const { return FSemaines; }
+  int32_t Site(int32_t ASemaine) const { return FSiteParSemaine[static_cast<size_t>(ASemaine - 1)]; }
+
+ private:
+  TypeDomaine FSemaines;
+  TypeSiteParSemaine FSiteParSemaine{};
+  int32_t FPremierJour = 0, FNbJours = 0;
+  std::vector<std::vector<TCousin>> FCousins;
+  std::vector<std::vector<TClasse>> FClasses;
+};
+
 // At most FSeuil site changes a day: per start place, the site of every slot of the day were the course placed
-// there (0 free, a site, -1 several), from the course and its fixed cousins that it would not overlap. Kept per day
-// as the cousins with their sites, and classes of evaluated weeks in which the course and each cousin have the same
-// sites (so the same slots whatever the cousins left out), each with, for every slot, the last site of the cousins
-// before it and the first from it: a place whose lesson overlaps no cousin counts its changes by inserting the
-// course's site between the two; the others walk the day once per class.
+// there (0 free, a site, -1 several), from the course and its fixed cousins that it would not overlap. Per class of
+// weeks of a day, for every slot, the last site of the cousins before it and the first from it: a place whose lesson
+// overlaps no cousin counts its changes by inserting the course's site between the two; the others walk the day once
+// per class.
 class TContrainteSiteNbChangements : public TContrainteSite {
   KORVO_CLASSE(TContrainteSiteNbChangements, TContrainteSite)
  public:
@@ -126,34 +171,18 @@ class TContrainteSiteNbChangements : public TContrainteSite {
 
  private:
   using TContrainteSite::TContrainteSite;
-  struct TCousinJour {
-    TypeHoraire Horaire, Duree;
-    TypeSitesEtDomaines Sites;
+  struct TChangementsClasse {
+    int32_t Changements = 0;     // of the cousins alone
+    std::vector<int32_t> Avant;  // per slot s: the last site before s, 0 for none
+    std::vector<int32_t> Apres;  // per slot s: the first site from s on, 0 for none
   };
-  static void Marquer(int32_t& AValeur, int32_t ASite) {
-    if (AValeur == 0)
-      AValeur = ASite;
-    else if (AValeur != ASite && AValeur != -1)
-      AValeur = -1;
-  }
   bool ChevaucheUnCousin(const TypeCoordGrille& ACoord) const;
   // The slots of day AJour in week AW for the course at ACoord, from the cousins it does not overlap; the cousins
   // alone for a coordinate outside the grid.
   void JourneeDePlace(const TypeCoordGrille& ACoord, int32_t AJour, int32_t AW, std::vector<int32_t>& AJournee) const;
 
-  TypeSiteParSemaine FSiteParSemaine{};
-  TypeDomaine FSemaines;  // the evaluated weeks with a site
-  int32_t FPremierJour = 0, FNbJours = 0;
-  std::vector<std::vector<TCousinJour>> FCousinsParJour;
-  struct TClasseSemaines {
-    uint64_t Semaines = 0;       // bit w: week w
-    int32_t Representant = 0;    // one of them
-    int32_t Site = 0;            // the course's
-    int32_t Changements = 0;     // of the cousins alone
-    std::vector<int32_t> Avant;  // per slot s: the last site before s, 0 for none
-    std::vector<int32_t> Apres;  // per slot s: the first site from s on, 0 for none
-  };
-  std::vector<std::vector<TClasseSemaines>> FClassesParJour;
+  TCousinsSiteParJour FJours;
+  std::vector<std::vector<TChangementsClasse>> FChangements;  // per day, per class of FJours
   TypeDomaine FDomaineAvecSite;
   int32_t FSeuil = 0;
   int32_t FHorairesParJour = 0;
@@ -172,29 +201,22 @@ class TContrainteSitePauses : public TContrainteSite {
  public:
   static std::unique_ptr<TContrainteSite> Create(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource,
                                                  const TypeSitesEtDomaines& ASitesConcernes);
-  ~TContrainteSitePauses() override;
   void Initialiser() override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+  bool Finaliser() override;
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
   const std::vector<int32_t>& Pauses() const { return FPauses; }
-  // Per place and week, the distance plus one to the nearest fixed cousin after the course (Haut) or before it (Bas),
-  // negated when it is on another site; 0 none. None before the first cousin.
-  const TIntegerParSemaineParPlace* DistancesCousinHaut() const { return FDistancesCousinHaut.get(); }
-  const TIntegerParSemaineParPlace* DistancesCousinBas() const { return FDistancesCousinBas.get(); }
+  // For the course at ACoord in week ASemaine, the distance plus one to the nearest fixed cousin after it (AHaut) or
+  // before it, negated when one so near is on another site; 0 for none.
+  int32_t DistanceCousin(const TypeCoordGrille& ACoord, bool AHaut, int32_t ASemaine) const;
 
  private:
   using TContrainteSite::TContrainteSite;
-  // The nearest cousin wins; at equal distance one on another site replaces one on the same site.
-  void Marquer(std::unique_ptr<TIntegerParSemaineParPlace>& ATable, const TypeCoordGrille& ACoord, int32_t ADistance,
-               uint32_t ASite, const TypeDomaine& ADomaine);
-  void Diagnostiquer(const TIntegerParSemaineParPlace* ATable, bool AHaut, const TypeCoordGrille& ACoord,
-                     TDiagnosticPlace& ADiagCible) const;
 
+  TCousinsSiteParJour FJours;
   TypeSiteParSemaine FSiteParSemaine{};
   TypeDomaine FDomaineAvecSite;
-  std::unique_ptr<TIntegerParSemaineParPlace> FDistancesCousinHaut;
-  std::unique_ptr<TIntegerParSemaineParPlace> FDistancesCousinBas;
   std::vector<int32_t> FPauses;
 };
 

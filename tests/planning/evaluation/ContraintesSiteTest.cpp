@@ -302,10 +302,11 @@ TEST_F(ContraintesSiteTest, LeCousinLePlusProcheCompte) {
   auto eval = Evaluer({TMetaContrainteSitePauses::ClasseStatique()}, cours);
   EXPECT_FALSE(Signale(*eval, CoordGrille(1, 8), _DSitesHeureTransition));
   EXPECT_TRUE(Signale(*eval, CoordGrille(1, 13), _DSitesHeureTransition));  // B at 16 right after
-  const auto* haut = static_cast<TContrainteSitePauses&>(*eval->ContraintesAppliquees()[0]).DistancesCousinHaut();
-  ASSERT_NE(haut, nullptr);
-  EXPECT_EQ(haut->GetVals(CoordGrille(1, 8))[0], 2);
-  EXPECT_EQ(haut->GetVals(CoordGrille(1, 13))[0], -2);
+  const auto& pauses = static_cast<TContrainteSitePauses&>(*eval->ContraintesAppliquees()[0]);
+  EXPECT_EQ(pauses.DistanceCousin(CoordGrille(1, 8), true, 1), 2);
+  EXPECT_EQ(pauses.DistanceCousin(CoordGrille(1, 13), true, 1), -2);
+  EXPECT_EQ(pauses.DistanceCousin(CoordGrille(1, 13), false, 1), 1);  // A at 11-12 right before
+  EXPECT_EQ(pauses.DistanceCousin(CoordGrille(1, 5), false, 1), 0);
 }
 
 // Days shifted from the cousin's weekday onto working days, Monday to Friday (62) and Monday to Saturday (126).
