@@ -549,17 +549,43 @@ void TContrainteSiteTrajetLong::ContribuerCousinageHorsDomaine(TCousinage& ACous
   ContribuerCousinageFixe(ACousinage);
 }
 
+bool TContrainteSiteTrajetLong::Finaliser() {
+  FInterdictionsParJour.assign(static_cast<size_t>(std::max(FContexte->GrilleMaster().FNbJours, 0)), {});
+  for (size_t i = 0; i < FInterdictions.size(); ++i) {
+    const TypeInterdiction& x = FInterdictions[i];
+    for (int32_t j = std::max(x.JourDebut, 0);
+         j <= std::min(x.JourFin, static_cast<int32_t>(FInterdictionsParJour.size()) - 1); ++j)
+      FInterdictionsParJour[static_cast<size_t>(j)].push_back(static_cast<int32_t>(i));
+  }
+  return true;
+}
+
 void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
   const int32_t j = ACoord.Jour;
   const TypeHoraire h = ACoord.Horaire;
-  for (const TypeInterdiction& x : FInterdictions) {
-    if (!ADiagCible.DomaineDiag().Contient(x.Semaine)) continue;
-    if (j >= 0 && j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
+  const uint64_t diagnostiquees = ADiagCible.DomaineDiag().Valeur();
+  if (j < 0 || j >= static_cast<int32_t>(FInterdictionsParJour.size()) || diagnostiquees == 0) return;
+  // A cousin's interdictions follow each other: one element per cousin with all its weeks.
+  TCousinage* cousin = nullptr;
+  uint64_t semaines = 0;
+  auto ajouter = [&] {
+    if (cousin && semaines != 0)
+      ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *cousin, TypeDomaine::DepuisValeur(semaines));
+  };
+  for (const int32_t i : FInterdictionsParJour[static_cast<size_t>(j)]) {
+    const TypeInterdiction& x = FInterdictions[static_cast<size_t>(i)];
+    if (x.Cousinage != cousin) {
+      ajouter();
+      cousin = x.Cousinage;
+      semaines = 0;
+    }
+    if (!((diagnostiquees >> x.Semaine) & 1u)) continue;
+    if (j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
     const bool apresDebut = j > x.JourDebut || (j == x.JourDebut && h >= x.HoraireDebut);
     const bool avantFin = j < x.JourFin || (j == x.JourFin && h <= x.HoraireFin);
-    if (apresDebut && avantFin)
-      ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *x.Cousinage, TypeDomaine::Semaine(x.Semaine));
+    if (apresDebut && avantFin) semaines |= uint64_t{1} << x.Semaine;
   }
+  ajouter();
 }
 
 TypeListeContraintes TMetaContrainteSiteTrajetLong::GenererContraintes(TContexteEval& AContexte) {

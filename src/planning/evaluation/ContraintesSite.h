@@ -255,6 +255,8 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
   TypeDependancesCousinages DependancesGerees() const override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
   void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) override;
+  // Lists the interdictions of each day of the master grid.
+  bool Finaliser() override;
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
   // AN days from a cousin on weekday AJourCousin (0 Monday): backwards (AN < 1) moved later, forwards moved earlier,
@@ -270,6 +272,7 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
                            int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine);
 
   TypeInterdictions FInterdictions;
+  std::vector<std::vector<int32_t>> FInterdictionsParJour;  // per day: the interdictions covering it, in order
 };
 
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {

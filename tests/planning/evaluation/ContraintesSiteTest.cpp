@@ -446,6 +446,7 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   auto& long_ = static_cast<TContrainteSiteTrajetLong&>(*contrainte);
   ASSERT_TRUE(long_.AccepterCousinage(*c, TypeDependanceCousinage::cFixe));
   long_.ContribuerCousinageFixe(*c);
+  ASSERT_TRUE(long_.Finaliser());
   ASSERT_EQ(long_.NbInterdictions(), 1);
   const TL::TypeInterdiction& x = long_.Interdictions()[0];
   // Monday at the cousin's slot to Wednesday; the student is in both parts on Monday and Tuesday only.
