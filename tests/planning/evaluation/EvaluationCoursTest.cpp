@@ -502,9 +502,9 @@ struct TPlanningAleatoire {
     site.SetMaxChangements(grsProfesseur, Alea() % 4 == 0 ? PlacesParJour : static_cast<int32_t>(Alea() % 3));
     site.SetMaxChangements(grsEleve, Alea() % 4 == 0 ? PlacesParJour : static_cast<int32_t>(Alea() % 3));
     for (uint32_t n : p.Base->XiRelationCours->Numeros().Items())
-      Relations.push_back(*p.Base->XiRelationCours->Contenu(n));
+      RelationsLues.push_back(*p.Base->XiRelationCours->Contenu(n));
     for (uint32_t c : Cours) ContenusCours[c] = *p.Base->XiCours->Contenu(c);
-    for (const TypeRelationCours& r : Relations) {
+    for (const TypeRelationCours& r : RelationsLues) {
       const TypeRessource salle = *p.Base->XiRessource->Contenu(r.NumeroRessource);
       if (salle.Genre == Salle && salle.NumeroSite != 0)
         SallesAvecSite[r.NumeroCours].push_back({salle.NumeroSite, r.DomaineRelation});
@@ -860,7 +860,7 @@ struct TPlanningAleatoire {
     const S evaluees = S::Intervalle(1, NbSemaines);
     const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - e.DomainePotentiel);
     std::vector<TCousinRef> r;
-    for (const TypeRelationCours& rel : Relations) {
+    for (const TypeRelationCours& rel : RelationsLues) {
       if (rel.NumeroRessource != AMienne.NumeroRessource || (rel.NumeroCours == ACours && !AHors)) continue;
       const TypeCours& c = ContenusCours.at(rel.NumeroCours);
       if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
@@ -879,7 +879,7 @@ struct TPlanningAleatoire {
     if (parametres.GetGenreActivation() == Aucune || sites.empty()) return;
     const int32_t d = ContenusCours.at(ACours).Duree, h = AHoraire, w = ASemaine;
     const int32_t site = sites.size() == 1 ? static_cast<int32_t>(*sites.begin()) : -1;
-    for (const TypeRelationCours& mienne : Relations) {
+    for (const TypeRelationCours& mienne : RelationsLues) {
       if (mienne.NumeroCours != ACours || (mienne.Genre != Professeur && mienne.Genre != TypeGenreRessource::Classe))
         continue;
       const int32_t seuil = parametres.GetMaxChangements(mienne.Genre == Professeur ? grsProfesseur : grsEleve);
@@ -976,7 +976,7 @@ struct TPlanningAleatoire {
   uint32_t Groupe = 0;
   std::map<std::pair<uint32_t, uint32_t>, int32_t> Trajets;  // the stored duration from a site to another
   // Read once the planning is drawn: the relations, the courses, per course its rooms with a site.
-  std::vector<TypeRelationCours> Relations;
+  std::vector<TypeRelationCours> RelationsLues;
   std::map<uint32_t, TypeCours> ContenusCours;
   std::map<uint32_t, std::vector<TypeCardinalDomaine>> SallesAvecSite;
   std::set<int32_t> Feries;
