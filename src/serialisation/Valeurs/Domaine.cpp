@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint64_t M = MasqueSemainesValides;
 
-uint64_t Bit(int32_t semaine) { return semaine >= 1 && semaine <= NombreSemainesAnnee ? 1ull << semaine : 0; }
+uint64_t Bit(int32_t semaine) { return BitSemaine(semaine); }
 
 // A week number as the decimal conversion reads it: leading blanks, an optional sign, digits; 1..52.
 bool LireSemaine(std::string_view texte, int32_t& semaine) {
@@ -38,13 +38,7 @@ TypeDomaine TypeDomaine::Intervalle(int32_t premiere, int32_t derniere) {
 
 void TypeDomaine::Vider() { *this = TypeDomaine(); }
 
-bool TypeDomaine::EstVide() const { return Valeur() == 0; }
-
-void TypeDomaine::AjouterSemaine(int32_t semaine) { *this = DepuisValeur(Valeur() | Bit(semaine)); }
-
 void TypeDomaine::EnleverSemaine(int32_t semaine) { *this = DepuisValeur(Valeur() & ~Bit(semaine)); }
-
-bool TypeDomaine::Contient(int32_t semaine) const { return (Valeur() & Bit(semaine)) != 0; }
 
 void TypeDomaine::AjouterIntervalle(int32_t semaineDebut, int32_t semaineFin) {
   if (semaineDebut < 1) semaineDebut = 1;
@@ -53,16 +47,6 @@ void TypeDomaine::AjouterIntervalle(int32_t semaineDebut, int32_t semaineFin) {
   const uint64_t bits = ((~0ull) << semaineDebut) & ((~0ull) >> (63 - semaineFin));
   *this = DepuisValeur(Valeur() | bits);
 }
-
-void TypeDomaine::AjouterDomaine(const TypeDomaine& domaine) { *this = *this + domaine; }
-
-void TypeDomaine::EnleverDomaine(const TypeDomaine& domaine) { *this = *this - domaine; }
-
-void TypeDomaine::Intersecter(const TypeDomaine& domaine) { FSemaines = (*this * domaine).FSemaines; }
-
-bool TypeDomaine::EstDisjoint(const TypeDomaine& domaine) const { return (Valeur() & domaine.Valeur() & M) == 0; }
-
-int32_t TypeDomaine::NombreSemaines() const { return std::popcount(Valeur() & M); }
 
 uint32_t TypeDomaine::PremiereSemaine() const {
   const uint64_t v = Valeur() & M;
@@ -111,19 +95,6 @@ bool TypeDomaine::FromString(std::string_view chaine) {
 
 int64_t TypeDomaine::Comparer(const TypeDomaine& a, const TypeDomaine& b) {
   return static_cast<int64_t>(a.Valeur() & M) - static_cast<int64_t>(b.Valeur() & M);
-}
-
-bool operator==(const TypeDomaine& a, const TypeDomaine& b) { return ((a.Valeur() ^ b.Valeur()) & M) == 0; }
-bool operator<=(const TypeDomaine& a, const TypeDomaine& b) { return (a.Valeur() & ~b.Valeur() & M) == 0; }
-bool operator>=(const TypeDomaine& a, const TypeDomaine& b) { return b <= a; }
-TypeDomaine operator+(const TypeDomaine& a, const TypeDomaine& b) {
-  return TypeDomaine::DepuisValeur((a.Valeur() | b.Valeur()) & M);
-}
-TypeDomaine operator-(const TypeDomaine& a, const TypeDomaine& b) {
-  return TypeDomaine::DepuisValeur(a.Valeur() & ~b.Valeur() & M);
-}
-TypeDomaine operator*(const TypeDomaine& a, const TypeDomaine& b) {
-  return TypeDomaine::DepuisValeur(a.Valeur() & b.Valeur() & M);
 }
 
 int32_t NombreSemainesDomaine(const TypeDomaine& domaine) { return domaine.NombreSemaines(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -105,6 +106,37 @@ struct TypeDomaine {
   friend TypeDomaine operator*(const TypeDomaine& a, const TypeDomaine& b);  // intersection
 };
 static_assert(sizeof(TypeDomaine) == 8);
+
+// The set operations, inline: the placement engine runs them in its innermost loops.
+constexpr uint64_t BitSemaine(int32_t semaine) {
+  return semaine >= 1 && semaine <= NombreSemainesAnnee ? 1ull << semaine : 0;
+}
+inline bool TypeDomaine::EstVide() const { return Valeur() == 0; }
+inline void TypeDomaine::AjouterSemaine(int32_t semaine) { *this = DepuisValeur(Valeur() | BitSemaine(semaine)); }
+inline bool TypeDomaine::Contient(int32_t semaine) const { return (Valeur() & BitSemaine(semaine)) != 0; }
+inline bool TypeDomaine::EstDisjoint(const TypeDomaine& domaine) const {
+  return (Valeur() & domaine.Valeur() & MasqueSemainesValides) == 0;
+}
+inline int32_t TypeDomaine::NombreSemaines() const { return std::popcount(Valeur() & MasqueSemainesValides); }
+inline bool operator==(const TypeDomaine& a, const TypeDomaine& b) {
+  return ((a.Valeur() ^ b.Valeur()) & MasqueSemainesValides) == 0;
+}
+inline bool operator<=(const TypeDomaine& a, const TypeDomaine& b) {
+  return (a.Valeur() & ~b.Valeur() & MasqueSemainesValides) == 0;
+}
+inline bool operator>=(const TypeDomaine& a, const TypeDomaine& b) { return b <= a; }
+inline TypeDomaine operator+(const TypeDomaine& a, const TypeDomaine& b) {
+  return TypeDomaine::DepuisValeur((a.Valeur() | b.Valeur()) & MasqueSemainesValides);
+}
+inline TypeDomaine operator-(const TypeDomaine& a, const TypeDomaine& b) {
+  return TypeDomaine::DepuisValeur(a.Valeur() & ~b.Valeur() & MasqueSemainesValides);
+}
+inline TypeDomaine operator*(const TypeDomaine& a, const TypeDomaine& b) {
+  return TypeDomaine::DepuisValeur(a.Valeur() & b.Valeur() & MasqueSemainesValides);
+}
+inline void TypeDomaine::AjouterDomaine(const TypeDomaine& domaine) { *this = *this + domaine; }
+inline void TypeDomaine::EnleverDomaine(const TypeDomaine& domaine) { *this = *this - domaine; }
+inline void TypeDomaine::Intersecter(const TypeDomaine& domaine) { FSemaines = (*this * domaine).FSemaines; }
 
 using TDomaineDynArray = std::vector<TypeDomaine>;
 // One signed integer per week 1..52 (index 0 is week 1).
