@@ -1,5 +1,8 @@
 #include "planning/evaluation/ContraintesJours.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/evaluation/ContrainteDemiPension.h"
 #include "planning/placement/CalSemaines.h"
@@ -39,12 +42,15 @@ int32_t TContrainteDJT::Masque(int32_t AJour, TypeHoraire AHoraire, TypeHoraire 
 }
 
 void TContrainteDJT::Compter(int32_t AMasque, int32_t ANbJours, int32_t& AJours, int32_t& ADemiJours) {
-  AJours = ADemiJours = 0;
-  for (int32_t j = 0; j < ANbJours && DansMasque(j); ++j) {
-    const int32_t bits = (AMasque >> (3 * j)) & 7;
-    if (bits & 4) ++AJours;
-    ADemiJours += (bits & 1) + ((bits >> 1) & 1) + (bits == 4 ? 1 : 0);
-  }
+  constexpr uint32_t kTravailles = 0x24924924u;  // bit 3J + 2 of every day
+  constexpr uint32_t kDemiJours = 0x1B6DB6DBu;   // bits 3J and 3J + 1
+  const int32_t n = std::clamp(ANbJours, 0, NombreJoursMasqueDJT);
+  const uint32_t x = static_cast<uint32_t>(AMasque) & ((1u << (3 * n)) - 1);
+  const uint32_t travailles = x & kTravailles;
+  // Worked, neither in the morning nor in the afternoon: inside the lunch break.
+  const uint32_t midi = travailles & ~(x << 1) & ~(x << 2);
+  AJours = std::popcount(travailles);
+  ADemiJours = std::popcount(x & kDemiJours) + std::popcount(midi);
 }
 
 void TContrainteDJT::Initialiser() {
