@@ -60,16 +60,25 @@ struct TypeDomaine {
   operator TypeDomaineHebdomadaire() const { return FSemaines; }
 
   // The raw 8 bytes as one little-endian 64-bit value, and a set from such a value (stored as it is).
+  // On a little-endian machine both are the bytes as they lie (one load or store).
   constexpr uint64_t Valeur() const {
-    uint64_t v = FEmpty;
-    for (int i = 6; i >= 0; --i) v = (v << 8) | FSemaines.Octets[static_cast<size_t>(i)];
-    return v;
+    if constexpr (std::endian::native == std::endian::little) {
+      return std::bit_cast<uint64_t>(*this);
+    } else {
+      uint64_t v = FEmpty;
+      for (int i = 6; i >= 0; --i) v = (v << 8) | FSemaines.Octets[static_cast<size_t>(i)];
+      return v;
+    }
   }
   static constexpr TypeDomaine DepuisValeur(uint64_t valeur) {
-    TypeDomaine d;
-    for (size_t i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(valeur >> (8 * i));
-    d.FEmpty = static_cast<uint8_t>(valeur >> 56);
-    return d;
+    if constexpr (std::endian::native == std::endian::little) {
+      return std::bit_cast<TypeDomaine>(valeur);
+    } else {
+      TypeDomaine d;
+      for (size_t i = 0; i < 7; ++i) d.FSemaines.Octets[i] = static_cast<uint8_t>(valeur >> (8 * i));
+      d.FEmpty = static_cast<uint8_t>(valeur >> 56);
+      return d;
+    }
   }
   // The weeks from first to last (nothing when first > last), and one week.
   static TypeDomaine Intervalle(int32_t premiere, int32_t derniere);
