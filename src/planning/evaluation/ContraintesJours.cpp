@@ -206,8 +206,9 @@ bool TContrainteMaxPresenceAnnuelle::PresenceAcceptable(const TypeCoordGrille& A
     for (size_t k = 0; k < FJours.size(); ++k) avant += (FJours[k] + (FJoursSoiMeme[k] - X)).NombreSemaines();
     jour = FJours[J] + (FJoursSoiMeme[J] - X);
   }
-  const int32_t apres = avant - jour.NombreSemaines() + (jour + X).NombreSemaines();
-  return !(apres > FSeuilJours && avant < apres);
+  // The new day-weeks: the weeks of X not yet worked on that day.
+  const TypeDomaine nouveaux = X - jour;
+  return nouveaux.EstVide() || avant + nouveaux.NombreSemaines() <= FSeuilJours;
 }
 
 void TContrainteMaxPresenceAnnuelle::PreparerDiagnosticSpecial(const TypeCoordGrille& ACoord,
