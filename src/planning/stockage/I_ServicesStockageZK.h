@@ -134,6 +134,26 @@ class IServiceCalendrierNotation : public virtual IInterface {
   ~IServiceCalendrierNotation() = default;
 };
 
+// The report-card and transcript template services: a template of that label, and whether it is the default one.
+class IServiceMaquetteBulletin : public virtual IInterface {
+  KORVO_INTERFACE(IServiceMaquetteBulletin, "{B4E29D71-06C3-4F8A-A5D2-3E917C0B6F48}")
+ public:
+  virtual uint32_t Creer(const std::string& libelle) = 0;
+  virtual void ModifierEstParDefaut(uint32_t numero, bool estParDefaut) = 0;
+
+ protected:
+  ~IServiceMaquetteBulletin() = default;
+};
+class IServiceMaquetteReleve : public virtual IInterface {
+  KORVO_INTERFACE(IServiceMaquetteReleve, "{2D81F6A3-C957-4B0E-8E14-75A9D3C2B061}")
+ public:
+  virtual uint32_t Creer(const std::string& libelle) = 0;
+  virtual void ModifierEstParDefaut(uint32_t numero, bool estParDefaut) = 0;
+
+ protected:
+  ~IServiceMaquetteReleve() = default;
+};
+
 class IServiceEleve : public virtual IInterface {
   KORVO_INTERFACE(IServiceEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
  public:

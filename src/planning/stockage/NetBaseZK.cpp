@@ -133,8 +133,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"RelationServicesNotation", "RELATIONSERVICENOTATION",
        &TInstanciateurRelationServicesNotation::Instancier},                                                    // 53
       {"Signature", "SIGNATURE", &TInstanciateurSignature::Instancier},                                         // 54
-      {"MaquetteBulletin", "MAQUETTEBULLETIN", nullptr},                                                        // 55
-      {"MaquetteReleve", "MAQUETTERELEVE", nullptr},                                                            // 56
+      {"MaquetteBulletin", "MAQUETTEBULLETIN", &TInstanciateurMaquetteBulletin::Instancier},                    // 55
+      {"MaquetteReleve", "MAQUETTERELEVE", &TInstanciateurMaquetteReleve::Instancier},                          // 56
       {"Site", "SITE", &TInstanciateurSite::Instancier},                                                        // 57
       {"Situation", "SIT", &TInstanciateurSituation::Instancier},                                               // 58
       {"Responsable", "RSP", &TInstanciateurResponsable::Instancier},                                           // 59

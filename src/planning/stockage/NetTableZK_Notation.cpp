@@ -1,13 +1,16 @@
 #include "planning/stockage/NetTableZK_Notation.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/schema/TableZK_Signature.h"
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/NetTableZK_LiensValeurs.h"
 #include "planning/stockage/ServicesStockageZK.h"
@@ -228,6 +231,129 @@ void TNetAppreciation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const
   ValeurColonne(c, "IDENTRELPERIODESERVICE", int64_t{net.IdentRelationPeriodeNotationServiceNotation});
 }
 
+// ---- Report templates ----
+
+namespace {
+// The fields shared by both templates: copied, the letterhead option from its low byte, the letterhead and the
+// signature optional.
+template <class N, class T>
+void LireMaquette(TBaseXiZK* b, TXiClientServeur_* source, const N& net, T& a, TRef<IResultat>& e) {
+  CopierChampsCommuns(net, a);
+  a.OptionEnteteEtablissement =
+      static_cast<TypeOptionEnteteEtablissementPourReleveEtBulletin>(net.OptionEnteteEtablissement & 0xFF);
+  a.NumeroEntete = IdentVersNumero(b->XiEntete, net.IdentEntete, RegleOptionnelle, e, source);
+  a.NumeroSignature = IdentVersNumero(b->XiSignature, net.IdentSignature, RegleOptionnelle, e, source);
+}
+template <class T, class N>
+void EcrireMaquette(TBaseXiZK* b, TXiClientServeur_* source, const T& a, N& net, TRef<IResultat>& e) {
+  CopierChampsCommuns(a, net);
+  net.OptionEnteteEtablissement = a.OptionEnteteEtablissement;
+  net.IdentEntete = NumeroVersIdent(b->XiEntete, a.NumeroEntete, RegleOptionnelle, e, source);
+  net.IdentSignature = NumeroVersIdent(b->XiSignature, a.NumeroSignature, RegleOptionnelle, e, source);
+}
+// The columns of both templates, `options` the report card's or the transcript's own (after the mention's label).
+void DecrireMaquette(const TDictionnaireStructures& tables, TStructureTable& t, const char* table, const char* cle,
+                     const char* fkEntete, const char* fkSignature, const char* index,
+                     std::initializer_list<std::pair<const char*, bool>> propres) {
+  t.SetNomTable(table);
+  Colonne<TStructureChampCardinal>(t, "IDENT", true);
+  Colonne<TStructureChampChaine>(t, "LIBELLE", 255, true);
+  Colonne<TStructureChampBoolean>(t, "ESTPARDEFAUT");
+  Colonne<TStructureChampChaine>(t, "TITRE", 255);
+  Colonne<TStructureChampInteger>(t, "OPTIONENTETEETAB", false);
+  Colonne<TStructureChampChaine>(t, "NOMENTETE", 255);
+  Colonne<TStructureChampReference>(t, "IDENTENTETE", false);
+  for (const char* nom : {"OptionsEleve", "OptionsDestinataire", "OptionsMentionParticuliere"})
+    Colonne<TStructureChampCardinal>(t, nom, false);
+  Colonne<TStructureChampChaine>(t, "LIBELLEMENTION", 255);
+  for (const auto& [nom, texte] : propres)
+    if (texte)
+      Colonne<TStructureChampChaine>(t, nom, 255);
+    else
+      Colonne<TStructureChampCardinal>(t, nom, false);
+  for (const char* nom : {"OptionsQuelsServices", "OptionsQuelsSousServices", "OptionsVieScolaire"})
+    Colonne<TStructureChampCardinal>(t, nom, false);
+  Colonne<TStructureChampBoolean>(t, "AVECSIGNATAIRE");
+  Colonne<TStructureChampChaine>(t, "NOMSIGNATAIRE", 255);
+  Colonne<TStructureChampReference>(t, "IDENTSIGNATURE", false);
+  t.SetContraintePK(cle, {"IDENT"});
+  t.AjouterContrainteFK(fkEntete, "IDENTENTETE", DescriptionTable(tables, "TXiEntete"));
+  t.AjouterContrainteFK(fkSignature, "IDENTSIGNATURE", DescriptionTable(tables, "TXiSignature"));
+  t.AjouterIndex(index, true, {"LIBELLE"});
+}
+template <class N>
+void RemplirMaquette(TDictionnaireStructureChamp& c, const N& net) {
+  RemplirLigneSQLDepuisChamps(c, net);
+  ValeurColonne(c, "OPTIONENTETEETAB", int64_t{net.OptionEnteteEtablissement});
+  ValeurColonne(c, "OptionsEleve", int64_t{net.OptionsAffichageEleve});
+  ValeurColonne(c, "OptionsDestinataire", int64_t{net.OptionsAffichageDestinataire});
+  ValeurColonne(c, "OptionsMentionParticuliere", int64_t{net.OptionsAffichageMentionParticuliere});
+  ValeurColonne(c, "OptionsQuelsServices", int64_t{net.OptionsAffichageQuelsServices});
+  ValeurColonne(c, "OptionsQuelsSousServices", int64_t{net.OptionsAffichageQuelsSousServices});
+  ValeurColonne(c, "OptionsVieScolaire", int64_t{net.OptionsAffichageVieScolaire});
+}
+}  // namespace
+
+void TNetMaquetteBulletin::NetVersArticle(const TypeNetMaquetteBulletin& net, TypeMaquetteBulletin& a,
+                                          TRef<IResultat>& erreurs) {
+  LireMaquette(BaseXiZK(), Table(), net, a, erreurs);
+}
+void TNetMaquetteBulletinAvant11_0_2::NetVersArticle(const TypeNetMaquetteBulletinAvant11_0_2& net,
+                                                     TypeMaquetteBulletin& a, TRef<IResultat>& erreurs) {
+  LireMaquette(BaseXiZK(), Table(), net, a, erreurs);
+  a.LibelleAppreciation = LireChaine(NetTableZK_Notation_RS_Appreciations);
+  a.OptionsAffichageServiceEtMoyenne =
+      static_cast<TypeEnsembleOptionServiceEtMoyennePourBulletin>(net.OptionsAffichageServiceEtMoyenne | 0x1000);
+}
+void TNetMaquetteBulletin::ArticleVersNet(const TypeMaquetteBulletin& a, TypeNetMaquetteBulletin& net,
+                                          TRef<IResultat>& erreurs) {
+  EcrireMaquette(BaseXiZK(), Table(), a, net, erreurs);
+}
+bool TNetMaquetteBulletin::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  DecrireMaquette(tables, t, "ZEK_MAQUETTEBULLETIN", "PK_ZEK_MAQUETTEBULLETIN", "FK_MBULLETINENTETE",
+                  "FK_MBULLETINSIGNATURE", "IX_ZEK_MAQUETTEBULLETIN",
+                  {{"LIBELLEAPPRECIATION", true}, {"OptionsServiceEtMoyenne", false}});
+  return true;
+}
+void TNetMaquetteBulletin::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetMaquetteBulletin& net) {
+  RemplirMaquette(c, net);
+  ValeurColonne(c, "OptionsServiceEtMoyenne", int64_t{net.OptionsAffichageServiceEtMoyenne});
+}
+
+void TNetMaquetteReleve::NetVersArticle(const TypeNetMaquetteReleve& net, TypeMaquetteReleve& a,
+                                        TRef<IResultat>& erreurs) {
+  LireMaquette(BaseXiZK(), Table(), net, a, erreurs);
+}
+void TNetMaquetteReleve::ArticleVersNet(const TypeMaquetteReleve& a, TypeNetMaquetteReleve& net,
+                                        TRef<IResultat>& erreurs) {
+  EcrireMaquette(BaseXiZK(), Table(), a, net, erreurs);
+}
+bool TNetMaquetteReleve::DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& t) {
+  DecrireMaquette(tables, t, "ZEK_MAQUETTERELEVE", "PK_ZEK_MAQUETTERELEVE", "FK_MRELEVEENTETE", "FK_MRELEVESIGNATURE",
+                  "IX_ZEK_MAQUETTERELEVE", {{"OptionsAffichageDevoirs", false}});
+  return true;
+}
+void TNetMaquetteReleve::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeNetMaquetteReleve& net) {
+  RemplirMaquette(c, net);
+  ValeurColonne(c, "OptionsAffichageDevoirs", int64_t{net.OptionsAffichageDevoirs});
+}
+
+template <class X>
+void TGestionnaireArticlesInitiauxMaquette<X>::VerifierArticlesParDefaut(bool) {
+  if (!FTable || FTable->NumeroParDefaut() != 0) return;
+  try {
+    TServicesStockageZK& services = TServicesStockageZK::DeLaBase(FBaseXiZK);
+    if constexpr (std::is_same_v<X, TXiMaquetteBulletin>) {
+      IServiceMaquetteBulletin& service = services.ServiceMaquetteBulletin();
+      service.ModifierEstParDefaut(service.Creer(LireChaine(NetTableZK_Notation_RS_Standard)), true);
+    } else {
+      IServiceMaquetteReleve& service = services.ServiceMaquetteReleve();
+      service.ModifierEstParDefaut(service.Creer(LireChaine(NetTableZK_Notation_RS_Standard)), true);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
 // ---- Instanciators ----
 
 #define KORVO_INSTANCIER(Nom, Cle)                                                                \
@@ -241,6 +367,30 @@ KORVO_INSTANCIER(ModuleNotation, "MODULENOTATION")
 KORVO_INSTANCIER(NoteDEleve, "NOTEDELEVE")
 KORVO_INSTANCIER(Appreciation, "APPRECIATION")
 #undef KORVO_INSTANCIER
+
+TNetXi* TInstanciateurMaquetteBulletin::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  if (!base) return nullptr;
+  TNetXi* net =
+      InscrireSelonVersion<TNetMaquetteBulletin, TAncienneStructure<TNetMaquetteBulletinAvant11_0_2, 11, 0, 2>>(
+          netBase, base->XiMaquetteBulletin, {11, 0, 0, 0}, "MAQUETTEBULLETIN");
+  base->AjouterGestionnaireArticlesInitiaux(
+      TXiMaquetteBulletin::ClasseStatique(),
+      TRef<IGestionnaireArticlesInitiaux>(
+          korvo::Creer<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteBulletin>>(base, base->XiMaquetteBulletin)));
+  return net;
+}
+
+TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBase* netBase) {
+  TBaseXiZK* base = BaseXiZKDe(netBase);
+  if (!base) return nullptr;
+  TNetXi* net = netBase->InscrireTable<TNetMaquetteReleve>(base->XiMaquetteReleve, {11, 0, 0, 0}, "MAQUETTERELEVE");
+  base->AjouterGestionnaireArticlesInitiaux(
+      TXiMaquetteReleve::ClasseStatique(),
+      TRef<IGestionnaireArticlesInitiaux>(
+          korvo::Creer<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteReleve>>(base, base->XiMaquetteReleve)));
+  return net;
+}
 
 TNetXi* TInstanciateurPeriodeNotation::Instancier(TNetBase* netBase) {
   TBaseXiZK* base = BaseXiZKDe(netBase);

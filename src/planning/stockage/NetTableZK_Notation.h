@@ -1,6 +1,7 @@
 // The stored grading tables (all from 11.0.0): grading calendars and periods (below 11.0.4 without abbreviation,
 // derived from the label), homework, grading modules, students' grades and appraisals; grades and coefficients kept
-// in their word forms, decimals in SQL rows. Main thread only.
+// in their word forms, decimals in SQL rows; report-card templates (below 11.0.2 without appraisals' label) and
+// transcript templates, each table with a default "Standard" one. Main thread only.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -11,12 +12,17 @@
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Devoir.h"
+#include "planning/schema/TableZK_MaquetteBulletin.h"
+#include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/stockage/NetXiZK.h"
 
 namespace korvo {
+
+KORVO_RS(NetTableZK_Notation, Standard, "Standard");
+KORVO_RS(NetTableZK_Notation, Appreciations, "Appréciations");
 
 struct TypeNetCalendrierNotation {
   uint32_t Ident = 0;
@@ -88,6 +94,60 @@ struct TypeNetAppreciation {
 BOOST_DESCRIBE_STRUCT(TypeNetAppreciation, (),
                       (Ident, IdentEleve, Intitule, GenreAppreciation, IdentRelationPeriodeNotationServiceNotation))
 
+// The fields of the report templates up to the particular mention's label, and those from the signatory on.
+#define KORVO_CHAMPS_MAQUETTE_DEBUT                \
+  uint32_t Ident = 0;                              \
+  std::string Libelle;                             \
+  bool EstParDefaut = false;                       \
+  std::string Titre;                               \
+  uint32_t OptionEnteteEtablissement = 0;          \
+  std::string NomEntete;                           \
+  uint32_t IdentEntete = 0;                        \
+  uint8_t OptionsAffichageEleve = 0;               \
+  uint8_t OptionsAffichageDestinataire = 0;        \
+  uint8_t OptionsAffichageMentionParticuliere = 0; \
+  std::string LibelleMention;
+#define KORVO_CHAMPS_MAQUETTE_FIN                \
+  uint8_t OptionsAffichageQuelsServices = 0;     \
+  uint8_t OptionsAffichageQuelsSousServices = 0; \
+  uint8_t OptionsAffichageVieScolaire = 0;       \
+  bool AvecSignataire = false;                   \
+  std::string NomSignataire;                     \
+  uint32_t IdentSignature = 0;
+#define KORVO_NOMS_MAQUETTE_DEBUT                                                                                \
+  Ident, Libelle, EstParDefaut, Titre, OptionEnteteEtablissement, NomEntete, IdentEntete, OptionsAffichageEleve, \
+      OptionsAffichageDestinataire, OptionsAffichageMentionParticuliere, LibelleMention
+#define KORVO_NOMS_MAQUETTE_FIN                                                                                  \
+  OptionsAffichageQuelsServices, OptionsAffichageQuelsSousServices, OptionsAffichageVieScolaire, AvecSignataire, \
+      NomSignataire, IdentSignature
+struct TypeNetMaquetteBulletin {
+  KORVO_CHAMPS_MAQUETTE_DEBUT
+  std::string LibelleAppreciation;
+  uint16_t OptionsAffichageServiceEtMoyenne = 0;
+  KORVO_CHAMPS_MAQUETTE_FIN
+};
+BOOST_DESCRIBE_STRUCT(TypeNetMaquetteBulletin, (),
+                      (KORVO_NOMS_MAQUETTE_DEBUT, LibelleAppreciation, OptionsAffichageServiceEtMoyenne,
+                       KORVO_NOMS_MAQUETTE_FIN))
+struct TypeNetMaquetteBulletinAvant11_0_2 {
+  KORVO_CHAMPS_MAQUETTE_DEBUT
+  uint16_t OptionsAffichageServiceEtMoyenne = 0;
+  KORVO_CHAMPS_MAQUETTE_FIN
+};
+BOOST_DESCRIBE_STRUCT(TypeNetMaquetteBulletinAvant11_0_2, (),
+                      (KORVO_NOMS_MAQUETTE_DEBUT, OptionsAffichageServiceEtMoyenne, KORVO_NOMS_MAQUETTE_FIN))
+struct TypeNetMaquetteReleve {
+  KORVO_CHAMPS_MAQUETTE_DEBUT
+  uint8_t OptionsAffichageDevoirs = 0;
+  KORVO_CHAMPS_MAQUETTE_FIN
+};
+BOOST_DESCRIBE_STRUCT(TypeNetMaquetteReleve, (),
+                      (KORVO_NOMS_MAQUETTE_DEBUT, OptionsAffichageDevoirs, KORVO_NOMS_MAQUETTE_FIN))
+#undef KORVO_CHAMPS_MAQUETTE_DEBUT
+#undef KORVO_CHAMPS_MAQUETTE_FIN
+#undef KORVO_NOMS_MAQUETTE_DEBUT
+#undef KORVO_NOMS_MAQUETTE_FIN
+
 #define KORVO_NET_NOTATION(Nom, N)                                                                    \
   class TNet##Nom : public TNetXiZKType<Type##Nom, N> {                                               \
     KORVO_CLASSE(TNet##Nom, TNetXi)                                                                   \
@@ -109,6 +169,8 @@ KORVO_NET_NOTATION(Devoir, TypeNetDevoir)
 KORVO_NET_NOTATION(ModuleNotation, TypeNetModuleNotation)
 KORVO_NET_NOTATION(NoteDEleve, TypeNetNoteDEleve)
 KORVO_NET_NOTATION(Appreciation, TypeNetAppreciation)
+KORVO_NET_NOTATION(MaquetteBulletin, TypeNetMaquetteBulletin)
+KORVO_NET_NOTATION(MaquetteReleve, TypeNetMaquetteReleve)
 #undef KORVO_NET_NOTATION
 
 // Periods below 11.0.4: the abbreviation derived from the label ("Trimestre 2" gives "T2").
@@ -121,6 +183,30 @@ class TNetPeriodeNotationAvant11_0_4
  protected:
   void NetVersArticle(const TypeNetPeriodeNotationAvant11_0_4& net, TypePeriodeNotation& article,
                       TRef<IResultat>& erreurs) override;
+};
+
+// Report cards below 11.0.2: the appraisals shown (bit 12) under the label "Appréciations".
+class TNetMaquetteBulletinAvant11_0_2
+    : public TNetXiZKTypeAncien<TypeMaquetteBulletin, TypeNetMaquetteBulletinAvant11_0_2> {
+  KORVO_CLASSE(TNetMaquetteBulletinAvant11_0_2, TNetXi)
+ public:
+  using TNetXiZKTypeAncien::TNetXiZKTypeAncien;
+
+ protected:
+  void NetVersArticle(const TypeNetMaquetteBulletinAvant11_0_2& net, TypeMaquetteBulletin& article,
+                      TRef<IResultat>& erreurs) override;
+};
+
+// A template table without default template (creation forbidden or not) gets "Standard", made the default one.
+template <class X>
+class TGestionnaireArticlesInitiauxMaquette : public TGestionnaireArticlesInitiauxZK {
+ public:
+  TGestionnaireArticlesInitiauxMaquette(TBaseXiZK* base, X* table)
+      : TGestionnaireArticlesInitiauxZK(base), FTable(table) {}
+  void VerifierArticlesParDefaut(bool creationInterdite) override;
+
+ private:
+  X* FTable;
 };
 
 // An empty period table (creation allowed): the example calendars and periods of the grading-calendar service.

@@ -6,6 +6,8 @@
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
+#include "planning/schema/TableZK_MaquetteBulletin.h"
+#include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_SousFamille.h"
@@ -173,6 +175,27 @@ class TServiceAvantagesTablesZK : public TObjetInterfacable, public virtual ISer
   TBaseXiZK* FBase;
 };
 
+// The template services apart: their creation has the signature of the typologies' one. `I` the interface, `X` the
+// template table of records `T`.
+template <class I, class X, class T>
+class TServiceMaquettesTablesZK : public TObjetInterfacable, public virtual I {
+  KORVO_INTERFACES(TObjetInterfacable, I)
+ public:
+  explicit TServiceMaquettesTablesZK(X* table) : TObjetInterfacable(true), FTable(table) {}
+  uint32_t Creer(const std::string& libelle) override {
+    T m;
+    FTable->InitialiserArticle(m);
+    m.Libelle = libelle;
+    return FTable->CreerArticle(m);
+  }
+  void ModifierEstParDefaut(uint32_t numero, bool estParDefaut) override {
+    Modifier(FTable, numero, [&](auto& m) { m.EstParDefaut = estParDefaut; });
+  }
+
+ private:
+  X* FTable;
+};
+
 }  // namespace
 
 TServicesStockageZK::TServicesStockageZK(TBaseXiZK* baseXiZK) : FBaseXiZK(baseXiZK) {}
@@ -210,6 +233,20 @@ IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
+IServiceMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {
+  if (!FMaquetteBulletin)
+    FMaquetteBulletin =
+        korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteBulletin, TXiMaquetteBulletin, TypeMaquetteBulletin>>(
+            FBaseXiZK->XiMaquetteBulletin);
+  return *FMaquetteBulletin;
+}
+IServiceMaquetteReleve& TServicesStockageZK::ServiceMaquetteReleve() {
+  if (!FMaquetteReleve)
+    FMaquetteReleve =
+        korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteReleve, TXiMaquetteReleve, TypeMaquetteReleve>>(
+            FBaseXiZK->XiMaquetteReleve);
+  return *FMaquetteReleve;
+}
 IServiceAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
   if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK);
   return *FAvantageEnNature;

@@ -30,6 +30,8 @@ class TServicesStockageZK : public TObjet {
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
+  void SetServiceMaquetteBulletin(TRef<IServiceMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
+  void SetServiceMaquetteReleve(TRef<IServiceMaquetteReleve> service) { FMaquetteReleve = std::move(service); }
   void SetServiceAvantageEnNature(TRef<IServiceAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
   // Without it no pending external-file operation is undone or forgotten.
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
@@ -56,6 +58,8 @@ class TServicesStockageZK : public TObjet {
   IServiceMotifAbsence& ServiceMotifAbsence();
   IServiceEleve& ServiceEleve();
   IServiceSMSType& ServiceSMSType();
+  IServiceMaquetteBulletin& ServiceMaquetteBulletin();
+  IServiceMaquetteReleve& ServiceMaquetteReleve();
   IServiceAvantageEnNature& ServiceAvantageEnNature();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
@@ -75,6 +79,8 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceMotifAbsence> FMotifAbsence;
   TRef<IServiceEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;
+  TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
+  TRef<IServiceMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
   TRef<IServiceAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;

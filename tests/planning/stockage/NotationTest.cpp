@@ -6,6 +6,8 @@
 #include "ResultatsEssai.h"
 #include "StockageEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/schema/TableZK_MaquetteBulletin.h"
+#include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/stockage/NetTableZK_Notation.h"
 #include "planning/stockage/ServicesStockageZK.h"
@@ -127,6 +129,65 @@ TEST(Notation, ExemplesDesPeriodes) {
         true,
         {EnregistrementFixture(StructurePeriode(true), {{"Ident", int64_t{1}}, {"Libelle", std::string("P1")}})}}})));
   EXPECT_EQ(second->Appels, 0);
+}
+
+}  // namespace
+}  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+TStructureFixture StructureMaquetteBulletin(bool avecLibelleAppreciation) {
+  TStructureFixture s = {{"Ident", G::Cardinal},       {"Libelle", G::Chaine},        {"EstParDefaut", G::Booleen},
+                         {"Titre", G::Chaine},         {"OptionEntete", G::Cardinal}, {"NomEntete", G::Chaine},
+                         {"IdentEntete", G::Cardinal}, {"Eleve", G::Octet},           {"Destinataire", G::Octet},
+                         {"Mention", G::Octet},        {"LibelleMention", G::Chaine}};
+  if (avecLibelleAppreciation) s.push_back({"LibelleAppreciation", G::Chaine});
+  const TStructureFixture fin = {{"ServiceEtMoyenne", G::Mot},    {"QuelsServices", G::Octet},
+                                 {"QuelsSousServices", G::Octet}, {"VieScolaire", G::Octet},
+                                 {"AvecSignataire", G::Booleen},  {"NomSignataire", G::Chaine},
+                                 {"IdentSignature", G::Cardinal}};
+  s.insert(s.end(), fin.begin(), fin.end());
+  return s;
+}
+
+// An 11.0.1 report card shows the appraisals (bit 12) under "Appréciations"; an 11.0.2 one keeps its own.
+TEST(Notation, MaquettesBulletinAvant11_0_2) {
+  for (const uint8_t mineure : {1, 2}) {
+    const TypeVersion version = VersionZK({11, 0, mineure, 0});
+    const bool courante = mineure >= 2;
+    TPlanningEssai b(version);
+    TValeursFixture valeurs = {{"Ident", int64_t{4}},
+                               {"Libelle", std::string("Trimestriel")},
+                               {"EstParDefaut", int64_t{1}},
+                               {"OptionEntete", int64_t{0x101}},
+                               {"ServiceEtMoyenne", int64_t{0x0003}}};
+    if (courante) valeurs["LibelleAppreciation"] = std::string("Avis");
+    const TRef<IResultat> erreurs = LireFichierEssai(
+        b.Net, version,
+        {{"MAQUETTEBULLETIN", true, {EnregistrementFixture(StructureMaquetteBulletin(courante), valeurs)}}});
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
+    const TypeMaquetteBulletin& m = *b.Xi->XiMaquetteBulletin->Contenu(b.Xi->XiMaquetteBulletin->NumeroDIdent(4));
+    EXPECT_EQ(m.LibelleAppreciation, courante ? "Avis" : "Appréciations");
+    EXPECT_EQ(m.OptionsAffichageServiceEtMoyenne, courante ? 0x0003 : 0x1003);
+    EXPECT_EQ(m.OptionEnteteEtablissement, TOEERB_EnteteSaisi);
+    EXPECT_EQ(b.Xi->XiMaquetteBulletin->Nombre(), 1u);
+  }
+}
+
+// A table without default template gets "Standard" as its default one; a table with one gets nothing.
+TEST(Notation, MaquettesStandard) {
+  TPlanningEssai p;
+  p.Xi->CreerArticlesInitiaux(nullptr, true);
+  for (auto* table : {static_cast<TXiClientServeur_*>(p.Xi->XiMaquetteBulletin),
+                      static_cast<TXiClientServeur_*>(p.Xi->XiMaquetteReleve)})
+    EXPECT_EQ(table->Xi().Nombre(), 1u);
+  const uint32_t standard = p.Xi->XiMaquetteBulletin->NumeroParDefaut();
+  ASSERT_NE(standard, 0u);
+  EXPECT_EQ(p.Xi->XiMaquetteBulletin->Contenu(standard)->Libelle, "Standard");
+  EXPECT_NE(p.Xi->XiMaquetteReleve->NumeroParDefaut(), 0u);
+  p.Xi->CreerArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(p.Xi->XiMaquetteBulletin->Nombre(), 1u);
 }
 
 }  // namespace
