@@ -176,7 +176,14 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     }
     return true;
   }
-  void Vider() override { TXiCourant<T>::Vider(); }
+  void Vider() override {
+    TXiCourant<T>::Vider();
+    ArticlesChanges();
+  }
+  void Rollback() override {
+    TXiCourant<T>::Rollback();
+    ArticlesChanges();
+  }
 
   // The checked client-server path under the names the planning tables use.
   uint32_t CreerArticle(const T& contenu) { return Creer(contenu); }
@@ -189,8 +196,16 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     if (numero != 0 && FIndexIdent && IdentUniqueParArticle()) RetenirNumero(LireIdent(&contenu), numero);
     return numero;
   }
-  virtual bool EcrireArticle(uint32_t numero, const T& contenu) { return TXiCourant<T>::Modifier(numero, contenu); }
-  virtual bool SupprimerArticleLocal(uint32_t numero) { return TXiCourant<T>::Supprimer(numero); }
+  virtual bool EcrireArticle(uint32_t numero, const T& contenu) {
+    const bool ecrit = TXiCourant<T>::Modifier(numero, contenu);
+    ArticlesChanges();
+    return ecrit;
+  }
+  virtual bool SupprimerArticleLocal(uint32_t numero) {
+    const bool supprime = TXiCourant<T>::Supprimer(numero);
+    ArticlesChanges();
+    return supprime;
+  }
 
   // Fills a record as for a new article: cleared here; tables with defaults override it (inherited first).
   virtual void InitialiserArticle(T& article) { article = T{}; }
@@ -234,10 +249,16 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     if (!FIndexIdent) return 0;
     const bool direct = IdentUniqueParArticle();
     if (direct && ident < FNumerosParIdent.size()) {
-      const uint32_t numero = FNumerosParIdent[ident];
+      const uint64_t entree = FNumerosParIdent[ident];
+      const auto numero = static_cast<uint32_t>(entree);
       if (numero != 0) {
+        // No article has been changed or has gone since the entry was made or checked: it holds as it is.
+        if (entree >> 32 == FGenerationArticles) return numero;
         const T* c = this->Contenu(numero);
-        if (c && LireIdent(c) == ident) return numero;
+        if (c && LireIdent(c) == ident) {
+          RetenirNumero(ident, numero);
+          return numero;
+        }
       }
     }
     TSonde sonde(this);
@@ -392,13 +413,20 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     if (ident == 0 || ident >= limite) return;
     if (ident >= FNumerosParIdent.size())
       FNumerosParIdent.resize(std::min(limite, std::max<size_t>(ident + 1, FNumerosParIdent.size() * 2)), 0);
-    FNumerosParIdent[ident] = numero;
+    FNumerosParIdent[ident] = uint64_t{FGenerationArticles} << 32 | numero;
+  }
+  // An article may have changed its identifier or gone (a modification, a deletion, an emptying, a rollback):
+  // the entries made before are checked against their article again. A wrapped count forgets them all.
+  void ArticlesChanges() {
+    if (++FGenerationArticles == 0) std::fill(FNumerosParIdent.begin(), FNumerosParIdent.end(), 0);
   }
 
   TIndex* FIndexIdent = nullptr;
-  // Article numbers by identifier, as last known: a hint, each answer checked against the article (deletions,
-  // rollbacks and emptying leave stale entries behind).
-  std::vector<uint32_t> FNumerosParIdent;
+  // Article numbers by identifier (low 32 bits) with the count of article changes when each was made or last
+  // checked (high 32 bits): an entry of the current count is taken as it is, an older one is checked against its
+  // article (deletions, rollbacks and emptying leave stale entries behind).
+  std::vector<uint64_t> FNumerosParIdent;
+  uint32_t FGenerationArticles = 0;
 };
 
 }  // namespace korvo
