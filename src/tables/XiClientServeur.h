@@ -193,7 +193,11 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // Local and cursor-aware, without reference checks or delegation; 0 / false when a hook refuses.
   virtual uint32_t CreerArticleLocal(const T& contenu) {
     const uint32_t numero = TXiCourant<T>::Creer(contenu);
-    if (numero != 0 && FIndexIdent && IdentUniqueParArticle()) RetenirNumero(LireIdent(&contenu), numero);
+    if (numero != 0 && FIndexIdent) {
+      const uint32_t ident = LireIdent(&contenu);
+      RetenirIdent(numero, ident);
+      if (IdentUniqueParArticle()) RetenirNumero(ident, numero);
+    }
     return numero;
   }
   virtual bool EcrireArticle(uint32_t numero, const T& contenu) {
@@ -267,10 +271,19 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     if (direct && numero != 0) RetenirNumero(ident, numero);
     return numero;
   }
+  // Answers an entry made since the table's last change without reading the article.
   uint32_t IdentDeNumero(uint32_t numero) override {
     if (!FIndexIdent) return 0;
+    if (numero < FIdentsParNumero.size()) {
+      const uint64_t entree = FIdentsParNumero[numero];
+      if (static_cast<uint32_t>(entree) != 0 && entree >> 32 == FGenerationArticles)
+        return static_cast<uint32_t>(entree);
+    }
     const T* c = this->Contenu(numero);
-    return c ? LireIdent(c) : 0;
+    if (!c) return 0;
+    const uint32_t ident = LireIdent(c);
+    RetenirIdent(numero, ident);
+    return ident;
   }
   bool AvecIndexIdent() const override { return FIndexIdent != nullptr; }
   TypeListeCardinal NumerosOrdreIdent() { return FIndexIdent ? FIndexIdent->Numeros() : TypeListeCardinal(); }
@@ -415,10 +428,20 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
       FNumerosParIdent.resize(std::min(limite, std::max<size_t>(ident + 1, FNumerosParIdent.size() * 2)), 0);
     FNumerosParIdent[ident] = uint64_t{FGenerationArticles} << 32 | numero;
   }
+  // The identifier of an existing article, by its number (numbers stay within the table's bound).
+  void RetenirIdent(uint32_t numero, uint32_t ident) {
+    if (numero == 0 || ident == 0 || numero > this->Borne()) return;
+    if (numero >= FIdentsParNumero.size())
+      FIdentsParNumero.resize(std::max<size_t>(numero + 1, FIdentsParNumero.size() * 2), 0);
+    FIdentsParNumero[numero] = uint64_t{FGenerationArticles} << 32 | ident;
+  }
   // An article may have changed its identifier or gone (a modification, a deletion, an emptying, a rollback):
   // the entries made before are checked against their article again. A wrapped count forgets them all.
   void ArticlesChanges() {
-    if (++FGenerationArticles == 0) std::fill(FNumerosParIdent.begin(), FNumerosParIdent.end(), 0);
+    if (++FGenerationArticles == 0) {
+      std::fill(FNumerosParIdent.begin(), FNumerosParIdent.end(), 0);
+      std::fill(FIdentsParNumero.begin(), FIdentsParNumero.end(), 0);
+    }
   }
 
   TIndex* FIndexIdent = nullptr;
@@ -426,6 +449,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // checked (high 32 bits): an entry of the current count is taken as it is, an older one is checked against its
   // article (deletions, rollbacks and emptying leave stale entries behind).
   std::vector<uint64_t> FNumerosParIdent;
+  // Identifiers by article number, made and taken by the same rule.
+  std::vector<uint64_t> FIdentsParNumero;
   uint32_t FGenerationArticles = 0;
 };
 

@@ -286,12 +286,16 @@ uint32_t NumeroParParcours(TXiClasses& xi, uint32_t ident) {
   return 0;
 }
 
-TEST_F(XiClientServeur, LesNumerosParIdentSuiventChaqueChangementDeLaTable) {
+TEST_F(XiClientServeur, NumerosEtIdentsSuiventChaqueChangementDeLaTable) {
   std::vector<uint32_t> n;
   for (const char* nom : {"6A", "6B", "6C", "6D"}) n.push_back(classes->Creer(Classe(nom)));
   auto verifier = [&](const char* etape) {
     for (uint32_t ident = 0; ident < 12; ++ident)
       EXPECT_EQ(classes->NumeroDIdent(ident), NumeroParParcours(*classes, ident)) << etape << " ident " << ident;
+    for (uint32_t numero = 0; numero < 8; ++numero) {
+      const TClasseCS* c = classes->Contenu(numero);
+      EXPECT_EQ(classes->IdentDeNumero(numero), c ? c->Ident : 0u) << etape << " numero " << numero;
+    }
   };
   verifier("creations");
   classes->InitTrans();
