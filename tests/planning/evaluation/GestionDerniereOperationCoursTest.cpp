@@ -9,6 +9,7 @@
 
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "PersistanceEnEchecEssai.h"
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/ObjetsBaseServie.h"
@@ -20,7 +21,6 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_SousFamille.h"
-#include "tables/I_PersistanceXi.h"
 
 namespace korvo::tests {
 namespace {
@@ -59,18 +59,6 @@ TEST(IntitulesOperations, LibellesEtRepli) {
   }
   EXPECT_EQ(libelles.size(), NombreOperationsUtilisateur);
 }
-
-// A course table whose writes fail.
-class TPersistanceEnEchec : public TObjetInterfacable, public virtual IPersistanceXi {
-  KORVO_CLASSE(TPersistanceEnEchec, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
- public:
-  TPersistanceEnEchec() : TObjetInterfacable(true) {}
-  uint32_t Creer(const void*) override { throw Exception("écriture refusée"); }
-  void Modifier(uint32_t, const void*) override { throw Exception("écriture refusée"); }
-  void Supprimer(uint32_t) override { throw Exception("écriture refusée"); }
-  std::string NomTable() override { return "COURS"; }
-};
 
 class DerniereOperation : public ::testing::Test {
  protected:
