@@ -1,1 +1,1 @@
-korvo_fuzz(service_invocable korvo_serialisation)
+korvo_fuzz(service_invocable korvo_schema)

@@ -1,9 +1,11 @@
-// A test double of the event journals: records every event written, in order.
+// A test double of the event journals: records every event written, in order; TJournalCapture installs one for
+// its lifetime.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
@@ -34,6 +36,18 @@ class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenem
   void Afficher(TypeGenreJournalEvenement) override {}
 
   std::vector<TEvenementJournal> Evenements;
+};
+
+// The journal lines written while the object lives.
+struct TJournalCapture {
+  TJournalCapture() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                       static_cast<IJournauxEvenements*>(journaux.get()));
+  }
+  ~TJournalCapture() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  TJournalCapture(const TJournalCapture&) = delete;
+  TJournalCapture& operator=(const TJournalCapture&) = delete;
+  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
 };
 
 }  // namespace korvo::tests

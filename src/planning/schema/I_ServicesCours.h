@@ -1,5 +1,6 @@
-// The course, partition, resource and student services of a planning base as the domain routines call them,
-// reached through the base's invocable-proxy list (ServiceCours, ServicePartition, ServiceRessource, ServiceEleve),
+// The course, partition, resource, student, subject and programme-content services of a planning base as the domain
+// routines call them, reached through the base's invocable-proxy list (ServiceCours, ServicePartition,
+// ServiceRessource, ServiceEleve, ServiceMatiere, ServiceProgrammeContenu),
 // and the course-batch event raised on the base's multicast at the end of a batch of course operations. Each service
 // operation is a change of the base in one transaction and may raise; the batch operations (names ending in Tableau,
 // and Fractionner) answer a result that tells whether an item failed. Main thread only.
@@ -10,11 +11,13 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/Type_Cours.h"
+#include "planning/schema/Type_MobiliteCours.h"
 #include "serialisation/Resultat.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
@@ -95,6 +98,17 @@ class IServiceCours : public virtual IInterface {
   virtual void ModifierRelationCours(uint32_t ARelation, const TypeDomaine& ADomaine) = 0;
   virtual void SupprimerRelationCours(uint32_t ARelation, bool AAvecFils) = 0;
   virtual void ModifierAppelOblig(uint32_t ACours, bool AAppelOblig) = 0;
+  // The weeks of the courses changed as the record says; ATableauCoursDest: the courses that result.
+  virtual TRef<IResultat> ModifierDomainesTableau(const TypeTableauCours& ATableauCours,
+                                                  const TypeParamModifExistenceCours& AParamModif, bool AAvecHistorique,
+                                                  uint32_t ANumeroMotifAnnulation, TypeTableauCours& ATableauCoursDest,
+                                                  int32_t& ANbCoursSupprimes, TypeOptionOperationTableau AOption) = 0;
+  // The weeks in which the resource takes part in the courses changed as the record says.
+  virtual TRef<IResultat> ModifierDomaineRessourceTableau(const TypeTableauCours& ATableauCours,
+                                                          uint32_t ANumeroRessource,
+                                                          const TypeParamModifDomaineRessource& AParamModif,
+                                                          int32_t& ANbCoursModifies,
+                                                          TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceCours() = default;
@@ -120,6 +134,8 @@ class IServiceRessource : public virtual IInterface {
                                                       TypeOptionOperationTableau AOption) = 0;
   // Deletes the manual link between the two resources.
   virtual void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
+  // Marks those weeks of the resource as modified (AAjout: added to its modified weeks).
+  virtual void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) = 0;
 
  protected:
   ~IServiceRessource() = default;
@@ -136,6 +152,35 @@ class IServiceEleve : public virtual IInterface {
   ~IServiceEleve() = default;
 };
 
+class IServiceMatiere : public virtual IInterface {
+  KORVO_INTERFACE(IServiceMatiere, "{C71B3E05-2A9F-4D68-8E14-5F0A92D6B3C7}")
+ public:
+  // A subject with that code, label and colour; answers its number (0 when none was created).
+  virtual uint32_t Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur) = 0;
+  virtual void ModifierCode(uint32_t ANumeroMatiere, const std::string& ACode) = 0;
+  virtual void ModifierLibelle(uint32_t ANumeroMatiere, const std::string& ALibelle) = 0;
+  virtual void ModifierNomComplet(uint32_t ANumeroMatiere, const std::string& ANomComplet) = 0;
+  virtual void ModifierIdentifiant(uint32_t ANumeroMatiere, const std::string& AIdentifiant) = 0;
+  virtual void ModifierCoeff(uint32_t ANumeroMatiere, uint32_t ACoeff) = 0;
+  virtual void ModifierMaxHeuresJour(uint32_t ANumeroMatiere, int32_t AMaxHeuresJour) = 0;
+  virtual void ModifierMaxHeuresHebdo(uint32_t ANumeroMatiere, int32_t AMaxHeuresHebdo) = 0;
+
+ protected:
+  ~IServiceMatiere() = default;
+};
+
+class IServiceProgrammeContenu : public virtual IInterface {
+  KORVO_INTERFACE(IServiceProgrammeContenu, "{8E4D2F61-B07A-4C39-9D52-A16C38E7F0B4}")
+ public:
+  // The content's order number; with AAvecInversion the content that held it takes the old one.
+  virtual void ModifierNoOrdre(uint32_t ANumeroContenu, int32_t ANoOrdre, bool AAvecInversion) = 0;
+  virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
+                                           TypeOptionOperationTableau AOption) = 0;
+
+ protected:
+  ~IServiceProgrammeContenu() = default;
+};
+
 // The service I of the base, from its invocable-proxy list; raises when the base has no list or the list does not
 // hold the service.
 template <class I>
@@ -144,6 +189,10 @@ inline TRef<IServiceCours> ServiceCours(TBaseXi& ABase) { return ServiceDeBase<I
 inline TRef<IServicePartition> ServicePartition(TBaseXi& ABase) { return ServiceDeBase<IServicePartition>(ABase); }
 inline TRef<IServiceRessource> ServiceRessource(TBaseXi& ABase) { return ServiceDeBase<IServiceRessource>(ABase); }
 inline TRef<IServiceEleve> ServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
+inline TRef<IServiceMatiere> ServiceMatiere(TBaseXi& ABase) { return ServiceDeBase<IServiceMatiere>(ABase); }
+inline TRef<IServiceProgrammeContenu> ServiceProgrammeContenu(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceProgrammeContenu>(ABase);
+}
 
 KORVO_RS(ServicesCours, SansListeProxies, "La base n'a pas de liste de services");
 KORVO_RS(ServicesCours, ServiceAbsent, "Service absent %s");

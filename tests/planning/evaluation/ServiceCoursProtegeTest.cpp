@@ -24,16 +24,6 @@ namespace {
 using S = TypeDomaine;
 using V = std::vector<uint32_t>;
 
-// The journal lines written while the object lives.
-struct TJournalCapture {
-  TJournalCapture() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                       static_cast<IJournauxEvenements*>(journaux.get()));
-  }
-  ~TJournalCapture() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
-  TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
-};
-
 constexpr TypeEnsembleCompactabilite E(std::initializer_list<TypeGenreCompactabilite> A) {
   return EnsembleCompactabilite(A);
 }

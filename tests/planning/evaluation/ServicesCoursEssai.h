@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServicesInscritsEssai.h"
 #include "planning/genplanning/ModificationsPubliees.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -23,8 +24,6 @@
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "serialisation/Erreur.h"
-#include "tables/ListeProxiesServicesInvocables.h"
-#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 
@@ -40,20 +39,11 @@ class TServicesCoursEssai : public TObjetInterfacable,
 
   // A proxy list holding the four services, given to the base.
   void Inscrire() {
-    FListe = std::make_unique<TListeProxiesServicesInvocables>();
-    for (const TGUID& guid : {IServiceCours::IID, IServicePartition::IID, IServiceRessource::IID, IServiceEleve::IID}) {
-      TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(guid, static_cast<IServiceCours*>(this)));
-      FListe->AjouterProxy(proxy.get());
-    }
-    TSetupBaseXi::SetListeProxies(&FBase, FListe.get());
+    FInscription.Inscrire(FBase, static_cast<IServiceCours*>(this),
+                          {IServiceCours::IID, IServicePartition::IID, IServiceRessource::IID, IServiceEleve::IID});
   }
   // The proxies hold the services: call before giving the double up.
-  void Desinscrire() {
-    if (!FListe) return;
-    TSetupBaseXi::SetListeProxies(&FBase, nullptr);
-    FListe->Vider();
-    FListe.reset();
-  }
+  void Desinscrire() { FInscription.Desinscrire(); }
 
   std::vector<std::string> Appels;
   std::string Lever;                   // raise this message when not empty
@@ -191,6 +181,22 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("SupprimerRelationCours", {ARelation, AAvecFils});
   }
   void ModifierAppelOblig(uint32_t ACours, bool AAppel) override { Appel("ModifierAppelOblig", {ACours, AAppel}); }
+  TRef<IResultat> ModifierDomainesTableau(const TypeTableauCours& T, const TypeParamModifExistenceCours& P, bool,
+                                          uint32_t, TypeTableauCours& D, int32_t& ANbSupprimes,
+                                          TypeOptionOperationTableau O) override {
+    Appel("ModifierDomainesTableau", {N(T), P.DCAAjouter.NombreSemaines(), P.DCAEnlever.NombreSemaines(), O});
+    D = CoursDest;
+    ANbSupprimes = 0;
+    return Resultat();
+  }
+  TRef<IResultat> ModifierDomaineRessourceTableau(const TypeTableauCours& T, uint32_t ARessource,
+                                                  const TypeParamModifDomaineRessource& P, int32_t& ANbModifies,
+                                                  TypeOptionOperationTableau O) override {
+    Appel("ModifierDomaineRessourceTableau",
+          {N(T), ARessource, P.DRCAAjouter.NombreSemaines(), P.DRCAEnlever.NombreSemaines(), O});
+    ANbModifies = 0;
+    return Resultat();
+  }
   uint32_t Creer(const std::string&, uint32_t AClasse) override {
     Appel("IServicePartition.Creer", {AClasse});
     return NumeroCree;
@@ -205,6 +211,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
     if (!Reel) return;
     while (const uint32_t n = FBase.XiLiensPartie->ChercherLien(A, B))
       TModificationsPubliees(FBase).Supprimer(FBase.XiLiensPartie, n);
+  }
+  void MettreAJourDomaineModifie(uint32_t ARessource, bool AAjout, const TypeDomaine& ADomaine) override {
+    Appel("MettreAJourDomaineModifie", {ARessource, AAjout, static_cast<int64_t>(ADomaine.Valeur())});
   }
   TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
                                        TypeOptionOperationTableau O) override {
@@ -235,7 +244,7 @@ class TServicesCoursEssai : public TObjetInterfacable,
   }
 
   TBaseXiZK& FBase;
-  std::unique_ptr<TListeProxiesServicesInvocables> FListe;
+  TServicesInscritsEssai FInscription;
 };
 
 }  // namespace korvo::tests

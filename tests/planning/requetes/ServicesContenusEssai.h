@@ -1,0 +1,87 @@
+// Test doubles of the subject and programme-content services of a planning base: every call is recorded (its name
+// and its arguments as text), a call raises while `Lever` holds a message, and the batch answers an error result
+// while `Echouer` is set. `Creer` writes a subject article; with `Reel` set, `ModifierNoOrdre` and `SupprimerTableau`
+// change the contents table. `Inscrire` puts both services in the base's proxy list, `Desinscrire` takes them out.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServicesInscritsEssai.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ProgrammeContenu.h"
+#include "serialisation/Erreur.h"
+
+namespace korvo::tests {
+
+class TServicesContenusEssai : public TObjetInterfacable,
+                               public virtual IServiceMatiere,
+                               public virtual IServiceProgrammeContenu {
+  KORVO_CLASSE(TServicesContenusEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceProgrammeContenu)
+ public:
+  explicit TServicesContenusEssai(TBaseXiZK& ABase) : TObjetInterfacable(false), FBase(ABase) {}
+  ~TServicesContenusEssai() override { Desinscrire(); }
+
+  void Inscrire() {
+    FInscription.Inscrire(FBase, static_cast<IServiceMatiere*>(this),
+                          {IServiceMatiere::IID, IServiceProgrammeContenu::IID});
+  }
+  void Desinscrire() { FInscription.Desinscrire(); }
+
+  std::vector<std::string> Appels;
+  std::string Lever;     // raise this message when not empty
+  bool Echouer = false;  // the batch result reports a failure
+  bool Reel = false;     // the content operations change the table
+
+  uint32_t Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur) override {
+    Appel("Creer " + ACode + " " + ALibelle + " " + std::to_string(ACouleur));
+    TypeMatiere m;
+    m.CodeMatiere = ACode;
+    m.Libelle = ALibelle;
+    m.CouleurMatiere = ACouleur;
+    return FBase.XiMatiere->CreerArticle(m);
+  }
+  void ModifierCode(uint32_t M, const std::string& V) override { Appel("ModifierCode", M, V); }
+  void ModifierLibelle(uint32_t M, const std::string& V) override { Appel("ModifierLibelle", M, V); }
+  void ModifierNomComplet(uint32_t M, const std::string& V) override { Appel("ModifierNomComplet", M, V); }
+  void ModifierIdentifiant(uint32_t M, const std::string& V) override { Appel("ModifierIdentifiant", M, V); }
+  void ModifierCoeff(uint32_t M, uint32_t V) override { Appel("ModifierCoeff", M, std::to_string(V)); }
+  void ModifierMaxHeuresJour(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresJour", M, std::to_string(V)); }
+  void ModifierMaxHeuresHebdo(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresHebdo", M, std::to_string(V)); }
+
+  void ModifierNoOrdre(uint32_t AContenu, int32_t ANoOrdre, bool AAvecInversion) override {
+    Appel("ModifierNoOrdre", AContenu, std::to_string(ANoOrdre) + (AAvecInversion ? " inversion" : ""));
+    if (!Reel) return;
+    TypeProgrammeContenu c = *FBase.XiProgrammeContenu->Contenu(AContenu);
+    c.NoOrdre = ANoOrdre;
+    FBase.XiProgrammeContenu->ModifierArticle(AContenu, c);
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
+                                   TypeOptionOperationTableau AOption) override {
+    std::string texte = "SupprimerTableau";
+    for (uint32_t c : AContenus) texte += " " + std::to_string(c);
+    Appel(texte + " option " + std::to_string(AOption));
+    if (Reel)
+      for (uint32_t c : AContenus) FBase.XiProgrammeContenu->Supprimer(c);
+    return Echouer ? TRef<IResultat>(korvo::Creer<TErreur>("échec")) : TRef<IResultat>();
+  }
+
+ private:
+  void Appel(const std::string& ATexte) {
+    Appels.push_back(ATexte);
+    if (!Lever.empty()) throw std::runtime_error(Lever);
+  }
+  void Appel(const char* ANom, uint32_t AMatiere, const std::string& AValeur) {
+    Appel(std::string(ANom) + " " + std::to_string(AMatiere) + " " + AValeur);
+  }
+
+  TBaseXiZK& FBase;
+  TServicesInscritsEssai FInscription;
+};
+
+}  // namespace korvo::tests
