@@ -49,6 +49,8 @@ void MarquerDisponibilites(TBaseXiZK& ABase, TGrilleOccupation& AGrille, uint32_
   }
 }
 
+}  // namespace
+
 void CompterCoursCourant(TBaseXiZK& ABase, TGrilleOccupation& AGrille, bool AEstSalleMultiple) {
   const uint32_t numero = ABase.XiCours->Curseur()->NumeroCourant();
   const TypeCours& cours = ABase.XiCours->Curseur()->Contenu;
@@ -66,8 +68,6 @@ void CompterCoursCourant(TBaseXiZK& ABase, TGrilleOccupation& AGrille, bool AEst
     }
   }
 }
-
-}  // namespace
 
 void EncoderCelluleOccupation(bool AIndisponible, bool AIndispoToutesSemaines, bool AVoeu, bool AVoeuToutesSemaines,
                               uint32_t ANombre, TypeCelluleOccupation& ACellule) {

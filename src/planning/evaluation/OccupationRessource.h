@@ -69,6 +69,11 @@ class TUsageGrilleOccupation {
   TGrilleOccupation& Grille() { return GrilleOccupation(); }
 };
 
+// Writes the current course (through the current course relation) into the grid: a multiple room's cells count it,
+// another resource's hold its number. Parents, courses without duration or off the grid and local courses are left
+// out.
+void CompterCoursCourant(TBaseXiZK& ABase, TGrilleOccupation& AGrille, bool AEstSalleMultiple);
+
 // Called instead of the walk of the courses; receives whether the resource is a multiple room.
 using TRappelOccupation = std::function<void(bool AEstSalleMultiple)>;
 // Fills the grid (taken by the caller) for the current resource over ASemaines: with AAvecIndisponibilites its
