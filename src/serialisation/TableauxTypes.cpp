@@ -160,7 +160,7 @@ void TCustomArray::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisa
   formateur->LireInteger(nombre);
   // The capacity is a number only (no storage is reserved for it); the count must fit in the bytes left.
   TStream* flux = formateur->GetFlux();
-  if (nombre < 0 || (flux && nombre > flux->Restant() / TailleMinimaleElement()))
+  if (nombre < 0 || nombre > NombreMaximalElements() || (flux && nombre > flux->Restant() / TailleMinimaleElement()))
     throw EReadError(TableauxTypes_RS_ErreurLectureFlux);
   FTaille = 0;
   SetTaille(taille);

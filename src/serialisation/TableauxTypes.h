@@ -114,6 +114,8 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
   void ReserverUnDePlus();
   // The fewest bytes one element takes in the binary form (bounds the counts read).
   virtual int64_t TailleMinimaleElement() const { return 1; }
+  // The most elements a reader accepts (a longer array is a read error).
+  virtual int32_t NombreMaximalElements() const { return INT32_MAX; }
 
   int32_t FTaille = 0;
 

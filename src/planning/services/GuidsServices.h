@@ -1,0 +1,16 @@
+// The GUIDs of the service layer's interfaces that have no GUID given elsewhere: fixed here once, since a client
+// and its server must agree on them.
+#pragma once
+
+namespace korvo::guids {
+
+inline constexpr char IResultatDroitsInsuffisant[] = "{5B1E0C7A-3F24-4D8B-9A61-2E7C4F90B3D5}";
+inline constexpr char IServiceArchivage[] = "{9C2F6A41-7E05-4B3D-8D12-6A0F3E9B4C71}";
+inline constexpr char IServiceSauvegarde[] = "{3E8D1B52-A4C9-4F60-B7E3-1D5A9C2F8E04}";
+inline constexpr char IServiceRapportDImport[] = "{C41A7E93-2B6D-4E85-9F30-7B8E1D4A6C29}";
+inline constexpr char IServiceSourceImportAuto[] = "{6F0B3D28-95E1-4A7C-8B46-D2E9A0C5F713}";
+inline constexpr char IServiceFichierParametreUtilisateur[] = "{A7D5E190-4C38-4B2F-A6E9-0F3B8D71C5E6}";
+// The test-only service of the served test base that answers a digest of its tables and parameter blocks.
+inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
+
+}  // namespace korvo::guids
