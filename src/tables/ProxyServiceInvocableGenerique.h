@@ -70,6 +70,7 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
       formateur->SetContexteSerialisation(ctx.get());
       appel.LireEntrees(formateur.get());
     }
+    AvantAppelDistant(methode, appel.Pile());
     InvoquerMethode<I>(service.get(), methode, appel.Pile());
     TMemoryStream sortie;
     {
@@ -104,6 +105,10 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
   }
 
  protected:
+  // A call that entered as argument bytes, its inputs read, before the method runs (nothing here; a derived
+  // proxy refuses by raising).
+  virtual void AvantAppelDistant(int32_t methode, TypeCadreAppel pile) {}
+
   // The proxy also answers I, with its own implementation.
   bool ChercherInterface(const TGUID& iid, void** sortie) override {
     if (iid == I::IID) {

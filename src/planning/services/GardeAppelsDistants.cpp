@@ -1,0 +1,18 @@
+#include "planning/services/GardeAppelsDistants.h"
+
+#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "planning/services/ResultatBase.h"
+
+namespace korvo {
+
+void TGardeAppelsDistants::Verifier(const uint32_t* ANumeroNomme) const {
+  TRef<IGestionUtilisateurConnecte> gestion = GetGestionUtilisateurConnecte();
+  const uint32_t numero = gestion ? gestion->GetNumeroUtilisateur() : 0;
+  if (numero != 0) {
+    if (FSource && FSource->EstAdministrateur(numero)) return;
+    if (ANumeroNomme && *ANumeroNomme == numero) return;
+  }
+  TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>())->Declencher();
+}
+
+}  // namespace korvo

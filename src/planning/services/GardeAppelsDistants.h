@@ -1,0 +1,68 @@
+// The guard of the remote calls of services that set server-side folders or delete users' files: such a call,
+// when it enters as argument bytes (a remote order; a call made in the process does not pass there), runs only
+// for an administrator of the data server, or, for a method naming a user, for that user himself. The user is the
+// one of the order being executed; a connection without a user has no rights. Declared once per method at
+// registration (TProxyServiceGarde). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Librairies/ReseauKorvo/I_SourceUtilisateurs.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
+
+namespace korvo {
+
+// Raises TResultatBaseDroitsInsuffisants unless the user of the current order is an administrator (by the user
+// source) or, when ANumeroNomme is given, that very user.
+class TGardeAppelsDistants : public TObjetInterfacable {
+  KORVO_CLASSE(TGardeAppelsDistants, TObjetInterfacable)
+ public:
+  explicit TGardeAppelsDistants(TRef<ISourceUtilisateurs> ASource)
+      : TObjetInterfacable(true), FSource(std::move(ASource)) {}
+  void Verifier(const uint32_t* ANumeroNomme) const;
+
+ private:
+  TRef<ISourceUtilisateurs> FSource;
+};
+
+// The generic proxy of I whose guarded methods are checked on their way in from argument bytes.
+template <class I>
+class TProxyServiceGarde : public TProxyServiceInvocableGenerique<I> {
+  KORVO_CLASSE(TProxyServiceGarde, TProxyServiceInvocableGenerique<I>)
+ public:
+  TProxyServiceGarde(IInterface* service, int32_t typesClients, TRef<TGardeAppelsDistants> garde)
+      : TProxyServiceInvocableGenerique<I>(service, false, typesClients), FGarde(std::move(garde)) {}
+
+  // The method is guarded; with AParametreUtilisateur, a Cardinal input naming a user, who may call it himself.
+  void Garder(std::string_view AMethode, std::string_view AParametreUtilisateur = {}) {
+    TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
+    TInfoMethodeServiceInvocable* methode = info->GetInfoMethodeDeNom(AMethode);
+    TMethodeGardee g{-1, -1};
+    for (int32_t i = 0; i < info->GetNombreMethodes(); ++i)
+      if (info->GetInfoMethodeDIndice(i) == methode) g.Indice = i;
+    // A frame holds one address per descriptor of the method, the result's first.
+    if (methode && !AParametreUtilisateur.empty())
+      for (int32_t k = 0; k < methode->GetNombreParametres(); ++k)
+        if (methode->GetIEmeInfoParametre(k)->FNom == AParametreUtilisateur) g.Position = k;
+    FMethodes.push_back(g);
+  }
+
+ protected:
+  void AvantAppelDistant(int32_t methode, TypeCadreAppel pile) override {
+    for (const TMethodeGardee& g : FMethodes)
+      if (g.Indice == methode)
+        FGarde->Verifier(g.Position >= 0 ? static_cast<const uint32_t*>(pile[g.Position]) : nullptr);
+  }
+
+ private:
+  struct TMethodeGardee {
+    int32_t Indice;
+    int32_t Position;  // of the user number in the call's values, -1 when none
+  };
+  TRef<TGardeAppelsDistants> FGarde;
+  std::vector<TMethodeGardee> FMethodes;
+};
+
+}  // namespace korvo

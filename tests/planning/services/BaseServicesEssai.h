@@ -1,0 +1,49 @@
+// A planning base for the in-process service tests: its transactions in memory, its parameter blocks writing to a
+// persistence double that keeps the names of every change (and can be told to refuse one of them).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "TransactionsEssai.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresCP_Archivage.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+
+namespace korvo::tests {
+
+// Refuses (raises) the change of the parameter named Refus.
+class TPersistanceRefus : public TPersistanceEssai {
+ public:
+  void NotifierModification(TypeOperation operation, const TypeListeParametres& parametres, bool local,
+                            int32_t genre) override {
+    for (const TRef<ICustomParametre>& p : parametres)
+      if (p->GetNom() == Refus) throw Exception("refusé : " + Refus);
+    TPersistanceEssai::NotifierModification(operation, parametres, local, genre);
+  }
+  std::string Refus;
+};
+
+struct TBaseServicesEssai {
+  TBaseServicesEssai() {
+    for (TParametresBase* p : {static_cast<TParametresBase*>(Xi->ParametresArchivage),
+                               static_cast<TParametresBase*>(Xi->ParametresSauvegarde),
+                               static_cast<TParametresBase*>(Xi->ParametresSauvegardeMonoposte)})
+      p->SetPersistance(Persistance.get());
+  }
+  ~TBaseServicesEssai() {
+    for (TParametresBase* p : {static_cast<TParametresBase*>(Xi->ParametresArchivage),
+                               static_cast<TParametresBase*>(Xi->ParametresSauvegarde),
+                               static_cast<TParametresBase*>(Xi->ParametresSauvegardeMonoposte)})
+      p->SetPersistance(nullptr);
+  }
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
+  TBaseTransEssai Trans{Xi.get()};
+  TRef<TPersistanceRefus> Persistance{Creer<TPersistanceRefus>()};
+  TListeProxiesServicesInvocables Liste;
+};
+
+}  // namespace korvo::tests
