@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
@@ -189,6 +191,20 @@ class IServiceAdministreUtilisateur : public virtual IInterface {
 
  protected:
   ~IServiceAdministreUtilisateur() = default;
+};
+
+// The letter-template service: a template made with its document (a file of that name and content among the
+// external files), and a template's document replaced.
+class IServiceLettreType : public virtual IInterface {
+  KORVO_INTERFACE(IServiceLettreType, "{6D0B3E17-92A4-4C58-B1F6-E83A27C95D40}")
+ public:
+  virtual uint32_t Creer(const std::string& nomFichier, const std::vector<uint8_t>& contenu, int32_t origine,
+                         const std::string& libelle, int32_t categorie, TDateTime dateCreation,
+                         int32_t genreDestinataire, int32_t genreCible, uint8_t optionsVisibilite) = 0;
+  virtual void ModifierEnregistrementStreamFichier(uint32_t numero, const std::vector<uint8_t>& contenu) = 0;
+
+ protected:
+  ~IServiceLettreType() = default;
 };
 
 }  // namespace korvo

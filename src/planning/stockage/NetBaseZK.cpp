@@ -38,6 +38,7 @@
 #include "planning/stockage/NetTableZK_Etablissements.h"
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_FichierExterne.h"
+#include "planning/stockage/NetTableZK_Lettres.h"
 #include "planning/stockage/NetTableZK_Liens.h"
 #include "planning/stockage/NetTableZK_LiensValeurs.h"
 #include "planning/stockage/NetTableZK_Lieux.h"
@@ -84,7 +85,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Calendrier", "CALENDRIER", &TInstanciateurCalendrier::Instancier},                                      // 7
       {"CoutHoraire", "COUTHORAIRE", &TInstanciateurCoutHoraire::Instancier},                                   // 8
       {"Cursus", "CURSUS", &TInstanciateurCursus::Instancier},                                                  // 9
-      {"Entete", "ENTETE", nullptr},                                                                            // 10
+      {"Entete", "ENTETE", &TInstanciateurEntete::Instancier},                                                  // 10
       {"Famille", "FAMILLE", &TInstanciateurFamille::Instancier},                                               // 11
       {"FichierExterne", "FICHIEREXTERNE", &TInstanciateurFichierExterne::Instancier},                          // 12
       {"FonctionDansEntreprise", "FONCTIONDANSENTREPRISE", &TInstanciateurFonctionDansEntreprise::Instancier},  // 13
@@ -95,7 +96,7 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"LibelleMatiereCursus", "LIBELLEMATIERECURSUS", &TInstanciateurLibelleMatiereCursus::Instancier},        // 18
       {"LienParente", "LPA", &TInstanciateurLienParente::Instancier},                                           // 19
       {"Sorelo", "SORELO", &TInstanciateurSorelo::Instancier},                                                  // 20
-      {"MailType", "MAILTYPE", nullptr},                                                                        // 21
+      {"MailType", "MAILTYPE", &TInstanciateurMailType::Instancier},                                            // 21
       {"Matiere", "MATIERE", &TInstanciateurMatiere::Instancier},                                               // 22
       {"MemoCours", "MEMOCOURS", &TInstanciateurMemoCours::Instancier},                                         // 23
       {"ModaliteAdmission", "MODALITEADMISSION", &TInstanciateurModaliteAdmission::Instancier},                 // 24
@@ -146,8 +147,8 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"Authentifiant", "AUTHENTIFIANT", &TInstanciateurAuthentifiant::Instancier},                             // 65
       {"DisponibiliteRessource", "DISPONIBILITERESSOURCE", &TInstanciateurDisponibiliteRessource::Instancier},  // 66
       {"DocumentJoint", "DOJ", &TInstanciateurDocumentJoint::Instancier},                                       // 67
-      {"LettreType", "LETTRETYPE", nullptr},                                                                    // 68
-      {"LettreEnvoyee", "LETTREENVOYEE", nullptr},                                                              // 69
+      {"LettreType", "LETTRETYPE", &TInstanciateurLettreType::Instancier},                                      // 68
+      {"LettreEnvoyee", "LETTREENVOYEE", &TInstanciateurLettreEnvoyee::Instancier},                             // 69
       {"LiensPartie", "LIENSPARTIE", &TInstanciateurLiensPartie::Instancier},                                   // 70
       {"ModuleNotation", "MODULENOTATION", &TInstanciateurModuleNotation::Instancier},                          // 71
       {"Partition", "PARTITION", &TInstanciateurPartition::Instancier},                                         // 72

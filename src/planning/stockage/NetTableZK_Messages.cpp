@@ -41,8 +41,6 @@ bool TNetSignature::DecrireStructureSQL(const TDictionnaireStructures&, TStructu
 
 // ---- Sent SMS ----
 
-namespace {
-// The table of the individuals of a genre (its low byte), nil outside 0 to `genreMax`.
 TXiClientServeur_* TableIndividus(TBaseXiZK* b, int32_t genre, int32_t genreMax) {
   const int32_t g = genre & 0xFF;
   if (g > genreMax) return nullptr;
@@ -63,7 +61,6 @@ TXiClientServeur_* TableIndividus(TBaseXiZK* b, int32_t genre, int32_t genreMax)
       return nullptr;
   }
 }
-}  // namespace
 
 // A genre outside the converted ones leaves its reference unconverted: 0 in memory.
 template <class N, int32_t GenreMax>

@@ -101,6 +101,9 @@ BOOST_DESCRIBE_STRUCT(TypeNetSMSTypeAvant9_0_0, (), KORVO_NOMS_SMS_TYPE)
 #undef KORVO_CHAMPS_SMS_TYPE
 #undef KORVO_NOMS_SMS_TYPE
 
+// The table of the individuals of a genre (its low byte), nil outside 0 to `genreMax`.
+TXiClientServeur_* TableIndividus(TBaseXiZK* base, int32_t genre, int32_t genreMax);
+
 class TNetSignature : public TNetXiZKType<TypeSignatureCP, TypeNetSignatureCP> {
   KORVO_CLASSE(TNetSignature, TNetXi)
  public:

@@ -41,6 +41,8 @@ class TServicesStockageZK : public TObjet {
   void SetServiceCalendrierNotation(TRef<IServiceCalendrierNotation> service) {
     FCalendrierNotation = std::move(service);
   }
+  // Without it no letter template is provided with the base.
+  void SetServiceLettreType(TRef<IServiceLettreType> service) { FLettreType = std::move(service); }
   // Without it the synchronisations with the user base do nothing.
   void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
     FAdministre = std::move(service);
@@ -65,6 +67,7 @@ class TServicesStockageZK : public TObjet {
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
   IServiceCalendrierNotation* ServiceCalendrierNotation() { return FCalendrierNotation.get(); }
+  IServiceLettreType* ServiceLettreType() { return FLettreType.get(); }
   TBaseXiUTI* BaseUtilisateurs();
 
  private:
@@ -84,6 +87,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
   TRef<IServiceAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
+  TRef<IServiceLettreType> FLettreType;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
   TBaseXiUTI* FBaseUtilisateurs = nullptr;
   TRef<IInterface> FTables;  // the replacement services, made when first needed
