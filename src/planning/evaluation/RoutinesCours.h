@@ -1,0 +1,98 @@
+// What services, prints and exports ask about one course: its public (classes, TDs and options, a group's
+// components), its colour, the lessons of the same teaching set and the number of a lesson in it, its head count,
+// the resources to mark as modified when it changes, and the text of its rooms. A lesson is a pair (course, week).
+// They work on the planning base in use (BaseZKEnCours); the cursors they move are put back. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "planning/schema/Type_Cours.h"
+#include "planning/schema/Type_Ressource.h"
+#include "serialisation/Valeurs/Domaine.h"
+
+namespace korvo {
+
+class TBaseXiZK;
+
+// How lessons are numbered.
+enum TypeNumeroOrdreSeance : uint8_t {
+  TNOS_Sans,
+  TNOS_FonctionDuService,
+  TNOS_FonctionDePublicMatiere,
+  TNOS_FonctionDePublicEnseignant
+};
+
+// The start date of a lesson set that holds no lesson.
+inline constexpr double DateDebutSansSeance = 4294967294.0;
+inline constexpr TColor CouleurBlanche = 16777215;
+
+class TCours {
+ public:
+  TCours() = delete;
+  static uint32_t GetNumeroTypologie(uint32_t ANumeroCours);
+  // The classes, TDs and options attending the course over the weeks (a group gives its components), as a set.
+  static std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // The placed courses of the subject that are not parents, ascending.
+  static std::vector<uint32_t> GetTableauCoursDeMatiere(uint32_t ANumeroMatiere);
+  static TColor GetCouleur(uint32_t ANumeroCours, TypeGenreAffichageCouleurCours AAffichage,
+                           const TypeDomaine& ADomaine);
+  // One lesson per week of the course's weeks (nothing for a missing course): two parallel lists.
+  static void GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
+                                     std::vector<int32_t>& AListeSemaines);
+  // The lessons with the same public and teachers among the courses of the subject.
+  static void GetListeSeancesDuMemeService(uint32_t ANumeroCours, int32_t ANumeroSemaine,
+                                           std::vector<uint32_t>& AListeCours, std::vector<int32_t>& AListeSemaines);
+  // The lessons with the same public among the courses of the subject.
+  static void GetListeSeancesAvecMemeClassesEtMatiere(uint32_t ANumeroCours, int32_t ANumeroSemaine,
+                                                      std::vector<uint32_t>& AListeCours,
+                                                      std::vector<int32_t>& AListeSemaines);
+  // The lessons with the same public and teachers among the courses of the first public member (else of the first
+  // teacher, else every course).
+  static void GetListeSeancesAvecMemeClassesEtProfs(uint32_t ANumeroCours, int32_t ANumeroSemaine,
+                                                    std::vector<uint32_t>& AListeCours,
+                                                    std::vector<int32_t>& AListeSemaines);
+  // The number of lessons of the set within ADomainePublication, the earliest and latest of their dates, and the
+  // number of the given lesson (lessons before it or at it: earlier week, same week and smaller place, same place and
+  // Ident not greater). An unplaced course: 0 lessons, ADateDeb = DateDebutSansSeance, ADateFin = 0.
+  static int32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, int32_t ANumeroSemaine,
+                                      TypeNumeroOrdreSeance ANumeroOrdreSeance, const TypeDomaine& ADomainePublication,
+                                      double& ADateDeb, double& ADateFin, int32_t& ANumSeance);
+  // The lesson's number over all weeks.
+  static int32_t GetDatesEtNbrSeances(uint32_t ANumeroCours, int32_t ANumeroSemaine,
+                                      TypeNumeroOrdreSeance ANumeroOrdreSeance);
+  static bool ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATableauCours,
+                                                const TypeDomaine& ADomaine);
+};
+
+// DomaineCours of a placed course, else DomainePotentiel; empty for a missing course.
+TypeDomaine DomaineDuCours(uint32_t ANumeroCours);
+TypeDomaine DomaineDuCoursCourant();
+// Each course, or its parent when it is a child: in array order, or as a set.
+std::vector<uint32_t> ListeCoursOuPeres(const std::vector<uint32_t>& ATableauCours, bool ASansDoublon = false);
+// The largest weekly count over the weeks (entered counts of groups, classes and parts plus their distinct
+// students; a class or part inside a group already counted adds nothing); 0 when no public attends.
+int32_t EffectifCalculeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The entered head count of the course when not 0, else the computed one.
+int32_t EffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The number, or "-" for 0.
+std::string StrEffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The current course is not a parent and is Impose.
+bool CoursCourantImpose();
+
+// The resources concerned by the relation's resource over its weeks (all of them, or those within ADomaine) are
+// marked as modified through the resource service (added weeks).
+void MarquerDomaineModifieRelationCours(uint32_t ARelation, bool ATousDomaines, const TypeDomaine& ADomaine);
+// Every relation of the course meeting its weeks; only for a placed course unless AForcer.
+void MarquerDomaineModifieCours(uint32_t ANumeroCours, bool AForcer);
+// Every relation of each course, all its weeks.
+void MarquerDomaineModifieTableauCours(const std::vector<uint32_t>& ATableauCours);
+
+// The rooms of the current course over the weeks in display order, each through the room text; a room repeated
+// consecutively written once followed by "(count)". Texts are joined by ", "; with AGarderVides an empty text still
+// adds ", " after a non-empty text, and the first text is preceded by ", ". AProtegee: one of the rooms is
+// protected. The resource cursor is put back.
+std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides, bool& AProtegee);
+
+}  // namespace korvo

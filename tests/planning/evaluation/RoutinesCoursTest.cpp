@@ -1,0 +1,185 @@
+// The course routines: public, colours, lesson sets and lesson numbers, head counts, the resources marked as modified
+// and the text of a course's rooms; on the generated planning, every course's public against a plain walk.
+#include "planning/evaluation/RoutinesCours.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlanningEvaluationEssai.h"
+#include "ServicesCoursEssai.h"
+#include "planning/requetes/EffectifCalcule.h"
+#include "planning/requetes/RequetesRessources.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_Ressource.h"
+
+namespace korvo::tests {
+namespace {
+
+using S = TypeDomaine;
+using V = std::vector<uint32_t>;
+
+class RoutinesCours : public ::testing::Test {
+ protected:
+  uint32_t Cours(TypeEtatCours AEtat, int32_t APlace, const S& ADomaine, uint32_t AMatiere) {
+    return p.P.Cours(AEtat, APlace, 2, ADomaine, CoursSimple, AMatiere);
+  }
+
+  TPlanningEvaluation p;
+  TBaseEnCours enCours{*p.Base};
+  const uint32_t matiere = p.P.Matiere("Maths");
+  const uint32_t prof = p.P.Ressource(Professeur, "DUPONT");
+  const uint32_t classe = p.P.Ressource(TypeGenreRessource::Classe, "6A", 255);
+  const uint32_t salle = p.P.Ressource(Salle, "S1");
+};
+
+TEST_F(RoutinesCours, LessonNumbers) {
+  // Two courses of one set in weeks 1 to 3 at the same place: ordered by Ident within a week.
+  const uint32_t c1 = Cours(Pose, 3, S::Intervalle(1, 3), matiere);
+  const uint32_t c2 = Cours(Pose, 3, S::Intervalle(1, 3), matiere);
+  for (uint32_t c : {c1, c2}) {
+    p.P.Affecter(c, prof, S::Intervalle(1, 3));
+    p.P.Affecter(c, classe, S::Intervalle(1, 3));
+  }
+  double debut = 0, fin = 0;
+  int32_t numero = 0;
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(c2, 2, TNOS_FonctionDuService, DomaineAnneeComplete, debut, fin, numero), 6);
+  EXPECT_EQ(numero, 4);
+  EXPECT_EQ(debut, TPlanningEvaluation::Date(1, 1).Valeur());
+  EXPECT_EQ(fin, TPlanningEvaluation::Date(3, 1).Valeur());
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(c1, 2, TNOS_FonctionDePublicMatiere), 3);
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(c2, 1, TNOS_FonctionDePublicEnseignant), 2);
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(c2, 2, TNOS_Sans), 0);
+  // Publication weeks 2 and 3 only.
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(c1, 3, TNOS_FonctionDuService, S::Intervalle(2, 3), debut, fin, numero), 4);
+  EXPECT_EQ(numero, 3);
+  // An unplaced course has no numbered lesson.
+  const uint32_t nonPlace = Cours(APoser, p.Base->ParametresTemps->GetPlacesParSemaine(), S(), matiere);
+  EXPECT_EQ(TCours::GetDatesEtNbrSeances(nonPlace, 1, TNOS_FonctionDuService, DomaineAnneeComplete, debut, fin, numero),
+            0);
+  EXPECT_EQ(debut, 4294967294.0);
+  EXPECT_EQ(fin, 0.0);
+  EXPECT_EQ(numero, 0);
+
+  std::vector<uint32_t> cours;
+  std::vector<int32_t> semaines;
+  TCours::GetListeSeancesDuMemeService(c1, 1, cours, semaines);
+  EXPECT_EQ(cours, (V{c1, c1, c1, c2, c2, c2}));
+  EXPECT_EQ(semaines, (std::vector<int32_t>{1, 2, 3, 1, 2, 3}));
+  TCours::GetListeSeancesDuCours(c2, cours, semaines);
+  EXPECT_EQ(semaines, (std::vector<int32_t>{1, 2, 3}));
+
+  EXPECT_TRUE(TCours::ToutesLesSeancesSontDuMemeService({c1, c2}, DomaineAnneeComplete));
+  EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({}, DomaineAnneeComplete));
+  const uint32_t autreProf = Cours(Pose, 5, S::Intervalle(1, 3), matiere);
+  p.P.Affecter(autreProf, p.P.Ressource(Professeur, "MARTIN"), S::Intervalle(1, 3));
+  p.P.Affecter(autreProf, classe, S::Intervalle(1, 3));
+  EXPECT_FALSE(TCours::ToutesLesSeancesSontDuMemeService({c1, autreProf}, DomaineAnneeComplete));
+}
+
+TEST_F(RoutinesCours, HeadCounts) {
+  TCacheEffectifCalcule::Creer(nullptr, *p.Base);
+  const uint32_t groupe = p.P.Ressource(Groupe, "G", 0, 0, 25);
+  const uint32_t c = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, groupe, S::Intervalle(1, 10));
+  p.P.Affecter(c, prof, S::Intervalle(1, 10));
+  EXPECT_EQ(EffectifCalculeCours(c, DomaineAnneeComplete), 25);
+  EXPECT_EQ(StrEffectifCours(c, DomaineAnneeComplete), "25");
+  const uint32_t sansPublic = Cours(Pose, 5, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(sansPublic, prof, S::Intervalle(1, 10));
+  EXPECT_EQ(EffectifCours(sansPublic, DomaineAnneeComplete), 0);
+  EXPECT_EQ(StrEffectifCours(sansPublic, DomaineAnneeComplete), "-");
+  TypeCours saisi = *p.Base->XiCours->Contenu(sansPublic);
+  saisi.EffectifCours = 12;
+  p.Base->XiCours->ModifierArticle(sansPublic, saisi);
+  EXPECT_EQ(StrEffectifCours(sansPublic, DomaineAnneeComplete), "12");
+}
+
+TEST_F(RoutinesCours, ColoursAndPublic) {
+  const uint32_t sansClasse = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  EXPECT_EQ(TCours::GetCouleur(sansClasse, ACP_Classe, DomaineAnneeComplete), 8421504);
+  const uint32_t c = Cours(Pose, 5, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, classe, S::Intervalle(1, 4));
+  EXPECT_EQ(TCours::GetCouleur(c, ACP_Classe, DomaineAnneeComplete), 255);
+  EXPECT_EQ(TCours::GetCouleur(c, ACP_Classe, S::Intervalle(5, 10)), 8421504);
+  EXPECT_EQ(TCours::GetCouleur(c, ACP_Matiere, DomaineAnneeComplete),
+            p.Base->XiMatiere->Contenu(matiere)->CouleurMatiere);
+  EXPECT_EQ(TCours::GetCouleur(c, static_cast<TypeGenreAffichageCouleurCours>(9), DomaineAnneeComplete), 16777215);
+  // A group gives its components.
+  const uint32_t td = p.P.Ressource(TD, "6A-1");
+  const uint32_t groupe = p.P.Ressource(Groupe, "G");
+  p.P.Lien(groupe, td);
+  p.P.Affecter(c, groupe, S::Intervalle(5, 6));
+  EXPECT_EQ(TCours::ListePublic(c, DomaineAnneeComplete), (V{classe, td}));
+  EXPECT_EQ(TCours::ListePublic(c, S::Intervalle(5, 10)), (V{td}));
+  EXPECT_EQ(TCours::GetTableauCoursDeMatiere(matiere), (V{sansClasse, c}));
+  EXPECT_EQ(DomaineDuCours(c), S::Intervalle(1, 10));
+  EXPECT_TRUE(DomaineDuCours(9999).EstVide());
+}
+
+TEST_F(RoutinesCours, RoomsText) {
+  const uint32_t s2 = p.P.Ressource(Salle, "S2");
+  const uint32_t c = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, s2, S::Intervalle(1, 10));
+  p.P.Affecter(c, salle, S::Intervalle(1, 5));
+  p.P.Affecter(c, salle, S::Intervalle(6, 10));
+  ASSERT_TRUE(p.Base->XiCours->Curseur()->Acceder(c));
+  ASSERT_TRUE(p.Base->XiRessource->Curseur()->Acceder(prof));
+  bool protegee = true;
+  EXPECT_EQ(StrSallesCoursCourant(DomaineAnneeComplete, false, protegee), "S1(2), S2");
+  EXPECT_FALSE(protegee);
+  EXPECT_EQ(StrSallesCoursCourant(DomaineAnneeComplete, true, protegee), ", S1(2), S2");
+  EXPECT_EQ(StrSallesCoursCourant(S::Intervalle(1, 5), false, protegee), "S1, S2");
+  EXPECT_EQ(p.Base->XiRessource->Curseur()->NumeroCourant(), prof);
+}
+
+TEST_F(RoutinesCours, ModifiedWeeksMarkedThroughTheResourceService) {
+  TProprio<TServicesCoursEssai> services{CreerProprio<TServicesCoursEssai>(*p.Base)};
+  services->Inscrire();
+  const uint32_t c = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, prof, S::Intervalle(3, 12));
+  const uint32_t nonPlace = Cours(APoser, 110, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(nonPlace, prof, S::Intervalle(1, 10));
+  MarquerDomaineModifieCours(c, false);
+  MarquerDomaineModifieCours(nonPlace, false);
+  const auto appel = [&](const S& ADomaine) {
+    return "MettreAJourDomaineModifie " + std::to_string(prof) + " 1 " +
+           std::to_string(static_cast<int64_t>(ADomaine.Valeur()));
+  };
+  EXPECT_EQ(services->Appels, std::vector<std::string>{appel(S::Intervalle(3, 10))});
+  services->Appels.clear();
+  MarquerDomaineModifieTableauCours({c, nonPlace});
+  EXPECT_EQ(services->Appels, (std::vector<std::string>{appel(S::Intervalle(3, 12)), appel(S::Intervalle(1, 10))}));
+  services->Desinscrire();
+}
+
+TEST(RoutinesCoursGenere, PublicOfEveryCourseAgainstAPlainWalk) {
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereEvaluation();
+  TBaseEnCours enCours{*base};
+  TRequetesRessources& ressources = *RequetesZK(*base)->Ressources;
+  std::map<uint32_t, V> attendu;
+  for (const uint32_t n : base->XiRelationCours->Numeros()) {
+    const TypeRelationCours& r = *base->XiRelationCours->Contenu(n);
+    V& publicCours = attendu[r.NumeroCours];
+    if (r.Genre == TypeGenreRessource::Classe || r.Genre == TD || r.Genre == Option)
+      publicCours.push_back(r.NumeroRessource);
+    if (r.Genre == Groupe)
+      for (uint32_t k : ressources.ListeComposantes(r.NumeroRessource)) publicCours.push_back(k);
+  }
+  int32_t avecPublic = 0;
+  for (const uint32_t c : base->XiCours->Numeros()) {
+    V publicCours = attendu[c];
+    std::sort(publicCours.begin(), publicCours.end());
+    publicCours.erase(std::unique(publicCours.begin(), publicCours.end()), publicCours.end());
+    ASSERT_EQ(TCours::ListePublic(c, DomaineAnneeComplete), publicCours) << c;
+    avecPublic += publicCours.empty() ? 0 : 1;
+  }
+  EXPECT_GT(avecPublic, 1000);
+}
+
+}  // namespace
+}  // namespace korvo::tests
