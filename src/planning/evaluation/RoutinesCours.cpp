@@ -13,9 +13,15 @@
 #include "planning/requetes/RelationParenteCours.h"
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesCommun.h"
+#include "planning/requetes/RequetesMatieres.h"
 #include "planning/requetes/RequetesParametresTemps.h"
 #include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/RequetesRessourcesEleves.h"
 #include "planning/requetes/RequetesSites.h"
+#include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/requetes/RequetesVisuGroupe.h"
+#include "planning/requetes/RequetesVisuMatiere.h"
+#include "planning/requetes/RequetesVisuProfesseur.h"
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/TriRessource.h"
 #include "planning/schema/BaseXiZK.h"
@@ -165,6 +171,37 @@ TColor TCours::GetCouleur(uint32_t ANumeroCours, TypeGenreAffichageCouleurCours 
                                                          (cours ? cours->DomaineCours : TypeDomaine()) * ADomaine);
   }
   return CouleurBlanche;
+}
+
+TColor TCours::GetCouleurPersonnalisee(uint32_t ANumeroCours, const TypeRessourceEx& ARessourceEx,
+                                       TypeGenreAffichageCouleurCours AAffichage, const TypeDomaine& ADomaine) {
+  TBaseXiZK& base = BaseZKEnCours();
+  if (AAffichage == ACP_Classe) {
+    const std::vector<uint32_t> classes = RessourcesDeGenres(base, ANumeroCours, MasqueClassesEtParties, ADomaine);
+    return RequetesZK(base)->RessourcesEleves->CouleurDeRessourceDansListe(classes, ARessourceEx);
+  }
+  if (AAffichage != ACP_Matiere || ARessourceEx.Numero == 0 || ARessourceEx.Genre == InvalideEx ||
+      ARessourceEx.Genre == MatiereEx)
+    return GetCouleur(ANumeroCours, AAffichage, ADomaine);
+  const TypeRessourceEx ressource = GetRessourcePourCouleurPersonnalisee(ARessourceEx, ANumeroCours, ADomaine);
+  const uint32_t matiere = RequetesZK(base)->Matieres->MatierePersoDeCours(ARessourceEx.Genre == EleveEx,
+                                                                           ressource.Numero, ADomaine, ANumeroCours);
+  const TypeMatiere* m = base.XiMatiere->Contenu(matiere);
+  return m ? m->CouleurMatiere : GetCouleur(ANumeroCours, ACP_Matiere, ADomaine);
+}
+
+TypeRessourceEx TCours::GetRessourcePourCouleurPersonnalisee(const TypeRessourceEx& ARessourceEx, uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine) {
+  if (ARessourceEx.Genre != ClasseEx && ARessourceEx.Genre != PartieEx && ARessourceEx.Genre != PartitionEx)
+    return ARessourceEx;
+  TBaseXiZK& base = BaseZKEnCours();
+  const std::vector<uint32_t> classes = RessourcesDeGenres(base, ANumeroCours, MasqueClassesEtParties, ADomaine);
+  if (classes.empty() || std::find(classes.begin(), classes.end(), ARessourceEx.Numero) != classes.end())
+    return ARessourceEx;
+  const TypeRessource& premiere = *base.XiRessource->Contenu(classes.front());
+  TypeRessourceEx resultat;
+  resultat.Init(premiere.Genre == TypeGenreRessource::Classe ? ClasseEx : PartieEx, classes.front());
+  return resultat;
 }
 
 void TCours::GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
@@ -348,6 +385,20 @@ bool CoursCourantImpose() {
   return cours.ParenteCours != CoursPere && cours.Etat == Impose;
 }
 
+bool CoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARessource) {
+  return NombreCoursDeMatiereAvecRessource(ANumeroMatiere, ARessource) > 0;
+}
+
+int32_t NombreCoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARessource) {
+  TBaseXiZK& base = BaseZKEnCours();
+  int32_t nombre = 0;
+  for (const uint32_t n : base.XiCours->Numeros())
+    if (base.XiCours->Contenu(n)->NumeroMatiere == ANumeroMatiere &&
+        RessourcePresenteDansCours(ARessource, n, DomaineAnneeComplete, false))
+      ++nombre;
+  return nombre;
+}
+
 void MarquerDomaineModifieRelationCours(uint32_t ARelation, bool ATousDomaines, const TypeDomaine& ADomaine) {
   TBaseXiZK& base = BaseZKEnCours();
   const TypeRelationCours* relation = base.XiRelationCours->Contenu(ARelation);
@@ -399,6 +450,45 @@ std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides
     ajouter(libelle);
     AProtegee = AProtegee || RessourceEstProtegee(salles[i]);
     i = j;
+  }
+  return texte;
+}
+
+std::string StrMatiereCoursCourant() {
+  TBaseXiZK& base = BaseZKEnCours();
+  const uint32_t matiere = base.XiCours->Curseur()->Contenu.NumeroMatiere;
+  if (matiere < 2) return {};
+  return RequetesZK(base)->VisuMatiere->LibelleMatiereSansCouleur(matiere, {PAI_Code, PAI_Nom}, " - ");
+}
+
+std::string StrProfesseursCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TRequetesVisuProfesseur& visu = *RequetesZK(base)->VisuProfesseur;
+  std::string texte;
+  for (const uint32_t professeur :
+       TrierDansIndex(*base.XiRessource->IndexGenreNomPrenomCode, Professeurs(base, ANumeroCours, ADomaine))) {
+    if (!texte.empty()) texte += ", ";
+    texte += visu.StrProfesseur(professeur, TypeParametresAffichage(), " - ");
+  }
+  return texte;
+}
+
+std::string StrPublicCoursCourant(const TypeDomaine& ADomaine, TypeListeGenreRessource& AGenres) {
+  TBaseXiZK& base = BaseZKEnCours();
+  const TypeCours& cours = base.XiCours->Curseur()->Contenu;
+  const uint32_t numero = base.XiCours->Curseur()->NumeroCourant();
+  const TypeDomaine semaines = ADomaine * cours.DomainePotentiel;
+  std::vector<uint32_t> ressources = RessourcesDeGenres(base, numero, GenresRessource({Groupe}), semaines);
+  if (ressources.empty()) ressources = RessourcesDeGenres(base, numero, MasqueClassesEtParties, semaines);
+  TRequetesZK& requetes = *RequetesZK(base);
+  AGenres = 0;
+  std::string texte;
+  for (const uint32_t r : TrierDansIndex(*base.XiRessource->IndexGenreNomPrenomCode, EnEnsemble(ressources))) {
+    const TypeGenreRessource genre = base.XiRessource->Contenu(r)->Genre;
+    AGenres = static_cast<TypeListeGenreRessource>(AGenres | (1u << genre));
+    if (!texte.empty()) texte += ", ";
+    texte += genre == Groupe ? requetes.VisuGroupe->LibelleRessource(r, TypeParametresAffichage(), " - ")
+                             : requetes.VisuClasse->StrClasse(r, TypeParametresAffichage(), " - ");
   }
   return texte;
 }

@@ -11,6 +11,7 @@
 #include "planning/schema/Type_Cours.h"
 #include "planning/schema/Type_Ressource.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/Type_RessourceEx.h"
 
 namespace korvo {
 
@@ -38,6 +39,14 @@ class TCours {
   static std::vector<uint32_t> GetTableauCoursDeMatiere(uint32_t ANumeroMatiere);
   static TColor GetCouleur(uint32_t ANumeroCours, TypeGenreAffichageCouleurCours AAffichage,
                            const TypeDomaine& ADomaine);
+  // The colour seen from one resource: with ACP_Classe its colour among the course's classes, TDs and options; with
+  // ACP_Matiere the colour of the subject the course shows to that resource; otherwise GetCouleur.
+  static TColor GetCouleurPersonnalisee(uint32_t ANumeroCours, const TypeRessourceEx& ARessourceEx,
+                                        TypeGenreAffichageCouleurCours AAffichage, const TypeDomaine& ADomaine);
+  // The resource itself, except a class, part or partition that does not attend the course over the weeks: the
+  // course's first class, TD or option when it has one.
+  static TypeRessourceEx GetRessourcePourCouleurPersonnalisee(const TypeRessourceEx& ARessourceEx,
+                                                              uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // One lesson per week of the course's weeks (nothing for a missing course): two parallel lists.
   static void GetListeSeancesDuCours(uint32_t ANumeroCours, std::vector<uint32_t>& AListeCours,
                                      std::vector<int32_t>& AListeSemaines);
@@ -80,6 +89,10 @@ int32_t EffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 std::string StrEffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 // The current course is not a parent and is Impose.
 bool CoursCourantImpose();
+// Whether a course of the subject has the resource over all weeks (a parent course through its own subject), and how
+// many such courses the course table holds.
+bool CoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARessource);
+int32_t NombreCoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARessource);
 
 // The resources concerned by the relation's resource over its weeks (all of them, or those within ADomaine) are
 // marked as modified through the resource service (added weeks).
@@ -94,5 +107,12 @@ void MarquerDomaineModifieTableauCours(const std::vector<uint32_t>& ATableauCour
 // adds ", " after a non-empty text, and the first text is preceded by ", ". AProtegee: one of the rooms is
 // protected. The resource cursor is put back.
 std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides, bool& AProtegee);
+// The subject of the current course as code and name joined by " - "; empty for a subject number below 2.
+std::string StrMatiereCoursCourant();
+// The course's teachers over the weeks in display order, each as its text, joined by ", ".
+std::string StrProfesseursCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The groups of the current course over the weeks (within its potential weeks), or else its classes, TDs and
+// options, in display order, joined by ", "; AGenres receives the genres met (bit g: genre g).
+std::string StrPublicCoursCourant(const TypeDomaine& ADomaine, TypeListeGenreRessource& AGenres);
 
 }  // namespace korvo

@@ -137,6 +137,40 @@ TEST_F(RoutinesCours, RoomsText) {
   EXPECT_EQ(p.Base->XiRessource->Curseur()->NumeroCourant(), prof);
 }
 
+TEST_F(RoutinesCours, TextsAndSubjectCourses) {
+  const uint32_t martin = p.P.Ressource(Professeur, "MARTIN");
+  const uint32_t groupe = p.P.Ressource(Groupe, "G");
+  const uint32_t c = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, martin, S::Intervalle(1, 10));
+  p.P.Affecter(c, prof, S::Intervalle(1, 4));
+  p.P.Affecter(c, classe, S::Intervalle(1, 10));
+  EXPECT_EQ(StrProfesseursCours(c, DomaineAnneeComplete), "DUPONT, MARTIN");
+  EXPECT_EQ(StrProfesseursCours(c, S::Intervalle(5, 10)), "MARTIN");
+  ASSERT_TRUE(p.Base->XiCours->Curseur()->Acceder(c));
+  TypeListeGenreRessource genres = 0;
+  EXPECT_EQ(StrPublicCoursCourant(DomaineAnneeComplete, genres), "6A");
+  EXPECT_EQ(genres, GenresRessource({TypeGenreRessource::Classe}));
+  p.P.Affecter(c, groupe, S::Intervalle(1, 10));  // a group comes first: classes are then left out
+  EXPECT_EQ(StrPublicCoursCourant(DomaineAnneeComplete, genres), "G");
+  EXPECT_EQ(genres, GenresRessource({Groupe}));
+  EXPECT_FALSE(StrMatiereCoursCourant().empty());
+
+  EXPECT_TRUE(CoursDeMatiereAvecRessource(matiere, martin));
+  EXPECT_FALSE(CoursDeMatiereAvecRessource(matiere, salle));
+  p.P.Affecter(Cours(Pose, 7, S::Intervalle(1, 10), matiere), martin, S::Intervalle(1, 10));
+  EXPECT_EQ(NombreCoursDeMatiereAvecRessource(matiere, martin), 2);
+
+  // Seen from a class that does not attend, the course's first class answers.
+  TypeRessourceEx autre, attendue;
+  autre.Init(ClasseEx, p.P.Ressource(TypeGenreRessource::Classe, "5B", 65280));
+  attendue.Init(ClasseEx, classe);
+  EXPECT_EQ(TCours::GetRessourcePourCouleurPersonnalisee(autre, c, DomaineAnneeComplete).Numero, classe);
+  TypeRessourceEx duProf;
+  duProf.Init(ProfesseurEx, prof);
+  EXPECT_EQ(TCours::GetRessourcePourCouleurPersonnalisee(duProf, c, DomaineAnneeComplete).Numero, prof);
+  EXPECT_EQ(TCours::GetCouleurPersonnalisee(c, attendue, ACP_Classe, DomaineAnneeComplete), 255);
+}
+
 TEST_F(RoutinesCours, ModifiedWeeksMarkedThroughTheResourceService) {
   TProprio<TServicesCoursEssai> services{CreerProprio<TServicesCoursEssai>(*p.Base)};
   services->Inscrire();
