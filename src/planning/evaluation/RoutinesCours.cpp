@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "planning/evaluation/ContexteEvalCours.h"
+#include "planning/evaluation/Diagnostics.h"
 #include "planning/evaluation/ParcoursRessources.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/evaluation/RoutinesCurseurs.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/requetes/EffectifCalcule.h"
@@ -25,6 +28,7 @@
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/TriRessource.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_DroitsUtilisateur.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -383,6 +387,92 @@ std::string StrEffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 bool CoursCourantImpose() {
   const TypeCours& cours = BaseZKEnCours().XiCours->Curseur()->Contenu;
   return cours.ParenteCours != CoursPere && cours.Etat == Impose;
+}
+
+namespace {
+
+// The room around one placed course (not a parent), kept as the minimum in AHaut and ABas.
+void PlacesLibresAutourDuCoursCourant(TBaseXiZK& ABase, const TypeDomaine& ADomaine, bool AOccupationSeulement,
+                                      int32_t& AHaut, int32_t& ABas) {
+  const uint32_t numero = ABase.XiCours->Curseur()->NumeroCourant();
+  const TypeCours cours = ABase.XiCours->Curseur()->Contenu;
+  if (!EtatPlace(cours.Etat) || cours.ParenteCours == CoursPere) return;
+  const int32_t placesSemaine = ABase.ParametresTemps->GetPlacesParSemaine();
+  const int32_t placesJour = ABase.ParametresTemps->GetPlacesParJour();
+  if (cours.Place < 0 || cours.Place >= placesSemaine || placesJour <= 0) return;
+  const TypeDomaine semaines = cours.DomaineCours * ADomaine;
+  int32_t haut = cours.Duree, bas = cours.Duree;
+  if (!semaines.EstVide()) {
+    TValPlaces valeurs(placesSemaine);
+    std::unique_ptr<TDiagnostics> diagnostics;
+    if (AOccupationSeulement) diagnostics = std::make_unique<TDiagnostics>(ABase, static_cast<uint32_t>(placesSemaine));
+    TypeResultatEvaluationCours resultat;
+    {
+      TCurseurSauve<TypeCours> sauve(ABase.XiCours);
+      EvaluerCours(ABase, numero, semaines, &valeurs, diagnostics.get(), false, true, true, false, TypeDomaine(),
+                   PonderationsCalculateurParDefaut, resultat);
+    }
+    const TypeDiagnostics occupations{DOccupe, DOccupeVerrouille, DOccupeVerrouilleSouple, DOccupeProtege,
+                                      DGroupeSature};
+    const auto bloque = [&](int32_t APlace) {
+      if (diagnostics)
+        return (diagnostics->DiagnosticsCumulSurDomainePlaceParDomaine(APlace, semaines).Bits & occupations.Bits) != 0;
+      return !valeurs.DomaineImpossible(APlace).EstDisjoint(cours.DomaineCours);
+    };
+    const int32_t debutJour = cours.Place / placesJour * placesJour;
+    const int32_t derniereDebut = debutJour + placesJour - cours.Duree;
+    for (int32_t place = cours.Place - 1; place >= debutJour && !bloque(place); --place) ++haut;
+    for (int32_t place = cours.Place + 1; place <= derniereDebut && !bloque(place); ++place) ++bas;
+  }
+  AHaut = std::min(AHaut, haut);
+  ABas = std::min(ABas, bas);
+}
+
+}  // namespace
+
+void PlacesLibresAutourDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AOccupationSeulement,
+                               int32_t& APlacesHaut, int32_t& APlacesBas) {
+  TBaseXiZK& base = BaseZKEnCours();
+  APlacesHaut = APlacesBas = base.ParametresTemps->GetPlacesParJour();
+  TCurseurSauve<TypeCours> sauve(base.XiCours);
+  if (!base.XiCours->Curseur()->Acceder(ANumeroCours)) return;
+  if (base.XiCours->Curseur()->Contenu.ParenteCours == CoursPere) {
+    PourCoursCourantEtSesFils(
+        [&](TBaseXiZK& B, const TypeDomaine&) {
+          PlacesLibresAutourDuCoursCourant(B, ADomaine, AOccupationSeulement, APlacesHaut, APlacesBas);
+          return false;
+        },
+        ADomaine, false);
+  } else {
+    PlacesLibresAutourDuCoursCourant(base, ADomaine, AOccupationSeulement, APlacesHaut, APlacesBas);
+  }
+}
+
+int32_t DureeMaximaleCours(uint32_t ANumeroCours, bool AVersLeHaut, bool AOccupationSeulement,
+                           const TypeDomaine& ADomaine) {
+  int32_t haut = 0, bas = 0;
+  PlacesLibresAutourDuCours(ANumeroCours, ADomaine, AOccupationSeulement, haut, bas);
+  return AVersLeHaut ? haut : bas;
+}
+
+int32_t DureeCoursModifiable(uint32_t ANumeroCours, int32_t ANouvelleDuree, bool AVersLeHaut,
+                             bool AModificationSurIndispoAutorisee, const TypeDomaine& ADomaine) {
+  TBaseXiZK& base = BaseZKEnCours();
+  TCurseurSauve<TypeCours> sauve(base.XiCours);
+  if (!base.XiCours->Curseur()->Acceder(ANumeroCours)) return 15;
+  if (!UtilisateurADroit(DP_ModifierCours)) return 16;
+  if (ANouvelleDuree <= 0 || ANouvelleDuree > base.ParametresTemps->GetPlacesParJour()) return 14;
+  if (CoursCourantEstProtege()) return 4;
+  const TypeCours cours = base.XiCours->Curseur()->Contenu;
+  if (DureeMaximaleCours(ANumeroCours, AVersLeHaut, AModificationSurIndispoAutorisee, ADomaine) < ANouvelleDuree)
+    return 2;
+  if (cours.ParenteCours == CoursFils) return 1;
+  const bool place = EtatPlace(cours.Etat);
+  if (cours.ParenteCours == CoursSimple && !place && cours.Fractionnement != Superposable &&
+      !(cours.DomainePotentiel <= ADomaine))
+    return 1;
+  if ((cours.ParenteCours == CoursPere || place) && !(cours.DomaineCours <= ADomaine)) return 1;
+  return 0;
 }
 
 bool CoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARessource) {

@@ -87,6 +87,21 @@ int32_t EffectifCalculeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine)
 int32_t EffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 // The number, or "-" for 0.
 std::string StrEffectifCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The room around the course in its day: the longest it can grow upwards (APlacesHaut) and downwards (APlacesBas),
+// its duration plus the free start places next to it, evaluated over its weeks within ADomaine. A start place
+// blocks when, with AOccupationSeulement, its diagnosis holds an occupation (or a saturated group), otherwise when
+// its impossible weeks meet the course's. Both start at the places of a day and keep the minimum over the course
+// (each placed child of a parent); an unplaced course leaves them unchanged.
+void PlacesLibresAutourDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, bool AOccupationSeulement,
+                               int32_t& APlacesHaut, int32_t& APlacesBas);
+int32_t DureeMaximaleCours(uint32_t ANumeroCours, bool AVersLeHaut, bool AOccupationSeulement,
+                           const TypeDomaine& ADomaine);
+// The first code that applies: 15 missing course, 16 no right to change courses, 14 a duration of 0 or longer than
+// a day, 4 protected course, 2 not enough room (only occupations block when changes on unavailabilities are
+// allowed), 1 a child course or a course whose weeks go beyond ADomaine, else 0. The service refuses from 2 on.
+int32_t DureeCoursModifiable(uint32_t ANumeroCours, int32_t ANouvelleDuree, bool AVersLeHaut,
+                             bool AModificationSurIndispoAutorisee, const TypeDomaine& ADomaine);
+
 // The current course is not a parent and is Impose.
 bool CoursCourantImpose();
 // Whether a course of the subject has the resource over all weeks (a parent course through its own subject), and how

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "DroitsEssai.h"
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/OccupationRessource.h"
-#include "planning/schema/I_DroitsUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
@@ -22,21 +21,6 @@ namespace korvo::tests {
 namespace {
 
 using S = TypeDomaine;
-
-// The connected user's profile rights while the object lives.
-class TDroitsEssai : public TObjetInterfacable, public virtual IDroitsUtilisateur {
-  KORVO_CLASSE(TDroitsEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IDroitsUtilisateur)
- public:
-  explicit TDroitsEssai(bool ASallesDansCoursProteges) : TObjetInterfacable(false), FSalles(ASallesDansCoursProteges) {
-    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsUtilisateur::IID, static_cast<IDroitsUtilisateur*>(this));
-  }
-  ~TDroitsEssai() override { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsUtilisateur::IID); }
-  bool ADroit(TypeDroitProfil ADroit) override { return ADroit == DP_SallesDansCoursProteges && FSalles; }
-
- private:
-  bool FSalles;
-};
 
 class EditionRessourceCours : public ::testing::Test {
  protected:
@@ -78,7 +62,7 @@ TEST_F(EditionRessourceCours, ProtectionRulesAndTheProfileRight) {
       {"salle libre, cours libre, sans le droit", salle, libre, false, true, true},
   };
   for (const TCas& k : cas) {
-    TDroitsEssai droits(k.Droit);
+    TDroitsEssai droits = k.Droit ? TDroitsEssai{DP_SallesDansCoursProteges} : TDroitsEssai{};
     Courants(prof, libre);
     EXPECT_EQ(RessourceModifiableDansCours(k.Ressource, k.Cours), k.Modifiable) << k.Nom;
     EXPECT_EQ(RessourceRetirableDuCours(k.Ressource, k.Cours), k.Retirable) << k.Nom;

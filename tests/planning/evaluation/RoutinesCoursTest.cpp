@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "DroitsEssai.h"
 #include "PlanningEvaluationEssai.h"
 #include "ServicesCoursEssai.h"
 #include "planning/requetes/EffectifCalcule.h"
 #include "planning/requetes/RequetesRessources.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -171,6 +174,63 @@ TEST_F(RoutinesCours, TextsAndSubjectCourses) {
   EXPECT_EQ(TCours::GetCouleurPersonnalisee(c, attendue, ACP_Classe, DomaineAnneeComplete), 255);
 }
 
+TEST_F(RoutinesCours, RoomAroundACourseAndDurationChanges) {
+  // The teacher's other course holds places 7 and 8 of Monday; the course sits at 3 and 4.
+  const uint32_t c = Cours(Pose, 3, S::Intervalle(1, 10), matiere);
+  p.P.Affecter(c, prof, S::Intervalle(1, 10));
+  p.P.Affecter(Cours(Pose, 7, S::Intervalle(1, 10), matiere), prof, S::Intervalle(1, 10));
+  int32_t haut = 0, bas = 0;
+  for (const bool occupationSeulement : {true, false}) {
+    PlacesLibresAutourDuCours(c, DomaineAnneeComplete, occupationSeulement, haut, bas);
+    EXPECT_EQ(haut, 5) << occupationSeulement;  // starts 0 to 2 free
+    EXPECT_EQ(bas, 4) << occupationSeulement;   // starts 4 and 5 free, 6 would reach place 7
+  }
+  // Weeks where the other course is absent: the room runs to the end of the day.
+  PlacesLibresAutourDuCours(c, S::Intervalle(11, 20), true, haut, bas);
+  EXPECT_EQ(bas, 2);  // no week of the course evaluated: its duration
+  EXPECT_EQ(DureeMaximaleCours(c, true, true, DomaineAnneeComplete), 5);
+  const uint32_t nonPlace = Cours(APoser, 110, S::Intervalle(1, 10), matiere);
+  PlacesLibresAutourDuCours(nonPlace, DomaineAnneeComplete, true, haut, bas);
+  EXPECT_EQ(haut, 22);
+  EXPECT_EQ(bas, 22);
+
+  const uint32_t pere = Cours(Pose, 12, S::Intervalle(1, 10), matiere);
+  TypeCours pc = *p.Base->XiCours->Contenu(pere);
+  pc.ParenteCours = CoursPere;
+  p.Base->XiCours->ModifierArticle(pere, pc);
+  const uint32_t fils = p.P.Cours(Pose, 12, 2, S::Intervalle(1, 10), CoursFils, matiere);
+  p.P.Parente(pere, fils);
+  const uint32_t protege = Cours(Pose, 15, S::Intervalle(1, 10), matiere);
+  TypeCours k = *p.Base->XiCours->Contenu(protege);
+  k.Protection = AccesProtege;
+  k.Proprietaire = p.Base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 7, "AUTRE", "", 0});
+  p.Base->XiCours->ModifierArticle(protege, k);
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours;
+    int32_t Duree;
+    bool Droit;
+    bool VersLeHaut;
+    S Semaines;
+    int32_t Code;
+  };
+  const std::vector<TCas> cas = {
+      {"cours absent", 9999, 2, true, false, DomaineAnneeComplete, 15},
+      {"sans le droit", c, 3, false, false, DomaineAnneeComplete, 16},
+      {"durée nulle", c, 0, true, false, DomaineAnneeComplete, 14},
+      {"plus longue qu'un jour", c, 23, true, false, DomaineAnneeComplete, 14},
+      {"cours protégé", protege, 3, true, false, DomaineAnneeComplete, 4},
+      {"pas la place en bas", c, 5, true, false, DomaineAnneeComplete, 2},
+      {"la place en haut", c, 5, true, true, DomaineAnneeComplete, 0},
+      {"semaines du cours au-delà", c, 3, true, false, S::Intervalle(1, 5), 1},
+      {"cours fils avec la place", fils, 3, true, false, DomaineAnneeComplete, 1},
+  };
+  for (const TCas& t : cas) {
+    TDroitsEssai droits = t.Droit ? TDroitsEssai{DP_ModifierCours} : TDroitsEssai{};
+    EXPECT_EQ(DureeCoursModifiable(t.Cours, t.Duree, t.VersLeHaut, true, t.Semaines), t.Code) << t.Nom;
+  }
+}
+
 TEST_F(RoutinesCours, ModifiedWeeksMarkedThroughTheResourceService) {
   TProprio<TServicesCoursEssai> services{CreerProprio<TServicesCoursEssai>(*p.Base)};
   services->Inscrire();
@@ -213,6 +273,54 @@ TEST(RoutinesCoursGenere, PublicOfEveryCourseAgainstAPlainWalk) {
     avecPublic += publicCours.empty() ? 0 : 1;
   }
   EXPECT_GT(avecPublic, 1000);
+}
+
+// For placed courses of the generated planning, the room found around each (only occupations blocking) holds no
+// place where another placed course shares one of its teachers or single rooms in a common week.
+TEST(RoutinesCoursGenere, RoomAroundCoursesHoldsNoOccupation) {
+  std::unique_ptr<TBaseXiZK> base = PlanningGenereEvaluation();
+  TBaseEnCours enCours{*base};
+  const int32_t placesJour = base->ParametresTemps->GetPlacesParJour();
+  struct TOccupation {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    int32_t Debut, Fin;
+  };
+  std::map<uint32_t, std::vector<TOccupation>> parRessource;
+  for (const uint32_t n : base->XiRelationCours->Numeros()) {
+    const TypeRelationCours& r = *base->XiRelationCours->Contenu(n);
+    const TypeCours* k = base->XiCours->Contenu(r.NumeroCours);
+    const TypeRessource* res = base->XiRessource->Contenu(r.NumeroRessource);
+    if (!k || !res || !EtatPlace(k->Etat) || k->ParenteCours == CoursPere) continue;
+    if (res->Genre != Professeur && (res->Genre != Salle || res->NombreSalles > 1)) continue;
+    parRessource[r.NumeroRessource].push_back(
+        {r.NumeroCours, r.DomaineRelation * k->DomaineCours, k->Place, k->Place + k->Duree - 1});
+  }
+  int32_t verifies = 0, etendus = 0;
+  for (const uint32_t c : base->XiCours->Numeros()) {
+    const TypeCours& k = *base->XiCours->Contenu(c);
+    if (!EtatPlace(k.Etat) || k.ParenteCours != CoursSimple || verifies >= 150) continue;
+    ++verifies;
+    int32_t haut = 0, bas = 0;
+    PlacesLibresAutourDuCours(c, DomaineAnneeComplete, true, haut, bas);
+    const int32_t debut = k.Place - (haut - k.Duree), fin = k.Place + bas - 1;
+    etendus += (haut > k.Duree || bas > k.Duree) ? 1 : 0;
+    ASSERT_EQ(debut / placesJour, k.Place / placesJour) << c;
+    ASSERT_EQ(fin / placesJour, k.Place / placesJour) << c;
+    for (const uint32_t n : base->XiRelationCours->ChercherParNumeroCours(c)) {
+      const TypeRelationCours& r = *base->XiRelationCours->Contenu(n);
+      const TypeDomaine semaines = r.DomaineRelation * k.DomaineCours;
+      for (const TOccupation& o : parRessource[r.NumeroRessource]) {
+        if (o.Cours == c || o.Semaines.EstDisjoint(semaines)) continue;
+        for (int32_t place = o.Debut; place <= o.Fin; ++place) {
+          const bool ajoutee = (place >= debut && place < k.Place) || (place > k.Place + k.Duree - 1 && place <= fin);
+          EXPECT_FALSE(ajoutee) << "cours " << c << " place " << place << " occupée par " << o.Cours;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(verifies, 150);
+  EXPECT_GT(etendus, 10);
 }
 
 }  // namespace
