@@ -124,6 +124,17 @@ uint32_t TCours::GetNumeroTypologie(uint32_t ANumeroCours) {
   return cours ? cours->NumeroTypologie : 0;
 }
 
+std::vector<int32_t> TCours::ListeRangRessourcesDeCoursNumero(uint32_t ANoCours, TypeListeGenreRessource AListeGenre,
+                                                              const TypeDomaine& ADomaineTraitement) {
+  TBaseXiZK& base = BaseZKEnCours();
+  std::vector<int32_t> rangs;
+  for (const uint32_t r : RessourcesDeGenres(base, ANoCours, AListeGenre, ADomaineTraitement))
+    rangs.push_back(base.XiRessource->IndexGenreNomPrenomCode->RangDeNumero(r));
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  return rangs;
+}
+
 std::vector<uint32_t> TCours::ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
   TBaseXiZK& base = BaseZKEnCours();
   std::vector<uint32_t> publicCours;
@@ -494,6 +505,15 @@ void MarquerDomaineModifieRelationCours(uint32_t ARelation, bool ATousDomaines, 
   const TypeRelationCours* relation = base.XiRelationCours->Contenu(ARelation);
   if (!relation) return;
   MarquerRelation(base, *relation, ATousDomaines ? relation->DomaineRelation : relation->DomaineRelation * ADomaine);
+}
+
+void MarquerDomaineModifieRelationCourante(bool ATousDomaines, const TypeDomaine& ADomaine) {
+  MarquerDomaineModifieRelationCours(BaseZKEnCours().XiRelationCours->Curseur()->NumeroCourant(), ATousDomaines,
+                                     ADomaine);
+}
+
+void MarquerDomaineModifieCoursCourant(bool AForcer) {
+  MarquerDomaineModifieCours(BaseZKEnCours().XiCours->Curseur()->NumeroCourant(), AForcer);
 }
 
 void MarquerDomaineModifieCours(uint32_t ANumeroCours, bool AForcer) {

@@ -33,6 +33,10 @@ class TCours {
  public:
   TCours() = delete;
   static uint32_t GetNumeroTypologie(uint32_t ANumeroCours);
+  // The positions (from 1), in the resource table's display index, of the course's resources of those genres over
+  // the weeks, ascending.
+  static std::vector<int32_t> ListeRangRessourcesDeCoursNumero(uint32_t ANoCours, TypeListeGenreRessource AListeGenre,
+                                                               const TypeDomaine& ADomaineTraitement);
   // The classes, TDs and options attending the course over the weeks (a group gives its components), as a set.
   static std::vector<uint32_t> ListePublic(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // The placed courses of the subject that are not parents, ascending.
@@ -112,8 +116,10 @@ int32_t NombreCoursDeMatiereAvecRessource(uint32_t ANumeroMatiere, uint32_t ARes
 // The resources concerned by the relation's resource over its weeks (all of them, or those within ADomaine) are
 // marked as modified through the resource service (added weeks).
 void MarquerDomaineModifieRelationCours(uint32_t ARelation, bool ATousDomaines, const TypeDomaine& ADomaine);
+void MarquerDomaineModifieRelationCourante(bool ATousDomaines, const TypeDomaine& ADomaine);
 // Every relation of the course meeting its weeks; only for a placed course unless AForcer.
 void MarquerDomaineModifieCours(uint32_t ANumeroCours, bool AForcer);
+void MarquerDomaineModifieCoursCourant(bool AForcer);
 // Every relation of each course, all its weeks.
 void MarquerDomaineModifieTableauCours(const std::vector<uint32_t>& ATableauCours);
 

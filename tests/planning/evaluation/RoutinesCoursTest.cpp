@@ -12,6 +12,7 @@
 #include "PlanningEvaluationEssai.h"
 #include "ServicesCoursEssai.h"
 #include "planning/requetes/EffectifCalcule.h"
+#include "planning/requetes/RequetesCommun.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -120,6 +121,10 @@ TEST_F(RoutinesCours, ColoursAndPublic) {
   EXPECT_EQ(TCours::ListePublic(c, DomaineAnneeComplete), (V{classe, td}));
   EXPECT_EQ(TCours::ListePublic(c, S::Intervalle(5, 10)), (V{td}));
   EXPECT_EQ(TCours::GetTableauCoursDeMatiere(matiere), (V{sansClasse, c}));
+  const std::vector<int32_t> rangs = TCours::ListeRangRessourcesDeCoursNumero(c, MasquePublic, DomaineAnneeComplete);
+  ASSERT_EQ(rangs.size(), 2u);  // the class and the group
+  EXPECT_LT(rangs[0], rangs[1]);
+  EXPECT_EQ(TCours::ListeRangRessourcesDeCoursNumero(c, MasquePublic, S::Intervalle(7, 10)).size(), 0u);
   EXPECT_EQ(DomaineDuCours(c), S::Intervalle(1, 10));
   EXPECT_TRUE(DomaineDuCours(9999).EstVide());
 }
@@ -238,7 +243,8 @@ TEST_F(RoutinesCours, ModifiedWeeksMarkedThroughTheResourceService) {
   p.P.Affecter(c, prof, S::Intervalle(3, 12));
   const uint32_t nonPlace = Cours(APoser, 110, S::Intervalle(1, 10), matiere);
   p.P.Affecter(nonPlace, prof, S::Intervalle(1, 10));
-  MarquerDomaineModifieCours(c, false);
+  ASSERT_TRUE(p.Base->XiCours->Curseur()->Acceder(c));
+  MarquerDomaineModifieCoursCourant(false);
   MarquerDomaineModifieCours(nonPlace, false);
   const auto appel = [&](const S& ADomaine) {
     return "MettreAJourDomaineModifie " + std::to_string(prof) + " 1 " +
