@@ -37,6 +37,10 @@ std::optional<std::string> TConfigurationFichierExterneZK::SousRepertoireGenre(u
       return LireChaine(ConfigurationFichierExterneZK_RS_RepertoireFormatImpression);
     case 5:
       return std::string();
+    // The import reports have no folder of their own: without one no report could be stored, so they go where
+    // genre 5 does, in the associated folder.
+    case 8:
+      return std::string();
     case 9:
       return LireChaine(ConfigurationFichierExterneZK_RS_RepertoireDocumentDeStage);
     case 10:

@@ -56,7 +56,7 @@ TEST(FichiersExternesZK, LesRacinesDesGenresSuiventLeNomDeLaBase) {
              {5, "/srv/bases/Lycee2013"},
              {6, std::nullopt},
              {7, std::nullopt},
-             {8, std::nullopt},
+             {8, "/srv/bases/Lycee2013"},
              {9, "/srv/bases/Lycee2013/DocStage"},
              {10, "/srv/bases/Lycee2013/PHOTO"},
              {11, programme},
@@ -65,7 +65,7 @@ TEST(FichiersExternesZK, LesRacinesDesGenresSuiventLeNomDeLaBase) {
     EXPECT_EQ(table->GetRepertoireRacine(c.Genre), c.Racine.value_or("")) << c.Genre;
     EXPECT_EQ(table->GetConfiguration()->GetInfosGenre(c.Genre) != nullptr, c.Racine.has_value()) << c.Genre;
   }
-  EXPECT_EQ(table->GetConfiguration()->GetGenres().size(), 8u);
+  EXPECT_EQ(table->GetConfiguration()->GetGenres().size(), 9u);
   std::string associe;
   table->GetConfiguration()->GetRepertoireRacine(associe);
   EXPECT_EQ(associe, "/srv/bases/Lycee2013");

@@ -1,0 +1,43 @@
+#include "planning/services/CompositionServicesPlanning.h"
+
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "planning/services/ArrayOfCardinal.h"
+#include "planning/services/GestionDonneesAnnexesBaseXi.h"
+#include "planning/services/ImplServicesImportsCP.h"
+#include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ResultatBaseZK.h"
+#include "planning/services/ResultatDebug.h"
+
+namespace korvo {
+
+void InitialiserServicesPlanning() {
+  UneSeuleFois([] {
+    InitialiserResultatBaseZK();
+    InitialiserResultatDebug();
+    InitialiserArrayOfCardinal();
+    InitialiserGestionDonneesAnnexesBaseXi();
+  });
+}
+
+void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiZK* ABase,
+                              TRef<IServiceFichierExterne> AFichiers, TRef<ISourceUtilisateurs> ASource) {
+  InitialiserServicesPlanning();
+  TRef<TGardeAppelsDistants> garde(Creer<TGardeAppelsDistants>(ASource));
+  // Each service lives as long as its proxies in the list.
+  std::ignore =
+      TServiceInvocable::CreerService<TServiceArchivage>(AListe, nullptr, ABase->ParametresArchivage, ABase, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSauvegarde>(AListe, ABase->ParametresSauvegardeMonoposte,
+                                                                    ABase->ParametresSauvegarde, ABase, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceRapportDImport>(AListe, ABase, std::move(AFichiers));
+  std::ignore = TServiceInvocable::CreerService<TServiceSourceImportAuto>(AListe, ABase);
+  std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(AListe, ANetBase, ABase,
+                                                                                     std::move(ASource), garde);
+  AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase));
+}
+
+}  // namespace korvo
