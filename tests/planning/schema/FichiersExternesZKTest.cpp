@@ -165,11 +165,11 @@ TEST_F(FichiersExternesTableZK, LesFichiersExternesRecusSontAppliques) {
   partie.Suppressions = {{GFE_LettreType, "a.odt", {}},
                          {GFE_LettreType, "absent.odt", {}},             // nothing to delete: not counted
                          {GFE_LettreType, "../../ailleurs/secret", {}},  // out of the root: left
-                         {GFE_RapportDImport, "garde.odt", {}}};         // a genre without a root
+                         {6, "garde.odt", {}}};                          // a genre without a root
   partie.Creations = {{GFE_LettreType, "a.odt", {'n', 'e', 'u', 'f'}},   // deleted, then written again
                       {GFE_DocumentJoint, "sous/dossier/b.pdf", {'b'}},  // folders created
                       {GFE_LettreType, "../x.odt", {'x'}},               // out of the root: not written
-                      {GFE_RapportDImport, "c.txt", {'c'}}};
+                      {6, "c.txt", {'c'}}};
   EXPECT_EQ(commit(partie), 3);
   EXPECT_EQ(LireTexte(Racine() / "a.odt"), "neuf");
   EXPECT_EQ(LireTexte(dossier / "Lycee" / "DocJoint" / "sous" / "dossier" / "b.pdf"), "b");
