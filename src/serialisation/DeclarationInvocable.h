@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -100,6 +101,13 @@ requires(N != std::dynamic_extent) struct TStockage<std::span<const T, N>> {
 template <class A>
 decltype(auto) ArgumentDepuisStockage(void* valeur) {
   using S = TStockage<A>;
+  if constexpr (std::is_same_v<typename S::D, bool>) {
+    // A Boolean arrives as one raw byte: any value other than 0 is true (never an invalid bool).
+    uint8_t octet;
+    std::memcpy(&octet, valeur, 1);
+    const bool vrai = octet != 0;
+    std::memcpy(valeur, &vrai, 1);
+  }
   auto& stocke = *static_cast<typename S::Type*>(valeur);
   if constexpr (EstPointeurInterface<typename S::D>)
     return static_cast<typename S::D>(stocke.get());

@@ -1,0 +1,1 @@
+korvo_fuzz(appel_service_planning korvo_planning_services korvo_tests_support)

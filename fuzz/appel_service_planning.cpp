@@ -1,0 +1,77 @@
+// Fuzz target of the remote calls of a served planning base: the first byte picks a method of the composed
+// services, the rest is read as its arguments and run through the base's proxy list in a simulation call (always
+// rolled back) for an administrator, then handed to the annex-data manager as annex data. Refusals and read errors
+// are expected; crashes, leaks and changes that outlive the call are not.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "SourceUtilisateursEssai.h"
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "platform/ThreadPrincipal.h"
+
+namespace {
+
+using namespace korvo;
+
+struct TServeurFuzz {
+  TServeurFuzz() {
+    InitialiserServicesPlanning();
+    auto source = tests::TSourceUtilisateursEssai::Standard();
+    TRef<IServiceFichierExterne> fichiers(
+        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+    ComposerServicesPlanning(&Liste, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
+    Utilisateur =
+        TRef<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                       static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
+    TypeContexteUtilisateurConnecte c;
+    c.IdentConnexion = 1;
+    c.IdentUtilisateur = 101;  // the supervisor: the guard lets the call reach its service
+    Utilisateur->SetContexte(c);
+    for (const TRef<IProxyServiceInvocable>& proxy : Liste.TableauProxies(-1)) {
+      TRef<IInfoServiceInvocable> info = Supports<IAvecInfoServiceInvocable>(proxy)->GetInfoServiceInvocable();
+      for (int32_t m = 3; m < info->GetNombreMethodes(); ++m) Methodes.emplace_back(proxy->GetGuidService(), m);
+    }
+  }
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
+  TNetBaseZK Net{Xi.get()};
+  TListeProxiesServicesInvocables Liste;
+  TRef<TGestionUtilisateurConnecte> Utilisateur;
+  std::vector<std::pair<TGUID, int32_t>> Methodes;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  static TServeurFuzz* serveur = [] {
+    plateforme::EnregistrerThreadPrincipal();
+    return new TServeurFuzz();
+  }();
+  if (taille == 0 || serveur->Methodes.empty()) return 0;
+  const auto& [service, methode] = serveur->Methodes[donnees[0] % serveur->Methodes.size()];
+  const TypeOctets reste(donnees + 1, donnees + taille);
+  const std::string simulation = "SIMULATION";
+  TypeOctets resultat;
+  try {
+    serveur->Liste.InvoquerViaProxy(service, methode, resultat, TypeOctets(simulation.begin(), simulation.end()), reste,
+                                    serveur->Net.GetContexteSerialisation().get());
+  } catch (const Exception&) {
+  }
+  try {
+    TypeOctets vide;
+    serveur->Liste.InvoquerViaProxy(service, methode, resultat, reste, vide, nullptr);
+  } catch (const Exception&) {
+  }
+  // Nothing outlives the call.
+  if (serveur->Net.GetTransactionCourante()) __builtin_trap();
+  return 0;
+}
