@@ -1,0 +1,123 @@
+// The composed services of a stored planning base published on the loopback TLS server and called by logged-in
+// clients through generic proxies on the network invoker: a change by the supervisor, the same in simulation, the
+// refusal of a user without rights, and hostile orders that change nothing while another client is still served.
+#include <gtest/gtest.h>
+
+#include "BancOrdres.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServicesImportsCP.h"
+#include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ResultatBase.h"
+#include "planning/stockage/NetBaseZK.h"
+
+namespace korvo::tests {
+namespace {
+
+// The served planning base and its composed services, published; a client logged in as `login`.
+struct TBaseServie : TBancOrdres {
+  TBaseServie(const std::string& login, const std::string& motDePasse) : TBancOrdres(login, motDePasse) {
+    InitialiserInvocationService();
+    EXPECT_FALSE(Net.Creer((Banc.FDossier / "Lycee.zek").string()));
+    TRef<IServiceFichierExterne> fichiers(
+        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+    ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
+    TTableListesProxies::Inscrire(&Servie);
+  }
+  ~TBaseServie() {
+    TTableListesProxies::Retirer(&Servie);
+    Servie.Vider();
+  }
+  // A client-side proxy of I on a network invoker to the served list (planning client kind).
+  template <class I>
+  TRef<I> Distant(TypeOctets annexes = {}, IInterlocuteur* vers = nullptr) {
+    auto invocateur = TRef<TNetInvocateurService>(
+        Creer<TNetInvocateurService>(vers ? vers : VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
+    if (!annexes.empty()) invocateur->SetFournisseurAnnexes([annexes] { return annexes; });
+    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<I>>());
+    invocateur->Lier(proxy.get());
+    Invocateurs.push_back(invocateur);
+    Proxies.push_back(proxy);
+    return Supports<I>(proxy);
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
+  TNetBaseZK Net{Xi.get()};
+  TListeProxiesServicesInvocables Servie;
+  std::vector<TRef<TNetInvocateurService>> Invocateurs;
+  std::vector<TRef<IProxyServiceInvocable>> Proxies;
+};
+
+TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
+  TBaseServie b("SPR", "secret");
+  const TypeParametresArchivage avant = b.Xi->ParametresArchivage->Valeurs();
+
+  const std::string texte = "SIMULATION";
+  b.Distant<IServiceArchivage>(TypeOctets(texte.begin(), texte.end()))
+      ->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.5), 12, "/srv/archives", TDateTime(46000.0),
+                           true, false, true);
+  EXPECT_EQ(b.Xi->ParametresArchivage->Valeurs(), avant);
+  EXPECT_FALSE(b.Net.EstModifiee());
+
+  b.Distant<IServiceArchivage>()->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.5), 12,
+                                                     "/srv/archives", TDateTime(46000.0), true, false, true);
+  EXPECT_EQ(b.Xi->ParametresArchivage->GetNombreArchivesMax(), 12);
+  EXPECT_EQ(b.Xi->ParametresArchivage->GetRepertoireArchivage(), "/srv/archives");
+
+  // A remote folder with "..": refused with its class and text, nothing changed.
+  try {
+    b.Distant<IServiceSauvegarde>()->ModifierRepertoireSauvegarde(false, "/srv/../etc");
+    ADD_FAILURE() << "accepté";
+  } catch (const EResultat& e) {
+    EXPECT_EQ(e.Message(), "Contexte d'appel incorrect");
+    EXPECT_EQ(dynamic_cast<TObjet*>(e.Resultat().get())->NomClasse(), "TResultatBaseContexteIncorrect");
+  }
+
+  // A user with consultation rights only: "Droits insuffisants", nothing changed.
+  std::unique_ptr<TClientBanc> consult = b.NouveauClient("consult", "lecture");
+  TRef<IInterlocuteur> versServeur;
+  TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, consult->Client.get(), false, versServeur,
+                                                    0);
+  const std::string repertoire = b.Xi->ParametresSauvegarde->GetRepertoireSauvegarde();
+  try {
+    b.Distant<IServiceSauvegarde>({}, versServeur.get())->ModifierRepertoireSauvegarde(false, "/srv/ailleurs");
+    ADD_FAILURE() << "accepté";
+  } catch (const EResultatAnnulation& e) {
+    EXPECT_EQ(e.Message(), "Droits insuffisants");
+    EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(e.Resultat()));
+  }
+  EXPECT_EQ(b.Xi->ParametresSauvegarde->GetRepertoireSauvegarde(), repertoire);
+
+  // Hostile orders from that client: an unknown service, methods 2 and 99, truncated arguments; the supervisor's
+  // client is still served afterwards.
+  struct Cas {
+    TGUID service;
+    int32_t methode;
+    TypeOctets arguments;
+  };
+  const Cas cas[] = {{TGUID::Nouveau(), 3, {}},
+                     {IServiceSauvegarde::IID, 2, {}},
+                     {IServiceSauvegarde::IID, 99, {}},
+                     {IServiceSauvegarde::IID, 6, {1, 0, 0}}};
+  for (const Cas& c : cas) {
+    auto ordre = TProprio<TOrdreInvocationService>(Creer<TOrdreInvocationService>(versServeur.get()));
+    ordre->IdentifiantListe = b.Servie.IdentifiantReseau();
+    ordre->Service = c.service;
+    ordre->Methode = c.methode;
+    ordre->TypeClient = kClientPlanning;
+    ordre->Arguments = c.arguments;
+    TRef<IResultat> resultat;
+    EXPECT_ANY_THROW(ordre->Envoyer(nullptr, 0, resultat));
+  }
+  EXPECT_EQ(b.Xi->ParametresSauvegarde->Valeurs().RepertoireSauvegarde, repertoire);
+  b.Distant<IServiceSauvegarde>()->ModifierCompteurDerniereSauvegarde(false, 77);
+  EXPECT_EQ(b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 77);
+}
+
+}  // namespace
+}  // namespace korvo::tests
