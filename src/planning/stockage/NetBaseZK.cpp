@@ -33,6 +33,7 @@
 #include "planning/stockage/NetTableZK_Civilite.h"
 #include "planning/stockage/NetTableZK_Cours.h"
 #include "planning/stockage/NetTableZK_Cursus.h"
+#include "planning/stockage/NetTableZK_DemandesReservation.h"
 #include "planning/stockage/NetTableZK_Eleve.h"
 #include "planning/stockage/NetTableZK_Entreprises.h"
 #include "planning/stockage/NetTableZK_Etablissements.h"
@@ -190,16 +191,17 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"DatesDeStage", "DATESDESTAGE", &TInstanciateurDatesDeStage::Instancier},           // 98
       {"DocumentDeStage", "DOS", &TInstanciateurDocumentDeStage::Instancier},              // 99
       {"RelationStageAvantageEnNature", "RELATIONSTAGEAVANTAGEENNATURE",
-       &TInstanciateurRelationStageAvantageEnNature::Instancier},                                               // 100
-      {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                      // 101
-      {"TypologieCours", "TYPOLOGIECOURS", &TInstanciateurTypologieCours::Instancier},                          // 102
-      {"ApportCursus", "APPORTCURSUS", &TInstanciateurApportCursus::Instancier},                                // 103
-      {"Cours", "COURS", &TInstanciateurCours::Instancier},                                                     // 104
-      {"RelationParenteCours", "RELATIONPARENTECOURS", &TInstanciateurRelationParenteCours::Instancier},        // 105
-      {"AnnulationCours", "ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},                       // 106
-      {"Appel", "APPEL", &TInstanciateurAppel::Instancier},                                                     // 107
-      {"DemandeReservation", "DEMRESERVATION", nullptr},                                                        // 108
-      {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS", nullptr},                                  // 109
+       &TInstanciateurRelationStageAvantageEnNature::Instancier},                                         // 100
+      {"TrajetSite", "TRAJETSITE", &TInstanciateurTrajetSite::Instancier},                                // 101
+      {"TypologieCours", "TYPOLOGIECOURS", &TInstanciateurTypologieCours::Instancier},                    // 102
+      {"ApportCursus", "APPORTCURSUS", &TInstanciateurApportCursus::Instancier},                          // 103
+      {"Cours", "COURS", &TInstanciateurCours::Instancier},                                               // 104
+      {"RelationParenteCours", "RELATIONPARENTECOURS", &TInstanciateurRelationParenteCours::Instancier},  // 105
+      {"AnnulationCours", "ANNULATIONCOURS", &TInstanciateurAnnulationCours::Instancier},                 // 106
+      {"Appel", "APPEL", &TInstanciateurAppel::Instancier},                                               // 107
+      {"DemandeReservation", "DEMRESERVATION", &TInstanciateurDemandeReservation::Instancier},            // 108
+      {"DemandeReservationHistoriqueCours", "DEMRESHISTORIQUECOURS",
+       &TInstanciateurDemandeReservationHistoriqueCours::Instancier},                                           // 109
       {"DisponibiliteCours", "DISPONIBILITECOURS", &TInstanciateurDisponibiliteCours::Instancier},              // 110
       {"ModeleCours", "MODELECOURS", &TInstanciateurModeleCours::Instancier},                                   // 111
       {"PersonnalisationCursus", "PERSONNALISATIONCURSUS", &TInstanciateurPersonnalisationCursus::Instancier},  // 112
@@ -209,11 +211,14 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
        &TInstanciateurRelationAnnulationCoursRessource::Instancier},                                   // 115
       {"RelationCours", "RELATIONCOURS", &TInstanciateurRelationCours::Instancier},                    // 116
       {"RelationCoursCursus", "RELATIONCOURSCURSUS", &TInstanciateurRelationCoursCursus::Instancier},  // 117
-      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE", nullptr},               // 118
+      {"RelationDemandeReservationDestinataire", "DEMRESERVATIONDESTINATAIRE",
+       &TInstanciateurRelationDemandeReservationDestinataire::Instancier},  // 118
       {"RelationDemandeReservationHistoriqueCoursRessource", "RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE",
-       nullptr},                                                                                        // 119
-      {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS", nullptr},  // 120
-      {"RelationDemandeReservationSalleInitiale", "DEMRESERVATIONRESSOURCE", nullptr},                  // 121
+       &TInstanciateurRelationDemandeReservationHistoriqueCoursRessource::Instancier},  // 119
+      {"RelationDemandeReservationRelationCours", "RELATIONDEMANDERESERVATIONRELATIONCOURS",
+       &TInstanciateurRelationDemandeReservationRelationCours::Instancier},  // 120
+      {"RelationDemandeReservationSalleInitiale", "DEMRESERVATIONRESSOURCE",
+       &TInstanciateurRelationDemandeReservationSalleInitiale::Instancier},  // 121
       {"RelationDemandeReservationSousFamille", "DEMRESERVATIONFAMILLE",
        &TInstanciateurRelationDemandeReservationSousFamille::Instancier},                  // 122
       {"RelationFamille", "RELATIONFAMILLE", &TInstanciateurRelationFamille::Instancier},  // 123

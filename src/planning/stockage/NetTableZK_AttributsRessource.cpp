@@ -60,9 +60,10 @@ void EcrireAdministre(TBaseXiZK* base, const TypeAdministre& administre, TypeNet
     AjouterErreurSous(erreurs, nom, LireChaine(NetTableZK_AttributsRessource_RS_AdministreInvalide));
 }
 
-void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net) {
+void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net,
+                               std::string_view colonneGenre) {
   const bool groupe = net.Genre == Grp;
-  ValeurColonne(champs, "GENREADMINISTRE",
+  ValeurColonne(champs, colonneGenre,
                 LireChaine(groupe ? NetTableZK_AttributsRessource_RS_GroupeUtilisateur
                                   : NetTableZK_AttributsRessource_RS_Utilisateur));
   ValeurColonne(champs, groupe ? "IDENTGROUPE" : "IDENTUTILISATEUR", int64_t{net.IdentAdministre});

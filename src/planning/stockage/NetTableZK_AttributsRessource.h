@@ -85,9 +85,10 @@ void LireAdministre(TBaseXiZK* base, const TypeNetAdministre& net, TypeAdministr
                     TXiClientServeur_* source, const std::string& nom);
 void EcrireAdministre(TBaseXiZK* base, const TypeAdministre& administre, TypeNetAdministre& net,
                       TRef<IResultat>& erreurs, TXiClientServeur_* source, const std::string& nom);
-// The SQL columns of an administered person: "GENREADMINISTRE" ("Groupe utilisateur" or "Utilisateur"), then
+// The SQL columns of an administered person: the genre's column ("Groupe utilisateur" or "Utilisateur"), then
 // "IDENTGROUPE" or "IDENTUTILISATEUR".
-void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net);
+void RemplirColonnesAdministre(TDictionnaireStructureChamp& champs, const TypeNetAdministre& net,
+                               std::string_view colonneGenre = "GENREADMINISTRE");
 
 // The adapter of availabilities and wishes of `T`, whose member `Numero` names an article of the table the adapter
 // gives (`TableArticles`); SQL table `NomTable`, its foreign key `NomFK` to the memory table class `ClasseCible`.
