@@ -101,6 +101,27 @@ TEST_F(EditionRessourceCours, TeacherFreeWeeks) {
   EXPECT_EQ(p.Base->XiCours->Curseur()->NumeroCourant(), c);
 }
 
+TEST_F(EditionRessourceCours, TiedClassesAndPartsHoldTheirWeeks) {
+  const TPlanningEvaluation::TClasse k = p.Classe("6A");
+  const uint32_t c = Cours(3, S::Intervalle(1, 20));
+  p.P.Affecter(c, k.Partie1, S::Intervalle(1, 4));
+  // Adding the class: its part already attends weeks 1 to 4.
+  Courants(k.Classe, c);
+  EXPECT_EQ(DomaineLibreRessourcePourCours(false, S::Intervalle(1, 20), 0, 0), S::Intervalle(5, 20));
+  // Adding the other part: its class is not in the course, the sibling part does not hold it back.
+  Courants(k.Partie2, c);
+  EXPECT_EQ(DomaineLibreRessourcePourCours(false, S::Intervalle(1, 20), 0, 0), S::Intervalle(1, 20));
+  // A course with the class: adding a part of it is refused on the class's weeks.
+  const uint32_t c2 = Cours(8, S::Intervalle(1, 20));
+  p.P.Affecter(c2, k.Classe, S::Intervalle(10, 12));
+  Courants(k.Partie2, c2);
+  EXPECT_EQ(DomaineLibreRessourcePourCours(false, S::Intervalle(1, 20), 0, 0),
+            S::Intervalle(1, 20) - S::Intervalle(10, 12));
+  // The weeks of the resources tied to a teacher are its own.
+  p.P.Affecter(c2, prof, S::Intervalle(2, 3));
+  EXPECT_EQ(DomaineRelationsCoursRessourcesConcernees(prof, c2), S::Intervalle(2, 3));
+}
+
 TEST_F(EditionRessourceCours, MultipleRoomCapacity) {
   const uint32_t c = Cours(3, S::Intervalle(1, 10));
   struct TCas {
