@@ -86,7 +86,8 @@ void Commits(benchmark::State& state, bool sujet) {
     std::vector<TypeCommandeSerialisee> serialisees;
     for (int c = 0; c < commandes; ++c) {
       tests::TCommandeAjout commande(base.Un, ++valeur);
-      base.Un->AppliquerCommande(&commande);
+      if (TRef<IResultat> erreur = base.Un->AppliquerCommande(&commande); erreur && erreur->EstErreur())
+        state.SkipWithError("command refused");
       serialisees.push_back(base.CommandesModifications().SerialiserCommande(&commande));
     }
     base.EcrireCommandes(serialisees);
