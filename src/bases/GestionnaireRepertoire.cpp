@@ -1,4 +1,5 @@
 #include "bases/GestionnaireRepertoire.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,10 +29,6 @@ std::optional<std::string> Reste(const std::string& dossier, const std::string& 
   return rel.generic_string();
 }
 
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
 }  // namespace
 
 TGestionnaireRepertoire::TGestionnaireRepertoire(IPersistanceParametresApplicatif* parametres,
@@ -141,9 +138,9 @@ std::string TGestionnaireRepertoire::ListeBasesXML(const std::vector<std::string
     for (fs::directory_iterator it(entree.Chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
       const std::string ext = it->path().extension().string();
-      if (!EgalSansCasse(ext, FExtensionBase)) continue;
+      if (!EgalesSansCasseAscii(ext, FExtensionBase)) continue;
       if (std::any_of(FExtensionsIgnorees.begin(), FExtensionsIgnorees.end(),
-                      [&](const std::string& e) { return EgalSansCasse(e, ext); }))
+                      [&](const std::string& e) { return EgalesSansCasseAscii(e, ext); }))
         continue;
       fichiers.push_back(it->path());
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
 
@@ -13,12 +14,6 @@ namespace korvo {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool MemeExtension(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // The file the entry stands for, when it is a regular file that stays inside the folder (a symbolic link is
 // followed only to a file of the same folder tree).
@@ -56,7 +51,7 @@ bool AjouterFichiers(const std::string& fichierBase, bool avecUtilisateurs,
     if (chemin.stem().string() != nom || !FichierDansDossier(entree, racine)) continue;
     const std::string extension = chemin.extension().string();
     if (std::any_of(extensionsIgnorees.begin(), extensionsIgnorees.end(),
-                    [&](const std::string& e) { return MemeExtension(e, extension); }))
+                    [&](const std::string& e) { return EgalesSansCasseAscii(e, extension); }))
       continue;
     if (!propre.empty() && chemin.filename() == propre.filename()) continue;
     reussi = ajouter(chemin, chemin.filename().string()) && reussi;

@@ -1,4 +1,5 @@
 #include "bases/SerialisateurNumeroArticle.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -167,12 +168,6 @@ void TSerialisateurNumeroEtGenreArticle::SerialiserPourTrace(IFormatter* formate
 
 namespace {
 
-bool MemeNom(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 struct TParametreDeclare {
   TInfoMethodeServiceInvocable* Methode = nullptr;
   TInfoParametreServiceInvocable* Parametre = nullptr;
@@ -211,7 +206,7 @@ void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* info, std::str
   TParametreDeclare p = TrouverParametre(fonction, info, methode, parametre);
   int32_t indiceGenre = -1;
   for (int32_t i = 0; i < p.Methode->GetNombreParametres(); ++i)
-    if (MemeNom(p.Methode->GetIEmeInfoParametre(i)->FNom, parametreGenre)) indiceGenre = i;
+    if (EgalesSansCasseAscii(p.Methode->GetIEmeInfoParametre(i)->FNom, parametreGenre)) indiceGenre = i;
   if (indiceGenre < 0)
     throw EInvalidOperation(
         Format(SerialisateurNumeroArticle_RS_ParametreInconnu, {fonction, parametreGenre, methode}));

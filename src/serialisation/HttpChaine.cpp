@@ -1,4 +1,5 @@
 #include "serialisation/HttpChaine.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <charconv>
 #include <cmath>
@@ -83,10 +84,7 @@ std::string LibelleTypeArrondi(TypeArrondi valeur) {
 
 bool THttpChaine::StringToBoolean(std::string_view v) {
   if (v == "1") return true;
-  if (v.size() != 4) return false;
-  for (size_t i = 0; i < 4; ++i)
-    if (std::toupper(static_cast<unsigned char>(v[i])) != "TRUE"[i]) return false;
-  return true;
+  return EgalesSansCasseAscii(v, "TRUE");
 }
 
 std::string THttpChaine::CardinalToString(uint32_t v, int32_t taille) { return Completer(std::to_string(v), taille); }

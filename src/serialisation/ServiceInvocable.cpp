@@ -1,4 +1,5 @@
 #include "serialisation/ServiceInvocable.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <cctype>
 
@@ -7,13 +8,6 @@
 namespace korvo {
 
 namespace {
-
-bool EgauxSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 template <class F>
 void Section(IFormatter* formateur, std::string_view nom, F&& ecrire) {
@@ -88,7 +82,7 @@ bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(std::st
   const std::string_view tete = nom.substr(0, point);
   TInfoParametreServiceInvocable* trouve = nullptr;
   for (const auto& p : FInfoParametres)
-    if (EgauxSansCasse(p->FNom, tete)) {
+    if (EgalesSansCasseAscii(p->FNom, tete)) {
       trouve = p.get();
       break;
     }
@@ -183,7 +177,7 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(std::string_view nom) {
   for (const auto& m : FMethodes)
-    if (EgauxSansCasse(m->FNom, nom)) return m.get();
+    if (EgalesSansCasseAscii(m->FNom, nom)) return m.get();
   return nullptr;
 }
 

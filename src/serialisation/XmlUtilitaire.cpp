@@ -1,4 +1,5 @@
 #include "serialisation/XmlUtilitaire.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <unicode/utf8.h>
 
@@ -196,10 +197,7 @@ std::string TXmlUtilitaireDonnee::NoeudToStr(std::string_view nomNoeud) const {
   if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
   for (std::string_view balise : {std::string_view("<racine>"), std::string_view("</racine>")}) {
     for (size_t p = 0; p + balise.size() <= ligne.size();) {
-      bool egal = true;
-      for (size_t k = 0; k < balise.size() && egal; ++k)
-        egal = std::tolower(static_cast<unsigned char>(ligne[p + k])) == balise[k];
-      if (egal)
+      if (CommenceParSansCasseAscii(std::string_view(ligne).substr(p), balise))
         ligne.erase(p, balise.size());
       else
         ++p;

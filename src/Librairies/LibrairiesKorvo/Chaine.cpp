@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -201,8 +202,7 @@ std::string EnMinuscules(std::string_view texte) { return DepuisIcu(VersIcu(text
 
 std::string EnMinusculesAscii(std::string_view texte) {
   std::string t(texte);
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  MettreEnMinusculesAscii(t);
   return t;
 }
 

@@ -1,4 +1,5 @@
 #include "Librairies/ReseauKorvo/BlackListageClientServeur.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <time.h>
 
@@ -45,7 +46,7 @@ std::string TexteAdresse(uint32_t adresse) { return adresse ? TIPEndPoint(adress
 
 std::string Minuscules(std::string_view texte) {
   std::string s(texte);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  MettreEnMinusculesAscii(s);
   return s;
 }
 

@@ -1,4 +1,5 @@
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <fcntl.h>
 #include <openssl/ec.h>
@@ -234,7 +235,7 @@ std::shared_ptr<TContexteTls> TContexteTls::ClientAutorite(const fs::path& fichi
 TypeEmpreinteSha256 LireEmpreinteSha256(std::string_view texte) {
   std::string chiffres;
   for (char c : texte)
-    if (c != ':') chiffres.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (c != ':') chiffres.push_back(MajusculeAscii(c));
   TypeEmpreinteSha256 empreinte{};
   if (!TryHexaEnOctets(chiffres, empreinte.data(), empreinte.size()))
     throw EErreurTls(Format(ContexteTls_RS_EmpreinteInvalide, {std::string(texte)}));

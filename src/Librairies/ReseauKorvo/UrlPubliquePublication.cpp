@@ -1,4 +1,5 @@
 #include "Librairies/ReseauKorvo/UrlPubliquePublication.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <algorithm>
 
@@ -21,8 +22,7 @@ std::string UrlPubliquePublication(const TypeParametresPublication& parametres) 
   if (!parametres.AdressePublique.empty()) return parametres.AdressePublique;
   if (parametres.NomMachineLocal.empty()) return {};
   std::string hote = parametres.NomMachineLocal;
-  std::transform(hote.begin(), hote.end(), hote.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+  MettreEnMinusculesAscii(hote);
   const std::string& racine = parametres.Racine;
   const bool hoteValide = std::all_of(hote.begin(), hote.end(), [](char c) { return CaractereUrl(c, false); });
   const bool racineValide = std::all_of(racine.begin(), racine.end(), [](char c) { return CaractereUrl(c, true); });

@@ -1,4 +1,5 @@
 #include "planning/stockage/CarteIdentiteZK.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <cctype>
 #include <string_view>
@@ -66,7 +67,7 @@ uint32_t TexteEnCompte(const std::string& texte) {
 // "true"/"false" in any case, or an integer (non-zero is true); anything else is false.
 bool TexteEnBooleen(const std::string& texte) {
   std::string t = Rogner(texte);
-  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  MettreEnMinusculesAscii(t);
   if (t == "true" || t == "vrai") return true;
   if (t.empty()) return false;
   size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "serialisation/Valeurs/FormatDateFrancais.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <cctype>
 #include <cstdio>
@@ -33,10 +34,10 @@ std::string FormaterDateFrancaise(std::string_view AMotif, TDateTime ADate) {
       i = arret == AMotif.size() ? arret : arret + 1;
       continue;
     }
-    const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char l = MinusculeAscii(c);
     size_t n = 1;
     if (l == 'd' || l == 'm' || l == 'y' || l == 'h' || l == 'n' || l == 's' || l == 'z')
-      while (i + n < AMotif.size() && std::tolower(static_cast<unsigned char>(AMotif[i + n])) == l) ++n;
+      while (i + n < AMotif.size() && MinusculeAscii(AMotif[i + n]) == l) ++n;
     switch (l) {
       case 'd':
         if (n <= 2)

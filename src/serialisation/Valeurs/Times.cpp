@@ -1,4 +1,5 @@
 #include "serialisation/Valeurs/Times.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -214,10 +215,9 @@ int64_t TCustomTime::DifferenceDateTime(TDateTime D1, TDateTime D2) {
 
 bool TCustomTime::ValideTime(std::string& AChaine, std::string_view AAbreviationHeure) {
   if (AChaine.size() != 5 || AAbreviationHeure.empty()) return false;
-  const auto minuscule = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   std::string& t = AChaine;
-  if (minuscule(t[2]) != minuscule(AAbreviationHeure[0])) return false;
+  if (MinusculeAscii(t[2]) != MinusculeAscii(AAbreviationHeure[0])) return false;
   if (t[0] == ' ' && t[1] == ' ' && t[3] == ' ' && t[4] == ' ') return false;
   if (chiffre(t[0]) && t[1] == ' ') {
     t[1] = t[0];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 namespace korvo {
 namespace {
@@ -95,6 +96,26 @@ TEST(Chaine, CasseEtOrdinal) {
   EXPECT_TRUE(EgalesSansCasse("VRAI", "vrai"));
   EXPECT_EQ(Rogner("  a b \t"), "a b");
   EXPECT_EQ(LongueurUtf16("a\xF0\x9F\x98\x80"), 3);
+}
+
+// Only A to Z fold: accented letters and bytes above 127 compare as they are, whatever the process's locale.
+TEST(Chaine, ComparaisonsSansCasseAscii) {
+  struct Cas {
+    std::string_view A, B;
+    bool Egales, Commence, Finit;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{{"Base.ZEK", "base.zek", true, true, true},
+                                                 {"/APP/Win64/", "/win64/", false, false, true},
+                                                 {"HTTPS://x", "https", false, true, false},
+                                                 {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false, false, false},
+                                                 {"a", "ab", false, false, false},
+                                                 {"", "", true, true, true}}) {
+    SCOPED_TRACE(std::string(c.A) + " / " + std::string(c.B));
+    EXPECT_EQ(EgalesSansCasseAscii(c.A, c.B), c.Egales);
+    EXPECT_EQ(CommenceParSansCasseAscii(c.A, c.B), c.Commence);
+    EXPECT_EQ(FinitParSansCasseAscii(c.A, c.B), c.Finit);
+  }
+  static_assert(MinusculeAscii('Q') == 'q' && MajusculeAscii('q') == 'Q' && MinusculeAscii('[') == '[');
 }
 
 }  // namespace

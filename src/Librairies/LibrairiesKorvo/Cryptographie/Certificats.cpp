@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Cryptographie/Certificats.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <fcntl.h>
 #include <openssl/bio.h>
@@ -64,7 +65,7 @@ std::string ContenuBio(BIO* bio) {
 
 std::string Minuscules(std::string_view texte) {
   std::string s(texte);
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  MettreEnMinusculesAscii(s);
   return s;
 }
 

@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/DisqueVolumeInformations.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <dirent.h>
 #include <linux/magic.h>
@@ -167,14 +168,7 @@ bool TDisqueInfos::LeDisqueEstPret(std::string_view lecteur, std::string* messag
 }
 
 bool EstExtensionArchive(std::string_view extension) {
-  auto egal = [&](std::string_view e) {
-    if (e.size() != extension.size()) return false;
-    for (size_t i = 0; i < e.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(e[i])) != std::tolower(static_cast<unsigned char>(extension[i])))
-        return false;
-    return true;
-  };
-  return egal(".zip") || egal(".hzek");
+  return EgalesSansCasseAscii(extension, ".zip") || EgalesSansCasseAscii(extension, ".hzek");
 }
 
 uint32_t TKvPartition::GetVolumeInformation(std::string_view partition) {

@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -105,13 +106,8 @@ std::string TFile::ExactFileCase(std::string_view chemin) {
   DIR* d = ::opendir(dossier.c_str());
   if (!d) return {};
   std::string trouve;
-  auto bas = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  const std::string cible = bas(nom);
   while (dirent* e = ::readdir(d))
-    if (bas(e->d_name) == cible) {
+    if (EgalesSansCasseAscii(e->d_name, nom)) {
       trouve = e->d_name;
       break;
     }

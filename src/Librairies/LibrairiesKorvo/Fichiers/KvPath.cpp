@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvPath.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <sys/stat.h>
 #include <unicode/locid.h>
@@ -149,13 +150,8 @@ std::string GetRepertoireTemporaire() {
 
 std::string RepertoireApplication() {
   std::string r = IncludeTrailingPathDelimiter(plateforme::DossierProgramme().string());
-  auto finit = [&](std::string_view fin) {
-    if (r.size() < fin.size()) return false;
-    for (size_t k = 0; k < fin.size(); ++k)
-      if (std::tolower(static_cast<unsigned char>(r[r.size() - fin.size() + k])) != fin[k]) return false;
-    return true;
-  };
-  if (finit("/win32/") || finit("/win64/")) r = ExtractFilePath(r.substr(0, r.size() - 7));
+  if (FinitParSansCasseAscii(r, "/win32/") || FinitParSansCasseAscii(r, "/win64/"))
+    r = ExtractFilePath(r.substr(0, r.size() - 7));
   return r;
 }
 

@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/ListeChaines.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <algorithm>
 
@@ -10,15 +11,6 @@
 namespace korvo {
 
 KORVO_RS(ListeChaines, IndexHorsLimites, "Index de liste hors limites (%d)");
-
-namespace {
-bool EgauxSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-           return bas(x) == bas(y);
-         });
-}
-}  // namespace
 
 const std::string& TStringList::Strings(int32_t index) const {
   if (index < 0 || index >= Count()) throw EListError(Format(ListeChaines_RS_IndexHorsLimites, {index}));
@@ -48,7 +40,7 @@ void TStringList::Delete(int32_t index) {
 int32_t TStringList::IndexOf(std::string_view valeur) const {
   for (int32_t i = 0; i < Count(); ++i) {
     const auto& l = FLignes[static_cast<size_t>(i)];
-    if (CaseSensitive ? l == valeur : EgauxSansCasse(l, valeur)) return i;
+    if (CaseSensitive ? l == valeur : EgalesSansCasseAscii(l, valeur)) return i;
   }
   return -1;
 }

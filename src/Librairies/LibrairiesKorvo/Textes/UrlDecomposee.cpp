@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Textes/UrlDecomposee.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <curl/curl.h>
 #include <openssl/evp.h>
@@ -29,13 +30,6 @@ bool Partie(CURLU* u, CURLUPart partie, std::string& valeur, unsigned drapeaux =
   return rc == CURLUE_OK;
 }
 
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 }  // namespace
 
 bool TypeUrlDecomposee::TrySetUrlComplete(std::string_view url) {
@@ -45,16 +39,16 @@ bool TypeUrlDecomposee::TrySetUrlComplete(std::string_view url) {
   while (k < url.size() && std::isalnum(static_cast<unsigned char>(url[k]))) ++k;
   if (k > 0 && k < url.size() && url[k] == ':') {
     Protocole = std::string(url.substr(0, k));
-    if (!EgalSansCasse(Protocole, "https")) aAnalyser = "http" + std::string(url.substr(k));
+    if (!EgalesSansCasseAscii(Protocole, "https")) aAnalyser = "http" + std::string(url.substr(k));
   }
   TUrl u(curl_url());
   GDerniereErreur = curl_url_set(u.get(), CURLUPART_URL, aAnalyser.c_str(), 0);
   if (GDerniereErreur != CURLUE_OK) return false;
   std::string schema, port, requete, fragment;
   Partie(u.get(), CURLUPART_SCHEME, schema);
-  if (EgalSansCasse(schema, "http"))
+  if (EgalesSansCasseAscii(schema, "http"))
     Https = false;
-  else if (EgalSansCasse(schema, "https"))
+  else if (EgalesSansCasseAscii(schema, "https"))
     Https = true;
   Partie(u.get(), CURLUPART_HOST, NomServeur);
   Partie(u.get(), CURLUPART_PORT, port, CURLU_DEFAULT_PORT);

@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <charconv>
 
@@ -40,10 +41,7 @@ int32_t LireEntierNoeud(TNoeudXml noeud, std::string_view xpath, int32_t parDefa
 bool LireBooleenNoeud(TNoeudXml noeud, std::string_view xpath, bool parDefaut) {
   std::string texte = LireTexteNoeudParDefaut(noeud, xpath, "");
   if (texte.empty()) return parDefaut;
-  if (texte.size() != 4) return false;
-  for (size_t i = 0; i < 4; ++i)
-    if (std::tolower(static_cast<unsigned char>(texte[i])) != "true"[i]) return false;
-  return true;
+  return EgalesSansCasseAscii(texte, "true");
 }
 
 void DefinirAttributNoeud(TNoeudXml noeud, std::string_view nom, const std::optional<std::string>& valeur) {
