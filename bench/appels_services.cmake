@@ -1,0 +1,1 @@
+korvo_bench(appels_services korvo_planning_services korvo_tests_support GTest::gtest)

@@ -1,0 +1,113 @@
+// Remote calls of a served planning base over loopback TLS (Sujet) against the same call in this process through
+// the same proxy list, argument bytes and annex-data manager (Reference): reading a 4 KiB import report and changing
+// the backup counter (one commit each), for the supervisor. Targets: writes within 1.5x, reads within 8x.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BancOrdres.h"
+#include "ClientOctetsEssai.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServicesImportsCP.h"
+#include "planning/services/ImplServicesParametresCP.h"
+#include "planning/stockage/NetBaseZK.h"
+
+namespace {
+
+using namespace korvo;
+using namespace korvo::tests;
+
+struct TBancServices : TBancOrdres {
+  TBancServices() : TBancOrdres("SPR", "secret") {
+    InitialiserInvocationService();
+    std::ignore = Net.Creer((Banc.FDossier / "Lycee.zek").string());
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetNomBase((Banc.FDossier / "Lycee.zek").string());
+    TRef<IServiceFichierExterne> fichiers(
+        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+    ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
+    TTableListesProxies::Inscrire(&Servie);
+    auto invocateur = TRef<TNetInvocateurService>(
+        Creer<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
+    for (TRef<IProxyServiceInvocable> proxy :
+         {TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRapportDImport>>()),
+          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceSauvegarde>>())}) {
+      invocateur->Lier(proxy.get());
+      Cliente.AjouterProxy(proxy.get());
+    }
+    Invocateur = invocateur;
+    // The order of the process itself runs for the supervisor too.
+    TypeContexteUtilisateurConnecte c;
+    c.IdentConnexion = 1;
+    c.IdentUtilisateur = 101;
+    Utilisateurs->SetContexte(c);
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    std::ignore = Servie.GetService<IServiceRapportDImport>()->Creer("Rapport", TDateTime(46000.0), 1,
+                                                                     std::vector<uint8_t>(4096, 'x'), 1, Rapport);
+    t->Commit();
+  }
+  ~TBancServices() {
+    TTableListesProxies::Retirer(&Servie);
+    Cliente.Vider();
+    Servie.Vider();
+  }
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  TNetBaseZK Net{Xi.get()};
+  TListeProxiesServicesInvocables Servie, Cliente;
+  TRef<TNetInvocateurService> Invocateur;
+  uint32_t Rapport = 0;
+};
+
+TBancServices& Banc() {
+  static TBancServices* banc = new TBancServices();
+  return *banc;
+}
+
+void Lire(benchmark::State& etat, TRef<IServiceRapportDImport> service) {
+  std::vector<uint8_t> contenu;
+  for (auto _ : etat) {
+    service->RecupererStreamFichier(Banc().Rapport, contenu);
+    benchmark::DoNotOptimize(contenu.data());
+  }
+  if (contenu.size() != 4096) etat.SkipWithError("contenu incomplet");
+}
+
+void Ecrire(benchmark::State& etat, TRef<IServiceSauvegarde> service) {
+  int32_t compteur = Banc().Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde();
+  for (auto _ : etat) service->ModifierCompteurDerniereSauvegarde(false, ++compteur);
+  if (Banc().Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde() != compteur)
+    etat.SkipWithError("compteur non écrit");
+}
+
+void Sujet_LectureRapport4Kio(benchmark::State& etat) {
+  Lire(etat, Banc().Cliente.GetService<IServiceRapportDImport>());
+}
+void Reference_LectureRapport4Kio(benchmark::State& etat) {
+  Lire(etat, ClientOctets<IServiceRapportDImport>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
+}
+void Sujet_EcritureCompteur(benchmark::State& etat) { Ecrire(etat, Banc().Cliente.GetService<IServiceSauvegarde>()); }
+void Reference_EcritureCompteur(benchmark::State& etat) {
+  Ecrire(etat, ClientOctets<IServiceSauvegarde>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
+}
+
+BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  korvo::InitialiserFondation();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
