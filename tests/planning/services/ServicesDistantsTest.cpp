@@ -3,8 +3,13 @@
 // refusal of a user without rights, and hostile orders that change nothing while another client is still served.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "BancOrdres.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
+#include "bases/InventaireFichierBase.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Archivage.h"
@@ -23,7 +28,8 @@ namespace {
 struct TBaseServie : TBancOrdres {
   TBaseServie(const std::string& login, const std::string& motDePasse) : TBancOrdres(login, motDePasse) {
     InitialiserInvocationService();
-    EXPECT_FALSE(Net.Creer((Banc.FDossier / "Lycee.zek").string()));
+    EXPECT_FALSE(Net.Creer(Chemin()));
+    Net.SetEstClientServeur(true);
     TRef<IServiceFichierExterne> fichiers(
         Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
@@ -32,6 +38,15 @@ struct TBaseServie : TBancOrdres {
   ~TBaseServie() {
     TTableListesProxies::Retirer(&Servie);
     Servie.Vider();
+  }
+  std::string Chemin() const { return (Banc.FDossier / "Lycee.zek").string(); }
+  // The "CMD" sections appended to the base file.
+  size_t SectionsCommandes() const {
+    std::ifstream f(Chemin(), std::ios::binary);
+    const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(f), {}};
+    const TInventaireFichierBase inventaire = InventorierFichierBase(octets.data(), octets.size());
+    return static_cast<size_t>(std::count_if(inventaire.Sections.begin(), inventaire.Sections.end(),
+                                             [](const TInventaireSection& s) { return s.MotCle == "CMD"; }));
   }
   // A client-side proxy of I on a network invoker to the served list (planning client kind).
   template <class I>
@@ -56,18 +71,22 @@ struct TBaseServie : TBancOrdres {
 TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
   TBaseServie b("SPR", "secret");
   const TypeParametresArchivage avant = b.Xi->ParametresArchivage->Valeurs();
+  const size_t sections = b.SectionsCommandes();
 
   const std::string texte = "SIMULATION";
   b.Distant<IServiceArchivage>(TypeOctets(texte.begin(), texte.end()))
       ->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.5), 12, "/srv/archives", TDateTime(46000.0),
                            true, false, true);
   EXPECT_EQ(b.Xi->ParametresArchivage->Valeurs(), avant);
-  EXPECT_FALSE(b.Net.EstModifiee());
+  EXPECT_EQ(b.SectionsCommandes(), sections);
 
   b.Distant<IServiceArchivage>()->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.5), 12,
                                                      "/srv/archives", TDateTime(46000.0), true, false, true);
   EXPECT_EQ(b.Xi->ParametresArchivage->GetNombreArchivesMax(), 12);
   EXPECT_EQ(b.Xi->ParametresArchivage->GetRepertoireArchivage(), "/srv/archives");
+  // The call's changes appended (one "CMD" section per changed value, in the call's one commit).
+  const size_t apres = b.SectionsCommandes();
+  EXPECT_GT(apres, sections);
 
   // A remote folder with "..": refused with its class and text, nothing changed.
   try {
@@ -92,6 +111,7 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
     EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(e.Resultat()));
   }
   EXPECT_EQ(b.Xi->ParametresSauvegarde->GetRepertoireSauvegarde(), repertoire);
+  EXPECT_EQ(b.SectionsCommandes(), apres);
 
   // Hostile orders from that client: an unknown service, methods 2 and 99, truncated arguments; the supervisor's
   // client is still served afterwards.
@@ -115,6 +135,7 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
     EXPECT_ANY_THROW(ordre->Envoyer(nullptr, 0, resultat));
   }
   EXPECT_EQ(b.Xi->ParametresSauvegarde->Valeurs().RepertoireSauvegarde, repertoire);
+  EXPECT_EQ(b.SectionsCommandes(), apres);
   b.Distant<IServiceSauvegarde>()->ModifierCompteurDerniereSauvegarde(false, 77);
   EXPECT_EQ(b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 77);
 }
