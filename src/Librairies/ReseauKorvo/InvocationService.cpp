@@ -150,8 +150,9 @@ void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice
   }
   TRef<IResultat> resultat;
   const bool sansSortie = it->second->SansParametreSortant(true);
+  // A service call is always subject to exclusive mode: admitted then only by the method's authorisations.
   ordre->Envoyer(asynchrone && sansSortie ? TComportementAsynchrone::Comportement() : nullptr,
-                 methode->FAutorisationsSpeciales, resultat);
+                 methode->FAutorisationsSpeciales | kOptionModeExclusifControle, resultat);
   if (asynchrone && sansSortie) return;
   TMemoryStream flux;
   if (!ordre->Resultat.empty()) flux.WriteBuffer(ordre->Resultat.data(), static_cast<int64_t>(ordre->Resultat.size()));

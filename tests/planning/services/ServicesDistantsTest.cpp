@@ -8,10 +8,12 @@
 #include <iterator>
 
 #include "BancOrdres.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -30,6 +32,8 @@ struct TBaseServie : TBancOrdres {
     InitialiserInvocationService();
     EXPECT_FALSE(Net.Creer(Chemin()));
     Net.SetEstClientServeur(true);
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetNomBase(Chemin());
     TRef<IServiceFichierExterne> fichiers(
         Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
@@ -138,6 +142,59 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
   EXPECT_EQ(b.SectionsCommandes(), apres);
   b.Distant<IServiceSauvegarde>()->ModifierCompteurDerniereSauvegarde(false, 77);
   EXPECT_EQ(b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 77);
+}
+
+// Exclusive mode held by the supervisor's client; another administrator's client: the report read (4) passes, the
+// counter change (0) is refused, the users' files methods (12) pass from both.
+class TModeExclusifServices : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+  KORVO_CLASSE(TModeExclusifServices, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
+ public:
+  TModeExclusifServices() : TObjetInterfacable(true) {}
+  bool EstEnModeExclusif() override { return true; }
+  bool ClientEnModeExclusif(uint32_t ident) override { return ident == Detenteur; }
+  bool ModeExclusifLocal() override { return false; }
+  bool EstVerrouille() override { return false; }
+  bool ClientVerrouille(uint32_t) override { return false; }
+  bool VerrouLocal() override { return false; }
+  uint32_t Detenteur = 0;
+};
+
+TEST(ServicesDistants, AdmissionEnModeExclusif) {
+  TBaseServie b("SPR", "secret");
+  b.Banc.Source->Ajouter({{107, GUC_Standard, "admin2"}, "admin2", AutoriseModif, true});
+  uint32_t rapport = 0;
+  {
+    TRef<ITransactionBase> t = b.Xi->CreerTransaction(false);
+    std::ignore = b.Servie.GetService<IServiceRapportDImport>()->Creer("R", TDateTime(46000.0), 1,
+                                                                       std::vector<uint8_t>{'<', '/', '>'}, 1, rapport);
+    t->Commit();
+  }
+  std::unique_ptr<TClientBanc> autre = b.NouveauClient("admin2", "admin2");
+  TRef<IInterlocuteur> versAutre;
+  TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false, versAutre, 0);
+  TRef<TModeExclusifServices> etat(Creer<TModeExclusifServices>());
+  etat->Detenteur = b.Client->Ident;
+  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
+  b.Banc.Serveur->SetAutoriserOrdre([](uint32_t ident, const std::string&, uint32_t options, uint32_t) {
+    return AdmissionSelonModeExclusif(ident, options);
+  });
+
+  std::vector<uint8_t> contenu;
+  b.Distant<IServiceRapportDImport>({}, versAutre.get())->RecupererStreamFichier(rapport, contenu);
+  EXPECT_EQ(contenu, (std::vector<uint8_t>{'<', '/', '>'}));
+  const int32_t compteur = b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde();
+  EXPECT_THROW(b.Distant<IServiceSauvegarde>({}, versAutre.get())->ModifierCompteurDerniereSauvegarde(false, 5),
+               EExceptionReseauRefus);
+  EXPECT_EQ(b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), compteur);
+  for (IInterlocuteur* vers : {b.VersServeur.get(), versAutre.get()}) {
+    bool connecte = false, inexistant = false;
+    std::ignore = b.Distant<IServiceFichierParametreUtilisateur>({}, vers)->SupprimerFichierParametreUtilisateur(
+        3, 4, connecte, inexistant);
+    EXPECT_TRUE(inexistant);
+  }
+  b.Banc.Serveur->SetAutoriserOrdre(nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
 }
 
 }  // namespace
