@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "BancOrdres.h"
+#include "EmpreinteBaseEssai.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/InventaireFichierBase.h"
@@ -37,8 +38,10 @@ struct TBaseServie : TBancOrdres {
     TRef<IServiceFichierExterne> fichiers(
         Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
+    std::ignore = TServiceInvocable::CreerService<TServiceEmpreinteBase>(&Servie, &Net, Xi.get());
     TTableListesProxies::Inscrire(&Servie);
   }
+  uint64_t Empreinte() { return Distant<IServiceEmpreinteBase>()->Empreinte(); }
   ~TBaseServie() {
     TTableListesProxies::Retirer(&Servie);
     Servie.Vider();
@@ -107,6 +110,7 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, consult->Client.get(), false, versServeur,
                                                     0);
   const std::string repertoire = b.Xi->ParametresSauvegarde->GetRepertoireSauvegarde();
+  const uint64_t empreinte = b.Empreinte();
   try {
     b.Distant<IServiceSauvegarde>({}, versServeur.get())->ModifierRepertoireSauvegarde(false, "/srv/ailleurs");
     ADD_FAILURE() << "accepté";
@@ -139,9 +143,11 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
     EXPECT_ANY_THROW(ordre->Envoyer(nullptr, 0, resultat));
   }
   EXPECT_EQ(b.Xi->ParametresSauvegarde->Valeurs().RepertoireSauvegarde, repertoire);
+  EXPECT_EQ(b.Empreinte(), empreinte);
   EXPECT_EQ(b.SectionsCommandes(), apres);
   b.Distant<IServiceSauvegarde>()->ModifierCompteurDerniereSauvegarde(false, 77);
   EXPECT_EQ(b.Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 77);
+  EXPECT_NE(b.Empreinte(), empreinte);
 }
 
 // Exclusive mode held by the supervisor's client; another administrator's client: the report read (4) passes, the
