@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/CommandeModificationArticle.h"
@@ -190,5 +191,13 @@ bool TNetXi::LireArticle(IFormatter* formateur, bool canari) {
 }
 
 uint32_t TNetXi::NumeroDIdentMemorise(uint32_t ident) { return FXi->NumeroDIdentVerifie(ident); }
+
+void TNetXi::EcrireEnregistrementMemoire(IFormatter*, const void*, TRef<IResultat>&) {
+  throw EInvalidOperation(Format(NetXi_RS_SansConversionEnregistrement, {GetNom()}));
+}
+
+void TNetXi::LireEnregistrementMemoire(IFormatter*, void*, TRef<IResultat>&) {
+  throw EInvalidOperation(Format(NetXi_RS_SansConversionEnregistrement, {GetNom()}));
+}
 
 }  // namespace korvo

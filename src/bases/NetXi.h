@@ -20,6 +20,7 @@ KORVO_RS(NetXi, ArticleNonEcrit, "%s - Article non écrit");
 KORVO_RS(NetXi, CanaryNonVerifie, "%s - Canary article non vérifié (décalage ?)");
 KORVO_RS(NetXi, ErreurConvertion, "LireArticle %s : Erreur de convertion");
 KORVO_RS(NetXi, IdentNul, "LireArticle %s : Ident = 0");
+KORVO_RS(NetXi, SansConversionEnregistrement, "%s : pas de conversion d'un enregistrement");
 KORVO_RS(NetXi, ErreurCreation, "LireArticle %s : Erreur de création - %s");
 KORVO_RS(NetXi, ArticleRefuse, "Article d'identifiant %u non lu");
 KORVO_RS(NetXi, ErreurChargement, "LireDonnee %s : Erreur chargement");
@@ -123,6 +124,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   }
   [[nodiscard]] virtual TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
                                                                uint32_t ident) = 0;
+  // A record of the table's in-memory layout written in the stored form (references as identifiers), and a stored
+  // record read back into one (identifiers as article numbers); conversion errors in `erreurs`. The tables whose
+  // adapter has no such conversion raise.
+  virtual void EcrireEnregistrementMemoire(IFormatter* formateur, const void* article, TRef<IResultat>& erreurs);
+  virtual void LireEnregistrementMemoire(IFormatter* formateur, void* article, TRef<IResultat>& erreurs);
 
   // ---- Modification commands ("MA") ----
   // The stored form of an article after a change: its identifier, the record layout number, its stored record.
@@ -213,6 +219,17 @@ class TNetXiType : public B {
     this->EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
+  void EcrireEnregistrementMemoire(IFormatter* formateur, const void* article, TRef<IResultat>& erreurs) override {
+    FNet = N{};
+    ArticleVersNet(*static_cast<const T*>(article), FNet, erreurs);
+    this->EcrireEnregistrement(formateur);
+  }
+  void LireEnregistrementMemoire(IFormatter* formateur, void* article, TRef<IResultat>& erreurs) override {
+    this->LireEnregistrement(formateur);
+    T& cible = *static_cast<T*>(article);
+    cible = T{};
+    NetVersArticle(FNet, cible, erreurs);
+  }
   [[nodiscard]] TRef<IResultat> LireEtAppliquerArticle(IFormatter* formateur, TypeModificationArticle genre,
                                                        uint32_t ident) override {
     if (genre != MA_Suppression) this->LireEnregistrement(formateur);
