@@ -2,10 +2,10 @@
 // (its name and its arguments as text), a call raises while `Lever` holds a message, and a batch answers an error
 // result while `Echouer` is set. `Fractionner` really splits a course (the course keeps the weeks inside, a copy with
 // its relations takes those outside) and `CompacterTableau` answers the courses given, sorted and without repeats.
-// With `Reel` set, the unplacement takes the courses off the grid (but those of `CoursBloques`, left placed with an
-// error result), a student leaves the resource and a manual link goes, each published as the stored base publishes
-// received rows; otherwise the other operations change nothing. `Inscrire` puts the four services in the base's proxy
-// list, `Desinscrire` takes them out.
+// With `Reel` set, `ModifierPlace` follows the manual placement, the unplacement takes the courses off the grid (but
+// those of `CoursBloques`, left placed with an error result), a student leaves the resource and a manual link goes,
+// each published as the stored base publishes received rows; otherwise the other operations change nothing. `Inscrire`
+// puts the four services in the base's proxy list, `Desinscrire` takes them out.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +16,9 @@
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "ServicesInscritsEssai.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/ModificationsPubliees.h"
+#include "planning/requetes/RequetesCommun.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -50,7 +52,7 @@ class TServicesCoursEssai : public TObjetInterfacable,
   bool Echouer = false;                // batch results report a failure
   uint32_t NumeroCree = 0;             // answered by the creations
   TypeTableauCours CoursDest;          // answered by the field changes and the unplacement
-  bool Reel = false;                   // unplacements, student removals and link deletions change the base
+  bool Reel = false;                   // placements, unplacements, student removals and link deletions change the base
   std::vector<uint32_t> CoursBloques;  // left placed by a real unplacement
 
   uint32_t Creer(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources, bool,
@@ -83,10 +85,29 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("ModifierProtection", {ACours, AProtection, ACopie});
   }
   void MAJRelationsCoursPourPere(uint32_t ACours) override { Appel("MAJRelationsCoursPourPere", {ACours}); }
-  uint32_t ModifierPlace(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine&, bool, bool, bool,
-                         bool, const TypeDomaine&, bool, const TypeDomaine& ASelfGenant) override {
+  // With Reel, the manual placement: for a placed state not forced on red, the course is evaluated over the whole
+  // year and refused (0) when the asked weeks meet the place's impossible weeks (forced on blue: its holiday or
+  // blocking weeks); then placed, taking obstructions off when forced on red.
+  uint32_t ModifierPlace(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine,
+                         bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie, bool AVerrouillageActif,
+                         const TypeDomaine& ADomaineTraite, bool, const TypeDomaine& ASelfGenant) override {
     Appel("ModifierPlace", {ACours, APlace, AEtat, ASelfGenant.NombreSemaines()});
-    return ACours;
+    if (!Reel) return ACours;
+    const int32_t places = FBase.ParametresTemps->GetPlacesParSemaine();
+    TValPlaces valeurs(places);
+    TDiagnostics diagnostics(FBase, static_cast<uint32_t>(places));
+    if (EtatPlace(AEtat) && !AForcerSurRouge) {
+      TypeResultatEvaluationCours evaluation;
+      EvaluerCours(FBase, ACours, DomaineAnneeComplete, &valeurs, &diagnostics, true, true, APlacerSurFerie,
+                   AVerrouillageActif, ASelfGenant, PonderationsCalculateurParDefaut, evaluation);
+      const TypeDomaine refus = AForcerSurBleu ? diagnostics.DomaineFerieCours(APlace, DToutDomaine) +
+                                                     diagnostics.DomaineBloquantCours(APlace, DToutDomaine)
+                                               : valeurs.DomaineImpossible(APlace);
+      if (!refus.EstDisjoint(ADomaine)) return 0;
+    }
+    return PoserCoursAvecDomaineSelfGenantFixe(ACours, AEtat, APlace, ADomaine, OptionsPoseExtraire, AVerrouillageActif,
+                                               ADomaineTraite, AForcerSurRouge, true, ASelfGenant)
+        .NumCoursPose;
   }
   TRef<IResultat> DepositionnerTableau(const TypeTableauCours& T, bool, const TypeDomaine&, uint32_t,
                                        TypeTableauCours& D, TypeOptionOperationTableau O) override {
