@@ -18,6 +18,7 @@
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/EvaluateurCours.h"
 #include "planning/evaluation/EvaluationCours.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/placement/CalSemaines.h"
 #include "planning/placement/DiagnosticPlaceCours.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
@@ -1070,6 +1071,71 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       ASSERT_EQ(total, std::min(n, pl.NbSemaines)) << "graine " << graine << " cours " << cours;
     }
   }
+}
+
+// The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
+// start coordinate, the impossible weeks are those of a non-zero category within the course's potential weeks, and the
+// blocking, tolerated and holiday weeks those whose symptoms fall in each class of causes.
+TEST(EvaluationCoursAleatoire, ValeursDePlacesEtDiagnosticsContreLesTables) {
+  const TypeSymptomes toleres{_DIndispoCours,
+                              _DMatieresIncompatibles,
+                              _DMaxHeureJourMatiere,
+                              _DMaxHeureHebdoMatiere,
+                              _DMaxHeureJourRessource,
+                              _DMaxHeureHebdoRessource,
+                              _DMaxJoursAnnuelsRessource,
+                              _DMaxJoursTravailles,
+                              _DMaxDemiJoursTravailles,
+                              _DPauses};
+  const TypeSymptomes bloquants =
+      TypeSymptomes::FromBits(0x0FFFFFFEu) - toleres - TypeSymptomes{_DJourFerie, _DVoeuCours, _DVoeuRessource};
+  int64_t semainesBloquees = 0, semainesTolerees = 0, semainesFeriees = 0;
+  for (uint32_t graine = 1; graine <= 40; ++graine) {
+    TPlanningAleatoire pl(graine);
+    const int32_t places = pl.Jours * pl.PlacesParJour;
+    ASSERT_EQ(pl.p.Base->ParametresTemps->GetPlacesParSemaine(), places);
+    const S evaluees = S::Intervalle(1, pl.NbSemaines);
+    for (uint32_t cours : pl.Cours) {
+      const TypeCours e = *pl.p.Base->XiCours->Contenu(cours);
+      // A placed course under the yearly maximum may search the residual weeks: not in the reference.
+      if (pl.AvecMaximumAnnuel(cours) && TPlanningAleatoire::EstPlace(e)) continue;
+      TValPlaces valeurs(places);
+      TDiagnostics diagnostics(*pl.p.Base, static_cast<uint32_t>(places));
+      TypeResultatEvaluationCours resultat;
+      EvaluerCours(*pl.p.Base, cours, evaluees, &valeurs, &diagnostics, true, true, false, false, S(),
+                   PonderationsCalculateurParDefaut, resultat);
+      for (int32_t j = 0; j < pl.Jours; ++j)
+        for (int32_t h = 0; h < pl.PlacesParJour; ++h) {
+          const int32_t place = j * pl.PlacesParJour + h;
+          S impossibles, bloquees, tolerees, feriees;
+          for (int32_t w = 1; w <= pl.NbSemaines; ++w) {
+            if (h + e.Duree > pl.PlacesParJour) {
+              bloquees.AjouterSemaine(w);  // outside the grid
+              impossibles.AjouterSemaine(w);
+              continue;
+            }
+            const TypeSymptomes attendus = pl.Reference(cours, j, h, w);
+            if (CategorieReference(attendus) != 0) impossibles.AjouterSemaine(w);
+            if (attendus.ContientUnDe(bloquants)) bloquees.AjouterSemaine(w);
+            if (attendus.ContientUnDe(toleres)) tolerees.AjouterSemaine(w);
+            if (attendus.Contient(_DJourFerie)) feriees.AjouterSemaine(w);
+          }
+          const std::string ou = "graine " + std::to_string(graine) + " cours " + std::to_string(cours) + " place " +
+                                 std::to_string(place);
+          ASSERT_EQ(valeurs.DomaineImpossible(place), impossibles * e.DomainePotentiel) << ou;
+          ASSERT_EQ(diagnostics.DomaineBloquantCours(place, DToutDomaine), bloquees) << ou;
+          ASSERT_EQ(diagnostics.DomaineTolereCours(place, DToutDomaine), tolerees) << ou;
+          ASSERT_EQ(diagnostics.DomaineFerieCours(place, DToutDomaine), feriees) << ou;
+          semainesBloquees += bloquees.NombreSemaines();
+          semainesTolerees += tolerees.NombreSemaines();
+          semainesFeriees += feriees.NombreSemaines();
+        }
+    }
+  }
+  // Every class occurs over the run.
+  EXPECT_GT(semainesBloquees, 0);
+  EXPECT_GT(semainesTolerees, 0);
+  EXPECT_GT(semainesFeriees, 0);
 }
 
 }  // namespace
