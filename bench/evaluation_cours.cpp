@@ -6,6 +6,9 @@
 // OR-ed over the duration). The slowest course of the subject is reported as a counter. The planning switches on the
 // half-board, the spacings, the maxima of hours of teachers, classes and subjects, incompatible subjects and the
 // teachers' maxima of days per week and per year, so that every constraint of a complete evaluation is at work.
+// The evaluation of a manual placement (what a course service runs before placing a course by hand): place values,
+// diagnoses by place and week set and the best place over the whole year, against the same bitwise scan; the
+// slowest course and its number are reported as counters.
 // The detection of conflicts between parts with students in common over every class, against a plain pairwise
 // comparison of the placed courses (place, duration, weeks of the relation) of the two parts of every computed link
 // between parts.
@@ -24,6 +27,7 @@
 #include "planning/evaluation/EvaluationCours.h"
 #include "planning/evaluation/ParcoursRessources.h"
 #include "planning/evaluation/PartieElevesEnCommun.h"
+#include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
@@ -172,6 +176,37 @@ void Reference_EvaluationMeilleurePlace(benchmark::State& e) {
   e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
 }
 
+bool EvaluerPlacementManuel(TPlanning& P, uint32_t ACours) {
+  const int32_t places = P.Base->ParametresTemps->GetPlacesParSemaine();
+  TValPlaces valeurs(places);
+  TDiagnostics diagnostics(*P.Base, static_cast<uint32_t>(places));
+  TypeResultatEvaluationCours resultat;
+  EvaluerCours(*P.Base, ACours, DomaineAnneeComplete, &valeurs, &diagnostics, true, true, false, true, TypeDomaine(),
+               PonderationsCalculateurParDefaut, resultat);
+  return resultat.Trouve;
+}
+
+void Sujet_EvaluationPlacementManuel(benchmark::State& e) {
+  TPlanning& P = Planning();
+  double pire = 0;
+  uint32_t coursPire = 0;
+  for (uint32_t c : P.Echantillon) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(EvaluerPlacementManuel(P, c));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (ms > pire) {
+      pire = ms;
+      coursPire = c;
+    }
+  }
+  for (auto _ : e)
+    for (uint32_t c : P.Echantillon) benchmark::DoNotOptimize(EvaluerPlacementManuel(P, c));
+  e.counters["pire_ms"] = pire;
+  e.counters["cours_pire"] = coursPire;
+  e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
+}
+void Reference_EvaluationPlacementManuel(benchmark::State& e) { Reference_EvaluationMeilleurePlace(e); }
+
 void Sujet_DetectionElevesEnCommun(benchmark::State& e) {
   TPlanning& P = Planning();
   const std::vector<uint32_t> classes = RessourcesDeGenre(*P.Base, Classe);
@@ -236,6 +271,10 @@ BENCHMARK(Reference_DetectionElevesEnCommun)->Name("Reference/DetectionElevesEnC
 BENCHMARK(Sujet_EvaluationMeilleurePlace)->Name("Sujet/EvaluationMeilleurePlace")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_EvaluationMeilleurePlace)
     ->Name("Reference/EvaluationMeilleurePlace")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_EvaluationPlacementManuel)->Name("Sujet/EvaluationPlacementManuel")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_EvaluationPlacementManuel)
+    ->Name("Reference/EvaluationPlacementManuel")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -209,7 +209,7 @@ TPlacementCours::~TPlacementCours() {
     TypeTableauCours compactes;
     CompacterCoursTableau(BaseZKEnCours(), FCoursDeposes.Items(), compactes);
   } catch (...) {
-    JournaliserExceptionCourante("Base", "TPlacementCours");
+    JournaliserExceptionCourante("Base", LireChaine(PlacementCours_RS_CompactageDeposes));
   }
 }
 

@@ -26,6 +26,7 @@ class TBaseXiZK;
 
 KORVO_RS(PlacementCours, TracePose, "Pose cours %u place %d dom %s");
 KORVO_RS(PlacementCours, TraceCompactage, "    -> après compactage %u");
+KORVO_RS(PlacementCours, CompactageDeposes, "Compactage des cours déposés par le placement");
 
 // Handed on to the child calls; no placement decision reads it.
 enum TypeOptionPose : uint8_t { cExtraireCours };
