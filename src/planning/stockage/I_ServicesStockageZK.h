@@ -17,6 +17,7 @@
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/Type_GenresReferences.h"
+#include "serialisation/HttpChaine.h"
 #include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
@@ -191,6 +192,21 @@ class IServiceAdministreUtilisateur : public virtual IInterface {
 
  protected:
   ~IServiceAdministreUtilisateur() = default;
+};
+
+// The web-publication service: entries made, their value or published flag changed, deleted.
+class IServicePublicationSurInternet : public virtual IInterface {
+  KORVO_INTERFACE(IServicePublicationSurInternet, "{2B9E4D71-0C36-4A85-9F12-D7E3A5C86B04}")
+ public:
+  virtual uint32_t Creer(uint32_t identPere, const std::string& nom, uint32_t indice, const std::string& valeur,
+                         TypeHttpVariable type, bool publie, bool modifie) = 0;
+  // The value and the default value.
+  virtual void ModifierValeur(uint32_t numero, const std::string& valeur, bool modifie) = 0;
+  virtual void ModifierPublie(uint32_t numero, bool publie, bool modifie) = 0;
+  virtual void Supprimer(uint32_t numero) = 0;
+
+ protected:
+  ~IServicePublicationSurInternet() = default;
 };
 
 // The letter-template service: a template made with its document (a file of that name and content among the

@@ -46,6 +46,7 @@
 #include "planning/stockage/NetTableZK_Messages.h"
 #include "planning/stockage/NetTableZK_Notation.h"
 #include "planning/stockage/NetTableZK_Personnel.h"
+#include "planning/stockage/NetTableZK_PublicationSurInternet.h"
 #include "planning/stockage/NetTableZK_Responsable.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
 #include "planning/stockage/NetTableZK_Sites.h"
@@ -107,26 +108,26 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
       {"MotifAnnulation", "MOTIFANNULATION", &TInstanciateurMotifAnnulation::Instancier},                       // 28
       {"PanneauLumineux", "PANNEAULUMINEUX", &TInstanciateurPanneauLumineux::Instancier},                       // 29
       {"InfoAfficheePanneauLumineux", "INFOAFFICHEEPANNEAULUMINEUX",
-       &TInstanciateurInfoAfficheePanneauLumineux::Instancier},                                           // 30
-      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                  // 31
-      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                  // 32
-      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                         // 33
-      {"PeriodeNotation", "PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},                 // 34
-      {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                   // 35
-      {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                             // 36
-      {"Profession", "PON", &TInstanciateurProfession::Instancier},                                       // 37
-      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                      // 38
-      {"Eleve", "ELEVE", &TInstanciateurEleve::Instancier},                                               // 39
-      {"Entreprise", "ENTREPRISE", &TInstanciateurEntreprise::Instancier},                                // 40
-      {"MaitreDeStage", "MAITREDESTAGE", &TInstanciateurMaitreDeStage::Instancier},                       // 41
-      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", nullptr},                                      // 42
-      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                    // 43
-      {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},           // 44
-      {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},  // 45
-      {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},               // 46
-      {"ServiceNotation", "SERVICENOTATION", &TInstanciateurServiceNotation::Instancier},                 // 47
-      {"Devoir", "DEVOIR", &TInstanciateurDevoir::Instancier},                                            // 48
-      {"NoteDEleve", "NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},                                // 49
+       &TInstanciateurInfoAfficheePanneauLumineux::Instancier},                                                 // 30
+      {"Pays", "PAYS", &TInstanciateurPays::Instancier},                                                        // 31
+      {"Lieu", "LIEU", &TInstanciateurLieu::Instancier},                                                        // 32
+      {"Periode", "PERIODE", &TInstanciateurPeriode::Instancier},                                               // 33
+      {"PeriodeNotation", "PERIODENOTATION", &TInstanciateurPeriodeNotation::Instancier},                       // 34
+      {"Personnel", "PERSONNEL", &TInstanciateurPersonnel::Instancier},                                         // 35
+      {"Ponderation", "PONDERATION", &TInstanciateurPonderation::Instancier},                                   // 36
+      {"Profession", "PON", &TInstanciateurProfession::Instancier},                                             // 37
+      {"Province", "PROVINCE", &TInstanciateurProvince::Instancier},                                            // 38
+      {"Eleve", "ELEVE", &TInstanciateurEleve::Instancier},                                                     // 39
+      {"Entreprise", "ENTREPRISE", &TInstanciateurEntreprise::Instancier},                                      // 40
+      {"MaitreDeStage", "MAITREDESTAGE", &TInstanciateurMaitreDeStage::Instancier},                             // 41
+      {"PublicationSurInternet", "PUBLICATIONSURINTERNET", &TInstanciateurPublicationSurInternet::Instancier},  // 42
+      {"RapportDImport", "RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier},                          // 43
+      {"RegroupementCours", "REGROUPEMENTCOURS", &TInstanciateurRegroupementCours::Instancier},                 // 44
+      {"RelationCursusModule", "RELATIONCURSUSMODULE", &TInstanciateurRelationCursusModule::Instancier},        // 45
+      {"RelationMatieres", "RELATIONMATIERE", &TInstanciateurRelationMatieres::Instancier},                     // 46
+      {"ServiceNotation", "SERVICENOTATION", &TInstanciateurServiceNotation::Instancier},                       // 47
+      {"Devoir", "DEVOIR", &TInstanciateurDevoir::Instancier},                                                  // 48
+      {"NoteDEleve", "NOTEDELEVE", &TInstanciateurNoteDEleve::Instancier},                                      // 49
       {"RelationPeriodeNotationServiceNotation", "RELATIONPERIODENOTATIONSERVICENOTATION",
        &TInstanciateurRelationPeriodeNotationServiceNotation::Instancier},        // 50
       {"Appreciation", "APPRECIATION", &TInstanciateurAppreciation::Instancier},  // 51

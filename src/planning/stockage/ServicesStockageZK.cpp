@@ -9,6 +9,7 @@
 #include "planning/schema/TableZK_MaquetteBulletin.h"
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Periode.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_Stages.h"
@@ -41,11 +42,12 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceFamille,
                           public virtual IServiceMotifAbsence,
                           public virtual IServiceEleve,
-                          public virtual IServiceSMSType {
+                          public virtual IServiceSMSType,
+                          public virtual IServicePublicationSurInternet {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
                    IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
-                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType)
+                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType, IServicePublicationSurInternet)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -150,6 +152,38 @@ class TServicesTablesZK : public TObjetInterfacable,
     return FBase->XiSMSType->CreerArticle(m);
   }
 
+  uint32_t Creer(uint32_t identPere, const std::string& nom, uint32_t indice, const std::string& valeur,
+                 TypeHttpVariable type, bool publie, bool modifie) override {
+    TypePublicationSurInternet e;
+    FBase->XiPublicationSurInternet->InitialiserArticle(e);
+    e.IdentPere = identPere;
+    e.Nom = nom;
+    e.Indice = indice;
+    e.Valeur = valeur;
+    e.ValeurParDefaut = valeur;
+    e.TypeVariable = type;
+    e.Publie = publie;
+    e.Modifie = modifie;
+    return FBase->XiPublicationSurInternet->CreerArticle(e);
+  }
+  void ModifierValeur(uint32_t numero, const std::string& valeur, bool modifie) override {
+    Modifier(FBase->XiPublicationSurInternet, numero, [&](TypePublicationSurInternet& e) {
+      e.Valeur = valeur;
+      if (!modifie) e.ValeurParDefaut = valeur;
+      e.Modifie = modifie;
+    });
+  }
+  void ModifierPublie(uint32_t numero, bool publie, bool modifie) override {
+    Modifier(FBase->XiPublicationSurInternet, numero, [&](TypePublicationSurInternet& e) {
+      e.Publie = publie;
+      e.Modifie = modifie;
+    });
+  }
+  void Supprimer(uint32_t numero) override {
+    if (!FBase->XiPublicationSurInternet->Supprimer(numero))
+      throw EExceptionArticleInexistant(FBase->XiPublicationSurInternet, numero);
+  }
+
   void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) override {
     Modifier(FBase->XiEleve, numeroEleve, [&](TypeEleve& e) { e.NumeroPhoto = numeroFichierExterne; });
   }
@@ -233,6 +267,9 @@ IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
+IServicePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
+  return Service(FPublication, FTables, FBaseXiZK);
+}
 IServiceMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {
   if (!FMaquetteBulletin)
     FMaquetteBulletin =

@@ -30,6 +30,9 @@ class TServicesStockageZK : public TObjet {
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
+  void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
+    FPublication = std::move(service);
+  }
   void SetServiceMaquetteBulletin(TRef<IServiceMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
   void SetServiceMaquetteReleve(TRef<IServiceMaquetteReleve> service) { FMaquetteReleve = std::move(service); }
   void SetServiceAvantageEnNature(TRef<IServiceAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
@@ -60,6 +63,7 @@ class TServicesStockageZK : public TObjet {
   IServiceMotifAbsence& ServiceMotifAbsence();
   IServiceEleve& ServiceEleve();
   IServiceSMSType& ServiceSMSType();
+  IServicePublicationSurInternet& ServicePublicationSurInternet();
   IServiceMaquetteBulletin& ServiceMaquetteBulletin();
   IServiceMaquetteReleve& ServiceMaquetteReleve();
   IServiceAvantageEnNature& ServiceAvantageEnNature();
@@ -82,6 +86,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceMotifAbsence> FMotifAbsence;
   TRef<IServiceEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;
+  TRef<IServicePublicationSurInternet> FPublication;
   TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
   TRef<IServiceMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
