@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "Librairies/Conteneurs/CompteBits.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "planning/evaluation/CacheElevesEnCommun.h"
 #include "planning/evaluation/CacheLiens.h"
@@ -151,7 +152,7 @@ uint64_t Balayage(TPlanning& P, uint32_t ACours) {
     if (debut % parJour + cours.Duree > parJour) continue;
     uint64_t s = 0;
     for (int32_t p = debut; p < debut + cours.Duree; ++p) s |= occupees[static_cast<size_t>(p)];
-    total += static_cast<uint64_t>(__builtin_popcountll(s));
+    total += static_cast<uint64_t>(CompterBits(s));
   }
   return total;
 }

@@ -1,8 +1,8 @@
 #include "planning/evaluation/ContraintesJours.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "Librairies/Conteneurs/CompteBits.h"
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/evaluation/ContrainteDemiPension.h"
 #include "planning/placement/CalSemaines.h"
@@ -49,20 +49,31 @@ void TContrainteDJT::Compter(int32_t AMasque, int32_t ANbJours, int32_t& AJours,
   const uint32_t travailles = x & kTravailles;
   // Worked, neither in the morning nor in the afternoon: inside the lunch break.
   const uint32_t midi = travailles & ~(x << 1) & ~(x << 2);
-  AJours = std::popcount(travailles);
-  ADemiJours = std::popcount(x & kDemiJours) + std::popcount(midi);
+  AJours = CompterBits(travailles);
+  ADemiJours = CompterBits(x & kDemiJours) + CompterBits(midi);
 }
 
 void TContrainteDJT::Initialiser() {
   FPresenceParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
 }
 
-void TContrainteDJT::ContribuerCousinageFixe(TCousinage& ACousinage) {
-  const int32_t m = Masque(ACousinage.CoordCousin.Jour, ACousinage.CoordCousin.Horaire, ACousinage.DureeCousin);
-  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) {
-    const TypeDomaine w = AjouterGenantCousinage(c, ACousinage);
-    if (!w.EstVide()) FPresenceParPlace->DisjonctionCumul(c, &ACousinage, m, w);
-  }
+void TContrainteDJT::ContribuerCousinageFixe(TCousinage& ACousinage) { FCousinsFixes.push_back(&ACousinage); }
+
+bool TContrainteDJT::Finaliser() {
+  // Every cousin counts at every place of the evaluation grid.
+  const std::vector<TypeGrille> zones(FCousinsFixes.size(), FContexte->GrilleEval());
+  const auto masque = [&](const TCousinage& c) {
+    return Masque(c.CoordCousin.Jour, c.CoordCousin.Horaire, c.DureeCousin);
+  };
+  CumulerParJour(
+      *FPresenceParPlace, FCousinsFixes, zones,
+      [&](TCumul& ACumul, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
+        FPresenceParPlace->DisjonctionCumul(ACumul, &ACousinage, masque(ACousinage), ADomaine);
+      },
+      [&](const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
+        FPresenceParPlace->DisjonctionCumul(ACoord, &ACousinage, masque(ACousinage), ADomaine);
+      });
+  return true;
 }
 
 void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) {
@@ -70,24 +81,38 @@ void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnost
   const TCumul* cumul = FPresenceParPlace ? FPresenceParPlace->GetCumul(ACoord) : nullptr;
   const int32_t s = Masque(ACoord.Jour, ACoord.Horaire, FContexte->DureeEvaluee());
   const int32_t N = FContexte->GrilleMaster().FNbJours;
-  TypeDomaine jours, demiJours;
-  PourChaqueSemaine(ADiagCible.DomaineDiag(), [&](int32_t w) {
-    const int32_t avant = cumul ? cumul->CumulParSemaine[static_cast<size_t>(w - 1)] : 0;
-    int32_t j0, h0, j1, h1;
-    Compter(avant, N, j0, h0);
-    Compter(avant | s, N, j1, h1);
-    if (FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1) jours.AjouterSemaine(w);
-    if (FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1) demiJours.AjouterSemaine(w);
-  });
+  // The places of a day share their cumul: the same cumul, mask and weeks give the same answer.
+  const TypeDomaine& diag = ADiagCible.DomaineDiag();
+  TReponse* reponse = nullptr;
+  for (TReponse& r : FReponses)
+    if (r.Valide && r.Cumul == cumul && r.Masque == s && r.Diag == diag) reponse = &r;
+  if (!reponse) {
+    reponse = &FReponses[FProchaineReponse];
+    FProchaineReponse = (FProchaineReponse + 1) % FReponses.size();
+    *reponse = {true, cumul, s, diag, {}, {}};
+    SemainesAuDela(cumul, s, N, diag, reponse->Jours, reponse->DemiJours);
+  }
   TypeElementDiagnostic e;
-  if (!jours.EstVide()) {
-    e.InitPourRessource(_DMaxJoursTravailles, FRessource, jours);
+  if (!reponse->Jours.EstVide()) {
+    e.InitPourRessource(_DMaxJoursTravailles, FRessource, reponse->Jours);
     ADiagCible.Ajouter(e);
   }
-  if (!demiJours.EstVide()) {
-    e.InitPourRessource(_DMaxDemiJoursTravailles, FRessource, demiJours);
+  if (!reponse->DemiJours.EstVide()) {
+    e.InitPourRessource(_DMaxDemiJoursTravailles, FRessource, reponse->DemiJours);
     ADiagCible.Ajouter(e);
   }
+}
+
+void TContrainteDJT::SemainesAuDela(const TCumul* ACumul, int32_t AMasque, int32_t ANbJours,
+                                    const TypeDomaine& ADomaine, TypeDomaine& AJours, TypeDomaine& ADemiJours) const {
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    const int32_t avant = ACumul ? ACumul->CumulParSemaine[static_cast<size_t>(w - 1)] : 0;
+    int32_t j0, h0, j1, h1;
+    Compter(avant, ANbJours, j0, h0);
+    Compter(avant | AMasque, ANbJours, j1, h1);
+    if (FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1) AJours.AjouterSemaine(w);
+    if (FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1) ADemiJours.AjouterSemaine(w);
+  });
 }
 
 TypeListeContraintes TMetaContrainteDJT::GenererContraintes(TContexteEval& AContexte) {

@@ -5,6 +5,7 @@
 // Main thread only: built and asked inside an evaluation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,8 +28,10 @@ class TContrainteDJT : public TContrainteCousins {
   ~TContrainteDJT() override;
 
   void Initialiser() override;
-  // The cousin's half-day mask ORed at every place where it is registered.
+  // Kept for Finaliser.
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+  // Each cousin's half-day mask ORed at every place where it is registered, in the order the cousins came.
+  bool Finaliser() override;
   // The weeks the course takes over a maximum by adding a day (or a half-day).
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
@@ -47,6 +50,19 @@ class TContrainteDJT : public TContrainteCousins {
   int32_t FSeuilJour;
   int32_t FSeuilDemiJour;
   std::unique_ptr<TCumulParPlace> FPresenceParPlace;
+  std::vector<TCousinage*> FCousinsFixes;
+
+  // The weeks over each maximum for one cumul, the evaluated lesson's mask and the weeks asked.
+  void SemainesAuDela(const TCumul* ACumul, int32_t AMasque, int32_t ANbJours, const TypeDomaine& ADomaine,
+                      TypeDomaine& AJours, TypeDomaine& ADemiJours) const;
+  struct TReponse {
+    bool Valide = false;
+    const TCumul* Cumul = nullptr;
+    int32_t Masque = 0;
+    TypeDomaine Diag, Jours, DemiJours;
+  };
+  std::array<TReponse, 4> FReponses{};  // the last answers, replaced in turn
+  size_t FProchaineReponse = 0;
 };
 
 // One per teacher with a weekly maximum of days or half-days.

@@ -92,12 +92,10 @@ void TContrainteMaxHoraireJourMatiere::ContribuerCousinageFixe(TCousinage& ACous
   const int32_t N = FContexte->GrilleMaster().FNbJours;
   const int32_t dc = ACousinage.DureeCousin;
   const TypeGrille& eval = FContexte->GrilleEval();
+  // Registered and counted with the other cousins when the constraint is finalised.
+  TContrainteMatiere::ContribuerCousinageFixe(ACousinage);
   for (TypeHoraire h = eval.FCoordDebut.Horaire; h <= eval.FCoordFin.Horaire; ++h) {
-    const TypeDomaine w = AjouterGenantCousinage({J, h}, ACousinage);
-    if (!w.EstVide()) {
-      ContribuerPlace({J, h}, w, ACousinage);
-      AjouterRepulsion({J, h}, w, dc * N);
-    }
+    AjouterRepulsion({J, h}, ACousinage.GetDomaineCousinage(J) - DomaineDejaGenantDirect({J, h}, ACousinage), dc * N);
     if (J - 1 >= 0) AjouterRepulsion({J - 1, h}, ACousinage.GetDomaineCousinage(J - 1), dc);
     if (J + 1 < N) AjouterRepulsion({J + 1, h}, ACousinage.GetDomaineCousinage(J + 1), dc);
   }

@@ -12,6 +12,7 @@
 #include "Librairies/Conteneurs/Ensembles.h"
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "planning/placement/CalContexte.h"
+#include "planning/placement/CalCumul.h"
 #include "planning/placement/CalDiagnostic.h"
 #include "planning/placement/CalEvaluateurDomaine.h"
 #include "planning/placement/CalParPlace.h"
@@ -123,12 +124,53 @@ class TContrainteCousins : public TContrainteRessource {
   void AjouterGenantSurDomaine(const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine);
   // The evaluation grid holds the cousin's day.
   bool CousinDansGrilleEval(const TCousinage& ACousinage) const;
+  // For cousins whose zones are whole days of the evaluation grid (AZones[i] for ACousins[i]): each is registered
+  // at every place of its days, in the order given, and its weeks of the day are added once per day with
+  // AJour(cumul, cousin, weeks) into a cumul that the day's places share. A place where direct obstructions already
+  // hold weeks of one of them gets its own cumul instead, built with APlace(place, cousin, weeks left) in the same
+  // order: every place ends as if each cousin had been added there.
+  template <class FJour, class FPlace>
+  void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
+                      const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace);
 
   bool FAvecSurDiagnostic = false;  // AvecSurDiagnostic, read when Appliquer starts (the object is then built)
   bool FContrainteMemeJour;
   std::unique_ptr<TInfosParPlace> FGenantsParPlace;
   TypeEnsembleObjet FGenantsSynchrones;
 };
+
+template <class FJour, class FPlace>
+void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
+                                        const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
+  const TypeGrille& eval = FContexte->GrilleEval();
+  std::vector<TCousinage*> presents;
+  for (int32_t J = eval.FCoordDebut.Jour; J <= eval.FCoordFin.Jour; ++J) {
+    presents.clear();
+    TCumul* jour = nullptr;
+    for (size_t i = 0; i < ACousins.size(); ++i) {
+      if (AZones[i].EstVide() || !AZones[i].ContientJour(J)) continue;
+      TCousinage& c = *ACousins[i];
+      presents.push_back(&c);
+      const TypeDomaine& d = c.GetDomaineCousinage(J);
+      if (d.EstVide()) continue;
+      if (!jour) jour = ACumuls.NouveauCumul();
+      AJour(*jour, c, d);
+    }
+    for (TypeHoraire h = eval.FCoordDebut.Horaire; !presents.empty() && h <= eval.FCoordFin.Horaire; ++h) {
+      const TypeCoordGrille coord{J, h};
+      bool propre = false;
+      for (TCousinage* c : presents) propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
+      if (!propre) {
+        if (jour) ACumuls.Partager(coord, jour);
+        continue;
+      }
+      for (TCousinage* c : presents) {
+        const TypeDomaine w = c->GetDomaineCousinage(J) - DomaineDejaGenantDirect(coord, *c);
+        if (!w.EstVide()) APlace(coord, *c, w);
+      }
+    }
+  }
+}
 
 // A generator of constraints, used through its class descriptor: the evaluator creates one, asks it for the
 // constraints of an evaluation context and frees it.

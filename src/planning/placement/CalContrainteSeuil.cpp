@@ -1,6 +1,7 @@
 #include "planning/placement/CalContrainteSeuil.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace korvo {
 
@@ -15,14 +16,39 @@ bool TContrainteSeuilStd::AccepterCousinage(const TCousinage& ACousinage, TypeDe
   return TContrainteCousins::AccepterCousinage(ACousinage, ADependance) && !GetZoneCousin(ACousinage).EstVide();
 }
 
-void TContrainteSeuilStd::ContribuerCousinageFixe(TCousinage& ACousinage) {
-  for (const TypeCoordGrille& c : TIterateurGrille(GetZoneCousin(ACousinage))) {
-    const TypeDomaine w = AjouterGenantCousinage(c, ACousinage);
-    if (!w.EstVide()) ContribuerPlace(c, w, ACousinage);
-  }
-}
+void TContrainteSeuilStd::ContribuerCousinageFixe(TCousinage& ACousinage) { FCousinsFixes.push_back(&ACousinage); }
 
-bool TContrainteSeuilStd::Finaliser() { return FCumulParPlace && !FCumulParPlace->EstVide(); }
+bool TContrainteSeuilStd::Finaliser() {
+  if (!FCumulParPlace) return false;
+  const TypeGrille& eval = FContexte->GrilleEval();
+  std::vector<TypeGrille> zones;
+  zones.reserve(FCousinsFixes.size());
+  bool jours = true;
+  for (TCousinage* c : FCousinsFixes) {
+    zones.push_back(GetZoneCousin(*c));
+    const TypeGrille& z = zones.back();
+    jours = jours && (z.EstVide() || (z.FCoordDebut.Horaire == eval.FCoordDebut.Horaire &&
+                                      z.FCoordFin.Horaire == eval.FCoordFin.Horaire &&
+                                      eval.ContientJour(z.FCoordDebut.Jour) && eval.ContientJour(z.FCoordFin.Jour)));
+  }
+  if (jours) {
+    CumulerParJour(
+        *FCumulParPlace, FCousinsFixes, zones,
+        [&](TCumul& ACumul, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
+          FCumulParPlace->IncrementerCumul(ACumul, &ACousinage, GetContribution(ACousinage), ADomaine);
+        },
+        [&](const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
+          ContribuerPlace(ACoord, ADomaine, ACousinage);
+        });
+  } else {
+    for (size_t i = 0; i < FCousinsFixes.size(); ++i)
+      for (const TypeCoordGrille& c : TIterateurGrille(zones[i])) {
+        const TypeDomaine w = AjouterGenantCousinage(c, *FCousinsFixes[i]);
+        if (!w.EstVide()) ContribuerPlace(c, w, *FCousinsFixes[i]);
+      }
+  }
+  return !FCumulParPlace->EstVide();
+}
 
 void TContrainteSeuilStd::ContribuerPlace(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine,
                                           TCousinage& ACousinage) {

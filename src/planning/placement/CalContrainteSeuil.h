@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "planning/placement/CalContrainte.h"
 #include "planning/placement/CalCumul.h"
@@ -23,9 +24,10 @@ class TContrainteSeuilStd : public TContrainteCousins {
   void Initialiser() override;
   // The default acceptance, and the cousin's zone holds a place.
   bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) override;
-  // At every place of the cousin's zone: registered, and its contribution added over the weeks registered.
+  // Kept for Finaliser.
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
-  // False when no cousin contributed anywhere.
+  // At every place of each cousin's zone, in the order the cousins came: registered, and its contribution added over
+  // the weeks registered. False when no cousin contributed anywhere.
   bool Finaliser() override;
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
@@ -47,6 +49,9 @@ class TContrainteSeuilStd : public TContrainteCousins {
 
   int32_t FSeuil = 0;
   std::unique_ptr<TCumulParPlace> FCumulParPlace;
+
+ private:
+  std::vector<TCousinage*> FCousinsFixes;
 };
 
 }  // namespace korvo

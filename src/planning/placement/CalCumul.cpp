@@ -80,6 +80,7 @@ TCumuls::TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetai
       FAllocateurCumul(std::max(ATaille, 1)),
       FAllocateurDetails(std::max(ATaille, 1)),
       FCumuls(static_cast<size_t>(std::max(ATaille, 0)), nullptr),
+      FPartages(FCumuls.size(), false),
       FRessource(ARessource) {}
 
 TCumuls::~TCumuls() = default;
@@ -90,13 +91,32 @@ TCumul* TCumuls::GetCumul(int32_t APosition) const {
 
 TCumul* TCumuls::GetOrCreateCumul(int32_t APosition) {
   if (APosition < 0 || APosition >= Taille()) return nullptr;
-  TCumul*& cumul = FCumuls[static_cast<size_t>(APosition)];
+  const size_t p = static_cast<size_t>(APosition);
+  TCumul*& cumul = FCumuls[p];
   if (!cumul) {
-    cumul = FAllocateurCumul.AllouerObjet();
-    cumul->FRessource = FRessource;
+    cumul = NouveauCumul();
     FEstVide = false;
+  } else if (FPartages[p]) {
+    // The copy shares the model's details, and pushes its own in front of them.
+    TCumul* propre = FAllocateurCumul.AllouerObjet();
+    *propre = *cumul;
+    cumul = propre;
+    FPartages[p] = false;
   }
   return cumul;
+}
+
+TCumul* TCumuls::NouveauCumul() {
+  TCumul* cumul = FAllocateurCumul.AllouerObjet();
+  cumul->FRessource = FRessource;
+  return cumul;
+}
+
+void TCumuls::Partager(int32_t APosition, TCumul* ACumul) {
+  if (APosition < 0 || APosition >= Taille() || !ACumul) return;
+  FCumuls[static_cast<size_t>(APosition)] = ACumul;
+  FPartages[static_cast<size_t>(APosition)] = true;
+  FEstVide = false;
 }
 
 void TCumuls::NoterDetail(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine) {
@@ -111,18 +131,23 @@ void TCumuls::NoterDetail(TCumul& ACumul, TCousinage* ACousinage, int32_t AContr
 
 void TCumuls::IncrementerCumul(int32_t APosition, TCousinage* ACousinage, int32_t AContribution,
                                const TypeDomaine& ADomaine) {
-  TCumul* cumul = GetOrCreateCumul(APosition);
-  if (!cumul) return;
-  NoterDetail(*cumul, ACousinage, AContribution, ADomaine);
-  cumul->Incrementer(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AContribution);
+  if (TCumul* cumul = GetOrCreateCumul(APosition)) IncrementerCumul(*cumul, ACousinage, AContribution, ADomaine);
+}
+
+void TCumuls::IncrementerCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution,
+                               const TypeDomaine& ADomaine) {
+  NoterDetail(ACumul, ACousinage, AContribution, ADomaine);
+  ACumul.Incrementer(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AContribution);
 }
 
 void TCumuls::DisjonctionCumul(int32_t APosition, TCousinage* ACousinage, int32_t AMasque,
                                const TypeDomaine& ADomaine) {
-  TCumul* cumul = GetOrCreateCumul(APosition);
-  if (!cumul) return;
-  NoterDetail(*cumul, ACousinage, AMasque, ADomaine);
-  cumul->Disjonction(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AMasque);
+  if (TCumul* cumul = GetOrCreateCumul(APosition)) DisjonctionCumul(*cumul, ACousinage, AMasque, ADomaine);
+}
+
+void TCumuls::DisjonctionCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t AMasque, const TypeDomaine& ADomaine) {
+  NoterDetail(ACumul, ACousinage, AMasque, ADomaine);
+  ACumul.Disjonction(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AMasque);
 }
 
 }  // namespace korvo

@@ -63,11 +63,18 @@ class TCumuls : public TObjet {
   bool EstVide() const { return FEstVide; }
   // The cumul at a position, none when it was never used or the position is outside.
   TCumul* GetCumul(int32_t APosition) const;
-  // Creates it when missing (none for a position outside).
+  // Creates it when missing (none for a position outside); a shared position first gets its own copy.
   TCumul* GetOrCreateCumul(int32_t APosition);
+  // A new cumul at no position, freed with the others: a model that positions then share.
+  TCumul* NouveauCumul();
+  // APosition reads ACumul itself (nothing for a position outside); a later write there copies it first.
+  void Partager(int32_t APosition, TCumul* ACumul);
+  // The cousin's contribution to a cumul of this table, with its detail when details are kept.
+  void IncrementerCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine);
   // The cousin's contribution (or mask) over ADomaine, recorded as a detail when details are kept.
   void IncrementerCumul(int32_t APosition, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine);
   void DisjonctionCumul(int32_t APosition, TCousinage* ACousinage, int32_t AMasque, const TypeDomaine& ADomaine);
+  void DisjonctionCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t AMasque, const TypeDomaine& ADomaine);
 
  private:
   void NoterDetail(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine);
@@ -76,6 +83,7 @@ class TCumuls : public TObjet {
   TAllocateurObjets<TCumul> FAllocateurCumul;
   TAllocateurObjets<TDetailCumul> FAllocateurDetails;
   std::vector<TCumul*> FCumuls;
+  std::vector<bool> FPartages;  // the positions that read a shared cumul
   bool FEstVide = true;
   TRessourceEvaluee* FRessource;
 };
@@ -95,6 +103,9 @@ class TCumulParPlace : public TCumuls {
                         const TypeDomaine& ADomaine) {
     TCumuls::IncrementerCumul(Position(ACoord), ACousinage, AContribution, ADomaine);
   }
+  using TCumuls::DisjonctionCumul;
+  using TCumuls::IncrementerCumul;
+  void Partager(const TypeCoordGrille& ACoord, TCumul* ACumul) { TCumuls::Partager(Position(ACoord), ACumul); }
   void DisjonctionCumul(const TypeCoordGrille& ACoord, TCousinage* ACousinage, int32_t AMasque,
                         const TypeDomaine& ADomaine) {
     TCumuls::DisjonctionCumul(Position(ACoord), ACousinage, AMasque, ADomaine);

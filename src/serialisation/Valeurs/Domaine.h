@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Librairies/Conteneurs/CompteBits.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "serialisation/Formatter.h"
 #include "serialisation/GestionnairesValeurs.h"
@@ -126,7 +127,7 @@ inline bool TypeDomaine::Contient(int32_t semaine) const { return (Valeur() & Bi
 inline bool TypeDomaine::EstDisjoint(const TypeDomaine& domaine) const {
   return (Valeur() & domaine.Valeur() & MasqueSemainesValides) == 0;
 }
-inline int32_t TypeDomaine::NombreSemaines() const { return std::popcount(Valeur() & MasqueSemainesValides); }
+inline int32_t TypeDomaine::NombreSemaines() const { return CompterBits(Valeur() & MasqueSemainesValides); }
 inline bool operator==(const TypeDomaine& a, const TypeDomaine& b) {
   return ((a.Valeur() ^ b.Valeur()) & MasqueSemainesValides) == 0;
 }

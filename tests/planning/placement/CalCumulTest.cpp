@@ -138,5 +138,39 @@ TEST(CalCumulTest, CumulsParPositionEtDetails) {
   EXPECT_EQ(parPlace.TCumuls::GetCumul(27)->NbElems, 1);
 }
 
+TEST(CalCumulTest, CumulPartageCopieALaPremiereEcriture) {
+  Banc b;
+  TCousinage* x = b.Cousin(30, b.Elle);
+  TCousinage* y = b.Cousin(31, b.Autre);
+  TCumuls cumuls(3, b.Ressource);
+  TCumul* modele = cumuls.NouveauCumul();
+  EXPECT_EQ(modele->FRessource, b.Ressource);
+  EXPECT_TRUE(cumuls.EstVide());  // a model at no position fills nothing
+  cumuls.IncrementerCumul(*modele, x, 2, De(1, 2));
+  cumuls.Partager(0, modele);
+  cumuls.Partager(1, modele);
+  cumuls.Partager(5, modele);
+  EXPECT_FALSE(cumuls.EstVide());
+  EXPECT_EQ(cumuls.GetCumul(0), modele);
+  EXPECT_EQ(cumuls.GetCumul(1), modele);
+
+  // Position 1 writes: it gets its own copy, with its new detail in front of the model's.
+  cumuls.IncrementerCumul(1, y, 3, Semaines({2}));
+  const TCumul* propre = cumuls.GetCumul(1);
+  ASSERT_NE(propre, modele);
+  EXPECT_EQ(propre->CumulParSemaine[1], 5);
+  EXPECT_EQ(propre->CumulMax, 5);
+  ASSERT_NE(propre->RefPremierDetail, nullptr);
+  EXPECT_EQ(propre->RefPremierDetail->Cousinage, y);
+  EXPECT_EQ(propre->RefPremierDetail->DetailSuivant, modele->RefPremierDetail);
+  // The model and the other position are untouched.
+  EXPECT_EQ(cumuls.GetCumul(0), modele);
+  EXPECT_EQ(modele->CumulParSemaine[1], 2);
+  EXPECT_EQ(modele->RefPremierDetail->DetailSuivant, nullptr);
+  // A second write at position 1 goes to its copy.
+  cumuls.DisjonctionCumul(1, x, 4, Semaines({3}));
+  EXPECT_EQ(cumuls.GetCumul(1), propre);
+}
+
 }  // namespace
 }  // namespace korvo
