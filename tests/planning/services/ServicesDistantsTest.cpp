@@ -150,6 +150,54 @@ TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
   EXPECT_NE(b.Empreinte(), empreinte);
 }
 
+// The stored side of a parameter block that refuses (raises) the change of one parameter, the others passed on.
+class TPersistanceQuiRefuse : public TObjetInterfacable, public virtual IPersistanceParametresBase {
+  KORVO_CLASSE(TPersistanceQuiRefuse, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
+ public:
+  TPersistanceQuiRefuse(IPersistanceParametresBase* suite, std::string refus)
+      : TObjetInterfacable(false), FSuite(suite), FRefus(std::move(refus)) {}
+  void NotifierModification(TypeOperation operation, const TypeListeParametres& parametres, bool forcer,
+                            int32_t haut) override {
+    for (const TRef<ICustomParametre>& p : parametres)
+      if (p->GetNom() == FRefus) throw Exception("Réglage refusé : " + FRefus);
+    FSuite->NotifierModification(operation, parametres, forcer, haut);
+  }
+  bool EstModificationLocale() override { return FSuite->EstModificationLocale(); }
+  bool EnSimulation() override { return FSuite->EnSimulation(); }
+  std::string NomBase() override { return FSuite->NomBase(); }
+  bool EnregistrementActif() override { return FSuite->EnregistrementActif(); }
+
+ private:
+  IPersistanceParametresBase* FSuite;
+  std::string FRefus;
+};
+
+// ModifierParametres whose 4th setter raises, over the network: the caller gets the text, the base's digest and
+// file are as before.
+TEST(ServicesDistants, QuatriemeReglageRefuse) {
+  TBaseServie b("SPR", "secret");
+  TParametresArchivage* p = b.Xi->ParametresArchivage;
+  ASSERT_TRUE(p->GetPersistance());
+  TPersistanceQuiRefuse refus(p->GetPersistance(), "ANombreArchivesMax");
+  IPersistanceParametresBase* avant = p->GetPersistance();
+  p->SetPersistance(&refus);
+  const uint64_t empreinte = b.Empreinte();
+  const size_t sections = b.SectionsCommandes();
+  const TypeParametresArchivage valeurs = p->Valeurs();
+  try {
+    b.Distant<IServiceArchivage>()->ModifierParametres(false, !valeurs.ArchivageActif, 3, TDateTime(0.5), 12,
+                                                       "/srv/archives", TDateTime(46000.0), true, true, true);
+    ADD_FAILURE() << "accepté";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("Réglage refusé : ANombreArchivesMax"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(p->Valeurs(), valeurs);
+  EXPECT_EQ(b.Empreinte(), empreinte);
+  EXPECT_EQ(b.SectionsCommandes(), sections);
+  p->SetPersistance(avant);
+}
+
 // Exclusive mode held by the supervisor's client; another administrator's client: the report read (4) passes, the
 // counter change (0) is refused, the users' files methods (12) pass from both.
 class TModeExclusifServices : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
