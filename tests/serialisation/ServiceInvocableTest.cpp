@@ -449,5 +449,32 @@ TEST(SerialisateursValeurs, ShortStringsThroughTheFormatter) {
             &TBaseSerialiseur::SerialiserString);
 }
 
+class IServiceDrapeaux : public virtual IInterface {
+  KORVO_INTERFACE(IServiceDrapeaux, "{8B3F6D12-9E47-4C05-A1D8-52C7E09B6F34}")
+ public:
+  virtual int32_t Compter(bool a, bool& b) = 0;
+};
+KORVO_INVOCABLE(IServiceDrapeaux, (Compter, a, b));
+
+class TServiceDrapeaux : public TObjetInterfacable, public virtual IServiceDrapeaux {
+  KORVO_CLASSE(TServiceDrapeaux, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceDrapeaux)
+ public:
+  TServiceDrapeaux() : TObjetInterfacable(true) {}
+  int32_t Compter(bool a, bool& b) override { return (a ? 1 : 0) + (b ? 2 : 0); }
+};
+
+// A Boolean read from bytes holds whatever byte came; the method sees true for any non-zero byte.
+TEST(ServiceInvocableBooleens, OctetQuelconque) {
+  TRef<TServiceDrapeaux> service(Creer<TServiceDrapeaux>());
+  for (uint8_t octet : {uint8_t{0}, uint8_t{1}, uint8_t{12}, uint8_t{0xFF}}) {
+    int32_t resultat = -1;
+    uint8_t a = octet, b = octet;
+    void* pile[] = {&resultat, &a, &b};
+    ASSERT_TRUE(InvoquerMethode<IServiceDrapeaux>(service.get(), 3, pile));
+    EXPECT_EQ(resultat, octet ? 3 : 0) << int(octet);
+  }
+}
+
 }  // namespace essai_invocable
 }  // namespace korvo
