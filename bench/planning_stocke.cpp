@@ -1,9 +1,11 @@
-// The generated planning stored at scale 10 (20,000 courses, every other count in proportion, 10,000 students with
-// their memberships, guardians, absences and grades):
-// loading its file against reading the same bytes into fresh memory; saving it (its bytes written durably) against
+// The generated planning stored at scales 1, 10 and 60 (2,000, 20,000 and 120,000 courses, every other count in
+// proportion, students with their memberships, guardians, absences and grades: about 17,000, 170,000 and a million
+// articles):
+// loading its file against reading the same bytes into fresh memory, also with every index built at the end (a load
+// leaves the non-unique ones for their first use); saving it (its bytes written durably) against
 // writing the same bytes as a new file with the same flushes and rename; building an empty stored planning base
-// against building its memory base alone; filling the course table (its indexes) with the loaded courses against
-// copying the same records into a vector. Loading also reports resident bytes per article.
+// against building its memory base alone; filling the course table (its indexes, built at once) with the loaded
+// courses against copying the same records into a vector. Loading also reports resident bytes per article.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,6 +28,12 @@ namespace {
 using namespace korvo;
 
 constexpr int32_t kCoursEchelle1 = 2000;
+
+// The scales measured, each three times (the ratio table takes the medians).
+void Echelles(benchmark::internal::Benchmark* b) {
+  for (int64_t echelle : {1, 10, 60}) b->Arg(echelle);
+  b->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 struct TPlanningStocke {
   TPlanningStocke() : Xi(TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>())), Net(Xi.get()) {}
@@ -73,7 +81,8 @@ TFixture& Fixture(int32_t echelle, benchmark::State& etat) {
   return f;
 }
 
-void Sujet_Chargement(benchmark::State& etat) {
+// With indexConstruits, the indexes that a load leaves for their first use are built within the measure.
+void Chargement(benchmark::State& etat, bool indexConstruits) {
   TFixture& f = Fixture(static_cast<int32_t>(etat.range(0)), etat);
   double ajoutes = 0;
   for (auto _ : etat) {
@@ -82,6 +91,8 @@ void Sujet_Chargement(benchmark::State& etat) {
     auto lu = std::make_unique<TPlanningStocke>();
     etat.ResumeTiming();
     const bool erreurs = lu->Net.LireFichier(f.Fichier, GOF_LectureSeule) != nullptr;
+    if (indexConstruits)
+      for (int32_t i = 0; i < lu->Xi->NombreTables(); ++i) lu->Xi->GetTableFromIndex(i)->Xi().ConstruireIndexDifferes();
     etat.PauseTiming();
     f.ErreursLecture = f.ErreursLecture || erreurs;
     ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
@@ -95,6 +106,8 @@ void Sujet_Chargement(benchmark::State& etat) {
   etat.counters["erreurs_lecture"] = f.ErreursLecture;
   etat.SetItemsProcessed(etat.iterations() * f.Articles);
 }
+void Sujet_Chargement(benchmark::State& etat) { Chargement(etat, false); }
+void Sujet_ChargementIndexConstruits(benchmark::State& etat) { Chargement(etat, true); }
 
 void Reference_Chargement(benchmark::State& etat) {
   TFixture& f = Fixture(static_cast<int32_t>(etat.range(0)), etat);
@@ -171,7 +184,9 @@ void Sujet_IndexCours(benchmark::State& etat) {
     etat.PauseTiming();
     auto p = std::make_unique<TPlanningStocke>();
     etat.ResumeTiming();
+    p->Xi->XiCours->Reserver(static_cast<uint32_t>(cours.size()));  // as a load announces its count
     for (const TypeCours& c : cours) p->Xi->XiCours->CreerArticleLocal(c);
+    p->Xi->XiCours->ConstruireIndexDifferes();
     etat.PauseTiming();
     p.reset();
     etat.ResumeTiming();
@@ -193,18 +208,15 @@ void Reference_IndexCours(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(Sujet_Chargement)->Name("Sujet/Chargement")->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Reference_Chargement)->Name("Reference/Chargement")->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Sujet_Enregistrement)->Name("Sujet/Enregistrement")->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Reference_Enregistrement)
-    ->Name("Reference/Enregistrement")
-    ->Arg(10)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(Sujet_Chargement)->Name("Sujet/Chargement")->Apply(Echelles);
+BENCHMARK(Sujet_ChargementIndexConstruits)->Name("Sujet/Chargement.IndexConstruits")->Apply(Echelles);
+BENCHMARK(Reference_Chargement)->Name("Reference/Chargement")->Apply(Echelles);
+BENCHMARK(Sujet_Enregistrement)->Name("Sujet/Enregistrement")->Apply(Echelles);
+BENCHMARK(Reference_Enregistrement)->Name("Reference/Enregistrement")->Apply(Echelles);
 BENCHMARK(Sujet_BaseVide)->Name("Sujet/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Reference_BaseVide)->Name("Reference/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Sujet_IndexCours)->Name("Sujet/IndexCours")->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Reference_IndexCours)->Name("Reference/IndexCours")->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Sujet_IndexCours)->Name("Sujet/IndexCours")->Apply(Echelles);
+BENCHMARK(Reference_IndexCours)->Name("Reference/IndexCours")->Apply(Echelles);
 
 int main(int argc, char** argv) {
   korvo::InitialiserFondation();
