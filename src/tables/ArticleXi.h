@@ -51,6 +51,8 @@ class TCustomXiAbstrait : public TObjetInterfacable {
   virtual void Rollback() = 0;
   virtual uint32_t Nombre() const = 0;
   virtual bool ArticleExiste(uint32_t numero) const = 0;
+  // Builds now the indexes that a load left for their first use.
+  virtual void ConstruireIndexDifferes() {}
   int32_t EtatDerniereOperation() const { return FEtat; }
   // Set by the cursor of the table after an access.
   void DefinirEtatDerniereOperation(int32_t etat) { FEtat = etat; }

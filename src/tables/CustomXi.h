@@ -143,6 +143,11 @@ class TCustomXi : public TCustomXiAbstrait {
     for (THook* h : *hooks) h->Reserver(n);
   }
 
+  void ConstruireIndexDifferes() override {
+    TPtrHooks hooks = FHooks;
+    for (THook* h : *hooks) h->ConstruireSiDiffere();
+  }
+
   // Temporary records of the record type (value-initialised; returned records are destroyed).
   T* AllouerBufferTmp() { return FBuffers.AllouerObjet(); }
   void LibererBufferTmp(T* tampon) { FBuffers.DetruireObjet(tampon); }

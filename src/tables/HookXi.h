@@ -52,6 +52,8 @@ class THookXi : public THookXiAbstrait {
   virtual void Vider() {}
   // The table expects about n more creations (a load that knows its count).
   virtual void Reserver(uint32_t n) {}
+  // An index left for its first use is built now.
+  virtual void ConstruireSiDiffere() {}
   virtual std::unique_ptr<TObjetTransHook> InitTrans() = 0;
   virtual void Rollback(TObjetTransHook* objet) = 0;
   virtual void Commit(TObjetTransHook* objet) = 0;

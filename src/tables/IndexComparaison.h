@@ -1,8 +1,9 @@
 // Comparison indexes: article numbers kept in the order of a record comparison, unique or not, optionally
 // filtered by a Boolean field; non-unique entries wait in a pending set until the next read, and unique entries
-// created in key order outside transactions (loads) wait in a tail placed at once by the next read. Each entry
-// carries the comparison's key of its record, so that searches read records only where keys tie. With the walks
-// over an index (TypeParcoursXi).
+// created in key order outside transactions (loads) wait in a tail placed at once by the next read. An index that
+// never holds unique entries, emptied and filled by a load, is built once at its first use from the table's
+// articles instead of entry by entry. Each entry carries the comparison's key of its record, so that searches read
+// records only where keys tie. With the walks over an index (TypeParcoursXi).
 #pragma once
 
 #include <algorithm>
@@ -85,6 +86,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
                      std::unique_ptr<TObjet> filtre = nullptr, std::vector<std::string> champs = {})
       : TIndexXi<T>(xi, std::move(comparaison)), FChamps(std::move(champs)), FMode(mode), FFiltre(std::move(filtre)) {
     FModeFixe = ModeFixe(FMode);
+    FSansUnique = FModeFixe == modeNonUnique;
   }
   // An index without filter.
   static TIndexComparaison_* Creer(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
@@ -97,7 +99,9 @@ class TIndexComparaison_ : public TIndexXi<T> {
                                          bool inverse = false) {
     auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
     TRoutineModeXi<T> r = filtre->Routine();
-    return korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre));
+    auto* index = korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre));
+    index->FSansUnique = !unique;
+    return index;
   }
 
   // ---- Lookups ----
@@ -151,8 +155,10 @@ class TIndexComparaison_ : public TIndexXi<T> {
 
   // Replaces the mode routine, then merges the pending set with it (placed entries keep their place).
   void DefinirModeIndexation(TRoutineModeXi<T> mode, std::unique_ptr<TObjet> filtre = nullptr) {
+    Construire();
     FMode = mode;
     FModeFixe = ModeFixe(FMode);
+    FSansUnique = FModeFixe == modeNonUnique;
     if (filtre) FFiltre = std::move(filtre);
     Fusionner();
   }
@@ -160,6 +166,7 @@ class TIndexComparaison_ : public TIndexXi<T> {
     auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
     TRoutineModeXi<T> r = filtre->Routine();
     DefinirModeIndexation(r, std::move(filtre));
+    FSansUnique = !unique;
   }
   const TRoutineModeXi<T>& Mode() const { return FMode; }
   TypeModeIndexation ModeDe(const T& contenu) const { return FMode(contenu); }
@@ -227,7 +234,18 @@ class TIndexComparaison_ : public TIndexXi<T> {
     Fusionner();
     return static_cast<uint32_t>(FListe.Count());
   }
-  int32_t NombreEnAttente() const { return FEnAttente.Count() + static_cast<int32_t>(FQueue.size()); }
+  int32_t NombreEnAttente() const {
+    if (FDiffere) {
+      int32_t n = 0;
+      for (uint32_t numero : *this->FXi)
+        if (FModeFixe == modeNonUnique || FMode(*this->FXi->Contenu(numero)) != modeNonIndexe) ++n;
+      return n;
+    }
+    return FEnAttente.Count() + static_cast<int32_t>(FQueue.size());
+  }
+  // Whether the index waits for its first use to be built from the table's articles.
+  bool Differe() const { return FDiffere; }
+  void ConstruireSiDiffere() override { Construire(); }
   int32_t RangIndice() const { return FRangIndice; }
   // Bytes held by the sorted list.
   size_t OctetsListe() const { return FListe.Octets() + FQueue.capacity() * sizeof(TEntreeIndex); }
@@ -260,6 +278,12 @@ class TIndexComparaison_ : public TIndexXi<T> {
 
   // ---- Hook operations ----
   bool AvantCreation(uint32_t numero, const T& nouveau) override {
+    ConstruireAvantTransaction();
+    if (FDiffere) {
+      FNouveauMode = modeNonIndexe;
+      FEnQueue = false;
+      return true;
+    }
     FNouveauMode = FModeFixe >= 0 ? static_cast<TypeModeIndexation>(FModeFixe) : FMode(nouveau);
     FEnQueue = false;
     // A non-unique entry waits in the pending set, which takes the keys when it is merged.
@@ -294,6 +318,9 @@ class TIndexComparaison_ : public TIndexXi<T> {
     }
   }
   bool AvantModification(uint32_t numero, const T& ancien, const T& nouveau) override {
+    ConstruireAvantTransaction();
+    FRienAFaire = FDiffere;
+    if (FRienAFaire) return true;
     PlacerQueue();
     FNouveauMode = FMode(nouveau);
     TypeModeIndexation ancienMode = FMode(ancien);
@@ -334,6 +361,11 @@ class TIndexComparaison_ : public TIndexXi<T> {
     }
   }
   bool AvantSuppression(uint32_t numero, const T& actuel) override {
+    ConstruireAvantTransaction();
+    if (FDiffere) {
+      FOuAncien = ouAucun;
+      return true;
+    }
     PlacerQueue();
     Localiser(numero, actuel, FMode(actuel));
     return true;
@@ -344,16 +376,24 @@ class TIndexComparaison_ : public TIndexXi<T> {
     else if (FOuAncien == ouDansListe && FPosAncien > 0)
       FListe.Delete(FPosAncien - 1);
   }
-  // An empty index outside transactions gets its tail ready for an ordered load.
+  // An empty index outside transactions gets its tail ready for an ordered load; one without unique entries
+  // waits for the load's end and its first use, when it is built at once from the table's articles.
   void Reserver(uint32_t n) override {
-    if (FListe.Count() == 0 && FQueue.empty() && FListe.NbTrans() == 0) FQueue.reserve(n);
+    if (FListe.Count() != 0 || !FQueue.empty() || FListe.NbTrans() != 0) return;
+    if (FSansUnique && FEnAttente.Count() == 0 && this->FXi->Nombre() == 0)
+      FDiffere = true;
+    else
+      FQueue.reserve(n);
   }
   void Vider() override {
+    // A deferred index stays so: it still holds every article of the table (none, or those a rollback restores).
     FQueue.clear();
     FEnAttente.Clear();
     FListe.Clear();
   }
   std::unique_ptr<TObjetTransHook> InitTrans() override {
+    // A rollback restores the list as it was when the level started: built before, never during the level.
+    Construire();
     PlacerQueue();
     FListe.InitTrans();
     FEnAttente.InitTrans();
@@ -482,8 +522,31 @@ class TIndexComparaison_ : public TIndexXi<T> {
     FQueue.shrink_to_fit();
   }
 
+  // Builds a deferred index: every indexed article of the table is an entry, sorted by their keys first.
+  void Construire() {
+    if (!FDiffere) return;
+    FDiffere = false;
+    std::vector<TEntreeIndex> entrees;
+    entrees.reserve(this->FXi->Nombre());
+    const uint32_t borne = this->FXi->Borne();
+    for (uint32_t n = 1; n <= borne; ++n)
+      if (const TArticle* a = this->FXi->ListeArticles().GetVal(static_cast<int32_t>(n - 1)))
+        if (FModeFixe == modeNonUnique || FMode(a->Contenu) != modeNonIndexe) entrees.push_back(EntreeDe(a));
+    std::sort(entrees.begin(), entrees.end(),
+              [this](TEntreeIndex a, TEntreeIndex b) { return ComparerEntrees(a, b) < 0; });
+    FListe.Assign(entrees);
+    if (OptionsLibrairies().xi.verifindexes) Verifier();
+  }
+
+  // A change that makes a pending transaction real starts the level between the hook's two calls, before the
+  // table holds the change: the index is built first and follows the change entry by entry.
+  void ConstruireAvantTransaction() {
+    if (FDiffere && this->FXi->DemarragesEnAttente() > 0) Construire();
+  }
+
   // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
   void Fusionner() {
+    Construire();
     PlacerQueue();
     if (FEnAttente.Count() == 0) return;
     if (OptionsLibrairies().xi.verifindexes) Verifier();
@@ -522,6 +585,11 @@ class TIndexComparaison_ : public TIndexXi<T> {
   std::vector<std::string> FChamps;
   TRoutineModeXi<T> FMode;
   int32_t FModeFixe = -1;  // the mode of every record when the routine is a plain declaration, -1 otherwise
+  // The mode never answers modeUnique (a plain non-unique declaration or a non-unique field filter).
+  bool FSansUnique = false;
+  // Every indexed article of the table is an entry not yet placed (an index without unique entries filled by a
+  // load): creations, changes and deletions leave it, its first use builds it.
+  bool FDiffere = false;
   std::unique_ptr<TObjet> FFiltre;
   TListeArbre<TEntreeIndex> FListe;
   TEnsemble_Transactionnel FEnAttente;

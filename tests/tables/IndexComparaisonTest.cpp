@@ -128,6 +128,59 @@ TEST_F(IndexComparaison, EntreesEnAttenteJusquALaLecture) {
   EXPECT_EQ(index->Numeros().Items(), V{1});
 }
 
+// A load (a count announced to an empty table outside transactions) leaves the non-unique index unbuilt through
+// creations, changes and deletions; its first use builds it from the table, a transaction builds it at its start.
+TEST_F(IndexComparaison, NonUniqueConstruitApresUnChargement) {
+  auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(true), false);
+  auto* unique = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
+  auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParGroupe(), false, &TRec::Actif);
+  xi.Reserver(8);
+  EXPECT_TRUE(multiple->Differe());
+  EXPECT_FALSE(unique->Differe());
+  EXPECT_TRUE(filtre->Differe());
+  const int32_t groupes[] = {4, -2, 4, 0, -2, 9, 0, 4};
+  for (int32_t i = 0; i < 8; ++i) ASSERT_EQ(xi.Creer(Rec(i, groupes[i], i % 2 == 0)), static_cast<uint32_t>(i + 1));
+  EXPECT_EQ(xi.Creer(Rec(3, 0)), 0u);  // the unique index still refuses at once
+  EXPECT_TRUE(xi.Modifier(6, Rec(5, -7)));
+  EXPECT_TRUE(xi.Supprimer(3));
+  EXPECT_TRUE(multiple->Differe());
+  EXPECT_EQ(multiple->NombreEnAttente(), 7);
+  EXPECT_EQ(filtre->NombreEnAttente(), 3);  // the active ones left: 1, 5 and 7
+  EXPECT_EQ(xi.Creer(Rec(20, 0)), 3u);      // the freed number
+  xi.ConstruireIndexDifferes();
+  EXPECT_FALSE(multiple->Differe());
+  EXPECT_FALSE(filtre->Differe());
+  EXPECT_EQ(multiple->Numeros().Items(), (V{6, 2, 5, 3, 4, 7, 1, 8}));
+  EXPECT_EQ(multiple->NumerosDeCle(Rec(0, 4)).Items(), (V{1, 8}));
+  EXPECT_EQ(filtre->Numeros().Items(), (V{5, 7, 1}));
+  multiple->Verifier();
+  filtre->Verifier();
+
+  // Built when the table's first transaction starts: its rollback gives back the built index.
+  xi.Vider();
+  xi.Reserver(3);
+  EXPECT_TRUE(multiple->Differe());
+  for (int32_t i = 0; i < 3; ++i) xi.Creer(Rec(i, 3 - i));
+  xi.InitTrans();
+  EXPECT_TRUE(multiple->Differe());  // nothing written yet: the level is not real
+  EXPECT_TRUE(xi.Modifier(1, Rec(0, 0)));
+  EXPECT_FALSE(multiple->Differe());
+  xi.Rollback();
+  EXPECT_EQ(multiple->Numeros().Items(), (V{3, 2, 1}));
+  multiple->Verifier();
+
+  // A transaction under way: the load's emptying makes it real, and the index is kept entry by entry.
+  xi.InitTrans();
+  xi.Vider();
+  xi.Reserver(2);
+  EXPECT_FALSE(multiple->Differe());
+  xi.Creer(Rec(0, 5));
+  xi.Creer(Rec(1, 1));
+  EXPECT_EQ(multiple->Numeros().Items(), (V{2, 1}));
+  xi.Rollback();
+  EXPECT_EQ(multiple->Numeros().Items(), (V{3, 2, 1}));
+}
+
 TEST_F(IndexComparaison, RechercheSurLePremierChamp) {
   auto* index = TIndexComparaison_<TRec>::Creer(&xi, test::ParCleGroupe(), true);
   xi.Creer(Rec(2, 9));
@@ -218,6 +271,7 @@ struct TCasAleatoire {
   uint32_t Initiaux;         // articles created before the run
   bool Croissantes = false;  // keys mostly ascending, as in a load
   bool AvecCles = false;     // the comparisons declare ordered keys; keys then range over negatives too
+  bool Charges = false;      // the table announced as loaded at the start and after each emptying (Reserver)
 };
 
 class SequenceAleatoire : public ::testing::TestWithParam<TCasAleatoire> {
@@ -233,6 +287,7 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
   auto* multiple = TIndexComparaison_<TRec>::Creer(&xi, test::ParGroupe(cas.AvecCles), false);
   auto* filtre = TIndexComparaison_<TRec>::CreerFiltre(&xi, test::ParCleGroupe(cas.AvecCles), true, &TRec::Actif);
   const int32_t decalage = cas.AvecCles ? cas.NbCles / 2 : 0;
+  if (cas.Charges) xi.Reserver(cas.Initiaux + 100);
   using Modele = std::map<uint32_t, TRec>;
   Modele modele;
   std::vector<Modele> sauvegardes;
@@ -307,6 +362,7 @@ TEST_P(SequenceAleatoire, ContreUnModele) {
     } else if (choix == cas.PartCreations + 35 && cas.AvecVider && alea() % 4 == 0) {
       xi.Vider();
       modele.clear();
+      if (cas.Charges) xi.Reserver(100);
     } else if (choix < cas.PartCreations + 44) {
       xi.InitTrans();
       sauvegardes.push_back(modele);
@@ -335,7 +391,9 @@ INSTANTIATE_TEST_SUITE_P(IndexComparaison, SequenceAleatoire,
                                            TCasAleatoire{1000000, 3000, 300, 40, false, 2500},
                                            TCasAleatoire{6000, 3000, 37, 60, true, 0, true},
                                            TCasAleatoire{40, 3000, 1, 35, true, 0, false, true},
-                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true, true}));
+                                           TCasAleatoire{6000, 3000, 37, 60, true, 0, true, true},
+                                           TCasAleatoire{40, 3000, 97, 35, true, 500, false, true, true},
+                                           TCasAleatoire{6000, 3000, 211, 60, true, 0, true, false, true}));
 
 }  // namespace
 }  // namespace korvo
