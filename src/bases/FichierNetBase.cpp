@@ -296,6 +296,7 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
         AjouterErreurSous(erreurs, contexte, signalees.get());
     }
     const int64_t debutCommandes = flux.GetPosition();
+    FTailleImage = debutCommandes;
     bool premiere = true;
     while (!FSansCommandes && formateur->CommandeSuivante()) {
       if (premiere) {
@@ -349,6 +350,10 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
 }
 
 void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& erreurs) {
+  if (FTailleImage > 0 && image.GetSize() == 0) {
+    // The capacity stays after Clear: a base of about the same size is written without growing its image.
+    image.RedimensionnerSansZeros(FTailleImage + FTailleImage / 8);
+  }
   image.Clear();
   const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {FChemin});
   TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
@@ -374,6 +379,7 @@ void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& err
     AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
     throw EExceptionEcritureFichier(erreurs);
   }
+  FTailleImage = image.GetSize();
 }
 
 TRef<IResultat> TFichierNetBase::Ecrire() {

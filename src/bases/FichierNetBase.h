@@ -162,6 +162,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   bool FInspectionDemandee = false;
   bool FInspection = false;
   int64_t FPositionDommage = -1;
+  // The data sections' size of the last image built or file read, whatever its path: the room a new image of the
+  // base reserves at once (one mapping, no growth copies).
+  int64_t FTailleImage = 0;
 };
 
 // The path with the suffix before its extension (folder + name + suffix + extension); nothing for a blank suffix.
