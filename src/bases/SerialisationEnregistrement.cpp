@@ -1,7 +1,10 @@
 #include "bases/SerialisationEnregistrement.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
+#include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "serialisation/Formatter.h"
@@ -98,9 +101,19 @@ void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, 
 void TPlanEnregistrement::Ecrire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const {
   if (!memoire) return Executer(mSerialise, valeur, formateur);
   auto* octets = static_cast<uint8_t*>(valeur);
+  // Texts in UTF-8 go as the binary formatter writes them: their byte count, then their bytes.
+  const bool utf8 = formateur->GetEncodage() == &TEncodage::UTF8();
   for (const TBloc& b : FBlocsEcriture) {
     if (b.Taille > 0 && memoire->EcrireTout(octets + b.Offset, b.Taille)) continue;
-    for (uint32_t i = b.Premiere; i < b.Fin; ++i) ExecuterEtape(FEtapes[i], mSerialise, octets, formateur);
+    for (uint32_t i = b.Premiere; i < b.Fin; ++i) {
+      const TEtape& e = FEtapes[i];
+      if (utf8 && e.Serialiseur == &TBaseSerialiseur::SerialiserString) {
+        const auto& texte = *reinterpret_cast<const std::string*>(octets + e.Offset);
+        const auto n = static_cast<int32_t>(texte.size());
+        if (texte.size() <= INT32_MAX && memoire->EcrireTout(&n, 4) && memoire->EcrireTout(texte.data(), n)) continue;
+      }
+      ExecuterEtape(e, mSerialise, octets, formateur);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -26,7 +27,7 @@ struct TypeSousEnregistrement {
 BOOST_DESCRIBE_STRUCT(TypeSousEnregistrement, (), (Petit, Grand))
 
 // Runs of raw scalars, a week set, a Boolean, an enumeration (4 bytes stored), an array, a nested record, a
-// double and a short string.
+// double, a short string and two texts (one empty).
 struct TypeEnregistrement {
   uint32_t Ident = 0;
   uint32_t Reference = 0;
@@ -38,9 +39,11 @@ struct TypeEnregistrement {
   double Date = 0;
   TypeChaineCourte30 Nom;
   uint8_t Octet = 0;
+  std::string Libelle;
+  std::string Vide;
 };
 BOOST_DESCRIBE_STRUCT(TypeEnregistrement, (),
-                      (Ident, Reference, Semaines, Actif, Couleur, Valeurs, Sous, Date, Nom, Octet))
+                      (Ident, Reference, Semaines, Actif, Couleur, Valeurs, Sous, Date, Nom, Octet, Libelle, Vide))
 
 TypeEnregistrement Exemple() {
   TypeEnregistrement e;
@@ -54,13 +57,14 @@ TypeEnregistrement Exemple() {
   e.Date = 45123.25;
   e.Nom = "Salle été";
   e.Octet = 200;
+  e.Libelle = "Cours d'été : 2ᵉ groupe";
   return e;
 }
 
 // The bytes of the record written field by field through the formatter, or through its direct memory stream.
-std::vector<uint8_t> Ecrit(TypeEnregistrement e, bool direct) {
+std::vector<uint8_t> Ecrit(TypeEnregistrement e, bool direct, const TEncodage& encodage = TEncodage::UTF8()) {
   TMemoryStream flux;
-  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+  TBinaryFormatter f(&encodage, false, &flux);
   if (direct)
     PlanEnregistrement<TypeEnregistrement>().Ecrire(&e, &f, f.AccesDirect());
   else
@@ -93,6 +97,8 @@ void ExpectEgaux(const TypeEnregistrement& a, const TypeEnregistrement& b) {
   EXPECT_EQ(a.Date, b.Date);
   EXPECT_EQ(a.Nom.Texte(), b.Nom.Texte());
   EXPECT_EQ(a.Octet, b.Octet);
+  EXPECT_EQ(a.Libelle, b.Libelle);
+  EXPECT_EQ(a.Vide, b.Vide);
 }
 
 TEST(PlanEnregistrement, LaCopieDirecteEcritLesOctetsDuFormateur) {
@@ -100,6 +106,14 @@ TEST(PlanEnregistrement, LaCopieDirecteEcritLesOctetsDuFormateur) {
   EXPECT_EQ(Ecrit(Exemple(), true), attendu);
   ExpectEgaux(Lu(attendu, true), Exemple());
   ExpectEgaux(Lu(attendu, false), Exemple());
+}
+
+// Texts of another encoding than UTF-8 keep the formatter's conversion.
+TEST(PlanEnregistrement, LesTextesDUnAutreEncodagePassentParLeFormateur) {
+  const std::vector<uint8_t> utf8 = Ecrit(Exemple(), true);
+  const std::vector<uint8_t> ansi = Ecrit(Exemple(), true, TEncodage::Ansi());
+  EXPECT_EQ(ansi, Ecrit(Exemple(), false, TEncodage::Ansi()));
+  EXPECT_LT(ansi.size(), utf8.size());  // "é" and "ᵉ" take one byte each
 }
 
 TEST(PlanEnregistrement, UnBooleenLuDirectementResteVraiOuFaux) {
