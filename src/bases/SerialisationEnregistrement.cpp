@@ -29,6 +29,27 @@ int32_t TailleBrute(TSerialiseur_ s) {
   return 0;
 }
 
+// A UTF-8 text read from the memory stream as the binary formatter reads it; false, with nothing read, when the
+// stream is too short (the formatter then reports it).
+bool LireTexte(TMemoryStream& memoire, std::string& texte) {
+  int32_t n;
+  if (!memoire.LireTout(&n, 4)) return false;
+  if (n <= 0) {
+    texte.clear();
+    return true;
+  }
+  const uint8_t* octets = memoire.Avancer(n);
+  if (!octets) {
+    memoire.Seek(-4, TOrigineFlux::Courant);
+    return false;
+  }
+  if (EstUTF8Valide(octets, static_cast<size_t>(n)))
+    texte.assign(reinterpret_cast<const char*>(octets), static_cast<size_t>(n));
+  else
+    texte = TEncodage::UTF8().Decoder(octets, static_cast<size_t>(n));
+  return true;
+}
+
 }  // namespace
 
 TPlanEnregistrement::TPlanEnregistrement(const TInfoType* type) {
@@ -91,10 +112,17 @@ void TPlanEnregistrement::Executer(TypeModeSerialisation mode, void* valeur, IFo
 void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, TMemoryStream* memoire) const {
   if (!memoire) return Executer(mDeserialise, valeur, formateur);
   auto* octets = static_cast<uint8_t*>(valeur);
+  const bool utf8 = formateur->GetEncodage() == &TEncodage::UTF8();
   for (const TBloc& b : FBlocsLecture) {
     // A short stream falls back to the formatter, step by step, which reports it.
     if (b.Taille > 0 && memoire->LireTout(octets + b.Offset, b.Taille)) continue;
-    for (uint32_t i = b.Premiere; i < b.Fin; ++i) ExecuterEtape(FEtapes[i], mDeserialise, octets, formateur);
+    for (uint32_t i = b.Premiere; i < b.Fin; ++i) {
+      const TEtape& e = FEtapes[i];
+      if (utf8 && e.Serialiseur == &TBaseSerialiseur::SerialiserString &&
+          LireTexte(*memoire, *reinterpret_cast<std::string*>(octets + e.Offset)))
+        continue;
+      ExecuterEtape(e, mDeserialise, octets, formateur);
+    }
   }
 }
 

@@ -108,6 +108,16 @@ TEST(PlanEnregistrement, LaCopieDirecteEcritLesOctetsDuFormateur) {
   ExpectEgaux(Lu(attendu, false), Exemple());
 }
 
+// A text whose bytes are not UTF-8 is read by both paths as the formatter decodes it.
+TEST(PlanEnregistrement, UnTexteMalFormeEstDecodeCommeParLeFormateur) {
+  std::vector<uint8_t> octets = Ecrit(Exemple(), false);
+  const size_t debut = octets.size() - 4 - Exemple().Libelle.size();  // the text's bytes, before the empty text
+  octets[debut + 5] = 0xE9;                                           // a lone Latin-1 "é" in "Cours d'été"
+  const TypeEnregistrement lu = Lu(octets, true);
+  EXPECT_NE(lu.Libelle, Exemple().Libelle);
+  ExpectEgaux(lu, Lu(octets, false));
+}
+
 // Texts of another encoding than UTF-8 keep the formatter's conversion.
 TEST(PlanEnregistrement, LesTextesDUnAutreEncodagePassentParLeFormateur) {
   const std::vector<uint8_t> utf8 = Ecrit(Exemple(), true);
@@ -129,8 +139,9 @@ TEST(PlanEnregistrement, UnBooleenLuDirectementResteVraiOuFaux) {
 
 TEST(PlanEnregistrement, UnFluxCourtEchoueCommeParLeFormateur) {
   const std::vector<uint8_t> octets = Ecrit(Exemple(), false);
-  // Cut inside the first run of raw fields (Ident to Semaines), inside the nested record, before the last byte.
-  for (size_t taille : {size_t{6}, size_t{34}, octets.size() - 1}) {
+  // Cut inside the first run of raw fields (Ident to Semaines), inside the nested record, inside the text's bytes
+  // (before the empty text's 4), before the last byte.
+  for (size_t taille : {size_t{6}, size_t{34}, octets.size() - 7, octets.size() - 1}) {
     const std::vector<uint8_t> court(octets.begin(), octets.begin() + static_cast<ptrdiff_t>(taille));
     EXPECT_THROW(Lu(court, true), EReadError) << taille;
     EXPECT_THROW(Lu(court, false), EReadError) << taille;
