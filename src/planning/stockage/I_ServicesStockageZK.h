@@ -194,6 +194,16 @@ class IServiceAdministreUtilisateur : public virtual IInterface {
   ~IServiceAdministreUtilisateur() = default;
 };
 
+// The resource service as the older label sections use it: a class's or room's long label.
+class IServiceRessource : public virtual IInterface {
+  KORVO_INTERFACE(IServiceRessource, "{91C4E2B7-5D08-4F63-A7E1-3B6D20C8F594}")
+ public:
+  virtual void ModifierLibelleLong(uint32_t numeroRessource, const std::string& libelle) = 0;
+
+ protected:
+  ~IServiceRessource() = default;
+};
+
 // The web-publication service: entries made, their value or published flag changed, deleted.
 class IServicePublicationSurInternet : public virtual IInterface {
   KORVO_INTERFACE(IServicePublicationSurInternet, "{2B9E4D71-0C36-4A85-9F12-D7E3A5C86B04}")

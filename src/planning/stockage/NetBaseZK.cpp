@@ -49,6 +49,7 @@
 #include "planning/stockage/NetTableZK_PublicationSurInternet.h"
 #include "planning/stockage/NetTableZK_Responsable.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
+#include "planning/stockage/NetTableZK_SectionsAnciennes.h"
 #include "planning/stockage/NetTableZK_Sites.h"
 #include "planning/stockage/NetTableZK_Typologies.h"
 
@@ -224,10 +225,10 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
        &TInstanciateurRelationDemandeReservationSousFamille::Instancier},                  // 122
       {"RelationFamille", "RELATIONFAMILLE", &TInstanciateurRelationFamille::Instancier},  // 123
       {"RelationModeleCoursFamille", "RELATIONMODELECOURSFAMILLE",
-       &TInstanciateurRelationModeleCoursFamille::Instancier},  // 124
-      {"LibelleClasse", "LIBELLECLASSE", nullptr},              // 125
-      {"LibelleSalle", "LIBELLESALLE", nullptr},                // 126
-      {"Photo", "PHO", nullptr},                                // 127
+       &TInstanciateurRelationModeleCoursFamille::Instancier},                       // 124
+      {"LibelleClasse", "LIBELLECLASSE", &TInstanciateurLibelleClasse::Instancier},  // 125
+      {"LibelleSalle", "LIBELLESALLE", &TInstanciateurLibelleSalle::Instancier},     // 126
+      {"Photo", "PHO", &TInstanciateurPhoto::Instancier},                            // 127
   }};
   return liste;
 }

@@ -10,6 +10,7 @@
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_Stages.h"
@@ -43,11 +44,13 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceMotifAbsence,
                           public virtual IServiceEleve,
                           public virtual IServiceSMSType,
-                          public virtual IServicePublicationSurInternet {
+                          public virtual IServicePublicationSurInternet,
+                          public virtual IServiceRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
                    IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
-                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType, IServicePublicationSurInternet)
+                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType, IServicePublicationSurInternet,
+                   IServiceRessource)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -184,6 +187,10 @@ class TServicesTablesZK : public TObjetInterfacable,
       throw EExceptionArticleInexistant(FBase->XiPublicationSurInternet, numero);
   }
 
+  void ModifierLibelleLong(uint32_t numeroRessource, const std::string& libelle) override {
+    Modifier(FBase->XiRessource, numeroRessource, [&](TypeRessource& r) { r.LibelleLong = libelle; });
+  }
+
   void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) override {
     Modifier(FBase->XiEleve, numeroEleve, [&](TypeEleve& e) { e.NumeroPhoto = numeroFichierExterne; });
   }
@@ -267,6 +274,7 @@ IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
+IServiceRessource& TServicesStockageZK::ServiceRessource() { return Service(FRessource, FTables, FBaseXiZK); }
 IServicePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
   return Service(FPublication, FTables, FBaseXiZK);
 }

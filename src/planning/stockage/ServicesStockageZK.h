@@ -30,6 +30,7 @@ class TServicesStockageZK : public TObjet {
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
+  void SetServiceRessource(TRef<IServiceRessource> service) { FRessource = std::move(service); }
   void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
     FPublication = std::move(service);
   }
@@ -64,6 +65,7 @@ class TServicesStockageZK : public TObjet {
   IServiceEleve& ServiceEleve();
   IServiceSMSType& ServiceSMSType();
   IServicePublicationSurInternet& ServicePublicationSurInternet();
+  IServiceRessource& ServiceRessource();
   IServiceMaquetteBulletin& ServiceMaquetteBulletin();
   IServiceMaquetteReleve& ServiceMaquetteReleve();
   IServiceAvantageEnNature& ServiceAvantageEnNature();
@@ -87,6 +89,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;
   TRef<IServicePublicationSurInternet> FPublication;
+  TRef<IServiceRessource> FRessource;
   TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
   TRef<IServiceMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;

@@ -92,8 +92,9 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   EXPECT_EQ(liste[94].Cle, ".ABE");
   EXPECT_EQ(liste[126].Cle, "PHO");
   TPlanningEssai p;
+  // Every entry gives its stored table, but the last three: sections of bases below 11.0.0 only.
   for (size_t i = 0; i < kNombreInscriptionsZK; ++i)
-    EXPECT_EQ(p.Net.GetNetTableInscrite(i) != nullptr, liste[i].Instancier != nullptr) << liste[i].Cle;
+    EXPECT_EQ(p.Net.GetNetTableInscrite(i) != nullptr, liste[i].Instancier != nullptr && i < 124) << liste[i].Cle;
   ASSERT_NE(p.Net.NetRessource(), nullptr);
   EXPECT_EQ(p.Net.NetRessource()->GetNom(), "RESSOURCE");
   EXPECT_EQ(p.Net.NetRessource()->BaseXiZK(), p.Xi.get());
@@ -116,8 +117,8 @@ TEST_F(BaseZK, ListeDInscriptionEtBlocs) {
   for (const auto& s : inventaire.Sections)
     if (s.MotCle == "DATA") donnees.push_back(s.Nom);
   std::vector<std::string> attendues;
-  for (const auto& inscription : liste)
-    if (inscription.Instancier) attendues.emplace_back(inscription.Cle);
+  for (size_t i = 0; i < kNombreInscriptionsZK; ++i)
+    if (p.Net.GetNetTableInscrite(i)) attendues.emplace_back(liste[i].Cle);
   attendues.insert(attendues.end(), {"NOTIFICATIONS", "PARAMBASE"});
   EXPECT_EQ(donnees, attendues);
   EXPECT_EQ(std::vector<std::string>(donnees.begin(), donnees.begin() + 4),

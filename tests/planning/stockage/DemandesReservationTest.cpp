@@ -144,7 +144,7 @@ TEST(DemandesReservation, HistoriqueCreeAvant8_5_0) {
                                   {"Place", int64_t{7}},
                                   {"EtatDemande", etat}});
   };
-  const TRef<IResultat> erreurs = LireFichierEssai(
+  const TRef<IResultat> erreurs = LireEtGraine(
       b.Net, version, {{"DEMRESERVATION", true, {demande(1, tdrDemandeAttente), demande(2, tdrDemandeValidee)}}});
   ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
   TXiDemandeReservation* demandes = x.XiDemandeReservation;
@@ -209,7 +209,7 @@ TEST(DemandesReservation, SallesInitialesAvant9_0_0) {
         true,
         {salle(10, 1, s1, erd_InitialLibre), salle(11, 1, s2, erd_InitialLibre), salle(12, 2, s2, erd_Affectes)}};
     const TRef<IResultat> erreurs =
-        LireFichierEssai(b.Net, version, sallesDAbord ? std::vector{salles, demandes} : std::vector{demandes, salles});
+        LireEtGraine(b.Net, version, sallesDAbord ? std::vector{salles, demandes} : std::vector{demandes, salles});
     ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
     TXiRelationDemandeReservationSalleInitiale* initiales = x.XiRelationDemandeReservationSalleInitiale;
     const TRef<IInterface> c900 = b.Net.Dictionnaire().Get(kConvertisseurDemandeReservationAvant900);
@@ -281,9 +281,9 @@ TEST(DemandesReservation, HistoriqueLieEtDestinataires) {
                                              {destinataire(20, Grp, x.XiCopieGroupeUtilisateur->IdentDeNumero(groupe)),
                                               destinataire(21, User, x.XiCopieUtilisateur->IdentDeNumero(copie))}};
       const TRef<IResultat> erreurs =
-          LireFichierEssai(b.Net, version,
-                           historiqueDAbord ? std::vector{historiques, demandes, destinataires}
-                                            : std::vector{demandes, historiques, destinataires});
+          LireEtGraine(b.Net, version,
+                       historiqueDAbord ? std::vector{historiques, demandes, destinataires}
+                                        : std::vector{demandes, historiques, destinataires});
       const auto& h =
           *x.XiDemandeReservationHistoriqueCours->Contenu(x.XiDemandeReservationHistoriqueCours->NumeroDIdent(50));
       if (historiqueDAbord) {

@@ -75,7 +75,7 @@ TEST(Lettres, LettresEnvoyeesAnciennes) {
     const TypeVersion version = VersionZK(avant9 ? std::vector<uint8_t>{8, 5, 0, 0} : std::vector<uint8_t>{9, 5, 0, 0});
     TPlanningEssai b(version);
     const uint32_t document = CreerFichierExterne(*b.Xi, "lettre.doc");
-    const TRef<IResultat> erreurs = LireFichierEssai(
+    const TRef<IResultat> erreurs = LireEtGraine(
         b.Net, version,
         {{"LETTREENVOYEE",
           true,
@@ -108,7 +108,7 @@ TEST(Lettres, VisibiliteDesModelesAnciens) {
     const TypeVersion version = VersionZK(c.Version);
     TPlanningEssai b(version);
     const uint32_t document = CreerFichierExterne(*b.Xi, "modele.doc");
-    const TRef<IResultat> erreurs = LireFichierEssai(
+    const TRef<IResultat> erreurs = LireEtGraine(
         b.Net, version,
         {{"LETTRETYPE",
           true,
@@ -134,7 +134,7 @@ TEST(Lettres, BalisesAccentueesDesModelesDeMail) {
     const TypeVersion version =
         VersionZK(avant12 ? std::vector<uint8_t>{11, 5, 0, 0} : std::vector<uint8_t>{12, 0, 0, 0});
     TPlanningEssai b(version);
-    const TRef<IResultat> erreurs = LireFichierEssai(
+    const TRef<IResultat> erreurs = LireEtGraine(
         b.Net, version,
         {{"MAILTYPE",
           true,
@@ -201,7 +201,7 @@ TEST(Lettres, LogosAnciensEnJPEG) {
   const TypeVersion version = VersionZK({10, 5, 0, 0});
   TPlanningEssai b(version);
   const TRef<IResultat> erreurs =
-      LireFichierEssai(b.Net, version, {{"ENTETE", true, {entete(1, "Logo", bmp), entete(2, "Sans", {})}}});
+      LireEtGraine(b.Net, version, {{"ENTETE", true, {entete(1, "Logo", bmp), entete(2, "Sans", {})}}});
   ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
   b.Xi->CreerArticlesInitiaux(TXiEntete::ClasseStatique(), false);
   TXiEntete* entetes = b.Xi->XiEntete;

@@ -52,6 +52,13 @@ inline void GraineFuzz(const TypeVersion& version, const std::vector<TSectionFix
                       FichierFixture(version, 2, sections));
 }
 
+// Reads the file of these sections (LireFichierEssai), offered as a seed first.
+inline TRef<IResultat> LireEtGraine(TNetBase& net, const TypeVersion& version,
+                                    const std::vector<TSectionFixture>& sections) {
+  GraineFuzz(version, sections);
+  return LireFichierEssai(net, version, sections);
+}
+
 // The file of these sections (FichierFixture, sub-version 2), offered as a seed first.
 inline std::vector<uint8_t> FichierFixtureGraine(const TypeVersion& version,
                                                  const std::vector<TSectionFixture>& sections,
