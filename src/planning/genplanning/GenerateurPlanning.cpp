@@ -17,8 +17,10 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
@@ -36,6 +38,7 @@
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
@@ -87,6 +90,7 @@ class TGenerateur {
     Cours();
     AttributsDesCours();
     EntourageDesEleves();
+    Reservations();
     return S;
   }
 
@@ -453,6 +457,37 @@ class TGenerateur {
       a.NumeroMotifAbsence = motif;
       Base.XiAbsenceEleve->CreerArticle(a);
       ++S.Absences;
+    }
+  }
+
+  // ---- Room-booking requests (no draw: what came before is unchanged): one placed course in twenty asked for by a
+  // teacher, validated, addressed to one user group, with its history, the room given and that room as asked ----
+  void Reservations() {
+    if (ListeProfesseurs.empty() || ListeSalles.empty()) return;
+    const uint32_t groupe =
+        Base.XiCopieGroupeUtilisateur->CreerArticle(TypeCopieGroupeUtilisateur{0, 0, "Gestionnaires"});
+    for (size_t k = 0; k < ListeCours.size(); k += 20) {
+      const TypeCours c = *Base.XiCours->Contenu(ListeCours[k]);
+      if (c.Place >= PlacesSemaine) continue;
+      const uint32_t salle = ListeSalles[k % ListeSalles.size()];
+      TypeDemandeReservation d;
+      Base.XiDemandeReservation->InitialiserArticle(d);
+      d.GenreDemandeur = ddrProfesseur;
+      d.NumeroDemandeur = ListeProfesseurs[k % ListeProfesseurs.size()];
+      d.DomaineDemande = c.DomaineCours;
+      d.Effectif = 20;
+      d.EtatDemande = tdrDemandeValidee;
+      d.NumeroCours = ListeCours[k];
+      d.CommentaireDemandeur = "Vidéoprojecteur";
+      const uint32_t demande = Base.XiDemandeReservation->CreerArticle(d);
+      const uint32_t historique = Base.XiDemandeReservationHistoriqueCours->CreerArticle(
+          TypeDemandeReservationHistoriqueCours{0, demande, c.Duree, 0, c.NumeroMatiere, c.Place});
+      Base.XiRelationDemandeReservationHistoriqueCoursRessource->CreerArticle(
+          TypeRelationDemandeReservationHistoriqueCoursRessource{0, historique, salle, c.DomaineCours});
+      Base.XiRelationDemandeReservationDestinataire->CreerArticle(
+          TypeRelationDemandeReservationDestinataire{0, demande, {Grp, groupe}});
+      Base.XiRelationDemandeReservationSalleInitiale->CreerArticle(
+          TypeRelationDemandeReservationSalleInitiale{0, demande, salle, erd_Affectes});
     }
   }
 

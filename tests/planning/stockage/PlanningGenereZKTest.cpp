@@ -14,6 +14,7 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -28,6 +29,7 @@
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_Site.h"
@@ -122,6 +124,17 @@ TEST(PlanningGenereZK, AllerRetour) {
   ComparerTables("ServiceNotation", a.XiServiceNotation, b.XiServiceNotation);
   ComparerTables("Devoir", a.XiDevoir, b.XiDevoir);
   ComparerTables("NoteDEleve", a.XiNoteDEleve, b.XiNoteDEleve);
+  ComparerTables("DemandeReservation", a.XiDemandeReservation, b.XiDemandeReservation);
+  ComparerTables("DemandeReservationHistoriqueCours", a.XiDemandeReservationHistoriqueCours,
+                 b.XiDemandeReservationHistoriqueCours);
+  ComparerTables("RelationDemandeReservationHistoriqueCoursRessource",
+                 a.XiRelationDemandeReservationHistoriqueCoursRessource,
+                 b.XiRelationDemandeReservationHistoriqueCoursRessource);
+  ComparerTables("RelationDemandeReservationDestinataire", a.XiRelationDemandeReservationDestinataire,
+                 b.XiRelationDemandeReservationDestinataire);
+  ComparerTables("RelationDemandeReservationSalleInitiale", a.XiRelationDemandeReservationSalleInitiale,
+                 b.XiRelationDemandeReservationSalleInitiale);
+  EXPECT_GT(a.XiDemandeReservation->Nombre(), 0u);
   const std::vector<uint8_t> second = relu.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
   // The sections of the tables this planning fills are written again byte for byte.
@@ -150,7 +163,13 @@ TEST(PlanningGenereZK, AllerRetour) {
                           "RSP",
                           "REB",
                           "MOTIFABSENCE",
-                          ".ABE"}) {
+                          ".ABE",
+                          "DEMRESERVATION",
+                          "DEMRESHISTORIQUECOURS",
+                          "RELATIONDEMANDERESERVATIONHISTORIQUECOURSRESSOURCE",
+                          "DEMRESERVATIONDESTINATAIRE",
+                          "DEMRESERVATIONRESSOURCE",
+                          "PUBLICATIONSURINTERNET"}) {
     ASSERT_TRUE(avant.count(nom)) << nom;
     EXPECT_TRUE(avant.at(nom) == apres.at(nom)) << nom;
   }
