@@ -1,6 +1,7 @@
 #include "planning/evaluation/ContraintesSeuil.h"
 
 #include "planning/evaluation/ContexteEvalCours.h"
+#include "planning/placement/CalSemaines.h"
 #include "planning/placement/ValeurPlaceCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -79,12 +80,12 @@ bool TContrainteMaxHoraireJourMatiere::AccepterCousinage(const TCousinage& ACous
   return TContrainteMatiere::AccepterCousinage(ACousinage, ADependance) && CompteDansLesMaxima(FRessource, ACousinage);
 }
 
-void TContrainteMaxHoraireJourMatiere::AjouterRepulsion(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine,
-                                                        int32_t AValeur) {
-  if (ADomaine.EstVide()) return;
-  if (!FSemainesRepulsivesParPlace)
-    FSemainesRepulsivesParPlace = std::make_unique<TIntegerParSemaineParPlace>(FContexte->GrilleEval());
-  FSemainesRepulsivesParPlace->Add(ACoord, ADomaine, AValeur);
+void TContrainteMaxHoraireJourMatiere::AjouterRepulsion(int32_t AJour, const TypeDomaine& ADomaine, int32_t AValeur) {
+  const TypeGrille& eval = FContexte->GrilleEval();
+  if (ADomaine.EstVide() || !eval.ContientJour(AJour)) return;
+  if (FRepulsionParJour.empty()) FRepulsionParJour.resize(static_cast<size_t>(eval.FNbJours));
+  TypeIntegerParSemaine& ligne = FRepulsionParJour[static_cast<size_t>(AJour - eval.FCoordDebut.Jour)];
+  PourChaqueSemaine(ADomaine, [&](int32_t w) { ligne[static_cast<size_t>(w - 1)] += AValeur; });
 }
 
 void TContrainteMaxHoraireJourMatiere::ContribuerCousinageFixe(TCousinage& ACousinage) {
@@ -94,11 +95,34 @@ void TContrainteMaxHoraireJourMatiere::ContribuerCousinageFixe(TCousinage& ACous
   const TypeGrille& eval = FContexte->GrilleEval();
   // Registered and counted with the other cousins when the constraint is finalised.
   TContrainteMatiere::ContribuerCousinageFixe(ACousinage);
+  if (eval.FCoordDebut.Horaire > eval.FCoordFin.Horaire) return;
+  // The repulsion holds at every place of the three days, less, at a place of the cousin's day, the weeks where it
+  // is already a direct obstruction.
+  const TypeDomaine& jour = ACousinage.GetDomaineCousinage(J);
   for (TypeHoraire h = eval.FCoordDebut.Horaire; h <= eval.FCoordFin.Horaire; ++h) {
-    AjouterRepulsion({J, h}, ACousinage.GetDomaineCousinage(J) - DomaineDejaGenantDirect({J, h}, ACousinage), dc * N);
-    if (J - 1 >= 0) AjouterRepulsion({J - 1, h}, ACousinage.GetDomaineCousinage(J - 1), dc);
-    if (J + 1 < N) AjouterRepulsion({J + 1, h}, ACousinage.GetDomaineCousinage(J + 1), dc);
+    const TypeDomaine deja = jour * DomaineDejaGenantDirect({J, h}, ACousinage);
+    FAvecRepulsion = FAvecRepulsion || !(jour - deja).EstVide();
+    if (!deja.EstVide()) FRetraitsRepulsion.push_back({{J, h}, deja, dc * N});
   }
+  AjouterRepulsion(J, jour, dc * N);
+  for (const int32_t voisin : {J - 1, J + 1}) {
+    if (voisin < 0 || voisin >= N) continue;
+    const TypeDomaine& d = ACousinage.GetDomaineCousinage(voisin);
+    FAvecRepulsion = FAvecRepulsion || !d.EstVide();
+    AjouterRepulsion(voisin, d, dc);
+  }
+}
+
+bool TContrainteMaxHoraireJourMatiere::Finaliser() {
+  const bool resultat = TContrainteMatiere::Finaliser();
+  if (!FAvecRepulsion) return resultat;
+  const TypeGrille& eval = FContexte->GrilleEval();
+  FSemainesRepulsivesParPlace = std::make_unique<TIntegerParSemaineParPlace>(eval);
+  if (!FRepulsionParJour.empty())
+    for (const TypeCoordGrille& c : TIterateurGrille(eval))
+      FSemainesRepulsivesParPlace->SetVals(c, FRepulsionParJour[static_cast<size_t>(c.Jour - eval.FCoordDebut.Jour)]);
+  for (const TRetraitRepulsion& r : FRetraitsRepulsion) FSemainesRepulsivesParPlace->Add(r.Coord, r.Domaine, -r.Valeur);
+  return resultat;
 }
 
 void TContrainteMaxHoraireJourMatiere::CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& AValeurCible) {

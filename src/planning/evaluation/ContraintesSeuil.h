@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
 #include "planning/evaluation/CousinageZK.h"
@@ -58,15 +59,27 @@ class TContrainteMaxHoraireJourMatiere : public TContrainteMatiere {
   ~TContrainteMaxHoraireJourMatiere() override;
   bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance) override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
+  // The threshold's cumuls, then the repulsion of each place from its day's line.
+  bool Finaliser() override;
   void CalculerValeur(const TypeCoordGrille& ACoord, TValeurPlace& AValeurCible) override;
   int32_t GetSeuil() const override { return MaximumMatiere(true) - FContexte->DureeEvaluee(); }
   TypeSymptome GetSymptome() const override { return _DMaxHeureJourMatiere; }
-  // Per place and week, the repulsion recorded; none before the first.
+  // Per place and week, the repulsion recorded, from Finaliser on; none when no place is repelled.
   const TIntegerParSemaineParPlace* SemainesRepulsivesParPlace() const { return FSemainesRepulsivesParPlace.get(); }
 
  private:
-  void AjouterRepulsion(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine, int32_t AValeur);
+  // Adds AValeur over ADomaine to the line of a day of the evaluation grid (nothing for another day).
+  void AjouterRepulsion(int32_t AJour, const TypeDomaine& ADomaine, int32_t AValeur);
 
+  // What a place of the cousin's day does not get: the weeks the cousin is already a direct obstruction there.
+  struct TRetraitRepulsion {
+    TypeCoordGrille Coord;
+    TypeDomaine Domaine;
+    int32_t Valeur;
+  };
+  std::vector<TypeIntegerParSemaine> FRepulsionParJour;  // per day of the evaluation grid
+  std::vector<TRetraitRepulsion> FRetraitsRepulsion;
+  bool FAvecRepulsion = false;  // some place is repelled in some week
   std::unique_ptr<TIntegerParSemaineParPlace> FSemainesRepulsivesParPlace;
 };
 

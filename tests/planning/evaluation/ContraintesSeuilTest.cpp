@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "ContraintesEssai.h"
+#include "planning/evaluation/ContraintesOccupation.h"
 #include "planning/evaluation/ContraintesSeuil.h"
 #include "planning/placement/ValeurPlaceCours.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -186,6 +187,29 @@ TEST_F(ContraintesSeuilTest, MaximaDeLaMatiereEtRepulsion) {
   EXPECT_EQ(Semaines(*eval, CoordGrille(4, 10), _DMaxHeureHebdoMatiere), S::Intervalle(1, 10));
   EXPECT_EQ(Genants(*eval, CoordGrille(4, 10), _DMaxHeureHebdoMatiere).size(), 2u);
   (void)fixe;
+}
+
+// Where the placed course is already a direct obstruction (the places overlapping it), it neither counts towards the
+// daily maximum nor repels; the other places of its day share one sum.
+TEST_F(ContraintesSeuilTest, LesPlacesChevauchantLeCoursPlaceNeLeComptentPas) {
+  const auto c = p.Classe("C");
+  const uint32_t m = Matiere(3, 0);
+  const uint32_t cours = AEvaluer(c.Classe, 2, m);
+  Fixe(c.Classe, 44 + 4, 2, m);  // Wednesday, slots 4 and 5
+  const std::vector<TClasse> generateurs{TMetaContrainteSuperposition::ClasseStatique(),
+                                         TMetaContrainteMaxHoraireJourMatiere::ClasseStatique()};
+  auto eval = Evaluer(generateurs, cours, 5, true);
+  struct {
+    int32_t Horaire;
+    bool Chevauche;
+  } const cas[] = {{2, false}, {3, true}, {4, true}, {5, true}, {6, false}, {10, false}};
+  for (const auto& k : cas) {
+    EXPECT_EQ(Semaines(*eval, CoordGrille(2, k.Horaire), _DMaxHeureJourMatiere).EstVide(), k.Chevauche) << k.Horaire;
+    EXPECT_EQ(Semaines(*eval, CoordGrille(2, k.Horaire), _DOccupe).EstVide(), !k.Chevauche) << k.Horaire;
+    TValeurPlaceCours valeur;
+    eval->GetValeurPlace(CoordGrille(2, k.Horaire), valeur, false);
+    EXPECT_EQ(valeur.Ligne(GVP_RepulsionMatiere)[0], k.Chevauche ? 0 : 10) << k.Horaire;
+  }
 }
 
 }  // namespace
