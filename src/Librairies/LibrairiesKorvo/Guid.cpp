@@ -1,4 +1,5 @@
 #include "Librairies/LibrairiesKorvo/Guid.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <openssl/rand.h>
 
@@ -16,14 +17,7 @@ std::string TGUID::EnChaine() const {
   return tampon;
 }
 
-namespace {
-int Hexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+namespace {}  // namespace
 
 bool TGUID::Essayer(std::string_view texte, TGUID& resultat) {
   if (texte.size() == 38) {
@@ -38,7 +32,7 @@ bool TGUID::Essayer(std::string_view texte, TGUID& resultat) {
       ++i;
       continue;
     }
-    const int h = Hexa(texte[i]), l = Hexa(texte[i + 1]);
+    const int h = ValeurChiffreHexa(texte[i]), l = ValeurChiffreHexa(texte[i + 1]);
     if (h < 0 || l < 0) return false;
     octets[n++] = static_cast<uint8_t>(h * 16 + l);
     i += 2;

@@ -1,4 +1,6 @@
 #include "Librairies/LibrairiesKorvo/Reglages/SauvegardeurXML.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <array>
 #include <charconv>
@@ -15,28 +17,10 @@ namespace {
 constexpr std::array<const char*, 10> NomsElements = {"Integer", "Cardinal",   "Int64", "Extended", "String",
                                                       "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
 
-std::string EnHexa(const uint8_t* octets, size_t n) {
-  static constexpr char chiffres[] = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    r += chiffres[octets[i] >> 4];
-    r += chiffres[octets[i] & 15];
-  }
-  return r;
-}
-
-int ChiffreHexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // Up to `n` bytes from the hexadecimal text, stopping at the first pair that is not hexadecimal.
 void DepuisHexa(std::string_view texte, uint8_t* octets, size_t n) {
   for (size_t i = 0; i < n && 2 * i + 1 < texte.size(); ++i) {
-    const int h = ChiffreHexa(texte[2 * i]), l = ChiffreHexa(texte[2 * i + 1]);
+    const int h = ValeurChiffreHexa(texte[2 * i]), l = ValeurChiffreHexa(texte[2 * i + 1]);
     if (h < 0 || l < 0) return;
     octets[i] = static_cast<uint8_t>(h * 16 + l);
   }
@@ -80,10 +64,10 @@ void EcrireArbre(const TProprietes& AProps, TNoeudXml ANode) {
         e.SetTexte(v.VString);
         break;
       case tvSet:
-        e.SetTexte(EnHexa(v.VSet.Octets.data(), v.VSet.Octets.size()));
+        e.SetTexte(OctetsEnHexa(v.VSet.Octets.data(), v.VSet.Octets.size()));
         break;
       case tvBlob:
-        e.SetTexte(EnHexa(v.VBuffer.data(), v.VBuffer.size()));
+        e.SetTexte(OctetsEnHexa(v.VBuffer.data(), v.VBuffer.size()));
         break;
       case tvProprietes:
         EcrireArbre(*v.VProprietes, e);

@@ -10,6 +10,14 @@ namespace korvo {
 constexpr char MinusculeAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char MajusculeAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The value of a hexadecimal digit of either case, -1 for any other byte.
+constexpr int ValeurChiffreHexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 inline void MettreEnMinusculesAscii(std::string& texte) {
   for (char& c : texte) c = MinusculeAscii(c);
 }
