@@ -1,11 +1,10 @@
 // The generated planning stored at scales 1, 10 and 60 (2,000, 20,000 and 120,000 courses, every other count in
-// proportion, students with their memberships, guardians, absences and grades: about 17,000, 170,000 and a million
-// articles):
-// loading its file against reading the same bytes into fresh memory, also with every index built at the end (a load
-// leaves the non-unique ones for their first use); saving it (its bytes written durably) against
-// writing the same bytes as a new file with the same flushes and rename; building an empty stored planning base
-// against building its memory base alone; filling the course table (its indexes, built at once) with the loaded
-// courses against copying the same records into a vector. Loading also reports resident bytes per article.
+// proportion, students with their memberships, guardians, absences and grades: about 18,000, 180,000 and a million
+// articles): loading its file against reading the same bytes into fresh memory, also with every index built at the
+// end (a load leaves the non-unique ones for their first use); saving it (its bytes written durably) against writing
+// the same bytes as a new file with the same flushes and rename; building an empty stored planning base against
+// building its memory base alone; filling the course table and reading each of its indexes once, as a load does and
+// entry by entry, against copying the same records into a vector. Loading also reports resident bytes per article.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -177,16 +176,20 @@ std::vector<TypeCours> Cours(TFixture& f) {
   return cours;
 }
 
-void Sujet_IndexCours(benchmark::State& etat) {
+// The course table filled, then every index of it read once (built or merged). As a load: the count announced
+// first, the non-unique indexes built at their first read; entry by entry (annonce false): each creation enters
+// every index, the non-unique ones through their pending sets.
+void IndexCours(benchmark::State& etat, bool annonce) {
   TFixture& f = Fixture(static_cast<int32_t>(etat.range(0)), etat);
   const std::vector<TypeCours> cours = Cours(f);
   for (auto _ : etat) {
     etat.PauseTiming();
     auto p = std::make_unique<TPlanningStocke>();
     etat.ResumeTiming();
-    p->Xi->XiCours->Reserver(static_cast<uint32_t>(cours.size()));  // as a load announces its count
+    if (annonce) p->Xi->XiCours->Reserver(static_cast<uint32_t>(cours.size()));
     for (const TypeCours& c : cours) p->Xi->XiCours->CreerArticleLocal(c);
-    p->Xi->XiCours->ConstruireIndexDifferes();
+    for (auto* h : p->Xi->XiCours->Hooks())
+      if (auto* index = dynamic_cast<TIndexComparaison_<TypeCours>*>(h)) benchmark::DoNotOptimize(index->Nombre());
     etat.PauseTiming();
     p.reset();
     etat.ResumeTiming();
@@ -194,6 +197,8 @@ void Sujet_IndexCours(benchmark::State& etat) {
   etat.counters["cours"] = static_cast<double>(cours.size());
   etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(cours.size()));
 }
+void Sujet_IndexCours(benchmark::State& etat) { IndexCours(etat, true); }
+void Sujet_IndexCoursEntreeParEntree(benchmark::State& etat) { IndexCours(etat, false); }
 
 void Reference_IndexCours(benchmark::State& etat) {
   TFixture& f = Fixture(static_cast<int32_t>(etat.range(0)), etat);
@@ -216,6 +221,7 @@ BENCHMARK(Reference_Enregistrement)->Name("Reference/Enregistrement")->Apply(Ech
 BENCHMARK(Sujet_BaseVide)->Name("Sujet/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Reference_BaseVide)->Name("Reference/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Sujet_IndexCours)->Name("Sujet/IndexCours")->Apply(Echelles);
+BENCHMARK(Sujet_IndexCoursEntreeParEntree)->Name("Sujet/IndexCours.EntreeParEntree")->Apply(Echelles);
 BENCHMARK(Reference_IndexCours)->Name("Reference/IndexCours")->Apply(Echelles);
 
 int main(int argc, char** argv) {
