@@ -522,18 +522,20 @@ class TIndexComparaison_ : public TIndexXi<T> {
     FQueue.shrink_to_fit();
   }
 
-  // Builds a deferred index: every indexed article of the table is an entry, sorted by their keys first.
+  // Builds a deferred index: every indexed article of the table is an entry, sorted as a pending set is merged.
   void Construire() {
     if (!FDiffere) return;
     FDiffere = false;
-    std::vector<TEntreeIndex> entrees;
-    entrees.reserve(this->FXi->Nombre());
+    std::vector<TArticle*> articles;
+    articles.reserve(this->FXi->Nombre());
     const uint32_t borne = this->FXi->Borne();
     for (uint32_t n = 1; n <= borne; ++n)
-      if (const TArticle* a = this->FXi->ListeArticles().GetVal(static_cast<int32_t>(n - 1)))
-        if (FModeFixe == modeNonUnique || FMode(a->Contenu) != modeNonIndexe) entrees.push_back(EntreeDe(a));
-    std::sort(entrees.begin(), entrees.end(),
-              [this](TEntreeIndex a, TEntreeIndex b) { return ComparerEntrees(a, b) < 0; });
+      if (TArticle* a = this->FXi->ListeArticles().GetVal(static_cast<int32_t>(n - 1)))
+        if (FModeFixe == modeNonUnique || FMode(a->Contenu) != modeNonIndexe) articles.push_back(a);
+    if (articles.size() > 1) Trier(articles);
+    std::vector<TEntreeIndex> entrees;
+    entrees.reserve(articles.size());
+    for (const TArticle* a : articles) entrees.push_back(EntreeDe(a));
     FListe.Assign(entrees);
     if (OptionsLibrairies().xi.verifindexes) Verifier();
   }
