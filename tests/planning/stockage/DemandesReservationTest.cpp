@@ -215,6 +215,11 @@ TEST(DemandesReservation, SallesInitialesAvant9_0_0) {
     const TRef<IInterface> c900 = b.Net.Dictionnaire().Get(kConvertisseurDemandeReservationAvant900);
     auto* conversion = dynamic_cast<TConvertionDemandeReservationAvant900*>(c900.get());
     ASSERT_NE(conversion, nullptr);
+    // What the opening of the base asks about (the question itself: BaseClientServeurZK).
+    auto* question = dynamic_cast<IConvertisseurDemandeReservationAvant900*>(c900.get());
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->AvecRaisons());
+    EXPECT_EQ(question->Rapport(), conversion->GetString());
     EXPECT_EQ(x.XiDemandeReservation->Nombre(), 2u);
     if (sallesDAbord) {
       EXPECT_EQ(initiales->Nombre(), 0u);
