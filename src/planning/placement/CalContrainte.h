@@ -143,18 +143,25 @@ template <class FJour, class FPlace>
 void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                                         const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
   const TypeGrille& eval = FContexte->GrilleEval();
-  std::vector<TCousinage*> presents;
+  std::vector<TCousinage*> presents, veille;
+  TCumul* jour = nullptr;
   for (int32_t J = eval.FCoordDebut.Jour; J <= eval.FCoordFin.Jour; ++J) {
+    veille.swap(presents);
     presents.clear();
-    TCumul* jour = nullptr;
-    for (size_t i = 0; i < ACousins.size(); ++i) {
-      if (AZones[i].EstVide() || !AZones[i].ContientJour(J)) continue;
-      TCousinage& c = *ACousins[i];
-      presents.push_back(&c);
-      const TypeDomaine& d = c.GetDomaineCousinage(J);
-      if (d.EstVide()) continue;
-      if (!jour) jour = ACumuls.NouveauCumul();
-      AJour(*jour, c, d);
+    for (size_t i = 0; i < ACousins.size(); ++i)
+      if (!AZones[i].EstVide() && AZones[i].ContientJour(J)) presents.push_back(ACousins[i]);
+    // The same cousins with the same weeks as the day before add up to the same cumul.
+    bool commeLaVeille = J > eval.FCoordDebut.Jour && presents == veille;
+    for (size_t i = 0; commeLaVeille && i < presents.size(); ++i)
+      commeLaVeille = presents[i]->GetDomaineCousinage(J) == presents[i]->GetDomaineCousinage(J - 1);
+    if (!commeLaVeille) {
+      jour = nullptr;
+      for (TCousinage* c : presents) {
+        const TypeDomaine& d = c->GetDomaineCousinage(J);
+        if (d.EstVide()) continue;
+        if (!jour) jour = ACumuls.NouveauCumul();
+        AJour(*jour, *c, d);
+      }
     }
     for (TypeHoraire h = eval.FCoordDebut.Horaire; !presents.empty() && h <= eval.FCoordFin.Horaire; ++h) {
       const TypeCoordGrille coord{J, h};
