@@ -31,13 +31,16 @@ struct TBancOrdres {
   std::unique_ptr<TClientBanc> Client;
   TRef<IInterlocuteur> VersServeur;
 
-  explicit TBancOrdres(const std::string& login = "consult", const std::string& motDePasse = "lecture") {
+  // `avantClient` runs once the server is up, before its first client connects.
+  explicit TBancOrdres(const std::string& login = "consult", const std::string& motDePasse = "lecture",
+                       const std::function<void(TServeurBanc&)>& avantClient = {}) {
     InitialiserOrdresEssai();
     InitialiserNotificationsReseau();
     RendreAuCanal();
     Utilisateurs =
         TRef<IGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Banc.Source)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Utilisateurs.get());
+    if (avantClient) avantClient(Banc);
     Client = NouveauClient(login, motDePasse);
     TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, Client->Client.get(), false, VersServeur,
                                                       0);

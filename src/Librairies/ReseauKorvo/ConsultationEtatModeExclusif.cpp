@@ -1,6 +1,9 @@
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 
+#include <set>
+
 #include "bases/OrdreReseau.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -29,5 +32,19 @@ bool AdmissionSelonModeExclusif(uint32_t identConnexion, uint32_t options) {
   if (etat->ClientEnModeExclusif(identConnexion)) return (options & kOptionModeExclusifDetenteur) != 0;
   return (options & kOptionModeExclusifAutres) != 0;
 }
+
+namespace {
+std::set<std::string, std::less<>>& ClassesExemptees() {
+  static std::set<std::string, std::less<>> classes;
+  return classes;
+}
+}  // namespace
+
+void ExempterDuModeExclusif(const std::string& nomClasse) {
+  plateforme::VerifierThreadPrincipal("ExempterDuModeExclusif");
+  ClassesExemptees().insert(nomClasse);
+}
+
+bool EstExempteDuModeExclusif(const std::string& nomClasse) { return ClassesExemptees().contains(nomClasse); }
 
 }  // namespace korvo

@@ -4,11 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
 namespace korvo {
+
+// What the last request or release of exclusive mode was about.
+enum TypeActionExclusive : uint32_t { AE_ChangementManuelMode, AE_ChangementConnexion };
+
+// One client locked since a date (GetAnciensVerrous).
+struct TypeInfosAncienVerrous {
+  int32_t IdentConnexion = 0;
+  std::string VersionClient;
+  std::string Poste;
+  TDateTime DateMiseVerrou;
+};
+using TypeTableauInfosAnciensVerrous = std::vector<TypeInfosAncienVerrous>;
 
 class IConsultationEtatModeExclusif : public virtual IInterface {
   KORVO_INTERFACE(IConsultationEtatModeExclusif, "{E4B9207C-61D3-4A8F-9C25-B7083F1DA6E2}")
@@ -20,6 +35,15 @@ class IConsultationEtatModeExclusif : public virtual IInterface {
   virtual bool EstVerrouille() = 0;
   virtual bool ClientVerrouille(uint32_t identConnexion) = 0;
   virtual bool VerrouLocal() = 0;
+  virtual TypeActionExclusive GetAction() = 0;
+  virtual bool GetModificationsValidees() = 0;
+  virtual int32_t GetIdentClientDemandeur() = 0;
+  virtual uint32_t GetIdentUtilisateurDemandeur() = 0;
+  // Frees the subscribers given at construction.
+  virtual void LibererAbonnes() = 0;
+  // The authorised clients locked before that date.
+  virtual TypeTableauInfosAnciensVerrous GetAnciensVerrous(TDateTime date) = 0;
+  virtual bool ReprendreNotifications() = 0;
 
  protected:
   ~IConsultationEtatModeExclusif() = default;
@@ -33,5 +57,10 @@ TRef<IConsultationEtatModeExclusif> GetConsultationEtatModeExclusif();
 // The admission of an order by its exclusive-mode flags: flags without bit 0, no registered state or exclusive
 // mode off admit; then the holder is admitted with bit 3 (8) and the others with bit 2 (4).
 bool AdmissionSelonModeExclusif(uint32_t identConnexion, uint32_t options);
+
+// Order classes admitted whatever the exclusive mode (the orders that take and give it back): the server clears
+// their exclusive-mode flags before its admission. Registered at start-up, main thread.
+void ExempterDuModeExclusif(const std::string& nomClasse);
+bool EstExempteDuModeExclusif(const std::string& nomClasse);
 
 }  // namespace korvo

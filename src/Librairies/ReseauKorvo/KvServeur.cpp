@@ -60,10 +60,12 @@ void TKvServeur::SurChangementClients(const TEvenementChangementsClientsConnecte
 
 bool TKvServeur::AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete) {
   if (FServeurTcp.Etat(identConnexion) != ECT_Logue) return false;
+  const bool exempte = EstExempteDuModeExclusif(classe);
+  if (exempte) options &= ~static_cast<uint32_t>(kOptionModeExclusifControle);
   if (FAutoriserOrdre) return FAutoriserOrdre(identConnexion, classe, options, 0);
   // Without a callback a request waits for the end of exclusive mode: it is refused meanwhile.
   TRef<IConsultationEtatModeExclusif> etat;
-  return !(requete && TrouverConsultationEtatModeExclusif(etat) && etat->EstEnModeExclusif());
+  return exempte || !(requete && TrouverConsultationEtatModeExclusif(etat) && etat->EstEnModeExclusif());
 }
 
 void TKvServeur::ExecuterOrdre(uint32_t ident, const std::function<void()>& executer) {

@@ -117,7 +117,8 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   // Notified at the start and at the end of every client order the server runs (nil: none).
   void SetCrochetRequete(TRef<ICrochetRequete> crochet) { FCrochetRequete = std::move(crochet); }
   TRef<ICrochetRequete> GetCrochetRequete() const { return FCrochetRequete; }
-  // The server's admission of a received order, then the callback's.
+  // The server's admission of a received order, then the callback's (the classes exempt from exclusive mode
+  // reach it without their exclusive-mode flags).
   bool AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete);
 
  protected:

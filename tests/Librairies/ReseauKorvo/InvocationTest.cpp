@@ -3,7 +3,7 @@
 // class, message and child, the client mask checked before any argument is decoded, unknown lists and services; and
 // the admission of orders while exclusive mode is held.
 #include "BancOrdres.h"
-#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
+#include "EtatModeExclusifEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "serialisation/Erreur.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
@@ -151,28 +151,13 @@ TEST(Invocation, MasqueDesClientsEtServicesInconnus) {
 }
 
 // Exclusive mode held by one connection.
-class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
-  KORVO_CLASSE(TModeExclusifEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
- public:
-  TModeExclusifEssai() : TObjetInterfacable(true) {}
-  bool EstEnModeExclusif() override { return Actif; }
-  bool ClientEnModeExclusif(uint32_t ident) override { return Actif && ident == Detenteur; }
-  bool ModeExclusifLocal() override { return false; }
-  bool EstVerrouille() override { return false; }
-  bool ClientVerrouille(uint32_t) override { return false; }
-  bool VerrouLocal() override { return false; }
-  bool Actif = true;
-  uint32_t Detenteur = 0;
-};
-
 TEST(ModeExclusif, AdmissionSelonLesOptionsDeLOrdre) {
   TBancOrdres b;
   auto autre = b.NouveauClient("modif", "modif");
   TRef<IInterlocuteur> versServeurAutre;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false,
                                                     versServeurAutre, 0);
-  TRef<TModeExclusifEssai> etat(Creer<TModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
   etat->Detenteur = b.Client->Ident;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   std::vector<std::pair<std::string, uint32_t>> demandes;

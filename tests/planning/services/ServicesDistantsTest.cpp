@@ -9,7 +9,7 @@
 
 #include "BancOrdres.h"
 #include "EmpreinteBaseEssai.h"
-#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
+#include "EtatModeExclusifEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/ServiceFichierExterne.h"
@@ -200,20 +200,6 @@ TEST(ServicesDistants, QuatriemeReglageRefuse) {
 
 // Exclusive mode held by the supervisor's client; another administrator's client: the report read (4) passes, the
 // counter change (0) is refused, the users' files methods (12) pass from both.
-class TModeExclusifServices : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
-  KORVO_CLASSE(TModeExclusifServices, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
- public:
-  TModeExclusifServices() : TObjetInterfacable(true) {}
-  bool EstEnModeExclusif() override { return true; }
-  bool ClientEnModeExclusif(uint32_t ident) override { return ident == Detenteur; }
-  bool ModeExclusifLocal() override { return false; }
-  bool EstVerrouille() override { return false; }
-  bool ClientVerrouille(uint32_t) override { return false; }
-  bool VerrouLocal() override { return false; }
-  uint32_t Detenteur = 0;
-};
-
 TEST(ServicesDistants, AdmissionEnModeExclusif) {
   TBaseServie b("SPR", "secret");
   b.Banc.Source->Ajouter({{107, GUC_Standard, "admin2"}, "admin2", AutoriseModif, true});
@@ -227,7 +213,7 @@ TEST(ServicesDistants, AdmissionEnModeExclusif) {
   std::unique_ptr<TClientBanc> autre = b.NouveauClient("admin2", "admin2");
   TRef<IInterlocuteur> versAutre;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false, versAutre, 0);
-  TRef<TModeExclusifServices> etat(Creer<TModeExclusifServices>());
+  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
   etat->Detenteur = b.Client->Ident;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   b.Banc.Serveur->SetAutoriserOrdre([](uint32_t ident, const std::string&, uint32_t options, uint32_t) {

@@ -1,0 +1,1 @@
+korvo_fuzz(ordres_mode_exclusif korvo_serveur)

@@ -1,0 +1,10 @@
+#include "serveur/ChargementProxiesBaseServeur.h"
+
+namespace korvo {
+
+TListeProxiesServicesApplicatifServeur::TListeProxiesServicesApplicatifServeur()
+    : FGestionProxies(Creer<TServiceGestionProxies>(this, nullptr)) {
+  AjouterProxyGestionProxies(*this, FGestionProxies.get());
+}
+
+}  // namespace korvo
