@@ -342,4 +342,11 @@ std::vector<uint8_t> FichierFixture(const TypeVersion& version, uint8_t sousVers
   return o;
 }
 
+std::vector<uint8_t> FichierFixtureVersion7(const TypeVersion& version, const std::vector<TSectionFixture>& sections) {
+  std::vector<uint8_t> o = FichierFixture(version, 0, sections);
+  o[0] = 0x0E;
+  o[1] = 0x0D;
+  return o;
+}
+
 }  // namespace korvo::tests

@@ -111,4 +111,8 @@ std::vector<uint8_t> FichierFixture(const TypeVersion& version, uint8_t sousVers
                                     const std::vector<TSectionFixture>& sections,
                                     const std::vector<uint8_t>* parametres = nullptr);
 
+// The same file as a version-7 program wrote it: its format signature 0x0D0E and the oldest headers (sub-version
+// 0); texts are read in the system's code page, so the bytes of the texts given are written as they stand.
+std::vector<uint8_t> FichierFixtureVersion7(const TypeVersion& version, const std::vector<TSectionFixture>& sections);
+
 }  // namespace korvo::tests

@@ -1,6 +1,7 @@
-// Writes seeds of the planning-file fuzz target in the older layouts of families, sites, statuses and internships
-// into the folder KORVO_GRAINES_BASE_ZEK names (fuzz/corpus/fuzz_base_zek); each seed is first read here without
-// error by a base prepared for its version.
+// Writes seeds of the planning-file fuzz target in the older layouts of families, sites, statuses and internships,
+// and a file of the version-7 format with its sent-SMS block under its old name "SMS", into the folder
+// KORVO_GRAINES_BASE_ZEK names (fuzz/corpus/fuzz_base_zek); each seed is first read here without error by a base
+// prepared for its version.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ struct TGraine {
   const char* nom;
   std::vector<uint8_t> version;
   std::vector<TSectionFixture> sections;
+  bool version7 = false;  // the version-7 format
 };
 
 std::vector<TGraine> Graines() {
@@ -58,6 +60,14 @@ std::vector<TGraine> Graines() {
          true,
          {EnregistrementFixture(StructureStageAvant11_0_2(),
                                 {{"Ident", int64_t{1}}, {"Sujet", std::string("Vente")}})}}}},
+      {"anciennes_7_5_0.zek",
+       {7, 5, 0, 0},
+       {{"SMS",
+         false,
+         {EnregistrementFixture(
+             StructureSMSEnvoye(true),
+             {{"Ident", int64_t{1}}, {"PNSMID", std::string("A7")}, {"Texte", std::string("Sortie")}})}}},
+       true},
       {"anciennes_11_0_1.zek",
        {11, 0, 1, 0},
        {{"STAGE",
@@ -70,9 +80,10 @@ std::vector<TGraine> Graines() {
 TEST(GrainesFuzz, BasesAnciennes) {
   const char* dossier = std::getenv("KORVO_GRAINES_BASE_ZEK");
   for (const TGraine& g : Graines()) {
-    const std::vector<uint8_t> octets = FichierFixture(VersionZK(g.version), 2, g.sections);
+    const std::vector<uint8_t> octets = g.version7 ? FichierFixtureVersion7(VersionZK(g.version), g.sections)
+                                                   : FichierFixture(VersionZK(g.version), 2, g.sections);
     TPlanningEssai p(VersionZK(g.version));
-    const TRef<IResultat> erreurs = p.Net.LireBaseDepuisOctets(octets);
+    const TRef<IResultat> erreurs = g.version7 ? LireCommeFichier(p.Net, octets) : p.Net.LireBaseDepuisOctets(octets);
     EXPECT_TRUE(SansErreur(erreurs)) << g.nom << "\n" << TexteResultat(erreurs);
     if (dossier) EcrireOctetsFichier(std::string(dossier) + "/" + g.nom, octets);
   }

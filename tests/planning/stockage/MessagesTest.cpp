@@ -20,28 +20,6 @@ using G = TGenreChampFixture;
 
 constexpr size_t kSMSType = 92, kSMSEnvoye = 95, kSignature = 53;
 
-TStructureFixture StructureSMSEnvoye(bool avant9) {
-  return {{"Ident", G::Cardinal},
-          {"PNSMID", G::Chaine},
-          {"DateEnvoi", G::Date},
-          {"GenreCible", G::Integer},
-          {"NomCible", G::Chaine},
-          {"NomClasseCible", G::Chaine},
-          {"IdentCible", G::Cardinal},
-          {"GenreDestinataire", G::Integer},
-          {"NomDestinataire", G::Chaine},
-          {"TelDestinataire", G::Chaine},
-          {"IdentDestinataire", G::Cardinal},
-          {"LibelleSMSType", G::Chaine},
-          {"IdentSMSType", G::Cardinal},
-          {"Texte", G::Chaine},
-          {"CodeStatut", G::Integer},
-          {"Erreur", G::Chaine},
-          {"Cout", G::Date},
-          {"ProduitEnvoyeur", avant9 ? G::Cardinal : G::Octet},
-          {"EstExtrait", G::Booleen}};
-}
-
 // A sent SMS to a company contact (genre 4) reads its recipient from the company table; below 9.0.0 that genre is
 // not converted (no recipient) and the sending product is the low byte of its cardinal.
 TEST(Messages, DestinataireSelonSonGenre) {
@@ -69,6 +47,45 @@ TEST(Messages, DestinataireSelonSonGenre) {
     EXPECT_EQ(sms.NumeroDestinataire, avant9 ? 0u : usine);
     EXPECT_EQ(sms.ProduitEnvoyeur, 4);
     EXPECT_EQ(sms.Cout, 0.25);
+  }
+}
+
+// A file written by version 7 names the sent-SMS block "SMS": read for a 7.5.0 base, it fills "SMSENVOYE" in the
+// layout below 9.0.0, its texts read in the system's code page. The same name in a file of 8.0.0 is not translated:
+// the block is reported unknown and the sent-SMS table stays empty.
+TEST(Messages, BlocSMSDeLaVersion7) {
+  for (const bool traduit : {true, false}) {
+    const TypeVersion version =
+        VersionZK(traduit ? std::vector<uint8_t>{7, 5, 0, 0} : std::vector<uint8_t>{8, 0, 0, 0});
+    TPlanningEssai b(version);
+    // Articles carry no canary below 8.0.2.
+    const std::vector<TSectionFixture> sections = {
+        {"SMS",
+         false,
+         {EnregistrementFixture(StructureSMSEnvoye(true), {{"Ident", int64_t{3}},
+                                                           {"PNSMID", std::string("B7")},
+                                                           {"GenreDestinataire", int64_t{GI_Personnel}},
+                                                           {"NomDestinataire", std::string("H\xE9l\xE8ne")},
+                                                           {"Texte", std::string("R\xE9union")},
+                                                           {"ProduitEnvoyeur", int64_t{0x102}}})}}};
+    const std::vector<uint8_t> octets = FichierFixtureVersion7(version, sections);
+    ASSERT_EQ(octets[0] | octets[1] << 8, 0x0D0E);
+    const TRef<IResultat> erreurs = LireCommeFichier(b.Net, octets);
+    TXiSMSEnvoye* envoyes = b.Xi->XiSMSEnvoye;
+    if (!traduit) {
+      EXPECT_NE(TexteComplet(erreurs).find("La netdonnee SMS est écrite dans le fichier mais n'est plus connue"),
+                std::string::npos);
+      EXPECT_EQ(envoyes->Nombre(), 0u);
+      continue;
+    }
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
+    ASSERT_EQ(envoyes->Nombre(), 1u);
+    const TypeSMSEnvoyeCP& sms = *envoyes->Contenu(envoyes->NumeroDIdent(3));
+    EXPECT_EQ(sms.PNSMID, "B7");
+    EXPECT_EQ(sms.NomDestinataire, "Hélène");
+    EXPECT_EQ(sms.Texte, "Réunion");
+    EXPECT_EQ(sms._GenreDestinataire, GI_Personnel);
+    EXPECT_EQ(sms.ProduitEnvoyeur, 2);
   }
 }
 

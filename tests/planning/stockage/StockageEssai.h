@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseEssaiZK.h"
+#include "DossierTemporaire.h"
 #include "FixturesZK.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
@@ -65,6 +66,20 @@ inline std::vector<uint8_t> FichierFixtureGraine(const TypeVersion& version,
                                                  const std::vector<uint8_t>* parametres) {
   GraineFuzz(version, sections);
   return FichierFixture(version, 2, sections, parametres);
+}
+
+// Reads these bytes as a base file, read-only: unlike a received stream, a file read translates the block names of
+// an older format. An exception fails the test.
+inline TRef<IResultat> LireCommeFichier(TNetBase& net, const std::vector<uint8_t>& octets) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Base.zek").string();
+  EcrireOctetsFichier(chemin, octets);
+  try {
+    return net.LireFichier(chemin, GOF_LectureSeule);
+  } catch (const EResultat& e) {
+    ADD_FAILURE() << TexteComplet(e.Resultat()) << "\n" << e.Message();
+  }
+  return nullptr;
 }
 
 // A stored base with the tables of the instanciators given, in that order.
@@ -140,6 +155,30 @@ inline const TStructureFixture& StructureStatutProfesseur() {
                                       {"MaxT1ParCycle", G::Integer},
                                       {"DomaineApplication", G::Domaine}};
   return s;
+}
+
+// Sent SMS, current layout or below 9.0.0 (the sending product a cardinal).
+inline TStructureFixture StructureSMSEnvoye(bool avant9) {
+  using G = TGenreChampFixture;
+  return {{"Ident", G::Cardinal},
+          {"PNSMID", G::Chaine},
+          {"DateEnvoi", G::Date},
+          {"GenreCible", G::Integer},
+          {"NomCible", G::Chaine},
+          {"NomClasseCible", G::Chaine},
+          {"IdentCible", G::Cardinal},
+          {"GenreDestinataire", G::Integer},
+          {"NomDestinataire", G::Chaine},
+          {"TelDestinataire", G::Chaine},
+          {"IdentDestinataire", G::Cardinal},
+          {"LibelleSMSType", G::Chaine},
+          {"IdentSMSType", G::Cardinal},
+          {"Texte", G::Chaine},
+          {"CodeStatut", G::Integer},
+          {"Erreur", G::Chaine},
+          {"Cout", G::Date},
+          {"ProduitEnvoyeur", avant9 ? G::Cardinal : G::Octet},
+          {"EstExtrait", G::Booleen}};
 }
 
 // An SQL description in short: columns "NAME" or "NAME!" (not null) joined by ",", the primary key's name, indexes
