@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/ImplServicesBaseUtilisateurs.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 
@@ -45,6 +46,18 @@ struct TBaseUTIEssai {
   TRef<TInstanciateurBaseUTIZKClient> Instanciateur;
   std::unique_ptr<TBaseXiUTI> Xi;
   TProprio<TNetBaseUTI> Net;
+};
+
+// A base registered as the program's user base (IGestionBaseUtilisateurs) by whoever registers this object.
+class TBaseEnregistree : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  KORVO_CLASSE(TBaseEnregistree, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+ public:
+  explicit TBaseEnregistree(TBaseXiUTI* base) : TObjetInterfacable(true), FBase(base) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return FBase; }
+
+ private:
+  TBaseXiUTI* FBase;
 };
 
 // The installation key of the process lives in the folder while the fixture lives.

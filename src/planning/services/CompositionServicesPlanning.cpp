@@ -7,9 +7,11 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
 #include "planning/services/ArrayOfCardinal.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ImplServicesParametresZK.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
 
@@ -27,7 +29,10 @@ void InitialiserServicesPlanning() {
 void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiZK* ABase,
                               TRef<IServiceFichierExterne> AFichiers, TRef<ISourceUtilisateurs> ASource) {
   InitialiserServicesPlanning();
+  InscrireDroitsUtilisateur();
   TRef<TGardeAppelsDistants> garde(Creer<TGardeAppelsDistants>(ASource));
+  ComposerServicesParametresZK(AListe, ANetBase, ABase,
+                               TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(ASource, true)));
   // Each service lives as long as its proxies in the list.
   std::ignore =
       TServiceInvocable::CreerService<TServiceArchivage>(AListe, nullptr, ABase->ParametresArchivage, ABase, garde);

@@ -1,6 +1,7 @@
 // The composition of this series' services over a served planning base: the archiving, backup, import report,
-// import source and users' file services registered in the base's proxy list, with the annex-data manager that
-// brackets each remote call in its transaction. Later services join here until the base's own composition of
+// import source and users' file services and those of the parameter blocks registered in the base's proxy list, with
+// the annex-data manager that brackets each remote call in its transaction, and the current user's rights as the
+// process's rights accessor (when none is registered). Later services join here until the base's own composition of
 // local services takes over. Main thread only.
 #pragma once
 

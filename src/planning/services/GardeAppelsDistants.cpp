@@ -10,6 +10,7 @@ void TGardeAppelsDistants::Verifier(const uint32_t* ANumeroNomme) const {
   const uint32_t numero = gestion ? gestion->GetNumeroUtilisateur() : 0;
   if (numero != 0) {
     if (FSource && FSource->EstAdministrateur(numero)) return;
+    if (FSource && FModificationSuffit && FSource->StatutAutorise(numero) == AutoriseModif) return;
     if (ANumeroNomme && *ANumeroNomme == numero) return;
   }
   TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>())->Declencher();

@@ -15,16 +15,18 @@
 namespace korvo {
 
 // Raises TResultatBaseDroitsInsuffisants unless the user of the current order is an administrator (by the user
-// source) or, when ANumeroNomme is given, that very user.
+// source) or, when ANumeroNomme is given, that very user. With AModificationSuffit, a user whose group may modify
+// the base (GA_Admin or GA_Modif: the source's AutoriseModif) passes too.
 class TGardeAppelsDistants : public TObjetInterfacable {
   KORVO_CLASSE(TGardeAppelsDistants, TObjetInterfacable)
  public:
-  explicit TGardeAppelsDistants(TRef<ISourceUtilisateurs> ASource)
-      : TObjetInterfacable(true), FSource(std::move(ASource)) {}
+  explicit TGardeAppelsDistants(TRef<ISourceUtilisateurs> ASource, bool AModificationSuffit = false)
+      : TObjetInterfacable(true), FSource(std::move(ASource)), FModificationSuffit(AModificationSuffit) {}
   void Verifier(const uint32_t* ANumeroNomme) const;
 
  private:
   TRef<ISourceUtilisateurs> FSource;
+  bool FModificationSuffit;
 };
 
 // The generic proxy of I whose guarded methods are checked on their way in from argument bytes.

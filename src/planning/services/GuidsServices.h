@@ -10,6 +10,12 @@ inline constexpr char IServiceSauvegarde[] = "{3E8D1B52-A4C9-4F60-B7E3-1D5A9C2F8
 inline constexpr char IServiceRapportDImport[] = "{C41A7E93-2B6D-4E85-9F30-7B8E1D4A6C29}";
 inline constexpr char IServiceSourceImportAuto[] = "{6F0B3D28-95E1-4A7C-8B46-D2E9A0C5F713}";
 inline constexpr char IServiceFichierParametreUtilisateur[] = "{A7D5E190-4C38-4B2F-A6E9-0F3B8D71C5E6}";
+inline constexpr char IServiceParametresConfiguration[] = "{05A27593-8929-418A-976E-76CD704FA87C}";
+inline constexpr char IServiceParametresIndispoParDefaut[] = "{24B0DB43-84A3-4B07-839E-7EB2833270DA}";
+inline constexpr char IServiceParametresNotation[] = "{B043EA6A-D240-49A0-8F2C-0CE71659EC94}";
+inline constexpr char IServiceParametresPropriete[] = "{9BEA8A8B-00E4-4A0B-AED3-5FF43B0E6F04}";
+inline constexpr char IServiceParametresStatutProfesseur[] = "{C760E75D-FD4A-480F-85E0-A9A36795A9D5}";
+inline constexpr char INotifCacheOccupationRessources[] = "{1F5C8598-ED09-4AA0-A104-9C91CB5329FF}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.
 inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
 

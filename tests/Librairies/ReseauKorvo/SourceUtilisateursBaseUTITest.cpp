@@ -193,18 +193,6 @@ TEST_F(SourceUtilisateursBase, SansBaseEnregistreePersonneNEstConnu) {
   EXPECT_FALSE(verification());
 }
 
-// The fixture's base registered as the program's user base while it lives.
-class TBaseEnregistree : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  KORVO_CLASSE(TBaseEnregistree, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
- public:
-  explicit TBaseEnregistree(TBaseXiUTI* base) : TObjetInterfacable(true), FBase(base) {}
-  TBaseXiUTI* GetBaseUtilisateurs() override { return FBase; }
-
- private:
-  TBaseXiUTI* FBase;
-};
-
 TEST_F(SourceUtilisateursBase, LoginsDuServeurDeDonneesContreLaBaseEnregistree) {
   TRef<TBaseEnregistree> enregistree{Creer<TBaseEnregistree>(base.Xi.get())};
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionBaseUtilisateurs::IID},

@@ -27,6 +27,19 @@ class TPersistanceRefus : public TPersistanceEssai {
   std::string Refus;
 };
 
+// The work in one call transaction of the base, committed; rolled back when it raises.
+template <class F>
+void AppelEnTransaction(TBaseXi& ABase, F f) {
+  TRef<ITransactionBase> t = ABase.CreerTransaction(false);
+  try {
+    f();
+  } catch (...) {
+    t->Rollback();
+    throw;
+  }
+  t->Commit();
+}
+
 struct TBaseServicesEssai {
   TBaseServicesEssai() {
     for (TParametresBase* p : {static_cast<TParametresBase*>(Xi->ParametresArchivage),

@@ -1,6 +1,7 @@
 // The composition of the services over a stored planning base: the proxies and their client kinds, and a call
 // from the bytes with its annex data, committed and written, or in simulation and left without trace.
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ServicesParametresZK.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,14 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 5);
+  EXPECT_EQ(liste.Nombre(), 10);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
+  for (const TGUID& guid :
+       {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
+        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID})
+    EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
   // The supervisor's order.

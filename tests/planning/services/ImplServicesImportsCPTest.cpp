@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -41,14 +42,7 @@ struct TImportsEssai {
   // The work in one call transaction, committed.
   template <class F>
   void Appel(F f) {
-    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
-    try {
-      f();
-    } catch (...) {
-      t->Rollback();
-      throw;
-    }
-    t->Commit();
+    AppelEnTransaction(*Xi, std::move(f));
   }
   static std::vector<uint8_t> Document(std::string_view texte) { return {texte.begin(), texte.end()}; }
   uint32_t Source(const char* type, double date, bool sansErreur) {

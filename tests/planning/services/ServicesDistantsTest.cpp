@@ -16,12 +16,15 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
 #include "planning/services/ResultatBase.h"
+#include "planning/services/ServicesParametresZK.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -235,6 +238,35 @@ TEST(ServicesDistants, AdmissionEnModeExclusif) {
   }
   b.Banc.Serveur->SetAutoriserOrdre(nullptr);
   TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+}
+
+// The parameter-block services test no right: from the network they need a group that may modify the base. A
+// restricted-modification user is refused, the scale and the digest unchanged; a modification user changes it.
+TEST(ServicesDistants, BaremeSelonLeGroupe) {
+  TBaseServie b("SPR", "secret");
+  b.Banc.Source->Ajouter({{108, GUC_Standard, "restreint"}, "restreint", AutoriseModifRestreinte});
+  const int32_t bareme = b.Xi->ParametresNotation->GetBaremeNotation();
+  const uint64_t empreinte = b.Empreinte();
+  std::unique_ptr<TClientBanc> restreint = b.NouveauClient("restreint", "restreint");
+  TRef<IInterlocuteur> versRestreint;
+  TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, restreint->Client.get(), false,
+                                                    versRestreint, 0);
+  try {
+    b.Distant<IServiceParametresNotation>({}, versRestreint.get())->ModifierBaremeNotation(bareme == 20 ? 30 : 20);
+    ADD_FAILURE() << "accepté";
+  } catch (const EResultatAnnulation& e) {
+    EXPECT_EQ(e.Message(), "Droits insuffisants");
+  }
+  EXPECT_EQ(b.Xi->ParametresNotation->GetBaremeNotation(), bareme);
+  EXPECT_EQ(b.Empreinte(), empreinte);
+
+  std::unique_ptr<TClientBanc> modif = b.NouveauClient("modif", "modif");
+  TRef<IInterlocuteur> versModif;
+  TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, modif->Client.get(), false, versModif, 0);
+  b.Distant<IServiceParametresNotation>({}, versModif.get())->ModifierBaremeNotation(bareme == 20 ? 30 : 20);
+  EXPECT_EQ(b.Xi->ParametresNotation->GetBaremeNotation(), bareme == 20 ? 30 : 20);
+  b.Distant<IServiceParametresConfiguration>({}, versModif.get())->ModifierIndicatifSMSDefaut(" +39 ");
+  EXPECT_EQ(b.Xi->ParametresConfiguration->GetIndicatifSMSDefaut(), "39");
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "planning/services/DroitsProfilUtilisateur.h"
+
+#include <array>
+
+#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/ListeNetBases.h"
+#include "bases/NetBase.h"
+#include "bases/Utilisateurs/BaseXiUTI.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "planning/schema/I_DroitsUtilisateur.h"
+
+namespace korvo {
+
+namespace {
+
+struct TDescriptionDroit {
+  bool TypeDroitsProfilUtilisateur::*Champ;
+  uint8_t Element;
+};
+
+#define KORVO_DROIT_DESCRIPTION(champ, element) {&TypeDroitsProfilUtilisateur::champ, element},
+#define KORVO_DROIT_DESCRIPTION_G(champ, element, getter) {&TypeDroitsProfilUtilisateur::champ, element},
+constexpr std::array<TDescriptionDroit, kNombreDroitsProfil> kDroitsProfil{
+    {KORVO_DROITS_PROFIL(KORVO_DROIT_DESCRIPTION, KORVO_DROIT_DESCRIPTION_G)}};
+#undef KORVO_DROIT_DESCRIPTION
+#undef KORVO_DROIT_DESCRIPTION_G
+
+TBaseXiUTI* BaseUtilisateurs() { return GetBaseXiUTI(); }
+
+// The group of the user base, nil when there is none.
+const TypeGroupeUtilisateurs* GroupeDeBase(TBaseXiUTI* ABase, uint32_t AGroupe) {
+  return ABase && AGroupe != 0 ? ABase->Groupes()->Contenu(AGroupe) : nullptr;
+}
+
+// The group operations: the service called, false on any exception or without a service.
+template <class F>
+bool AppelGroupe(F&& AAppel) {
+  try {
+    TRef<IServiceGroupeUtilisateurs> service = GetServiceGroupeUtilisateurs();
+    if (!service) return false;
+    AAppel(*service);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+class TDroitsUtilisateurCourant : public TObjetInterfacable, public virtual IDroitsUtilisateur {
+  KORVO_CLASSE(TDroitsUtilisateurCourant, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IDroitsUtilisateur)
+ public:
+  TDroitsUtilisateurCourant() : TObjetInterfacable(true) {}
+  bool ADroit(TypeDroitProfil ADroit) override {
+    switch (ADroit) {
+      case DP_ModifierCours:
+        return DroitModifierCours();
+      case DP_SallesDansCoursProteges:
+        return DroitSallesDesCoursProteges();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+uint8_t ElementDroitProfil(int32_t APosition) { return kDroitsProfil.at(static_cast<size_t>(APosition)).Element; }
+
+bool& ChampDroitProfil(TypeDroitsProfilUtilisateur& ADroits, int32_t APosition) {
+  return ADroits.*(kDroitsProfil.at(static_cast<size_t>(APosition)).Champ);
+}
+
+TypeEnsembleDroits DroitsEnEnsemble(const TypeDroitsProfilUtilisateur& ADroits) {
+  TypeEnsembleDroits ensemble;
+  for (const TDescriptionDroit& d : kDroitsProfil)
+    if (ADroits.*d.Champ) ensemble.Ajouter(d.Element);
+  return ensemble;
+}
+
+TypeDroitsProfilUtilisateur EnsembleEnDroits(const TypeEnsembleDroits& AEnsemble) {
+  const TypeEnsembleDroits ensemble = AppliquerRegleVersionAnterieure(AEnsemble);
+  TypeDroitsProfilUtilisateur droits;
+  for (const TDescriptionDroit& d : kDroitsProfil) droits.*d.Champ = ensemble.Contient(d.Element);
+  return droits;
+}
+
+bool BaseServieAccordeTousLesDroits() {
+  TRef<IListeNetBases> liste = GetListeNetBases();
+  TNetBase* servie = liste ? liste->NetBaseEnService() : nullptr;
+  return servie && servie->EstModeMonoUtilisateur();
+}
+
+TypeDroitsProfilUtilisateur LireDroitsGroupe(uint32_t AGroupe) {
+  if (BaseServieAccordeTousLesDroits()) return EnsembleEnDroits(TousLesDroits());
+  TBaseXiUTI* base = BaseUtilisateurs();
+  if (!base) return EnsembleEnDroits(TousLesDroits().Intersection(MasqueAdministrateur()));
+  const TypeGroupeUtilisateurs* groupe = GroupeDeBase(base, AGroupe);
+  // An older version's set is brought up to date before the mask, which then bounds it. A missing group grants
+  // nothing, a short array only what its bytes hold: neither is taken for an older version's set.
+  TypeEnsembleDroits ensemble;
+  if (groupe) ensemble = TableauOctetsEnDroits(groupe->Droits[GCM_VESK]);
+  if (groupe && groupe->Droits[GCM_VESK].size() >= ensemble.Octets.size())
+    ensemble = AppliquerRegleVersionAnterieure(ensemble);
+  else
+    ensemble.Ajouter(kDroitMarqueurFormat);
+  const bool complet = groupe && (groupe->Autorisations == GA_Admin || groupe->Autorisations == GA_Modif);
+  return EnsembleEnDroits(ensemble.Intersection(complet ? MasqueAdministrateur() : MasqueRestreint()));
+}
+
+TypeDroitsProfilUtilisateur LireDroitsUtilisateur(uint32_t ANumeroUtilisateur) {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  uint32_t groupe = 0;
+  if (base && base->Utilisateurs()->EstSuperUtilisateur(ANumeroUtilisateur))
+    groupe = base->Groupes()->NumeroGroupeAdministration();
+  else if (base && base->NumeroServeurDonneesCourant() != 0)
+    groupe = base->Affectations()->NumeroGroupeDe(ANumeroUtilisateur, base->NumeroServeurDonneesCourant());
+  if (GroupeDeBase(base, groupe)) return LireDroitsGroupe(groupe);
+  return EnsembleEnDroits(MasqueAdministrateur());
+}
+
+namespace {
+// The current user's article in the users table: 0 without a user in the order, kInconnu when the table does
+// not hold him.
+constexpr uint32_t kInconnu = 0xFFFFFFFFu;
+uint32_t NumeroUtilisateurCourant(TBaseXiUTI* ABase) {
+  TRef<IGestionUtilisateurConnecte> gestion = GetGestionUtilisateurConnecte();
+  const uint32_t ident = gestion ? gestion->GetIdentUtilisateur() : 0;
+  if (ident == 0) return 0;
+  const uint32_t numero = ABase ? ABase->Utilisateurs()->NumeroDIdent(ident) : 0;
+  return numero != 0 ? numero : kInconnu;
+}
+}  // namespace
+
+TypeDroitsProfilUtilisateur LireDroitsUtilisateurCourant() {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  const uint32_t numero = NumeroUtilisateurCourant(base);
+  if (numero == 0) return EnsembleEnDroits(MasqueAdministrateur());
+  if (numero == kInconnu) return EnsembleEnDroits(MasqueRestreint());
+  return LireDroitsUtilisateur(numero);
+}
+
+TypeGenreAutorisation AutorisationUtilisateurCourant() {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  const uint32_t numero = NumeroUtilisateurCourant(base);
+  if (numero == 0 || numero == kInconnu) return GA_Modif;
+  if (base->Utilisateurs()->EstSuperUtilisateur(numero)) return GA_Admin;
+  const uint32_t serveur = base->NumeroServeurDonneesCourant();
+  const TypeGroupeUtilisateurs* groupe =
+      serveur != 0 ? GroupeDeBase(base, base->Affectations()->NumeroGroupeDe(numero, serveur)) : nullptr;
+  return groupe ? groupe->Autorisations : GA_Modif;
+}
+
+#define KORVO_DROIT_RIEN(champ, element)
+#define KORVO_DROIT_GETTER(champ, element, getter) \
+  bool getter() { return LireDroitsUtilisateurCourant().champ; }
+KORVO_DROITS_PROFIL(KORVO_DROIT_RIEN, KORVO_DROIT_GETTER)
+#undef KORVO_DROIT_GETTER
+#undef KORVO_DROIT_RIEN
+
+bool DroitCreerCours() { return BaseServieAccordeTousLesDroits() || LireDroitsUtilisateurCourant().CreerCours; }
+
+// ---- Group operations ----
+
+bool CreerGroupeUtilisateurs(const std::string& ANom, TypeGenreAutorisation AAutorisation,
+                             const TypeConnexionAutoriseeGenreClientMetier& AConnexionAutorisee,
+                             const TypeDroitsGenreClientMetier& ADroits, uint32_t& ANumeroCree) {
+  return AppelGroupe(
+      [&](IServiceGroupeUtilisateurs& s) { s.Creer(AAutorisation, ANom, AConnexionAutorisee, ADroits, ANumeroCree); });
+}
+
+bool ModifierNomGroupeUtilisateurs(uint32_t AGroupe, const std::string& ANom) {
+  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierNom(AGroupe, ANom); });
+}
+
+bool ModifierAutorisationGroupeUtilisateurs(uint32_t AGroupe, TypeGenreAutorisation AAutorisation) {
+  const TypeGroupeUtilisateurs* groupe = GroupeDeBase(BaseUtilisateurs(), AGroupe);
+  if (!groupe || groupe->Autorisations == AAutorisation || groupe->Autorisations == GA_Admin) return false;
+  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierAutorisation(AGroupe, AAutorisation); });
+}
+
+bool EnregistrerDroitsGroupe(uint32_t AGroupe, const TypeDroitsProfilUtilisateur& ADroits) {
+  TypeEnsembleDroits ensemble = DroitsEnEnsemble(ADroits);
+  // Without its marker the set would read back as an older version's and gain that version's rights.
+  ensemble.Ajouter(kDroitMarqueurFormat);
+  return ModifierDroitsGroupeUtilisateurs(AGroupe, GCM_VESK, DroitsEnTableauOctets(ensemble));
+}
+
+bool ModifierDroitsGroupeUtilisateurs(uint32_t AGroupe, TypeGenreClientMetier AGenreClient,
+                                      const std::vector<uint8_t>& ADroits) {
+  const TypeGroupeUtilisateurs* groupe = GroupeDeBase(BaseUtilisateurs(), AGroupe);
+  if (!groupe || groupe->Autorisations == GA_Admin || groupe->Droits[AGenreClient] == ADroits) return false;
+  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) { s.ModifierDroits(AGroupe, AGenreClient, ADroits); });
+}
+
+bool ModifierDeconnexionGroupeUtilisateurs(uint32_t AGroupe, bool AActive, uint32_t ADelai) {
+  return AppelGroupe(
+      [&](IServiceGroupeUtilisateurs& s) { s.ModifierOptionsDeconnexionAutomatique(AGroupe, AActive, ADelai); });
+}
+
+bool SupprimerGroupeUtilisateurs(uint32_t AGroupe, bool AAvecUtilisateurs) {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  std::vector<uint32_t> utilisateurs;
+  if (AAvecUtilisateurs && base)
+    for (uint32_t u : base->Affectations()->UtilisateursDuGroupe(AGroupe))
+      if (base->Utilisateurs()->EstSupprimable(u)) utilisateurs.push_back(u);
+  return AppelGroupe([&](IServiceGroupeUtilisateurs& s) {
+    s.Supprimer(AGroupe);
+    if (utilisateurs.empty()) return;
+    TRef<IServiceUtilisateur> service = GetServiceUtilisateur();
+    if (!service) throw Exception("IServiceUtilisateur");
+    for (uint32_t u : utilisateurs) service->Supprimer(u);
+  });
+}
+
+void InscrireDroitsUtilisateur() {
+  if (GetDroitsUtilisateur()) return;
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IDroitsUtilisateur::IID, static_cast<IDroitsUtilisateur*>(Creer<TDroitsUtilisateurCourant>()));
+}
+
+}  // namespace korvo
