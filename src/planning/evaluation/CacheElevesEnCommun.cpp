@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/schema/BaseXiZK.h"

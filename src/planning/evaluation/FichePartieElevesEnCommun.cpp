@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/requetes/RequetesVisuClasse.h"
 
 namespace korvo {

@@ -5,8 +5,8 @@
 
 #include "Librairies/Conteneurs/Type_IntegerCardinal.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "planning/evaluation/ParcoursRessources.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/BaseXiZK.h"

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "bases/ListeNetFormatterClass.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -18,6 +21,21 @@ namespace {
 // "Zekora 11.0": the product and the version on two numbers.
 std::string TexteVersion(const TypeVersion& version) { return "Zekora " + TypeVersion::Create(version, 2).EnChaine(); }
 
+// The folders and files under a folder, relative to it, each folder before its content; false when the folder
+// cannot be listed whole. Links to folders are not followed; links to files are copied as files.
+bool ListerContenu(const fs::path& dossier, std::vector<fs::path>& dossiers, std::vector<fs::path>& fichiers) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const fs::path relatif = it->path().lexically_relative(dossier);
+    std::error_code genre;
+    if (!it->is_symlink(genre) && it->is_directory(genre))
+      dossiers.push_back(relatif);
+    else if (it->is_regular_file(genre))
+      fichiers.push_back(relatif);
+  }
+  return !ec;
+}
+
 }  // namespace
 
 std::string RepertoireFichiersExternes(const std::string& cheminBase) {
@@ -25,16 +43,27 @@ std::string RepertoireFichiersExternes(const std::string& cheminBase) {
   return (p.parent_path() / p.stem()).string();
 }
 
-bool CopierRepertoireSur(const std::string& source, const std::string& cible) {
+bool CopierRepertoireSur(const std::string& source, const std::string& cible, IFenetrePatience* fenetre) {
+  std::vector<fs::path> dossiers, fichiers;
+  if (!ListerContenu(source, dossiers, fichiers)) return false;
+  if (fenetre) fenetre->SetMaximum(static_cast<int32_t>(fichiers.size()));
   std::error_code ec;
   const fs::path temporaire = fs::path(cible).concat(".copie~");
   fs::remove_all(temporaire, ec);
   fs::create_directories(temporaire, ec);
   if (ec) return false;
-  fs::copy(source, temporaire, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    fs::remove_all(temporaire, ec);
-    return false;
+  // The incomplete copy goes, also when the window fails.
+  TGardeSortie nettoyage([&temporaire] {
+    std::error_code ignore;
+    fs::remove_all(temporaire, ignore);
+  });
+  for (const fs::path& d : dossiers) {
+    fs::create_directories(temporaire / d, ec);
+    if (ec) return false;
+  }
+  for (const fs::path& f : fichiers) {
+    if (!fs::copy_file(fs::path(source) / f, temporaire / f, fs::copy_options::overwrite_existing, ec)) return false;
+    if (fenetre) fenetre->Pas(1);
   }
   // The complete copy replaces the target: the old folder is moved aside first, then dropped.
   const fs::path ancien = fs::path(cible).concat(".ancien~");
@@ -42,18 +71,15 @@ bool CopierRepertoireSur(const std::string& source, const std::string& cible) {
   const bool existait = fs::exists(cible, ec);
   if (existait) {
     fs::rename(cible, ancien, ec);
-    if (ec) {
-      fs::remove_all(temporaire, ec);
-      return false;
-    }
+    if (ec) return false;
   }
   fs::rename(temporaire, cible, ec);
   if (ec) {
     std::error_code ignore;
     if (existait) fs::rename(ancien, cible, ignore);
-    fs::remove_all(temporaire, ignore);
     return false;
   }
+  nettoyage.Annuler();
   fs::remove_all(ancien, ec);
   return true;
 }
@@ -111,7 +137,8 @@ void TNetBaseClientServeurZK::ApresEnregistrerSous(const std::string& cheminPrec
   if (source == cible) return;
   std::error_code ec;
   if (!fs::is_directory(source, ec)) return;
-  if (!CopierRepertoireSur(source, cible))
+  TPatience patience(LireChaine(NetBaseClientServeurZK_RS_CopieFichiersExternes));
+  if (!CopierRepertoireSur(source, cible, patience.Fenetre()))
     LeverErreurNet<EExceptionEcritureFichier>(
         Format(NetBaseClientServeurZK_RS_CopieRepertoireImpossible, {source, cible}));
 }

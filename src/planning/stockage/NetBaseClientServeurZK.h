@@ -10,6 +10,8 @@
 
 namespace korvo {
 
+class IFenetrePatience;
+
 KORVO_RS(NetBaseClientServeurZK, VersionTropAncienne,
          "%0:s ne permet pas de relire les bases enregistrées avec la version %1:s. Vous devez d'abord télécharger "
          "%2:s puis ouvrir et enregistrer votre base. ");
@@ -17,6 +19,7 @@ KORVO_RS(NetBaseClientServeurZK, ConversionAdministrateur,
          "Après une mise à jour, seul un administrateur en modification peut convertir une base.");
 KORVO_RS(NetBaseClientServeurZK, TitreConversion, "Conversion d'une base");
 KORVO_RS(NetBaseClientServeurZK, CopieRepertoireImpossible, "Impossible de copier le dossier %s en %s");
+KORVO_RS(NetBaseClientServeurZK, CopieFichiersExternes, "Copie des fichiers externes");
 
 inline constexpr std::string_view kConvertisseurDemandeReservationAvant900 = "ConvertionDemandeReservationAvant900";
 
@@ -50,7 +53,8 @@ class TNetBaseClientServeurZK : public TNetBaseZK {
                                   TypeClasseNetFormatter classe) override;
   void ApresLecture(TRef<IResultat>& erreurs) override;
   // The external-file folder (beside the base, named after it) copied to the new name's: into a temporary folder
-  // beside the target first, which replaces the target's folder only once the copy is complete.
+  // beside the target first, which replaces the target's folder only once the copy is complete. The copy is shown
+  // in a wait window ("Copie des fichiers externes", one step per file).
   void ApresEnregistrerSous(const std::string& cheminPrecedent) override;
 
  private:
@@ -60,7 +64,8 @@ class TNetBaseClientServeurZK : public TNetBaseZK {
 // The folder of a base's external files: beside the base file, named after it without its extension.
 std::string RepertoireFichiersExternes(const std::string& cheminBase);
 // Copies a folder with its content to `cible` through a temporary folder beside it; `cible` is replaced only when
-// the copy is complete (false, `cible` untouched, otherwise).
-bool CopierRepertoireSur(const std::string& source, const std::string& cible);
+// the copy is complete (false, `cible` untouched, otherwise). The window, when given, gets the number of files as
+// its maximum and one step after each file copied. Links to folders are not followed.
+bool CopierRepertoireSur(const std::string& source, const std::string& cible, IFenetrePatience* fenetre = nullptr);
 
 }  // namespace korvo

@@ -8,10 +8,10 @@
 
 #include "ConflitsElevesEnCommunEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/MiseEnConformiteElevesEnCommun.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/requetes/RequetesVisuClasse.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 

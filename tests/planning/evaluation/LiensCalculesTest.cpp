@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/LiensCalcules.h"
-#include "planning/requetes/FenetrePatience.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 
 namespace korvo::tests {

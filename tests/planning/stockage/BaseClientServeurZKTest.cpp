@@ -7,6 +7,7 @@
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "ResultatsEssai.h"
@@ -169,6 +170,66 @@ TEST_F(BaseClientServeurZK, EnregistrerSousCopieLesFichiersExternes) {
   std::ofstream(deux.parent_path() / "Lycee" / "nouveau.txt") << "N";
   EXPECT_TRUE(SansErreur(net.EnregistrerSous(deux.string())));
   EXPECT_TRUE(fs::exists(deux.parent_path() / "Lycee" / "nouveau.txt"));
+}
+
+// The wait window of the copy: its caption, maximum and positions; it may fail at a given step.
+class TFenetreCopieEssai : public TFenetrePatienceSansAffichage {
+ public:
+  void Pas(int32_t nombre) override {
+    TFenetrePatienceSansAffichage::Pas(nombre);
+    Positions.push_back(Position);
+    if (Position == PanneAuPas) throw std::runtime_error("panne");
+  }
+  void Terminer() override {
+    TFenetrePatienceSansAffichage::Terminer();
+    ++Terminees;
+  }
+  std::vector<int32_t> Positions;
+  int32_t PanneAuPas = 0;
+  int32_t Terminees = 0;
+};
+
+// A save-as to another folder shows the copy of the external files in a wait window: as many steps as files, sub-
+// folders included, one after each file, up to its maximum; the window is ended. A window failing half-way ends the
+// copy: the target's folder is left as it was, nothing temporary stays, and the save-as reports it.
+TEST_F(BaseClientServeurZK, CopieDesFichiersExternesAvecProgression) {
+  namespace fs = std::filesystem;
+  const fs::path un = dossier / "un" / "Lycee.zek";
+  const fs::path externes = un.parent_path() / "Lycee";
+  fs::create_directories(externes / "docs" / "bulletins");
+  for (const fs::path f : {"a.pdf", "docs/b.pdf", "docs/c.odt", "docs/bulletins/d.pdf", "docs/bulletins/e.pdf"})
+    std::ofstream(externes / f) << f.string();
+  ASSERT_TRUE(SansErreur(net.Creer(un.string())));
+  for (const int32_t panne : {0, 3}) {
+    const fs::path cible = dossier / (panne ? "panne" : "deux") / "Lycee.zek";
+    fs::create_directories(cible.parent_path() / "Lycee");
+    std::ofstream(cible.parent_path() / "Lycee" / "ancien.txt") << "X";
+    TRef<TFenetreCopieEssai> fenetre(Creer<TFenetreCopieEssai>());
+    fenetre->PanneAuPas = panne;
+    const TFabriqueFenetrePatience precedente =
+        DefinirFabriqueFenetrePatience([&](const std::string&) { return TRef<IFenetrePatience>(fenetre.get()); });
+    const TRef<IResultat> erreurs = net.EnregistrerSous(cible.string());
+    DefinirFabriqueFenetrePatience(precedente);
+    EXPECT_EQ(fenetre->Caption, "Copie des fichiers externes");
+    EXPECT_EQ(fenetre->Maximum, 5);
+    EXPECT_EQ(fenetre->Terminees, 1);
+    EXPECT_FALSE(fenetre->EnCours);
+    EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee.copie~"));
+    if (panne) {
+      EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3}));
+      EXPECT_NE(Texte(erreurs).find("panne"), std::string::npos) << Texte(erreurs);
+      EXPECT_TRUE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
+      EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "a.pdf"));
+      continue;
+    }
+    EXPECT_TRUE(SansErreur(erreurs)) << Texte(erreurs);
+    EXPECT_EQ(fenetre->Positions, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(fs::exists(cible.parent_path() / "Lycee" / "ancien.txt"));
+    std::ifstream copie(cible.parent_path() / "Lycee" / "docs" / "bulletins" / "d.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), {}), "docs/bulletins/d.pdf");
+    // The next save-as starts from the base's new place: back to the first folder, whose files are replaced.
+    ASSERT_TRUE(SansErreur(net.EnregistrerSous(un.string())));
+  }
 }
 
 // A copy that cannot complete leaves the target folder as it was.

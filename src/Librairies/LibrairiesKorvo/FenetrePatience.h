@@ -1,6 +1,6 @@
-// The wait window of long computations: a caption and a maximum, started before the work and ended after it (also
-// when the work fails), stepped forward through IProgression. Until the dialogs layer installs its own maker, the
-// window is headless: it keeps its state and shows nothing.
+// The wait window of long work (computations, copies of folders): a caption and a maximum, started before the work and
+// ended after it (also when the work fails), stepped forward through IProgression. Until the dialogs layer installs
+// its own maker, the window is headless: it keeps its state and shows nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,22 +1,23 @@
-#include "planning/requetes/FenetrePatience.h"
+#include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 
 #include <utility>
 
 namespace korvo {
 
 namespace {
-TFabriqueFenetrePatience& Fabrique() {
+TFabriqueFenetrePatience& FabriqueFenetreCourante() {
   static TFabriqueFenetrePatience fabrique;
   return fabrique;
 }
 }  // namespace
 
 TFabriqueFenetrePatience DefinirFabriqueFenetrePatience(TFabriqueFenetrePatience AFabrique) {
-  return std::exchange(Fabrique(), std::move(AFabrique));
+  return std::exchange(FabriqueFenetreCourante(), std::move(AFabrique));
 }
 
 TRef<IFenetrePatience> CreerFenetrePatience(const std::string& ACaption) {
-  TRef<IFenetrePatience> fenetre = Fabrique() ? Fabrique()(ACaption) : TRef<IFenetrePatience>();
+  TRef<IFenetrePatience> fenetre =
+      FabriqueFenetreCourante() ? FabriqueFenetreCourante()(ACaption) : TRef<IFenetrePatience>();
   if (!fenetre) fenetre = TRef<IFenetrePatience>(Creer<TFenetrePatienceSansAffichage>());
   fenetre->SetCaption(ACaption);
   return fenetre;
