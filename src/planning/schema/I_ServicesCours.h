@@ -209,8 +209,12 @@ TRef<I> ServiceDeBase(TBaseXi& ABase) {
 // The course-batch event (no argument): raised on the base's multicast at the end of a batch of course operations.
 struct TEvenementBatchCours {};
 using TNotifBatchCours = void(const TEvenementBatchCours&);
+inline TRef<IInvocateurMultiple<TNotifBatchCours>> InvocateurEvenementBatchCours(
+    TGestionnaireInvocateursMultiples& AMulticast) {
+  return AMulticast.GetInvocateur<TNotifBatchCours>();
+}
 inline TRef<IInvocateurMultiple<TNotifBatchCours>> GetEvenementBatchCours(TBaseXi& ABase) {
-  return ABase.Multicast().GetInvocateur<TNotifBatchCours>();
+  return InvocateurEvenementBatchCours(ABase.Multicast());
 }
 
 }  // namespace korvo

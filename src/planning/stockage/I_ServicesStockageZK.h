@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "bases/ResultatOperationTableau.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/TableCP_SMSType.h"
 #include "planning/schema/TableZK_Authentifiant.h"
@@ -93,6 +94,13 @@ class IServiceFamille : public virtual IInterface {
   virtual uint32_t Creer(TypeGenresFamilles genres, const std::string& nom) = 0;
   virtual void ModifierNom(uint32_t numero, const std::string& nom) = 0;
   virtual void AjouterGenre(uint32_t numero, TypeGenreFamilles genre) = 0;
+  // Puts the article of that family genre into the sub-family; ANumeroCree is the relation (0 when none).
+  virtual void AjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille,
+                                          uint32_t ANumeroArticle, uint32_t& ANumeroCree) = 0;
+  // Deletes the family relations; under OOT_AnnulerSiErreur the first failure raises, else the failures are
+  // answered.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceFamille() = default;

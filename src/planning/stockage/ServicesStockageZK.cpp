@@ -10,6 +10,7 @@
 #include "planning/schema/TableZK_MaquetteReleve.h"
 #include "planning/schema/TableZK_Periode.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
+#include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_SousFamille.h"
@@ -141,6 +142,29 @@ class TServicesTablesZK : public TObjetInterfacable,
   }
   void AjouterGenre(uint32_t numero, TypeGenreFamilles genre) override {
     Modifier(FBase->XiFamille, numero, [&](TypeFamille& f) { f.Genres |= GenresFamilles({genre}); });
+  }
+  void AjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille, uint32_t ANumeroArticle,
+                                  uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    const TypeSousFamille* sousFamille = FBase->XiSousFamille->Contenu(ANumeroSousFamille);
+    if (!sousFamille) throw EExceptionArticleInexistant(FBase->XiSousFamille, ANumeroSousFamille);
+    ANumeroCree = FBase->XiRelationFamille->CreerArticle(
+        TypeRelationFamille{0, ANumeroArticle, AGenreFamille, sousFamille->NumeroFamille, ANumeroSousFamille});
+  }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                   TypeOptionOperationTableau AOption) override {
+    TRef<TResultatOperationTableau> resultat(korvo::Creer<TResultatOperationTableau>());
+    resultat->DefinirTable(FBase->XiRelationFamille);
+    for (uint32_t n : ARelations) {
+      try {
+        FBase->XiRelationFamille->Supprimer(n);
+      } catch (const std::exception& e) {
+        resultat->AjouterException(e, n, AOption);
+        continue;
+      }
+      resultat->AjouterSucces();
+    }
+    return resultat->Terminer(AOption);
   }
 
   uint32_t CreerSurModele(const TypeMotifAbsence& modele) override {

@@ -10,6 +10,7 @@
 
 #include "BaseServicesEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -169,6 +170,12 @@ TEST(ServiceDonnee, ProprieteContreModele) {
                 << "graine " << graine << " étape " << etape << " genre " << g2 << " place " << p << " semaine " << s;
     }
   }
+}
+
+TEST(ServiceDonnee, InvocateurDuBatchDeCours) {
+  TDonneeEssai e;
+  // The course-batch invoker of the base's multicast, shared.
+  EXPECT_EQ(InvocateurEvenementBatchCours(e.Xi->Multicast()).get(), GetEvenementBatchCours(*e.Xi).get());
 }
 
 TEST(ServiceDonnee, CouleursDesParties) {

@@ -1,0 +1,110 @@
+// The accessors of a base's services and the family wrappers over the planning base in use: an unregistered
+// service named in the error, a wrapper whose service raises answering false inside the caller's transaction, an
+// empty deletion calling nothing, and the base's own family services creating and deleting relations.
+#include <gtest/gtest.h>
+
+#include "BaseServicesEssai.h"
+#include "ServicesInscritsEssai.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
+#include "planning/schema/TableZK_Famille.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_RelationFamille.h"
+#include "planning/services/AccesServicesZK.h"
+#include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/stockage/ServicesStockageZK.h"
+
+namespace korvo::tests {
+namespace {
+
+// Raises at every call, counting them.
+class TFamilleEnPanne : public TObjetInterfacable, public virtual IServiceFamille {
+  KORVO_CLASSE(TFamilleEnPanne, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceFamille)
+ public:
+  TFamilleEnPanne() : TObjetInterfacable(true) {}
+  uint32_t Creer(TypeGenresFamilles, const std::string&) override { return Panne(); }
+  void ModifierNom(uint32_t, const std::string&) override { Panne(); }
+  void AjouterGenre(uint32_t, TypeGenreFamilles) override { Panne(); }
+  void AjouterSousFamilleAElement(uint32_t, TypeGenreFamilles, uint32_t, uint32_t&) override { Panne(); }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Panne();
+    return nullptr;
+  }
+  uint32_t Panne() {
+    ++Appels;
+    throw Exception("panne");
+  }
+  int Appels = 0;
+};
+
+// The test base as the planning base in use while the object lives.
+struct TBaseEnUsage {
+  explicit TBaseEnUsage(TBaseXiZK& ABase) { Maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
+  ~TBaseEnUsage() { Maj->MettreAJour(0, nullptr); }
+  TRef<TMajGlobalesTablesXiZK> Maj{Creer<TMajGlobalesTablesXiZK>()};
+};
+
+std::string MessageDe(const std::function<void()>& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return {};
+}
+
+TEST(AccesServicesZK, ServiceNonRecense) {
+  TBaseServicesEssai e;
+  const std::string attendu = "Service non recensé " + IServiceFamille::IID.EnChaine();
+  EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(e.Liste); }), attendu);
+  TServicesInscritsEssai inscrits;
+  inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>(), {IServiceSousFamille::IID});
+  EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(*e.Xi->ListeProxies()); }), attendu);
+  inscrits.Desinscrire();
+}
+
+TEST(AccesServicesZK, EnveloppesFamille) {
+  TBaseServicesEssai e;
+  // No base in use: an empty deletion still answers true, calling nothing.
+  EXPECT_TRUE(FamilleSupprimerRelations({}));
+  uint32_t cree = 7;
+  EXPECT_FALSE(FamilleAjouterSousFamilleAElement(1, GF_Matieres, 1, cree));
+  TBaseEnUsage usage(*e.Xi);
+  TRef<TFamilleEnPanne> panne(Creer<TFamilleEnPanne>());
+  TServicesInscritsEssai inscrits;
+  inscrits.Inscrire(*e.Xi, panne.get(), {IServiceFamille::IID});
+  // The caller's transaction stays open: what it did before is committed afterwards.
+  TRef<ITransactionBase> t = e.Xi->CreerTransaction(false);
+  TypeMatiere m;
+  m.Libelle = "Maths";
+  const uint32_t matiere = e.Xi->XiMatiere->CreerArticle(m);
+  EXPECT_FALSE(FamilleAjouterSousFamilleAElement(1, GF_Matieres, matiere, cree));
+  EXPECT_EQ(cree, 0u);
+  EXPECT_FALSE(FamilleSupprimerRelations({1, 2}));
+  EXPECT_TRUE(FamilleSupprimerRelations({}));
+  EXPECT_EQ(panne->Appels, 2);
+  t->Commit();
+  EXPECT_TRUE(e.Xi->XiMatiere->ArticleExiste(matiere));
+
+  // The base's own family services.
+  TServicesStockageZK& services = TServicesStockageZK::DeLaBase(e.Xi.get());
+  inscrits.Inscrire(*e.Xi, static_cast<IInterface*>(&services.ServiceFamille()), {IServiceFamille::IID});
+  uint32_t relation = 0;
+  e.Xi->CreerTransaction(false)->Commit();
+  TRef<ITransactionBase> t2 = e.Xi->CreerTransaction(false);
+  const uint32_t famille = services.ServiceFamille().Creer(GenresFamilles({GF_Matieres}), "Pôles");
+  const uint32_t sousFamille = services.ServiceSousFamille().Creer("Sciences", famille);
+  ASSERT_TRUE(FamilleAjouterSousFamilleAElement(sousFamille, GF_Matieres, matiere, relation));
+  const TypeRelationFamille& r = *e.Xi->XiRelationFamille->Contenu(relation);
+  EXPECT_EQ(r.NumeroFamille, famille);
+  EXPECT_EQ(r.NumeroElement, matiere);
+  EXPECT_FALSE(FamilleAjouterSousFamilleAElement(9999, GF_Matieres, matiere, relation));
+  // A missing relation is a failure of the batch; the existing one is deleted all the same.
+  EXPECT_FALSE(FamilleSupprimerRelations({relation, 9999}));
+  EXPECT_FALSE(e.Xi->XiRelationFamille->ArticleExiste(relation));
+  t2->Commit();
+  inscrits.Desinscrire();
+}
+
+}  // namespace
+}  // namespace korvo::tests
