@@ -57,7 +57,11 @@ void TBaseXi::AjouterGestionnaireArticlesInitiaux(TClasse classeTable,
   FGestionnaires[classeTable] = std::move(gestionnaire);
 }
 
-void TBaseXi::AjouterObjet(TObjet* objet) { FObjets.emplace_back(objet->Classe(), std::unique_ptr<TObjet>(objet)); }
+void TBaseXi::AjouterObjet(TObjet* objet) { AjouterObjet(objet, objet->Classe()); }
+
+void TBaseXi::AjouterObjet(TObjet* objet, TClasse classe) {
+  FObjets.emplace_back(classe, std::unique_ptr<TObjet>(objet));
+}
 
 TObjet* TBaseXi::GetObjet(TClasse classe) const {
   for (const auto& [c, o] : FObjets)

@@ -74,6 +74,8 @@ class TBaseXi : public TObjet {
   void AjouterGestionnaireArticlesInitiaux(TClasse classeTable, TRef<IGestionnaireArticlesInitiaux> gestionnaire);
   // An object kept by class (owned; freed last registered first).
   void AjouterObjet(TObjet* objet);
+  // The same, kept under a class of its ancestors (where its users look for it).
+  void AjouterObjet(TObjet* objet, TClasse classe);
   TObjet* GetObjet(TClasse classe) const;
   // Takes a registered object back (the caller owns it from then on); nil when none is of that class.
   std::unique_ptr<TObjet> RetirerObjet(TClasse classe);

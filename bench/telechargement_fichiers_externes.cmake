@@ -1,0 +1,1 @@
+korvo_bench(telechargement_fichiers_externes korvo_serveur korvo_tests_support)

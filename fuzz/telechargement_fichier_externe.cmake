@@ -1,0 +1,1 @@
+korvo_fuzz(telechargement_fichier_externe korvo_serveur)
