@@ -11,9 +11,12 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "bases/ListeNetBases.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_DroitsUtilisateur.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo::tests {
@@ -58,6 +61,34 @@ class TServiceGroupeCompteur : public TObjetInterfacable, public virtual IServic
   void ModifierOptionsDeconnexionAutomatique(uint32_t, bool, uint32_t) override { ++Appels; }
   void Supprimer(uint32_t) override { ++Appels; }
   int Appels = 0;
+};
+
+// A list of bases whose base in service is the given one.
+class TListeBasesEssai : public TObjetInterfacable, public virtual IListeNetBases {
+  KORVO_CLASSE(TListeBasesEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IListeNetBases)
+ public:
+  explicit TListeBasesEssai(TNetBase* AServie) : TObjetInterfacable(true), FServie(AServie) {}
+  TNetBase* NetBaseEnService() override { return FServie; }
+  int32_t PremierRangLibre() override { return 1; }
+  int32_t NombreRangs() override { return 1; }
+  TNetBase* CreerNetBaseAuRang(int32_t, IInstanciateurBase*) override { return nullptr; }
+  void AjouterNetBaseAuRang(int32_t, TProprio<TNetBase>, std::unique_ptr<TBaseXi>) override {}
+  TNetBase* NetBaseDuRang(int32_t) override { return FServie; }
+  TBaseXi* BaseXiDuRang(int32_t) override { return nullptr; }
+  bool BaseDuRangUtilisable(int32_t) override { return true; }
+  bool BaseDuRangModifiee(int32_t) override { return false; }
+  std::string NomFichierBaseDuRang(int32_t) override { return {}; }
+  std::string RepertoireBaseDuRang(int32_t) override { return {}; }
+  void LibererNetBaseDuRang(int32_t) override {}
+  void DechargerToutesLesBases() override {}
+  TRef<IInstanciateurBase> GetInstanciateurParDefaut() override { return {}; }
+  void SetInstanciateurParDefaut(IInstanciateurBase*) override {}
+  void Abonner(TAbonneurEvenementListeNetBase*) override {}
+  void Desabonner(TAbonneurEvenementListeNetBase*) override {}
+
+ private:
+  TNetBase* FServie;
 };
 
 // The initial articles of a user base, registered, with a connected-user service; groups of each kind and users
@@ -282,6 +313,26 @@ TEST_F(DroitsProfil, ChangementAppliqueAuProchainAppel) {
   EXPECT_FALSE(UtilisateurADroit(DP_ModifierCours));
   EXPECT_TRUE(UtilisateurADroit(DP_SallesDansCoursProteges));
   TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsUtilisateur::IID);
+}
+
+// The served base in single-user mode grants every right, whatever the group; out of that mode the group's rights
+// apply again.
+TEST_F(DroitsProfil, BaseServieEnModeMonoUtilisateur) {
+  const uint32_t consult = Groupe(GA_Consult, {});
+  Connecter(Utilisateur(consult));
+  std::unique_ptr<TBaseXiZK> xi(TBaseXiZK::Construire("Servie", TRef<IGestionUtilisateurConnecte>()));
+  TNetBaseZK net(xi.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IListeNetBases::IID, static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&net))));
+  EXPECT_FALSE(DroitCreerCours());
+  net.SetModeMonoUtilisateur(true);
+  EXPECT_TRUE(BaseServieAccordeTousLesDroits());
+  EXPECT_TRUE(DroitCreerCours());
+  EXPECT_TRUE(DroitModifierProfesseurs());
+  EXPECT_EQ(Elements(LireDroitsGroupe(consult)).size(), 78u);
+  net.SetModeMonoUtilisateur(false);
+  EXPECT_FALSE(DroitModifierProfesseurs());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
 }
 
 }  // namespace
