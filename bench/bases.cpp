@@ -150,17 +150,19 @@ void Reference_EcrireBase(benchmark::State& etat) {
 }
 
 // Where a loaded base's bytes go, per article: the records (blocks of the article allocators: stamp, number and
-// record), the lists of articles by number, the creation and identifier indexes.
+// record), the lists of articles by number, the creation and identifier indexes, the identifier caches.
 void RepartirOctets(TBaseBench& base, uint32_t n, benchmark::State& etat) {
-  double articles = 0, numeros = 0, identifiants = 0;
+  double articles = 0, numeros = 0, identifiants = 0, caches = 0;
   for (const auto& table : base.Tables) {
     articles += static_cast<double>(table->AllocateurArticles().OctetsReserves());
     numeros += static_cast<double>(table->ListeArticles().Capacity()) * sizeof(void*);
     if (table->IndexIdent()) identifiants += static_cast<double>(table->IndexIdent()->OctetsListe());
+    caches += static_cast<double>(table->OctetsCachesIdent());
   }
   etat.counters["octets_articles"] = articles / n;
   etat.counters["octets_numeros"] = numeros / n;
   etat.counters["octets_index_ident"] = identifiants / n;
+  etat.counters["octets_caches_ident"] = caches / n;
 }
 
 // Reading a base of n articles into a fresh base. Memory added per article, and as a multiple of the file size.

@@ -292,7 +292,8 @@ class TNetXiType : public B {
   void LireEnregistrement(IFormatter* formateur) override {
     PlanEnregistrement<N>().Lire(&FNet, formateur, this->FMemoireLecture);
   }
-  uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(FArticle); }
+  // The converted record is moved into the article: the next read starts from a cleared one.
+  uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(std::move(FArticle)); }
   void ViderEnregistrement() override { FNet = N{}; }
   void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
   [[nodiscard]] TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
@@ -23,6 +25,9 @@ int32_t TailleBrute(TSerialiseur_ s) {
       s == &S::SerialiserLongWord || s == &S::SerialiserSingle)
     return 4;
   if (s == &S::SerialiserInt64 || s == &S::SerialiserReal || s == &S::SerialiserDouble) return 8;
+  // A date is stored as its Double.
+  static_assert(sizeof(TDateTime) == 8 && std::is_trivially_copyable_v<TDateTime>);
+  if (s == &S::SerialiserTDateTime) return 8;
   // A week set is stored as its 8 bytes.
   static_assert(sizeof(TypeDomaine) == 8 && offsetof(TypeDomaine, FEmpty) == 7);
   if (s == &TSerializerDomaine::SerialiserDomaine) return 8;
@@ -121,6 +126,12 @@ void TPlanEnregistrement::Lire(void* valeur, IFormatterTypesSimples* formateur, 
       if (utf8 && e.Serialiseur == &TBaseSerialiseur::SerialiserString &&
           LireTexte(*memoire, *reinterpret_cast<std::string*>(octets + e.Offset)))
         continue;
+      // A Boolean's byte: any value but 0 reads true, as the formatter reads it.
+      uint8_t octet;
+      if (e.Serialiseur == &TBaseSerialiseur::SerialiserBool && memoire->LireTout(&octet, 1)) {
+        *reinterpret_cast<bool*>(octets + e.Offset) = octet != 0;
+        continue;
+      }
       ExecuterEtape(e, mDeserialise, octets, formateur);
     }
   }

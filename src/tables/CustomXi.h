@@ -153,7 +153,13 @@ class TCustomXi : public TCustomXiAbstrait {
   void LibererBufferTmp(T* tampon) { FBuffers.DetruireObjet(tampon); }
 
   // ---- Changing ----
-  virtual uint32_t Creer(const T& contenu) {
+  virtual uint32_t Creer(const T& contenu) { return CreerDe(contenu); }
+  // The same, the record moved into the article (its texts are not copied); the hooks see it before the move.
+  virtual uint32_t CreerDeplace(T&& contenu) { return CreerDe(std::move(contenu)); }
+
+ private:
+  template <class U>
+  uint32_t CreerDe(U&& contenu) {
     FHookRefusant = nullptr;
     uint32_t numero = FTrous.Count() > 0 ? FTrous.GetVal(0) : FNombre + 1;
     TPtrHooks hooks = FHooks;
@@ -165,7 +171,8 @@ class TCustomXi : public TCustomXiAbstrait {
       }
     DemarrerSiEnAttente();
     if (FTrous.Count() > 0) FTrous.Delete(0);
-    TArticle* a = FArticles.AllouerObjet(FTransaction ? FTransaction->MarqueCree() : 0, numero, contenu);
+    TArticle* a =
+        FArticles.AllouerObjet(FTransaction ? FTransaction->MarqueCree() : 0, numero, std::forward<U>(contenu));
     if (FTransaction) FTransaction->Crees.push_back(a);
     int32_t position = static_cast<int32_t>(numero - 1);
     if (position < FListe.Count())
@@ -179,6 +186,7 @@ class TCustomXi : public TCustomXiAbstrait {
     return numero;
   }
 
+ public:
   virtual bool Modifier(uint32_t numero, const T& contenu) {
     FHookRefusant = nullptr;
     if (!ArticleExiste(numero)) {

@@ -179,6 +179,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   void Vider() override {
     TXiCourant<T>::Vider();
     ArticlesChanges();
+    OublierCachesIdent();
   }
   void Rollback() override {
     TXiCourant<T>::Rollback();
@@ -193,11 +194,14 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // Local and cursor-aware, without reference checks or delegation; 0 / false when a hook refuses.
   virtual uint32_t CreerArticleLocal(const T& contenu) {
     const uint32_t numero = TXiCourant<T>::Creer(contenu);
-    if (numero != 0 && FIndexIdent) {
-      const uint32_t ident = LireIdent(&contenu);
-      RetenirIdent(numero, ident);
-      if (IdentUniqueParArticle()) RetenirNumero(ident, numero);
-    }
+    RetenirCreation(numero, contenu);
+    return numero;
+  }
+  // The same, the record moved into the article.
+  uint32_t CreerArticleLocal(T&& contenu) {
+    const uint32_t ident = LireIdent(&contenu);
+    const uint32_t numero = TXiCourant<T>::CreerDeplace(std::move(contenu));
+    RetenirCreation(numero, ident);
     return numero;
   }
   virtual bool EcrireArticle(uint32_t numero, const T& contenu) {
@@ -252,6 +256,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   uint32_t NumeroDIdent(uint32_t ident) override {
     if (!FIndexIdent) return 0;
     const bool direct = IdentUniqueParArticle();
+    if (direct && !FNumerosActifs) ConstruireNumerosParIdent();
     if (direct && ident < FNumerosParIdent.size()) {
       const uint64_t entree = FNumerosParIdent[ident];
       const auto numero = static_cast<uint32_t>(entree);
@@ -274,6 +279,7 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // Answers an entry made since the table's last change without reading the article.
   uint32_t IdentDeNumero(uint32_t numero) override {
     if (!FIndexIdent) return 0;
+    if (!FIdentsActifs) ConstruireIdentsParNumero();
     if (numero < FIdentsParNumero.size()) {
       const uint64_t entree = FIdentsParNumero[numero];
       if (static_cast<uint32_t>(entree) != 0 && entree >> 32 == FGenerationArticles)
@@ -286,6 +292,10 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     return ident;
   }
   bool AvecIndexIdent() const override { return FIndexIdent != nullptr; }
+  // Bytes held by the numbers by identifier and the identifiers by number.
+  size_t OctetsCachesIdent() const {
+    return (FNumerosParIdent.capacity() + FIdentsParNumero.capacity()) * sizeof(uint64_t);
+  }
   TypeListeCardinal NumerosOrdreIdent() { return FIndexIdent ? FIndexIdent->Numeros() : TypeListeCardinal(); }
 
   // ---- Indexes ----
@@ -419,6 +429,36 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // Whether each identifier designates at most one article and every article is in the identifier index, so
   // that an article holding an identifier is the index's answer for it.
   bool IdentUniqueParArticle() const { return FIndexIdent->Mode().Routine == &TAuxDeclIndex<T>::DeclIndexUnique; }
+  // The numbers by identifier and the identifiers by number are made at their first use, from every article at
+  // once (one walk in number order, sized to the table), then kept by each local creation: a table whose
+  // identifiers nobody asks for holds neither.
+  void ConstruireNumerosParIdent() {
+    FNumerosActifs = true;
+    uint32_t plusHaut = 0;
+    for (uint32_t numero : *this) plusHaut = std::max(plusHaut, LireIdent(this->Contenu(numero)));
+    const size_t limite = 4 * (static_cast<size_t>(this->Nombre()) + 1024);
+    FNumerosParIdent.assign(std::min(limite, static_cast<size_t>(plusHaut) + 1), 0);
+    for (uint32_t numero : *this) RetenirNumero(LireIdent(this->Contenu(numero)), numero);
+  }
+  void ConstruireIdentsParNumero() {
+    FIdentsActifs = true;
+    FIdentsParNumero.assign(static_cast<size_t>(this->Borne()) + 1, 0);
+    for (uint32_t numero : *this) RetenirIdent(numero, LireIdent(this->Contenu(numero)));
+  }
+  // An emptied table gives both back; they are made again at their next use.
+  void OublierCachesIdent() {
+    FNumerosActifs = FIdentsActifs = false;
+    std::vector<uint64_t>().swap(FNumerosParIdent);
+    std::vector<uint64_t>().swap(FIdentsParNumero);
+  }
+  void RetenirCreation(uint32_t numero, const T& contenu) {
+    if (FNumerosActifs || FIdentsActifs) RetenirCreation(numero, LireIdent(&contenu));
+  }
+  void RetenirCreation(uint32_t numero, uint32_t ident) {
+    if (numero == 0) return;
+    if (FIdentsActifs) RetenirIdent(numero, ident);
+    if (FNumerosActifs) RetenirNumero(ident, numero);
+  }
   // Remembers the number of an identifier. Identifiers are handed out in sequence: the table stays within a few
   // times the table's size (identifiers far beyond, as outside bytes may carry, are not kept).
   void RetenirNumero(uint32_t ident, uint32_t numero) {
@@ -452,6 +492,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   // Identifiers by article number, made and taken by the same rule.
   std::vector<uint64_t> FIdentsParNumero;
   uint32_t FGenerationArticles = 0;
+  bool FNumerosActifs = false;
+  bool FIdentsActifs = false;
 };
 
 }  // namespace korvo

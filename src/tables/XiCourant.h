@@ -118,11 +118,13 @@ class TXiCourant : public TCustomXi<T> {
   static TGestionCourant_<T>* Curseur(const TXiCourant* xi) { return xi ? xi->FCurseur.get() : nullptr; }
 
   uint32_t Creer(const T& contenu) override {
-    uint32_t n = TCustomXi<T>::Creer(contenu);
-    if (FCurseur) {
-      FCurseur->FIndexCourant = nullptr;
-      Publier();
-    }
+    const uint32_t n = TCustomXi<T>::Creer(contenu);
+    ApresCreationCourant();
+    return n;
+  }
+  uint32_t CreerDeplace(T&& contenu) override {
+    const uint32_t n = TCustomXi<T>::CreerDeplace(std::move(contenu));
+    ApresCreationCourant();
     return n;
   }
   bool Modifier(uint32_t numero, const T& contenu) override {
@@ -159,6 +161,13 @@ class TXiCourant : public TCustomXi<T> {
 
  private:
   void Publier() { DefinirEtatDerniereOperationXi(this->EtatDerniereOperation()); }
+  // A creation moves the cursor off its index.
+  void ApresCreationCourant() {
+    if (FCurseur) {
+      FCurseur->FIndexCourant = nullptr;
+      Publier();
+    }
+  }
 
   std::unique_ptr<TGestionCourant_<T>> FCurseur;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "serialisation/BinaryFormatter.h"
@@ -27,7 +28,7 @@ struct TypeSousEnregistrement {
 BOOST_DESCRIBE_STRUCT(TypeSousEnregistrement, (), (Petit, Grand))
 
 // Runs of raw scalars, a week set, a Boolean, an enumeration (4 bytes stored), an array, a nested record, a
-// double, a short string and two texts (one empty).
+// double and a date (one run), a short string and two texts (one empty).
 struct TypeEnregistrement {
   uint32_t Ident = 0;
   uint32_t Reference = 0;
@@ -37,13 +38,15 @@ struct TypeEnregistrement {
   std::array<int32_t, 3> Valeurs{};
   TypeSousEnregistrement Sous;
   double Date = 0;
+  TDateTime Jour;
   TypeChaineCourte30 Nom;
   uint8_t Octet = 0;
   std::string Libelle;
   std::string Vide;
 };
 BOOST_DESCRIBE_STRUCT(TypeEnregistrement, (),
-                      (Ident, Reference, Semaines, Actif, Couleur, Valeurs, Sous, Date, Nom, Octet, Libelle, Vide))
+                      (Ident, Reference, Semaines, Actif, Couleur, Valeurs, Sous, Date, Jour, Nom, Octet, Libelle,
+                       Vide))
 
 TypeEnregistrement Exemple() {
   TypeEnregistrement e;
@@ -55,6 +58,7 @@ TypeEnregistrement Exemple() {
   e.Valeurs = {-1, 2, 0x7FFFFFFF};
   e.Sous = {0xBEEF, -5};
   e.Date = 45123.25;
+  e.Jour = TDateTime(45124.75);
   e.Nom = "Salle été";
   e.Octet = 200;
   e.Libelle = "Cours d'été : 2ᵉ groupe";
@@ -95,6 +99,7 @@ void ExpectEgaux(const TypeEnregistrement& a, const TypeEnregistrement& b) {
   EXPECT_EQ(a.Sous.Petit, b.Sous.Petit);
   EXPECT_EQ(a.Sous.Grand, b.Sous.Grand);
   EXPECT_EQ(a.Date, b.Date);
+  EXPECT_EQ(a.Jour.Valeur(), b.Jour.Valeur());
   EXPECT_EQ(a.Nom.Texte(), b.Nom.Texte());
   EXPECT_EQ(a.Octet, b.Octet);
   EXPECT_EQ(a.Libelle, b.Libelle);
@@ -139,9 +144,9 @@ TEST(PlanEnregistrement, UnBooleenLuDirectementResteVraiOuFaux) {
 
 TEST(PlanEnregistrement, UnFluxCourtEchoueCommeParLeFormateur) {
   const std::vector<uint8_t> octets = Ecrit(Exemple(), false);
-  // Cut inside the first run of raw fields (Ident to Semaines), inside the nested record, inside the text's bytes
-  // (before the empty text's 4), before the last byte.
-  for (size_t taille : {size_t{6}, size_t{34}, octets.size() - 7, octets.size() - 1}) {
+  // Cut inside the first run of raw fields (Ident to Semaines), inside the nested record, inside the date, inside
+  // the text's bytes (before the empty text's 4), before the last byte.
+  for (size_t taille : {size_t{6}, size_t{34}, size_t{55}, octets.size() - 7, octets.size() - 1}) {
     const std::vector<uint8_t> court(octets.begin(), octets.begin() + static_cast<ptrdiff_t>(taille));
     EXPECT_THROW(Lu(court, true), EReadError) << taille;
     EXPECT_THROW(Lu(court, false), EReadError) << taille;

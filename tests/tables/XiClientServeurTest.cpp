@@ -324,6 +324,35 @@ TEST_F(XiClientServeur, NumerosEtIdentsSuiventChaqueChangementDeLaTable) {
   EXPECT_EQ(classes->NumeroDIdent(0xFFFFFFF0u), lointain);
 }
 
+// Loaded tables hold no identifier cache until one is asked for: each is made then from every article, sized to
+// the table (not grown by doubling), and emptying the table gives it back.
+TEST_F(XiClientServeur, LesCachesDIdentsSontFaitsAuPremierBesoinALaTailleDeLaTable) {
+  constexpr uint32_t nombre = 1000;
+  for (uint32_t i = 1; i <= nombre; ++i) {
+    TClasseCS c = Classe("C" + std::to_string(i));
+    c.Ident = 2 * i;  // every other identifier, as deletions leave them
+    ASSERT_EQ(classes->CreerArticleLocal(std::move(c)), i);
+  }
+  EXPECT_EQ(classes->OctetsCachesIdent(), 0u);
+  EXPECT_EQ(classes->Contenu(7)->Nom, "C7");  // the moved record is the article's
+  EXPECT_EQ(classes->NumeroDIdent(2 * 321), 321u);
+  EXPECT_EQ(classes->NumeroDIdent(2 * 321 + 1), 0u);
+  EXPECT_EQ(classes->OctetsCachesIdent(), (2 * nombre + 1) * sizeof(uint64_t));
+  EXPECT_EQ(classes->IdentDeNumero(500), 1000u);
+  EXPECT_EQ(classes->OctetsCachesIdent(), (2 * nombre + 1 + nombre + 1) * sizeof(uint64_t));
+  // Creations after they are made keep them.
+  TClasseCS c = Classe("Nouvelle");
+  c.Ident = 2 * nombre + 2;
+  const uint32_t numero = classes->CreerArticleLocal(std::move(c));
+  EXPECT_EQ(classes->NumeroDIdent(2 * nombre + 2), numero);
+  EXPECT_EQ(classes->IdentDeNumero(numero), 2 * nombre + 2);
+  for (uint32_t n = 1; n <= numero; n += 97) EXPECT_EQ(classes->NumeroDIdent(classes->IdentDeNumero(n)), n);
+  classes->Vider();
+  EXPECT_EQ(classes->OctetsCachesIdent(), 0u);
+  EXPECT_EQ(classes->NumeroDIdent(2), 0u);
+  EXPECT_EQ(classes->IdentDeNumero(1), 0u);
+}
+
 // A delegate that records what it is handed and applies it unchecked.
 class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
   KORVO_CLASSE(TDelegueTest, TObjetInterfacable)
