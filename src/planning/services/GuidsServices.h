@@ -16,6 +16,7 @@ inline constexpr char IServiceParametresNotation[] = "{B043EA6A-D240-49A0-8F2C-0
 inline constexpr char IServiceParametresPropriete[] = "{9BEA8A8B-00E4-4A0B-AED3-5FF43B0E6F04}";
 inline constexpr char IServiceParametresStatutProfesseur[] = "{C760E75D-FD4A-480F-85E0-A9A36795A9D5}";
 inline constexpr char INotifCacheOccupationRessources[] = "{1F5C8598-ED09-4AA0-A104-9C91CB5329FF}";
+inline constexpr char INotifieurModificationTraduction[] = "{6D2A9F47-1B83-4E5C-A0D6-93C7E14F82B5}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.
 inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
 

@@ -114,4 +114,15 @@ class INotifCacheOccupationRessources : public virtual IInterface {
 };
 KORVO_INVOCABLE(INotifCacheOccupationRessources, (CacheOccupationAMettreAjour));
 
+// The translated texts changed (a notification of the served base).
+class INotifieurModificationTraduction : public virtual IInterface {
+  KORVO_INTERFACE(INotifieurModificationTraduction, guids::INotifieurModificationTraduction)
+ public:
+  virtual void ApresModificationsTraduction() = 0;
+
+ protected:
+  ~INotifieurModificationTraduction() = default;
+};
+KORVO_INVOCABLE(INotifieurModificationTraduction, (ApresModificationsTraduction));
+
 }  // namespace korvo
