@@ -197,6 +197,8 @@ class IServiceAdministreUtilisateur : public virtual IInterface {
   virtual void SynchroniserCopieGroupeUtilisateur() = 0;
   // `versionBase`: the version of the base read (the program's for a new base).
   virtual void SynchroniserCopieUtilisateur(const TypeVersion& versionBase) = 0;
+  // Every synchronisation at once (the data server leaving exclusive mode without keeping the holder's changes).
+  virtual void SynchroniserGeneral(const TypeVersion& versionLue) = 0;
 
  protected:
   ~IServiceAdministreUtilisateur() = default;

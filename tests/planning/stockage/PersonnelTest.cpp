@@ -9,6 +9,7 @@
 #include "DossierTemporaire.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
+#include "ServiceAdministreEssai.h"
 #include "StockageEssai.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -253,18 +254,6 @@ TEST(Personnel, CopiesDesUtilisateurs) {
     EXPECT_EQ(copieGroupe.NoOriginal != 0, c.groupeLie) << c.nomGroupe;
   }
 }
-
-// Records the synchronisations asked for.
-class TServiceAdministreEssai : public TObjetInterfacable, public virtual IServiceAdministreUtilisateur {
-  KORVO_CLASSE(TServiceAdministreEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceAdministreUtilisateur)
- public:
-  TServiceAdministreEssai() : TObjetInterfacable(true) {}
-  void SynchroniserPersonnel(bool force) override { Appels.push_back(force ? "Personnel/1" : "Personnel/0"); }
-  void SynchroniserCopieGroupeUtilisateur() override { Appels.push_back("Groupes"); }
-  void SynchroniserCopieUtilisateur(const TypeVersion& v) override { Appels.push_back("Utilisateurs/" + v.EnChaine()); }
-  std::vector<std::string> Appels;
-};
 
 // After their sections are read, the staff and the copies are synchronised with the user base; an empty table
 // is synchronised by its default-row manager instead, a full one is not.
