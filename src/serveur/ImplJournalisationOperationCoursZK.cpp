@@ -34,7 +34,11 @@ constexpr const char* kEnTetes[CJ_Nombre] = {
     "DATE_DE_LA_MODIF", "HEURE_DE_LA_MODIF", "OPERATION", "UTILISATEUR",    "MATIERE",          "DUREE",
     "ENSEIGNANT",       "PROMOTION",         "SALLE",     "DATES_DU_COURS", "NOMBRE_DE_SEANCE", "PONDERATION"};
 
-std::string Deux(int32_t n) { return Format("%.2d", {n % 100}); }
+// Two digits of a number (its last two).
+std::string Deux(int32_t n) {
+  n = (n % 100 + 100) % 100;
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 // "yy-mm-dd.txt" read as a day; false for any other name.
 bool JourDuNom(const std::string& nom, TDateTime& jour) {
@@ -216,6 +220,7 @@ void TJournalisationOperationCoursZK::EcrireLigne(const TypeLigneJournal& ligne)
   if (FFichier < 0) OuvrirJournal();
   if (FFichier < 0) return;
   std::string texte;
+  texte.reserve(256);
   for (int i = 0; i < CJ_Nombre; ++i) {
     if (i) texte += '\t';
     texte += ligne[i];

@@ -1,0 +1,1 @@
+korvo_bench(journal_operations_cours korvo_serveur korvo_tests_support)
