@@ -17,6 +17,7 @@
 #include "planning/requetes/ParametresAffichage.h"
 #include "planning/requetes/RequetesVisuCours.h"
 #include "planning/requetes/RequetesVisuMatiere.h"
+#include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -56,14 +57,36 @@ bool JourDuNom(const std::string& nom, TDateTime& jour) {
 void TColonnesJournalCoursZK::RemplirColonnesCours(TBaseXiZK& base, uint32_t cours, TypeLigneJournal& ligne) {
   const TypeCours* c = base.XiCours->Contenu(cours);
   TRequetesZK* requetes = RequetesZK(base);
-  if (!c || !requetes) return;
+  if (!c) return;
+  ligne[CJ_NombreDeSeance] = std::to_string(c->NombreSemaines);
+  if (!requetes) return;
   if (c->NumeroMatiere > 1 && requetes->VisuMatiere)
     ligne[CJ_Matiere] = requetes->VisuMatiere->LibelleMatiereSansCouleur(c->NumeroMatiere, {PAI_Code, PAI_Nom}, " - ");
   if (requetes->VisuCours) {
     ligne[CJ_Duree] = requetes->VisuCours->StrDureeCours(cours);
     ligne[CJ_DatesDuCours] = requetes->VisuCours->StrDatesCours(cours, DomaineAnneeComplete, "au dd mmm");
   }
-  ligne[CJ_NombreDeSeance] = std::to_string(c->NombreSemaines);
+  if (requetes->VisuRessources) {
+    // The names of the course's resources of the genres, each once, sorted, joined by ", ".
+    auto noms = [&](std::initializer_list<TypeGenreRessource> genres) {
+      std::vector<std::string> textes;
+      for (TypeGenreRessource genre : genres)
+        for (uint32_t r : base.XiRelationCours->ChercherParNumeroCoursEtGenre(cours, genre))
+          if (const TypeRelationCours* relation = base.XiRelationCours->Contenu(r)) {
+            std::string nom = requetes->VisuRessources->NomRessource(relation->NumeroRessource);
+            if (!nom.empty() && std::find(textes.begin(), textes.end(), nom) == textes.end())
+              textes.push_back(std::move(nom));
+          }
+      std::sort(textes.begin(), textes.end());
+      std::string texte;
+      for (const std::string& t : textes) texte += (texte.empty() ? "" : ", ") + t;
+      return texte;
+    };
+    ligne[CJ_Enseignant] = noms({Professeur});
+    ligne[CJ_Promotion] = noms({Groupe});
+    if (ligne[CJ_Promotion].empty()) ligne[CJ_Promotion] = noms({korvo::Classe, TD, Option});
+    ligne[CJ_Salle] = noms({Salle});
+  }
 }
 
 // ---- The journal ----

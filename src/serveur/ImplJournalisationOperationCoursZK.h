@@ -60,7 +60,9 @@ class IColonnesJournalCours : public virtual IInterface {
   ~IColonnesJournalCours() = default;
 };
 
-// The columns the display queries give: subject, duration, dates and number of lessons.
+// The columns the display queries give: subject, duration, the names of the teachers, of the groups (else of the
+// classes, TDs and options) and of the rooms, the dates and the number of lessons. The pondération's text comes with
+// the course export fields: empty here.
 class TColonnesJournalCoursZK : public TObjetInterfacable, public virtual IColonnesJournalCours {
   KORVO_CLASSE(TColonnesJournalCoursZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IColonnesJournalCours)

@@ -14,6 +14,8 @@
 
 #include "DossierTemporaire.h"
 #include "JournauxEssai.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -80,6 +82,31 @@ TEST(JournalOperationsCours, FichierDUnNouveauJour) {
   second->FermerJournal();
   EXPECT_EQ(Lire(fichier), std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n" +
                                "10/12/26\t09:16:00\tCréation\t\t999\t\t\t\t\t\t\t\r\n");
+}
+
+TEST(JournalOperationsCours, ColonnesDUnCours) {
+  // Bases built from now on have their query objects.
+  InitialiserRequetesPlanning();
+  TJournalEssai e;
+  TConstructeurPlanning p(*e.Xi);
+  const uint32_t cours = p.Cours(APoser, -1, 2, TypeDomaine::Intervalle(2, 4), CoursSimple, p.Matiere("Maths"));
+  p.Affecter(cours, p.Ressource(Professeur, "DURAND"));
+  p.Affecter(cours, p.Ressource(Professeur, "BERNARD"));
+  p.Affecter(cours, p.Ressource(Classe, "6A"));
+  p.Affecter(cours, p.Ressource(Salle, "S101"));
+  TypeLigneJournal ligne;
+  TRef<IColonnesJournalCours>(Creer<TColonnesJournalCoursZK>())->RemplirColonnesCours(*e.Xi, cours, ligne);
+  EXPECT_EQ(ligne[CJ_Enseignant], "BERNARD, DURAND");
+  EXPECT_EQ(ligne[CJ_Promotion], "6A");
+  EXPECT_EQ(ligne[CJ_Salle], "S101");
+  EXPECT_NE(ligne[CJ_Matiere].find("Maths"), std::string::npos);
+  EXPECT_FALSE(ligne[CJ_Duree].empty());
+  EXPECT_EQ(ligne[CJ_NombreDeSeance], std::to_string(e.Xi->XiCours->Contenu(cours)->NombreSemaines));
+  // Through the journal, the course's line carries them.
+  auto journal = e.Journal();
+  journal->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, cours);
+  journal->FermerJournal();
+  EXPECT_NE(Lire(e.Dossierjournaux() / "26-12-10.txt").find("\tBERNARD, DURAND\t6A\tS101\t"), std::string::npos);
 }
 
 TEST(JournalOperationsCours, ModeExclusifEtTraceCoupee) {
