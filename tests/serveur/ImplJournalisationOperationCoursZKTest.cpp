@@ -194,5 +194,21 @@ TEST(JournalOperationsCours, EvenementsDeLaBase) {
   EXPECT_FALSE(journal->EstOuvert());
 }
 
+// Saved under a new name: the old folder's file is closed (read-only), the new base's folder gets the day's file.
+TEST(JournalOperationsCours, EnregistrerSousDeplaceLeDossier) {
+  TJournalEssai e;
+  auto journal = e.Journal();
+  journal->MettreAJourTimerJournal();
+  ASSERT_TRUE(journal->EstOuvert());
+  EXPECT_FALSE(e.Net->EnregistrerSous((e.Dossier.Chemin() / "Copie.zek").string()));
+  EXPECT_TRUE(journal->EstOuvert());
+  EXPECT_EQ(journal->DossierJournaux(), (e.Dossier.Chemin() / "Copie" / "Journaux").string() + "/");
+  journal->JournaliserOperationGenre("Création", kJournalSansArticle, 0);
+  journal->FermerJournal();
+  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"), kEnTete);
+  EXPECT_EQ(Lire(e.Dossier.Chemin() / "Copie" / "Journaux" / "26-12-10.txt"),
+            std::string(kEnTete) + "10/12/26\t09:15:30\tCréation\t\t\t\t\t\t\t\t\t\r\n");
+}
+
 }  // namespace
 }  // namespace korvo::tests
