@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BancOrdres.h"
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
 #include "bases/CommandeNotification.h"
@@ -11,6 +12,7 @@
 #include "planning/services/ServicesParametresZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/DeclProxyNotification.h"
+#include "serveur/InterlocuteurDiffusionTCP.h"
 
 namespace korvo::tests {
 namespace {
@@ -95,6 +97,33 @@ TEST(ProxiesNotifications, AvecLesModificationsDeLaTransaction) {
   t->Commit();
   ASSERT_EQ(e.Reseau->Envois.size(), 1u);
   EXPECT_EQ(e.Commandes(e.Reseau->Envois[0]).size(), 1u);
+}
+
+// Over loopback: a logged client receives the notification as one command of the broadcast order.
+TEST(ProxiesNotifications, RecueParUnClientLogue) {
+  TBancOrdres b;
+  std::vector<std::vector<uint8_t>> recus;
+  b.Client->Client->SetSurEnregistrement([&](const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+    if (entete.Genre == GEN_Commande) recus.emplace_back(corps.begin(), corps.end());
+  });
+  TNotificationsEssai e;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  TRef<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>(true));
+  interlocuteurs->Inscrire(
+      kInterlocuteurDiffusionTCP,
+      TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(b.Banc.Serveur.get(), nullptr)).get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+  DeclarerProxiesNotifications(*e.Xi, &e.Net);
+  e.Diffuseur<INotifCacheOccupationRessources>()->CacheOccupationAMettreAjour();
+  ASSERT_TRUE(AttendreQue([&] { return !recus.empty(); }, std::chrono::seconds(10)));
+  ASSERT_EQ(recus.size(), 1u);
+  std::vector<std::unique_ptr<TCommandeModification>> commandes = e.Commandes(recus[0]);
+  ASSERT_EQ(commandes.size(), 1u);
+  auto* notification = dynamic_cast<TCommandeNotification*>(commandes[0].get());
+  ASSERT_NE(notification, nullptr);
+  EXPECT_EQ(notification->GetGuid(), INotifCacheOccupationRessources::IID);
+  EXPECT_TRUE(notification->GetArguments().empty());
+  interlocuteurs->Liberer();
 }
 
 }  // namespace
