@@ -30,8 +30,9 @@ if(KORVO_FUZZ_SMOKE AND NOT (KORVO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "
 endif()
 if(KORVO_FUZZ_SMOKE)
   # The fuzz targets then link into the sanitizer build, which `make test` runs a few seconds each: edge counters are
-  # enough for that and cost the tests little; the fuzz preset keeps the full instrumentation for long runs.
-  target_compile_options(korvo_options INTERFACE -fsanitize-coverage=inline-8bit-counters,pc-table)
+  # enough for that and cost the tests little (no PC tables: a relocation per edge at every process start, for
+  # coverage reports only); the fuzz preset keeps the full instrumentation for long runs.
+  target_compile_options(korvo_options INTERFACE -fsanitize-coverage=inline-8bit-counters)
 endif()
 if(KORVO_TSAN)
   # Asio's fenced blocks use atomic_thread_fence, which ThreadSanitizer does not model; its queues are mutex-guarded.
@@ -51,6 +52,9 @@ endif()
 # libraries it links and, for a suite, GoogleTest's. The sources still include what they use: the build without
 # (-DKORVO_PCH=OFF) must compile as well.
 option(KORVO_PCH "Precompiled headers" ON)
+# The sanitizer builds link some eighty executables; each would hold its own instrumented copy of every library it
+# uses (a build of some 20 GB). Shared there, each library is written once; the release build stays static.
+option(KORVO_PARTAGEES "Subsystem libraries built as shared libraries" OFF)
 option(KORVO_GROUPES "Compile the sources of the libraries that ask for it a few at a time, as one unit" ON)
 set(KORVO_PRECOMPILE_STANDARD <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <functional> <map> <memory>
                               <mutex> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map>
@@ -84,8 +88,9 @@ function(korvo_precompiler cible)
 endfunction()
 
 # korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
-# A static library made of every .cpp below <dir>; one library per folder. Its headers are included by their path
-# from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the include path.
+# A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
+# are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
+# include path.
 # GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
 # instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
 # (paths from <dir>), compiled alone.
@@ -98,7 +103,11 @@ function(korvo_bibliotheque cible)
     file(WRITE ${vide} "")
     set(sources ${vide})
   endif()
-  add_library(${cible} STATIC ${sources})
+  if(KORVO_PARTAGEES)
+    add_library(${cible} SHARED ${sources})
+  else()
+    add_library(${cible} STATIC ${sources})
+  endif()
   target_include_directories(${cible} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # For the layering check: the library, its folder and its links, one line each in <build>/couches.txt.
   file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
