@@ -9,6 +9,9 @@
 #include "StockageEssai.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_RelationFamille.h"
+#include "planning/schema/TableZK_SousFamille.h"
 #include "planning/stockage/NetTableZK_Famille.h"
 #include "planning/stockage/NetTableZK_Ressource.h"
 #include "planning/stockage/NetTableZK_Sites.h"
@@ -176,6 +179,33 @@ TEST(Typologies, ServicesEnEchec) {
   EXPECT_EQ(p.Xi->XiStatutProfesseur->Nombre() + p.Xi->XiTypologieCours->Nombre(), 0u);
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceStatutProfesseur(nullptr);
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceTypologieCours(nullptr);
+}
+
+// A sub-family given to a subject through the base's family service, then relations deleted as a batch: a missing
+// one fails the batch (the others are deleted) or, under OOT_AnnulerSiErreur, raises.
+TEST(Typologies, RelationsDeSousFamilles) {
+  TPlanningEssai p;
+  IServiceFamille& familles = TServicesStockageZK::DeLaBase(p.Xi.get()).ServiceFamille();
+  const uint32_t famille = familles.Creer(GenresFamilles({GF_Matieres}), "Pôles");
+  const uint32_t sousFamille = p.Xi->XiSousFamille->CreerArticle(TypeSousFamille{0, famille, "Sciences"});
+  TypeMatiere m;
+  m.Libelle = "Maths";
+  const uint32_t matiere = p.Xi->XiMatiere->CreerArticle(m);
+  uint32_t relation = 0;
+  familles.AjouterSousFamilleAElement(sousFamille, GF_Matieres, matiere, relation);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(*p.Xi->XiRelationFamille->Contenu(relation),
+            (TypeRelationFamille{p.Xi->XiRelationFamille->Contenu(relation)->Ident, matiere, GF_Matieres, famille,
+                                 sousFamille}));
+  uint32_t aucune = 5;
+  EXPECT_ANY_THROW(familles.AjouterSousFamilleAElement(9999, GF_Matieres, matiere, aucune));
+  EXPECT_EQ(aucune, 0u);
+  EXPECT_ANY_THROW(std::ignore = familles.SupprimerTableauRelationsFamille({9999}, OOT_AnnulerSiErreur));
+  const TRef<IResultat> resultat = familles.SupprimerTableauRelationsFamille({relation, 9999}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_FALSE(p.Xi->XiRelationFamille->ArticleExiste(relation));
+  EXPECT_FALSE(familles.SupprimerTableauRelationsFamille({}, OOT_ContinuerSiErreur));
 }
 
 TEST(Typologies, DescriptionsEtLignesSQL) {
