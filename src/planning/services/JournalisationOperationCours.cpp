@@ -4,29 +4,13 @@
 
 namespace korvo {
 
-namespace {
-
-// The base's per-class objects are kept by their exact class: the journal, whatever its class, lives in this
-// holder, kept under the holder's.
-class TDetenteurJournalOperationsCours : public TObjet {
-  KORVO_CLASSE(TDetenteurJournalOperationsCours, TObjet)
- public:
-  explicit TDetenteurJournalOperationsCours(std::unique_ptr<TJournalisationOperationCours> AJournal)
-      : Journal(std::move(AJournal)) {}
-  std::unique_ptr<TJournalisationOperationCours> Journal;
-};
-
-}  // namespace
-
 void DefinirJournalOperationsCours(TBaseXi& ABase, std::unique_ptr<TJournalisationOperationCours> AJournal) {
-  std::unique_ptr<TObjet> ancien = ABase.RetirerObjet(TDetenteurJournalOperationsCours::ClasseStatique());
-  if (AJournal) ABase.AjouterObjet(new TDetenteurJournalOperationsCours(std::move(AJournal)));
+  std::unique_ptr<TObjet> ancien = ABase.RetirerObjet(TJournalisationOperationCours::ClasseStatique());
+  if (AJournal) ABase.AjouterObjet(AJournal.release(), TJournalisationOperationCours::ClasseStatique());
 }
 
 TJournalisationOperationCours* JournalOperationsCours(const TBaseXi& ABase) {
-  auto* detenteur = static_cast<TDetenteurJournalOperationsCours*>(
-      ABase.GetObjet(TDetenteurJournalOperationsCours::ClasseStatique()));
-  return detenteur ? detenteur->Journal.get() : nullptr;
+  return static_cast<TJournalisationOperationCours*>(ABase.GetObjet(TJournalisationOperationCours::ClasseStatique()));
 }
 
 void JournaliserOperationCours(const TBaseXi& ABase, TypeOperationUtilisateur AOperation, uint8_t AGenre,

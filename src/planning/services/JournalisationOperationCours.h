@@ -33,7 +33,8 @@ class TJournalisationOperationCours : public TObjet {
   virtual void FermerJournal() = 0;
 };
 
-// The base keeps the journal (owned) from then on, replacing a previous one; nil takes it away.
+// The base keeps the journal (owned) from then on, under the class TJournalisationOperationCours among its
+// per-class objects, replacing a previous one; nil takes it away.
 void DefinirJournalOperationsCours(TBaseXi& ABase, std::unique_ptr<TJournalisationOperationCours> AJournal);
 // The base's journal, nil when it has none.
 TJournalisationOperationCours* JournalOperationsCours(const TBaseXi& ABase);

@@ -27,6 +27,10 @@ TEST(JournalisationOperationCours, OperationsVersLeJournalDeLaBase) {
   EXPECT_EQ(j->Entrees[1].Genre, 2);
   DefinirJournalOperationsCours(*e.Xi, nullptr);
   EXPECT_EQ(JournalOperationsCours(*e.Xi), nullptr);
+  // A journal that registers itself among the base's objects under the class TJournalisationOperationCours.
+  auto* propre = new TJournalOperationsCoursEssai();
+  e.Xi->AjouterObjet(propre, TJournalisationOperationCours::ClasseStatique());
+  EXPECT_EQ(JournalOperationsCours(*e.Xi), propre);
 }
 
 }  // namespace
