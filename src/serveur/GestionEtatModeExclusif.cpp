@@ -95,6 +95,8 @@ void TGestionEtatModeExclusif::NotifierVerrouModeExclusifModifie(IInterlocuteur*
     // A local subscriber's failure does not stop the clients' notification.
     JournaliserReseau(TypePrioriteJournalReseau::Avertissement, "Échec d'un abonné au verrou du mode exclusif",
                       e.what());
+  } catch (...) {
+    JournaliserReseau(TypePrioriteJournalReseau::Avertissement, "Échec d'un abonné au verrou du mode exclusif");
   }
   TRef<IGestionModeExclusifServeur> gestion;
   if (interlocuteur && TrouverGestionModeExclusifServeur(gestion))

@@ -23,6 +23,8 @@ void Synchroniser(TBaseXiZK& base, const char* action, F appel) {
       appel(*service);
   } catch (const std::exception& e) {
     JournaliserEchec("Serveur", action, e.what());
+  } catch (...) {
+    JournaliserEchec("Serveur", action, "exception");
   }
 }
 
