@@ -1,9 +1,13 @@
 // Remote calls of a served planning base over loopback TLS (Sujet) against the same call in this process through
 // the same proxy list, argument bytes and annex-data manager (Reference): reading a 4 KiB import report and changing
 // the backup counter (one commit each), for the supervisor. Targets: writes within 1.5x, reads within 8x.
+// Renaming 300 teachers in one remote batch call (Sujet) against 300 remote single calls (Reference): at least 10x;
+// one remote rename (Sujet) against the same rename in this process (Reference): within 1.5x.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BancOrdres.h"
 #include "ClientOctetsEssai.h"
@@ -12,8 +16,10 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
@@ -38,7 +44,8 @@ struct TBancServices : TBancOrdres {
         Creer<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
     for (TRef<IProxyServiceInvocable> proxy :
          {TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRapportDImport>>()),
-          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceSauvegarde>>())}) {
+          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceSauvegarde>>()),
+          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRessource>>())}) {
       invocateur->Lier(proxy.get());
       Cliente.AjouterProxy(proxy.get());
     }
@@ -51,6 +58,12 @@ struct TBancServices : TBancOrdres {
     TRef<ITransactionBase> t = Xi->CreerTransaction(false);
     std::ignore = Servie.GetService<IServiceRapportDImport>()->Creer("Rapport", TDateTime(46000.0), 1,
                                                                      std::vector<uint8_t>(4096, 'x'), 1, Rapport);
+    for (int i = 0; i < 300; ++i) {
+      TypeRessource r;
+      Xi->XiRessource->InitialiserArticleDeGenre(r, Professeur);
+      r.Nom = "P" + std::to_string(i);
+      Professeurs.push_back(Xi->XiRessource->CreerArticle(r));
+    }
     t->Commit();
   }
   ~TBancServices() {
@@ -63,6 +76,8 @@ struct TBancServices : TBancOrdres {
   TListeProxiesServicesInvocables Servie, Cliente;
   TRef<TNetInvocateurService> Invocateur;
   uint32_t Rapport = 0;
+  std::vector<uint32_t> Professeurs;
+  int Tour = 0;  // each round gives a new name
 };
 
 TBancServices& Banc() {
@@ -97,6 +112,40 @@ void Reference_EcritureCompteur(benchmark::State& etat) {
   Ecrire(etat, ClientOctets<IServiceSauvegarde>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
 }
 
+void RenommerUnAUn(benchmark::State& etat, TRef<IServiceRessource> service, size_t ANombre) {
+  for (auto _ : etat) {
+    const std::string nom = "N" + std::to_string(++Banc().Tour);
+    for (size_t i = 0; i < ANombre; ++i) service->ModifierNom(Banc().Professeurs[i], nom);
+  }
+  if (Banc().Xi->XiRessource->Contenu(Banc().Professeurs[0])->Nom != "N" + std::to_string(Banc().Tour))
+    etat.SkipWithError("nom non écrit");
+}
+
+void Sujet_RenommerTableau300(benchmark::State& etat) {
+  TRef<IServiceRessource> service = Banc().Cliente.GetService<IServiceRessource>();
+  for (auto _ : etat) {
+    TRef<IResultat> r =
+        service->ModifierNomTableau(Banc().Professeurs, "N" + std::to_string(++Banc().Tour), OOT_AnnulerSiErreur);
+    benchmark::DoNotOptimize(r.get());
+  }
+  if (Banc().Xi->XiRessource->Contenu(Banc().Professeurs[299])->Nom != "N" + std::to_string(Banc().Tour))
+    etat.SkipWithError("nom non écrit");
+}
+void Reference_RenommerUnAUn300(benchmark::State& etat) {
+  RenommerUnAUn(etat, Banc().Cliente.GetService<IServiceRessource>(), 300);
+}
+void Sujet_RenommerUn(benchmark::State& etat) {
+  RenommerUnAUn(etat, Banc().Cliente.GetService<IServiceRessource>(), 1);
+}
+void Reference_RenommerUn(benchmark::State& etat) {
+  RenommerUnAUn(etat, ClientOctets<IServiceRessource>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()),
+                1);
+}
+
+BENCHMARK(Sujet_RenommerTableau300)->Name("Sujet/RenommerTableau300")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_RenommerUnAUn300)->Name("Reference/RenommerUnAUn300")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_RenommerUn)->Name("Sujet/RenommerUn")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_RenommerUn)->Name("Reference/RenommerUn")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);

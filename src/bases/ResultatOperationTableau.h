@@ -4,6 +4,7 @@
 // batch's table and are read back as the receiver's own article numbers.
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -25,6 +26,8 @@ enum TypeOptionOperationTableau : uint8_t {
   OOT_ContinuerSiErreur,
   OOT_ContinuerSiErreurRetourSucces
 };
+BOOST_DESCRIBE_ENUM(TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
+                    OOT_ContinuerSiErreurRetourSucces)
 
 class IResultatOperationTableau : public virtual IResultat {
   KORVO_INTERFACE(IResultatOperationTableau, "{7B73A61A-E3A6-422E-96D4-B1619255E30E}")

@@ -16,8 +16,13 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 #include "bases/ResultatOperationTableau.h"
+#include "bases/Utilisateurs/LoginChiffre.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_Cours.h"
 #include "planning/schema/Type_MobiliteCours.h"
+#include "serialisation/DeclarationInvocable.h"
+#include "serialisation/HttpChaine.h"
 #include "serialisation/Resultat.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
@@ -124,22 +129,217 @@ class IServicePartition : public virtual IInterface {
   ~IServicePartition() = default;
 };
 
+// The outcome of one availability request of a resource.
+enum TypeResultatModificationDisponibilite : uint8_t { RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur };
+BOOST_DESCRIBE_ENUM(TypeResultatModificationDisponibilite, RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur)
+
+// The resource service (teachers, groups, classes, TDs, options, rooms): its 61 operations in the order of the
+// wire (methods 3 to 63). Every resource, subject, partition, calendar, copy and protection parameter is an article
+// number; the batch operations (names ending in Tableau, DuTableau, AuTableau) answer the batch result.
 class IServiceRessource : public virtual IInterface {
-  KORVO_INTERFACE(IServiceRessource, "{A4D07E63-5B19-4C8A-9E2F-60B3C7D81A45}")
+  KORVO_INTERFACE(IServiceRessource, "{32B01E50-A3AD-4153-90CA-120E403F01B4}")
  public:
-  // The protections of the resources taken off for those user groups and users.
-  virtual TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& ARessources,
-                                                      const std::vector<uint32_t>& AGroupes,
-                                                      const std::vector<uint32_t>& AUtilisateurs,
+  using TTableau = std::vector<uint32_t>;
+  virtual void CreerRessource(TypeGenreRessource AGenre, const std::string& ACode, const std::string& ANom,
+                              const std::string& APrenom, TColor ACouleur, uint32_t ANumeroPartition,
+                              bool ACreerRelationsTDs, uint32_t AEffectif, int32_t AApportAnnuel, bool APourDuplication,
+                              uint32_t& ANumeroCree) = 0;
+  virtual void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> CreationAutomatiqueTDOptions(TColor ACouleur, bool AAvecCodePromo, bool AAvecNomPromo,
+                                                       bool AAvecNomPartition, bool AHorsDecomptesHoraires,
+                                                       const std::string& AModeLeCode, const std::string& AModeLeNom,
+                                                       uint32_t ANombreACreer, const TTableau& ATableauPartitions,
+                                                       bool ACreerTD, int32_t ATailleMaxDiplEtPart,
+                                                       TypeOptionOperationTableau AOption,
+                                                       TTableau& ATableauResultat) = 0;
+  virtual void AjouterLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> AjouterLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
+                                                  int32_t& ANbLiensCrees, TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierLibelleLong(uint32_t ANumeroRessource, const std::string& ALibelle) = 0;
+  virtual void AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, TypeGenreRessource AGenreRessource,
+                              uint32_t& ANumeroRelationCreee, uint32_t ANumeroMatierePerso) = 0;
+  virtual TRef<IResultat> AjouterMatiereAuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
+                                                  TypeGenreRessource AGenreRessource, uint32_t ANumeroMatierePerso,
+                                                  TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> AjouterProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                      const TTableau& ATableauGroupes, const TTableau& ATableauUsers,
                                                       TypeOptionOperationTableau AOption) = 0;
+  // The whole record; its Ident stays the stored one.
+  virtual void Modifier(uint32_t ANumeroRessource, TypeRessource& ARessource) = 0;
+  virtual void ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) = 0;
+  virtual TRef<IResultat> ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
+                                             TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) = 0;
+  virtual TRef<IResultat> ModifierCodeTableau(const TTableau& ATableauRessources, const std::string& ACode,
+                                              TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierCouleurTableau(const TTableau& ATableauRessources, TColor ACouleur,
+                                                 TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierMaxHeuresJour(uint32_t ANumeroRessource, int32_t AMaxHeuresJour) = 0;
+  virtual TRef<IResultat> ModifierMHJDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresJour,
+                                               TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierMHHDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresHebdo,
+                                               TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierMaxHeuresHebdo(uint32_t ANumeroRessource, int32_t AMaxHeuresHebdo) = 0;
+  virtual TRef<IResultat> ModifierEffectifDuTableau(const TTableau& ATableauRessources, int32_t AEffectif,
+                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierEffectifSaisi(uint32_t ANumeroRessource, int32_t AEffectif) = 0;
+  virtual void ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) = 0;
+  virtual TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauRessources, bool AEstPublie,
+                                                     TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
+                                   uint32_t ANumeroCopieUtilisateur) = 0;
+  virtual TRef<IResultat> ModifierAccesLimiteTableau(const TTableau& ATableauRessources,
+                                                     TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur,
+                                                     TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) = 0;
+  virtual TRef<IResultat> ModifierCalendrierDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroCalendrier,
+                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierProprio(uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur) = 0;
+  virtual TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauRessources, uint32_t ANumeroCopieUtilisateur,
+                                                 TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) = 0;
+  // Those weeks added to (AAjout) or taken off the resource's modified weeks.
+  virtual void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) = 0;
+  virtual void ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint32_t ANumeroMatierePerso,
+                                    bool AUniquement) = 0;
+  virtual TRef<IResultat> ModifierMatierePersoDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
+                                                        uint32_t ANumeroMatierePerso, bool AUniquement,
+                                                        TypeOptionOperationTableau AOption) = 0;
+  // Days are grid columns, places places of the day, both from 0; APlaceJourFin inclusive.
+  virtual TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
+                                                  const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                  int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
+  virtual TRef<IResultat> AjouterUneDisponibiliteAuTableau(const TTableau& ATableauRessources,
+                                                           TypeGenreDisponibilite AGenreDispo,
+                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                           int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                           int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                           TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> RecupererDisponibilitesDeClasseMere(const TTableau& ATableauRessource,
+                                                              TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(uint32_t ANumeroRessourceScr,
+                                                                              uint32_t ANumeroRessourceDest) = 0;
+  virtual TRef<IResultat> AjouterPartitionsAuTableau(const TTableau& ATableauRessources,
+                                                     const TTableau& ATableauPartition,
+                                                     TypeOptionOperationTableau AOption) = 0;
+  virtual void Supprimer(uint32_t ANumeroRessource) = 0;
+  virtual TRef<IResultat> SupprimerTableau(const TTableau& ATableauRessources, TypeOptionOperationTableau AOption) = 0;
+  virtual void SupprimerRelationsEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
   // Deletes the manual link between the two resources.
   virtual void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
-  // Marks those weeks of the resource as modified (AAjout: added to its modified weeks).
-  virtual void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) = 0;
+  virtual TRef<IResultat> SupprimerLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
+                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) = 0;
+  virtual void EnleverMatiere(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+                              uint32_t ANumeroMatiere) = 0;
+  virtual TRef<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> EnleverMatieresAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauMatieres,
+                                                   TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableau& ATableauGroupes,
+                                             const TTableau& ATableauUsers, TypeOptionOperationTableau AOption) = 0;
+  // The protections of the resources taken off for those user groups and users.
+  virtual TRef<IResultat> EnleverProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                      const TTableau& ATableauGroupes, const TTableau& ATableauUsers,
+                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
+                                                  const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                  int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
+  virtual TRef<IResultat> EnleverUneDisponibiliteDuTableau(const TTableau& ATableauRessources,
+                                                           TypeGenreDisponibilite AGenreDispo,
+                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                           int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                           int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                           TypeOptionOperationTableau AOption) = 0;
+  // No result (nil) for a resource without protection.
+  virtual TRef<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource,
+                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauRessources,
+                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void SupprimerProtection(uint32_t ANumeroProtectionRessource) = 0;
+  virtual void ModifierIdentifiantConnexion(uint32_t ANumeroRessource, const TypeLoginChiffre& AIdentifiant) = 0;
+  virtual void ModifierMotDePasse(uint32_t ANumeroRessource, const TypeMotDePasseChiffre& AMotDePasse,
+                                  bool AMasquerMDP) = 0;
+  virtual TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauRessources,
+                                                      const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
+                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierPeriodeVeskDeporte(uint32_t ANumeroRessource, TypePeriodeVeskDeporte APeriodeVeskDeporte) = 0;
+  virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
+                                                                  TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierMemoTableau(const TTableau& ATableau, const std::string& AMemo,
+                                              TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierTelephoneTableau(const TTableau& ATableau, const std::string& ATelephone,
+                                                   TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceRessource() = default;
 };
+KORVO_INVOCABLE(
+    IServiceRessource,
+    (CreerRessource, AGenre, ACode, ANom, APrenom, ACouleur, ANumeroPartition, ACreerRelationsTDs, AEffectif,
+     AApportAnnuel, APourDuplication, out ANumeroCree),
+    (Dupliquer, ANumeroRessource, ANumeroPartition, out ANumeroCree),
+    (CreationAutomatiqueTDOptions, ACouleur, AAvecCodePromo, AAvecNomPromo, AAvecNomPartition, AHorsDecomptesHoraires,
+     AModeLeCode, AModeLeNom, ANombreACreer, ATableauPartitions, ACreerTD, ATailleMaxDiplEtPart, AOption,
+     out ATableauResultat),
+    (AjouterLien, ANumeroRessource1, ANumeroRessource2, out ANumeroCree),
+    (AjouterLiensAvecTableau, ATableauRessources, ANumeroRessource, out ANbLiensCrees, AOption),
+    (ModifierLibelleLong, ANumeroRessource, ALibelle),
+    (AjouterMatiere, ANumeroRessource, ANumeroMatiere, AGenreRessource, out ANumeroRelationCreee, ANumeroMatierePerso),
+    (AjouterMatiereAuTableau, ATableauRessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, AOption),
+    (AjouterProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),
+    (Modifier, ANumeroRessource, ARessource), (ModifierNom, ANumeroRessource, ANom),
+    (ModifierNomTableau, ATableauRessources, ANom, AOption), (ModifierCode, ANumeroRessource, ACode),
+    (ModifierCodeTableau, ATableauRessources, ACode, AOption),
+    (ModifierCouleurTableau, ATableauRessources, ACouleur, AOption),
+    (ModifierMaxHeuresJour, ANumeroRessource, AMaxHeuresJour),
+    (ModifierMHJDuTableau, ATableauRessources, AMaxHeuresJour, AOption),
+    (ModifierMHHDuTableau, ATableauRessources, AMaxHeuresHebdo, AOption),
+    (ModifierMaxHeuresHebdo, ANumeroRessource, AMaxHeuresHebdo),
+    (ModifierEffectifDuTableau, ATableauRessources, AEffectif, AOption),
+    (ModifierEffectifSaisi, ANumeroRessource, AEffectif), (ModifierPublication, ANumeroRessource, AEstPublie),
+    (ModifierPublicationTableau, ATableauRessources, AEstPublie, AOption),
+    (ModifierAccesLimite, ANumeroRessource, AProtection, ANumeroCopieUtilisateur),
+    (ModifierAccesLimiteTableau, ATableauRessources, AProtection, ANumeroCopieUtilisateur, AOption),
+    (ModifierCalendrier, ANumeroRessource, ANumeroCalendrier),
+    (ModifierCalendrierDuTableau, ATableauRessources, ANumeroCalendrier, AOption),
+    (ModifierProprio, ANumeroRessource, ANumeroCopieUtilisateur),
+    (ModifierProprioTableau, ATableauRessources, ANumeroCopieUtilisateur, AOption),
+    (ModifierIdentifiant, ANumeroRessource, AIdentifiant),
+    (MettreAJourDomaineModifie, ANumeroRessource, AAjout, ADomaine),
+    (ModifierMatierePerso, ANumeroRessource, ANumeroMatiere, ANumeroMatierePerso, AUniquement),
+    (ModifierMatierePersoDuTableau, ATableauRessources, ANumeroMatiere, ANumeroMatierePerso, AUniquement, AOption),
+    (AjouterUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out AResultat),
+    (AjouterUneDisponibiliteAuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,
+     APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
+    (RecupererDisponibilitesDeClasseMere, ATableauRessource, AOption),
+    (DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0, ANumeroRessourceScr, ANumeroRessourceDest),
+    (AjouterPartitionsAuTableau, ATableauRessources, ATableauPartition, AOption), (Supprimer, ANumeroRessource),
+    (SupprimerTableau, ATableauRessources, AOption),
+    (SupprimerRelationsEntreLesRessources, ANumeroRessource1, ANumeroRessource2),
+    (SupprimerLien, ANumeroRessource1, ANumeroRessource2),
+    (SupprimerLiensAvecTableau, ATableauRessources, ANumeroRessource, AOption),
+    (SupprimerTousLesLiens, ANumeroRessource, AOption),
+    (EnleverMatiere, ANumeroRessource, AGenreRessource, ANumeroMatiere),
+    (EnleverToutesLesMatieres, ANumeroRessource, AOption),
+    (EnleverMatieresAuTableau, ATableauRessources, ATableauMatieres, AOption),
+    (EnleverProtections, ANumeroRessource, ATableauGroupes, ATableauUsers, AOption),
+    (EnleverProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),
+    (EnleverUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out AResultat),
+    (EnleverUneDisponibiliteDuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,
+     APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
+    (EnleverToutesLesProtections, ANumeroRessource, AOption), (EffacerIdentifiantTableau, ATableauRessources, AOption),
+    (SupprimerProtection, ANumeroProtectionRessource), (ModifierIdentifiantConnexion, ANumeroRessource, AIdentifiant),
+    (ModifierMotDePasse, ANumeroRessource, AMotDePasse, AMasquerMDP),
+    (ModifierMotDePasseDuTableau, ATableauRessources, AMotDePasse, AMasquerMDP, AOption),
+    (ModifierPeriodeVeskDeporte, ANumeroRessource, APeriodeVeskDeporte),
+    (GenererAutomatiquementMotDePasseTableau, ATableau, ANbCaracteres, AOption),
+    (ModifierMemoTableau, ATableau, AMemo, AOption), (ModifierTelephoneTableau, ATableau, ATelephone, AOption));
 
 class IServiceEleve : public virtual IInterface {
   KORVO_INTERFACE(IServiceEleve, "{5E91C2A7-3D08-4F6B-8A14-C7B2E905D36F}")

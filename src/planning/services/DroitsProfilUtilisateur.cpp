@@ -142,11 +142,28 @@ TypeGenreAutorisation AutorisationUtilisateurCourant() {
   TBaseXiUTI* base = BaseUtilisateurs();
   const uint32_t numero = NumeroUtilisateurCourant(base);
   if (numero == 0 || numero == kInconnu) return GA_Modif;
-  if (base->Utilisateurs()->EstSuperUtilisateur(numero)) return GA_Admin;
+  return AutorisationUtilisateur(numero);
+}
+
+TypeGenreAutorisation AutorisationUtilisateur(uint32_t ANumeroUtilisateur) {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  if (!base) return GA_Modif;
+  if (base->Utilisateurs()->EstSuperUtilisateur(ANumeroUtilisateur)) return GA_Admin;
   const uint32_t serveur = base->NumeroServeurDonneesCourant();
   const TypeGroupeUtilisateurs* groupe =
-      serveur != 0 ? GroupeDeBase(base, base->Affectations()->NumeroGroupeDe(numero, serveur)) : nullptr;
+      serveur != 0 ? GroupeDeBase(base, base->Affectations()->NumeroGroupeDe(ANumeroUtilisateur, serveur)) : nullptr;
   return groupe ? groupe->Autorisations : GA_Modif;
+}
+
+bool LireAutorisationGroupe(uint32_t AGroupe, TypeGenreAutorisation& AAutorisation) {
+  const TypeGroupeUtilisateurs* groupe = GroupeDeBase(BaseUtilisateurs(), AGroupe);
+  if (groupe) AAutorisation = groupe->Autorisations;
+  return groupe != nullptr;
+}
+
+bool EstCompteAdministrateurIntegre(uint32_t ANumeroUtilisateur) {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  return base && base->Utilisateurs()->EstSuperUtilisateur(ANumeroUtilisateur);
 }
 
 #define KORVO_DROIT_RIEN(champ, element)

@@ -135,6 +135,12 @@ TypeDroitsProfilUtilisateur LireDroitsUtilisateurCourant();
 // GA_Modif without a current user or one the users table does not hold, GA_Admin for a super user, else his
 // group's kind on this data server (GA_Modif when he has none).
 TypeGenreAutorisation AutorisationUtilisateurCourant();
+// The same for a user of the user base (GA_Modif without a user base).
+TypeGenreAutorisation AutorisationUtilisateur(uint32_t ANumeroUtilisateur);
+// The kind of the group; false (nothing set) for a missing group or without a user base.
+bool LireAutorisationGroupe(uint32_t AGroupe, TypeGenreAutorisation& AAutorisation);
+// The user base's built-in administrator account.
+bool EstCompteAdministrateurIntegre(uint32_t ANumeroUtilisateur);
 // Whether the served base is in the state that grants all rights (single-user mode).
 bool BaseServieAccordeTousLesDroits();
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BaseEnCoursEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -53,13 +54,6 @@ struct TPlanningEvaluation {
   std::unique_ptr<TBaseXiZK> Base{TBaseXiZK::Construire("Evaluation", TRef<IGestionUtilisateurConnecte>())};
   TConstructeurPlanning P{*Base};
   TRequetesZK& R{*RequetesZK(*Base)};
-};
-
-// The base in use for the cursor routines while the object lives.
-struct TBaseEnCours {
-  explicit TBaseEnCours(TBaseXiZK& ABase) { maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
-  ~TBaseEnCours() { maj->MettreAJour(0, nullptr); }
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
 };
 
 // The generated planning of the evaluation profile, its students managed and linked across classes.

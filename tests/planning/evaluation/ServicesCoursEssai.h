@@ -236,6 +236,204 @@ class TServicesCoursEssai : public TObjetInterfacable,
   void MettreAJourDomaineModifie(uint32_t ARessource, bool AAjout, const TypeDomaine& ADomaine) override {
     Appel("MettreAJourDomaineModifie", {ARessource, AAjout, static_cast<int64_t>(ADomaine.Valeur())});
   }
+  // The other resource operations are only recorded.
+  void CreerRessource(TypeGenreRessource, const std::string&, const std::string&, const std::string&, TColor, uint32_t,
+                      bool, uint32_t, int32_t, bool, uint32_t&) override {
+    Appel("CreerRessource", {});
+  }
+  void Dupliquer(uint32_t, uint32_t, uint32_t&) override { Appel("Dupliquer", {}); }
+  TRef<IResultat> CreationAutomatiqueTDOptions(TColor, bool, bool, bool, bool, const std::string&, const std::string&,
+                                               uint32_t, const std::vector<uint32_t>&, bool, int32_t,
+                                               TypeOptionOperationTableau, std::vector<uint32_t>&) override {
+    Appel("CreationAutomatiqueTDOptions", {});
+    return Resultat();
+  }
+  void AjouterLien(uint32_t, uint32_t, uint32_t&) override { Appel("AjouterLien", {}); }
+  TRef<IResultat> AjouterLiensAvecTableau(const std::vector<uint32_t>&, uint32_t, int32_t&,
+                                          TypeOptionOperationTableau) override {
+    Appel("AjouterLiensAvecTableau", {});
+    return Resultat();
+  }
+  void ModifierLibelleLong(uint32_t, const std::string&) override { Appel("ModifierLibelleLong", {}); }
+  void AjouterMatiere(uint32_t, uint32_t, TypeGenreRessource, uint32_t&, uint32_t) override {
+    Appel("AjouterMatiere", {});
+  }
+  TRef<IResultat> AjouterMatiereAuTableau(const std::vector<uint32_t>&, uint32_t, TypeGenreRessource, uint32_t,
+                                          TypeOptionOperationTableau) override {
+    Appel("AjouterMatiereAuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> AjouterProtectionsAuTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                              const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Appel("AjouterProtectionsAuTableau", {});
+    return Resultat();
+  }
+  void Modifier(uint32_t, TypeRessource&) override { Appel("Modifier", {}); }
+  void ModifierNom(uint32_t, const std::string&) override { Appel("ModifierNom", {}); }
+  TRef<IResultat> ModifierNomTableau(const std::vector<uint32_t>&, const std::string&,
+                                     TypeOptionOperationTableau) override {
+    Appel("ModifierNomTableau", {});
+    return Resultat();
+  }
+  void ModifierCode(uint32_t, const std::string&) override { Appel("ModifierCode", {}); }
+  TRef<IResultat> ModifierCodeTableau(const std::vector<uint32_t>&, const std::string&,
+                                      TypeOptionOperationTableau) override {
+    Appel("ModifierCodeTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierCouleurTableau(const std::vector<uint32_t>&, TColor, TypeOptionOperationTableau) override {
+    Appel("ModifierCouleurTableau", {});
+    return Resultat();
+  }
+  void ModifierMaxHeuresJour(uint32_t, int32_t) override { Appel("ModifierMaxHeuresJour", {}); }
+  TRef<IResultat> ModifierMHJDuTableau(const std::vector<uint32_t>&, int32_t, TypeOptionOperationTableau) override {
+    Appel("ModifierMHJDuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierMHHDuTableau(const std::vector<uint32_t>&, int32_t, TypeOptionOperationTableau) override {
+    Appel("ModifierMHHDuTableau", {});
+    return Resultat();
+  }
+  void ModifierMaxHeuresHebdo(uint32_t, int32_t) override { Appel("ModifierMaxHeuresHebdo", {}); }
+  TRef<IResultat> ModifierEffectifDuTableau(const std::vector<uint32_t>&, int32_t,
+                                            TypeOptionOperationTableau) override {
+    Appel("ModifierEffectifDuTableau", {});
+    return Resultat();
+  }
+  void ModifierEffectifSaisi(uint32_t, int32_t) override { Appel("ModifierEffectifSaisi", {}); }
+  void ModifierPublication(uint32_t, bool) override { Appel("ModifierPublication", {}); }
+  TRef<IResultat> ModifierPublicationTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    Appel("ModifierPublicationTableau", {});
+    return Resultat();
+  }
+  void ModifierAccesLimite(uint32_t, TypeProtectionAcces, uint32_t) override { Appel("ModifierAccesLimite", {}); }
+  TRef<IResultat> ModifierAccesLimiteTableau(const std::vector<uint32_t>&, TypeProtectionAcces, uint32_t,
+                                             TypeOptionOperationTableau) override {
+    Appel("ModifierAccesLimiteTableau", {});
+    return Resultat();
+  }
+  void ModifierCalendrier(uint32_t, uint32_t) override { Appel("ModifierCalendrier", {}); }
+  TRef<IResultat> ModifierCalendrierDuTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    Appel("ModifierCalendrierDuTableau", {});
+    return Resultat();
+  }
+  void ModifierProprio(uint32_t, uint32_t) override { Appel("ModifierProprio", {}); }
+  TRef<IResultat> ModifierProprioTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
+    Appel("ModifierProprioTableau", {});
+    return Resultat();
+  }
+  void ModifierIdentifiant(uint32_t, const std::string&) override { Appel("ModifierIdentifiant", {}); }
+  void ModifierMatierePerso(uint32_t, uint32_t, uint32_t, bool) override { Appel("ModifierMatierePerso", {}); }
+  TRef<IResultat> ModifierMatierePersoDuTableau(const std::vector<uint32_t>&, uint32_t, uint32_t, bool,
+                                                TypeOptionOperationTableau) override {
+    Appel("ModifierMatierePersoDuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> AjouterUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
+                                          int32_t, int32_t, TypeResultatModificationDisponibilite&) override {
+    Appel("AjouterUneDisponibilite", {});
+    return Resultat();
+  }
+  TRef<IResultat> AjouterUneDisponibiliteAuTableau(const std::vector<uint32_t>&, TypeGenreDisponibilite,
+                                                   const TypeDomaine&, int32_t, int32_t, int32_t, int32_t, int32_t&,
+                                                   int32_t&, int32_t&, TypeOptionOperationTableau) override {
+    Appel("AjouterUneDisponibiliteAuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> RecupererDisponibilitesDeClasseMere(const std::vector<uint32_t>&,
+                                                      TypeOptionOperationTableau) override {
+    Appel("RecupererDisponibilitesDeClasseMere", {});
+    return Resultat();
+  }
+  TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(uint32_t, uint32_t) override {
+    Appel("DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0", {});
+    return Resultat();
+  }
+  TRef<IResultat> AjouterPartitionsAuTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                             TypeOptionOperationTableau) override {
+    Appel("AjouterPartitionsAuTableau", {});
+    return Resultat();
+  }
+  void Supprimer(uint32_t) override { Appel("Supprimer", {}); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Appel("SupprimerTableau", {});
+    return Resultat();
+  }
+  void SupprimerRelationsEntreLesRessources(uint32_t, uint32_t) override {
+    Appel("SupprimerRelationsEntreLesRessources", {});
+  }
+  TRef<IResultat> SupprimerLiensAvecTableau(const std::vector<uint32_t>&, uint32_t,
+                                            TypeOptionOperationTableau) override {
+    Appel("SupprimerLiensAvecTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> SupprimerTousLesLiens(uint32_t, TypeOptionOperationTableau) override {
+    Appel("SupprimerTousLesLiens", {});
+    return Resultat();
+  }
+  void EnleverMatiere(uint32_t, TypeGenreRessource, uint32_t) override { Appel("EnleverMatiere", {}); }
+  TRef<IResultat> EnleverToutesLesMatieres(uint32_t, TypeOptionOperationTableau) override {
+    Appel("EnleverToutesLesMatieres", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverMatieresAuTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                           TypeOptionOperationTableau) override {
+    Appel("EnleverMatieresAuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverProtections(uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                     TypeOptionOperationTableau) override {
+    Appel("EnleverProtections", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
+                                          int32_t, int32_t, TypeResultatModificationDisponibilite&) override {
+    Appel("EnleverUneDisponibilite", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverUneDisponibiliteDuTableau(const std::vector<uint32_t>&, TypeGenreDisponibilite,
+                                                   const TypeDomaine&, int32_t, int32_t, int32_t, int32_t, int32_t&,
+                                                   int32_t&, int32_t&, TypeOptionOperationTableau) override {
+    Appel("EnleverUneDisponibiliteDuTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverToutesLesProtections(uint32_t, TypeOptionOperationTableau) override {
+    Appel("EnleverToutesLesProtections", {});
+    return Resultat();
+  }
+  TRef<IResultat> EffacerIdentifiantTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Appel("EffacerIdentifiantTableau", {});
+    return Resultat();
+  }
+  void SupprimerProtection(uint32_t) override { Appel("SupprimerProtection", {}); }
+  void ModifierIdentifiantConnexion(uint32_t, const TypeLoginChiffre&) override {
+    Appel("ModifierIdentifiantConnexion", {});
+  }
+  void ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&, bool) override { Appel("ModifierMotDePasse", {}); }
+  TRef<IResultat> ModifierMotDePasseDuTableau(const std::vector<uint32_t>&, const TypeMotDePasseChiffre&, bool,
+                                              TypeOptionOperationTableau) override {
+    Appel("ModifierMotDePasseDuTableau", {});
+    return Resultat();
+  }
+  void ModifierPeriodeVeskDeporte(uint32_t, TypePeriodeVeskDeporte) override {
+    Appel("ModifierPeriodeVeskDeporte", {});
+  }
+  TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const std::vector<uint32_t>&, int32_t,
+                                                          TypeOptionOperationTableau) override {
+    Appel("GenererAutomatiquementMotDePasseTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierMemoTableau(const std::vector<uint32_t>&, const std::string&,
+                                      TypeOptionOperationTableau) override {
+    Appel("ModifierMemoTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierTelephoneTableau(const std::vector<uint32_t>&, const std::string&,
+                                           TypeOptionOperationTableau) override {
+    Appel("ModifierTelephoneTableau", {});
+    return Resultat();
+  }
   TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
                                        TypeOptionOperationTableau O) override {
     Appel("RetirerDeLaRessource", {AEleve, ARessource, AAvecSuppressionNote, O});

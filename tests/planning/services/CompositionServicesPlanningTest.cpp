@@ -12,6 +12,7 @@
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
@@ -29,13 +30,13 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 10);
+  EXPECT_EQ(liste.Nombre(), 11);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
   for (const TGUID& guid :
        {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
-        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID})
+        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
