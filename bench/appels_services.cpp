@@ -61,7 +61,8 @@ struct TBancServices : TBancOrdres {
     for (int i = 0; i < 300; ++i) {
       TypeRessource r;
       Xi->XiRessource->InitialiserArticleDeGenre(r, Professeur);
-      r.Nom = "P" + std::to_string(i);
+      r.Nom = "P";
+      r.Prenom = std::to_string(i);  // all may bear one name
       Professeurs.push_back(Xi->XiRessource->CreerArticle(r));
     }
     t->Commit();

@@ -575,9 +575,8 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
         std::ignore = AjouterDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W);
       return;
     }
-    // A room of a multiple room: only what the multiple room has as unavailable.
-    const int32_t m = b.ParametresTemps->GetPlacesParJour();
-    const bool unSeul = intervalles.size() == 1;
+    // A room of a multiple room: only what the multiple room has as unavailable. Records are read as the places
+    // they hold (a record joined across days is no rectangle of days and places).
     std::vector<bool> couverts(intervalles.size(), false);
     for (uint32_t n : b.XiDisponibiliteRessource->ListeDeRessource(mere)) {
       const TypeDisponibiliteRessource d = *b.XiDisponibiliteRessource->Contenu(n);
@@ -585,17 +584,7 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
       if (d.Genre != GRDisponibilite || semaines.EstVide()) continue;
       for (size_t k = 0; k < intervalles.size(); ++k) {
         const TIntervallePlaces& i = intervalles[k];
-        int32_t debut, fin;
-        if (unSeul) {
-          debut = std::max(i.Debut, d.PlaceDebut);
-          fin = std::min(i.Fin, d.PlaceFin);
-        } else {
-          // The record read as the rectangle of its days and its places of the day.
-          const int32_t jour = i.Debut / m;
-          if (jour < d.PlaceDebut / m || jour > d.PlaceFin / m) continue;
-          debut = jour * m + std::max(i.Debut % m, d.PlaceDebut % m);
-          fin = jour * m + std::min(i.Fin % m, d.PlaceFin % m);
-        }
+        const int32_t debut = std::max(i.Debut, d.PlaceDebut), fin = std::min(i.Fin, d.PlaceFin);
         if (debut > fin) continue;
         std::ignore = AjouterDisponibiliteRessource(ANumeroRessource, debut, fin, GRDisponibilite, semaines);
         if (debut == i.Debut && fin == i.Fin && W <= d.DomaineDisponibilite) couverts[k] = true;
@@ -629,8 +618,8 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
         std::ignore = EnleverDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W);
       return;
     }
-    // A multiple room keeps, at each place, the weeks at which one of its rooms is unavailable there.
-    const int32_t m = b.ParametresTemps->GetPlacesParJour();
+    // A multiple room keeps, at each place, the weeks at which one of its rooms is unavailable there (records read
+    // as the places they hold).
     std::vector<TypeDisponibiliteRessource> salles;
     for (uint32_t s : requetes->Salles->ListeSallesDeSalleMultiple(ANumeroRessource))
       for (uint32_t n : b.XiDisponibiliteRessource->ListeDeRessource(s))
@@ -639,9 +628,7 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
     const auto occupees = [&](int32_t p) {
       TypeDomaine u;
       for (const TypeDisponibiliteRessource& d : salles)
-        if (p / m >= d.PlaceDebut / m && p / m <= d.PlaceFin / m && p % m >= d.PlaceDebut % m &&
-            p % m <= d.PlaceFin % m)
-          u = u + d.DomaineDisponibilite * W;
+        if (p >= d.PlaceDebut && p <= d.PlaceFin) u = u + d.DomaineDisponibilite * W;
       return u;
     };
     for (const TIntervallePlaces& i : intervalles)

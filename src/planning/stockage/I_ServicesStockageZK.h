@@ -165,14 +165,14 @@ class IServiceMaquetteReleve : public virtual IInterface {
   ~IServiceMaquetteReleve() = default;
 };
 
-class IServiceEleve : public virtual IInterface {
-  KORVO_INTERFACE(IServiceEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
+class IServicePhotoEleve : public virtual IInterface {
+  KORVO_INTERFACE(IServicePhotoEleve, "{D07E9A43-61B5-4F2C-8E3A-9C4B17F05D62}")
  public:
   // The student's photo becomes external file `numeroFichierExterne` (0: none).
   virtual void AffecterPhoto(uint32_t numeroEleve, uint32_t numeroFichierExterne) = 0;
 
  protected:
-  ~IServiceEleve() = default;
+  ~IServicePhotoEleve() = default;
 };
 
 // The pending operations of the external-file service on the files of a base (files written, renamed or deleted
@@ -205,13 +205,13 @@ class IServiceAdministreUtilisateur : public virtual IInterface {
 };
 
 // The resource service as the older label sections use it: a class's or room's long label.
-class IServiceRessource : public virtual IInterface {
-  KORVO_INTERFACE(IServiceRessource, "{91C4E2B7-5D08-4F63-A7E1-3B6D20C8F594}")
+class IServiceLibelleLongRessource : public virtual IInterface {
+  KORVO_INTERFACE(IServiceLibelleLongRessource, "{91C4E2B7-5D08-4F63-A7E1-3B6D20C8F594}")
  public:
   virtual void ModifierLibelleLong(uint32_t numeroRessource, const std::string& libelle) = 0;
 
  protected:
-  ~IServiceRessource() = default;
+  ~IServiceLibelleLongRessource() = default;
 };
 
 // The web-publication service: entries made, their value or published flag changed, deleted.

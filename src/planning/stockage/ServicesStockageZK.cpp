@@ -43,15 +43,15 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceTypologieCours,
                           public virtual IServiceFamille,
                           public virtual IServiceMotifAbsence,
-                          public virtual IServiceEleve,
+                          public virtual IServicePhotoEleve,
                           public virtual IServiceSMSType,
                           public virtual IServicePublicationSurInternet,
-                          public virtual IServiceRessource {
+                          public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
                    IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
-                   IServiceMotifAbsence, IServiceEleve, IServiceSMSType, IServicePublicationSurInternet,
-                   IServiceRessource)
+                   IServiceMotifAbsence, IServicePhotoEleve, IServiceSMSType, IServicePublicationSurInternet,
+                   IServiceLibelleLongRessource)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
 
@@ -296,9 +296,11 @@ IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
 }
 IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
-IServiceEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
+IServicePhotoEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
-IServiceRessource& TServicesStockageZK::ServiceRessource() { return Service(FRessource, FTables, FBaseXiZK); }
+IServiceLibelleLongRessource& TServicesStockageZK::ServiceRessource() {
+  return Service(FRessource, FTables, FBaseXiZK);
+}
 IServicePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
   return Service(FPublication, FTables, FBaseXiZK);
 }

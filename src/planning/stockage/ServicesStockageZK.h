@@ -28,9 +28,9 @@ class TServicesStockageZK : public TObjet {
   void SetServiceTypologieCours(TRef<IServiceTypologieCours> service) { FTypologieCours = std::move(service); }
   void SetServiceFamille(TRef<IServiceFamille> service) { FFamille = std::move(service); }
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
-  void SetServiceEleve(TRef<IServiceEleve> service) { FEleve = std::move(service); }
+  void SetServiceEleve(TRef<IServicePhotoEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
-  void SetServiceRessource(TRef<IServiceRessource> service) { FRessource = std::move(service); }
+  void SetServiceRessource(TRef<IServiceLibelleLongRessource> service) { FRessource = std::move(service); }
   void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
     FPublication = std::move(service);
   }
@@ -62,10 +62,10 @@ class TServicesStockageZK : public TObjet {
   IServiceTypologieCours& ServiceTypologieCours();
   IServiceFamille& ServiceFamille();
   IServiceMotifAbsence& ServiceMotifAbsence();
-  IServiceEleve& ServiceEleve();
+  IServicePhotoEleve& ServiceEleve();
   IServiceSMSType& ServiceSMSType();
   IServicePublicationSurInternet& ServicePublicationSurInternet();
-  IServiceRessource& ServiceRessource();
+  IServiceLibelleLongRessource& ServiceRessource();
   IServiceMaquetteBulletin& ServiceMaquetteBulletin();
   IServiceMaquetteReleve& ServiceMaquetteReleve();
   IServiceAvantageEnNature& ServiceAvantageEnNature();
@@ -86,10 +86,10 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceTypologieCours> FTypologieCours;
   TRef<IServiceFamille> FFamille;
   TRef<IServiceMotifAbsence> FMotifAbsence;
-  TRef<IServiceEleve> FEleve;
+  TRef<IServicePhotoEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;
   TRef<IServicePublicationSurInternet> FPublication;
-  TRef<IServiceRessource> FRessource;
+  TRef<IServiceLibelleLongRessource> FRessource;
   TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
   TRef<IServiceMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -461,6 +462,51 @@ TEST(ServiceRessource, DisponibilitesDesSallesMultiples) {
             "TResultatBaseModificationElementImpossible");
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierEffectifSaisi(multiple, 30); }), "");
   EXPECT_EQ(e.Lire(multiple).EffectifSaisi, 30);
+}
+
+// After every random addition or removal, on the multiple room or one of its rooms, each unavailable (place, week)
+// of a room is unavailable for the multiple room.
+TEST(ServiceRessource, ProprieteSallesMultiples) {
+  for (uint32_t graine : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(graine);
+    TRessourcesEssai e;
+    const uint32_t multiple = e.SalleMultiple("M", 3);
+    std::vector<uint32_t> salles;
+    for (const char* nom : {"S1", "S2", "S3"}) {
+      salles.push_back(e.Ressource(Salle, nom));
+      e.Contenir(multiple, salles.back());
+    }
+    const auto indisponibles = [&](uint32_t ARessource) {
+      std::set<std::pair<int32_t, int32_t>> r;
+      for (const auto& [genre, debut, fin, texte] : e.Dispos(ARessource)) {
+        if (genre != GRDisponibilite) continue;
+        TypeDomaine d;
+        EXPECT_TRUE(d.FromString(texte));
+        for (int32_t p = debut; p <= fin; ++p)
+          for (int32_t w : d.ToDynArray()) r.emplace(p, w);
+      }
+      return r;
+    };
+    std::mt19937 alea(graine);
+    const auto tirer = [&](int32_t n) { return static_cast<int32_t>(alea() % static_cast<uint32_t>(n)); };
+    for (int pas = 0; pas < 40; ++pas) {
+      const uint32_t cible = tirer(3) == 0 ? multiple : salles[tirer(3)];
+      int32_t j1 = tirer(5), j2 = tirer(5), p1 = tirer(10), p2 = tirer(10);
+      if (j1 > j2) std::swap(j1, j2);
+      if (p1 > p2) std::swap(p1, p2);
+      const int32_t w1 = 1 + tirer(6);
+      const TypeDomaine semaines = TypeDomaine::Intervalle(w1, w1 + tirer(3));
+      if (tirer(2) == 0)
+        e.Ajouter(cible, j1, j2, p1, p2, semaines);
+      else
+        e.Enlever(cible, j1, j2, p1, p2, semaines);
+      const auto mere = indisponibles(multiple);
+      for (uint32_t s : salles)
+        for (const auto& pw : indisponibles(s))
+          ASSERT_TRUE(mere.count(pw)) << "pas " << pas << " salle " << s << " place " << pw.first << " semaine "
+                                      << pw.second;
+    }
+  }
 }
 
 class ServiceRessourceDroits : public DroitsProfil {
