@@ -1,7 +1,7 @@
 // Remote calls of a served planning base over loopback TLS (Sujet) against the same call in this process through
 // the same proxy list, argument bytes and annex-data manager (Reference): reading a 4 KiB import report and changing
 // the backup counter (one commit each), for the supervisor. Targets: writes within 1.5x, reads within 8x.
-// Renaming 300 teachers in one remote batch call (Sujet) against 300 remote single calls (Reference): at least 10x;
+// Renaming 300 groups in one remote batch call (Sujet) against 300 remote single calls (Reference): at least 10x;
 // one remote rename (Sujet) against the same rename in this process (Reference): within 1.5x.
 #include <benchmark/benchmark.h>
 
@@ -60,10 +60,11 @@ struct TBancServices : TBancOrdres {
                                                                      std::vector<uint8_t>(4096, 'x'), 1, Rapport);
     for (int i = 0; i < 300; ++i) {
       TypeRessource r;
-      Xi->XiRessource->InitialiserArticleDeGenre(r, Professeur);
+      // Groups: no profile right is read (the bench has no user base).
+      Xi->XiRessource->InitialiserArticleDeGenre(r, Groupe);
       r.Nom = "P";
       r.Prenom = std::to_string(i);  // all may bear one name
-      Professeurs.push_back(Xi->XiRessource->CreerArticle(r));
+      Groupes.push_back(Xi->XiRessource->CreerArticle(r));
     }
     t->Commit();
   }
@@ -77,7 +78,7 @@ struct TBancServices : TBancOrdres {
   TListeProxiesServicesInvocables Servie, Cliente;
   TRef<TNetInvocateurService> Invocateur;
   uint32_t Rapport = 0;
-  std::vector<uint32_t> Professeurs;
+  std::vector<uint32_t> Groupes;
   int Tour = 0;  // each round gives a new name
 };
 
@@ -116,9 +117,9 @@ void Reference_EcritureCompteur(benchmark::State& etat) {
 void RenommerUnAUn(benchmark::State& etat, TRef<IServiceRessource> service, size_t ANombre) {
   for (auto _ : etat) {
     const std::string nom = "N" + std::to_string(++Banc().Tour);
-    for (size_t i = 0; i < ANombre; ++i) service->ModifierNom(Banc().Professeurs[i], nom);
+    for (size_t i = 0; i < ANombre; ++i) service->ModifierNom(Banc().Groupes[i], nom);
   }
-  if (Banc().Xi->XiRessource->Contenu(Banc().Professeurs[0])->Nom != "N" + std::to_string(Banc().Tour))
+  if (Banc().Xi->XiRessource->Contenu(Banc().Groupes[0])->Nom != "N" + std::to_string(Banc().Tour))
     etat.SkipWithError("nom non écrit");
 }
 
@@ -126,10 +127,10 @@ void Sujet_RenommerTableau300(benchmark::State& etat) {
   TRef<IServiceRessource> service = Banc().Cliente.GetService<IServiceRessource>();
   for (auto _ : etat) {
     TRef<IResultat> r =
-        service->ModifierNomTableau(Banc().Professeurs, "N" + std::to_string(++Banc().Tour), OOT_AnnulerSiErreur);
+        service->ModifierNomTableau(Banc().Groupes, "N" + std::to_string(++Banc().Tour), OOT_AnnulerSiErreur);
     benchmark::DoNotOptimize(r.get());
   }
-  if (Banc().Xi->XiRessource->Contenu(Banc().Professeurs[299])->Nom != "N" + std::to_string(Banc().Tour))
+  if (Banc().Xi->XiRessource->Contenu(Banc().Groupes[299])->Nom != "N" + std::to_string(Banc().Tour))
     etat.SkipWithError("nom non écrit");
 }
 void Reference_RenommerUnAUn300(benchmark::State& etat) {
