@@ -66,7 +66,6 @@ class TListeBasesEssai : public TObjetInterfacable, public virtual IListeNetBase
   TNetBase* FServie;
 };
 
-
 TEST(DroitsProfilRecord, PositionsElementsEtConversions) {
   std::set<int> elements;
   for (int32_t p = 0; p < kNombreDroitsProfil; ++p) elements.insert(ElementDroitProfil(p));
