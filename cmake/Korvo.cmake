@@ -122,12 +122,15 @@ function(korvo_bibliotheque cible)
   endif()
 endfunction()
 
-# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>]): one GoogleTest executable per
-# subsystem. Besides src/ and the shared test support, a suite's own folder is on its include path, for the helpers
-# private to that suite.
+# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
+# GoogleTest executable per subsystem. Besides src/ and the shared test support, a suite's own folder is on its
+# include path, for the helpers private to that suite. SAUF leaves out subfolders that are suites of their own.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE;SAUF" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
+  foreach(sauf IN LISTS ARG_SAUF)
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
+  endforeach()
   if(NOT sources OR (KORVO_TSAN AND NOT cible IN_LIST KORVO_SUITES_THREADS))
     return()
   endif()

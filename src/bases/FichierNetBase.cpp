@@ -62,7 +62,17 @@ bool TFichierNetBase::Supprimer() {
   return fs::remove(FChemin, ec);
 }
 
+TFichierReseau* TFichierNetBase::GetFichierOuvert() {
+  AvantAcces();
+  return FFichier.get();
+}
+
+void TFichierNetBase::RefuserSiInterdite() {
+  if (!FEcritureInterdite.empty()) LeverErreurNet<EExceptionEcritureFichier>(FEcritureInterdite);
+}
+
 TRef<IResultat> TFichierNetBase::CopierVers(const std::string& cible, bool copieSurDisque) {
+  AvantAcces();
   bool reussi = false;
   if (copieSurDisque && Existe())
     reussi = CopierFichier(FChemin, cible, true);
@@ -105,6 +115,7 @@ TRef<IResultat> TFichierNetBase::Creer(TypeModeOuvertureFichier mode, bool& ecri
 }
 
 TRef<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier mode) {
+  AvantAcces();
   if (FFichier) return nullptr;
   // Only a missing file is "missing": a path that cannot be looked at is refused by the opening, with its cause.
   if (ExaminerFichierBase(FChemin).Acces == TAccesFichierBase::Absent)
@@ -120,14 +131,19 @@ TRef<IResultat> TFichierNetBase::Ouvrir(TypeModeOuvertureFichier mode) {
   }
 }
 
-void TFichierNetBase::Fermer() { FFichier.reset(); }
+void TFichierNetBase::Fermer() {
+  AvantAcces();
+  FFichier.reset();
+}
 
 void TFichierNetBase::ForcerEcriture() {
+  AvantAcces();
   FCommandesNonForcees = false;
   if (FFichier) FFichier->ForcerEcriture();
 }
 
 int64_t TFichierNetBase::Taille() {
+  AvantAcces();
   if (FFichier) return FFichier->Taille();
   std::error_code ec;
   auto taille = fs::file_size(FChemin, ec);
@@ -135,6 +151,7 @@ int64_t TFichierNetBase::Taille() {
 }
 
 void TFichierNetBase::AssurerOuverture(bool reouvrir) {
+  AvantAcces();
   if (FFichier) return;
   if (!reouvrir) LeverErreurNet<EExceptionEcritureFichier>(LireChaine(FichierNetBase_RS_FichierOuvertInvalide));
   if (TRef<IResultat> erreur = Ouvrir(FBase->GetModeOuverture())) {
@@ -152,21 +169,33 @@ void TFichierNetBase::RetirerNetDonnee(TCustomNetDonnee* donnee) {
   FNetDonnees.erase(std::remove(FNetDonnees.begin(), FNetDonnees.end(), donnee), FNetDonnees.end());
 }
 
-void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
-  FCommandesNonForcees = true;
-  if (!FFichier)
-    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
-  RefuserEnInspection();
+std::vector<uint8_t> TFichierNetBase::EnregistrementDe(const std::vector<TypeCommandeSerialisee>& commandes) {
   // The record's header first, then the sections, then its checksum (ScellerTransaction).
   size_t taille = static_cast<size_t>(kTailleEnteteTransaction + kTailleFinTransaction);
+  bool une = false;
   for (const TypeCommandeSerialisee& c : commandes)
-    if (c.Actions & ACS_EcritureDansFichier) taille += c.Flux.size();
+    if (c.Actions & ACS_EcritureDansFichier) {
+      taille += c.Flux.size();
+      une = true;
+    }
   std::vector<uint8_t> enregistrement;
+  if (!une) return enregistrement;
   enregistrement.reserve(taille);
   enregistrement.resize(static_cast<size_t>(kTailleEnteteTransaction));
   for (const TypeCommandeSerialisee& c : commandes)
     if (c.Actions & ACS_EcritureDansFichier) enregistrement.insert(enregistrement.end(), c.Flux.begin(), c.Flux.end());
-  if (enregistrement.size() == static_cast<size_t>(kTailleEnteteTransaction)) return;
+  return enregistrement;
+}
+
+void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
+  AvantAcces();
+  FCommandesNonForcees = true;
+  if (!FFichier)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  RefuserEnInspection();
+  RefuserSiInterdite();
+  std::vector<uint8_t> enregistrement = EnregistrementDe(commandes);
+  if (enregistrement.empty()) return;
   try {
     if (!FFormatCourant) {
       // A file of an older format (read only) takes no record: the base, its new commands applied, is written
@@ -193,6 +222,57 @@ void TFichierNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>&
     throw EExceptionEcritureFichier(ResultatDeLException(e));
   }
   FCommandesNonForcees = false;
+}
+
+int64_t TFichierNetBase::ReserverTransaction(const std::vector<TypeCommandeSerialisee>& commandes,
+                                             std::vector<uint8_t>& enregistrement) {
+  enregistrement = EnregistrementDe(commandes);
+  if (enregistrement.empty()) return -1;
+  if (!FFichier)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  RefuserEnInspection();
+  RefuserSiInterdite();
+  if (!FFormatCourant)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  try {
+    if (!FTransactions || FFinCommandes < 0) {
+      // Reads or rewrites the file: the records handed over before are written first.
+      AvantAcces();
+      if (!FTransactions) ConvertirPourTransactions();
+      if (FFinCommandes < 0) FFinCommandes = FFichier->Taille();
+    }
+    const int64_t position = FFinCommandes;
+    ScellerTransaction(enregistrement, position);
+    // Counted as written: the writer appends the records in the order they were reserved, and a batch that fails
+    // forbids every later write (InterdireEcriture).
+    FFinCommandes = position + static_cast<int64_t>(enregistrement.size());
+    FTailleValide = -1;
+    FCommandesNonForcees = true;
+    return position;
+  } catch (const EExceptionEcritureFichier&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EExceptionEcritureFichier(ResultatDeLException(e));
+  }
+}
+
+void TFichierNetBase::AjouterTransactions(const uint8_t* octets, size_t taille, int64_t position) {
+  if (!FFichier)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  FFichier->Ajouter(octets, taille, position);
+}
+
+void TFichierNetBase::ReouvrirPourEcrivain() {
+  // The object stays in place (the main thread may look at whether the file is open meanwhile).
+  if (!FFichier)
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FichierNetBase_RS_ErreurEcritureCommandes, {FChemin}));
+  try {
+    FFichier->Reouvrir();
+  } catch (const Exception& e) {
+    TRef<IResultat> contexte = CreerErreur(LireChaine(FichierNetBase_RS_ReouvertureImpossible));
+    contexte->AjouterResultat(ResultatDeLException(e).get());
+    throw EExceptionEcritureFichier(contexte);
+  }
 }
 
 void TFichierNetBase::ConvertirPourTransactions() {
@@ -252,7 +332,7 @@ void TFichierNetBase::SignalerFinIncomplete(int64_t position, int64_t taille) {
 }
 
 void TFichierNetBase::Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) {
-  AssurerOuverture(true);
+  AssurerOuverture(true);  // the writer drained there
   TMemoryStream flux;
   FFichier->LireDans(flux);
   LireFlux(flux, nomsLus, erreurs);
@@ -383,8 +463,9 @@ void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& err
 }
 
 TRef<IResultat> TFichierNetBase::Ecrire() {
-  AssurerOuverture(true);
+  AssurerOuverture(true);  // the writer drained there
   RefuserEnInspection();
+  RefuserSiInterdite();
   TRef<IResultat> erreurs;
   TMemoryStream image;
   ConstruireImage(image, erreurs);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,7 +93,7 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   bool EstOuvert() override { return FFichier != nullptr; }
   bool Existe() override;
   bool Supprimer() override;
-  TFichierReseau* GetFichierOuvert() override { return FFichier.get(); }
+  TFichierReseau* GetFichierOuvert() override;
   TNetBase* GetNetBase() override { return FBase; }
   [[nodiscard]] TRef<IResultat> CopierVers(const std::string& cible, bool copieSurDisque) override;
   [[nodiscard]] TRef<IResultat> Creer(TypeModeOuvertureFichier mode) override;
@@ -109,6 +110,25 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   size_t NombreDonneesAEcrire() override { return FNetDonnees.size(); }
   bool GetCommandesNonForcees() override { return FCommandesNonForcees; }
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) override;
+  // ---- Group commit ----
+  // Run on the main thread before every use of the open file but the writer's appends (a served base drains its
+  // commit writer there); nil: nothing.
+  void SetAvantAcces(std::function<void()> avantAcces) { FAvantAcces = std::move(avantAcces); }
+  // The commands' transaction record (those meant for the file), sealed for the end of the commands already
+  // handed over, which it then extends: answers where it goes (-1 and nothing when no command is for the file).
+  // Raises as EcrireCommandes when the file cannot take it (closed, inspected, refused). A file of an older format
+  // is first converted; an older format read only takes no record: CommitParTransactions tells. Main thread.
+  int64_t ReserverTransaction(const std::vector<TypeCommandeSerialisee>& commandes,
+                              std::vector<uint8_t>& enregistrement);
+  bool CommitParTransactions() const { return FFormatCourant; }
+  // The commit writer's thread, while the main thread uses the file only through SetAvantAcces's call: appends and
+  // flushes reserved records (TFichierReseau::Ajouter), and reopens the file for a retry.
+  void AjouterTransactions(const uint8_t* octets, size_t taille, int64_t position);
+  void ReouvrirPourEcrivain();
+  // From now on the file takes no write, full or appended (the reason is the error raised): the memory holds
+  // changes the file may never hold, and must not be written over it.
+  void InterdireEcriture(std::string raison) { FEcritureInterdite = std::move(raison); }
+  bool EcritureInterdite() const { return !FEcritureInterdite.empty(); }
   void Lire(std::vector<std::string>* nomsLus, TRef<IResultat>& erreurs) override;
   [[nodiscard]] TRef<IResultat> Ecrire() override;
   [[nodiscard]] TRef<IResultat> LireParametres(TNetFormatter* formateur, int32_t taille) override;
@@ -143,6 +163,12 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   // one transaction record, before its first transaction record is appended.
   void ConvertirPourTransactions();
   void SignalerFinIncomplete(int64_t position, int64_t taille);
+  void AvantAcces() {
+    if (FAvantAcces) FAvantAcces();
+  }
+  void RefuserSiInterdite();
+  // The record of the commands meant for the file, its header's room first; empty when none is.
+  static std::vector<uint8_t> EnregistrementDe(const std::vector<TypeCommandeSerialisee>& commandes);
 
   TNetBase* FBase;
   std::string FExtension;
@@ -165,6 +191,8 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   // The data sections' size of the last image built or file read, whatever its path: the room a new image of the
   // base reserves at once (one mapping, no growth copies).
   int64_t FTailleImage = 0;
+  std::function<void()> FAvantAcces;
+  std::string FEcritureInterdite;
 };
 
 // The path with the suffix before its extension (folder + name + suffix + extension); nothing for a blank suffix.

@@ -340,6 +340,13 @@ void TFichierReseau::Ajouter(const uint8_t* octets, size_t taille, int64_t posit
   LeverErreurNet<EExceptionEcritureFichier>(texte);
 }
 
+void TFichierReseau::Reouvrir() {
+  if (FDescripteur >= 0) close(FDescripteur);
+  FDescripteur = -1;
+  std::unique_ptr<TFichierReseau> nouveau = Ouvrir(FChemin, FMode);
+  std::swap(FDescripteur, nouveau->FDescripteur);
+}
+
 void TFichierReseau::Tronquer(int64_t taille) {
   if (Systeme().Tronquer(FDescripteur, static_cast<off_t>(taille)) != 0)
     LeverErreurNet<EExceptionEcritureFichier>(

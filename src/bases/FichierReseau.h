@@ -69,6 +69,9 @@ class TFichierReseau {
   // cut back to `position`, so that nothing of a failed append is ever read back. Raises as Remplacer, and
   // EExceptionEcritureFichier when the file is shorter than `position`.
   void Ajouter(const uint8_t* octets, size_t taille, int64_t position);
+  // Closes the descriptor and opens the path again in the same mode and lock (the retry of a failed append); this
+  // object stays the open file. Raises as Ouvrir (the object then holds no descriptor: every use fails).
+  void Reouvrir();
   // Cuts the file to the size and flushes it.
   void Tronquer(int64_t taille);
   // fsync; a refusal raises EExceptionEcritureFichierPhysique.

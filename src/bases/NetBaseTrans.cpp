@@ -2,6 +2,7 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/Bases.h"
 
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -12,6 +13,7 @@
 #include "bases/CommandeNotification.h"
 #include "bases/I_ModeCommit.h"
 #include "bases/NetParametresBase.h"
+#include "platform/ThreadPrincipal.h"
 
 namespace korvo {
 
@@ -27,6 +29,8 @@ TNetBaseTrans::~TNetBaseTrans() {
     AnnulerTransactionsOuvertes();
   } catch (...) {
   }
+  FEcrivain.reset();  // waits for the records handed over
+  if (GetFichier()) GetFichier()->SetAvantAcces(nullptr);
   FCourante = nullptr;
   if (FBaseXi && FBaseXi->BaseTrans() == static_cast<IBaseTrans*>(this)) TSetupBaseXi::SetBaseTrans(FBaseXi, nullptr);
 }
@@ -37,7 +41,125 @@ void TNetBaseTrans::AnnulerTransactionsOuvertes() {
 
 void TNetBaseTrans::Fermer() {
   AnnulerTransactionsOuvertes();
+  DrainerCommits();
+  FEcrivain.reset();
   TNetBase::Fermer();
+}
+
+// ---- Group commit ----
+
+void TNetBaseTrans::SetCommitGroupe(bool actif) {
+  if (!actif && FEcrivain) {
+    DrainerCommits();
+    FEcrivain.reset();
+  }
+  FCommitGroupe = actif;
+}
+
+void TNetBaseTrans::DemarrerEcrivain() {
+  TFichierNetBase* fichier = GetFichier();
+  FEcrivain = std::make_unique<TEcrivainCommits>(
+      [fichier](const uint8_t* octets, size_t taille, int64_t position) {
+        fichier->AjouterTransactions(octets, taille, position);
+      },
+      [fichier] { fichier->ReouvrirPourEcrivain(); }, [this](uint64_t sequence) { SurDurable(sequence); },
+      [this](const std::string& premiere, const std::string& seconde) { SurEchecLot(premiere, seconde); },
+      [](const std::string& premiere) {
+        JournaliserEchec("Base", LireChaine(NetBaseTrans_RS_EvtEcritureArticle),
+                         Format(NetBaseTrans_RS_RepriseLotCommits, {premiere}));
+      });
+  // Only the main thread drains: the writer's own reopening passes through the same calls.
+  fichier->SetAvantAcces([this] {
+    if (FEcrivain && plateforme::EstThreadPrincipal()) DrainerCommits();
+  });
+}
+
+bool TNetBaseTrans::DrainerCommits() {
+  if (!FEcrivain) return !FEchecCommits;
+  const bool reussi = FEcrivain->Drainer();
+  if (reussi) {
+    SurDurable(FEcrivain->DernierDurable());
+  } else if (!FEchecCommits) {
+    // The failure's own message is still on its way; this is the same failure, told now.
+    SurEchecLot(LireChaine(NetBaseTrans_RS_TentativeReconnexion), "");
+  }
+  return reussi;
+}
+
+TEcrivainCommits::TStatistiques TNetBaseTrans::StatistiquesCommits() const {
+  return FEcrivain ? FEcrivain->Statistiques() : TEcrivainCommits::TStatistiques{};
+}
+
+uint64_t TNetBaseTrans::AbonnerDurabilite(TRappel rappel) {
+  FAbonnes.emplace(++FDernierAbonnement, std::move(rappel));
+  return FDernierAbonnement;
+}
+
+void TNetBaseTrans::SurDurable(uint64_t sequence) {
+  if (FEchecCommits) return;
+  while (!FSequencesEcrivain.empty() && FSequencesEcrivain.front().first <= sequence) FSequencesEcrivain.pop_front();
+  const uint64_t durable = FSequencesEcrivain.empty() ? FDernierCommit : FSequencesEcrivain.front().second - 1;
+  if (durable <= FDurable) return;
+  FDurable = durable;
+  Publier(false);
+}
+
+void TNetBaseTrans::SurEchecLot(const std::string& premiere, const std::string& seconde) {
+  if (FEchecCommits) return;
+  FEchecCommits = true;
+  // What the file may lack must never be written over it, nor told to anyone.
+  const std::string texte = Format(NetBaseTrans_RS_EchecLotCommits, {premiere, seconde});
+  GetFichier()->InterdireEcriture(texte);
+  FDiffusions.clear();
+  FSequencesEcrivain.clear();
+  JournaliserEchec("Base", LireChaine(NetBaseTrans_RS_EvtEcritureArticle), texte);
+  Publier(true);
+  if (FSurEchecCommits) FSurEchecCommits(texte);
+}
+
+void TNetBaseTrans::Publier(bool echec) {
+  while (!FDiffusions.empty() && FDiffusions.front().Sequence <= FDurable) {
+    TDiffusionEnAttente diffusion = std::move(FDiffusions.front());
+    FDiffusions.pop_front();
+    if (FNotifiant) FNotifiant->NotifierCommandes(diffusion.Commandes);
+  }
+  // A subscriber may unsubscribe, or subscribe, while told.
+  std::vector<uint64_t> abonnes;
+  for (const auto& [numero, rappel] : FAbonnes) abonnes.push_back(numero);
+  for (uint64_t numero : abonnes)
+    if (auto it = FAbonnes.find(numero); it != FAbonnes.end()) {
+      TRappel rappel = it->second;
+      rappel(FDurable, echec);
+    }
+}
+
+void TNetBaseTrans::CommitGroupe(const std::vector<TypeCommandeSerialisee>& commandes, bool diffusion) {
+  TFichierNetBase* fichier = GetFichier();
+  std::vector<uint8_t> enregistrement;
+  int64_t position = -1;
+  try {
+    if (!fichier->EstOuvert()) ReouvrirFichier();
+  } catch (const std::exception&) {
+    Arreter(NetBaseTrans_RS_TentativeReconnexion);
+  }
+  try {
+    position = fichier->ReserverTransaction(commandes, enregistrement);
+  } catch (const std::exception&) {
+    Arreter(NetBaseTrans_RS_ExceptionInattendue);
+  }
+  const uint64_t commit = ++FDernierCommit;
+  if (position >= 0) {
+    if (!FEcrivain) DemarrerEcrivain();
+    const uint64_t sequence = FEcrivain->Soumettre(std::move(enregistrement), position);
+    if (sequence == 0) Arreter(NetBaseTrans_RS_TentativeReconnexion);
+    FSequencesEcrivain.emplace_back(sequence, commit);
+  }
+  if (diffusion) FDiffusions.push_back({commit, commandes});
+  // Nothing for the file and nothing waiting before it: durable already.
+  if (FSequencesEcrivain.empty()) {
+    FDurable = commit;
+    Publier(false);
+  }
 }
 
 TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool simulation) {
@@ -76,7 +198,14 @@ void TNetBaseTrans::ReouvrirFichier() {
 void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
                                     bool forcer) {
   if (commandes.empty()) return;
+  if (FEchecCommits) Arreter(NetBaseTrans_RS_TentativeReconnexion);
   const bool diffusion = EstDiffusionActive();
+  if ((diffusion || forcer) && FCommitGroupe && GetFichier()->CommitParTransactions()) {
+    CommitGroupe(commandes, diffusion);
+    return;
+  }
+  // A synchronous commit after group commits: theirs first, in order.
+  if (FEcrivain && !DrainerCommits()) Arreter(NetBaseTrans_RS_TentativeReconnexion);
   if (diffusion || forcer) {
     try {
       AjouterCommandesFichier(commandes);
@@ -98,6 +227,7 @@ void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& c
     } catch (const std::exception&) {
       Arreter(NetBaseTrans_RS_ExceptionInattendue);
     }
+    FDurable = ++FDernierCommit;
   }
   if (diffusion && FNotifiant) FNotifiant->NotifierCommandes(commandes);
 }

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "bases/EcrivainCommits.h"
+#include "bases/I_SuiviCommitsDurables.h"
 #include "bases/NetBase.h"
 #include "bases/NotificationsReseau.h"
 #include "tables/BaseXi.h"
@@ -22,6 +26,11 @@ KORVO_RS(NetBaseTrans, TentativeReconnexion, "TentativeReconnexion en échec");
 KORVO_RS(NetBaseTrans, ExceptionInattendue, "Exception inattendue sur CommitCommandes");
 KORVO_RS(NetBaseTrans, ExceptionEcritureCommande, "EExceptionEcritureCommande");
 KORVO_RS(NetBaseTrans, TransactionClient, "Il faut toujours créer des transactions en simulation côté client");
+KORVO_RS(
+    NetBaseTrans, EchecLotCommits,
+    "Écriture des commandes impossible après une nouvelle tentative : %s (%s) ; arrêt du service, le fichier garde "
+    "les modifications confirmées");
+KORVO_RS(NetBaseTrans, RepriseLotCommits, "Écriture des commandes reprise après réouverture du fichier : %s");
 
 // A transaction of a stored base: it also collects serialised commands.
 class ITransactionNetBase : public virtual ITransactionBase {
@@ -59,7 +68,16 @@ class IGestionNetModifParametreBase : public virtual IInterface {
   virtual void NotifierModificationParametreLocale() = 0;
 };
 
-class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virtual IGestionNetModifParametreBase {
+// Group commit (SetCommitGroupe): the outermost commits' records go to a commit writer thread (TEcrivainCommits)
+// that appends all those waiting in one write and one flush; the loop then broadcasts each durable commit in order
+// and tells the durability subscribers (ISuiviCommitsDurables), which release the answers held for it. Every other
+// use of the file (full writes, reading, copies, closing) waits for the writer first. A batch that fails after its
+// retry ends the commits: nothing of it or after it is broadcast, the file takes no more writes (no full write of
+// the memory over it), one journal line, and the failure callback (the data server leaves service).
+class TNetBaseTrans : public TNetBase,
+                      public virtual INetBaseTrans,
+                      public virtual IGestionNetModifParametreBase,
+                      public ISuiviCommitsDurables {
   KORVO_CLASSE(TNetBaseTrans, TNetBase)
   KORVO_INTERFACES(TNetBase, INetBaseTrans, IBaseTrans, IGestionNetModifParametreBase)
  public:
@@ -87,6 +105,28 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
   void CommitCommandes(const std::vector<TypeCommandeSerialisee>& commandes, bool reessaiAutorise,
                        bool forcer) override;
   [[nodiscard]] TRef<IResultat> Ecrire() override { return TNetBase::Ecrire(); }
+
+  // ---- Group commit ----
+  // On: the next commits go through the writer thread (started at the first one). Off (the default, the tools and
+  // the baseline): each commit is appended and flushed before CommitCommandes returns; turning it off waits for the
+  // writer and stops it.
+  void SetCommitGroupe(bool actif);
+  bool CommitGroupe() const { return FCommitGroupe; }
+  // Waits for the writer, then broadcasts what it made durable and tells the subscribers; false when it failed.
+  bool DrainerCommits();
+  // The failure of a batch (after its journal line): the data server leaves service and exits.
+  void SetSurEchecCommits(std::function<void(const std::string& texte)> rappel) {
+    FSurEchecCommits = std::move(rappel);
+  }
+  // The writer's counters (zeros without writer).
+  TEcrivainCommits::TStatistiques StatistiquesCommits() const;
+
+  // ---- ISuiviCommitsDurables ----
+  uint64_t DernierCommit() const override { return FDernierCommit; }
+  uint64_t DernierCommitDurable() const override { return FDurable; }
+  bool CommitsEnEchec() const override { return FEchecCommits; }
+  uint64_t AbonnerDurabilite(TRappel rappel) override;
+  void DesabonnerDurabilite(uint64_t abonnement) override { FAbonnes.erase(abonnement); }
 
   // ---- IGestionNetModifParametreBase ----
   void NotifierModificationParametre(const std::string& nomParametres, int32_t operation, bool forcer, int32_t haut,
@@ -139,6 +179,29 @@ class TNetBaseTrans : public TNetBase, public virtual INetBaseTrans, public virt
  private:
   [[noreturn]] static void Arreter(const TChaineRessource& texte);
   void AnnulerTransactionsOuvertes();
+  void CommitGroupe(const std::vector<TypeCommandeSerialisee>& commandes, bool diffusion);
+  void DemarrerEcrivain();
+  // The loop's side of the writer.
+  void SurDurable(uint64_t sequence);
+  void SurEchecLot(const std::string& premiere, const std::string& seconde);
+  // Broadcasts the waiting commits up to the durable number, in order, then tells the subscribers.
+  void Publier(bool echec);
+
+  struct TDiffusionEnAttente {
+    uint64_t Sequence;
+    std::vector<TypeCommandeSerialisee> Commandes;
+  };
+  bool FCommitGroupe = false;
+  bool FEchecCommits = false;
+  uint64_t FDernierCommit = 0;
+  uint64_t FDurable = 0;
+  // Writer sequence numbers are the writer's own; these map them onto the base's commit numbers.
+  std::deque<std::pair<uint64_t, uint64_t>> FSequencesEcrivain;
+  std::deque<TDiffusionEnAttente> FDiffusions;
+  std::map<uint64_t, TRappel> FAbonnes;
+  uint64_t FDernierAbonnement = 0;
+  std::function<void(const std::string&)> FSurEchecCommits;
+  std::unique_ptr<TEcrivainCommits> FEcrivain;
 
   std::unique_ptr<TNetNotifiantReseau> FNotifiant;
   TRef<ITransactionNetBase> FCourante;
