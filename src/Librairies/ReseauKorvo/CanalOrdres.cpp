@@ -6,6 +6,7 @@
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/Trames.h"
+#include "bases/ExceptionsNetBase.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/BinaryFormatter.h"
@@ -64,7 +65,61 @@ TProprio<TOrdreReseau> LireOrdre(std::span<const uint8_t> corps, IContexteSerial
 TCanalOrdres::TCanalOrdres(TypeSensOrdre sens, TEmettre emettre, TRejeter rejeter)
     : FSens(sens), FEmettre(std::move(emettre)), FRejeter(std::move(rejeter)) {}
 
-TCanalOrdres::~TCanalOrdres() = default;
+TCanalOrdres::~TCanalOrdres() {
+  for (const TSuivi& s : FSuivis) s.Suivi->DesabonnerDurabilite(s.Abonnement);
+}
+
+void TCanalOrdres::AjouterSuiviCommits(ISuiviCommitsDurables* suivi) {
+  plateforme::VerifierThreadPrincipal();
+  for (const TSuivi& s : FSuivis)
+    if (s.Suivi == suivi) return;
+  std::weak_ptr<bool> vivant = FVivant;
+  const uint64_t abonnement = suivi->AbonnerDurabilite([this, vivant](uint64_t, bool) {
+    if (!vivant.expired()) LibererReponses();
+  });
+  FSuivis.push_back({suivi, abonnement});
+}
+
+void TCanalOrdres::RetirerSuiviCommits(ISuiviCommitsDurables* suivi) {
+  plateforme::VerifierThreadPrincipal();
+  for (auto it = FSuivis.begin(); it != FSuivis.end(); ++it)
+    if (it->Suivi == suivi) {
+      suivi->DesabonnerDurabilite(it->Abonnement);
+      FSuivis.erase(it);
+      break;
+    }
+  for (TReponseRetenue& r : FRetenues)
+    std::erase_if(r.Commits, [suivi](const auto& commit) { return commit.first == suivi; });
+  LibererReponses();
+}
+
+void TCanalOrdres::LibererReponses() {
+  while (!FRetenues.empty()) {
+    TReponseRetenue& r = FRetenues.front();
+    bool pret = true;
+    bool perdu = false;
+    for (const auto& [suivi, commit] : r.Commits)
+      if (commit > suivi->DernierCommitDurable()) {
+        if (suivi->CommitsEnEchec())
+          perdu = true;
+        else
+          pret = false;
+      }
+    if (!pret && !perdu) return;
+    TReponseRetenue reponse = std::move(r);
+    FRetenues.pop_front();
+    if (perdu && reponse.Entete.Genre == GEN_Reponse) {
+      // What it answers may rest on changes the file will never hold.
+      try {
+        LeverErreurNet<EExceptionArretServeurNecessaire>(LireChaine(CanalOrdres_RS_CommitNonDurable));
+      } catch (...) {
+        reponse.Entete.Genre = GEN_Exception;
+        reponse.Corps = CorpsExceptionCourante();
+      }
+    }
+    FEmettre(reponse.Ident, reponse.Entete, reponse.Corps);
+  }
+}
 
 uint32_t TCanalOrdres::NouvelId(uint32_t ident) {
   TConnexion& connexion = FConnexions[ident];
@@ -192,10 +247,27 @@ void TCanalOrdres::Recevoir(uint32_t ident, const TypeEnteteEnregistrement& ente
 
 void TCanalOrdres::Repondre(uint32_t ident, uint32_t idRequete, TypeGenreEnregistrement genre,
                             std::span<const uint8_t> corps) {
-  FEmettre(ident, {OT_Ordre, genre, idRequete, 0}, corps);
+  const TypeEnteteEnregistrement entete{OT_Ordre, genre, idRequete, 0};
+  bool retenir = !FRetenues.empty();  // after the answers held before it
+  std::vector<std::pair<ISuiviCommitsDurables*, uint64_t>> commits;
+  for (const TSuivi& s : FSuivis) {
+    const uint64_t dernier = s.Suivi->DernierCommit();
+    commits.emplace_back(s.Suivi, dernier);
+    if (dernier > s.Suivi->DernierCommitDurable()) retenir = true;
+  }
+  if (!retenir) {
+    FEmettre(ident, entete, corps);
+    return;
+  }
+  FRetenues.push_back({ident, entete, std::vector<uint8_t>(corps.begin(), corps.end()), std::move(commits)});
+  LibererReponses();  // a base that failed answers at once
 }
 
 void TCanalOrdres::RepondreException(uint32_t ident, uint32_t idRequete) {
+  Repondre(ident, idRequete, GEN_Exception, CorpsExceptionCourante());
+}
+
+std::vector<uint8_t> TCanalOrdres::CorpsExceptionCourante() {
   std::unique_ptr<TOrdreDeclencherException> exception = TOrdreDeclencherException::DepuisExceptionCourante();
   std::vector<uint8_t> corps;
   try {
@@ -209,7 +281,7 @@ void TCanalOrdres::RepondreException(uint32_t ident, uint32_t idRequete) {
     }
     corps = EcrireObjetOrdre(*exception, TFSModeRequete::Format());
   }
-  Repondre(ident, idRequete, GEN_Exception, corps);
+  return corps;
 }
 
 void TCanalOrdres::RecevoirOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete,

@@ -6,11 +6,15 @@
 // answer on that link; orders run in the order they came), and a request is answered with the executed order in its
 // answer form (kind 2), the exception it raised (kind 3, TOrdreDeclencherException) or a refusal (kind 4). An
 // unreadable order, a non-order class, an unknown kind, an answer to no request or more than 64 requests running for
-// one connection count as a hostile exchange (at most 64 orders of one connection wait for their execution). Main
-// thread only.
+// one connection count as a hostile exchange (at most 64 orders of one connection wait for their execution).
+// Answers held until durable: with bases given (AjouterSuiviCommits), the answer of an order executed while one of
+// them has a commit not yet on disk waits until that commit is, read-only answers and refusals included; answers
+// leave in execution order, after the broadcasts of the commits they waited for. When a base's batch fails, the
+// answers that waited for it become exceptions: none is told a success. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
+#include "bases/I_SuiviCommitsDurables.h"
 #include "bases/OrdreReseau.h"
 #include "serialisation/ContexteSerialisation.h"
 
@@ -30,6 +35,8 @@ KORVO_RS(CanalOrdres, EnvoiImpossible, "La connexion %d ne peut pas porter l'ord
 KORVO_RS(CanalOrdres, ConnexionPerdue, "Connexion %d perdue avant la réponse à %s");
 KORVO_RS(CanalOrdres, OrdreRefuse, "L'ordre %s a été refusé");
 KORVO_RS(CanalOrdres, ReponseIllisible, "Réponse illisible à l'ordre %s");
+KORVO_RS(CanalOrdres, CommitNonDurable,
+         "Les modifications n'ont pas pu être écrites sur le disque : le serveur s'arrête, la réponse est annulée");
 
 inline constexpr size_t kMaxRequetesEnAttente = 64;
 
@@ -78,6 +85,12 @@ class TCanalOrdres {
   void ConnexionFermee(uint32_t ident);
 
   size_t RequetesEnAttente(uint32_t ident) const;
+
+  // A base whose commits the answers wait for (not owned): remove it before either goes.
+  void AjouterSuiviCommits(ISuiviCommitsDurables* suivi);
+  void RetirerSuiviCommits(ISuiviCommitsDurables* suivi);
+  // Answers waiting for a commit to be durable.
+  size_t ReponsesRetenues() const { return FRetenues.size(); }
   // Received orders being executed (nested waits included).
   size_t OrdresEnCours() const { return FEnCours; }
 
@@ -90,6 +103,9 @@ class TCanalOrdres {
   void RepondreException(uint32_t ident, uint32_t idRequete);
   void TraiterReponseAsynchrone(uint32_t ident, TAttente& attente);
   uint32_t NouvelId(uint32_t ident);
+  // Sends the answers at the head of the held ones whose commits are durable (or will never be).
+  void LibererReponses();
+  std::vector<uint8_t> CorpsExceptionCourante();
 
   TypeSensOrdre FSens;
   TEmettre FEmettre;
@@ -109,6 +125,19 @@ class TCanalOrdres {
     bool Fermee = false;
   };
   std::map<uint32_t, TConnexion> FConnexions;
+  struct TSuivi {
+    ISuiviCommitsDurables* Suivi;
+    uint64_t Abonnement;
+  };
+  std::vector<TSuivi> FSuivis;
+  struct TReponseRetenue {
+    uint32_t Ident;
+    TypeEnteteEnregistrement Entete;
+    std::vector<uint8_t> Corps;
+    // Per base, the last commit executed before the answer.
+    std::vector<std::pair<ISuiviCommitsDurables*, uint64_t>> Commits;
+  };
+  std::deque<TReponseRetenue> FRetenues;
   size_t FEnCours = 0;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

@@ -1,0 +1,180 @@
+// Answers held until durable: the answer of an order executed after a commit not yet on disk waits for it, read-only
+// answers included; answers leave in execution order; a failed batch turns the held answers into exceptions.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "AttenteBoucle.h"
+#include "BaseTransEssai.h"
+#include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
+#include "Librairies/ReseauKorvo/OrdresEssai.h"
+#include "bases/I_SuiviCommitsDurables.h"
+#include "platform/BoucleEvenements.h"
+
+namespace korvo::tests {
+namespace {
+
+class TSuiviEssai : public ISuiviCommitsDurables {
+ public:
+  uint64_t DernierCommit() const override { return Dernier; }
+  uint64_t DernierCommitDurable() const override { return Durable; }
+  bool CommitsEnEchec() const override { return Echec; }
+  uint64_t AbonnerDurabilite(TRappel rappel) override {
+    Abonnes.emplace(++FNumero, std::move(rappel));
+    return FNumero;
+  }
+  void DesabonnerDurabilite(uint64_t abonnement) override { Abonnes.erase(abonnement); }
+  void Rendre(uint64_t durable) {
+    Durable = durable;
+    Dire(false);
+  }
+  void Echouer() {
+    Echec = true;
+    Dire(true);
+  }
+  uint64_t Dernier = 0, Durable = 0;
+  bool Echec = false;
+  std::map<uint64_t, TRappel> Abonnes;
+
+ private:
+  void Dire(bool echec) {
+    auto copie = Abonnes;
+    for (auto& [n, rappel] : copie) rappel(Durable, echec);
+  }
+  uint64_t FNumero = 0;
+};
+
+struct ReponsesDurables : ::testing::Test {
+  using TEmis = std::tuple<uint32_t, uint32_t, TypeGenreEnregistrement>;  // connection, request, kind
+  ReponsesDurables() {
+    InitialiserOrdresEssai();
+    canal.SetExecution([this](uint32_t, const std::function<void()>& executer) {
+      executer();
+      if (CommitSuivant) ++suivi.Dernier;
+    });
+    canal.AjouterSuiviCommits(&suivi);
+  }
+  ~ReponsesDurables() override { canal.RetirerSuiviCommits(&suivi); }
+  // A request from the connection, run by the loop; `commit`: its execution commits.
+  void Demander(uint32_t ident, uint32_t id, bool commit) {
+    auto ordre = TProprio<TPremierOrdre>(Creer<TPremierOrdre>());
+    ordre->Valeur = static_cast<int32_t>(id);
+    canal.Recevoir(ident, {OT_Ordre, GEN_Requete, id, 0}, TCanalOrdres::EcrireRequete(*ordre));
+    CommitSuivant = commit;
+    plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();
+    CommitSuivant = false;
+  }
+
+  TSuiviEssai suivi;
+  std::vector<TEmis> emis;
+  bool CommitSuivant = false;
+  TCanalOrdres canal{SO_VersServeur,
+                     [this](uint32_t ident, const TypeEnteteEnregistrement& e, std::span<const uint8_t>) {
+                       emis.emplace_back(ident, e.IdRequete, e.Genre);
+                       return true;
+                     },
+                     [](uint32_t, const std::string&, bool) {}};
+};
+
+TEST_F(ReponsesDurables, SansCommitEnAttenteLaReponsePartAussitot) {
+  Demander(1, 1, false);
+  EXPECT_EQ(emis, (std::vector<TEmis>{{1, 1, GEN_Reponse}}));
+  // A synchronous commit is durable before its answer is made: nothing waits.
+  canal.SetExecution([this](uint32_t, const std::function<void()>& executer) {
+    executer();
+    suivi.Durable = ++suivi.Dernier;
+  });
+  Demander(1, 2, false);
+  Demander(2, 3, false);
+  EXPECT_EQ(emis, (std::vector<TEmis>{{1, 1, GEN_Reponse}, {1, 2, GEN_Reponse}, {2, 3, GEN_Reponse}}));
+}
+
+TEST_F(ReponsesDurables, LesReponsesAttendentLeCommitQuiLesPrecedeEtPartentDansLOrdre) {
+  Demander(1, 1, true);   // commit 1
+  Demander(2, 7, false);  // another client's read, executed during the flush
+  Demander(1, 2, true);   // commit 2
+  Demander(3, 9, false);
+  EXPECT_TRUE(emis.empty());
+  EXPECT_EQ(canal.ReponsesRetenues(), 4u);
+  suivi.Rendre(1);
+  EXPECT_EQ(emis, (std::vector<TEmis>{{1, 1, GEN_Reponse}, {2, 7, GEN_Reponse}}));
+  suivi.Rendre(2);
+  EXPECT_EQ(emis,
+            (std::vector<TEmis>{{1, 1, GEN_Reponse}, {2, 7, GEN_Reponse}, {1, 2, GEN_Reponse}, {3, 9, GEN_Reponse}}));
+  // Nothing pending: the next answer leaves at once.
+  Demander(2, 8, false);
+  EXPECT_EQ(emis.back(), (TEmis{2, 8, GEN_Reponse}));
+}
+
+TEST_F(ReponsesDurables, UnLotEnEchecNeDonneAucunSucces) {
+  Demander(1, 1, true);
+  Demander(2, 2, false);
+  suivi.Echouer();
+  EXPECT_EQ(emis, (std::vector<TEmis>{{1, 1, GEN_Exception}, {2, 2, GEN_Exception}}));
+  // Executed afterwards on memory the file will never hold: an exception too.
+  Demander(3, 3, false);
+  EXPECT_EQ(emis.back(), (TEmis{3, 3, GEN_Exception}));
+}
+
+TEST_F(ReponsesDurables, RetirerLaBaseLibereCeQuiLAttendait) {
+  Demander(1, 1, true);
+  EXPECT_TRUE(emis.empty());
+  canal.RetirerSuiviCommits(&suivi);
+  EXPECT_EQ(emis, (std::vector<TEmis>{{1, 1, GEN_Reponse}}));
+  EXPECT_TRUE(suivi.Abonnes.empty());
+  canal.AjouterSuiviCommits(&suivi);
+}
+
+// A served base in group commit: each client gets the broadcast of its own commit before the answer of its call,
+// and a read executed while that commit is being flushed is answered after it.
+TEST(ReponsesDurablesBase, LaDiffusionDuCommitPrecedeLaReponse) {
+  InitialiserOrdresEssai();
+  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
+  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                     static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  DossierTemporaire dossier;
+  {
+    TBaseTransEssai base;
+    ASSERT_FALSE(base.Creer((dossier / "Serveur.zek").string()));
+    base.SetEstClientServeur(true);
+    base.CreerNotifiantReseau(7);
+    base.SetCommitGroupe(true);
+    // Per answer: its request, and the broadcasts sent before it.
+    std::vector<std::pair<uint32_t, size_t>> reponses;
+    TCanalOrdres canal(
+        SO_VersServeur,
+        [&](uint32_t, const TypeEnteteEnregistrement& e, std::span<const uint8_t>) {
+          reponses.emplace_back(e.IdRequete, reseau->Envois.size());
+          return true;
+        },
+        [](uint32_t, const std::string&, bool) {});
+    canal.SetExecution([&](uint32_t, const std::function<void()>& executer) {
+      executer();
+      TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+      base.Ajouter(base.Un, 1);
+      t->Commit();
+    });
+    canal.AjouterSuiviCommits(&base);
+    for (uint32_t id = 1; id <= 20; ++id) {
+      auto ordre = TProprio<TPremierOrdre>(Creer<TPremierOrdre>());
+      canal.Recevoir(id % 4, {OT_Ordre, GEN_Requete, id, 0}, TCanalOrdres::EcrireRequete(*ordre));
+    }
+    ASSERT_TRUE(AttendreQue([&] { return reponses.size() == 20; }, std::chrono::seconds(10)));
+    for (uint32_t id = 1; id <= 20; ++id) {
+      EXPECT_EQ(reponses[id - 1].first, id);   // in execution order
+      EXPECT_GE(reponses[id - 1].second, id);  // after the broadcast of its own commit
+    }
+    canal.RetirerSuiviCommits(&base);
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+}
+
+}  // namespace
+}  // namespace korvo::tests
