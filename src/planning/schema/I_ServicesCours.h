@@ -124,6 +124,12 @@ class IServicePartition : public virtual IInterface {
  public:
   // A partition of the class; answers its number (0 when none was created).
   virtual uint32_t Creer(const std::string& ANom, uint32_t AClasse) = 0;
+  // The partitions deleted (ASurSuppressionPromotion: their class is being deleted).
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APartitions,
+                                                         bool ASurSuppressionPromotion,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  // The partitions of class ASource created again for its copy ACopie, with their parts.
+  virtual void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) = 0;
 
  protected:
   ~IServicePartition() = default;
@@ -277,69 +283,74 @@ class IServiceRessource : public virtual IInterface {
  protected:
   ~IServiceRessource() = default;
 };
-KORVO_INVOCABLE(
-    IServiceRessource,
-    (CreerRessource, AGenre, ACode, ANom, APrenom, ACouleur, ANumeroPartition, ACreerRelationsTDs, AEffectif,
-     AApportAnnuel, APourDuplication, out ANumeroCree),
-    (Dupliquer, ANumeroRessource, ANumeroPartition, out ANumeroCree),
-    (CreationAutomatiqueTDOptions, ACouleur, AAvecCodePromo, AAvecNomPromo, AAvecNomPartition, AHorsDecomptesHoraires,
-     AModeLeCode, AModeLeNom, ANombreACreer, ATableauPartitions, ACreerTD, ATailleMaxDiplEtPart, AOption,
-     out ATableauResultat),
-    (AjouterLien, ANumeroRessource1, ANumeroRessource2, out ANumeroCree),
-    (AjouterLiensAvecTableau, ATableauRessources, ANumeroRessource, out ANbLiensCrees, AOption),
-    (ModifierLibelleLong, ANumeroRessource, ALibelle),
-    (AjouterMatiere, ANumeroRessource, ANumeroMatiere, AGenreRessource, out ANumeroRelationCreee, ANumeroMatierePerso),
-    (AjouterMatiereAuTableau, ATableauRessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, AOption),
-    (AjouterProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),
-    (Modifier, ANumeroRessource, ARessource), (ModifierNom, ANumeroRessource, ANom),
-    (ModifierNomTableau, ATableauRessources, ANom, AOption), (ModifierCode, ANumeroRessource, ACode),
-    (ModifierCodeTableau, ATableauRessources, ACode, AOption),
-    (ModifierCouleurTableau, ATableauRessources, ACouleur, AOption),
-    (ModifierMaxHeuresJour, ANumeroRessource, AMaxHeuresJour),
-    (ModifierMHJDuTableau, ATableauRessources, AMaxHeuresJour, AOption),
-    (ModifierMHHDuTableau, ATableauRessources, AMaxHeuresHebdo, AOption),
-    (ModifierMaxHeuresHebdo, ANumeroRessource, AMaxHeuresHebdo),
-    (ModifierEffectifDuTableau, ATableauRessources, AEffectif, AOption),
-    (ModifierEffectifSaisi, ANumeroRessource, AEffectif), (ModifierPublication, ANumeroRessource, AEstPublie),
-    (ModifierPublicationTableau, ATableauRessources, AEstPublie, AOption),
-    (ModifierAccesLimite, ANumeroRessource, AProtection, ANumeroCopieUtilisateur),
-    (ModifierAccesLimiteTableau, ATableauRessources, AProtection, ANumeroCopieUtilisateur, AOption),
-    (ModifierCalendrier, ANumeroRessource, ANumeroCalendrier),
-    (ModifierCalendrierDuTableau, ATableauRessources, ANumeroCalendrier, AOption),
-    (ModifierProprio, ANumeroRessource, ANumeroCopieUtilisateur),
-    (ModifierProprioTableau, ATableauRessources, ANumeroCopieUtilisateur, AOption),
-    (ModifierIdentifiant, ANumeroRessource, AIdentifiant),
-    (MettreAJourDomaineModifie, ANumeroRessource, AAjout, ADomaine),
-    (ModifierMatierePerso, ANumeroRessource, ANumeroMatiere, ANumeroMatierePerso, AUniquement),
-    (ModifierMatierePersoDuTableau, ATableauRessources, ANumeroMatiere, ANumeroMatierePerso, AUniquement, AOption),
-    (AjouterUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-     APlaceJourFin, out AResultat),
-    (AjouterUneDisponibiliteAuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,
-     APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
-    (RecupererDisponibilitesDeClasseMere, ATableauRessource, AOption),
-    (DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0, ANumeroRessourceScr, ANumeroRessourceDest),
-    (AjouterPartitionsAuTableau, ATableauRessources, ATableauPartition, AOption), (Supprimer, ANumeroRessource),
-    (SupprimerTableau, ATableauRessources, AOption),
-    (SupprimerRelationsEntreLesRessources, ANumeroRessource1, ANumeroRessource2),
-    (SupprimerLien, ANumeroRessource1, ANumeroRessource2),
-    (SupprimerLiensAvecTableau, ATableauRessources, ANumeroRessource, AOption),
-    (SupprimerTousLesLiens, ANumeroRessource, AOption),
-    (EnleverMatiere, ANumeroRessource, AGenreRessource, ANumeroMatiere),
-    (EnleverToutesLesMatieres, ANumeroRessource, AOption),
-    (EnleverMatieresAuTableau, ATableauRessources, ATableauMatieres, AOption),
-    (EnleverProtections, ANumeroRessource, ATableauGroupes, ATableauUsers, AOption),
-    (EnleverProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),
-    (EnleverUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-     APlaceJourFin, out AResultat),
-    (EnleverUneDisponibiliteDuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,
-     APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
-    (EnleverToutesLesProtections, ANumeroRessource, AOption), (EffacerIdentifiantTableau, ATableauRessources, AOption),
-    (SupprimerProtection, ANumeroProtectionRessource), (ModifierIdentifiantConnexion, ANumeroRessource, AIdentifiant),
-    (ModifierMotDePasse, ANumeroRessource, AMotDePasse, AMasquerMDP),
-    (ModifierMotDePasseDuTableau, ATableauRessources, AMotDePasse, AMasquerMDP, AOption),
-    (ModifierPeriodeVeskDeporte, ANumeroRessource, APeriodeVeskDeporte),
-    (GenererAutomatiquementMotDePasseTableau, ATableau, ANbCaracteres, AOption),
-    (ModifierMemoTableau, ATableau, AMemo, AOption), (ModifierTelephoneTableau, ATableau, ATelephone, AOption));
+// The 61 operations of the resource service in wire order, for the interfaces that extend it.
+#define KORVO_METHODES_SERVICE_RESSOURCE                                                                              \
+  (CreerRessource, AGenre, ACode, ANom, APrenom, ACouleur, ANumeroPartition, ACreerRelationsTDs, AEffectif,           \
+   AApportAnnuel, APourDuplication, out ANumeroCree),                                                                 \
+      (Dupliquer, ANumeroRessource, ANumeroPartition, out ANumeroCree),                                               \
+      (CreationAutomatiqueTDOptions, ACouleur, AAvecCodePromo, AAvecNomPromo, AAvecNomPartition,                      \
+       AHorsDecomptesHoraires, AModeLeCode, AModeLeNom, ANombreACreer, ATableauPartitions, ACreerTD,                  \
+       ATailleMaxDiplEtPart, AOption, out ATableauResultat),                                                          \
+      (AjouterLien, ANumeroRessource1, ANumeroRessource2, out ANumeroCree),                                           \
+      (AjouterLiensAvecTableau, ATableauRessources, ANumeroRessource, out ANbLiensCrees, AOption),                    \
+      (ModifierLibelleLong, ANumeroRessource, ALibelle),                                                              \
+      (AjouterMatiere, ANumeroRessource, ANumeroMatiere, AGenreRessource, out ANumeroRelationCreee,                   \
+       ANumeroMatierePerso),                                                                                          \
+      (AjouterMatiereAuTableau, ATableauRessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, AOption),   \
+      (AjouterProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),                     \
+      (Modifier, ANumeroRessource, ARessource), (ModifierNom, ANumeroRessource, ANom),                                \
+      (ModifierNomTableau, ATableauRessources, ANom, AOption), (ModifierCode, ANumeroRessource, ACode),               \
+      (ModifierCodeTableau, ATableauRessources, ACode, AOption),                                                      \
+      (ModifierCouleurTableau, ATableauRessources, ACouleur, AOption),                                                \
+      (ModifierMaxHeuresJour, ANumeroRessource, AMaxHeuresJour),                                                      \
+      (ModifierMHJDuTableau, ATableauRessources, AMaxHeuresJour, AOption),                                            \
+      (ModifierMHHDuTableau, ATableauRessources, AMaxHeuresHebdo, AOption),                                           \
+      (ModifierMaxHeuresHebdo, ANumeroRessource, AMaxHeuresHebdo),                                                    \
+      (ModifierEffectifDuTableau, ATableauRessources, AEffectif, AOption),                                            \
+      (ModifierEffectifSaisi, ANumeroRessource, AEffectif), (ModifierPublication, ANumeroRessource, AEstPublie),      \
+      (ModifierPublicationTableau, ATableauRessources, AEstPublie, AOption),                                          \
+      (ModifierAccesLimite, ANumeroRessource, AProtection, ANumeroCopieUtilisateur),                                  \
+      (ModifierAccesLimiteTableau, ATableauRessources, AProtection, ANumeroCopieUtilisateur, AOption),                \
+      (ModifierCalendrier, ANumeroRessource, ANumeroCalendrier),                                                      \
+      (ModifierCalendrierDuTableau, ATableauRessources, ANumeroCalendrier, AOption),                                  \
+      (ModifierProprio, ANumeroRessource, ANumeroCopieUtilisateur),                                                   \
+      (ModifierProprioTableau, ATableauRessources, ANumeroCopieUtilisateur, AOption),                                 \
+      (ModifierIdentifiant, ANumeroRessource, AIdentifiant),                                                          \
+      (MettreAJourDomaineModifie, ANumeroRessource, AAjout, ADomaine),                                                \
+      (ModifierMatierePerso, ANumeroRessource, ANumeroMatiere, ANumeroMatierePerso, AUniquement),                     \
+      (ModifierMatierePersoDuTableau, ATableauRessources, ANumeroMatiere, ANumeroMatierePerso, AUniquement, AOption), \
+      (AjouterUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, \
+       APlaceJourFin, out AResultat),                                                                                 \
+      (AjouterUneDisponibiliteAuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,       \
+       APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges,        \
+       AOption),                                                                                                      \
+      (RecupererDisponibilitesDeClasseMere, ATableauRessource, AOption),                                              \
+      (DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0, ANumeroRessourceScr, ANumeroRessourceDest),               \
+      (AjouterPartitionsAuTableau, ATableauRessources, ATableauPartition, AOption), (Supprimer, ANumeroRessource),    \
+      (SupprimerTableau, ATableauRessources, AOption),                                                                \
+      (SupprimerRelationsEntreLesRessources, ANumeroRessource1, ANumeroRessource2),                                   \
+      (SupprimerLien, ANumeroRessource1, ANumeroRessource2),                                                          \
+      (SupprimerLiensAvecTableau, ATableauRessources, ANumeroRessource, AOption),                                     \
+      (SupprimerTousLesLiens, ANumeroRessource, AOption),                                                             \
+      (EnleverMatiere, ANumeroRessource, AGenreRessource, ANumeroMatiere),                                            \
+      (EnleverToutesLesMatieres, ANumeroRessource, AOption),                                                          \
+      (EnleverMatieresAuTableau, ATableauRessources, ATableauMatieres, AOption),                                      \
+      (EnleverProtections, ANumeroRessource, ATableauGroupes, ATableauUsers, AOption),                                \
+      (EnleverProtectionsAuTableau, ATableauRessources, ATableauGroupes, ATableauUsers, AOption),                     \
+      (EnleverUneDisponibilite, ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, \
+       APlaceJourFin, out AResultat),                                                                                 \
+      (EnleverUneDisponibiliteDuTableau, ATableauRessources, AGenreDispo, ADomaine, APremierJour, ADernierJour,       \
+       APlaceJourDebut, APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges,        \
+       AOption),                                                                                                      \
+      (EnleverToutesLesProtections, ANumeroRessource, AOption),                                                       \
+      (EffacerIdentifiantTableau, ATableauRessources, AOption), (SupprimerProtection, ANumeroProtectionRessource),    \
+      (ModifierIdentifiantConnexion, ANumeroRessource, AIdentifiant),                                                 \
+      (ModifierMotDePasse, ANumeroRessource, AMotDePasse, AMasquerMDP),                                               \
+      (ModifierMotDePasseDuTableau, ATableauRessources, AMotDePasse, AMasquerMDP, AOption),                           \
+      (ModifierPeriodeVeskDeporte, ANumeroRessource, APeriodeVeskDeporte),                                            \
+      (GenererAutomatiquementMotDePasseTableau, ATableau, ANbCaracteres, AOption),                                    \
+      (ModifierMemoTableau, ATableau, AMemo, AOption), (ModifierTelephoneTableau, ATableau, ATelephone, AOption)
+KORVO_INVOCABLE(IServiceRessource, KORVO_METHODES_SERVICE_RESSOURCE);
 
 class IServiceEleve : public virtual IInterface {
   KORVO_INTERFACE(IServiceEleve, "{5E91C2A7-3D08-4F6B-8A14-C7B2E905D36F}")

@@ -9,6 +9,7 @@
 #include "planning/services/ArrayOfCardinal.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
+#include "planning/services/ImplServiceZK_Classe.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
@@ -42,6 +43,7 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
   std::ignore = TServiceInvocable::CreerService<TServiceRapportDImport>(AListe, ABase, std::move(AFichiers));
   std::ignore = TServiceInvocable::CreerService<TServiceSourceImportAuto>(AListe, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceRessource>(AListe, ANetBase, ABase);
+  std::ignore = TServiceInvocable::CreerService<TServiceClasse>(AListe, ANetBase, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(AListe, ANetBase, ABase,
                                                                                      std::move(ASource), garde);
   AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase));

@@ -1,4 +1,5 @@
 #include "planning/services/ImplServiceZK_Ressource.h"
+#include "planning/services/ImplServiceZK_RessourceInterne.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,38 +41,36 @@ namespace korvo {
 
 namespace {
 
-template <class T>
-[[noreturn]] void RefuserRessource() {
-  TRef<IResultat>(Creer<T>())->Declencher();
-  throw Exception(LireChaine(ServiceRessource_RS_OperationIndisponible));  // Declencher always raises
-}
-
-void VerifierDroitGenreRessource(TypeGenreRessource AGenre) {
-  if (!DroitModificationGenreRessource(AGenre)) RefuserRessource<TResultatBaseDroitsInsuffisants>();
-}
-
-bool EstGenreDeClasse(TypeGenreRessource AGenre) { return AGenre == Classe || AGenre == TD || AGenre == Option; }
-
 // Capacities compared with 0 read as unlimited.
 int64_t CapaciteRessource(int32_t AEffectif) { return AEffectif == 0 ? INT64_MAX : AEffectif; }
 
 }  // namespace
 
-bool DroitModificationGenreRessource(TypeGenreRessource AGenre) {
+void VerifierDroitGenreRessource(TypeGenreRessource AGenre) {
+  if (!DroitModificationGenreRessource(AGenre)) RefuserRessource<TResultatBaseDroitsInsuffisants>();
+}
+
+bool DroitDuGenreRessource(TypeGenreRessource AGenre, bool (*AProfesseur)(), bool (*AClasse)(), bool (*ATD)(),
+                           bool (*ASalle)()) {
   switch (AGenre) {
     case Professeur:
-      return DroitModifierProfesseurs();
+      return AProfesseur();
     case Classe:
-      return DroitModifierClasses();
+      return AClasse();
     case TD:
     case Option:
-      return DroitModifierTD();
+      return ATD();
     case Salle:
-      return DroitModifierSalles();
+      return ASalle();
     case Groupe:
       break;
   }
   return true;
+}
+
+bool DroitModificationGenreRessource(TypeGenreRessource AGenre) {
+  return DroitDuGenreRessource(AGenre, DroitModifierProfesseurs, DroitModifierClasses, DroitModifierTD,
+                               DroitModifierSalles);
 }
 
 uint32_t PartitionDeRessource(TBaseXiZK& ABase, uint32_t ARessource) {
@@ -95,29 +94,6 @@ uint32_t ChercherDoublon(TBaseXiZK& ABase, TypeGenreRessource AGenre, const std:
   return 0;
 }
 
-// The proxy marks the service as serving a remote call while the call runs.
-class TProxyServiceRessource : public TProxyServiceInvocableGenerique<IServiceRessource> {
-  KORVO_CLASSE(TProxyServiceRessource, TProxyServiceInvocableGenerique<IServiceRessource>)
- public:
-  explicit TProxyServiceRessource(TServiceRessource* AService)
-      : TProxyServiceInvocableGenerique<IServiceRessource>(static_cast<IServiceRessource*>(AService), false,
-                                                           MasqueClientsPlanning),
-        FRessources(AService) {}
-  void Invoquer(int32_t methode, IInterface* contexte, TypeOctets& resultat, const TypeOctets& arguments) override {
-    ++FRessources->FAppelsDistants;
-    try {
-      TProxyServiceInvocableGenerique<IServiceRessource>::Invoquer(methode, contexte, resultat, arguments);
-    } catch (...) {
-      --FRessources->FAppelsDistants;
-      throw;
-    }
-    --FRessources->FAppelsDistants;
-  }
-
- private:
-  TServiceRessource* FRessources;  // the proxy holds the service
-};
-
 TServiceRessource::TServiceRessource(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                      TBaseXiZK* ABaseZK)
     : TServiceDonnee(AListeProxies, ANetBase, ABaseZK) {}
@@ -127,12 +103,12 @@ void TServiceRessource::VerifierDroitDistant(uint32_t ANumeroRessource) {
   if (const TypeRessource* r = BaseZK()->XiRessource->Contenu(ANumeroRessource)) VerifierDroitGenreRessource(r->Genre);
 }
 
-void TServiceRessource::DeclarerSerialisateursParametres() {
+void TServiceRessource::DeclarerSerialisateursParametres(IInfoServiceInvocable* AInfo) {
   InitialiserResultatBase();
   InitialiserSerialisateurNumeroArticle();
   InitialiserSerialisateurArticle();
   TBaseXiZK& b = *BaseZK();
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceRessource>();
+  IInfoServiceInvocable* info = AInfo;
   // Every method's parameters of those names, on that table.
   const auto declarer = [&](std::initializer_list<std::string_view> AParametres, TXiClientServeur_* ATable) {
     for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
@@ -140,7 +116,7 @@ void TServiceRessource::DeclarerSerialisateursParametres() {
       for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
         for (std::string_view p : AParametres)
           if (m->GetIEmeInfoParametre(k)->FNom == p)
-            DeclarerParametreNumeroArticle(info.get(), m->FNom,
+            DeclarerParametreNumeroArticle(info, m->FNom,
                                            std::string(p) + (p.starts_with("ATableau") ? ".Elements" : ""), ATable);
     }
   };
@@ -148,27 +124,26 @@ void TServiceRessource::DeclarerSerialisateursParametres() {
             "ATableauRessources", "ATableauRessource", "ATableau", "ATableauResultat"},
            b.XiRessource);
   for (const char* m : {"CreerRessource", "Dupliquer"}) {
-    DeclarerParametreNumeroArticle(info.get(), m, "ANumeroCree", b.XiRessource);
-    DeclarerParametreNumeroArticle(info.get(), m, "ANumeroPartition", b.XiPartition);
+    DeclarerParametreNumeroArticle(info, m, "ANumeroCree", b.XiRessource);
+    DeclarerParametreNumeroArticle(info, m, "ANumeroPartition", b.XiPartition);
   }
-  DeclarerParametreNumeroArticle(info.get(), "CreationAutomatiqueTDOptions", "ATableauPartitions.Elements",
-                                 b.XiPartition);
-  DeclarerParametreNumeroArticle(info.get(), "AjouterPartitionsAuTableau", "ATableauPartition.Elements", b.XiPartition);
-  DeclarerParametreNumeroArticle(info.get(), "AjouterLien", "ANumeroCree", b.XiLiensPartie);
+  DeclarerParametreNumeroArticle(info, "CreationAutomatiqueTDOptions", "ATableauPartitions.Elements", b.XiPartition);
+  DeclarerParametreNumeroArticle(info, "AjouterPartitionsAuTableau", "ATableauPartition.Elements", b.XiPartition);
+  DeclarerParametreNumeroArticle(info, "AjouterLien", "ANumeroCree", b.XiLiensPartie);
   declarer({"ANumeroMatiere", "ANumeroMatierePerso", "ATableauMatieres"}, b.XiMatiere);
-  DeclarerParametreNumeroArticle(info.get(), "AjouterMatiere", "ANumeroRelationCreee", b.XiRelationRessourceMatiere);
+  DeclarerParametreNumeroArticle(info, "AjouterMatiere", "ANumeroRelationCreee", b.XiRelationRessourceMatiere);
   declarer({"ATableauGroupes"}, b.XiCopieGroupeUtilisateur);
   declarer({"ATableauUsers", "ANumeroCopieUtilisateur"}, b.XiCopieUtilisateur);
   declarer({"ANumeroCalendrier"}, b.XiCalendrier);
   declarer({"ANumeroProtectionRessource"}, b.XiProtectionRessource);
   TNetXi* stockees =
       NetBase() ? dynamic_cast<TNetXi*>(NetBase()->GetNetDonneeParNom(NomStockageTable(b.XiRessource))) : nullptr;
-  DeclarerSerialisateurArticle<TypeRessource>(info.get(), "Modifier", "ARessource", stockees);
+  DeclarerSerialisateurArticle<TypeRessource>(info, "Modifier", "ARessource", stockees);
 }
 
 void TServiceRessource::DefinirProxies() {
   DeclarerSerialisateursParametres();
-  AjouterProxy(Creer<TProxyServiceRessource>(this));
+  AjouterProxy(Creer<TProxyServiceRessource<IServiceRessource>>(this, this));
 }
 
 void TServiceRessource::Indisponible(std::string_view AMethode) {
@@ -188,13 +163,6 @@ TypeRessource TServiceRessource::LireRessourceModifiable(uint32_t ANumeroRessour
 
 void TServiceRessource::Ecrire(uint32_t ANumeroRessource, const TypeRessource& ARessource) {
   BaseZK()->XiRessource->ModifierArticle(ANumeroRessource, ARessource);
-}
-
-template <class F>
-TRef<IResultat> TServiceRessource::Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption,
-                                           F&& AOperation) {
-  TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
-  return OperationTableau(r.get(), BaseZK()->XiRessource, ANumeros, AOption, std::forward<F>(AOperation));
 }
 
 // ---- Whole record, name and code ----
@@ -259,21 +227,6 @@ void TServiceRessource::ModifierNom(uint32_t ANumeroRessource, const std::string
 
 void TServiceRessource::ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) {
   ModifierIdentite(ANumeroRessource, ACode, &TypeRessource::Code);
-}
-
-template <class F>
-TRef<IResultat> TServiceRessource::TableauEnUneTransaction(const TTableau& ANumeros, TypeOptionOperationTableau AOption,
-                                                           F&& AOperation) {
-  if (AOption != OOT_AnnulerSiErreur) return Tableau(ANumeros, AOption, std::forward<F>(AOperation));
-  TRef<ITransactionBase> transaction = CreerTransaction(false);
-  try {
-    TRef<IResultat> resultat = Tableau(ANumeros, AOption, std::forward<F>(AOperation));
-    TerminerTransaction(transaction.get(), resultat.get());
-    return resultat;
-  } catch (...) {
-    transaction->Rollback();
-    throw;
-  }
 }
 
 TRef<IResultat> TServiceRessource::ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
@@ -910,64 +863,6 @@ TRef<IResultat> TServiceRessource::GenererAutomatiquementMotDePasseTableau(const
     motDePasse.Affecter(TCustomCodage::GetRandomString(ANbCaracteres, true, true, true));
     EcrireMotDePasse(authentifiant, motDePasse, false);
   });
-}
-
-// ---- Creation, deletion, links, partitions and subjects: not available yet ----
-
-void TServiceRessource::CreerRessource(TypeGenreRessource, const std::string&, const std::string&, const std::string&,
-                                       TColor, uint32_t, bool, uint32_t, int32_t, bool, uint32_t&) {
-  Indisponible("CreerRessource");
-}
-void TServiceRessource::Dupliquer(uint32_t, uint32_t, uint32_t&) { Indisponible("Dupliquer"); }
-TRef<IResultat> TServiceRessource::CreationAutomatiqueTDOptions(TColor, bool, bool, bool, bool, const std::string&,
-                                                                const std::string&, uint32_t, const TTableau&, bool,
-                                                                int32_t, TypeOptionOperationTableau, TTableau&) {
-  Indisponible("CreationAutomatiqueTDOptions");
-}
-void TServiceRessource::AjouterLien(uint32_t, uint32_t, uint32_t&) { Indisponible("AjouterLien"); }
-TRef<IResultat> TServiceRessource::AjouterLiensAvecTableau(const TTableau&, uint32_t, int32_t&,
-                                                           TypeOptionOperationTableau) {
-  Indisponible("AjouterLiensAvecTableau");
-}
-void TServiceRessource::AjouterMatiere(uint32_t, uint32_t, TypeGenreRessource, uint32_t&, uint32_t) {
-  Indisponible("AjouterMatiere");
-}
-TRef<IResultat> TServiceRessource::AjouterMatiereAuTableau(const TTableau&, uint32_t, TypeGenreRessource, uint32_t,
-                                                           TypeOptionOperationTableau) {
-  Indisponible("AjouterMatiereAuTableau");
-}
-void TServiceRessource::ModifierMatierePerso(uint32_t, uint32_t, uint32_t, bool) {
-  Indisponible("ModifierMatierePerso");
-}
-TRef<IResultat> TServiceRessource::ModifierMatierePersoDuTableau(const TTableau&, uint32_t, uint32_t, bool,
-                                                                 TypeOptionOperationTableau) {
-  Indisponible("ModifierMatierePersoDuTableau");
-}
-TRef<IResultat> TServiceRessource::AjouterPartitionsAuTableau(const TTableau&, const TTableau&,
-                                                              TypeOptionOperationTableau) {
-  Indisponible("AjouterPartitionsAuTableau");
-}
-void TServiceRessource::Supprimer(uint32_t) { Indisponible("Supprimer"); }
-TRef<IResultat> TServiceRessource::SupprimerTableau(const TTableau&, TypeOptionOperationTableau) {
-  Indisponible("SupprimerTableau");
-}
-void TServiceRessource::SupprimerRelationsEntreLesRessources(uint32_t, uint32_t) {
-  Indisponible("SupprimerRelationsEntreLesRessources");
-}
-void TServiceRessource::SupprimerLien(uint32_t, uint32_t) { Indisponible("SupprimerLien"); }
-TRef<IResultat> TServiceRessource::SupprimerLiensAvecTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) {
-  Indisponible("SupprimerLiensAvecTableau");
-}
-TRef<IResultat> TServiceRessource::SupprimerTousLesLiens(uint32_t, TypeOptionOperationTableau) {
-  Indisponible("SupprimerTousLesLiens");
-}
-void TServiceRessource::EnleverMatiere(uint32_t, TypeGenreRessource, uint32_t) { Indisponible("EnleverMatiere"); }
-TRef<IResultat> TServiceRessource::EnleverToutesLesMatieres(uint32_t, TypeOptionOperationTableau) {
-  Indisponible("EnleverToutesLesMatieres");
-}
-TRef<IResultat> TServiceRessource::EnleverMatieresAuTableau(const TTableau&, const TTableau&,
-                                                            TypeOptionOperationTableau) {
-  Indisponible("EnleverMatieresAuTableau");
 }
 
 }  // namespace korvo

@@ -2,17 +2,18 @@
 // base of the genre services. Each operation runs in the call's transaction; the rights are those of the stored
 // genre (groups have none), a missing right raises TResultatBaseDroitsInsuffisants. A call that enters from the
 // network (through its proxy, argument bytes) is also held to the modification right where the in-process
-// operation tests none, and may not change a protected resource through Modifier. The operations of creation,
-// deletion, links, partitions and subjects are not available yet: they raise an exception naming the method.
-// Main thread only.
+// operation tests none (protections, subjects), and may not change a protected resource through Modifier.
+// ModifierCalendrier is not available yet: it raises an exception naming the method. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/services/ImplServiceZK_Donnee.h"
 
 namespace korvo {
@@ -28,6 +29,16 @@ uint32_t PartitionDeRessource(TBaseXiZK& ABase, uint32_t ARessource);
 uint32_t ChercherDoublon(TBaseXiZK& ABase, TypeGenreRessource AGenre, const std::string& ANom,
                          const std::string& APrenom, const std::string& ACode, uint32_t APartition);
 
+// The outcome of the link test of two resources.
+enum TypeResultatCreationDuLien : uint8_t {
+  RCL_Possible,
+  RCL_GenresIncompatibles,
+  RCL_ClasseDeLAutre,  // one resource is the class of the other
+  RCL_CoursEnConflit,
+  RCL_RessourceAbsenteOuIdentique
+};
+
+struct TypeDisponibiliteRessource;
 struct TIntervallePlaces;
 struct TDemandeDisponibilite;
 
@@ -39,9 +50,36 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
 
   // The parameter serialisers of the interface's article numbers, on the shared description of IServiceRessource
   // (the derived services call it first).
-  void DeclarerSerialisateursParametres();
+  void DeclarerSerialisateursParametres() {
+    DeclarerSerialisateursParametres(InfoServiceInvocable<IServiceRessource>().get());
+  }
+  // The same on the description of an interface that extends IServiceRessource.
+  void DeclarerSerialisateursParametres(IInfoServiceInvocable* AInfo);
   // Whether the operation runs for a call that entered from the network (nested calls included).
   bool AppelDistant() const { return FAppelsDistants > 0; }
+
+  // ---- The routines of creation, deletion and links that other services call ----
+  // The relation of two resources in its own transaction: the resource with itself when both are equal (extracted
+  // unless a TD or an option); otherwise a teacher with a class-like resource, or two TDs or options, are refused
+  // (TResultatBaseContexteIncorrect), and a first resource that is no TD or option is related to the second. The
+  // relation's number, 0 when none was created.
+  uint32_t AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2);
+  // The teacher-diploma relation of the pair deleted when there is one (DroitModifierProfesseurs).
+  void SupprimerDiplomePreferentiel(uint32_t AProfesseur, uint32_t ADiplome);
+  TypeResultatCreationDuLien TesterCreationLienPartie(uint32_t ARessourceA, uint32_t ARessourceB);
+  // No placed course of A meets a placed course of B (not a parent one) on a common week and place; with
+  // AAvecRessourcesMeres and different parents, also A's parent against B and B's parent against A. Also the
+  // compatibility test of a component with a group.
+  bool RessourcesSansConflitDeCours(uint32_t ARessourceA, uint32_t ARessourceB, bool AAvecRessourcesMeres);
+  // B exists and none of its placed courses falls into an unavailable place of A (of its class for a TD or an
+  // option). Also the courses test of a component with a group.
+  bool CoursSansIndisponibiliteDeRessource(uint32_t ARessourceA, uint32_t ARessourceB);
+  // The traitement called on each availability record of the genre of the resource under the table's cursor whose
+  // weeks meet ADomaine (every record with AToutesSemaines), the record under the availability cursor; stops at the
+  // first true and answers it. Both cursors are put back, also when the traitement raises.
+  bool PourChaqueDisponibiliteDeRessourceCourante(
+      const std::function<bool(const TypeDisponibiliteRessource&)>& ATraitement, TypeGenreDisponibilite AGenre,
+      const TypeDomaine& ADomaine, bool AToutesSemaines);
 
   void CreerRessource(TypeGenreRessource AGenre, const std::string& ACode, const std::string& ANom,
                       const std::string& APrenom, TColor ACouleur, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
@@ -167,6 +205,12 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
 
  protected:
   void DefinirProxies() override;
+  // The batch pattern in one transaction under OOT_AnnulerSiErreur (committed unless the result is a failure).
+  template <class F>
+  TRef<IResultat> TableauEnUneTransaction(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
+  // The batch pattern over the resource table (the genre services' too).
+  template <class F>
+  TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
 
  private:
   // The single-resource sequence: existence and default-article check, the stored record, the modification right
@@ -175,12 +219,6 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   void Ecrire(uint32_t ANumeroRessource, const TypeRessource& ARessource);
   // ModifierNom and ModifierCode: AChamp names the field of the record that changes.
   void ModifierIdentite(uint32_t ANumeroRessource, const std::string& AValeur, std::string TypeRessource::*AChamp);
-  // The same in one transaction under OOT_AnnulerSiErreur (committed unless the result is a failure).
-  template <class F>
-  TRef<IResultat> TableauEnUneTransaction(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
-  // The batch pattern over the resource table.
-  template <class F>
-  TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
   [[noreturn]] static void Indisponible(std::string_view AMethode);
   std::vector<TIntervallePlaces> IntervallesDemandes(TypeGenreDisponibilite AGenreDispo, int32_t APremierJour,
                                                      int32_t ADernierJour, int32_t APlaceJourDebut,
@@ -201,6 +239,26 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   // Remote calls only: the modification right of the stored genre.
   void VerifierDroitDistant(uint32_t ANumeroRessource);
 
+  // ---- Creation, deletion, links and subjects ----
+  // The creation right of the genre (always for groups).
+  static bool DroitCreationGenreRessource(TypeGenreRessource AGenre);
+  // The default unavailable and wished places of a new teacher or class; a failure is journaled, not raised.
+  void AppliquerPlacesParDefaut(uint32_t ARessource, TypeGenreRessource AGenre);
+  // The login of a new credential: the name without blanks, then 2, 3... until the connection genre has none.
+  std::string LoginLibre(const std::string& ANom, TypeGenreConnexion AGenreConnexion);
+  // The name and code built for the N-th part of a series (CreationAutomatiqueTDOptions).
+  static std::string NomDeSerie(const std::string& AModele, uint32_t AN);
+  static std::string CodeDeSerie(const std::string& AModele, uint32_t AN);
+  // The link rights of AjouterLien (ACreation: the creation right of TDs suffices too) and SupprimerLien.
+  void VerifierDroitsLien(uint32_t ARessource1, uint32_t ARessource2, bool ACreation);
+  // Whether the placed courses of A leave B free (one direction, no parents).
+  bool SansConflitDeCours(uint32_t ARessourceA, uint32_t ARessourceB);
+  void SupprimerRelationsProfesseurDiplome(uint32_t ARessource, TypeGenreRessource AGenre);
+  // The work as an in-process call: the guard of remote calls does not apply to the operations it calls.
+  template <class F>
+  void CommeAppelInterne(F&& ATravail);
+
+  template <class I>
   friend class TProxyServiceRessource;
   int32_t FAppelsDistants = 0;
 };

@@ -222,6 +222,14 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("IServicePartition.Creer", {AClasse});
     return NumeroCree;
   }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& P, bool ASurSuppressionPromotion,
+                                   TypeOptionOperationTableau O) override {
+    Appel("IServicePartition.SupprimerTableau", {N(P), ASurSuppressionPromotion, O});
+    return Resultat();
+  }
+  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+    Appel("IServicePartition.DupliquerDeLaPromotion", {ASource, ACopie});
+  }
   TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& R, const std::vector<uint32_t>& G,
                                               const std::vector<uint32_t>& U, TypeOptionOperationTableau O) override {
     Appel("EnleverProtectionsAuTableau", {N(R), N(G), N(U), O});

@@ -16,6 +16,7 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ServiceClasse.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -30,13 +31,13 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 11);
+  EXPECT_EQ(liste.Nombre(), 12);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
-  for (const TGUID& guid :
-       {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
-        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID})
+  for (const TGUID& guid : {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID,
+                            IServiceParametresNotation::IID, IServiceParametresPropriete::IID,
+                            IServiceParametresStatutProfesseur::IID, IServiceRessource::IID, IServiceClasse::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 

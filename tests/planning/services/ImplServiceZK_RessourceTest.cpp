@@ -11,10 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "BaseEnCoursEssai.h"
-#include "BaseServicesEssai.h"
-#include "DroitsProfilEssai.h"
 #include "Librairies/ReseauKorvo/CustomCodage.h"
+#include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -37,110 +35,6 @@
 
 namespace korvo::tests {
 namespace {
-
-// The planning queries are built with the base (multiple rooms).
-struct TRequetesAvantBase {
-  TRequetesAvantBase() { InitialiserRequetesPlanning(); }
-};
-
-// Ten places a day, Monday to Friday.
-struct TRessourcesEssai : TRequetesAvantBase, TBaseServicesEssai {
-  TRessourcesEssai() {
-    AppelEnTransaction(*Xi, [&] {
-      Xi->ParametresTemps->SetPlacesParJour(10);
-      Xi->ParametresTemps->SetJoursOuvres(0b111110);
-    });
-  }
-  uint32_t Ressource(TypeGenreRessource AGenre, const std::string& ANom, const std::string& ACode = {}) {
-    TypeRessource r;
-    Xi->XiRessource->InitialiserArticleDeGenre(r, AGenre);
-    r.Nom = ANom;
-    r.Code = ACode;
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] { n = Xi->XiRessource->CreerArticle(r); });
-    return n;
-  }
-  void MettreDansPartition(uint32_t ARessource, uint32_t APartition) {
-    AppelEnTransaction(*Xi, [&] {
-      TypeRelationRessourcePartition rel;
-      rel.NumeroRessource = ARessource;
-      rel.NumeroPartition = APartition;
-      Xi->XiRelationRessourcePartition->CreerArticle(rel);
-    });
-  }
-  uint32_t Partition(uint32_t AClasse, const std::string& ANom) {
-    TypePartition p;
-    p.NumeroClasse = AClasse;
-    p.Nom = ANom;
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] { n = Xi->XiPartition->CreerArticle(p); });
-    return n;
-  }
-  // The room ASalle inside the multiple room AMultiple.
-  void Contenir(uint32_t AMultiple, uint32_t ASalle) {
-    AppelEnTransaction(*Xi, [&] {
-      TypeRelationRessources r;
-      Xi->XiRelationRessources->InitialiserArticle(r);
-      r.GenreRessource1 = Salle;
-      r.NumeroRessource1 = AMultiple;
-      r.GenreRessource2 = Salle;
-      r.NumeroRessource2 = ASalle;
-      Xi->XiRelationRessources->CreerArticle(r);
-    });
-  }
-  uint32_t SalleMultiple(const std::string& ANom, int32_t ANombreSalles) {
-    const uint32_t n = Ressource(Salle, ANom);
-    AppelEnTransaction(*Xi, [&] {
-      TypeRessource r = Lire(n);
-      r.NombreSalles = ANombreSalles;
-      Xi->XiRessource->ModifierArticle(n, r);
-    });
-    return n;
-  }
-  // (genre, first place, last place, weeks) of the resource's records, sorted.
-  std::vector<std::tuple<int, int32_t, int32_t, std::string>> Dispos(uint32_t ARessource) {
-    std::vector<std::tuple<int, int32_t, int32_t, std::string>> r;
-    for (uint32_t n : Xi->XiDisponibiliteRessource->ListeDeRessource(ARessource)) {
-      const TypeDisponibiliteRessource& d = *Xi->XiDisponibiliteRessource->Contenu(n);
-      r.emplace_back(d.Genre, d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite.ToString());
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  TypeResultatModificationDisponibilite Ajouter(uint32_t ARessource, int32_t AJour1, int32_t AJour2, int32_t APlace1,
-                                                int32_t APlace2, TypeDomaine W = TypeDomaine::Intervalle(1, 4),
-                                                TypeGenreDisponibilite AGenre = GRDisponibilite) {
-    TypeResultatModificationDisponibilite issue = RMI_Erreur;
-    AppelEnTransaction(*Xi, [&] {
-      std::ignore = Service->AjouterUneDisponibilite(ARessource, AGenre, W, AJour1, AJour2, APlace1, APlace2, issue);
-    });
-    return issue;
-  }
-  TypeResultatModificationDisponibilite Enlever(uint32_t ARessource, int32_t AJour1, int32_t AJour2, int32_t APlace1,
-                                                int32_t APlace2, TypeDomaine W = TypeDomaine::Intervalle(1, 4)) {
-    TypeResultatModificationDisponibilite issue = RMI_Erreur;
-    AppelEnTransaction(*Xi, [&] {
-      std::ignore =
-          Service->EnleverUneDisponibilite(ARessource, GRDisponibilite, W, AJour1, AJour2, APlace1, APlace2, issue);
-    });
-    return issue;
-  }
-  const TypeRessource& Lire(uint32_t ARessource) { return *Xi->XiRessource->Contenu(ARessource); }
-  // The class name of the result raised by the call, empty when it returns.
-  template <class F>
-  std::string Refus(F&& AAppel) {
-    try {
-      AppelEnTransaction(*Xi, AAppel);
-    } catch (const EResultat& e) {
-      return std::string(dynamic_cast<TObjet*>(e.Resultat().get())->NomClasse());
-    } catch (const Exception& e) {
-      return "Exception: " + e.Message();
-    }
-    return {};
-  }
-  TBaseEnCours EnCours{*Xi};
-  TRef<TServiceRessource> Service{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
-};
 
 TEST(ServiceRessource, EnregistrementDesMethodesEtDesNumerosDArticles) {
   TRessourcesEssai e;
@@ -379,9 +273,9 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
 
 TEST(ServiceRessource, OperationsNonDisponiblesNommees) {
   TRessourcesEssai e;
-  EXPECT_EQ(e.Refus([&] { e.Service->Supprimer(1); }), "Exception: Opération non disponible : Supprimer");
-  uint32_t cree = 0;
-  EXPECT_EQ(e.Refus([&] { e.Service->AjouterLien(1, 2, cree); }), "Exception: Opération non disponible : AjouterLien");
+  const uint32_t classe = e.Ressource(Classe, "6A");
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierCalendrier(classe, 0); }),
+            "Exception: Opération non disponible : ModifierCalendrier");
 }
 
 using TDispo = std::tuple<int, int32_t, int32_t, std::string>;
@@ -508,32 +402,6 @@ TEST(ServiceRessource, ProprieteSallesMultiples) {
     }
   }
 }
-
-class ServiceRessourceDroits : public DroitsProfil {
- protected:
-  template <class T, class X>
-  uint32_t Copie(X* ATable, uint32_t AOriginal) {
-    T copie;
-    copie.NoOriginal = AOriginal;
-    copie.Nom = "C" + std::to_string(AOriginal);
-    uint32_t n = 0;
-    AppelEnTransaction(*e.Xi, [&] { n = ATable->CreerArticle(copie); });
-    return n;
-  }
-  uint32_t CopieGroupe(uint32_t AGroupe) {
-    return Copie<TypeCopieGroupeUtilisateur>(e.Xi->XiCopieGroupeUtilisateur, AGroupe);
-  }
-  uint32_t CopieUtilisateur(uint32_t AUtilisateur) {
-    return Copie<TypeCopieUtilisateur>(e.Xi->XiCopieUtilisateur, AUtilisateur);
-  }
-  size_t Protections(uint32_t ARessource) {
-    size_t n = 0;
-    for (uint32_t p : e.Xi->XiProtectionRessource->Numeros())
-      n += e.Xi->XiProtectionRessource->Contenu(p)->NumeroRessource == ARessource;
-    return n;
-  }
-  TRessourcesEssai e;
-};
 
 TEST_F(ServiceRessourceDroits, ProtectionsSansAdministrateursNiConsultation) {
   const uint32_t modif = CopieGroupe(Groupe(GA_Modif, {})), consult = CopieGroupe(Groupe(GA_Consult, {}));

@@ -1,0 +1,264 @@
+// Test doubles of the services a resource's creation, copy and deletion call: each call is recorded by name with
+// its arguments as text, a method named in Lever raises instead. The credential double writes the credential, the
+// partition double creates and deletes partition records, the family double deletes the relations it is given, the
+// student double deletes the student's relation to the resource; the others only record. Inscrire puts every double
+// and the resource service given into the base's proxy list.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_RelationFamille.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/services/ServicesVoisinsRessource.h"
+#include "planning/stockage/I_ServicesStockageZK.h"
+#include "tables/ProxyServiceInvocable.h"
+
+namespace korvo::tests {
+
+struct TAppelsVoisins {
+  std::vector<std::string> Appels;
+  std::set<std::string> Lever;  // methods that raise
+  void Appel(const std::string& AMethode, const std::string& AArguments = {}) {
+    Appels.push_back(AMethode + "(" + AArguments + ")");
+    if (Lever.count(AMethode)) throw Exception("refusé : " + AMethode);
+  }
+  bool A(const std::string& AAppel) const {
+    for (const std::string& a : Appels)
+      if (a == AAppel) return true;
+    return false;
+  }
+};
+
+inline std::string Liste(const std::vector<uint32_t>& ANumeros) {
+  std::string texte = "[";
+  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? " " : "") + std::to_string(n);
+  return texte + "]";
+}
+
+class TVoisinEssai : public TObjetInterfacable {
+ public:
+  TVoisinEssai(TBaseXiZK& ABase, TAppelsVoisins& AAppels) : TObjetInterfacable(false), B(ABase), J(AAppels) {}
+
+ protected:
+  TBaseXiZK& B;
+  TAppelsVoisins& J;
+};
+
+class TAuthentifiantEssai : public TVoisinEssai, public virtual IServiceAuthentifiant {
+  KORVO_INTERFACES(TVoisinEssai, IServiceAuthentifiant)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  uint32_t Creer(uint32_t AIndividu, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre,
+                 const std::string& ALogin, const TypeMotDePasseChiffre& AMotDePasse) override {
+    J.Appel("IServiceAuthentifiant.Creer", std::to_string(AIndividu) + " " + ALogin);
+    TypeAuthentifiant a;
+    B.XiAuthentifiant->InitialiserArticle(a);
+    a.NumeroIndividu = AIndividu;
+    a.GenreConnexion = AConnexion;
+    a.GenreAuthentifiant = AGenre;
+    a.Login = TypeLoginChiffre::De(ALogin);
+    a.MotDePasse = AMotDePasse;
+    return B.XiAuthentifiant->CreerArticle(a);
+  }
+  void ModifierMasquerMotDePasse(uint32_t, bool) override {
+    J.Appel("IServiceAuthentifiant.ModifierMasquerMotDePasse");
+  }
+};
+
+class TPartitionEssai : public TVoisinEssai, public virtual IServicePartition {
+  KORVO_INTERFACES(TVoisinEssai, IServicePartition)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  uint32_t Creer(const std::string& ANom, uint32_t AClasse) override {
+    J.Appel("IServicePartition.Creer", "'" + ANom + "' " + std::to_string(AClasse));
+    TypePartition p;
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    return B.XiPartition->CreerArticle(p);
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APartitions, bool ASurSuppressionPromotion,
+                                   TypeOptionOperationTableau AOption) override {
+    J.Appel("IServicePartition.SupprimerTableau",
+            Liste(APartitions) + " " + std::to_string(ASurSuppressionPromotion) + " " + std::to_string(AOption));
+    for (uint32_t p : APartitions) B.XiPartition->Supprimer(p);
+    return nullptr;
+  }
+  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+    J.Appel("IServicePartition.DupliquerDeLaPromotion", std::to_string(ASource) + " " + std::to_string(ACopie));
+  }
+};
+
+class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
+  KORVO_INTERFACES(TVoisinEssai, IServiceFamille)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  uint32_t Creer(TypeGenresFamilles, const std::string&) override {
+    J.Appel("IServiceFamille.Creer");
+    return 0;
+  }
+  void ModifierNom(uint32_t, const std::string&) override { J.Appel("IServiceFamille.ModifierNom"); }
+  void AjouterGenre(uint32_t, TypeGenreFamilles) override { J.Appel("IServiceFamille.AjouterGenre"); }
+  void AjouterSousFamilleAElement(uint32_t ASousFamille, TypeGenreFamilles AGenre, uint32_t AArticle,
+                                  uint32_t& ANumeroCree) override {
+    J.Appel("IServiceFamille.AjouterSousFamilleAElement",
+            std::to_string(ASousFamille) + " " + std::to_string(AGenre) + " " + std::to_string(AArticle));
+    ANumeroCree = 0;
+  }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                   TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.SupprimerTableauRelationsFamille", Liste(ARelations));
+    for (uint32_t n : ARelations) B.XiRelationFamille->Supprimer(n);
+    return nullptr;
+  }
+};
+
+// The services whose operations have no signature in common.
+class TVoisinsDiversEssai : public TVoisinEssai,
+                            public virtual IServiceRessourceCursus,
+                            public virtual IServiceProfesseur,
+                            public virtual IServiceGroupe,
+                            public virtual IServiceTD,
+                            public virtual IServiceSalle,
+                            public virtual IServicePeriodeNotation,
+                            public virtual IServicePersonnel,
+                            public virtual IServiceEleve {
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
+                   IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination,
+                                                 TypeOptionOperationTableau) override {
+    J.Appel("IServiceRessourceCursus.AffecterLesCursusDeLaRessource",
+            std::to_string(ASource) + " " + std::to_string(ADestination));
+    return nullptr;
+  }
+  TRef<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ARessource, TypeOptionOperationTableau) override {
+    J.Appel("IServiceRessourceCursus.EnleverTousLesCursusDeLaRessource", std::to_string(ARessource));
+    return nullptr;
+  }
+  void AjouterQuotites(uint32_t AProfesseur) override {
+    J.Appel("IServiceProfesseur.AjouterQuotites", std::to_string(AProfesseur));
+  }
+  void EnleverQuotites(uint32_t AProfesseur) override {
+    J.Appel("IServiceProfesseur.EnleverQuotites", std::to_string(AProfesseur));
+  }
+  void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
+    J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
+  }
+  void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
+    J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
+  }
+  void ModifierHorsEnseignement(uint32_t ARessource, bool AHors) override {
+    J.Appel("IServiceTD.ModifierHorsEnseignement", std::to_string(ARessource) + " " + std::to_string(AHors));
+  }
+  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
+    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
+  }
+  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
+                                           const std::vector<uint32_t>& ARessources,
+                                           TypeOptionOperationTableau) override {
+    J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
+    return nullptr;
+  }
+  TRef<IResultat> EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
+                                                       const std::vector<uint32_t>& ASalles,
+                                                       TypeOptionOperationTableau) override {
+    J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
+    return nullptr;
+  }
+  TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
+                                       TypeOptionOperationTableau) override {
+    J.Appel("IServiceEleve.RetirerDeLaRessource",
+            std::to_string(AEleve) + " " + std::to_string(ARessource) + " " + std::to_string(AAvecSuppressionNote));
+    for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
+      if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
+    return nullptr;
+  }
+};
+
+class TProgrammeEssai : public TVoisinEssai, public virtual IServiceProgramme {
+  KORVO_INTERFACES(TVoisinEssai, IServiceProgramme)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  void EnleverLeServiceAssocie(uint32_t AProgramme) override {
+    J.Appel("IServiceProgramme.EnleverLeServiceAssocie", std::to_string(AProgramme));
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AProgrammes, TypeOptionOperationTableau) override {
+    J.Appel("IServiceProgramme.SupprimerTableau", Liste(AProgrammes));
+    return nullptr;
+  }
+};
+
+class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocumentJoint {
+  KORVO_INTERFACES(TVoisinEssai, IServiceDocumentJoint)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADocuments, TypeOptionOperationTableau) override {
+    J.Appel("IServiceDocumentJoint.SupprimerTableau", Liste(ADocuments));
+    return nullptr;
+  }
+};
+
+template <class I>
+class TEnvoiEssai : public TVoisinEssai, public virtual I {
+  KORVO_INTERFACES(TVoisinEssai, I)
+ public:
+  TEnvoiEssai(TBaseXiZK& ABase, TAppelsVoisins& AAppels, std::string ANom)
+      : TVoisinEssai(ABase, AAppels), FNom(std::move(ANom)) {}
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t ANumero) override {
+    J.Appel(FNom + ".GererSuppressionCibleOuDestinataire", std::to_string(AGenre) + " " + std::to_string(ANumero));
+  }
+
+ private:
+  std::string FNom;
+};
+
+struct TServicesVoisinsEssai {
+  TServicesVoisinsEssai(TBaseXiZK& ABase)
+      : Authentifiant(ABase, J),
+        Partition(ABase, J),
+        Famille(ABase, J),
+        Divers(ABase, J),
+        Programme(ABase, J),
+        Documents(ABase, J),
+        Lettres(ABase, J, "IServiceLettreEnvoyee"),
+        SMS(ABase, J, "IServiceSMSEnvoye") {}
+
+  // Every double, under its interfaces, in the list.
+  void Inscrire(TListeProxiesServicesInvocables& AListe) {
+    const auto inscrire = [&](const TGUID& AGuid, IInterface* AService) {
+      TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(AGuid, AService));
+      AListe.AjouterProxy(proxy.get());
+    };
+    inscrire(IServiceAuthentifiant::IID, static_cast<IServiceAuthentifiant*>(&Authentifiant));
+    inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
+    inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
+    for (const TGUID& g :
+         {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
+          IServiceSalle::IID, IServicePeriodeNotation::IID, IServicePersonnel::IID, IServiceEleve::IID})
+      inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
+    inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
+    inscrire(IServiceLettreEnvoyee::IID, static_cast<IServiceLettreEnvoyee*>(&Lettres));
+    inscrire(IServiceSMSEnvoye::IID, static_cast<IServiceSMSEnvoye*>(&SMS));
+  }
+
+  TAppelsVoisins J;
+  TAuthentifiantEssai Authentifiant;
+  TPartitionEssai Partition;
+  TFamilleEssai Famille;
+  TVoisinsDiversEssai Divers;
+  TProgrammeEssai Programme;
+  TDocumentJointEssai Documents;
+  TEnvoiEssai<IServiceLettreEnvoyee> Lettres;
+  TEnvoiEssai<IServiceSMSEnvoye> SMS;
+};
+
+}  // namespace korvo::tests
