@@ -27,19 +27,6 @@ std::string Login(TRessourcesVoisinsEssai& e, uint32_t ARessource) {
   return "-";
 }
 
-// Counts of the tables a creation writes, with the generator's fingerprint.
-std::vector<uint64_t> Etat(TRessourcesVoisinsEssai& e) {
-  TBaseXiZK& b = *e.Xi;
-  return {EmpreintePlanning(b),
-          b.XiRessource->Nombre(),
-          b.XiRelationRessources->Nombre(),
-          b.XiRelationRessourcePartition->Nombre(),
-          b.XiAuthentifiant->Nombre(),
-          b.XiDisponibiliteRessource->Nombre(),
-          b.XiPartition->Nombre(),
-          b.XiLiensPartie->Nombre()};
-}
-
 TEST(CreationRessource, CeQueChaqueGenreRecoit) {
   TRessourcesVoisinsEssai e;
   // A TD needs a partition, whatever its code and name.
@@ -120,15 +107,15 @@ TEST(CreationRessource, TDDansUnePartition) {
 TEST(CreationRessource, UnEchecNeLaisseRien) {
   TRessourcesVoisinsEssai e;
   AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresIndispoParDefaut->SetIndispoParDefautClasse({3, 4}); });
-  const std::vector<uint64_t> avant = Etat(e);
+  const std::vector<uint64_t> avant = e.Etat();
   e.Voisins.J.Lever = {"IServicePartition.Creer"};
   EXPECT_EQ(e.Refus([&] { std::ignore = e.Creer(TypeGenreRessource::Classe, "6B"); }),
             "Exception: refusé : IServicePartition.Creer");
-  EXPECT_EQ(Etat(e), avant);
+  EXPECT_EQ(e.Etat(), avant);
   // A teacher whose quotas cannot be set: no credential left.
   e.Voisins.J.Lever = {"IServiceProfesseur.AjouterQuotites"};
   EXPECT_NE(e.Refus([&] { std::ignore = e.Creer(Professeur, "Martin"); }), "");
-  EXPECT_EQ(Etat(e), avant);
+  EXPECT_EQ(e.Etat(), avant);
   // The default places, once the partition can be made.
   e.Voisins.J.Lever.clear();
   const uint32_t classe = e.Creer(TypeGenreRessource::Classe, "6B");

@@ -15,16 +15,24 @@
 #include "BaseServicesEssai.h"
 #include "DroitsProfilEssai.h"
 #include "ServicesVoisinsEssai.h"
+#include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_CopieGroupeUtilisateur.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_LiensPartie.h"
+#include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/ImplServiceZK_Classe.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 
@@ -118,6 +126,42 @@ struct TRessourcesEssai : TRequetesAvantBase, TBaseServicesEssai {
     return issue;
   }
   const TypeRessource& Lire(uint32_t ARessource) { return *Xi->XiRessource->Contenu(ARessource); }
+  // A course of the resources over the weeks (placed at APlace, or beyond the week's places), with the subject,
+  // weighting and typology a course needs (made once).
+  uint32_t Cours(const std::vector<uint32_t>& ARessources, int32_t APlace, int32_t ADuree, const TypeDomaine& ASemaines,
+                 uint32_t AMatiere = 0) {
+    uint32_t cours = 0;
+    AppelEnTransaction(*Xi, [&] {
+      if (FMatiere == 0) {
+        TypeMatiere m;
+        m.Libelle = "Mathématiques";
+        FMatiere = Xi->XiMatiere->CreerArticle(m);
+        Xi->XiPonderation->NumeroPonderationParDefaut = Xi->XiPonderation->CreerArticle(TypePonderation{0, 1, 1});
+        TypeTypologieCours t;
+        Xi->XiTypologieCours->InitialiserArticle(t);
+        t.Nom = "Aucun";
+        Xi->XiTypologieCours->NumeroTypologieParDefaut = Xi->XiTypologieCours->CreerArticle(t);
+      }
+      TypeCours c;
+      Xi->XiCours->InitialiserArticle(c);
+      c.NumeroMatiere = AMatiere ? AMatiere : FMatiere;
+      c.Etat = APlace < Xi->ParametresTemps->NombrePlacesSemaine() ? Pose : APoser;
+      c.Place = APlace;
+      c.Duree = ADuree;
+      c.DomaineCours = ASemaines;
+      cours = Xi->XiCours->CreerArticle(c);
+      for (uint32_t n : ARessources) {
+        TypeRelationCours r;
+        r.NumeroCours = cours;
+        r.NumeroRessource = n;
+        r.Genre = Lire(n).Genre;
+        r.DomaineRelation = ASemaines;
+        Xi->XiRelationCours->CreerArticle(r);
+      }
+    });
+    return cours;
+  }
+  uint32_t FMatiere = 0;
   // The class name of the result raised by the call, empty when it returns.
   template <class F>
   std::string Refus(F&& AAppel) {
@@ -161,6 +205,18 @@ struct TRessourcesVoisinsEssai : TRessourcesEssai {
       r.emplace(rel.GenreRessource1, rel.NumeroRessource1, rel.GenreRessource2, rel.NumeroRessource2, rel.EstExtrait);
     }
     return r;
+  }
+  // Counts of the tables a creation or a deletion writes, with the generator's fingerprint.
+  std::vector<uint64_t> Etat() {
+    TBaseXiZK& b = *Xi;
+    return {EmpreintePlanning(b),
+            b.XiRessource->Nombre(),
+            b.XiRelationRessources->Nombre(),
+            b.XiRelationRessourcePartition->Nombre(),
+            b.XiAuthentifiant->Nombre(),
+            b.XiDisponibiliteRessource->Nombre(),
+            b.XiPartition->Nombre(),
+            b.XiLiensPartie->Nombre()};
   }
   TServicesVoisinsEssai Voisins{*Xi};
   TRef<TServiceClasse> Classes{TServiceInvocable::CreerService<TServiceClasse>(&Liste, nullptr, Xi.get())};

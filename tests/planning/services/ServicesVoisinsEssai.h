@@ -1,8 +1,8 @@
 // Test doubles of the services a resource's creation, copy and deletion call: each call is recorded by name with
 // its arguments as text, a method named in Lever raises instead. The credential double writes the credential, the
 // partition double creates and deletes partition records, the family double deletes the relations it is given, the
-// student double deletes the student's relation to the resource; the others only record. Inscrire puts every double
-// and the resource service given into the base's proxy list.
+// student double deletes the student's relation to the resource, the document double the documents; the others
+// only record. Inscrire puts every double into a proxy list.
 #pragma once
 
 #include <set>
@@ -13,6 +13,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
@@ -202,6 +203,7 @@ class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocument
   using TVoisinEssai::TVoisinEssai;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADocuments, TypeOptionOperationTableau) override {
     J.Appel("IServiceDocumentJoint.SupprimerTableau", Liste(ADocuments));
+    for (uint32_t n : ADocuments) B.XiDocumentJoint->Supprimer(n);
     return nullptr;
   }
 };
