@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "DernieresBasesEssai.h"
 #include "DossierTemporaire.h"
 #include "EtatModeExclusifEssai.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
@@ -21,24 +22,6 @@
 
 namespace korvo::tests {
 namespace {
-
-// Records the bases memorised.
-class TDernieresBasesEssai : public TObjetInterfacable, public virtual IGestionDernieresBasesOuvertes {
-  KORVO_CLASSE(TDernieresBasesEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionDernieresBasesOuvertes)
- public:
-  TDernieresBasesEssai() : TObjetInterfacable(true) {}
-  int32_t GetNbMaxBasesVisibles() override { return 4; }
-  void SetNbMaxBasesVisibles(int32_t) override {}
-  int32_t GetNbMaxBasesMemorisees() override { return 4; }
-  int32_t GetNbBasesMemorisees() override { return static_cast<int32_t>(Bases.size()); }
-  std::string GetBaseMemorisee(int32_t n) override { return n < GetNbBasesMemorisees() ? Bases[n] : std::string(); }
-  TRef<IInvocateurMultiple<TEvenementBasesOuvertes>> GetEvenementBasesOuvertes() override { return nullptr; }
-  void MemoriserBase(const std::string& base, bool ajouter) override {
-    if (ajouter) Bases.push_back(base);
-  }
-  std::vector<std::string> Bases;
-};
 
 struct TBaseObservee {
   DossierTemporaire Dossier;

@@ -88,7 +88,7 @@ TCacheElevesEnCommun::TCacheElevesEnCommun(TInvocateurEvenementNetBase* AGestion
       FBaseXi(&ABaseXiZK),
       FRequetes(RequetesDe(ABaseXiZK)) {
   if (AGestEvenementsAppli) {
-    FModeExclusif = GetEvenementChangementModeExclusif(*AGestEvenementsAppli);
+    FModeExclusif = GetNotifChangementModeExclusif(*AGestEvenementsAppli);
     FModeExclusif->Ajouter(TMethode<TNotifChangementModeExclusif>(this, &TCacheElevesEnCommun::ChangementModeExclusif));
   }
   AbonnerTable(ABaseXiZK.XiRelationRessourceEleve);

@@ -19,7 +19,7 @@ TCacheLiens::TCacheLiens(TInvocateurEvenementNetBase* AGestionnaireEvenements, T
       FXiLiensCalcules(korvo::Creer<TXiLiensCalcules>(ABaseXiZK)),
       FBaseXi(&ABaseXiZK) {
   if (AGestEvenementsAppli) {
-    FModeExclusif = GetEvenementChangementModeExclusif(*AGestEvenementsAppli);
+    FModeExclusif = GetNotifChangementModeExclusif(*AGestEvenementsAppli);
     FModeExclusif->Ajouter(TMethode<TNotifChangementModeExclusif>(this, &TCacheLiens::ChangementModeExclusif));
   }
   AbonnerTable(ABaseXiZK.XiRelationRessourceEleve);

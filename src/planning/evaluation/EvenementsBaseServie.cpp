@@ -2,7 +2,7 @@
 
 namespace korvo {
 
-TRef<IInvocateurMultiple<TNotifChangementModeExclusif>> GetEvenementChangementModeExclusif(
+TRef<IInvocateurMultiple<TNotifChangementModeExclusif>> GetNotifChangementModeExclusif(
     TGestionnaireInvocateursMultiples& AGestEvenementsAppli) {
   return AGestEvenementsAppli.GetInvocateur<TNotifChangementModeExclusif>();
 }

@@ -8,7 +8,7 @@ namespace korvo {
 
 using TNotifChangementModeExclusif = void(bool AModeExclusif);
 // The invoker of exclusive-mode changes in the application's event-invoker manager.
-TRef<IInvocateurMultiple<TNotifChangementModeExclusif>> GetEvenementChangementModeExclusif(
+TRef<IInvocateurMultiple<TNotifChangementModeExclusif>> GetNotifChangementModeExclusif(
     TGestionnaireInvocateursMultiples& AGestEvenementsAppli);
 
 }  // namespace korvo

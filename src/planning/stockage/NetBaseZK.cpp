@@ -233,8 +233,9 @@ const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& TNetBaseZK::ListeI
   return liste;
 }
 
-TNetBaseZK::TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFichier, TypeVersion versionProgramme)
-    : TNetBaseTrans(std::move(versionProgramme)), FBaseXiZK(baseXiZK) {
+TNetBaseZK::TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFichier, TypeVersion versionProgramme,
+                       int32_t rang)
+    : TNetBaseTrans(std::move(versionProgramme), ".zek", rang), FBaseXiZK(baseXiZK) {
   if (versionFichier) SetVersionLue(*versionFichier);
   FVersionStructures = GetVersion();
   AttacherBaseXi(baseXiZK);

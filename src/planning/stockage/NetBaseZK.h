@@ -38,9 +38,9 @@ class TNetBaseZK : public TNetBaseTrans {
  public:
   // The planning base is not owned and must outlive this object. The layouts of the stored tables are chosen for
   // `versionFichier` (the version of the file about to be read), the program's version when none; a file of a
-  // version that needs other layouts is refused when read.
+  // version that needs other layouts is refused when read. `rang`: the rank the base reports (GetRang).
   explicit TNetBaseZK(TBaseXiZK* baseXiZK, std::optional<TypeVersion> versionFichier = std::nullopt,
-                      TypeVersion versionProgramme = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
+                      TypeVersion versionProgramme = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), int32_t rang = 0);
   ~TNetBaseZK() override;
 
   static const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& ListeInscription();

@@ -92,7 +92,7 @@ TEST_F(ElevesEnCommun, ChangementsQuiEffacent) {
   m.LiensSelonEleves(c2.Classe, true);
   EXPECT_EQ(cache->Reponses().Nombre(), 0u);
   Semaines(a, ZK_Lundi, c2.Partie1, ZK_Lundi);
-  GetEvenementChangementModeExclusif(appli)->Invoquer(false);
+  GetNotifChangementModeExclusif(appli)->Invoquer(false);
   EXPECT_EQ(cache->Reponses().Nombre(), 0u);
   // A resource that no longer exists answers nothing.
   Semaines(a, ZK_Lundi, c2.Partie1, ZK_Lundi);

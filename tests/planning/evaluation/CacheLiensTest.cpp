@@ -57,7 +57,7 @@ TEST_F(CacheLiens, ObjetsDeLaBaseServie) {
   // Nothing is computed at creation.
   EXPECT_EQ(Cache().Liens().Nombre(), 0u);
   EXPECT_EQ(Cache().Liens().RessourcesCalculees().Count(), 0);
-  auto modeExclusif = GetEvenementChangementModeExclusif(appli);
+  auto modeExclusif = GetNotifChangementModeExclusif(appli);
   EXPECT_EQ(evenements->NombreEcouteurs(), 4);  // the last-operation manager and the three caches
   EXPECT_EQ(modeExclusif->NombreEcouteurs(), 2);
   // The stored base's destruction takes the base-event listeners off; the base's takes the others and the objects.
@@ -77,7 +77,7 @@ TEST_F(CacheLiens, RecalculsComplets) {
   EXPECT_TRUE(complet());
   EXPECT_NE(Cache().NumeroArticleLienCalculeDeRessourcesNumero(c2.Partie1, c1.Partie1, true), 0u);
   Cache().Liens().InvaliderRessource(c1.Partie1, true);
-  GetEvenementChangementModeExclusif(appli)->Invoquer(true);
+  GetNotifChangementModeExclusif(appli)->Invoquer(true);
   EXPECT_TRUE(complet());
   EXPECT_NE(Cache().NumeroArticleLienCalculeDeRessourcesNumero(c2.Partie1, c1.Partie1, true), 0u);
   // The option on links between classes: recomputed at once, the link between them gone.

@@ -1,0 +1,239 @@
+#include "serveur/InstanciateurBaseServeur.h"
+
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
+#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "bases/CompactageNetBase.h"
+#include "bases/I_Serveur.h"
+#include "bases/ImplGestionSqueletteNetBase.h"
+#include "bases/ListeNetFormatterClass.h"
+#include "bases/OrdreReseau.h"
+#include "bases/SerialisateurNumeroArticle.h"
+#include "bases/ServiceFichierExterne.h"
+#include "planning/evaluation/CacheElevesEnCommun.h"
+#include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/requetes/EffectifCalcule.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/SerialisateurArticle.h"
+#include "planning/stockage/NetBaseClientServeurZK.h"
+#include "serialisation/Serialisation.h"
+#include "serveur/DeclProxyNotification.h"
+#include "serveur/FabriquesBaseServie.h"
+#include "serveur/FournisseurFichiersExternes.h"
+#include "serveur/GestionnaireResultatVerrouillageFichierServeur.h"
+#include "serveur/ImplDebugNetBase.h"
+#include "serveur/ImplJournalisationOperationCoursZK.h"
+#include "serveur/ObservateursBaseServie.h"
+#include "serveur/ProxiesServicesLocauxServeurZK.h"
+#include "serveur/SupRequetesGestionLiensEleves.h"
+#include "serveur/SupSessionDeTravailServeur.h"
+
+namespace korvo {
+
+namespace {
+
+// Every change broadcast of a served base carries this special-authorisation mask.
+constexpr int32_t kAutorisationsDiffusionBaseServie = 0x81;
+// The blocks of the delta-transfer skeleton.
+constexpr int32_t kTailleBlocSquelette = 0x8000;
+
+// The planning base's proxy lists: the stored base's own (owned there) and the in-memory base's.
+void AttacherListeProxies(TNetBaseZK& netBase, TListeProxiesServicesInvocables* liste) {
+  netBase.SetListeProxies(liste);
+  if (TBaseXiZK* xi = netBase.GetBaseXiZK()) TSetupBaseXi::SetListeProxies(xi, liste);
+  netBase.SetListeProxiesLocale(liste);
+}
+
+}  // namespace
+
+// The publication side of the served base: its proxy list enters the network's table of proxy lists beside the
+// Application services' list (which the interlocutor of kind 1 keeps serving); its context goes to the interlocutor.
+class TInstanciateurBaseServeur::TPublication : public TObjetInterfacable, public virtual IInterlocuteurPublication {
+  KORVO_CLASSE(TPublication, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IInterlocuteurPublication)
+ public:
+  TPublication(TInstanciateurBaseServeur& instanciateur, TRef<IInterlocuteurPublication> interlocuteur)
+      : TObjetInterfacable(true), FInstanciateur(instanciateur), FInterlocuteur(std::move(interlocuteur)) {}
+
+  void InscrireListeProxies(TListeProxiesServicesInvocables* liste) override {
+    if (FInstanciateur.FListeInscrite == liste) return;
+    if (FInstanciateur.FListeInscrite) TTableListesProxies::Retirer(FInstanciateur.FListeInscrite);
+    FInstanciateur.FListeInscrite = liste;
+    if (liste) TTableListesProxies::Inscrire(liste);
+  }
+  void SetContexteSerialisation(IContexteSerialisation* contexte) override {
+    FInterlocuteur->SetContexteSerialisation(contexte);
+  }
+
+ private:
+  TInstanciateurBaseServeur& FInstanciateur;
+  TRef<IInterlocuteurPublication> FInterlocuteur;
+};
+
+TInstanciateurBaseServeur::TInstanciateurBaseServeur(TGestionnaireInvocateursMultiples& evenementsApplication,
+                                                     bool inscrireProxies)
+    : TCustomInstanciateurBase(inscrireProxies), FEvenementsApplication(evenementsApplication) {
+  InitialiserClassesBaseServie();
+}
+
+TInstanciateurBaseServeur::~TInstanciateurBaseServeur() {
+  if (FListeInscrite) TTableListesProxies::Retirer(FListeInscrite);
+}
+
+TProprio<TNetBase> TInstanciateurBaseServeur::CreerNetBase(int32_t rang) {
+  // The bases are built together in CreerObjetsBase.
+  return nullptr;
+}
+
+void TInstanciateurBaseServeur::CreerObjetsBase(int32_t rang, std::unique_ptr<TBaseXi>& baseXi,
+                                                TProprio<TNetBase>& netBase) {
+  // The planning base with the connected users, its stored base of the rank with these hooks.
+  TRef<IGestionUtilisateurConnecte> utilisateurs = GetGestionUtilisateurConnecte();
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("BaseServie", utilisateurs);
+  TProprio<TNetBaseClientServeurZK> net =
+      CreerProprio<TNetBaseClientServeurZK>(xi.get(), std::nullopt, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), rang);
+  net->SetPersonnalisation(this);
+  if (std::unique_ptr<TListeNetFormatterClass> formats = CreerListeFormatterClass())
+    net->SetListeFormatterClass(std::move(formats));
+  // Committed changes of the tables are taken into the transactions.
+  net->SetSuiviModifications(true);
+  // Debug and compaction.
+  net->SetDebug(Creer<TDebugNetBase>(false));
+  net->SetCompactage(std::make_unique<TCompactageNetBase>(net.get()));
+  // The external files' configuration.
+  xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
+  // Refused openings of the file.
+  net->SetGestionResultatVerrouillageFichier(Creer<TGestionnaireResultatVerrouillageFichierServeur>(net.get()));
+  // The delta-transfer skeleton.
+  net->SetGestionSquelette(Creer<TGestionSqueletteNetBase>(
+      net.get(), TRef<IDecoupeurDonneesBrutes>(Creer<TDecoupeurDonneesBrutesStandard>(kTailleBlocSquelette))));
+  // The change broadcast.
+  net->CreerNotifiantReseau(kAutorisationsDiffusionBaseServie);
+  // The external-file provider.
+  TRef<IServiceFichierExterne> fichiers(
+      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(xi->XiFichierExterne)));
+  TFournisseurFichiersExternes::Enregistrer(
+      std::make_unique<TFournisseurFichiersExternes>(GetInterfaceServeur().get(), *xi, fichiers));
+  // The course-operation journal.
+  TRef<IConsultationEtatModeExclusif> modeExclusif = GetExtensionInterface<IConsultationEtatModeExclusif>();
+  TJournalisationOperationCoursZK::Installer(
+      std::make_unique<TJournalisationOperationCoursZK>(*xi, modeExclusif, FEvenementsApplication, net.get()));
+  // The last course operation.
+  TInvocateurEvenementNetBase* evenementsBase = net->InvocateurEvenementNetBase();
+  TGestionDerniereOperationCours::Creer(evenementsBase, *xi);
+  // The automatic closing tasks and the automatic tasks.
+  if (TRef<IFabriqueTachesBaseServie> taches = GetFabriqueTachesBaseServie()) {
+    taches->CreerTachesClotureAutomatique(net.get(), *xi);
+    TRef<IFabriqueProgressionBaseServie> progression = GetFabriqueProgressionBaseServie();
+    taches->CreerTachesAuto(net.get(), *xi, progression ? progression->CreerInstanciateurProgression() : nullptr);
+  }
+  // Out of service while the server is in exclusive mode.
+  InstallerDansBase<TGestionChangementsModeExclusifSurBasePublieeZK>(*xi, FEvenementsApplication, net.get());
+  // The link caches and the student-link queries over them.
+  TCacheLiens* liens = TCacheLiens::Creer(evenementsBase, *xi, &FEvenementsApplication);
+  TCacheElevesEnCommun* elevesEnCommun = TCacheElevesEnCommun::Creer(evenementsBase, *xi, &FEvenementsApplication);
+  TRequetesGestionLiensEleves::Creer(*xi, liens, elevesEnCommun);
+  // The computed head counts.
+  TCacheEffectifCalcule::Creer(evenementsBase, *xi);
+  // The user copies in step with the user base.
+  InstallerDansBase<TGestionSynchronisationAdministreUtilisateurServeur>(*xi, evenementsBase, modeExclusif);
+  // Only the published base enters the recently opened bases.
+  if (rang == 0)
+    if (TRef<IGestionDernieresBasesOuvertes> recentes = GetGestionDernieresBasesOuvertes())
+      InstallerDansBase<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(*xi, net.get(), recentes);
+
+  if (TRef<IVerificateurNetBase> verificateur = CreerVerificateur(xi.get())) net->SetVerificateur(verificateur.get());
+  InitialiserBaseCreee(net.get());
+  baseXi = std::move(xi);
+  netBase = std::move(net);
+}
+
+void TInstanciateurBaseServeur::InitialiserBaseCreee(TNetBase* base) {
+  TCustomInstanciateurBase::InitialiserBaseCreee(base);
+  auto* netZK = dynamic_cast<TNetBaseZK*>(base);
+  TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr;
+  if (!xi) return;
+  if (base->GetRang() != 0) {
+    AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base));
+    return;
+  }
+  // The list the network serves is replaced: the published base leaves the network before its list goes.
+  if (GetBasePubliee() == base) PublierBase(nullptr);
+  AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxServeurZK>(xi, base));
+  DeclarerProxiesNotifications(*xi, netZK);
+  PublierBase(base);
+}
+
+void TInstanciateurBaseServeur::PublierBaseSiPrincipale(TNetBase* base) {
+  if (base && base->GetRang() == 0) PublierBase(base);
+}
+
+std::unique_ptr<TListeNetFormatterClass> TInstanciateurBaseServeur::CreerListeFormatterClass() {
+  return std::make_unique<TListeNetFormatterClassZK>();
+}
+
+std::unique_ptr<TFichierNetBase> TInstanciateurBaseServeur::CreerFichierParametres(TNetBase*) {
+  // The planning stored base already writes its parameters through its own TNetFichierParametresZK file.
+  return nullptr;
+}
+
+std::unique_ptr<TNetSessionDeTravail> TInstanciateurBaseServeur::CreerSessionDeTravail(TNetBase* base,
+                                                                                       IControleBase* controle) {
+  return std::make_unique<TSupSessionDeTravailServeur>(base, controle);
+}
+
+TRef<IVerificateurNetBase> TInstanciateurBaseServeur::CreerVerificateur(TBaseXi* baseXi) {
+  auto* xi = dynamic_cast<TBaseXiZK*>(baseXi);
+  TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie();
+  return xi && verification ? verification->CreerVerificateur(*xi) : nullptr;
+}
+
+TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPublication() {
+  TRef<IGestionnaireInterlocuteurs> gestionnaire = GetGestionnaireInterlocuteurs();
+  TRef<IInterlocuteur> interlocuteur =
+      gestionnaire ? gestionnaire->GetInterlocuteur(kInterlocuteurDiffusionTCP) : nullptr;
+  TRef<IInterlocuteurPublication> publication = Supports<IInterlocuteurPublication>(interlocuteur);
+  if (!publication) return nullptr;
+  return TRef<IInterlocuteurPublication>(Creer<TPublication>(*this, publication));
+}
+
+TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
+  TNetBase* base = liste.CreerNetBaseAuRang(rang);
+  if (!base) return CreerErreur("Base " + std::to_string(rang) + " non créée");
+  TRef<IResultat> erreurs;
+  try {
+    erreurs = base->LireFichier(chemin, GOF_LectureEcritureExclusive);
+  } catch (...) {
+    liste.LibererNetBaseDuRang(rang);
+    throw;
+  }
+  if (IPersonnalisationNetBase* hooks = base->GetPersonnalisation()) hooks->PublierBaseSiPrincipale(base);
+  return erreurs;
+}
+
+void LibererBaseServie(IListeNetBases& liste, int32_t rang) {
+  if (!liste.NetBaseDuRang(rang)) return;
+  liste.LibererNetBaseDuRang(rang);
+}
+
+void InitialiserClassesBaseServie() {
+  UneSeuleFois([] {
+    InitialiserSerialisation();
+    InitialiserInvocationService();
+    InitialiserProxiesDistants();
+    InitialiserSerialisateurNumeroArticle();
+    InitialiserSerialisateurArticle();
+    InitialiserServicesPlanning();
+    InitialiserRequetesPlanning();
+  });
+}
+
+}  // namespace korvo

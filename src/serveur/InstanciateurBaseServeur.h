@@ -1,0 +1,86 @@
+// TInstanciateurBaseServeur: the data server's base instanciator. It builds a served planning base for a rank (the
+// planning base and its stored base with every companion a served base has: change tracking, debug and compaction
+// objects, external-file configuration, lock handler, delta-transfer skeleton, change broadcast, external-file
+// provider, course-operation journal, last course operation, automatic tasks, exclusive-mode watcher, link and
+// head-count caches, student-link queries, user synchronisation and, for rank 0, the recent-bases notifier), gives
+// each reset base its local services and publishes the base of rank 0 to the network. ChargerBaseServie and
+// LibererBaseServie are the entry points of the data server's module.
+//
+// Threads: main thread only, like the bases it builds. What it fetches from the extension registry must be
+// registered before the first base is built: IServeur, IConsultationEtatModeExclusif, IGestionnaireInterlocuteurs
+// (kind 1, for publication) and, when the server has them, IGestionUtilisateurConnecte, ISourceUtilisateurs,
+// IGestionDernieresBasesOuvertes and the factories of FabriquesBaseServie.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
+#include "bases/InstanciateurBase.h"
+#include "bases/ListeNetBases.h"
+
+namespace korvo {
+
+class TBaseXiZK;
+
+class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
+  KORVO_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
+ public:
+  // `evenementsApplication`: the application's event manager (outlives the instanciator and its bases).
+  // `inscrireProxies`: publishing registers the base's local services with the network.
+  explicit TInstanciateurBaseServeur(TGestionnaireInvocateursMultiples& evenementsApplication,
+                                     bool inscrireProxies = true);
+  ~TInstanciateurBaseServeur() override;
+
+  // ---- IInstanciateurBase ----
+  // The objects of a served base for the rank (the rank is the one the stored base reports), then its first reset.
+  void CreerObjetsBase(int32_t rang, std::unique_ptr<TBaseXi>& baseXi, TProprio<TNetBase>& netBase) override;
+
+  // ---- IPersonnalisationNetBase ----
+  // The base's local services; rank 0 is published (once: publishing the published base does nothing).
+  void InitialiserBaseCreee(TNetBase* base) override;
+  // Rank 0 is published after each reading.
+  void PublierBaseSiPrincipale(TNetBase* base) override;
+  std::unique_ptr<TListeNetFormatterClass> CreerListeFormatterClass() override;
+  // Exclusive read-write: a served base's file is shared with nobody.
+  std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureEcritureExclusive}; }
+  std::unique_ptr<TFichierNetBase> CreerFichierParametres(TNetBase* base) override;
+  // A TSupSessionDeTravailServeur.
+  std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravail(TNetBase* base, IControleBase* controle) override;
+  // From the verification factory (nil without one).
+  TRef<IVerificateurNetBase> CreerVerificateur(TBaseXi* baseXi) override;
+
+  // The local-service list of a published base goes to the network's table of proxy lists (where the server's
+  // application services stay registered beside it); the serialisation context goes to the interlocutor of kind 1.
+  // Nil when no interlocutor of kind 1 is registered.
+  TRef<IInterlocuteurPublication> GetInterlocuteurPublication() override;
+
+  TGestionnaireInvocateursMultiples& EvenementsApplication() const { return FEvenementsApplication; }
+
+ protected:
+  TProprio<TNetBase> CreerNetBase(int32_t rang) override;
+
+ private:
+  class TPublication;
+
+  TGestionnaireInvocateursMultiples& FEvenementsApplication;
+  // The list registered in the network's table of proxy lists for the published base (not owned).
+  TListeProxiesServicesInvocables* FListeInscrite = nullptr;
+};
+
+// The data server's module's entry points (main thread only).
+// Builds the served base of the rank through the list's default instanciator (which must be a
+// TInstanciateurBaseServeur) and reads the file into it (exclusive read-write); rank 0 is then published. Answers the
+// reading's errors (nil when none). A failure that stops the reading raises, the rank being freed first.
+[[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang = 0);
+// Frees the base of the rank (unpublished first when published); nothing when the rank holds none.
+void LibererBaseServie(IListeNetBases& liste, int32_t rang = 0);
+
+// Registers once the classes that travel with the service calls of a served base (generic proxies, parameter and
+// article serialisers, the annex-data manager) and the factory of the planning bases' query objects. Called by the
+// instanciator's constructor.
+void InitialiserClassesBaseServie();
+
+}  // namespace korvo
