@@ -1,11 +1,13 @@
 # The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers, with the fuzz targets),
 # runs each fuzz target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs
 # every test.
-# Until the data server exists, `make run` builds the tools and shows one on a sample base.
+# `make run` builds the data server and serves a demonstration planning on loopback (made at the first run in
+# $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port (49500 by default,
+# 0 for any free port).
 # JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
-BASE_EXEMPLE ?= tests/bases/fixtures/ecole.zek
+PORT ?= 49500
 
 .PHONY: test build fuzz-court fuzz tsan bench run format deps
 
@@ -52,11 +54,8 @@ bench: deps
 
 run: deps
 	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS) --target dumpbase clientessai >build/outils.log 2>&1 || { cat build/outils.log; exit 1; }
-	@echo "The data server does not run yet. Built: build/dev/tools/dumpbase and build/dev/tools/clientessai."
-	@echo "What a base file holds (here $(BASE_EXEMPLE)):"
-	@echo "  build/dev/tools/dumpbase $(BASE_EXEMPLE)"
-	@build/dev/tools/dumpbase $(BASE_EXEMPLE)
+	@cmake --build --preset dev -j $(JOBS) --target serveurdonnees clientessai >build/outils.log 2>&1 || { cat build/outils.log; exit 1; }
+	@build/dev/tools/serveurdonnees --demo --port-tcp $(PORT)
 
 format:
 	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format-14 -i

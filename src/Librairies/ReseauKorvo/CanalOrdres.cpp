@@ -328,7 +328,7 @@ void TCanalOrdres::RecevoirOrdre(uint32_t ident, const TypeEnteteEnregistrement&
 void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete, TOrdreReseau& ordre) {
   const bool requete = entete.Genre == GEN_Requete;
   const std::string nom = NomDe(ordre);
-  if (FAdmettre && !FAdmettre(ident, nom, entete.Options, requete)) {
+  if (FAdmettre && !FAdmettre(ident, nom, entete.Options, requete, ordre)) {
     if (requete) Repondre(ident, entete.IdRequete, GEN_Refus, {});
     return;
   }

@@ -47,9 +47,10 @@ class TCanalOrdres {
       std::function<bool(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps)>;
   // A hostile exchange: `fermer` ends the connection.
   using TRejeter = std::function<void(uint32_t ident, const std::string& detail, bool fermer)>;
-  // The admission of a received order (sender, class name, flags of the record, whether it is a request); false
-  // refuses it.
-  using TAdmettre = std::function<bool(uint32_t ident, const std::string& classe, uint32_t options, bool requete)>;
+  // The admission of a received order (sender, class name, flags of the record, whether it is a request, the order
+  // as read); false refuses it.
+  using TAdmettre = std::function<bool(uint32_t ident, const std::string& classe, uint32_t options, bool requete,
+                                       const TOrdreReseau& ordre)>;
   // Runs around the execution of each received order (the session of its sender, the request bracket).
   using TExecuter = std::function<void(uint32_t ident, const std::function<void()>& executer)>;
   // The interlocutor given to a received order, through which it may answer its sender.

@@ -1,7 +1,9 @@
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 
+#include <map>
 #include <set>
 
+#include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/OrdreReseau.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -46,5 +48,38 @@ void ExempterDuModeExclusif(const std::string& nomClasse) {
 }
 
 bool EstExempteDuModeExclusif(const std::string& nomClasse) { return ClassesExemptees().contains(nomClasse); }
+
+namespace {
+std::map<std::string, uint32_t, std::less<>>& OptionsDeclarees() {
+  static std::map<std::string, uint32_t, std::less<>> options;
+  return options;
+}
+
+uint32_t OptionsDeLaMethode(const TOrdreInvocationService& appel) {
+  constexpr uint32_t controle = kOptionModeExclusifControle;
+  TListeProxiesServicesInvocables* liste = TTableListesProxies::Trouver(appel.IdentifiantListe);
+  if (!liste || !liste->ProxyRecense(appel.Service)) return controle;
+  TRef<IAvecInfoServiceInvocable> avec = Supports<IAvecInfoServiceInvocable>(liste->GetProxy(appel.Service));
+  TRef<IInfoServiceInvocable> info = avec ? avec->GetInfoServiceInvocable() : nullptr;
+  TInfoMethodeServiceInvocable* methode = info ? info->GetInfoMethodeDIndice(appel.Methode) : nullptr;
+  if (!methode) return controle;
+  return controle | (static_cast<uint32_t>(methode->FAutorisationsSpeciales) &
+                     (kOptionModeExclusifAutres | kOptionModeExclusifDetenteur));
+}
+}  // namespace
+
+void DeclarerOptionsModeExclusif(const std::string& nomClasse, uint32_t options) {
+  plateforme::VerifierThreadPrincipal("DeclarerOptionsModeExclusif");
+  OptionsDeclarees()[nomClasse] = options;
+}
+
+uint32_t OptionsModeExclusifDeclarees(const TOrdreReseau& ordre) {
+  if (const auto* appel = dynamic_cast<const TOrdreInvocationService*>(&ordre)) return OptionsDeLaMethode(*appel);
+  const std::string nom(ordre.NomClasse());
+  if (EstExempteDuModeExclusif(nom)) return 0;
+  const auto& declarees = OptionsDeclarees();
+  if (auto it = declarees.find(nom); it != declarees.end()) return it->second;
+  return kOptionModeExclusifControle | kOptionModeExclusifDetenteur;
+}
 
 }  // namespace korvo

@@ -13,6 +13,8 @@
 
 namespace korvo {
 
+class TOrdreReseau;
+
 // What the last request or release of exclusive mode was about.
 enum TypeActionExclusive : uint32_t { AE_ChangementManuelMode, AE_ChangementConnexion };
 
@@ -62,5 +64,13 @@ bool AdmissionSelonModeExclusif(uint32_t identConnexion, uint32_t options);
 // their exclusive-mode flags before its admission. Registered at start-up, main thread.
 void ExempterDuModeExclusif(const std::string& nomClasse);
 bool EstExempteDuModeExclusif(const std::string& nomClasse);
+
+// The exclusive-mode flags of an order class, declared with the class at start-up (main thread).
+void DeclarerOptionsModeExclusif(const std::string& nomClasse, uint32_t options);
+// The flags a server gives an order it received, whatever the record's header says: a service call is controlled
+// (bit 0) with bits 2 and 3 of its method's own description (FAutorisationsSpeciales; bit 0 alone when the list,
+// the service or the method is unknown); an exempt class has none; a declared class its declared flags; any other
+// order is controlled and admitted for the holder alone (bits 0 and 3).
+uint32_t OptionsModeExclusifDeclarees(const TOrdreReseau& ordre);
 
 }  // namespace korvo

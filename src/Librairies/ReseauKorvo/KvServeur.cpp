@@ -38,9 +38,10 @@ TKvServeur::TKvServeur(bool libererAZero)
       });
   FOrdres.SetEmissionTrame(
       [this](uint32_t ident, std::span<const uint8_t> trame) { return FServeurTcp.EnvoyerTrame(ident, trame); });
-  FOrdres.SetAdmission([this](uint32_t ident, const std::string& classe, uint32_t options, bool requete) {
-    return AdmettreOrdre(ident, classe, options, requete);
-  });
+  FOrdres.SetAdmission(
+      [this](uint32_t ident, const std::string& classe, uint32_t options, bool requete, const TOrdreReseau& ordre) {
+        return AdmettreOrdre(ident, classe, FOptionsDeclarees ? OptionsModeExclusifDeclarees(ordre) : options, requete);
+      });
   FOrdres.SetExecution(
       [this](uint32_t ident, const std::function<void()>& executer) { ExecuterOrdre(ident, executer); });
   FOrdres.SetInterlocuteurDe([this](uint32_t ident) {

@@ -117,6 +117,10 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   // Notified at the start and at the end of every client order the server runs (nil: none).
   void SetCrochetRequete(TRef<ICrochetRequete> crochet) { FCrochetRequete = std::move(crochet); }
   TRef<ICrochetRequete> GetCrochetRequete() const { return FCrochetRequete; }
+  // The exclusive-mode flags given to the admission: those the server declares for the order
+  // (OptionsModeExclusifDeclarees) when on, else those of the record's header (off by default).
+  void SetOptionsModeExclusifDeclarees(bool actif) { FOptionsDeclarees = actif; }
+  bool GetOptionsModeExclusifDeclarees() const { return FOptionsDeclarees; }
   // The server's admission of a received order, then the callback's (the classes exempt from exclusive mode
   // reach it without their exclusive-mode flags).
   bool AdmettreOrdre(uint32_t identConnexion, const std::string& classe, uint32_t options, bool requete);
@@ -149,6 +153,7 @@ class TKvServeur : public TObjetInterfacable, public virtual ICommuniquantReseau
   TRenseignerInfosHost FRenseignerInfosHost;
   bool FOptionUdp = false;
   bool FOptionTcp = true;
+  bool FOptionsDeclarees = false;
   TIdentificationLoginServeur FLogin{FServeurTcp, FEvenements, this, FNomsCompatibles};
   TCanalOrdres FOrdres;
 };

@@ -10,6 +10,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/KvServeur.h"
 #include "bases/SqueletteNetFichier.h"
 #include "serialisation/BinaryFormatter.h"
@@ -514,6 +515,12 @@ void InitialiserTransfertFlux() {
     DeclarerMetaInfoClasse<TCommandeEnvoyerInfosFlux>();
     DeclarerMetaInfoClasse<TCommandeEnvoyerFlux>();
     DeclarerMetaInfoClasse<TCommandeSignalerTransfertFluxTermine>();
+    // Under the flags a server declares, a transfer goes on whatever the exclusive mode.
+    DeclarerOptionsModeExclusif(std::string(TCommandeDemanderInfosFlux::ClasseStatique()->Nom), 0);
+    DeclarerOptionsModeExclusif(std::string(TCommandeDemanderFlux::ClasseStatique()->Nom), 0);
+    DeclarerOptionsModeExclusif(std::string(TCommandeEnvoyerInfosFlux::ClasseStatique()->Nom), 0);
+    DeclarerOptionsModeExclusif(std::string(TCommandeEnvoyerFlux::ClasseStatique()->Nom), 0);
+    DeclarerOptionsModeExclusif(std::string(TCommandeSignalerTransfertFluxTermine::ClasseStatique()->Nom), 0);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "MessagesEssai.h"
 #include "ResultatsEssai.h"
 #include "bases/ListeNetFormatterClass.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -45,25 +46,6 @@ class TConvertisseurReservationsEssai : public TObjetInterfacable,
   TConvertisseurReservationsEssai() : TObjetInterfacable(true) {}
   bool AvecRaisons() override { return true; }
   std::string Rapport() override { return "3 demandes à convertir"; }
-};
-
-class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
-  KORVO_CLASSE(TMessagesEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
- public:
-  TMessagesEssai() : TObjetInterfacable(true) {}
-  int32_t AfficherMessage(bool, const std::string& message, const std::string& titre, uint8_t, TypeBoutonsMessage,
-                          TObjet*, bool, bool) override {
-    Messages.push_back(titre + " : " + message);
-    return Reponse;
-  }
-  int32_t AfficherMessageAvecDelai(const std::string&, const std::string&, int32_t, uint8_t, TypeBoutonsMessage,
-                                   bool) override {
-    return 0;
-  }
-  bool EstActif() override { return true; }
-  std::vector<std::string> Messages;
-  int32_t Reponse = mrYes;
 };
 
 class BaseClientServeurZK : public ::testing::Test {

@@ -1,0 +1,178 @@
+// The data-server program as a child process: in service on a small generated planning with a ".profils" written
+// here (ready file, an administrator's login, SIGTERM, exit 0, the base reopening), and its refusals (missing base
+// file, no published name: no ready file, status 1, the text on its journal).
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "BancReseau.h"
+#include "DossierTemporaire.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ProcessusEnfant.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "serveur/BaseUtilisateursLocale.h"
+
+namespace korvo::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMotDePasse = "mot-de-passe-essai";
+
+struct TProgrammeServeur {
+  DossierTemporaire Dossier;
+  fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
+  fs::path Profils() const { return Dossier.Chemin() / "Lycée.profils"; }
+  fs::path Pret() const { return Dossier.Chemin() / "pret.txt"; }
+  fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
+  pid_t Pid = 0;
+  uint16_t Port = 0;
+  TypeEmpreinteSha256 Empreinte{};
+
+  // A small generated planning and a user base whose data server is published as "Lycée" (or not at all).
+  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée") {
+    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
+    // A small generated planning, made by the program itself.
+    std::string sortie;
+    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", "500"}, sortie), 0) << sortie;
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
+    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+    TypeMotDePasseChiffre verificateur;
+    verificateur.AffecterVerificateur(kMotDePasse);
+    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), nomPublie);
+    gestion->Decharger();
+    TCleInstallation::DefinirChemin({});
+  }
+  ~TProgrammeServeur() {
+    if (Pid > 0) {
+      kill(Pid, SIGKILL);
+      std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
+    }
+  }
+
+  // Runs the program to its end; its standard error in `sortie`.
+  int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const int erreurs = open(Erreurs().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
+      std::vector<char*> argv{const_cast<char*>(KORVO_PROGRAMME_SERVEURDONNEES)};
+      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(120));
+    sortie = Journal();
+    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+  }
+  // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
+  bool Lancer(const fs::path& base) {
+    Pid = fork();
+    if (Pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const int erreurs = open(Erreurs().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
+      const std::string dossier = Dossier.Chemin().string(), b = base.string(), p = Profils().string(),
+                        pret = Pret().string();
+      execl(KORVO_PROGRAMME_SERVEURDONNEES, KORVO_PROGRAMME_SERVEURDONNEES, "--dossier-donnees", dossier.c_str(),
+            "--base", b.c_str(), "--profils", p.c_str(), "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret",
+            pret.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < fin) {
+      if (LirePret()) return true;
+      int statut = 0;
+      if (waitpid(Pid, &statut, WNOHANG) == Pid) {
+        Statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+        Pid = 0;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  // SIGTERM; the exit status when it ended within 5 s, else -1.
+  int Arreter() {
+    kill(Pid, SIGTERM);
+    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(5));
+    Pid = 0;
+    return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
+  }
+  std::string Journal() const {
+    std::ifstream f(Erreurs());
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  int Statut = -1;
+
+ private:
+  bool LirePret() {
+    std::ifstream f(Pret());
+    std::string cle, valeur;
+    bool port = false, empreinte = false, pid = false;
+    while (f >> cle >> valeur) {
+      if (cle == "port") port = (Port = static_cast<uint16_t>(std::stoi(valeur))) != 0;
+      if (cle == "empreinte") {
+        Empreinte = LireEmpreinteSha256(valeur);
+        empreinte = true;
+      }
+      if (cle == "pid") pid = std::stoi(valeur) == Pid;
+    }
+    return port && empreinte && pid;
+  }
+};
+
+TEST(ServeurDonneesProgramme, EnServicePuisArretParSIGTERM) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  {
+    TClientBanc administrateur(p.Port, p.Empreinte, std::chrono::seconds(60), false);
+    ASSERT_TRUE(administrateur.AttendrePret());
+    EXPECT_EQ(administrateur.Loguer(ML_Modification, "SPR", kMotDePasse), LoginOk);
+    TClientBanc intrus(p.Port, p.Empreinte, std::chrono::seconds(60), false);
+    ASSERT_TRUE(intrus.AttendrePret());
+    EXPECT_NE(intrus.Loguer(ML_Modification, "SPR", "faux"), LoginOk);
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  // The saved base reopens.
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  TRef<IResultat> erreurs = net->LireFichier(p.Base().string(), GOF_LectureSeule);
+  EXPECT_TRUE(net->EstChargee());
+}
+
+TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
+  struct TCas {
+    const char* NomPublie;
+    bool BaseAbsente;
+    const char* Texte;
+  };
+  for (const TCas& c : {TCas{"Lycée", true, "Vous devez charger une base avant d'activer le planning."},
+                        TCas{"", false, "Vous devez d'abord renseigner le nom de publication de la base associée."}}) {
+    TProgrammeServeur p(c.NomPublie);
+    EXPECT_FALSE(p.Lancer(c.BaseAbsente ? p.Dossier.Chemin() / "absente.zek" : p.Base())) << c.Texte;
+    EXPECT_EQ(p.Statut, 1) << c.Texte;
+    EXPECT_FALSE(fs::exists(p.Pret())) << c.Texte;
+    EXPECT_NE(p.Journal().find(c.Texte), std::string::npos) << p.Journal();
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests

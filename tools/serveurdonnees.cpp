@@ -1,0 +1,353 @@
+// serveurdonnees: a data server as a process, until the shell's program takes its place. It assembles what exists in
+// the order of the data-server application: the user base (a local ".profils": its users log in here and their
+// tokens are counted here), the list of bases, the data-server module and its server, the exclusive-mode state, the
+// interlocutors, the connected users; then it loads the start-up base at rank 0, puts the server in service (the
+// module's checks; refusal: its text on the standard error and in the network journal, no ready file, status 1),
+// writes the ready file atomically ("port", "empreinte", "pid" lines), and serves until SIGTERM or SIGINT: orders are
+// then refused, those running finish, the server is taken out of service without asking (the base is saved) and the
+// status is 0.
+//
+//   serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>
+//                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>]
+//   serveurdonnees --demo [--port-tcp <port>]
+//   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
+//
+// --port-tcp (0: any free port) and --adresse override the data server's record. --demo serves a demonstration on
+// loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
+// planning "Démo.zek" and "Démo.profils" whose administrator's password is printed once), and prints how to connect.
+// --generer writes a planning made by the planning generator (the evaluation profile, or one of that many courses)
+// into a new base file, read and saved once so that it reads unchanged. Status 2: bad usage.
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "Librairies/ReseauKorvo/InvocationService.h"
+#include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "bases/Bases.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
+#include "bases/NotificationsReseau.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Dossiers.h"
+#include "platform/RemplacementFichier.h"
+#include "platform/ThreadPrincipal.h"
+#include "serveur/BaseUtilisateursLocale.h"
+#include "serveur/ErreursActivationDesactivationZKServeur.h"
+#include "serveur/GestionEtatModeExclusif.h"
+#include "serveur/GestionModeExclusifServeur.h"
+#include "serveur/InterlocuteurDiffusionTCP.h"
+#include "serveur/ModuleServeurDonneesZK.h"
+#include "serveur/OrdresModeExclusif.h"
+
+using namespace korvo;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNomDemo = "Démo";
+constexpr auto kDelaiFinOrdres = std::chrono::seconds(5);
+
+struct TOptions {
+  fs::path Dossier;
+  fs::path Base;
+  fs::path Profils;
+  std::optional<std::string> PortTcp;
+  std::optional<std::string> Adresse;
+  fs::path FichierPret;
+  bool Demo = false;
+  fs::path Generer;
+  int32_t Cours = 0;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>\n"
+               "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>]\n"
+               "        serveurdonnees --demo [--port-tcp <port>]\n"
+               "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
+  return 2;
+}
+
+// A base of rank 0 as the list builds it: the planning base and its stored base.
+class TInstanciateurBaseDonnees : public TCustomInstanciateurBase {
+  KORVO_CLASSE(TInstanciateurBaseDonnees, TCustomInstanciateurBase)
+ public:
+  void CreerObjetsBase(int32_t, std::unique_ptr<TBaseXi>& baseXi, TProprio<TNetBase>& netBase) override {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Serveur", GetGestionUtilisateurConnecte());
+    netBase = CreerProprio<TNetBaseZK>(xi.get());
+    netBase->SetPersonnalisation(this);
+    baseXi = std::move(xi);
+  }
+  std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureEcritureExclusive}; }
+
+ protected:
+  TProprio<TNetBase> CreerNetBase(int32_t) override { return nullptr; }
+};
+
+// The served base of rank 0 read from its file; false when it is missing or could not be read (the activation then
+// refuses). A missing file is not read: nothing is created in its place.
+bool ChargerBaseServie(const fs::path& chemin) {
+  std::error_code e;
+  if (!fs::is_regular_file(chemin, e)) return false;
+  return OuvrirBaseAffichee(chemin.string(), 0) == kBaseAfficheeLue;
+}
+
+// A password of 16 characters drawn from the system's random source (letters and digits that cannot be confused).
+std::string MotDePasseGenere() {
+  static constexpr std::string_view alphabet = "abcdefghjkmnpqrstuvwxyzACDEFHJKLMNPRTUVWXY3479";
+  std::string mot;
+  while (mot.size() < 16) {
+    uint8_t octet = 0;
+    if (getrandom(&octet, 1, 0) != 1) throw Exception("Source aléatoire indisponible");
+    // Rejection keeps the draw uniform.
+    if (octet < 256 - 256 % alphabet.size()) mot += alphabet[octet % alphabet.size()];
+  }
+  return mot;
+}
+
+// A generated planning in a new base file. Reading a base made in memory creates the default rows its tables lack,
+// which leaves it to be saved before it may be served: it is read and saved once here.
+void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil) {
+  auto afficher = [](const TRef<IResultat>& erreurs) {
+    if (erreurs && erreurs->EstErreur()) std::fprintf(stderr, "%s\n", erreurs->GetTexte().c_str());
+  };
+  for (int passe = 0; passe < 2; ++passe) {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+    TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+    if (passe == 0) {
+      std::ignore = GenererPlanning(*xi, profil);
+      afficher(net->Creer(chemin.string()));
+    } else {
+      afficher(net->LireFichier(chemin.string(), GOF_LectureEcritureExclusive));
+      afficher(net->Ecrire());
+    }
+    net->Fermer();
+  }
+}
+
+// The demonstration folder, made at the first run (the administrator's password is printed then, once).
+void PreparerDemo(const fs::path& dossier, const fs::path& base, const fs::path& profils) {
+  fs::create_directories(dossier);
+  fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::replace);
+  std::error_code e;
+  if (!fs::exists(base, e)) {
+    std::fprintf(stderr, "Création du planning de démonstration %s...\n", base.string().c_str());
+    EcrirePlanningGenere(base, TProfilPlanning::Evaluation());
+  }
+  if (!fs::exists(profils, e)) {
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(profils, true);
+    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+    const std::string motDePasse = MotDePasseGenere();
+    TypeMotDePasseChiffre verificateur;
+    verificateur.AffecterVerificateur(motDePasse);
+    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), kNomDemo);
+    gestion->Decharger();
+    std::printf("Administrateur : SPR, mot de passe (affiché cette seule fois) : %s\n", motDePasse.c_str());
+    std::fflush(stdout);
+  }
+}
+
+// The module's refusal (and any other failure of the attempt): on the standard error and in the network journal.
+void SignalerEchec(const std::string& texte) {
+  std::fprintf(stderr, "serveurdonnees : %s\n", texte.c_str());
+  JournaliserReseau(TypePrioriteJournalReseau::Anomalie, "Mise en service refusée", texte);
+}
+
+// The callers' contract: the error's handling decides a new attempt.
+template <class C, class F>
+void Tenter(C& contexte, F&& essai) {
+  for (;;) {
+    try {
+      essai(contexte);
+      return;
+    } catch (EErreurActivationDesactivationServeur& e) {
+      if (!e.GererErreur(contexte)) throw;
+    }
+  }
+}
+
+int Servir(const TOptions& o) {
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  TGestionnaireInvocateursMultiples application;
+  TRef<IInformationApplication> information(
+      Creer<TInformationApplication>(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "ZK"));
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
+
+  TRef<TGestionBaseUtilisateurs> utilisateurs = OuvrirBaseUtilisateursLocale(o.Profils);
+  EnregistrerBaseUtilisateurs(utilisateurs.get());
+  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseDonnees>().get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
+
+  TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(nullptr, &application, "ZK", "");
+  TKvServeurDonnees& serveur = module->Serveur();
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
+  serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
+  serveur.Login().SetGestionJetons(CreerJetonsLocaux());
+  // The command line's settings replace the record's, applied by the module's last check.
+  const int identite = 0;
+  InvocateurEvenement<TEvenementQueryActivation>(serveur.GetGestionnaireEvenements())
+      ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementQueryActivation>>(
+          &identite, [&o, &serveur](const TEvenementQueryActivation&) {
+            if (o.PortTcp) serveur.SetPortTcp(*o.PortTcp);
+            if (o.Adresse) serveur.SetAdresseEcoute(*o.Adresse);
+          }));
+  TRef<TGestionEtatModeExclusifServeur> etat(Creer<TGestionEtatModeExclusifServeur>(
+      application, std::vector<std::unique_ptr<TAbonneChangementModeExclusif>>{}, serveur));
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+      {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, etat.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,
+                                                     TRef<IInterface>(Creer<TGestionModeExclusifServeur>()).get());
+  TListeProxiesServicesInvocables servicesApplicatifs;
+  TRef<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>(true));
+  interlocuteurs->Inscrire(
+      kInterlocuteurDiffusionTCP,
+      TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
+  TRef<IGestionUtilisateurConnecte> connectes(
+      Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Creer<TSourceUtilisateursBaseUTI>())));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connectes.get());
+  TRef<TControleurClientsConnectesAvantDesactivationZKServeur> controleClients(
+      Creer<TControleurClientsConnectesAvantDesactivationZKServeur>(&serveur));
+
+  int code = 0;
+  try {
+    if (!ChargerBaseServie(o.Base)) std::fprintf(stderr, "serveurdonnees : base %s non lue\n", o.Base.string().c_str());
+    TContexteActivation activation(0, true, true);
+    Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
+    boucle.EcouterSignauxTerminaison();
+    const std::string empreinte = TexteEmpreinteSha256(serveur.CoteTcp().EmpreinteCertificat());
+    const unsigned port = serveur.CoteTcp().PortEcoute();
+    std::string erreur;
+    if (!o.FichierPret.empty() &&
+        !plateforme::RemplacerFichierAtomique(
+            o.FichierPret, Format("port %d\nempreinte %s\npid %d\n", {port, empreinte, static_cast<int64_t>(getpid())}),
+            &erreur, 0600))
+      throw Exception(Format("fichier prêt %s : %s", {o.FichierPret.string(), erreur}));
+    if (o.Demo) {
+      const std::string adresse = serveur.GetAdresseEcoute().empty() ? "127.0.0.1" : serveur.GetAdresseEcoute();
+      std::printf("Planning « %s » en service sur %s:%u\nEmpreinte du certificat : %s\n", kNomDemo, adresse.c_str(),
+                  port, empreinte.c_str());
+      std::printf(
+          "Pour se connecter (le mot de passe sur l'entrée standard, ou dans KORVO_MOT_DE_PASSE) :\n"
+          "  build/dev/tools/clientessai --hote %s --port %u --empreinte %s --login SPR\n"
+          "Ctrl-C arrête le serveur.\n",
+          adresse.c_str(), port, empreinte.c_str());
+      std::fflush(stdout);
+    }
+    while (!boucle.Terminee()) boucle.GererMessage();
+    boucle.ArreterEcouteSignaux();
+    // No new order; those admitted finish before the server goes out of service.
+    serveur.SetAutoriserOrdre([](uint32_t, const std::string&, uint32_t, uint32_t) { return false; });
+    const auto fin = std::chrono::steady_clock::now() + kDelaiFinOrdres;
+    while (serveur.GetCanalOrdres().OrdresEnCours() > 0 && std::chrono::steady_clock::now() < fin)
+      boucle.AttendreUnMessage();
+    // Headless: nobody answers a question, the stop does not ask.
+    TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
+    Tenter(arret, [&](TContexteDesactivation& c) { serveur.Desactiver(c); });
+  } catch (const std::exception& e) {
+    SignalerEchec(e.what());
+    code = 1;
+  }
+  controleClients->DefinirServeur(nullptr);
+  module->SetClientControleur(nullptr);
+  liste->DechargerToutesLesBases();
+  interlocuteurs->Liberer();
+  for (const TGUID& guid :
+       {IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
+        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
+        IInformationApplication::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+  etat = nullptr;
+  module = nullptr;
+  EnregistrerBaseUtilisateurs(nullptr);
+  utilisateurs->Decharger();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--demo") {
+      o.Demo = true;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage();
+    const std::string v = argv[++i];
+    if (a == "--dossier-donnees")
+      o.Dossier = v;
+    else if (a == "--base")
+      o.Base = v;
+    else if (a == "--profils")
+      o.Profils = v;
+    else if (a == "--port-tcp")
+      o.PortTcp = v;
+    else if (a == "--adresse")
+      o.Adresse = v;
+    else if (a == "--fichier-pret")
+      o.FichierPret = v;
+    else if (a == "--generer")
+      o.Generer = v;
+    else if (a == "--cours")
+      o.Cours = std::atoi(v.c_str());
+    else
+      return Usage();
+  }
+  if (!o.Generer.empty()) {
+    if (o.Demo || !o.Dossier.empty() || o.Cours < 0) return Usage();
+  } else if (o.Demo) {
+    if (!o.Dossier.empty() || !o.Base.empty() || !o.Profils.empty()) return Usage();
+    const char* variable = std::getenv("KORVO_DOSSIER_DEMO");
+    o.Dossier = variable && *variable ? fs::path(variable) : plateforme::DossierDonneesUtilisateur() / "demo";
+    o.Base = o.Dossier / (std::string(kNomDemo) + ".zek");
+    o.Profils = o.Dossier / (std::string(kNomDemo) + ".profils");
+    if (!o.Adresse) o.Adresse = "127.0.0.1";
+  } else if (o.Dossier.empty() || o.Base.empty() || o.Profils.empty()) {
+    return Usage();
+  }
+  int code = 0;
+  try {
+    InitialiserFondation();
+    plateforme::EnregistrerThreadPrincipal();
+    InitialiserBases();
+    InitialiserRequetesPlanning();
+    InitialiserInvocationService();
+    InitialiserNotificationsReseau();
+    InitialiserProxiesDistants();
+    InitialiserOrdresModeExclusif();
+    if (!o.Generer.empty()) {
+      EcrirePlanningGenere(o.Generer, o.Cours > 0 ? TProfilPlanning::Echelle(o.Cours) : TProfilPlanning::Evaluation());
+      FinaliserFondation();
+      return 0;
+    }
+    fs::create_directories(o.Dossier);
+    TCleInstallation::DefinirChemin(o.Dossier / "Secrets" / "cle-installation");
+    if (o.Demo) PreparerDemo(o.Dossier, o.Base, o.Profils);
+    code = Servir(o);
+  } catch (const std::exception& e) {
+    SignalerEchec(e.what());
+    code = 1;
+  }
+  FinaliserFondation();
+  return code;
+}
