@@ -56,15 +56,6 @@ TRequetesZK& Requetes(TBaseXiZK& ABase) {
   return *requetes;
 }
 
-// The calendar marked as default, 0 when none.
-uint32_t CalendrierParDefaut(TBaseXiZK& ABase) {
-  TypeCalendrier cle;
-  cle.EstParDefaut = true;
-  const uint32_t n = ABase.XiCalendrier->IndexEstParDefaut->ChercherPremier(cle, 1);
-  const TypeCalendrier* c = n ? ABase.XiCalendrier->Contenu(n) : nullptr;
-  return c && c->EstParDefaut ? n : 0;
-}
-
 }  // namespace
 
 bool TServiceRessource::DroitCreationGenreRessource(TypeGenreRessource AGenre) {
@@ -158,7 +149,7 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
       b.XiRessource->LireArticleExistant(classe, c);
       calendrier = c.NumeroCalendrier;
     } else {
-      calendrier = CalendrierParDefaut(b);
+      calendrier = b.XiCalendrier->NumeroParDefaut();
     }
 
     TypeRessource r;

@@ -13,6 +13,7 @@
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_IndispoParDefaut.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
@@ -82,12 +83,21 @@ TEST(CreationRessource, CeQueChaqueGenreRecoit) {
 
 TEST(CreationRessource, TDDansUnePartition) {
   TRessourcesVoisinsEssai e;
+  uint32_t calendrier = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeCalendrier c;
+    c.Libelle = "Annuel";
+    c.EstParDefaut = true;
+    calendrier = e.Xi->XiCalendrier->CreerArticle(c);
+  });
   const uint32_t classe = e.Creer(TypeGenreRessource::Classe, "6A");
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, calendrier);
   const uint32_t groupes = e.Partition(classe, "Groupes"), langues = e.Partition(classe, "Langues");
   e.Ajouter(classe, 0, 0, 2, 3);
   const uint32_t anglais = e.Creer(TD, "Anglais", langues);
   const uint32_t td = e.Creer(TD, "G1", groupes);
   EXPECT_EQ(PartitionDeRessource(*e.Xi, td), groupes);
+  EXPECT_EQ(e.Lire(td).NumeroCalendrier, calendrier);
   const auto relations = e.Relations();
   EXPECT_TRUE(relations.count({TD, td, TD, td, false}));
   EXPECT_TRUE(relations.count({TypeGenreRessource::Classe, classe, TD, td, false}));

@@ -15,6 +15,7 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationProfesseurDiplome.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 
 namespace korvo::tests {
@@ -99,6 +100,26 @@ TEST(SuppressionRessource, ClasseToutOuRien) {
   EXPECT_EQ(e.Refus([&] { e.Service->Supprimer(anglais); }), "");
   EXPECT_NE(e.Xi->XiPartition->Contenu(p2)->CouleurParties, 0u);
   EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(allemand));
+}
+
+TEST(SuppressionRessource, DiplomesDesProfesseurs) {
+  TRessourcesVoisinsEssai e;
+  const uint32_t prof = e.Creer(Professeur, "Durand"), classe = e.Creer(TypeGenreRessource::Classe, "6A");
+  const uint32_t salle = e.Creer(Salle, "S1");
+  const auto diplome = [&](uint32_t AProfesseur, uint32_t ADiplome) {
+    AppelEnTransaction(*e.Xi, [&] { e.Xi->XiRelationProfesseurDiplome->CreerArticle({0, AProfesseur, ADiplome}); });
+  };
+  diplome(prof, classe);
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerDiplomePreferentiel(prof, salle); }), "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerDiplomePreferentiel(classe, prof); }), "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerDiplomePreferentiel(prof, classe); }), "");
+  EXPECT_EQ(e.Xi->XiRelationProfesseurDiplome->Nombre(), 0u);
+  // A pair without relation: nothing to do; the class's deletion takes its relations with it.
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerDiplomePreferentiel(prof, classe); }), "");
+  diplome(prof, classe);
+  EXPECT_EQ(e.Refus([&] { e.Service->Supprimer(classe); }), "");
+  EXPECT_EQ(e.Xi->XiRelationProfesseurDiplome->Nombre(), 0u);
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(prof));
 }
 
 TEST(SuppressionRessource, DocumentsJoints) {
