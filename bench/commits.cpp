@@ -14,40 +14,14 @@
 #include <vector>
 
 #include "BaseEssai.h"
+#include "CompteurForcages.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "platform/SystemeFichiers.h"
 
 namespace {
 
 using namespace korvo;
 
-// Counts the flushes asked of the system, files and folders.
-class TCompteurForcages : public plateforme::ISystemeFichiers {
- public:
-  TCompteurForcages() : FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
-  ~TCompteurForcages() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
-  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
-    return Reel().Ouvrir(chemin, drapeaux, mode);
-  }
-  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
-    return Reel().Ecrire(fd, octets, taille, position);
-  }
-  int Forcer(int fd, bool complet) override {
-    ++Forcages;
-    return Reel().Forcer(fd, complet);
-  }
-  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
-  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
-  int ForcerDossier(const std::string& dossier) override {
-    ++Forcages;
-    return Reel().ForcerDossier(dossier);
-  }
-  int64_t Forcages = 0;
-
- private:
-  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
-  plateforme::ISystemeFichiers* FPrecedent;
-};
+using bench::TCompteurForcages;
 
 std::string Dossier() {
   static std::string dossier = [] {
@@ -108,7 +82,7 @@ void Commits(benchmark::State& state, bool sujet) {
   const auto n = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
   if (!sujet) return;
-  state.counters["forcages_par_commit"] = static_cast<double>(compteur.Forcages) / n;
+  state.counters["forcages_par_commit"] = static_cast<double>(compteur.Forcages.load()) / n;
   state.counters["octets_par_commit"] = static_cast<double>(octets) / n;
   state.counters["commits_par_s"] = n / std::chrono::duration<double>(dureeBase).count();
   state.counters["ecritures_brutes_par_s"] = n / std::chrono::duration<double>(dureeBrute).count();

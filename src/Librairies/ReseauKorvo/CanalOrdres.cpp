@@ -312,17 +312,28 @@ void TCanalOrdres::RecevoirOrdre(uint32_t ident, const TypeEnteteEnregistrement&
   connexion.Fermee = false;
   ++connexion.EnExecution;
   ++FEnCours;
+  if (connexion.Prets.empty()) FTour.push_back(ident);
+  connexion.Prets.emplace_back(entete, std::move(ordre));
+  // One message per order: each runs the next connection's first ready order.
   std::weak_ptr<bool> vivant = FVivant;
-  plateforme::TBoucleEvenements::Principale().Poster([this, vivant, ident, entete, ordre] {
-    if (vivant.expired()) return;
-    --FEnCours;
-    auto it = FConnexions.find(ident);
-    if (it != FConnexions.end()) {
-      if (it->second.EnExecution > 0) --it->second.EnExecution;
-      if (it->second.EnExecution == 0 && it->second.Fermee && it->second.Attentes.empty()) FConnexions.erase(it);
-    }
-    ExecuterOrdre(ident, entete, **ordre);
+  plateforme::TBoucleEvenements::Principale().Poster([this, vivant] {
+    if (!vivant.expired()) ExecuterSuivant();
   });
+}
+
+void TCanalOrdres::ExecuterSuivant() {
+  if (FTour.empty()) return;
+  const uint32_t ident = FTour.front();
+  FTour.pop_front();
+  auto it = FConnexions.find(ident);
+  if (it == FConnexions.end() || it->second.Prets.empty()) return;
+  auto [entete, ordre] = std::move(it->second.Prets.front());
+  it->second.Prets.pop_front();
+  if (!it->second.Prets.empty()) FTour.push_back(ident);
+  --FEnCours;
+  if (it->second.EnExecution > 0) --it->second.EnExecution;
+  if (it->second.EnExecution == 0 && it->second.Fermee && it->second.Attentes.empty()) FConnexions.erase(it);
+  ExecuterOrdre(ident, entete, **ordre);
 }
 
 void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement& entete, TOrdreReseau& ordre) {

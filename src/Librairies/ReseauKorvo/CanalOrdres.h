@@ -3,14 +3,16 @@
 // when it expects an answer (at most 64 outstanding per connection), and a synchronous send waits for its answer
 // (TAttenteSynchrone). Receiving: the class must be a registered order class that may run on this side; the order
 // is admitted, then executed from the loop (never inside the read of its link, so that it may itself wait for an
-// answer on that link; orders run in the order they came), and a request is answered with the executed order in its
-// answer form (kind 2), the exception it raised (kind 3, TOrdreDeclencherException) or a refusal (kind 4). An
-// unreadable order, a non-order class, an unknown kind, an answer to no request or more than 64 requests running for
-// one connection count as a hostile exchange (at most 64 orders of one connection wait for their execution).
-// Answers held until durable: with bases given (AjouterSuiviCommits), the answer of an order executed while one of
-// them has a commit not yet on disk waits until that commit is, read-only answers and refusals included; answers
-// leave in execution order, after the broadcasts of the commits they waited for. When a base's batch fails, the
-// answers that waited for it become exceptions: none is told a success. Main thread only.
+// answer on that link; each connection's orders run in the order they came, the connections taking turns: one
+// ready order of each per round, so that a flooding connection delays the others by one order at most), and a request
+// is answered with the executed order in its answer form (kind 2), the exception it raised (kind 3,
+// TOrdreDeclencherException) or a refusal (kind 4). An unreadable order, a non-order class, an unknown kind, an answer
+// to no request or more than 64 requests running for one connection count as a hostile exchange (at most 64 orders of
+// one connection wait for their execution). Answers held until durable: with bases given (AjouterSuiviCommits), the
+// answer of an order executed while one of them has a commit not yet on disk waits until that commit is, read-only
+// answers and refusals included; answers leave in execution order, after the broadcasts of the commits they waited for.
+// When a base's batch fails, the answers that waited for it become exceptions: none is told a success. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -124,7 +126,12 @@ class TCanalOrdres {
     uint32_t DernierId = 0;
     size_t EnExecution = 0;
     bool Fermee = false;
+    // Received, waiting for their turn.
+    std::deque<std::pair<TypeEnteteEnregistrement, std::shared_ptr<TProprio<TOrdreReseau>>>> Prets;
   };
+  // The connections with ready orders, in turn.
+  std::deque<uint32_t> FTour;
+  void ExecuterSuivant();
   std::map<uint32_t, TConnexion> FConnexions;
   struct TSuivi {
     ISuiviCommitsDurables* Suivi;

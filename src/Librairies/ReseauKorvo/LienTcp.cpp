@@ -27,6 +27,7 @@ constexpr size_t kLectureGrande = 65536;
 // Output buffers above this size are given back once written.
 constexpr size_t kSortieConservee = 65536;
 constexpr size_t kTailleMaxFileParDefaut = size_t{256} << 20;
+constexpr size_t kSeuilLectureParDefaut = size_t{4} << 20;
 }  // namespace
 
 struct TLienTcp::TImpl {
@@ -86,6 +87,10 @@ struct TLienTcp::TImpl {
       TailleLecture = kLecturePetite;
       std::vector<uint8_t>(kLecturePetite).swap(Lecture);
     }
+    if (EnAttente.size() + EnCours.size() > SeuilLecture) {
+      LectureSuspendue = true;  // resumed by the write that drains the queue
+      return;
+    }
     Lire(soi);
   }
 
@@ -104,6 +109,10 @@ struct TLienTcp::TImpl {
       DernierEnvoi = THorloge::now();
       EnCours.clear();
       if (EnCours.capacity() > kSortieConservee) std::vector<uint8_t>().swap(EnCours);
+      if (LectureSuspendue && EnAttente.size() <= SeuilLecture / 2) {
+        LectureSuspendue = false;
+        Lire(soi);
+      }
       if (!EnAttente.empty())
         Ecrire(soi);
       else if (FermerApresEnvoi)
@@ -157,6 +166,8 @@ struct TLienTcp::TImpl {
   size_t TailleLecture = kLecturePetite;
   std::vector<uint8_t> EnAttente, EnCours;
   size_t TailleMaxFile = kTailleMaxFileParDefaut;
+  size_t SeuilLecture = kSeuilLectureParDefaut;
+  bool LectureSuspendue = false;
   bool Ecriture = false, Securise = false, Ferme = false, FermerApresEnvoi = false;
   TypeFinLien FinDemandee = FL_Fermeture;
   int32_t CodeDemande = 0;
@@ -229,6 +240,10 @@ void TLienTcp::Fermer(TypeFinLien fin, bool apresEnvoi, int32_t code, const std:
 
 void TLienTcp::SetTailleMaxTrame(uint32_t taille) { FImpl->Decoupeur.SetTailleMax(taille); }
 void TLienTcp::SetTailleMaxFile(size_t taille) { FImpl->TailleMaxFile = taille; }
+
+void TLienTcp::SetSeuilLecture(size_t taille) { FImpl->SeuilLecture = taille; }
+
+bool TLienTcp::LectureSuspendue() const { return FImpl->LectureSuspendue; }
 void TLienTcp::SetMaintienSysteme(bool actif) {
   error_code ignoree;
   FImpl->Couche().set_option(asio::socket_base::keep_alive(actif), ignoree);

@@ -1,7 +1,7 @@
 // TLienTcp: one TCP link of a server or a client on the main loop, secured by TLS 1.3 (or plain on loopback
 // when its owner allows it): handshake, frames cut from the received bytes with memory bounded by what arrived,
-// frames written from an output queue of bounded size. Main thread only; the owner keeps the link by a shared
-// pointer and learns of its end through one deferred call.
+// frames written from an output queue of bounded size, reading suspended while that queue is above its high-water mark.
+// Main thread only; the owner keeps the link by a shared pointer and learns of its end through one deferred call.
 #pragma once
 
 #include <chrono>
@@ -61,6 +61,11 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
 
   void SetTailleMaxTrame(uint32_t taille);
   void SetTailleMaxFile(size_t taille);
+  // Backpressure: while more than this many bytes wait in the output queue, the link reads nothing (the other side
+  // is not reading its answers); reading resumes once the queue is below half of it.
+  void SetSeuilLecture(size_t taille);
+  // Reading suspended by the output queue.
+  bool LectureSuspendue() const;
   void SetMaintienSysteme(bool actif);
 
   bool EstSecurise() const;

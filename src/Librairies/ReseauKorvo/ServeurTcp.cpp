@@ -195,6 +195,7 @@ void TServeurTcp::SurAcceptation(int descripteur, uint32_t adresse, uint16_t por
   connexion.Lien = TLienTcp::Creer(descripteur, FEnClair ? nullptr : FTls, true, std::move(rappels));
   connexion.Lien->SetTailleMaxTrame(FParametres.TailleMaxTrame[ECT_Securisation]);
   connexion.Lien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
+  connexion.Lien->SetSeuilLecture(FParametres.SeuilLectureSortie);
   connexion.Lien->SetMaintienSysteme(FParametres.MaintienSysteme);
   TypeClientIP& client = connexion.Client;
   client.Adresse.IPv4 = htonl(adresse);

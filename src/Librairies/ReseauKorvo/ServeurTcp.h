@@ -56,6 +56,8 @@ struct TParametresServeurTcp {
   std::chrono::milliseconds DelaiSecurisation{10'000};
   // A client whose unread output passes this size is dropped.
   size_t TailleMaxFileSortie = size_t{256} << 20;
+  // Above this many bytes waiting in its output queue, a connection is not read until the queue drains.
+  size_t SeuilLectureSortie = size_t{4} << 20;
   std::array<uint32_t, ECT_NombreEtats> TailleMaxTrame{kTailleMaxTrameAvantLogin, kTailleMaxTrameAvantLogin,
                                                        kTailleMaxTrameAvantLogin, kTailleMaxTrame};
   // Folder of the server's certificate and key (made at first start).

@@ -1,0 +1,1 @@
+korvo_bench(commits_groupes korvo_bases korvo_tests_support)
