@@ -215,9 +215,10 @@ size_t TCanalOrdres::Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau&
   const TypeEnteteEnregistrement entete{OT_Ordre, GEN_Commande, 0, static_cast<uint32_t>(options)};
   size_t n = 0;
   if (FEmettreTrame) {
-    // One record, one frame (compressed once when large), written to each connection.
-    std::vector<uint8_t> trame;
-    AjouterTrame(trame, EcrireEnregistrement(entete, corps));
+    // One record, one frame (compressed once when large), shared by each connection's queue.
+    auto faite = std::make_shared<std::vector<uint8_t>>();
+    AjouterTrame(*faite, EcrireEnregistrement(entete, corps));
+    const std::shared_ptr<const std::vector<uint8_t>> trame = std::move(faite);
     for (uint32_t ident : idents)
       if (FEmettreTrame(ident, trame)) ++n;
     return n;

@@ -67,8 +67,9 @@ class TCanalOrdres {
   void SetAdmission(TAdmettre admettre) { FAdmettre = std::move(admettre); }
   void SetExecution(TExecuter executer) { FExecuter = std::move(executer); }
   void SetInterlocuteurDe(TInterlocuteurDe rappel) { FInterlocuteurDe = std::move(rappel); }
-  // Writes a frame made once (a broadcast); none: each connection gets its record through TEmettre.
-  using TEmettreTrame = std::function<bool(uint32_t ident, std::span<const uint8_t> trame)>;
+  // Queues a frame made once (a broadcast), shared by every connection's output queue without a copy; none: each
+  // connection gets its record through TEmettre.
+  using TEmettreTrame = std::function<bool(uint32_t ident, const std::shared_ptr<const std::vector<uint8_t>>& trame)>;
   void SetEmissionTrame(TEmettreTrame emettre) { FEmettreTrame = std::move(emettre); }
   // The context received orders are read in (the published base); nil: none.
   void SetContexteSerialisation(IContexteSerialisation* contexte) { FContexte = contexte; }

@@ -36,8 +36,9 @@ TKvServeur::TKvServeur(bool libererAZero)
       [this](const TypeClientIP& client, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
         FOrdres.Recevoir(client.IdentConnexion, entete, corps);
       });
-  FOrdres.SetEmissionTrame(
-      [this](uint32_t ident, std::span<const uint8_t> trame) { return FServeurTcp.EnvoyerTrame(ident, trame); });
+  FOrdres.SetEmissionTrame([this](uint32_t ident, const std::shared_ptr<const std::vector<uint8_t>>& trame) {
+    return FServeurTcp.EnvoyerTramePartagee(ident, trame);
+  });
   FOrdres.SetAdmission(
       [this](uint32_t ident, const std::string& classe, uint32_t options, bool requete, const TOrdreReseau& ordre) {
         return AdmettreOrdre(ident, classe, FOptionsDeclarees ? OptionsModeExclusifDeclarees(ordre) : options, requete);

@@ -1,5 +1,7 @@
 #include "Librairies/ReseauKorvo/LienTcp.h"
 
+#include <deque>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
@@ -9,6 +11,7 @@
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
+#include <deque>
 #include <optional>
 
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -87,7 +90,7 @@ struct TLienTcp::TImpl {
       TailleLecture = kLecturePetite;
       std::vector<uint8_t>(kLecturePetite).swap(Lecture);
     }
-    if (EnAttente.size() + EnCours.size() > SeuilLecture) {
+    if (OctetsEnAttente + OctetsEnCours > SeuilLecture) {
       LectureSuspendue = true;  // resumed by the write that drains the queue
       return;
     }
@@ -96,8 +99,13 @@ struct TLienTcp::TImpl {
 
   void Ecrire(const std::shared_ptr<TLienTcp>& soi) {
     if (Ecriture || !Securise || Ferme || EnAttente.empty()) return;
-    EnCours.swap(EnAttente);
+    // Everything waiting leaves in one write: the connection's own bytes and the shared frames, in order.
+    EnCours.assign(std::make_move_iterator(EnAttente.begin()), std::make_move_iterator(EnAttente.end()));
     EnAttente.clear();
+    OctetsEnCours = OctetsEnAttente;
+    OctetsEnAttente = 0;
+    Tampons.clear();
+    for (const TSegment& segment : EnCours) Tampons.push_back(asio::buffer(segment.Donnees(), segment.Taille()));
     Ecriture = true;
     auto suite = [this, soi](const error_code& erreur, size_t) {
       Ecriture = false;
@@ -107,9 +115,16 @@ struct TLienTcp::TImpl {
         return;
       }
       DernierEnvoi = THorloge::now();
+      // A small own buffer is kept for the next bytes; shared frames are released.
+      for (TSegment& segment : EnCours)
+        if (!segment.Partage && segment.Propre.capacity() <= kSortieConservee &&
+            segment.Propre.capacity() > Reserve.capacity()) {
+          segment.Propre.clear();
+          Reserve.swap(segment.Propre);
+        }
       EnCours.clear();
-      if (EnCours.capacity() > kSortieConservee) std::vector<uint8_t>().swap(EnCours);
-      if (LectureSuspendue && EnAttente.size() <= SeuilLecture / 2) {
+      OctetsEnCours = 0;
+      if (LectureSuspendue && OctetsEnAttente <= SeuilLecture / 2) {
         LectureSuspendue = false;
         Lire(soi);
       }
@@ -119,23 +134,43 @@ struct TLienTcp::TImpl {
         Terminer(soi, FinDemandee, CodeDemande, DetailDemande);
     };
     if (FluxTls)
-      asio::async_write(*FluxTls, asio::buffer(EnCours), std::move(suite));
+      asio::async_write(*FluxTls, Tampons, std::move(suite));
     else
-      asio::async_write(*Socket, asio::buffer(EnCours), std::move(suite));
+      asio::async_write(*Socket, Tampons, std::move(suite));
   }
 
+  // The connection's own bytes (a frame made of them when `trame`), after what waits.
   void Ajouter(const std::shared_ptr<TLienTcp>& soi, std::span<const uint8_t> octets, bool trame) {
     if (Ferme || FermerApresEnvoi) return;
-    const size_t avant = EnAttente.size();
+    if (EnAttente.empty() || EnAttente.back().Partage) {
+      EnAttente.emplace_back();
+      EnAttente.back().Propre.swap(Reserve);
+    }
+    std::vector<uint8_t>& propre = EnAttente.back().Propre;
+    const size_t avant = propre.size();
     if (trame)
-      AjouterTrame(EnAttente, octets);
+      AjouterTrame(propre, octets);
     else
-      EnAttente.insert(EnAttente.end(), octets.begin(), octets.end());
-    if (EnAttente.size() + EnCours.size() > TailleMaxFile) {
-      EnAttente.resize(avant);
+      propre.insert(propre.end(), octets.begin(), octets.end());
+    OctetsEnAttente += propre.size() - avant;
+    if (OctetsEnAttente + OctetsEnCours > TailleMaxFile) {
+      OctetsEnAttente -= propre.size() - avant;
+      propre.resize(avant);
       Terminer(soi, FL_FileSaturee, 0, "file d'envoi saturée");
       return;
     }
+    Ecrire(soi);
+  }
+
+  // Bytes shared with other links (a broadcast frame): queued without a copy.
+  void AjouterPartage(const std::shared_ptr<TLienTcp>& soi, std::shared_ptr<const std::vector<uint8_t>> octets) {
+    if (Ferme || FermerApresEnvoi || !octets || octets->empty()) return;
+    if (OctetsEnAttente + OctetsEnCours + octets->size() > TailleMaxFile) {
+      Terminer(soi, FL_FileSaturee, 0, "file d'envoi saturée");
+      return;
+    }
+    OctetsEnAttente += octets->size();
+    EnAttente.push_back({std::move(octets), {}});
     Ecrire(soi);
   }
 
@@ -145,7 +180,8 @@ struct TLienTcp::TImpl {
     error_code ignoree;
     Couche().shutdown(tcp::socket::shutdown_both, ignoree);
     Couche().close(ignoree);
-    std::vector<uint8_t>().swap(EnAttente);
+    EnAttente.clear();
+    OctetsEnAttente = 0;
     std::vector<uint8_t>().swap(Lecture);
     auto surFin = std::move(Rappels.SurFin);
     Rappels.SurTrame = nullptr;
@@ -164,7 +200,18 @@ struct TLienTcp::TImpl {
   TDecoupeurTrames Decoupeur;
   std::vector<uint8_t> Lecture;
   size_t TailleLecture = kLecturePetite;
-  std::vector<uint8_t> EnAttente, EnCours;
+  // The output queue: the connection's own bytes, coalesced, between the shared frames.
+  struct TSegment {
+    std::shared_ptr<const std::vector<uint8_t>> Partage;
+    std::vector<uint8_t> Propre;
+    const uint8_t* Donnees() const { return Partage ? Partage->data() : Propre.data(); }
+    size_t Taille() const { return Partage ? Partage->size() : Propre.size(); }
+  };
+  std::deque<TSegment> EnAttente;
+  std::vector<TSegment> EnCours;
+  std::vector<asio::const_buffer> Tampons;
+  std::vector<uint8_t> Reserve;
+  size_t OctetsEnAttente = 0, OctetsEnCours = 0;
   size_t TailleMaxFile = kTailleMaxFileParDefaut;
   size_t SeuilLecture = kSeuilLectureParDefaut;
   bool LectureSuspendue = false;
@@ -225,6 +272,10 @@ void TLienTcp::Envoyer(std::span<const uint8_t> charge) { FImpl->Ajouter(shared_
 
 void TLienTcp::EnvoyerOctets(std::span<const uint8_t> octets) { FImpl->Ajouter(shared_from_this(), octets, false); }
 
+void TLienTcp::EnvoyerPartage(std::shared_ptr<const std::vector<uint8_t>> octets) {
+  FImpl->AjouterPartage(shared_from_this(), std::move(octets));
+}
+
 void TLienTcp::Fermer(TypeFinLien fin, bool apresEnvoi, int32_t code, const std::string& detail) {
   TImpl& impl = *FImpl;
   if (impl.Ferme || impl.FermerApresEnvoi) return;
@@ -252,7 +303,7 @@ void TLienTcp::SetMaintienSysteme(bool actif) {
 bool TLienTcp::EstSecurise() const { return FImpl->Securise; }
 bool TLienTcp::EstFerme() const { return FImpl->Ferme; }
 bool TLienTcp::DansUneTrame() const { return FImpl->Decoupeur.DansUneTrame(); }
-size_t TLienTcp::OctetsEnFile() const { return FImpl->EnAttente.size() + FImpl->EnCours.size(); }
+size_t TLienTcp::OctetsEnFile() const { return FImpl->OctetsEnAttente + FImpl->OctetsEnCours; }
 TLienTcp::THorloge::time_point TLienTcp::Creation() const { return FImpl->Creation; }
 TLienTcp::THorloge::time_point TLienTcp::DerniereTrame() const { return FImpl->DerniereTrame; }
 TLienTcp::THorloge::time_point TLienTcp::DernierEnvoi() const { return FImpl->DernierEnvoi; }

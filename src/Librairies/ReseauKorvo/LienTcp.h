@@ -55,6 +55,8 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
   void Envoyer(std::span<const uint8_t> charge);
   // Queues bytes as they are (raw frames of tools and tests).
   void EnvoyerOctets(std::span<const uint8_t> octets);
+  // Queues bytes shared with other links without copying them (a broadcast frame made once); held until written.
+  void EnvoyerPartage(std::shared_ptr<const std::vector<uint8_t>> octets);
   // Closes now, or once the queue is written when `apresEnvoi`.
   void Fermer(TypeFinLien fin = FL_Fermeture, bool apresEnvoi = false, int32_t code = 0,
               const std::string& detail = {});

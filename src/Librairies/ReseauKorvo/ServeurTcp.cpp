@@ -367,6 +367,14 @@ bool TServeurTcp::EnvoyerTrame(uint32_t identConnexion, std::span<const uint8_t>
   return true;
 }
 
+bool TServeurTcp::EnvoyerTramePartagee(uint32_t identConnexion,
+                                       const std::shared_ptr<const std::vector<uint8_t>>& trame) {
+  auto it = FConnexions.find(identConnexion);
+  if (it == FConnexions.end() || it->second.Etat < ECT_Presentee) return false;
+  it->second.Lien->EnvoyerPartage(trame);
+  return true;
+}
+
 bool TServeurTcp::Fermer(uint32_t identConnexion) {
   auto it = FConnexions.find(identConnexion);
   if (it == FConnexions.end()) return false;

@@ -114,6 +114,8 @@ class TServeurTcp {
   bool Envoyer(uint32_t identConnexion, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
   // Sends a whole frame made once for several connections (AjouterTrame); false when the connection is unknown.
   bool EnvoyerTrame(uint32_t identConnexion, std::span<const uint8_t> trame);
+  // The same frame shared by several connections, queued without a copy.
+  bool EnvoyerTramePartagee(uint32_t identConnexion, const std::shared_ptr<const std::vector<uint8_t>>& trame);
   // Sends DECONNEXION (reason, days) and closes once it is written; false when the connection is unknown.
   bool Deconnecter(uint32_t identConnexion, TypeModeDeconnexionApplicatif mode, int32_t jours = 0);
   // Closes once what is queued is written; false when the connection is unknown.
