@@ -247,8 +247,7 @@ int64_t TFichierNetBase::ReserverTransaction(const std::vector<TypeCommandeSeria
     // forbids every later write (InterdireEcriture).
     FFinCommandes = position + static_cast<int64_t>(enregistrement.size());
     FTailleValide = -1;
-    FCommandesNonForcees = true;
-    return position;
+    return position;  // the writer flushes its own batches
   } catch (const EExceptionEcritureFichier&) {
     throw;
   } catch (const std::exception& e) {

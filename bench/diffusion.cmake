@@ -1,0 +1,1 @@
+korvo_bench(diffusion korvo_reseau)
