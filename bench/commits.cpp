@@ -15,6 +15,7 @@
 
 #include "BaseEssai.h"
 #include "CompteurForcages.h"
+#include "DossierDisque.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 
 namespace {
@@ -24,12 +25,7 @@ using namespace korvo;
 using bench::TCompteurForcages;
 
 std::string Dossier() {
-  static std::string dossier = [] {
-    // Beside the build, on a real disk (a temporary folder may be in memory, where a flush costs nothing).
-    auto d = std::filesystem::current_path() / ("bench_commits_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d.string();
-  }();
+  static const std::string dossier = bench::DossierSurDisque("bench_commits");
   return dossier;
 }
 

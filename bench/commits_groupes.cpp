@@ -15,6 +15,7 @@
 
 #include "BaseTransEssai.h"
 #include "CompteurForcages.h"
+#include "DossierDisque.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "platform/BoucleEvenements.h"
 
@@ -25,11 +26,7 @@ using namespace korvo;
 constexpr int kCommitsParIteration = 256;
 
 std::string Dossier() {
-  static std::string dossier = [] {
-    auto d = std::filesystem::current_path() / ("bench_commits_groupes_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d.string();
-  }();
+  static const std::string dossier = bench::DossierSurDisque("bench_commits_groupes");
   return dossier;
 }
 

@@ -16,7 +16,6 @@
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
 #include "InjecteursFichiers.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
 
 namespace korvo::tests {
@@ -88,10 +87,6 @@ class TForcagesCommandes : public plateforme::ISystemeFichiers {
 class CommitGroupe : public ::testing::Test {
  protected:
   CommitGroupe() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                       static_cast<IJournauxEvenements*>(journaux.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
     base = std::make_unique<TBaseTransEssai>();
     EXPECT_TRUE(SansErreur(base->Creer(chemin)));
     base->SetEstClientServeur(true);
@@ -104,11 +99,7 @@ class CommitGroupe : public ::testing::Test {
       Echec = Echec || echec;
     });
   }
-  ~CommitGroupe() override {
-    base.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-  }
+  ~CommitGroupe() override { base.reset(); }
   // One outermost commit of the values, each in UN.
   void Commit(std::initializer_list<int32_t> valeurs) {
     TRef<ITransactionBase> t = base->BaseXi->CreerTransaction(false);
@@ -126,8 +117,9 @@ class CommitGroupe : public ::testing::Test {
 
   DossierTemporaire dossier;
   std::string chemin = (dossier / "Serveur.zek").string();
-  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
-  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
+  TExtensionsServeurEssai extensions;
+  TJournauxEssai* journaux = extensions.Journaux.get();
+  TInterlocuteurEssai* reseau = extensions.Reseau.get();
   std::unique_ptr<TBaseTransEssai> base;
   uint64_t abonnement = 0;
   std::vector<uint64_t> Durables;

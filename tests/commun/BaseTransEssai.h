@@ -151,6 +151,24 @@ class TInterlocuteurEssai : public TObjetInterfacable,
   int32_t Autorisations = 0;
 };
 
+// The journals and the broadcast interlocutor of a served base's tests, registered while it lives.
+struct TExtensionsServeurEssai {
+  TExtensionsServeurEssai() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                       static_cast<IJournauxEvenements*>(Journaux.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       static_cast<IGestionnaireInterlocuteurs*>(Reseau.get()));
+  }
+  ~TExtensionsServeurEssai() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  }
+  TExtensionsServeurEssai(const TExtensionsServeurEssai&) = delete;
+  TExtensionsServeurEssai& operator=(const TExtensionsServeurEssai&) = delete;
+  TProprio<TJournauxEssai> Journaux = korvo::CreerProprio<TJournauxEssai>();
+  TProprio<TInterlocuteurEssai> Reseau = korvo::CreerProprio<TInterlocuteurEssai>();
+};
+
 // A served base of classes and pupils held by its in-memory base.
 class TBaseXiEcole : public TBaseXi {
   KORVO_CLASSE(TBaseXiEcole, TBaseXi)

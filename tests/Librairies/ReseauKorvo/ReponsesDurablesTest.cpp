@@ -8,7 +8,6 @@
 #include "AttenteBoucle.h"
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
 #include "bases/I_SuiviCommitsDurables.h"
@@ -132,12 +131,8 @@ TEST_F(ReponsesDurables, RetirerLaBaseLibereCeQuiLAttendait) {
 // and a read executed while that commit is being flushed is answered after it.
 TEST(ReponsesDurablesBase, LaDiffusionDuCommitPrecedeLaReponse) {
   InitialiserOrdresEssai();
-  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
-  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     static_cast<IJournauxEvenements*>(journaux.get()));
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                     static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  TExtensionsServeurEssai extensions;
+  TInterlocuteurEssai* reseau = extensions.Reseau.get();
   DossierTemporaire dossier;
   {
     TBaseTransEssai base;
@@ -172,8 +167,6 @@ TEST(ReponsesDurablesBase, LaDiffusionDuCommitPrecedeLaReponse) {
     }
     canal.RetirerSuiviCommits(&base);
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
 }  // namespace

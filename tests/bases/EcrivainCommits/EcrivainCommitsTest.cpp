@@ -11,7 +11,6 @@
 #include "AttenteBoucle.h"
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
 #include "bases/EcrivainCommits.h"
 
@@ -117,12 +116,8 @@ TEST_F(Ecrivain, UnLotEnPanneDeuxFoisArreteTout) {
 
 // The served base: commits handed to the writer while the main loop broadcasts, reads and rewrites the file.
 TEST(EcrivainBase, UneBaseServieCommitPendantQueLaBouclePublieLitEtRecrit) {
-  TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
-  TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                     static_cast<IJournauxEvenements*>(journaux.get()));
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                     static_cast<IGestionnaireInterlocuteurs*>(reseau.get()));
+  TExtensionsServeurEssai extensions;
+  TInterlocuteurEssai* reseau = extensions.Reseau.get();
   DossierTemporaire dossier;
   const std::string chemin = (dossier / "Serveur.zek").string();
   {
@@ -149,8 +144,6 @@ TEST(EcrivainBase, UneBaseServieCommitPendantQueLaBouclePublieLitEtRecrit) {
     ASSERT_EQ(copie.Un->Valeurs.size(), 60u);
     for (int32_t t = 0; t < 60; ++t) EXPECT_EQ(copie.Un->Valeurs[static_cast<size_t>(t)], t);
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
 }  // namespace
