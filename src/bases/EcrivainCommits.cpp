@@ -1,6 +1,7 @@
 #include "bases/EcrivainCommits.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "platform/BoucleEvenements.h"
@@ -58,6 +59,14 @@ bool TEcrivainCommits::Drainer() {
   std::unique_lock verrou(FVerrou);
   FFini.wait(verrou, [this] { return (FFile.empty() && !FEnEcriture) || EnEchec(); });
   return !EnEchec();
+}
+
+std::string TEcrivainCommits::TStatistiques::EnCleValeur() const {
+  char moyenne[32];
+  std::snprintf(moyenne, sizeof moyenne, "%.2f", Lots ? static_cast<double>(Commits) / static_cast<double>(Lots) : 0.0);
+  return "commits=" + std::to_string(Commits) + "\necritures=" + std::to_string(Lots) +
+         "\ncommits_par_ecriture=" + moyenne + "\nplus_grand_lot=" + std::to_string(PlusGrandLot) +
+         "\noctets=" + std::to_string(Octets) + "\n";
 }
 
 TEcrivainCommits::TStatistiques TEcrivainCommits::Statistiques() const {

@@ -41,6 +41,9 @@ class TEcrivainCommits {
     uint64_t Lots = 0;          // writes, one flush each
     uint64_t PlusGrandLot = 0;  // records in the largest batch
     uint64_t Octets = 0;
+    // "commits=…", "ecritures=…", "commits_par_ecriture=…", "plus_grand_lot=…", "octets=…", one per line: the
+    // lines of a statistics file.
+    std::string EnCleValeur() const;
   };
 
   TEcrivainCommits(TAjouter ajouter, TReouvrir reouvrir, TSurDurable surDurable, TSurEchec surEchec,

@@ -79,6 +79,12 @@ TEST_F(Ecrivain, LesEnregistrementsEnAttentePartagentUneEcritureDansLOrdre) {
   EXPECT_EQ(s.Commits, 100u);
   EXPECT_GT(s.PlusGrandLot, 1u);
   EXPECT_EQ(s.Octets, static_cast<uint64_t>(position));
+  TEcrivainCommits::TStatistiques t;
+  t.Commits = 10;
+  t.Lots = 4;
+  t.PlusGrandLot = 5;
+  t.Octets = 1234;
+  EXPECT_EQ(t.EnCleValeur(), "commits=10\necritures=4\ncommits_par_ecriture=2.50\nplus_grand_lot=5\noctets=1234\n");
 }
 
 TEST_F(Ecrivain, UnLotEnPanneEstReessayeUneFoisApresReouverture) {
