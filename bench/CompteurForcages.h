@@ -1,10 +1,13 @@
 // The file seam of the benchmarks that count flushes: every call goes to the system, the flushes of files and
-// folders asked for are counted (from any thread: a commit writer flushes on its own).
+// folders asked for are counted (from any thread: a commit writer flushes on its own); a delay may be added to each
+// file flush (a slower disk).
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "platform/SystemeFichiers.h"
 
@@ -25,6 +28,7 @@ class TCompteurForcages : public plateforme::ISystemeFichiers {
   }
   int Forcer(int fd, bool complet) override {
     ++Forcages;
+    if (Retard.count() > 0) std::this_thread::sleep_for(Retard);
     return Reel().Forcer(fd, complet);
   }
   int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
@@ -34,6 +38,7 @@ class TCompteurForcages : public plateforme::ISystemeFichiers {
     return Reel().ForcerDossier(dossier);
   }
   std::atomic<int64_t> Forcages{0};
+  std::chrono::microseconds Retard{0};
 
  private:
   static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }

@@ -1,9 +1,9 @@
 // Group commit against the synchronous commit: N clients in this process, each committing a one-command
 // transaction and sending its next one once the previous is durable (as a client waits for its answer), the main
-// loop running their orders while the commit writer flushes. Sujet: group commit on; Reference: the synchronous
-// commit (one append and one flush per commit, before the next order runs). Counters: commits per second, flushes
-// per commit and commits per flush (through the file seam), the writer's largest batch. Data on the build tree's
-// disk (a temporary folder may be in memory, where a flush costs nothing).
+// loop running their orders while the commit writer flushes; with no delay, or 2 ms added to each flush. Sujet: group
+// commit on; Reference: the synchronous commit (one append and one flush per commit, before the next order runs).
+// Counters: commits per second, flushes per commit and commits per flush (through the file seam), the writer's largest
+// batch. Data on the build tree's disk (a temporary folder may be in memory, where a flush costs nothing).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,7 +30,7 @@ std::string Dossier() {
   return dossier;
 }
 
-// range(0): clients.
+// range(0): clients; range(1): milliseconds added to each flush.
 void Commits(benchmark::State& state, bool groupe) {
   const int clients = static_cast<int>(state.range(0));
   const std::string chemin = Dossier() + (groupe ? "/Groupe.zek" : "/Synchrone.zek");
@@ -44,6 +44,7 @@ void Commits(benchmark::State& state, bool groupe) {
   std::vector<uint64_t> attend(static_cast<size_t>(clients), 0);
   int32_t valeur = 0;
   bench::TCompteurForcages compteur;
+  compteur.Retard = std::chrono::milliseconds(state.range(1));
   int64_t commits = 0;
   for (auto _ : state) {
     for (int faits = 0; faits < kCommitsParIteration;) {
@@ -76,11 +77,8 @@ int main(int argc, char** argv) {
   korvo::InitialiserFondation();
   for (const auto& [nom, groupe] : {std::pair{"Sujet/CommitsGroupes", true}, {"Reference/CommitsGroupes", false}})
     benchmark::RegisterBenchmark(nom, [groupe = groupe](benchmark::State& state) { Commits(state, groupe); })
-        ->ArgNames({"clients"})
-        ->Arg(1)
-        ->Arg(8)
-        ->Arg(64)
-        ->Arg(200)
+        ->ArgNames({"clients", "retard_ms"})
+        ->ArgsProduct({{1, 8, 50, 200}, {0, 2}})
         ->Iterations(4)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
