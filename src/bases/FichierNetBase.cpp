@@ -23,11 +23,13 @@ TFichierNetBase::TFichierNetBase(TNetBase* base, std::string extension)
 TFichierNetBase::~TFichierNetBase() = default;
 
 void TFichierNetBase::DefinirExtension(std::string_view extension) {
+  AvantAcces();
   FExtension = std::string(extension);
   if (!FChemin.empty()) FChemin = fs::path(FChemin).replace_extension(FExtension).string();
 }
 
 void TFichierNetBase::DefinirChemin(std::string_view chemin, bool prendreExtension) {
+  AvantAcces();  // another file: what the writer holds goes to this one first
   fs::path p{std::string(chemin)};
   if (prendreExtension && p.has_extension()) FExtension = p.extension().string();
   FChemin = p.replace_extension(FExtension).string();
