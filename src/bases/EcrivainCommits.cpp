@@ -69,6 +69,11 @@ std::string TEcrivainCommits::TStatistiques::EnCleValeur() const {
          "\noctets=" + std::to_string(Octets) + "\n";
 }
 
+std::pair<std::string, std::string> TEcrivainCommits::TextesEchec() const {
+  std::unique_lock verrou(FVerrou);
+  return FTextesEchec;
+}
+
 TEcrivainCommits::TStatistiques TEcrivainCommits::Statistiques() const {
   std::unique_lock verrou(FVerrou);
   return FStatistiques;
@@ -131,6 +136,7 @@ bool TEcrivainCommits::EcrireLot(std::vector<TEnregistrement>& lot) {
       std::string seconde = TexteExceptionCourante();
       {
         std::unique_lock verrou(FVerrou);
+        FTextesEchec = {premiere, seconde};
         FEchec.store(true, std::memory_order_release);
       }
       Poster([this, premiere, seconde] {

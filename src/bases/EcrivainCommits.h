@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace korvo {
@@ -63,6 +64,8 @@ class TEcrivainCommits {
   uint64_t DernierSoumis() const { return FDernierSoumis; }
   uint64_t DernierDurable() const { return FDurable.load(std::memory_order_acquire); }
   bool EnEchec() const { return FEchec.load(std::memory_order_acquire); }
+  // The two failures' texts of the failed batch (empty before).
+  std::pair<std::string, std::string> TextesEchec() const;
   TStatistiques Statistiques() const;
 
  private:
@@ -89,6 +92,7 @@ class TEcrivainCommits {
   bool FEnEcriture = false;
   bool FArret = false;
   TStatistiques FStatistiques;
+  std::pair<std::string, std::string> FTextesEchec;
 
   uint64_t FDernierSoumis = 0;
   std::atomic<uint64_t> FDurable{0};

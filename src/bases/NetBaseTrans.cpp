@@ -81,7 +81,8 @@ bool TNetBaseTrans::DrainerCommits() {
     SurDurable(FEcrivain->DernierDurable());
   } else if (!FEchecCommits) {
     // The failure's own message is still on its way; this is the same failure, told now.
-    SurEchecLot(LireChaine(NetBaseTrans_RS_TentativeReconnexion), "");
+    const auto [premiere, seconde] = FEcrivain->TextesEchec();
+    SurEchecLot(premiere, seconde);
   }
   return reussi;
 }

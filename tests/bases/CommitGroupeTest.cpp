@@ -217,6 +217,7 @@ TEST_F(CommitGroupe, UnLotEnPanneDeuxFoisArreteLesCommitsSansToucherAuFichier) {
   EXPECT_EQ(reseau->Envois.size(), envois);
   EXPECT_EQ(journaux->Evenements.size(), 1u);
   EXPECT_NE(arret.find("arrêt du service"), std::string::npos);
+  EXPECT_NE(arret.find("refusé d'écrire"), std::string::npos);  // the system's refusal, named
   EXPECT_THROW(Commit({5}), EExceptionArretServeurNecessaire);
   EXPECT_THROW((void)base->Ecrire(), EExceptionEcritureFichier);
   EXPECT_EQ(std::filesystem::file_size(chemin), taille);

@@ -112,6 +112,7 @@ TEST_F(Ecrivain, UnLotEnPanneDeuxFoisArreteTout) {
   ecrivain->Soumettre({3}, 2);
   EXPECT_FALSE(ecrivain->Drainer());
   EXPECT_TRUE(ecrivain->EnEchec());
+  EXPECT_EQ(ecrivain->TextesEchec(), (std::pair<std::string, std::string>{"EIO", "EIO"}));
   EXPECT_EQ(ecrivain->Soumettre({4}, 3), 0u);
   EXPECT_EQ(ecrivain->DernierDurable(), 1u);
   ASSERT_TRUE(AttendreQue([&] { return echecs.size() == 1; }, 10s));
