@@ -24,12 +24,13 @@ std::string TexteExceptionCourante() {
 }  // namespace
 
 TEcrivainCommits::TEcrivainCommits(TAjouter ajouter, TReouvrir reouvrir, TSurDurable surDurable, TSurEchec surEchec,
-                                   TSurReprise surReprise)
+                                   TSurReprise surReprise, TAbandonner abandonner)
     : FAjouter(std::move(ajouter)),
       FReouvrir(std::move(reouvrir)),
       FSurDurable(std::move(surDurable)),
       FSurEchec(std::move(surEchec)),
-      FSurReprise(std::move(surReprise)) {
+      FSurReprise(std::move(surReprise)),
+      FAbandonner(std::move(abandonner)) {
   FThread = std::thread([this] { Boucle(); });
 }
 
@@ -134,6 +135,11 @@ bool TEcrivainCommits::EcrireLot(std::vector<TEnregistrement>& lot) {
       FAjouter(ecrits->data(), ecrits->size(), position);
     } catch (...) {
       std::string seconde = TexteExceptionCourante();
+      if (FAbandonner) try {
+          FAbandonner(position);
+        } catch (...) {
+          seconde += " ; " + TexteExceptionCourante();
+        }
       {
         std::unique_lock verrou(FVerrou);
         FTextesEchec = {premiere, seconde};

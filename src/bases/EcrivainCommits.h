@@ -36,6 +36,9 @@ class TEcrivainCommits {
   using TSurEchec = std::function<void(const std::string& premiere, const std::string& seconde)>;
   // Main loop: a batch failed once and its retry succeeded (the first failure's text).
   using TSurReprise = std::function<void(const std::string& premiere)>;
+  // Writer thread, after a batch failed for good: cuts the file back to the batch's position, so that none of it
+  // can be read back even if the append's own cut-back failed; raises when it cannot.
+  using TAbandonner = std::function<void(int64_t position)>;
 
   struct TStatistiques {
     uint64_t Commits = 0;       // transaction records made durable
@@ -48,7 +51,7 @@ class TEcrivainCommits {
   };
 
   TEcrivainCommits(TAjouter ajouter, TReouvrir reouvrir, TSurDurable surDurable, TSurEchec surEchec,
-                   TSurReprise surReprise = {});
+                   TSurReprise surReprise = {}, TAbandonner abandonner = {});
   // Waits for the records handed over, then stops the thread.
   ~TEcrivainCommits();
   TEcrivainCommits(const TEcrivainCommits&) = delete;
@@ -84,6 +87,7 @@ class TEcrivainCommits {
   TSurDurable FSurDurable;
   TSurEchec FSurEchec;
   TSurReprise FSurReprise;
+  TAbandonner FAbandonner;
 
   mutable std::mutex FVerrou;
   std::condition_variable FTravail;

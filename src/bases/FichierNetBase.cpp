@@ -263,6 +263,16 @@ void TFichierNetBase::AjouterTransactions(const uint8_t* octets, size_t taille, 
   FFichier->Ajouter(octets, taille, position);
 }
 
+void TFichierNetBase::AbandonnerTransactions(int64_t position) {
+  try {
+    if (!FFichier) throw Exception(FChemin);
+    if (FFichier->Taille() > position) FFichier->Tronquer(position);
+  } catch (const std::exception& e) {
+    LeverErreurNet<EExceptionEcritureFichier>(
+        Format(FichierNetBase_RS_AbandonImpossible, {FChemin, std::to_string(position), std::string(e.what())}));
+  }
+}
+
 void TFichierNetBase::ReouvrirPourEcrivain() {
   // The object stays in place (the main thread may look at whether the file is open meanwhile).
   if (!FFichier)

@@ -33,6 +33,9 @@ KORVO_RS(FichierNetBase, ErreurEcriture, "TNetFichier.Ecrire : Erreur sur écrit
 KORVO_RS(FichierNetBase, AucuneClasseEcriture, "TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
 KORVO_RS(FichierNetBase, ErreurEcritureDonnee, "%s : Erreur d'écriture");
 KORVO_RS(FichierNetBase, ErreurEcritureCommandes, "TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+KORVO_RS(FichierNetBase, AbandonImpossible,
+         "Le fichier %s n'a pas pu être ramené à l'octet %s après l'échec d'écriture (%s) : des commandes non "
+         "confirmées peuvent le suivre");
 KORVO_RS(FichierNetBase, CommandeIncompleteIgnoree,
          "Base %s : %s octets après la dernière transaction complète (ajout interrompu), à partir de l'octet %s, "
          "ignorés");
@@ -125,6 +128,9 @@ class TFichierNetBase : public TObjetInterfacable, public virtual IFichierNetBas
   // flushes reserved records (TFichierReseau::Ajouter), and reopens the file for a retry.
   void AjouterTransactions(const uint8_t* octets, size_t taille, int64_t position);
   void ReouvrirPourEcrivain();
+  // The same thread, after a batch failed for good: the file cut back to where the batch began (and flushed).
+  // Raises with the place when it cannot: bytes of unacknowledged commits may then remain after it.
+  void AbandonnerTransactions(int64_t position);
   // From now on the file takes no write, full or appended (the reason is the error raised): the memory holds
   // changes the file may never hold, and must not be written over it.
   void InterdireEcriture(std::string raison) { FEcritureInterdite = std::move(raison); }

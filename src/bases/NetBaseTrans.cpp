@@ -67,7 +67,8 @@ void TNetBaseTrans::DemarrerEcrivain() {
       [](const std::string& premiere) {
         JournaliserEchec("Base", LireChaine(NetBaseTrans_RS_EvtEcritureArticle),
                          Format(NetBaseTrans_RS_RepriseLotCommits, {premiere}));
-      });
+      },
+      [fichier](int64_t position) { fichier->AbandonnerTransactions(position); });
   // Only the main thread drains: the writer's own reopening passes through the same calls.
   fichier->SetAvantAcces([this] {
     if (FEcrivain && plateforme::EstThreadPrincipal()) DrainerCommits();

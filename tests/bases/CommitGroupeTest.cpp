@@ -23,7 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Passes every call to the system; file flushes wait while held, and fail (EIO) while `Pannes` counts.
+// Passes every call to the system; file flushes wait while held, and fail (EIO) while `Pannes` counts; writes fail
+// after writing all their bytes while `EcrituresNiees` counts; truncations fail while `PannesTronquer` counts.
 class TForcagesCommandes : public plateforme::ISystemeFichiers {
  public:
   TForcagesCommandes() : FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
@@ -49,12 +50,20 @@ class TForcagesCommandes : public plateforme::ISystemeFichiers {
   }
   std::atomic<int> Forcages{0};
   std::atomic<int> Pannes{0};
+  std::atomic<int> EcrituresNiees{0};
+  std::atomic<int> PannesTronquer{0};
 
   int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
     return Reel().Ouvrir(chemin, drapeaux, mode);
   }
   ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
-    return Reel().Ecrire(fd, octets, taille, position);
+    const ssize_t n = Reel().Ecrire(fd, octets, taille, position);
+    if (EcrituresNiees > 0) {
+      --EcrituresNiees;
+      errno = EIO;
+      return -1;
+    }
+    return n;
   }
   int Forcer(int fd, bool complet) override {
     {
@@ -71,7 +80,14 @@ class TForcagesCommandes : public plateforme::ISystemeFichiers {
     }
     return Reel().Forcer(fd, complet);
   }
-  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
+  int Tronquer(int fd, off_t taille) override {
+    if (PannesTronquer > 0) {
+      --PannesTronquer;
+      errno = EIO;
+      return -1;
+    }
+    return Reel().Tronquer(fd, taille);
+  }
   int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
   int ForcerDossier(const std::string& dossier) override { return Reel().ForcerDossier(dossier); }
 
@@ -221,6 +237,23 @@ TEST_F(CommitGroupe, UnLotEnPanneDeuxFoisArreteLesCommitsSansToucherAuFichier) {
   EXPECT_THROW(Commit({5}), EExceptionArretServeurNecessaire);
   EXPECT_THROW((void)base->Ecrire(), EExceptionEcritureFichier);
   EXPECT_EQ(std::filesystem::file_size(chemin), taille);
+  EXPECT_EQ(Relire(), (std::vector<int32_t>{1}));
+}
+
+// A batch written whole, yet failed (the system said no after writing it) and never cut back by its append: the
+// writer cuts it away before giving up, so that the reopened file holds exactly the acknowledged commits.
+TEST_F(CommitGroupe, UnLotEchoueQueLAjoutNaPasRetireEstCoupeAvantLAbandon) {
+  Commit({1});
+  ASSERT_TRUE(AttendreDurable(1));
+  {
+    TForcagesCommandes forcages;
+    forcages.EcrituresNiees = 1;  // the first attempt
+    forcages.PannesTronquer = 3;  // its cut-back, then the retry's cut of the tail and its own cut-back
+    Commit({2});
+    ASSERT_TRUE(AttendreQue([&] { return base->CommitsEnEchec(); }, 10s));
+    EXPECT_EQ(forcages.PannesTronquer.load(), 0);
+  }
+  EXPECT_EQ(reseau->Envois.size(), 1u);
   EXPECT_EQ(Relire(), (std::vector<int32_t>{1}));
 }
 
