@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "ClientOctetsEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_LiensPartie.h"
@@ -127,6 +128,35 @@ TEST(ServiceClasse, CreationLiensEtMaquettes) {
   EXPECT_EQ(tableau->NombreSucces(), 0);
   EXPECT_EQ(ecritures.Modifications, 0);
   EXPECT_EQ(e.Lire(classe).NumeroMaquetteBulletin, bulletin);
+}
+
+// Through the argument bytes, as a client's order.
+TEST(ServiceClasse, AppelsDuClient) {
+  TRessourcesVoisinsEssai e;
+  TRef<IServiceClasse> client = ClientOctets<IServiceClasse>(&e.Liste);
+  const auto texte = [&](auto&& AAppel) {
+    try {
+      AppelEnTransaction(*e.Xi, AAppel);
+    } catch (const EResultat& ex) {
+      return ex.Resultat()->GetTexte();
+    }
+    return std::string();
+  };
+  uint32_t classe = 0, td = 0;
+  EXPECT_EQ(texte([&] { client->Creer("6A", "", 20, 0, classe); }), "Cet article existe déjà");
+  EXPECT_EQ(texte([&] { client->Creer("6A", "6A", 20, 0, classe); }), "");
+  ASSERT_NE(classe, 0u);
+  EXPECT_EQ(e.Lire(classe).EffectifSaisi, 20);
+  const uint32_t options = e.Xi->XiPartition->ChercherParClasseEtNom(classe, "");
+  // A TD without partition, with a code and a name; then in the class's partition.
+  EXPECT_EQ(texte([&] { client->CreerRessource(TD, "T1", "TD1", "", 0, 0, true, 0, 0, false, td); }),
+            "Cet article existe déjà");
+  EXPECT_EQ(texte([&] { client->CreerRessource(Option, "O1", "Latin", "", 0, options, true, 0, 0, false, td); }), "");
+  EXPECT_EQ(PartitionDeRessource(*e.Xi, td), options);
+  // A wrong genre comes back as the answer, not raised.
+  TRef<IResultat> r;
+  EXPECT_EQ(texte([&] { r = client->ModifierLiensSelonEleves(td, false); }), "");
+  EXPECT_EQ(NomClasse(r), "TResultatBaseContexteIncorrect");
 }
 
 TEST_F(ServiceRessourceDroits, ClasseSansDroitLeve) {
