@@ -122,6 +122,23 @@ TEST(SuppressionRessource, DiplomesDesProfesseurs) {
   EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(prof));
 }
 
+TEST(SuppressionRessource, SalleMultipleEtRelations) {
+  TRessourcesVoisinsEssai e;
+  const uint32_t multiple = e.SalleMultiple("M", 2), s1 = e.Creer(Salle, "S1"), s2 = e.Creer(Salle, "S2");
+  e.Contenir(multiple, s1);
+  e.Contenir(multiple, s2);
+  EXPECT_EQ(e.Refus([&] { e.Service->Supprimer(multiple); }), "");
+  EXPECT_TRUE(e.Voisins.J.A("IServiceSalle.DissocierLesSallesDuGroupe(" + std::to_string(multiple) + ")"));
+  // Every relation naming it went; the rooms stay, with their own relations.
+  for (uint32_t n : e.Xi->XiRelationRessources->Numeros()) {
+    const TypeRelationRessources& rel = *e.Xi->XiRelationRessources->Contenu(n);
+    EXPECT_NE(rel.NumeroRessource1, multiple);
+    EXPECT_NE(rel.NumeroRessource2, multiple);
+  }
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(s1) && e.Xi->XiRessource->ArticleExiste(s2));
+  EXPECT_TRUE(e.Relations().count({Salle, s1, Salle, s1, true}));
+}
+
 TEST(SuppressionRessource, DocumentsJoints) {
   TRessourcesVoisinsEssai e;
   const auto document = [&](uint32_t ARessource) {
