@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BancOrdres.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "MessagesSimplesEssai.h"
@@ -18,11 +19,14 @@
 #include "bases/NetBaseTrans.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/services/JournalisationOperationCours.h"
+#include "planning/services/ServicesParametresZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/CustomFournisseurFichiersExternes.h"
 #include "serveur/GestionnaireResultatVerrouillageFichierServeur.h"
+#include "serveur/ImplServiceBasePubliee.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/ObservateursBaseServie.h"
 #include "serveur/ProxiesServicesLocauxServeurZK.h"
@@ -151,6 +155,35 @@ TEST(InstanciateurBaseServeur, FichierAbsent) {
   EXPECT_ANY_THROW(std::ignore = ChargerBaseServie(*s.Liste, (s.Dossier / "absent.zek").string()));
   EXPECT_EQ(s.Liste->NetBaseDuRang(0), nullptr);
   EXPECT_EQ(s.Instanciateur->GetBasePubliee(), nullptr);
+}
+
+// Over loopback: a client finds the published base through the bootstrap list, fills its proxies from the base's
+// list (the base's notification proxies and annex-data manager with them) and calls one of its services.
+TEST(InstanciateurBaseServeur, LaBasePublieeServieAUnClient) {
+  TBancOrdres b("SPR", "secret");
+  TSingletonDictionnaireExtensions::AjouterExtension(ISourceUtilisateurs::IID,
+                                                     static_cast<ISourceUtilisateurs*>(b.Banc.Source.get()));
+  {
+    TServeurEssai s(false, b.Banc.Serveur.get());
+    TListeProxiesServicesInvocables amorce(kIdentifiantListeAmorce);
+    std::ignore = InscrireServiceBasePubliee(amorce, static_cast<IListeNetBases*>(s.Liste.get()));
+    TTableListesProxies::Inscrire(&amorce);
+    EXPECT_FALSE(ChargerBaseServie(*s.Liste, s.FichierPlanning("Lycee.zek")));
+
+    TRef<TFabriqueProxiesDistants> fabrique(Creer<TFabriqueProxiesDistants>());
+    TGestionnaireInvocateursMultiplesCS notifications;
+    TListeProxiesServicesInvocables liste;
+    fabrique->RemplirProxiesDistants(&liste, b.VersServeur.get(), 0, kClientPlanning, &notifications);
+    EXPECT_TRUE(liste.ProxyRecense(IServiceParametresConfiguration::IID));
+    EXPECT_NE(liste.GestionDonneesAnnexes(), nullptr);
+    EXPECT_TRUE(notifications.ListeProxies().ProxyRecense(INotifCacheOccupationRessources::IID));
+    TRef<IServiceParametresConfiguration> distant = liste.GetService<IServiceParametresConfiguration>();
+    ASSERT_TRUE(distant);
+    distant->ModifierGenreLibelleGrille(3);
+    EXPECT_EQ(s.Xi(0)->ParametresConfiguration->GetGenreLibelleGrille(), 3);
+    TTableListesProxies::Retirer(&amorce);
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(ISourceUtilisateurs::IID);
 }
 
 // ---- Student-link queries ----

@@ -77,10 +77,11 @@ struct TServeurEssai {
   TRef<TInstanciateurBaseServeur> Instanciateur;
   TRef<TListeNetBases> Liste;
 
-  explicit TServeurEssai(bool avecFabriques = false) {
+  // `reseau`: the server the interlocutor of kind 1 sends through (nil: none).
+  explicit TServeurEssai(bool avecFabriques = false, ICommuniquantReseau* reseau = nullptr) {
     ModeExclusif->Actif = false;
     Interlocuteurs->Inscrire(kInterlocuteurDiffusionTCP,
-                             TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(nullptr, &Applicatifs)).get());
+                             TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(reseau, &Applicatifs)).get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, Interlocuteurs.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, ModeExclusif.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, Dernieres.get());
