@@ -1,0 +1,1 @@
+korvo_bench(base_servie korvo_serveur korvo_genplanning)
