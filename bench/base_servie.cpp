@@ -46,46 +46,50 @@ const std::string& Fichier() {
   return fichier;
 }
 
-void Sujet_ChargementBaseServie(benchmark::State& etat) {
-  const std::string& fichier = Fichier();
-  TGestionnaireInvocateursMultiples app;
-  TRef<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(app));
-  TRef<TListeNetBases> liste(Creer<TListeNetBases>(2, instanciateur.get()));
+// Times `charger` (which answers whether the reading reported errors), then, untimed, notes the resident bytes it
+// added and runs `liberer`.
+template <class FCharger, class FLiberer>
+void MesurerChargement(benchmark::State& etat, FCharger charger, FLiberer liberer) {
   double ajoutes = 0;
   bool erreurs = false;
   for (auto _ : etat) {
     etat.PauseTiming();
     const size_t avant = bench::OctetsResidents();
     etat.ResumeTiming();
-    erreurs = erreurs || ChargerBaseServie(*liste, fichier);
+    erreurs = charger() || erreurs;
     etat.PauseTiming();
     ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
-    LibererBaseServie(*liste);
+    liberer();
     etat.ResumeTiming();
   }
   etat.counters["octets_ajoutes"] = ajoutes;
   etat.counters["erreurs_lecture"] = erreurs;
 }
 
+void Sujet_ChargementBaseServie(benchmark::State& etat) {
+  const std::string& fichier = Fichier();
+  TGestionnaireInvocateursMultiples app;
+  TRef<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(app));
+  TRef<TListeNetBases> liste(Creer<TListeNetBases>(2, instanciateur.get()));
+  MesurerChargement(
+      etat, [&] { return static_cast<bool>(ChargerBaseServie(*liste, fichier)); }, [&] { LibererBaseServie(*liste); });
+}
+
 void Reference_ChargementBaseServie(benchmark::State& etat) {
   const std::string& fichier = Fichier();
-  double ajoutes = 0;
-  bool erreurs = false;
-  for (auto _ : etat) {
-    etat.PauseTiming();
-    const size_t avant = bench::OctetsResidents();
-    etat.ResumeTiming();
-    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>());
-    auto net = std::make_unique<TNetBaseZK>(xi.get());
-    erreurs = erreurs || net->LireFichier(fichier, GOF_LectureEcritureExclusive);
-    etat.PauseTiming();
-    ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
-    net.reset();
-    xi.reset();
-    etat.ResumeTiming();
-  }
-  etat.counters["octets_ajoutes"] = ajoutes;
-  etat.counters["erreurs_lecture"] = erreurs;
+  std::unique_ptr<TBaseXiZK> xi;
+  std::unique_ptr<TNetBaseZK> net;
+  MesurerChargement(
+      etat,
+      [&] {
+        xi = TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>());
+        net = std::make_unique<TNetBaseZK>(xi.get());
+        return static_cast<bool>(net->LireFichier(fichier, GOF_LectureEcritureExclusive));
+      },
+      [&] {
+        net.reset();
+        xi.reset();
+      });
 }
 
 }  // namespace
