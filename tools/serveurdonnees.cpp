@@ -36,7 +36,6 @@
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "bases/Bases.h"
-#include "bases/GestionnaireNetBaseAffichee.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -49,9 +48,12 @@
 #include "platform/RemplacementFichier.h"
 #include "platform/ThreadPrincipal.h"
 #include "serveur/BaseUtilisateursLocale.h"
+#include "serveur/ChargementProxiesBaseServeur.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
+#include "serveur/ImplServiceBasePubliee.h"
+#include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/InterlocuteurDiffusionTCP.h"
 #include "serveur/ModuleServeurDonneesZK.h"
 #include "serveur/OrdresModeExclusif.h"
@@ -85,28 +87,23 @@ int Usage() {
   return 2;
 }
 
-// A base of rank 0 as the list builds it: the planning base and its stored base.
-class TInstanciateurBaseDonnees : public TCustomInstanciateurBase {
-  KORVO_CLASSE(TInstanciateurBaseDonnees, TCustomInstanciateurBase)
- public:
-  void CreerObjetsBase(int32_t, std::unique_ptr<TBaseXi>& baseXi, TProprio<TNetBase>& netBase) override {
-    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Serveur", GetGestionUtilisateurConnecte());
-    netBase = CreerProprio<TNetBaseZK>(xi.get());
-    netBase->SetPersonnalisation(this);
-    baseXi = std::move(xi);
-  }
-  std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureEcritureExclusive}; }
-
- protected:
-  TProprio<TNetBase> CreerNetBase(int32_t) override { return nullptr; }
-};
-
-// The served base of rank 0 read from its file; false when it is missing or could not be read (the activation then
-// refuses). A missing file is not read: nothing is created in its place.
-bool ChargerBaseServie(const fs::path& chemin) {
+// The served base of rank 0 read from its file and published; false when it is missing or could not be read (the
+// activation then refuses). A missing file is not read. Blocks that could not be read are said, not fatal.
+bool ChargerBase(IListeNetBases& liste, const fs::path& chemin) {
   std::error_code e;
-  if (!fs::is_regular_file(chemin, e)) return false;
-  return OuvrirBaseAffichee(chemin.string(), 0) == kBaseAfficheeLue;
+  if (!fs::is_regular_file(chemin, e)) {
+    std::fprintf(stderr, "serveurdonnees : le fichier %s n'existe pas\n", chemin.string().c_str());
+    return false;
+  }
+  try {
+    if (TRef<IResultat> erreurs = ChargerBaseServie(liste, chemin.string(), 0); erreurs && erreurs->EstErreur())
+      std::fprintf(stderr, "Avertissement (lecture de %s) : %s\n", chemin.string().c_str(),
+                   erreurs->GetTexte().c_str());
+    return true;
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "serveurdonnees : %s\n", ex.what());
+    return false;
+  }
 }
 
 // A password of 16 characters drawn from the system's random source (letters and digits that cannot be confused).
@@ -125,8 +122,10 @@ std::string MotDePasseGenere() {
 // A generated planning in a new base file. Reading a base made in memory creates the default rows its tables lack,
 // which leaves it to be saved before it may be served: it is read and saved once here.
 void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil) {
+  // Rows of tables that are not stored yet lose their references: said, not fatal.
   auto afficher = [](const TRef<IResultat>& erreurs) {
-    if (erreurs && erreurs->EstErreur()) std::fprintf(stderr, "%s\n", erreurs->GetTexte().c_str());
+    if (erreurs && erreurs->EstErreur())
+      std::fprintf(stderr, "Avertissement (planning généré) : %s\n", erreurs->GetTexte().c_str());
   };
   for (int passe = 0; passe < 2; ++passe) {
     std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
@@ -193,7 +192,7 @@ int Servir(const TOptions& o) {
 
   TRef<TGestionBaseUtilisateurs> utilisateurs = OuvrirBaseUtilisateursLocale(o.Profils);
   EnregistrerBaseUtilisateurs(utilisateurs.get());
-  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseDonnees>().get());
+  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
 
   TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(nullptr, &application, "ZK", "");
@@ -215,7 +214,14 @@ int Servir(const TOptions& o) {
       {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, etat.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,
                                                      TRef<IInterface>(Creer<TGestionModeExclusifServeur>()).get());
-  TListeProxiesServicesInvocables servicesApplicatifs;
+  // The application services (kind 1 serves them) and the bootstrap list through which a client finds the
+  // published base.
+  TListeProxiesServicesApplicatifServeur servicesApplicatifs;
+  TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(servicesApplicatifs, liste.get());
+  TListeProxiesServicesInvocables amorce{kIdentifiantListeAmorce};
+  AjouterServicesAmorce(amorce, basePubliee.get(),
+                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(&amorce, nullptr)).get());
+  TTableListesProxies::Inscrire(&amorce);
   TRef<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>(true));
   interlocuteurs->Inscrire(
       kInterlocuteurDiffusionTCP,
@@ -229,7 +235,7 @@ int Servir(const TOptions& o) {
 
   int code = 0;
   try {
-    if (!ChargerBaseServie(o.Base)) std::fprintf(stderr, "serveurdonnees : base %s non lue\n", o.Base.string().c_str());
+    ChargerBase(*liste, o.Base);
     TContexteActivation activation(0, true, true);
     Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
     boucle.EcouterSignauxTerminaison();
@@ -268,7 +274,9 @@ int Servir(const TOptions& o) {
   }
   controleClients->DefinirServeur(nullptr);
   module->SetClientControleur(nullptr);
+  LibererBaseServie(*liste, 0);
   liste->DechargerToutesLesBases();
+  TTableListesProxies::Retirer(&amorce);
   interlocuteurs->Liberer();
   for (const TGUID& guid :
        {IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,

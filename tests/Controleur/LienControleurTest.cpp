@@ -16,6 +16,8 @@
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
 #include "serialisation/Erreur.h"
+#include "serveur/BaseUtilisateursLocale.h"
+#include "serveur/ModuleServeurDonneesZK.h"
 
 namespace korvo::tests {
 namespace {
@@ -623,6 +625,38 @@ TEST_F(LienControleur, LeControleurRedemarreSousUnServeurDeDonnees) {
   ASSERT_TRUE(lien.AttendreEtat(ES_Lance));
   EXPECT_EQ(lien.Client->DemanderInfosProfils()[0].Etat, ES_Lance);
   EXPECT_EQ(Controleur.Arreter(), 0);
+}
+
+// The data-server module reports its service to the controller through the link: in service, then launched again
+// once out of service; with the controller gone, the reports fail silently and the service goes on.
+TEST_F(LienControleur, LeModuleSignaleSesMisesEnService) {
+  TServeurDonneesEssai lien(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(lien.AttendreCopie());
+  lien.Base()->SetIdentifiantServeurDonneesCourant(lien.GUID);
+  EnregistrerBaseUtilisateurs(lien.Copie.get());
+  ASSERT_TRUE(lien.Client->ServeurDonneesLanceSansErreur(lien.Numero()));
+  DossierTemporaire certificats;
+  TGestionnaireInvocateursMultiples application;
+  TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(nullptr, &application, "ZK", "");
+  module->SetClientControleur(lien.Client.get());
+  TKvServeurDonnees& serveur = module->Serveur();
+  serveur.CoteTcp().Parametres().DossierCertificat = certificats.Chemin();
+  serveur.SetAdresseEcoute("127.0.0.1");
+  serveur.SetPort("0");
+  // Forced: no base is served here (the module's checks have their own tests).
+  TContexteActivation activation;
+  TContexteDesactivation arret;
+  serveur.TKvServeur::Activer(activation, true);
+  EXPECT_TRUE(lien.AttendreEtat(ES_EnService));
+  serveur.TKvServeur::Desactiver(arret, true);
+  EXPECT_TRUE(lien.AttendreEtat(ES_Lance));
+  EXPECT_EQ(Controleur.Arreter(), 0);
+  ASSERT_TRUE(AttendreCondition([&] { return !lien.Client->EstActif(); }, 10s));
+  serveur.TKvServeur::Activer(activation, true);
+  EXPECT_TRUE(serveur.EstActif());
+  serveur.TKvServeur::Desactiver(arret, true);
+  module = nullptr;
+  EnregistrerBaseUtilisateurs(nullptr);
 }
 
 }  // namespace

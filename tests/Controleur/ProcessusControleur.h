@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ProcessusEnfant.h"
 #include "platform/BoucleEvenements.h"
 
 namespace korvo::tests {
@@ -96,29 +96,12 @@ class TControleurLance {
   bool Lancer(const std::string& portTcp = "0", const std::string& portUdp = "0") {
     std::error_code e;
     std::filesystem::remove(FichierPret(), e);
-    Pid = fork();
-    if (Pid == 0) {
-      // A test that dies leaves no controller behind.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int erreurs = open(FichierErreurs().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
-      const std::string dossier = DossierDonnees().string(), pret = FichierPret().string();
-      execl(KORVO_PROGRAMME_CONTROLEUR, KORVO_PROGRAMME_CONTROLEUR, "--dossier", dossier.c_str(), "--adresse",
-            "127.0.0.1", "--port-tcp", portTcp.c_str(), "--port-udp", portUdp.c_str(), "--fichier-pret", pret.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < fin) {
-      if (LirePret()) return true;
-      int statut = 0;
-      if (waitpid(Pid, &statut, WNOHANG) == Pid) {
-        Pid = 0;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    Pid = LancerProgramme(KORVO_PROGRAMME_CONTROLEUR,
+                          {"--dossier", DossierDonnees().string(), "--adresse", "127.0.0.1", "--port-tcp", portTcp,
+                           "--port-udp", portUdp, "--fichier-pret", FichierPret().string()},
+                          FichierErreurs());
+    return AttendreProgrammePret(
+        Pid, [this] { return LirePret(); }, std::chrono::seconds(10));
   }
   // SIGTERM; the exit status when it ended within 5 s, else -1.
   int Arreter() {

@@ -1,8 +1,11 @@
 #include "ProcessusEnfant.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -60,6 +63,39 @@ TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai) {
   fin.Message = "the child process " + std::to_string(pid) + " was still running after " +
                 std::to_string(delai.count()) + " ms: killed";
   return fin;
+}
+
+pid_t LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                      const std::filesystem::path& erreurs) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid < 0 ? 0 : pid;
+  // A test that dies leaves no program behind.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (!erreurs.empty()) {
+    const int fichier = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fichier >= 0) dup2(fichier, STDERR_FILENO);
+  }
+  std::vector<char*> argv{const_cast<char*>(programme.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+bool AttendreProgrammePret(pid_t& pid, const std::function<bool()>& pret, std::chrono::milliseconds delai,
+                           int* statut) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (pret()) return true;
+    int etat = 0;
+    if (waitpid(pid, &etat, WNOHANG) == pid) {
+      if (statut) *statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+      pid = 0;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 }  // namespace korvo::tests

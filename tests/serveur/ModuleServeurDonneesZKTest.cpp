@@ -13,7 +13,7 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
-#include "MessagesEssai.h"
+#include "MessagesSimplesEssai.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
@@ -77,8 +77,8 @@ struct TModuleEssai {
   TGestionnaireInvocateursMultiples Application;
   TRef<TGestionBaseUtilisateurs> Utilisateurs;
   TRef<TListeNetBases> Liste{CreerRef<TListeNetBases>(2, CreerRef<TInstanciateurPlanningEssai>().get())};
-  TRef<TMessagesEssai> Messages{Creer<TMessagesEssai>()};
-  TRef<TPileGestionMessageSimple> Pile{Creer<TPileGestionMessageSimple>(Messages.get())};
+  TPileMessagesEssai Pile;
+  TRef<TMessagesSimplesEssai> Messages = Pile.Messages;
   TProprio<TModuleServeurDonneesZK> Module;
 
   TModuleEssai() {
@@ -91,13 +91,11 @@ struct TModuleEssai {
       s.ParametresPublication.AdresseIPEcoute = "127.0.0.1";
     });
     TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Liste.get());
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
     Module = CreerProprio<TModuleServeurDonneesZK>(nullptr, &Application, "ZK", "");
     Module->Serveur().CoteTcp().Parametres().DossierCertificat = Dossier.Chemin();
   }
   ~TModuleEssai() {
     Module = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     Liste->DechargerToutesLesBases();
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     EnregistrerBaseUtilisateurs(nullptr);
@@ -235,8 +233,9 @@ TEST(ModuleServeurDonneesZK, ArretRefuseEnModeExclusif) {
   m.Desactiver(arret);
   EXPECT_TRUE(m.Module->Serveur().EstActif());
   ASSERT_EQ(m.Messages->Messages.size(), 1u);
+  EXPECT_EQ(m.Messages->Titres[0], "");
   EXPECT_EQ(m.Messages->Messages[0],
-            " : Un utilisateur est en mode \"Usage exclusif\". Il est impossible d'arrêter la mise en service.");
+            "Un utilisateur est en mode \"Usage exclusif\". Il est impossible d'arrêter la mise en service.");
   etat->Actif = false;
   m.Desactiver(arret);
   EXPECT_FALSE(m.Module->Serveur().EstActif());
@@ -261,13 +260,13 @@ TEST(ModuleServeurDonneesZK, QuestionDesUtilisateursConnectes) {
     TContexteActivation activation;
     m.Module->Serveur().Activer(activation);
     m.ModifierServeur([&](TypeServeurDonnees& s) { s.NbUtilisateursLogues[c.Genre] = 1; });
-    m.Messages->Reponse = c.Reponse;
+    m.Messages->Reponses = {c.Reponse};
     TContexteDesactivation arret(0, true, MDA_ArretFonctionServeur);
     m.Desactiver(arret);
     EXPECT_EQ(!m.Module->Serveur().EstActif(), c.Arrete) << c.Nom;
     ASSERT_EQ(m.Messages->Messages.size(), c.Question ? 1u : 0u) << c.Nom;
     if (c.Question)
-      EXPECT_EQ(m.Messages->Messages[0],
+      EXPECT_EQ(m.Messages->Titres[0] + " : " + m.Messages->Messages[0],
                 "Arrêt du planning MonoServeur : Un utilisateur est connecté au planning\r\n\r\nConfirmez-vous l'arrêt "
                 "de la mise en service ?")
           << c.Nom;

@@ -2,9 +2,7 @@
 // here (ready file, an administrator's login, SIGTERM, exit 0, the base reopening), and its refusals (missing base
 // file, no published name: no ready file, status 1, the text on its journal).
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +10,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "BancReseau.h"
 #include "DossierTemporaire.h"
@@ -65,47 +62,22 @@ struct TProgrammeServeur {
 
   // Runs the program to its end; its standard error in `sortie`.
   int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int erreurs = open(Erreurs().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
-      std::vector<char*> argv{const_cast<char*>(KORVO_PROGRAMME_SERVEURDONNEES)};
-      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(120));
+    std::error_code e;
+    fs::remove(Erreurs(), e);
+    const TFinEnfant fin = AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
+                                          std::chrono::seconds(120));
     sortie = Journal();
     return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
   }
   // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
   bool Lancer(const fs::path& base) {
-    Pid = fork();
-    if (Pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int erreurs = open(Erreurs().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (erreurs >= 0) dup2(erreurs, STDERR_FILENO);
-      const std::string dossier = Dossier.Chemin().string(), b = base.string(), p = Profils().string(),
-                        pret = Pret().string();
-      execl(KORVO_PROGRAMME_SERVEURDONNEES, KORVO_PROGRAMME_SERVEURDONNEES, "--dossier-donnees", dossier.c_str(),
-            "--base", b.c_str(), "--profils", p.c_str(), "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret",
-            pret.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < fin) {
-      if (LirePret()) return true;
-      int statut = 0;
-      if (waitpid(Pid, &statut, WNOHANG) == Pid) {
-        Statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
-        Pid = 0;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    Pid = LancerProgramme(
+        KORVO_PROGRAMME_SERVEURDONNEES,
+        {"--dossier-donnees", Dossier.Chemin().string(), "--base", base.string(), "--profils", Profils().string(),
+         "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()},
+        Erreurs());
+    return AttendreProgrammePret(
+        Pid, [this] { return LirePret(); }, std::chrono::seconds(10), &Statut);
   }
   // SIGTERM; the exit status when it ended within 5 s, else -1.
   int Arreter() {

@@ -10,7 +10,7 @@
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
-#include "MessagesEssai.h"
+#include "MessagesSimplesEssai.h"
 #include "ResultatsEssai.h"
 #include "bases/ListeNetFormatterClass.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -107,11 +107,8 @@ TEST_F(BaseClientServeurZK, VersionsOuvertes) {
 }
 
 TEST_F(BaseClientServeurZK, QuestionDesReservationsAvant900) {
-  TRef<TMessagesEssai> messages = CreerRef<TMessagesEssai>();
-  TRef<TPileGestionMessageSimple> pile(
-      Creer<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
-  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
-                                                     static_cast<IPileGestionMessageSimple*>(pile.get()));
+  TPileMessagesEssai pile;
+  TRef<TMessagesSimplesEssai> messages = pile.Messages;
   net.Dictionnaire().AjouterConvertisseur(
       std::string(kConvertisseurDemandeReservationAvant900),
       static_cast<IConvertisseurDemandeReservationAvant900*>(Creer<TConvertisseurReservationsEssai>()));
@@ -120,18 +117,16 @@ TEST_F(BaseClientServeurZK, QuestionDesReservationsAvant900) {
   net.ApresLecture(erreurs);
   EXPECT_TRUE(messages->Messages.empty());  // 9.0.0: nothing to ask
   net.SetVersionLue(V({8, 5, 0, 0}));
-  messages->Reponse = mrYes;
+  messages->Reponses = {mrYes, mrNo};
   net.ApresLecture(erreurs);
   ASSERT_EQ(messages->Messages.size(), 1u);
-  EXPECT_EQ(messages->Messages[0], "Conversion d'une base : 3 demandes à convertir");
-  messages->Reponse = mrNo;
+  EXPECT_EQ(messages->Titres[0] + " : " + messages->Messages[0], "Conversion d'une base : 3 demandes à convertir");
   try {
     net.ApresLecture(erreurs);
     ADD_FAILURE() << "No did not abandon";
   } catch (const EExceptionAbandonLecture& e) {
     EXPECT_EQ(e.Code(), TypeCodeAbandonLecture::ResterSilencieux);
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 TEST_F(BaseClientServeurZK, EnregistrerSousCopieLesFichiersExternes) {

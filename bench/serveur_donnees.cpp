@@ -1,0 +1,135 @@
+// The data-server program on a scale-1 generated planning (2,000 courses): from its start to its ready file (the
+// process started, the user base and the planning read, the checks passed, the server listening) against reading the
+// same base file with the storage library in this process. Reports the resident bytes of both: the program's peak
+// (VmHWM once ready) and this process's resident bytes while it holds the base read.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "MemoireResidente.h"
+#include "ProcessusEnfant.h"
+#include "bases/Bases.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "platform/ThreadPrincipal.h"
+#include "serveur/BaseUtilisateursLocale.h"
+
+namespace {
+
+using namespace korvo;
+namespace fs = std::filesystem;
+
+const fs::path& Dossier() {
+  static const fs::path dossier = fs::temp_directory_path() / ("bench_serveur_donnees_" + std::to_string(getpid()));
+  return dossier;
+}
+fs::path Base() { return Dossier() / "Planning.zek"; }
+fs::path Profils() { return Dossier() / "Planning.profils"; }
+fs::path Pret() { return Dossier() / "pret.txt"; }
+
+pid_t Lancer(const std::vector<std::string>& arguments) {
+  return tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
+}
+
+int Attendre(pid_t pid) {
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
+
+// The generated planning (made by the program itself) and a user base publishing its data server, made once.
+bool Preparer() {
+  static const bool pret = [] {
+    fs::create_directories(Dossier());
+    if (Attendre(Lancer({"--generer", Base().string(), "--cours", "2000"})) != 0) return false;
+    TCleInstallation::DefinirChemin(Dossier() / "Secrets" / "cle-installation");
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
+    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
+    gestion->Decharger();
+    TCleInstallation::DefinirChemin({});
+    return true;
+  }();
+  return pret;
+}
+
+// Peak resident bytes of a process (VmHWM).
+double PicResident(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::string ligne;
+  while (std::getline(f, ligne))
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6)) * 1024.0;
+  return 0;
+}
+
+void Sujet_Demarrage(benchmark::State& etat) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  double pic = 0;
+  for (auto _ : etat) {
+    fs::remove(Pret());
+    const pid_t pid =
+        Lancer({"--dossier-donnees", Dossier().string(), "--base", Base().string(), "--profils", Profils().string(),
+                "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()});
+    bool ecrit = false;
+    while (!(ecrit = fs::exists(Pret()))) {
+      if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    etat.PauseTiming();
+    pic = PicResident(pid);
+    kill(pid, SIGTERM);
+    const int code = Attendre(pid);
+    if (!ecrit || code != 0) etat.SkipWithError("le serveur n'est pas arrivé en service");
+    etat.ResumeTiming();
+  }
+  etat.counters["octets_residents"] = pic;
+}
+
+void Reference_Demarrage(benchmark::State& etat) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  double residents = 0;
+  for (auto _ : etat) {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>());
+    TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+    benchmark::DoNotOptimize(net->LireFichier(Base().string(), GOF_LectureSeule));
+    etat.PauseTiming();
+    residents = static_cast<double>(bench::OctetsResidents());
+    net.reset();
+    xi.reset();
+    etat.ResumeTiming();
+  }
+  etat.counters["octets_residents"] = residents;
+}
+
+}  // namespace
+
+BENCHMARK(Sujet_Demarrage)->Name("Sujet/Demarrage")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Reference_Demarrage)
+    ->Name("Reference/Demarrage")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+int main(int argc, char** argv) {
+  InitialiserFondation();
+  plateforme::EnregistrerThreadPrincipal();
+  InitialiserBases();
+  InitialiserRequetesPlanning();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(Dossier());
+  FinaliserFondation();
+  return 0;
+}
