@@ -574,7 +574,8 @@ std::vector<uint32_t> Liees(TBaseXiZK& ABase, uint32_t A, bool ADansDiplome) {
   return cache->ListeRessourcesLieesDeRessourceNumero(A, ADansDiplome, !ADansDiplome);
 }
 
-// What R brings along under the options.
+}  // namespace
+
 std::vector<uint32_t> RessourcesAmenees(TBaseXiZK& ABase, uint32_t R, bool AHors, bool ADans, bool AParentes) {
   const TypeRessource* r = ABase.XiRessource->Contenu(R);
   if (!r) return {};
@@ -619,8 +620,6 @@ std::vector<uint32_t> RessourcesAmenees(TBaseXiZK& ABase, uint32_t R, bool AHors
   }
   return amenees;
 }
-
-}  // namespace
 
 TypeDomaine DomaineRessourcesDansCours(const std::vector<uint32_t>& ARessources, uint32_t ACours,
                                        bool ALiensHorsDiplome, bool ALiensDansDiplome, bool AParentes,

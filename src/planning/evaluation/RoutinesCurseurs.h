@@ -16,6 +16,8 @@
 
 namespace korvo {
 
+class TBaseXiZK;
+
 // The relation between the resource and the course of rank N (1-based, in article-number order) made the
 // course-relation cursor's current article; false (cursor unchanged) when N is 0 or beyond.
 bool AccederNiemeRelationRessourceCours(uint32_t ACours, uint32_t ARessource, int32_t AN);
@@ -100,6 +102,9 @@ bool PourChaqueRessourceLiee(TypeGenreRessource AGenre, uint32_t APartitionExclu
 // group, class or TD relation is cut to the course's weeks once more. False when either is missing or unrelated.
 bool RessourcePresenteDansCours(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine,
                                 bool AAvecDomaineCours);
+// What R brings along under those options (as DomaineRessourcesDansCours counts them; 0 for a missing parent), R
+// itself left out.
+std::vector<uint32_t> RessourcesAmenees(TBaseXiZK& ABase, uint32_t R, bool AHors, bool ADans, bool AParentes);
 // The weeks in which the resources, or those they bring along, take part in the course: their relations' weeks,
 // with the resources each brings: with ALiensHorsDiplome / ALiensDansDiplome the resources linked to a class, TD or
 // option outside / inside its diploma (links cache; none without one), with AParentes a class's TDs and options, a

@@ -81,14 +81,32 @@ uint32_t ModifierChamp(const char* ARoutine, TModificationTableau AMethode, uint
   });
 }
 
+// The course through the service, the resources and their weeks as two lists.
+uint32_t CreerCours(TBaseXiZK& B, uint32_t AMatiere, int32_t ADuree,
+                    const std::vector<TypeRessourceEtDomaine>& ARessources, bool AEstVariable,
+                    const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+                    bool AEstMobile, bool AEstCumulable) {
+  std::vector<uint32_t> ressources;
+  TDomaineDynArray domaines;
+  for (const TypeRessourceEtDomaine& r : ARessources) {
+    ressources.push_back(r.NumeroRessource);
+    domaines.push_back(r.Domaine);
+  }
+  uint32_t cours = 0;
+  ServiceCours(B)->Creer(AMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours, ADomainePotentiel,
+                         ANombreSemaine, AEstMobile, AEstCumulable, 0, cours);
+  return cours;
+}
+
 using TDisponibilite = void (IServiceCours::*)(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
-                                               int32_t, int32_t);
+                                               int32_t, int32_t, TypeResultatModificationDisponibilite&);
 bool Disponibilite(const char* ARoutine, TDisponibilite AMethode, uint32_t ACours, TypeGenreDisponibilite AGenre,
                    const TypeDomaine& ADomaine, int32_t APremierePlace, int32_t ADernierePlace) {
   return Proteger(ARoutine, ACours, false, [&](TBaseXiZK& B) {
     const int32_t ppj = B.ParametresTemps->GetPlacesParJour();
-    (ServiceCours(B).get()->*AMethode)(ACours, AGenre, ADomaine, APremierePlace / ppj, APremierePlace % ppj,
-                                       ADernierePlace / ppj, ADernierePlace % ppj);
+    TypeResultatModificationDisponibilite resultat = RMI_Erreur;
+    (ServiceCours(B).get()->*AMethode)(ACours, AGenre, ADomaine, APremierePlace / ppj, ADernierePlace / ppj,
+                                       APremierePlace % ppj, ADernierePlace % ppj, resultat);
     return true;
   });
 }
@@ -151,18 +169,16 @@ bool CreerCoursMobile(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeR
                       bool AEstVariable, bool AEstCumulable, int32_t ANombreSemaine,
                       const TypeDomaine& ADomainePotentiel) {
   return Proteger("CreerCoursMobile", 0, false, [&](TBaseXiZK& B) {
-    const uint32_t cours = ServiceCours(B)->Creer(AMatiere, ADuree, ARessources, AEstVariable, true, AEstCumulable,
-                                                  ANombreSemaine, TypeDomaine(), ADomainePotentiel, {});
-    return AccederCoursCree(B, cours);
+    return AccederCoursCree(B, CreerCours(B, AMatiere, ADuree, ARessources, AEstVariable, TypeDomaine(),
+                                          ADomainePotentiel, ANombreSemaine, true, AEstCumulable));
   });
 }
 
 bool CreerCoursSurDomaine(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources,
                           bool AEstVariable, const TypeDomaine& ADomaine) {
   return Proteger("CreerCoursSurDomaine", 0, false, [&](TBaseXiZK& B) {
-    const uint32_t cours = ServiceCours(B)->Creer(AMatiere, ADuree, ARessources, AEstVariable, false, false,
-                                                  ADomaine.NombreSemaines(), ADomaine, ADomaine, {});
-    return AccederCoursCree(B, cours);
+    return AccederCoursCree(B, CreerCours(B, AMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
+                                          ADomaine.NombreSemaines(), false, false));
   });
 }
 
@@ -212,9 +228,11 @@ uint32_t TenterModifierPlaceCours(uint32_t ACours, int32_t APlace, TypeEtatCours
                                   bool AVerrouillageActif, const TypeDomaine& ADomaineTraite,
                                   bool AAbandonnerHorsFractionnement) {
   return Proteger("TenterModifierPlaceCours", ACours, uint32_t{0}, [&](TBaseXiZK& B) {
-    return ServiceCours(B)->ModifierPlace(ACours, APlace, AEtat, ADomaine, AForcerSurBleu, AForcerSurRouge,
-                                          APlacerSurFerie, AVerrouillageActif, ADomaineTraite,
-                                          AAbandonnerHorsFractionnement, TypeDomaine());
+    uint32_t dest = 0, hors = 0;
+    ServiceCours(B)->ModifierPlace(ACours, dest, hors, APlace, AEtat, ADomaine, AForcerSurBleu, AForcerSurRouge,
+                                   APlacerSurFerie, AVerrouillageActif, ADomaineTraite, TypeDomaine(),
+                                   AAbandonnerHorsFractionnement);
+    return dest;
   });
 }
 
@@ -242,7 +260,8 @@ bool TenterRemplacerRessourcesCours(const TypeTableauCours& ACours, TypeTableauC
 
 bool TenterModifierEffectifCours(uint32_t ACours, int32_t AEffectif) {
   return Proteger("TenterModifierEffectifCours", ACours, false, [&](TBaseXiZK& B) {
-    return !Echec(ServiceCours(B)->ModifierEffectifTableau({ACours}, AEffectif, OOT_ContinuerSiErreurRetourSucces));
+    return !Echec(ServiceCours(B)->ModifierEffectifTableau({ACours}, static_cast<uint32_t>(AEffectif),
+                                                           OOT_ContinuerSiErreurRetourSucces));
   });
 }
 
@@ -267,8 +286,8 @@ bool TenterSupprimerDisponibilitesCours(uint32_t ACours, TypeGenreDisponibilite 
 bool TenterSupprimerCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AVerrouillageActif, bool AAvecHistorique,
                           uint32_t AMotifAnnulation) {
   return Proteger("TenterSupprimerCours", ACours, false, [&](TBaseXiZK& B) {
-    return !Echec(ServiceCours(B)->SupprimerTableau({ACours}, ADomaine, AVerrouillageActif, AAvecHistorique,
-                                                    AMotifAnnulation, false, OOT_ContinuerSiErreurRetourSucces));
+    return !Echec(ServiceCours(B)->SupprimerTableau({ACours}, ADomaine, false, AVerrouillageActif, AAvecHistorique,
+                                                    AMotifAnnulation, OOT_ContinuerSiErreurRetourSucces));
   });
 }
 
@@ -312,7 +331,8 @@ bool TenterFractionnerCours(uint32_t ACours, const TypeDomaine& ADomaineFraction
 
 bool TenterCreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine) {
   return Proteger("TenterCreerRelationCours", ACours, false, [&](TBaseXiZK& B) {
-    const uint32_t relation = ServiceCours(B)->CreerRelationCours(ACours, ARessource, ADomaine, true);
+    uint32_t relation = 0;
+    ServiceCours(B)->CreerRelationCours(ACours, ARessource, ADomaine, true, relation);
     return relation != 0 && B.XiRelationCours->Curseur()->Acceder(relation);
   });
 }

@@ -20,12 +20,14 @@
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_Cours.h"
+#include "planning/schema/Type_DemandeReservation.h"
 #include "planning/schema/Type_MobiliteCours.h"
 #include "serialisation/DeclarationInvocable.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Resultat.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
+#include "serialisation/Valeurs/Type_Administre.h"
 #include "tables/BaseXi.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
@@ -39,70 +41,175 @@ struct TypeRessourceEtDomaine {
   TypeDomaine Domaine;
 };
 
+// The options of a course creation: a set of TypeOptionOrdreCours (value n at bit n).
+enum TypeOptionOrdreCours : uint8_t { OOC_AutoriserCoursSansRessource };
+BOOST_DESCRIBE_ENUM(TypeOptionOrdreCours, OOC_AutoriserCoursSansRessource)
+using TypeOptionsOrdreCours = uint8_t;
+constexpr TypeOptionsOrdreCours OptionOrdreCours(TypeOptionOrdreCours AOption) {
+  return static_cast<TypeOptionsOrdreCours>(1u << static_cast<unsigned>(AOption));
+}
+
+// The outcome of one availability request of a resource or a course.
+enum TypeResultatModificationDisponibilite : uint8_t { RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur };
+BOOST_DESCRIBE_ENUM(TypeResultatModificationDisponibilite, RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur)
+
+// The course service: its 63 operations in the order of the wire (methods 3 to 65). Every course, resource,
+// subject, relation, protection, copy and cancellation parameter is an article number; the batch operations (names
+// ending in Tableau) answer the batch result, and those with ATableauCoursDest the course each item ended on.
 class IServiceCours : public virtual IInterface {
   KORVO_INTERFACE(IServiceCours, "{6F3A9C2E-81D4-4B57-A0E6-3C95D17B24F8}")
  public:
-  // A course of that subject and duration with its resources; answers its number (0 when none was created).
-  virtual uint32_t Creer(uint32_t ANumeroMatiere, int32_t ADuree,
-                         const std::vector<TypeRessourceEtDomaine>& ARessources, bool AEstVariable, bool AEstMobile,
-                         bool AEstCumulable, int32_t ANombreSemaine, const TypeDomaine& ADomaineCours,
-                         const TypeDomaine& ADomainePotentiel, const std::vector<uint32_t>& AOptionOrdre) = 0;
+  using TTableau = std::vector<uint32_t>;
+  // AListeDomaine[i]: the weeks of AListeRessource[i].
+  virtual void Creer(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
+                     const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
+                     const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable,
+                     TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) = 0;
+  // The rooms the user may not take directly become booking requests (ATableauDemandeCrees).
+  virtual void CreerPourReservationSalle(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
+                                         uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
+                                         const TDomaineDynArray& AListeDomaine, const TypeDomaine& ADomaineCours,
+                                         TTableau& ATableauDemandeCrees, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t ANumeroAnnulationCours,
+                                                                 const TypeDomaine& ADomaineCreation,
+                                                                 uint32_t& ANumeroCours) = 0;
+  virtual TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t ANumeroAnnulationCours,
+                                                               const TypeDomaine& ADomaineCreation, TypeEtatCours AEtat,
+                                                               bool APlacementSurJourFerie,
+                                                               bool ALeVerrouillageEstActif,
+                                                               uint32_t& ANumeroCours) = 0;
+  virtual TRef<IResultat> DupliquerTableau(const TTableau& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                           TTableau& ATableauCoursDupliques, TypeOptionOperationTableau AOption) = 0;
   virtual void AffecterCursus(uint32_t ACours, uint32_t ACursus, uint32_t AModule) = 0;
+  virtual void AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine,
+                                    bool AAppliquerType, bool AAppliquerProprietesPlacement) = 0;
+  // The curriculum and module arrays are read in pairs, position by position.
+  virtual void ModifierCursus(uint32_t ANumeroCours, const TTableau& ATableauCursusAjoutes,
+                              const TTableau& AModulesAjoutes, const TTableau& ATableauCursusEnleves,
+                              const TTableau& AModulesEnleves) = 0;
+  virtual TRef<IResultat> ModifierCursusTableau(const TTableau& ATableauCours, const TTableau& ATableauCursusAjoutes,
+                                                const TTableau& AModulesAjoutes, const TTableau& ATableauCursusEnleves,
+                                                const TTableau& AModulesEnleves,
+                                                TypeOptionOperationTableau AOption) = 0;
   // The changes of one field over the weeks given: the courses changed (or split off) in ATableauCoursDest.
   virtual TRef<IResultat> ModifierPonderationTableau(const TypeTableauCours& ATableauCours, uint32_t APonderation,
                                                      const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierPonderationT2Tableau(const TypeTableauCours& ATableauCours, uint32_t APonderation,
+                                                       const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
+                                                       TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> ModifierTypologieTableau(const TypeTableauCours& ATableauCours, uint32_t ATypologie,
                                                    const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
                                                    TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> ModifierSiteTableau(const TypeTableauCours& ATableauCours, uint32_t ASite,
                                               const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
                                               TypeOptionOperationTableau AOption) = 0;
+  virtual void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre,
+                               uint32_t ANumeroAdministre) = 0;
+  virtual void SupprimerProtection(uint32_t ANumeroProtectionCours) = 0;
+  virtual void SupprimerLesProtections(uint32_t ANumeroCours) = 0;
+  virtual void ModifierProtection(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieUtilisateur) = 0;
+  virtual void MAJRelationsCoursPourPere(uint32_t ACours) = 0;
   virtual TRef<IResultat> ModifierMemoTableau(const TypeTableauCours& ATableauCours, const std::string& ATexte,
                                               const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
                                               TypeOptionOperationTableau AOption) = 0;
-  virtual void ModifierProtection(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieUtilisateur) = 0;
-  virtual void MAJRelationsCoursPourPere(uint32_t ACours) = 0;
-  // Places (or unplaces) the course; answers the course that holds the place (the course itself unless split).
-  virtual uint32_t ModifierPlace(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine,
-                                 bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie,
-                                 bool AVerrouillageActif, const TypeDomaine& ADomaineTraite,
-                                 bool AAbandonnerHorsFractionnement, const TypeDomaine& ADomaineSelfGenantFixe) = 0;
+  virtual TRef<IResultat> ModifierMatiereTableauPere(const TTableau& ATableauCours, uint32_t ANumeroMatiere,
+                                                     TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierMatiereTableau(const TTableau& ATableauCours, uint32_t ANumeroMatiere,
+                                                 const TypeDomaine& ADomaineTraitement, TTableau& ATableauCoursDest,
+                                                 TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierDureeTableau(const TTableau& ATableauCours, int32_t ADuree, bool AParLeHaut,
+                                               bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
+                                               TTableau& ATableauCoursDest, TypeOptionOperationTableau AOption) = 0;
+  // Places (or unplaces) the course: ANumeroCoursDest holds the place (the course itself unless split; 0 when
+  // refused), ANumeroCoursHorsPlacement the part left out.
+  virtual void ModifierPlace(uint32_t ACours, uint32_t& ANumeroCoursDest, uint32_t& ANumeroCoursHorsPlacement,
+                             int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine, bool AForcerSurBleu,
+                             bool AForcerSurRouge, bool APlacerSurFerie, bool AVerrouillageActif,
+                             const TypeDomaine& ADomaineTraite, const TypeDomaine& ADomaineSelfGenantFixe,
+                             bool ASupprimerCoursHorsFraction) = 0;
+  virtual void ModifierPlaceReservation(uint32_t ANumeroCours, uint32_t& ANumeroCoursDest,
+                                        uint32_t& ANumeroCoursHorsPlacement, int32_t APlace, TypeEtatCours AEtat,
+                                        const TypeDomaine& ADomaine, bool APlacementSurJourFerie,
+                                        bool ALeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement,
+                                        const TypeDomaine& ADomaineSelfGenantFixe,
+                                        bool ASupprimerCoursHorsFraction) = 0;
   virtual TRef<IResultat> DepositionnerTableau(const TypeTableauCours& ATableauCours, bool AVerrouillageActif,
                                                const TypeDomaine& ADomaine, uint32_t AMotifAnnulation,
                                                TypeTableauCours& ATableauCoursDest,
                                                TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> RendreNonPlacableTableau(const TTableau& ATableauCours, TTableau& ATableauCoursDest,
+                                                   TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> RendrePlacableTableau(const TTableau& ATableauCours, TTableau& ATableauCoursDest,
+                                                TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> VerrouillerTableau(const TTableau& ATableauCours, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> VerrouillerJauneTableau(const TTableau& ATableauCours,
+                                                  TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> DeverrouillerTableau(const TTableau& ATableauCours, TypeOptionOperationTableau AOption) = 0;
   virtual TRef<IResultat> RemplacerRessourcesPourTableau(const TypeTableauCours& ATableauCours,
                                                          TypeTableauCours& ATableauCoursDest,
                                                          uint32_t AAncienneRessource,
                                                          const std::vector<uint32_t>& ANouvellesRessources,
                                                          const TypeDomaine& ADomaine, bool AAffectationPartielle,
                                                          TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& ATableauCours, int32_t AEffectif,
+  virtual TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t ANumeroCours, uint32_t& ANumeroCoursDest,
+                                                             uint32_t ANumeroAncienneRessource,
+                                                             uint32_t ANumeroNouvellesRessources,
+                                                             const TypeDomaine& ADomaineTraitement, int32_t APlace,
+                                                             bool APlacementSurJourFerie,
+                                                             bool ALeVerrouillageEstActif) = 0;
+  virtual void AjouterRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineAAjouter,
+                                bool AAffectationPartielle) = 0;
+  virtual void SoustraireRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   const TypeDomaine& ADomaineASoustraire, const TypeDomaine& ADomaineTraitement,
+                                   bool ARemplacementRess) = 0;
+  virtual TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& ATableauCours, uint32_t AEffectif,
                                                   TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau& ATableauCours,
+                                                             TypeStatusExportationTaviron AStatusExportTaviron,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours, uint32_t ANumeroRegroupementCours,
+                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours, bool ARespecterPauses,
+                                                         TypeOptionOperationTableau AOption) = 0;
   // Places from (APremierJour, APlaceJourDebut) to (ADernierJour, APlaceJourFin), each day's place within the day.
   virtual void AjouterUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
-                                       int32_t APremierJour, int32_t APlaceJourDebut, int32_t ADernierJour,
-                                       int32_t APlaceJourFin) = 0;
+                                       int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                                       int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) = 0;
+  virtual TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenre,
+                                                         const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                         int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                         int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                         int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void EnleverUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
-                                       int32_t APremierJour, int32_t APlaceJourDebut, int32_t ADernierJour,
-                                       int32_t APlaceJourFin) = 0;
+                                       int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                                       int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) = 0;
+  virtual TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenre,
+                                                         const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                         int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                         int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                         int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void SupprimerDisponibilitesDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre) = 0;
   virtual TRef<IResultat> SupprimerTableau(const TypeTableauCours& ATableauCours, const TypeDomaine& ADomaine,
-                                           bool AVerrouillageActif, bool AAvecHistorique, uint32_t AMotifAnnulation,
-                                           bool AForcerLesDroits, TypeOptionOperationTableau AOption) = 0;
+                                           bool AForcerLesDroits, bool AVerrouillageActif, bool AAvecHistorique,
+                                           uint32_t AMotifAnnulation, TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> Supprimer(uint32_t ANumeroCours) = 0;
   // Merges identical courses; ATableauCoursDest: the courses that remain in place of the given ones.
   virtual TRef<IResultat> CompacterTableau(const TypeTableauCours& ATableauCours, TypeTableauCours& ATableauCoursDest,
                                            TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) = 0;
   // Splits the course at those weeks: ACoursDedans holds them, ACoursDehors the others (0 when none).
   virtual TRef<IResultat> Fractionner(uint32_t ACours, const TypeDomaine& ADomaineFraction, int32_t ANombreSemaines,
                                       uint32_t& ACoursDedans, uint32_t& ACoursDehors) = 0;
-  // Answers the relation's number (0 when none was created).
-  virtual uint32_t CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
-                                      bool ATesterSiRessourceProtegee) = 0;
-  virtual void ModifierRelationCours(uint32_t ARelation, const TypeDomaine& ADomaine) = 0;
-  virtual void SupprimerRelationCours(uint32_t ARelation, bool AAvecFils) = 0;
-  virtual void ModifierAppelOblig(uint32_t ACours, bool AAppelOblig) = 0;
+  virtual void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles,
+                                     const TypeDomaine& ADomaine) = 0;
+  virtual TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau& ATableauCours, bool AFractionnable,
+                                                             TypeMobiliteCours AMobilite,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  virtual TRef<IResultat> ModifierMobiliteTableau(const TTableau& ATableauCours, bool AMobile,
+                                                  TypeOptionOperationTableau AOption) = 0;
   // The weeks of the courses changed as the record says; ATableauCoursDest: the courses that result.
   virtual TRef<IResultat> ModifierDomainesTableau(const TypeTableauCours& ATableauCours,
                                                   const TypeParamModifExistenceCours& AParamModif, bool AAvecHistorique,
@@ -114,10 +221,108 @@ class IServiceCours : public virtual IInterface {
                                                           const TypeParamModifDomaineRessource& AParamModif,
                                                           int32_t& ANbCoursModifies,
                                                           TypeOptionOperationTableau AOption) = 0;
+  // ANumeroCree: the relation (0 when none was created).
+  virtual void CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
+                                  bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) = 0;
+  virtual void ModifierRelationCours(uint32_t ARelation, const TypeDomaine& ADomaine) = 0;
+  virtual void SupprimerRelationCours(uint32_t ARelation, bool AAvecFils) = 0;
+  virtual void SupprimerRelationCoursPourRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) = 0;
+  virtual void RegrouperCoursSimpleDansCoursPere(const TTableau& ATableauCours, bool AEstVariable, bool AEstMobile,
+                                                 bool AEstCumulable, uint32_t& ANumeroCree) = 0;
+  virtual void RegrouperSimpleOuFilsDansPere(const TTableau& ATableauCours, uint32_t& ANumeroPere) = 0;
+  virtual void ModifierAppelOblig(uint32_t ACours, bool AAppelOblig) = 0;
+  virtual TRef<IResultat> ModifierAppelObligTableau(const TTableau& ATableauCours, bool AAppelOblig,
+                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine1,
+                        const TypeDomaine& ADomaine2, bool ALeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1,
+                        uint32_t& ANumeroCoursPermuter2) = 0;
+  virtual void NommerRegroupement(uint32_t ANumeroCours, const TypeDomaine& ADomaine, const std::string& ALibelle,
+                                  TColor ACouleur, uint32_t& ANumeroGroupe) = 0;
 
  protected:
   ~IServiceCours() = default;
 };
+KORVO_INVOCABLE(
+    IServiceCours,
+    (Creer, ANumeroMatiere, ADuree, AListeRessource, AListeDomaine, AEstVariable, ADomaineCours, ADomainePotentiel,
+     ANombreSemaine, AEstMobile, AEstCumulable, AOptionOrdre, out ANumeroCree),
+    (CreerPourReservationSalle, AGenreDemandeur, ANumeroDemandeur, ANumeroMatiere, ADuree, AListeRessource,
+     AListeDomaine, ADomaineCours, out ATableauDemandeCrees, out ANumeroCree),
+    (CreerAPartirAnnulationSeanceRattrapage, ANumeroAnnulationCours, ADomaineCreation, out ANumeroCours),
+    (CreerAPartirAnnulationRetablirSeance, ANumeroAnnulationCours, ADomaineCreation, AEtat, APlacementSurJourFerie,
+     ALeVerrouillageEstActif, out ANumeroCours),
+    (DupliquerTableau, ATableauCours, ADomaineDeReference, out ATableauCoursDupliques, AOption),
+    (AffecterCursus, ANumeroCours, ANumeroCursus, ANumeroModule),
+    (AppliquerModeleCours, ANumeroCours, ANumeroModeleCours, ADomaine, AAppliquerType, AAppliquerProprietesPlacement),
+    (ModifierCursus, ANumeroCours, ATableauCursusAjoutes, AModulesAjoutes, ATableauCursusEnleves, AModulesEnleves),
+    (ModifierCursusTableau, ATableauCours, ATableauCursusAjoutes, AModulesAjoutes, ATableauCursusEnleves,
+     AModulesEnleves, AOption),
+    (ModifierPonderationTableau, ATableauCours, ANumeroPonderation, ADomaineTraitement, out ATableauCoursDest, AOption),
+    (ModifierPonderationT2Tableau, ATableauCours, ANumeroPonderation, ADomaineTraitement, out ATableauCoursDest,
+     AOption),
+    (ModifierTypologieTableau, ATableauCours, ANumeroTypologie, ADomaineTraitement, out ATableauCoursDest, AOption),
+    (ModifierSiteTableau, ATableauCours, ANumeroSite, ADomaineTraitement, out ATableauCoursDest, AOption),
+    (CreerProtection, ANumeroCours, AGenreAdministre, ANumeroAdministre), (SupprimerProtection, ANumeroProtectionCours),
+    (SupprimerLesProtections, ANumeroCours), (ModifierProtection, ANumeroCours, AProtection, ANumeroCopieUtilisateur),
+    (MAJRelationsCoursPourPere, ANumeroCours),
+    (ModifierMemoTableau, ATableauCours, AMemo, ADomaineTraitement, out ATableauCoursDest, AOption),
+    (ModifierMatiereTableauPere, ATableauCours, ANumeroMatiere, AOption),
+    (ModifierMatiereTableau, ATableauCours, ANumeroMatiere, ADomaineTraitement, out ATableauCoursDest, AOption),
+    (ModifierDureeTableau, ATableauCours, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaineTraitement,
+     out ATableauCoursDest, AOption),
+    (ModifierPlace, ANumeroCours, out ANumeroCoursDest, out ANumeroCoursHorsPlacement, APlace, AEtat, ADomaine,
+     AForcerSurBleu, AForcerSurRouge, APlacementSurJourFerie, ALeVerrouillageEstActif, ADomaineTraitement,
+     ADomaineSelfGenantFixe, ASupprimerCoursHorsFraction),
+    (ModifierPlaceReservation, ANumeroCours, out ANumeroCoursDest, out ANumeroCoursHorsPlacement, APlace, AEtat,
+     ADomaine, APlacementSurJourFerie, ALeVerrouillageEstActif, ADomaineTraitement, ADomaineSelfGenantFixe,
+     ASupprimerCoursHorsFraction),
+    (DepositionnerTableau, ATableauCours, ALeVerrouillageEstActif, ADomaineTraitement, ANumeroMotifAnnulation,
+     out ATableauCoursDest, AOption),
+    (RendreNonPlacableTableau, ATableauCours, out ATableauCoursDest, AOption),
+    (RendrePlacableTableau, ATableauCours, out ATableauCoursDest, AOption),
+    (VerrouillerTableau, ATableauCours, AOption), (VerrouillerJauneTableau, ATableauCours, AOption),
+    (DeverrouillerTableau, ATableauCours, AOption),
+    (RemplacerRessourcesPourTableau, ATableauCoursSource, out ATableauCoursDest, ANumeroAncienneRessource,
+     ATableauNouvellesRessources, ADomaineTraitement, AAffectationPartielle, AOption),
+    (RemplacerRessourcesEtModifierPlace, ANumeroCours, out ANumeroCoursDest, ANumeroAncienneRessource,
+     ANumeroNouvellesRessources, ADomaineTraitement, APlace, APlacementSurJourFerie, ALeVerrouillageEstActif),
+    (AjouterRessource, ANumeroCours, ANumeroRessource, ADomaineAAjouter, AAffectationPartielle),
+    (SoustraireRessource, ANumeroCours, ANumeroRessource, ADomaineASoustraire, ADomaineTraitement, ARemplacementRess),
+    (ModifierEffectifTableau, ATableauCours, AEffectif, AOption),
+    (ModifierStatusExportTavironTableau, ATableauCours, AStatusExportTaviron, AOption),
+    (ModifierRegroupementTableau, ATableauCours, ANumeroRegroupementCours, AOption),
+    (ModifierRespecterPausesTableau, ATableauCours, ARespecterPauses, AOption),
+    (AjouterUneDisponibilite, ANumeroCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out AResultat),
+    (AjouterUneDisponibiliteTableau, ATableauCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
+    (EnleverUneDisponibilite, ANumeroCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out AResultat),
+    (EnleverUneDisponibiliteTableau, ATableauCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+     APlaceJourFin, out ANbTotalementTraites, out ANbTraitesPartiellement, out ANbProteges, AOption),
+    (SupprimerDisponibilitesDuGenre, ANumeroCours, AGenre),
+    (SupprimerTableau, ATableauCours, ADomaineTraitement, AForcerLesDroits, ALeVerrouillageEstActif, AAvecHistorique,
+     ANumeroMotifAnnulation, AOption),
+    (Supprimer, ANumeroCours), (CompacterTableau, ATableauCours, out ATableauCoursDest, AOption),
+    (MettreAJourCompactabilite, ANumeroCours),
+    (Fractionner, ANumeroCours, ADomaineScission, ANbSemainesScission, out ANumeroCoursDansFraction,
+     out ANumeroCoursHorsFraction),
+    (AjouterGroupeDeSalles, ANumeroCours, ANumeroGroupeDeSalles, ADomaine),
+    (ModifierProprietesPlacementTableau, ATableauCours, AFractionnable, AMobilite, AOption),
+    (ModifierMobiliteTableau, ATableauCours, AMobile, AOption),
+    (ModifierDomainesTableau, ATableauCours, AParamModif, AAvecHistorique, ANumeroMotifAnnulation,
+     out ATableauCoursDest, out ANbCoursSupprimes, AOption),
+    (ModifierDomaineRessourceTableau, ATableauCours, ANumeroRessource, AParamModif, out ANbCoursModifies, AOption),
+    (CreerRelationCours, ANumeroCours, ANumeroRessource, ADomaine, ATesterSiRessourceProtegee, out ANumeroCree),
+    (ModifierRelationCours, ANumeroRelationCours, ADomaine),
+    (SupprimerRelationCours, ANumeroRelationCours, AAussiLesFils),
+    (SupprimerRelationCoursPourRessource, ANumeroCours, ANumeroRessource),
+    (RegrouperCoursSimpleDansCoursPere, ATableauCours, AEstVariable, AEstMobile, AEstCumulable, out ANumeroCree),
+    (RegrouperSimpleOuFilsDansPere, ATableauCours, out ANumeroPere), (ModifierAppelOblig, ANumeroCours, AAppelOblig),
+    (ModifierAppelObligTableau, ATableauCours, AAppelOblig, AOption),
+    (Permuter, ANumeroCours, ANumeroCours2, ADomaine1, ADomaine2, ALeVerrouillageEstActif, out ANumeroCoursPermuter1,
+     out ANumeroCoursPermuter2),
+    (NommerRegroupement, ANumeroCours, ADomaine, ALibelle, ACouleur, out ANumeroGroupe));
 
 class IServicePartition : public virtual IInterface {
   KORVO_INTERFACE(IServicePartition, "{2C8E51B7-94A0-4F3D-B61C-7DA0E8F35C19}")
@@ -134,10 +339,6 @@ class IServicePartition : public virtual IInterface {
  protected:
   ~IServicePartition() = default;
 };
-
-// The outcome of one availability request of a resource.
-enum TypeResultatModificationDisponibilite : uint8_t { RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur };
-BOOST_DESCRIBE_ENUM(TypeResultatModificationDisponibilite, RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur)
 
 // The resource service (teachers, groups, classes, TDs, options, rooms): its 61 operations in the order of the
 // wire (methods 3 to 63). Every resource, subject, partition, calendar, copy and protection parameter is an article

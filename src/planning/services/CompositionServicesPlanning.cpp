@@ -10,6 +10,7 @@
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
 #include "planning/services/ImplServiceZK_Classe.h"
+#include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
@@ -44,6 +45,7 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
   std::ignore = TServiceInvocable::CreerService<TServiceSourceImportAuto>(AListe, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceRessource>(AListe, ANetBase, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceClasse>(AListe, ANetBase, ABase);
+  std::ignore = TServiceInvocable::CreerService<TServiceCours>(AListe, ANetBase, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(AListe, ANetBase, ABase,
                                                                                      std::move(ASource), garde);
   AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase));

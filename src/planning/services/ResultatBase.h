@@ -93,6 +93,13 @@ KORVO_RESULTAT(TResultatBaseCreationTableauPartielle, TResultatOperationTableau,
 [[nodiscard]] TRef<IEditionResultatOperationTableau> CreerResultatModificationTableau(bool AToleranceArticlesAbsents);
 [[nodiscard]] TRef<IEditionResultatOperationTableau> CreerResultatCreationTableau(bool AToleranceArticlesAbsents);
 
+// Raises a new result of class T (Declencher raises every result).
+template <class T>
+[[noreturn]] void DeclencherResultat() {
+  TRef<IResultat>(Creer<T>())->Declencher();
+  throw Exception(LireChaine(ResultatBase_RS_ErreurModificationElement));
+}
+
 // Declares the classes of this unit (and the two letter results) once.
 void InitialiserResultatBase();
 

@@ -50,8 +50,8 @@ class PlacementCoursPlanning : public ::testing::Test {
   uint32_t Modifier(uint32_t ACours, int32_t APlace, const S& ADomaine, bool AForcerSurRouge) {
     TRef<INotifieurDebutFinOperationCours> operation =
         TOperationUtilisateur::SetOperation(TO_CoursPlacement, *Base, dmUtilisateur, utilisateur);
-    return services->ModifierPlace(ACours, APlace, Pose, ADomaine, false, AForcerSurRouge, false, true,
-                                   DomaineAnneeComplete, false, S());
+    return services->Placer(ACours, APlace, Pose, ADomaine, false, AForcerSurRouge, false, true, DomaineAnneeComplete,
+                            S());
   }
 
   static inline std::unique_ptr<TBaseXiZK> Base;

@@ -29,10 +29,51 @@
 
 namespace korvo::tests {
 
+// The course and resource services share three operations' names and arguments with different results: each side
+// answers through its own name.
+class TServiceCoursEssaiNoms : public virtual IServiceCours {
+ public:
+  TRef<IResultat> Supprimer(uint32_t ACours) override { return SupprimerCours(ACours); }
+  void AjouterUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, int32_t J1,
+                               int32_t J2, int32_t P1, int32_t P2, TypeResultatModificationDisponibilite& R) override {
+    AjouterUneDisponibiliteCours(ACours, AGenre, ADomaine, J1, J2, P1, P2, R);
+  }
+  void EnleverUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, int32_t J1,
+                               int32_t J2, int32_t P1, int32_t P2, TypeResultatModificationDisponibilite& R) override {
+    EnleverUneDisponibiliteCours(ACours, AGenre, ADomaine, J1, J2, P1, P2, R);
+  }
+  virtual TRef<IResultat> SupprimerCours(uint32_t ACours) = 0;
+  virtual void AjouterUneDisponibiliteCours(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
+                                            int32_t, int32_t, TypeResultatModificationDisponibilite&) = 0;
+  virtual void EnleverUneDisponibiliteCours(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
+                                            int32_t, int32_t, TypeResultatModificationDisponibilite&) = 0;
+};
+class TServiceRessourceEssaiNoms : public virtual IServiceRessource {
+ public:
+  void Supprimer(uint32_t ARessource) override { SupprimerRessource(ARessource); }
+  TRef<IResultat> AjouterUneDisponibilite(uint32_t N, TypeGenreDisponibilite G, const TypeDomaine& D, int32_t J1,
+                                          int32_t J2, int32_t P1, int32_t P2,
+                                          TypeResultatModificationDisponibilite& R) override {
+    return AjouterUneDisponibiliteRessource(N, G, D, J1, J2, P1, P2, R);
+  }
+  TRef<IResultat> EnleverUneDisponibilite(uint32_t N, TypeGenreDisponibilite G, const TypeDomaine& D, int32_t J1,
+                                          int32_t J2, int32_t P1, int32_t P2,
+                                          TypeResultatModificationDisponibilite& R) override {
+    return EnleverUneDisponibiliteRessource(N, G, D, J1, J2, P1, P2, R);
+  }
+  virtual void SupprimerRessource(uint32_t ARessource) = 0;
+  virtual TRef<IResultat> AjouterUneDisponibiliteRessource(uint32_t, TypeGenreDisponibilite, const TypeDomaine&,
+                                                           int32_t, int32_t, int32_t, int32_t,
+                                                           TypeResultatModificationDisponibilite&) = 0;
+  virtual TRef<IResultat> EnleverUneDisponibiliteRessource(uint32_t, TypeGenreDisponibilite, const TypeDomaine&,
+                                                           int32_t, int32_t, int32_t, int32_t,
+                                                           TypeResultatModificationDisponibilite&) = 0;
+};
+
 class TServicesCoursEssai : public TObjetInterfacable,
-                            public virtual IServiceCours,
+                            public TServiceCoursEssaiNoms,
                             public virtual IServicePartition,
-                            public virtual IServiceRessource,
+                            public TServiceRessourceEssaiNoms,
                             public virtual IServiceEleve {
   KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCours, IServicePartition, IServiceRessource, IServiceEleve)
@@ -55,12 +96,12 @@ class TServicesCoursEssai : public TObjetInterfacable,
   bool Reel = false;                   // placements, unplacements, student removals and link deletions change the base
   std::vector<uint32_t> CoursBloques;  // left placed by a real unplacement
 
-  uint32_t Creer(uint32_t AMatiere, int32_t ADuree, const std::vector<TypeRessourceEtDomaine>& ARessources, bool,
-                 bool AEstMobile, bool AEstCumulable, int32_t ANombreSemaine, const TypeDomaine& ADomaineCours,
-                 const TypeDomaine& ADomainePotentiel, const std::vector<uint32_t>&) override {
+  void Creer(uint32_t AMatiere, int32_t ADuree, const TTableau& ARessources, const TDomaineDynArray&, bool,
+             const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
+             bool AEstMobile, bool AEstCumulable, TypeOptionsOrdreCours, uint32_t& ANumeroCree) override {
     Appel("Creer", {AMatiere, ADuree, N(ARessources), AEstMobile, AEstCumulable, ANombreSemaine,
                     ADomaineCours.NombreSemaines(), ADomainePotentiel.NombreSemaines()});
-    return NumeroCree;
+    ANumeroCree = NumeroCree;
   }
   void AffecterCursus(uint32_t ACours, uint32_t ACursus, uint32_t AModule) override {
     Appel("AffecterCursus", {ACours, ACursus, AModule});
@@ -88,9 +129,17 @@ class TServicesCoursEssai : public TObjetInterfacable,
   // With Reel, the manual placement: for a placed state not forced on red, the course is evaluated over the whole
   // year and refused (0) when the asked weeks meet the place's impossible weeks (forced on blue: its holiday or
   // blocking weeks); then placed, taking obstructions off when forced on red.
-  uint32_t ModifierPlace(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine,
-                         bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie, bool AVerrouillageActif,
-                         const TypeDomaine& ADomaineTraite, bool, const TypeDomaine& ASelfGenant) override {
+  void ModifierPlace(uint32_t ACours, uint32_t& ADest, uint32_t& AHors, int32_t APlace, TypeEtatCours AEtat,
+                     const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie,
+                     bool AVerrouillageActif, const TypeDomaine& ADomaineTraite, const TypeDomaine& ASelfGenant,
+                     bool) override {
+    AHors = 0;
+    ADest = Placer(ACours, APlace, AEtat, ADomaine, AForcerSurBleu, AForcerSurRouge, APlacerSurFerie,
+                   AVerrouillageActif, ADomaineTraite, ASelfGenant);
+  }
+  uint32_t Placer(uint32_t ACours, int32_t APlace, TypeEtatCours AEtat, const TypeDomaine& ADomaine,
+                  bool AForcerSurBleu, bool AForcerSurRouge, bool APlacerSurFerie, bool AVerrouillageActif,
+                  const TypeDomaine& ADomaineTraite, const TypeDomaine& ASelfGenant) {
     Appel("ModifierPlace", {ACours, APlace, AEtat, ASelfGenant.NombreSemaines()});
     if (!Reel) return ACours;
     const int32_t places = FBase.ParametresTemps->GetPlacesParSemaine();
@@ -133,24 +182,28 @@ class TServicesCoursEssai : public TObjetInterfacable,
     D = T;
     return Resultat();
   }
-  TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& T, int32_t AEffectif,
+  TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& T, uint32_t AEffectif,
                                           TypeOptionOperationTableau O) override {
     Appel("ModifierEffectifTableau", {N(T), AEffectif, O});
     return Resultat();
   }
-  void AjouterUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
-                               int32_t P1, int32_t J2, int32_t P2) override {
+  void AjouterUneDisponibiliteCours(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
+                                    int32_t J2, int32_t P1, int32_t P2,
+                                    TypeResultatModificationDisponibilite& R) override {
+    R = RMI_OK;
     Appel("AjouterUneDisponibilite", {ACours, AGenre, J1, P1, J2, P2});
   }
-  void EnleverUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
-                               int32_t P1, int32_t J2, int32_t P2) override {
+  void EnleverUneDisponibiliteCours(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine&, int32_t J1,
+                                    int32_t J2, int32_t P1, int32_t P2,
+                                    TypeResultatModificationDisponibilite& R) override {
+    R = RMI_OK;
     Appel("EnleverUneDisponibilite", {ACours, AGenre, J1, P1, J2, P2});
   }
   void SupprimerDisponibilitesDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre) override {
     Appel("SupprimerDisponibilitesDuGenre", {ACours, AGenre});
   }
-  TRef<IResultat> SupprimerTableau(const TypeTableauCours& T, const TypeDomaine&, bool, bool, uint32_t,
-                                   bool AForcerLesDroits, TypeOptionOperationTableau O) override {
+  TRef<IResultat> SupprimerTableau(const TypeTableauCours& T, const TypeDomaine&, bool AForcerLesDroits, bool, bool,
+                                   uint32_t, TypeOptionOperationTableau O) override {
     Appel("SupprimerTableau", {N(T), AForcerLesDroits, O});
     return Resultat();
   }
@@ -191,9 +244,10 @@ class TServicesCoursEssai : public TObjetInterfacable,
     FBase.XiCours->Modifier(ACours, cours);
     return Resultat();
   }
-  uint32_t CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine&, bool ATester) override {
+  void CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine&, bool ATester,
+                          uint32_t& ANumeroCree) override {
     Appel("CreerRelationCours", {ACours, ARessource, ATester});
-    return NumeroCree;
+    ANumeroCree = NumeroCree;
   }
   void ModifierRelationCours(uint32_t ARelation, const TypeDomaine&) override {
     Appel("ModifierRelationCours", {ARelation});
@@ -217,6 +271,149 @@ class TServicesCoursEssai : public TObjetInterfacable,
           {N(T), ARessource, P.DRCAAjouter.NombreSemaines(), P.DRCAEnlever.NombreSemaines(), O});
     ANbModifies = 0;
     return Resultat();
+  }
+  // The other course operations are only recorded.
+  void CreerPourReservationSalle(TypeDemandeurDemandeReservation, uint32_t, uint32_t, int32_t, const TTableau&,
+                                 const TDomaineDynArray&, const TypeDomaine&, TTableau&,
+                                 uint32_t& ANumeroCree) override {
+    Appel("CreerPourReservationSalle", {});
+    ANumeroCree = NumeroCree;
+  }
+  TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&, uint32_t&) override {
+    Appel("CreerAPartirAnnulationSeanceRattrapage", {});
+    return Resultat();
+  }
+  TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool, bool,
+                                                       uint32_t&) override {
+    Appel("CreerAPartirAnnulationRetablirSeance", {});
+    return Resultat();
+  }
+  TRef<IResultat> DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&,
+                                   TypeOptionOperationTableau) override {
+    Appel("DupliquerTableau", {});
+    return Resultat();
+  }
+  void AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&, bool, bool) override {
+    Appel("AppliquerModeleCours", {});
+  }
+  void ModifierCursus(uint32_t, const TTableau&, const TTableau&, const TTableau&, const TTableau&) override {
+    Appel("ModifierCursus", {});
+  }
+  TRef<IResultat> ModifierCursusTableau(const TTableau&, const TTableau&, const TTableau&, const TTableau&,
+                                        const TTableau&, TypeOptionOperationTableau) override {
+    Appel("ModifierCursusTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierPonderationT2Tableau(const TypeTableauCours& T, uint32_t V, const TypeDomaine&,
+                                               TypeTableauCours& D, TypeOptionOperationTableau O) override {
+    return Champ("ModifierPonderationT2Tableau", T, V, D, O);
+  }
+  void CreerProtection(uint32_t, TypeGenreAdministre, uint32_t) override { Appel("CreerProtection", {}); }
+  void SupprimerLesProtections(uint32_t) override { Appel("SupprimerLesProtections", {}); }
+  TRef<IResultat> ModifierMatiereTableauPere(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    Appel("ModifierMatiereTableauPere", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierMatiereTableau(const TTableau& T, uint32_t V, const TypeDomaine&, TTableau& D,
+                                         TypeOptionOperationTableau O) override {
+    return Champ("ModifierMatiereTableau", T, V, D, O);
+  }
+  TRef<IResultat> ModifierDureeTableau(const TTableau& T, int32_t V, bool, bool, const TypeDomaine&, TTableau& D,
+                                       TypeOptionOperationTableau O) override {
+    return Champ("ModifierDureeTableau", T, static_cast<uint32_t>(V), D, O);
+  }
+  void ModifierPlaceReservation(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool, bool,
+                                const TypeDomaine&, const TypeDomaine&, bool) override {
+    Appel("ModifierPlaceReservation", {});
+  }
+  TRef<IResultat> RendreNonPlacableTableau(const TTableau& T, TTableau& D, TypeOptionOperationTableau O) override {
+    return Champ("RendreNonPlacableTableau", T, 0, D, O);
+  }
+  TRef<IResultat> RendrePlacableTableau(const TTableau& T, TTableau& D, TypeOptionOperationTableau O) override {
+    return Champ("RendrePlacableTableau", T, 0, D, O);
+  }
+  TRef<IResultat> VerrouillerTableau(const TTableau&, TypeOptionOperationTableau) override {
+    Appel("VerrouillerTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> VerrouillerJauneTableau(const TTableau&, TypeOptionOperationTableau) override {
+    Appel("VerrouillerJauneTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> DeverrouillerTableau(const TTableau&, TypeOptionOperationTableau) override {
+    Appel("DeverrouillerTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t, uint32_t&, uint32_t, uint32_t, const TypeDomaine&,
+                                                     int32_t, bool, bool) override {
+    Appel("RemplacerRessourcesEtModifierPlace", {});
+    return Resultat();
+  }
+  void AjouterRessource(uint32_t, uint32_t, const TypeDomaine&, bool) override { Appel("AjouterRessource", {}); }
+  void SoustraireRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool) override {
+    Appel("SoustraireRessource", {});
+  }
+  TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau&, TypeStatusExportationTaviron,
+                                                     TypeOptionOperationTableau) override {
+    Appel("ModifierStatusExportTavironTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierRegroupementTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    Appel("ModifierRegroupementTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierRespecterPausesTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    Appel("ModifierRespecterPausesTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau&, TypeGenreDisponibilite, const TypeDomaine&, int32_t,
+                                                 int32_t, int32_t, int32_t, int32_t&, int32_t&, int32_t&,
+                                                 TypeOptionOperationTableau) override {
+    Appel("AjouterUneDisponibiliteTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau&, TypeGenreDisponibilite, const TypeDomaine&, int32_t,
+                                                 int32_t, int32_t, int32_t, int32_t&, int32_t&, int32_t&,
+                                                 TypeOptionOperationTableau) override {
+    Appel("EnleverUneDisponibiliteTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> SupprimerCours(uint32_t ACours) override {
+    Appel("IServiceCours.Supprimer", {ACours});
+    return Resultat();
+  }
+  TRef<IResultat> MettreAJourCompactabilite(uint32_t ACours) override {
+    Appel("MettreAJourCompactabilite", {ACours});
+    return nullptr;
+  }
+  void AjouterGroupeDeSalles(uint32_t, uint32_t, const TypeDomaine&) override { Appel("AjouterGroupeDeSalles", {}); }
+  TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau&, bool, TypeMobiliteCours,
+                                                     TypeOptionOperationTableau) override {
+    Appel("ModifierProprietesPlacementTableau", {});
+    return Resultat();
+  }
+  TRef<IResultat> ModifierMobiliteTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    Appel("ModifierMobiliteTableau", {});
+    return Resultat();
+  }
+  void SupprimerRelationCoursPourRessource(uint32_t, uint32_t) override {
+    Appel("SupprimerRelationCoursPourRessource", {});
+  }
+  void RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, bool, bool, uint32_t&) override {
+    Appel("RegrouperCoursSimpleDansCoursPere", {});
+  }
+  void RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) override {
+    Appel("RegrouperSimpleOuFilsDansPere", {});
+  }
+  TRef<IResultat> ModifierAppelObligTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    Appel("ModifierAppelObligTableau", {});
+    return Resultat();
+  }
+  void Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) override {
+    Appel("Permuter", {});
+  }
+  void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override {
+    Appel("NommerRegroupement", {});
   }
   uint32_t Creer(const std::string&, uint32_t AClasse) override {
     Appel("IServicePartition.Creer", {AClasse});
@@ -338,8 +535,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("ModifierMatierePersoDuTableau", {});
     return Resultat();
   }
-  TRef<IResultat> AjouterUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
-                                          int32_t, int32_t, TypeResultatModificationDisponibilite&) override {
+  TRef<IResultat> AjouterUneDisponibiliteRessource(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t,
+                                                   int32_t, int32_t, int32_t,
+                                                   TypeResultatModificationDisponibilite&) override {
     Appel("AjouterUneDisponibilite", {});
     return Resultat();
   }
@@ -363,7 +561,7 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("AjouterPartitionsAuTableau", {});
     return Resultat();
   }
-  void Supprimer(uint32_t) override { Appel("Supprimer", {}); }
+  void SupprimerRessource(uint32_t) override { Appel("Supprimer", {}); }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
     Appel("SupprimerTableau", {});
     return Resultat();
@@ -395,8 +593,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("EnleverProtections", {});
     return Resultat();
   }
-  TRef<IResultat> EnleverUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t, int32_t,
-                                          int32_t, int32_t, TypeResultatModificationDisponibilite&) override {
+  TRef<IResultat> EnleverUneDisponibiliteRessource(uint32_t, TypeGenreDisponibilite, const TypeDomaine&, int32_t,
+                                                   int32_t, int32_t, int32_t,
+                                                   TypeResultatModificationDisponibilite&) override {
     Appel("EnleverUneDisponibilite", {});
     return Resultat();
   }

@@ -31,13 +31,14 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 12);
+  EXPECT_EQ(liste.Nombre(), 13);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
   for (const TGUID& guid : {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID,
                             IServiceParametresNotation::IID, IServiceParametresPropriete::IID,
-                            IServiceParametresStatutProfesseur::IID, IServiceRessource::IID, IServiceClasse::IID})
+                            IServiceParametresStatutProfesseur::IID, IServiceRessource::IID, IServiceClasse::IID,
+                            IServiceCours::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 

@@ -1,0 +1,265 @@
+// TServiceCours: the course service of a planning base (IServiceCours). Each operation opens the record of the last
+// user operation on courses for the connected user's copy (held until it returns), checks its arguments, rights,
+// protection and existence, works in a nested transaction of the call's, and journals the course changed. A call
+// that enters from the network (through its proxy, argument bytes) is also held to the course-modification right,
+// and refused on a protected course, by the operations whose in-process form tests no right. The operations of
+// later families raise an exception naming the method. The sibling services it calls (booking requests, course
+// groupings, subjects) are reached through the base's proxy list; the per-course check of the base verification
+// through the contract below. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/services/ImplServiceZK_Donnee.h"
+
+namespace korvo {
+
+KORVO_RS(ServiceCours, OperationIndisponible, "Opération non disponible : %s");
+KORVO_RS(SupMatiere, ReservationSalles, "Réservation de salles");
+
+// The per-course check of the base verification: the repair causes it finds on the course (none: the course is
+// sound). Kept among the base's objects under this class; without one every course passes.
+class TVerificationCours : public TObjet {
+  KORVO_CLASSE(TVerificationCours, TObjet)
+ public:
+  virtual TypeCausesReparation CausesCours(uint32_t ACours) = 0;
+};
+// The base keeps the check (owned) from then on, replacing a previous one; nil takes it away.
+void DefinirVerificationCours(TBaseXi& ABase, std::unique_ptr<TVerificationCours> AVerification);
+TVerificationCours* VerificationCours(const TBaseXi& ABase);
+
+// The booking-request operations the course service calls (the booking-request service implements them).
+class IServiceDemandeReservation : public virtual IInterface {
+  KORVO_INTERFACE(IServiceDemandeReservation, "{37171724-D6A3-4923-8BB5-2DC4B572ABD8}")
+ public:
+  // One request per room of ATableauSalle (with its weeks) for the existing course.
+  virtual void CreerAvecCoursExistant(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
+                                      uint32_t ANumeroCours, uint32_t ANumeroSite, uint32_t ANumeroPeriodeCalendrier,
+                                      uint32_t AEffectif, TypeEtatLorsDemande AEtatLorsDemande,
+                                      const std::vector<uint32_t>& ATableauSalle,
+                                      const TDomaineDynArray& ATableauDomaine,
+                                      const std::vector<uint32_t>& ATableauSousFamille,
+                                      const std::string& ACommentaireDemandeur,
+                                      std::vector<uint32_t>& ATableauDemandeCrees) = 0;
+
+ protected:
+  ~IServiceDemandeReservation() = default;
+};
+
+// The course-grouping operations the course service calls.
+class IServiceRegroupementCours : public virtual IInterface {
+  KORVO_INTERFACE(IServiceRegroupementCours, "{8B3E5D17-C2A4-4F69-9D05-71E4A6B2C3F8}")
+ public:
+  // Refused for a grouping still used by courses.
+  virtual void Supprimer(uint32_t ANumeroRegroupementCours) = 0;
+
+ protected:
+  ~IServiceRegroupementCours() = default;
+};
+
+// The subject routines kept with the course service.
+// The label of the room-booking subject ("Réservation de salles" when the translation is empty).
+std::string NomMatiereReservationSalles();
+// The subject with that code and label made current; false (cursor unchanged) when none.
+bool ChercherMatiereParCodeEtLibelle(TBaseXiZK& ABase, const std::string& ACode, const std::string& ALibelle);
+// 0 for no label; else the subject of empty code with that label, created through the subject service when there
+// is none (0 when that creation fails).
+uint32_t TrouverOuCreerMatiere(TBaseXiZK& ABase, const std::string& ALibelle, TColor ACouleur);
+// True when the subject is missing, may not be deleted, or is used by a course or a booking-request history.
+bool MatiereEstUtilisee(TBaseXiZK& ABase, uint32_t AMatiere);
+
+class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
+  KORVO_CLASSE(TServiceCours, TServiceDonnee)
+  KORVO_INTERFACES(TServiceDonnee, IServiceCours)
+ public:
+  TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK);
+
+  // The parameter serialisers of the interface's article numbers, on the shared description of IServiceCours.
+  void DeclarerSerialisateursParametres();
+
+  // ---- Shared routines ----
+  void JournaliserOperationCours(TypeOperationUtilisateur AOperation, uint32_t ACours);
+  // The creation core of Creer and CreerPourReservationSalle, in its own nested transaction; answers the course.
+  uint32_t CreerCoursInterne(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
+                             const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
+                             const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile,
+                             bool AEstCumulable);
+  uint32_t CreerRelationParente(uint32_t APere, uint32_t AFils);
+  void CopierRelationsCours(uint32_t ASource, uint32_t ACible, bool ATesterProtection, const TypeDomaine& ADomaine);
+  void CopierProtectionsCours(uint32_t ASource, uint32_t ACible);
+  void AffecterMemoCours(uint32_t ACours, const std::string& ATexte);
+  void CreerMemoCours(uint32_t ACours, const std::string& ATexte);
+  void ModifierMemoCours(uint32_t ACours, const std::string& ATexte);
+  void SupprimerMemoCours(uint32_t ACours);
+  // The cancelled lesson of the course on the weeks W (those the course holds), with its resources; answers it.
+  uint32_t CreerAnnulationCours(uint32_t ACours, const TypeDomaine& W, uint32_t AMotif);
+  // The weeks of the course on which the resource, or one it brings along, takes part (none for a multiple room).
+  TypeDomaine SemainesRessourceDansCours(uint32_t ARessource, uint32_t ACours);
+  // The parent's relations to the resource rebuilt, rank by rank, from its children's.
+  void MAJRelationPerePourRessource(uint32_t APere, uint32_t ARessource);
+  // The compactability of the course's family recomputed (a simple course: nothing); in the caller's transaction.
+  void MettreAJourCompactabiliteCours(uint32_t ACours);
+
+  // ---- IServiceCours ----
+  void Creer(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
+             const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
+             const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable,
+             TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) override;
+  void CreerPourReservationSalle(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
+                                 uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
+                                 const TDomaineDynArray& AListeDomaine, const TypeDomaine& ADomaineCours,
+                                 TTableau& ATableauDemandeCrees, uint32_t& ANumeroCree) override;
+  TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&, uint32_t&) override;
+  TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool, bool,
+                                                       uint32_t&) override;
+  TRef<IResultat> DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&, TypeOptionOperationTableau) override;
+  void AffecterCursus(uint32_t, uint32_t, uint32_t) override;
+  void AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&, bool, bool) override;
+  void ModifierCursus(uint32_t, const TTableau&, const TTableau&, const TTableau&, const TTableau&) override;
+  TRef<IResultat> ModifierCursusTableau(const TTableau&, const TTableau&, const TTableau&, const TTableau&,
+                                        const TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierPonderationTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                             TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierPonderationT2Tableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                               TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierTypologieTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                           TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierSiteTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                      TypeOptionOperationTableau) override;
+  // A child course, an administrator or a consultation-only user or group: the creation is cancelled (no error).
+  void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre,
+                       uint32_t ANumeroAdministre) override;
+  void SupprimerProtection(uint32_t ANumeroProtectionCours) override;
+  void SupprimerLesProtections(uint32_t ANumeroCours) override;
+  void ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
+                          uint32_t ANumeroCopieUtilisateur) override;
+  void MAJRelationsCoursPourPere(uint32_t ANumeroCours) override;
+  TRef<IResultat> ModifierMemoTableau(const TTableau&, const std::string&, const TypeDomaine&, TTableau&,
+                                      TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierMatiereTableauPere(const TTableau&, uint32_t, TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierMatiereTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                         TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierDureeTableau(const TTableau&, int32_t, bool, bool, const TypeDomaine&, TTableau&,
+                                       TypeOptionOperationTableau) override;
+  void ModifierPlace(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool, bool, bool, bool,
+                     const TypeDomaine&, const TypeDomaine&, bool) override;
+  void ModifierPlaceReservation(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool, bool,
+                                const TypeDomaine&, const TypeDomaine&, bool) override;
+  TRef<IResultat> DepositionnerTableau(const TTableau&, bool, const TypeDomaine&, uint32_t, TTableau&,
+                                       TypeOptionOperationTableau) override;
+  TRef<IResultat> RendreNonPlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> RendrePlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> VerrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> VerrouillerJauneTableau(const TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> DeverrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
+  TRef<IResultat> RemplacerRessourcesPourTableau(const TTableau&, TTableau&, uint32_t, const TTableau&,
+                                                 const TypeDomaine&, bool, TypeOptionOperationTableau) override;
+  TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t, uint32_t&, uint32_t, uint32_t, const TypeDomaine&,
+                                                     int32_t, bool, bool) override;
+  void AjouterRessource(uint32_t, uint32_t, const TypeDomaine&, bool) override;
+  void SoustraireRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool) override;
+  TRef<IResultat> ModifierEffectifTableau(const TTableau& ATableauCours, uint32_t AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau& ATableauCours,
+                                                     TypeStatusExportationTaviron AStatusExportTaviron,
+                                                     TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours, uint32_t ANumeroRegroupementCours,
+                                              TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours, bool ARespecterPauses,
+                                                 TypeOptionOperationTableau AOption) override;
+  void AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                               int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                               int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+  TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
+                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                 int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                 int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
+                                                 int32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  void EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                               int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                               int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+  TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
+                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                 int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                 int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
+                                                 int32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  void SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
+  TRef<IResultat> SupprimerTableau(const TTableau&, const TypeDomaine&, bool, bool, bool, uint32_t,
+                                   TypeOptionOperationTableau) override;
+  TRef<IResultat> Supprimer(uint32_t) override;
+  TRef<IResultat> CompacterTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
+  // Always nil.
+  TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) override;
+  TRef<IResultat> Fractionner(uint32_t, const TypeDomaine&, int32_t, uint32_t&, uint32_t&) override;
+  void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles,
+                             const TypeDomaine& ADomaine) override;
+  TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau&, bool, TypeMobiliteCours,
+                                                     TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierMobiliteTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierDomainesTableau(const TTableau&, const TypeParamModifExistenceCours&, bool, uint32_t,
+                                          TTableau&, int32_t&, TypeOptionOperationTableau) override;
+  TRef<IResultat> ModifierDomaineRessourceTableau(const TTableau&, uint32_t, const TypeParamModifDomaineRessource&,
+                                                  int32_t&, TypeOptionOperationTableau) override;
+  void CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                          bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override;
+  void ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override;
+  // The relation and its links are deleted or nothing is; a failure of the derived updates that follow is
+  // journaled and dropped.
+  void SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils) override;
+  void SupprimerRelationCoursPourRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) override;
+  void RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, bool, bool, uint32_t&) override;
+  void RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) override;
+  void ModifierAppelOblig(uint32_t, bool) override;
+  TRef<IResultat> ModifierAppelObligTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
+  void Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) override;
+  void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override;
+
+ protected:
+  void DefinirProxies() override;
+
+ private:
+  class TEntree;
+
+  // The user operation of the method, held by the caller until it returns.
+  [[nodiscard]] TRef<INotifieurDebutFinOperationCours> Operation(TypeOperationUtilisateur AOperation);
+  // A call from the network, at the service's outermost operation.
+  bool Distant() const { return FAppelsDistants > 0 && FProfondeur == 1; }
+  // For such a call: the course-modification right, and the course not protected.
+  void VerifierAppelDistant(uint32_t ACours);
+  TypeCours LireCours(uint32_t ACours);
+  void EcrireCours(uint32_t ACours, const TypeCours& ACoursModifie);
+  // The course, then its children for a parent.
+  std::vector<uint32_t> CoursEtFils(uint32_t ACours, const TypeCours& ALeCours);
+  // Each course read, changed, written.
+  template <class F>
+  void EcrireChaque(const std::vector<uint32_t>& ACours, F&& AModification);
+  // Duration within the day, else TResultatBaseContexteIncorrect.
+  void VerifierDuree(int32_t ADuree);
+  // The weeks a relation of the course may hold (its weeks when fixed, else the potential weeks of the course or,
+  // for a child, of its parent).
+  TypeDomaine SemainesPourRelation(uint32_t ACours, const TypeCours& ALeCours);
+  // The batch over the courses: the item, then its journal entry.
+  template <class F>
+  TRef<IResultat> TableauCours(const TTableau& ACours, TypeOperationUtilisateur AOperation,
+                               TypeOptionOperationTableau AOption, F&& AItem);
+  TRef<IResultat> DisponibilitesTableau(bool AAjout, const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
+                                        const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour,
+                                        int32_t APlaceJourDebut, int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                        int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                        TypeOptionOperationTableau AOption);
+  void Disponibilite(bool AAjout, uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
+                     const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                     int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat);
+  [[noreturn]] static void Indisponible(std::string_view AMethode);
+
+  int32_t FAppelsDistants = 0;
+  int32_t FProfondeur = 0;
+};
+
+}  // namespace korvo
