@@ -5,22 +5,29 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "BancOrdres.h"
+#include "BaseEnCoursEssai.h"
 #include "EmpreinteBaseEssai.h"
 #include "EtatModeExclusifEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/ServiceFichierExterne.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
 #include "planning/services/ResultatBase.h"
@@ -267,6 +274,48 @@ TEST(ServicesDistants, BaremeSelonLeGroupe) {
   EXPECT_EQ(b.Xi->ParametresNotation->GetBaremeNotation(), bareme == 20 ? 30 : 20);
   b.Distant<IServiceParametresConfiguration>({}, versModif.get())->ModifierIndicatifSMSDefaut(" +39 ");
   EXPECT_EQ(b.Xi->ParametresConfiguration->GetIndicatifSMSDefaut(), "39");
+}
+
+// The course operations that test no right are held, from the network, to the course-modification right (which
+// a user unknown to the user base lacks); in process they keep their rules.
+TEST(ServicesDistants, CoursSansDroitADistance) {
+  InitialiserRequetesPlanning();  // before the base: its queries
+  TBaseServie b("SPR", "secret");
+  TBaseEnCours enCours{*b.Xi};
+  uint32_t cours = 0, relation = 0;
+  {
+    TRef<ITransactionBase> t = b.Xi->CreerTransaction(false);
+    TConstructeurPlanning constructeur(*b.Xi);
+    const uint32_t prof = constructeur.Ressource(Professeur, "P");
+    b.Servie.GetService<IServiceCours>()->Creer(constructeur.MatiereParDefaut, 1, {prof},
+                                                {TypeDomaine::Intervalle(1, 10)}, false, TypeDomaine::Intervalle(1, 10),
+                                                TypeDomaine::Intervalle(1, 10), 10, false, false, 0, cours);
+    relation = b.Xi->XiRelationCours->ChercherParNumeroCours(cours)[0];
+    t->Commit();
+  }
+  const uint64_t empreinte = b.Empreinte();
+  const std::function<void()> appels[] = {
+      [&] { b.Distant<IServiceCours>()->SupprimerRelationCours(relation, false); },
+      [&] { b.Distant<IServiceCours>()->SupprimerRelationCoursPourRessource(cours, 1); },
+      [&] { b.Distant<IServiceCours>()->SupprimerLesProtections(cours); },
+      [&] { b.Distant<IServiceCours>()->SupprimerDisponibilitesDuGenre(cours, GRVoeu); },
+  };
+  for (const auto& appel : appels) {
+    try {
+      appel();
+      ADD_FAILURE() << "accepté";
+    } catch (const EResultatAnnulation& e) {
+      EXPECT_EQ(e.Message(), "Droits insuffisants");
+    }
+  }
+  EXPECT_TRUE(b.Xi->XiRelationCours->ArticleExiste(relation));
+  EXPECT_EQ(b.Empreinte(), empreinte);
+  {
+    TRef<ITransactionBase> t = b.Xi->CreerTransaction(false);
+    b.Servie.GetService<IServiceCours>()->SupprimerRelationCours(relation, false);
+    t->Commit();
+  }
+  EXPECT_FALSE(b.Xi->XiRelationCours->ArticleExiste(relation));
 }
 
 }  // namespace
