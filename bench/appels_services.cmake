@@ -1,1 +1,1 @@
-korvo_bench(appels_services korvo_planning_services korvo_tests_support GTest::gtest)
+korvo_bench(appels_services korvo_planning_services korvo_genplanning korvo_tests_support GTest::gtest)

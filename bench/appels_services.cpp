@@ -3,6 +3,8 @@
 // the backup counter (one commit each), for the supervisor. Targets: writes within 1.5x, reads within 8x.
 // Renaming 300 groups in one remote batch call (Sujet) against 300 remote single calls (Reference): at least 10x;
 // one remote rename (Sujet) against the same rename in this process (Reference): within 1.5x.
+// Creating a course with 3 resources remotely (Sujet) against the same creation in this process (Reference):
+// within 1.5x (the served base in single-user mode gives the creation right).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,10 +12,15 @@
 #include <vector>
 
 #include "BancOrdres.h"
+#include "BaseEnCoursEssai.h"
 #include "ClientOctetsEssai.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
+#include "ListeBasesEssai.h"
 #include "bases/ServiceFichierExterne.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -45,7 +52,8 @@ struct TBancServices : TBancOrdres {
     for (TRef<IProxyServiceInvocable> proxy :
          {TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRapportDImport>>()),
           TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceSauvegarde>>()),
-          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRessource>>())}) {
+          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRessource>>()),
+          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceCours>>())}) {
       invocateur->Lier(proxy.get());
       Cliente.AjouterProxy(proxy.get());
     }
@@ -66,24 +74,38 @@ struct TBancServices : TBancOrdres {
       r.Prenom = std::to_string(i);  // all may bear one name
       Groupes.push_back(Xi->XiRessource->CreerArticle(r));
     }
+    TConstructeurPlanning constructeur(*Xi);
+    Matiere = constructeur.MatiereParDefaut;
+    for (TypeGenreRessource genre : {Professeur, Classe, Salle})
+      RessourcesCours.push_back(constructeur.Ressource(genre, "C" + std::to_string(genre)));
     t->Commit();
+    Net.SetModeMonoUtilisateur(true);
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IListeNetBases::IID, static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&Net))));
   }
   ~TBancServices() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     TTableListesProxies::Retirer(&Servie);
     Cliente.Vider();
     Servie.Vider();
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
+  TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables Servie, Cliente;
   TRef<TNetInvocateurService> Invocateur;
   uint32_t Rapport = 0;
   std::vector<uint32_t> Groupes;
+  uint32_t Matiere = 0;
+  std::vector<uint32_t> RessourcesCours;
   int Tour = 0;  // each round gives a new name
 };
 
 TBancServices& Banc() {
-  static TBancServices* banc = new TBancServices();
+  static TBancServices* banc = [] {
+    InitialiserRequetesPlanning();  // before the base: its queries
+    return new TBancServices();
+  }();
   return *banc;
 }
 
@@ -144,6 +166,23 @@ void Reference_RenommerUn(benchmark::State& etat) {
                 1);
 }
 
+void CreerCours(benchmark::State& etat, TRef<IServiceCours> service) {
+  const TypeDomaine semaines = TypeDomaine::Intervalle(1, 10);
+  const TDomaineDynArray domaines(3, semaines);
+  for (auto _ : etat) {
+    uint32_t cours = 0;
+    service->Creer(Banc().Matiere, 1, Banc().RessourcesCours, domaines, false, semaines, semaines, 10, false, false, 0,
+                   cours);
+    if (cours == 0) etat.SkipWithError("cours non créé");
+  }
+}
+void Sujet_CreerCours3Ressources(benchmark::State& etat) {
+  CreerCours(etat, Banc().Cliente.GetService<IServiceCours>());
+}
+void Reference_CreerCours3Ressources(benchmark::State& etat) {
+  CreerCours(etat, ClientOctets<IServiceCours>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
+}
+
 BENCHMARK(Sujet_RenommerTableau300)->Name("Sujet/RenommerTableau300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_RenommerUnAUn300)->Name("Reference/RenommerUnAUn300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_RenommerUn)->Name("Sujet/RenommerUn")->Unit(benchmark::kMicrosecond);
@@ -152,6 +191,8 @@ BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benc
 BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
