@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -44,6 +46,7 @@ struct TServeurFuzz {
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};  // the served base is the current one
   TListeProxiesServicesInvocables Liste;
   TRef<TGestionUtilisateurConnecte> Utilisateur;
   std::vector<std::pair<TGUID, int32_t>> Methodes;
@@ -54,6 +57,7 @@ struct TServeurFuzz {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   static TServeurFuzz* serveur = [] {
     plateforme::EnregistrerThreadPrincipal();
+    InitialiserRequetesPlanning();  // before the base: its queries
     return new TServeurFuzz();
   }();
   if (taille == 0 || serveur->Methodes.empty()) return 0;

@@ -35,10 +35,10 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
-  for (const TGUID& guid : {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID,
-                            IServiceParametresNotation::IID, IServiceParametresPropriete::IID,
-                            IServiceParametresStatutProfesseur::IID, IServiceRessource::IID, IServiceClasse::IID,
-                            IServiceCours::IID})
+  for (const TGUID& guid :
+       {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
+        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID,
+        IServiceClasse::IID, IServiceCours::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
