@@ -10,6 +10,7 @@
 
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "ReseauBasesEssai.h"
 #include "TablesEssai.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "serialisation/AppelServiceInvocable.h"
@@ -66,42 +67,6 @@ class TServiceNumeros : public TObjetInterfacable, public virtual IServiceNumero
   TBaseEcole* FBase;
 };
 
-// The network in between: the caller's values written in the caller's base, read and run in the callee's, the
-// outputs back the same way.
-class TReseauEssai : public TObjetInterfacable, public virtual IInvocateurService {
-  KORVO_CLASSE(TReseauEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IInvocateurService)
- public:
-  TReseauEssai(TNetBase* appelant, TNetBase* appele, IProxyServiceInvocable* proxyAppele)
-      : TObjetInterfacable(true),
-        FAppelant(Creer<TContexteSerialisationNetBase>(appelant)),
-        FAppele(Creer<TContexteSerialisationNetBase>(appele)),
-        FProxyAppele(proxyAppele) {}
-  void InvoquerService(const TGUID&, int32_t indice, TypeCadreAppel valeurs, bool) override {
-    TAppelServiceInvocable appel(*InfoServiceInvocable<IServiceNumeros>()->GetInfoMethodeDIndice(indice));
-    appel.CapturerEntrees(valeurs);
-    TMemoryStream requete;
-    {
-      TBinaryFormatter f(&TEncodage::UTF8(), false, &requete);
-      f.SetContexteSerialisation(FAppelant.get());
-      appel.EcrireEntrees(&f);
-    }
-    TypeOctets reponse;
-    FProxyAppele->Invoquer(indice, FAppele.get(), reponse, requete.Bytes());
-    TMemoryStream flux;
-    flux.WriteBuffer(reponse.data(), static_cast<int64_t>(reponse.size()));
-    flux.SetPosition(0);
-    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-    f.SetContexteSerialisation(FAppelant.get());
-    appel.LireSorties(&f);
-    appel.RestituerSorties(valeurs);
-  }
-
- private:
-  TRef<IContexteSerialisation> FAppelant, FAppele;
-  TRef<IProxyServiceInvocable> FProxyAppele;
-};
-
 // Classes 6A, 6B, 5C, 4D in the caller; the receiver holds the first three under the same identifiers, created
 // from the end, so that its numbers differ; one pupil on each side.
 class NumeroArticle : public ::testing::Test {
@@ -131,10 +96,7 @@ class NumeroArticle : public ::testing::Test {
 
     service = CreerRef<TServiceNumeros>(&b);
     TRef<IProxyServiceInvocable> appele(Creer<TProxyServiceInvocableGenerique<IServiceNumeros>>(service.get()));
-    auto* appelant = Creer<TProxyServiceInvocableGenerique<IServiceNumeros>>();
-    proxy = TRef<IProxyServiceInvocable>(appelant);
-    appelant->SetInvocateurService(TRef<IInvocateurService>(Creer<TReseauEssai>(&a, &b, appele.get())).get());
-    distant = appelant->ImplementationPropre();
+    distant = ServiceEntreBases<IServiceNumeros>(&a, &b, appele.get(), proxy);
   }
 
   TBaseEcole a, b;
