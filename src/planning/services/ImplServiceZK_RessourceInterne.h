@@ -6,17 +6,16 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
+#include "planning/services/ProxyAppelsDistants.h"
 #include "planning/services/ResultatBase.h"
 #include "serialisation/Resultat.h"
-#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
 
 // Raises a new result of class T.
 template <class T>
 [[noreturn]] void RefuserRessource() {
-  TRef<IResultat>(Creer<T>())->Declencher();
-  throw Exception(LireChaine(ServiceRessource_RS_OperationIndisponible));  // Declencher always raises
+  DeclencherResultat<T>();
 }
 
 // The right of the genre's column (teachers, classes, TDs and options, rooms); always for groups.
@@ -31,24 +30,11 @@ inline bool EstGenrePartie(TypeGenreRessource AGenre) { return AGenre == TD || A
 // The proxy of I (IServiceRessource or an interface that extends it) marks the service as serving a remote call
 // while the call runs.
 template <class I>
-class TProxyServiceRessource : public TProxyServiceInvocableGenerique<I> {
-  KORVO_CLASSE(TProxyServiceRessource, TProxyServiceInvocableGenerique<I>)
+class TProxyServiceRessource : public TProxyAppelsDistants<I> {
+  KORVO_CLASSE(TProxyServiceRessource, TProxyAppelsDistants<I>)
  public:
   TProxyServiceRessource(I* AInterface, TServiceRessource* AService)
-      : TProxyServiceInvocableGenerique<I>(AInterface, false, MasqueClientsPlanning), FRessources(AService) {}
-  void Invoquer(int32_t methode, IInterface* contexte, TypeOctets& resultat, const TypeOctets& arguments) override {
-    ++FRessources->FAppelsDistants;
-    try {
-      TProxyServiceInvocableGenerique<I>::Invoquer(methode, contexte, resultat, arguments);
-    } catch (...) {
-      --FRessources->FAppelsDistants;
-      throw;
-    }
-    --FRessources->FAppelsDistants;
-  }
-
- private:
-  TServiceRessource* FRessources;  // the proxy holds the service
+      : TProxyAppelsDistants<I>(AInterface, AService->FAppelsDistants) {}
 };
 
 template <class F>

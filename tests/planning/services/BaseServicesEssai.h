@@ -12,6 +12,7 @@
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo::tests {
 
@@ -38,6 +39,22 @@ void AppelEnTransaction(TBaseXi& ABase, F f) {
     throw;
   }
   t->Commit();
+}
+
+// The class name of the result the call raises in its call transaction, "Exception: " and the message for another
+// exception, empty when it returns.
+template <class F>
+std::string RefusEnTransaction(TBaseXi& ABase, F&& AAppel) {
+  try {
+    AppelEnTransaction(ABase, AAppel);
+  } catch (const EResultat& e) {
+    return std::string(dynamic_cast<TObjet*>(e.Resultat().get())->NomClasse());
+  } catch (const Exception& e) {
+    return "Exception: " + e.Message();
+  } catch (const std::exception& e) {
+    return std::string("Exception: ") + e.what();
+  }
+  return {};
 }
 
 struct TBaseServicesEssai {

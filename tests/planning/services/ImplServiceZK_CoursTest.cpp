@@ -190,17 +190,9 @@ struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai {
     }
     return r;
   }
-  // The class name of the result raised by the call, "Exception: ..." for another exception, empty when it returns.
   template <class F>
   std::string Refus(F&& AAppel) {
-    try {
-      AppelEnTransaction(*Xi, AAppel);
-    } catch (const EResultat& e) {
-      return std::string(dynamic_cast<TObjet*>(e.Resultat().get())->NomClasse());
-    } catch (const std::exception& e) {
-      return std::string("Exception: ") + e.what();
-    }
-    return {};
+    return RefusEnTransaction(*Xi, AAppel);
   }
   uint64_t Empreinte() { return EmpreintePlanning(*Xi); }
 

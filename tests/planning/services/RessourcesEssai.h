@@ -13,6 +13,7 @@
 
 #include "BaseEnCoursEssai.h"
 #include "BaseServicesEssai.h"
+#include "CopiesUtilisateursEssai.h"
 #include "DroitsProfilEssai.h"
 #include "ServicesVoisinsEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -162,17 +163,9 @@ struct TRessourcesEssai : TRequetesAvantBase, TBaseServicesEssai {
     return cours;
   }
   uint32_t FMatiere = 0;
-  // The class name of the result raised by the call, empty when it returns.
   template <class F>
   std::string Refus(F&& AAppel) {
-    try {
-      AppelEnTransaction(*Xi, AAppel);
-    } catch (const EResultat& e) {
-      return std::string(dynamic_cast<TObjet*>(e.Resultat().get())->NomClasse());
-    } catch (const Exception& e) {
-      return "Exception: " + e.Message();
-    }
-    return {};
+    return RefusEnTransaction(*Xi, AAppel);
   }
   TBaseEnCours EnCours{*Xi};
   TRef<TServiceRessource> Service{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
@@ -225,21 +218,8 @@ struct TRessourcesVoisinsEssai : TRessourcesEssai {
 // The resource service tests as users of a served user base.
 class ServiceRessourceDroits : public DroitsProfil {
  protected:
-  template <class T, class X>
-  uint32_t Copie(X* ATable, uint32_t AOriginal) {
-    T copie;
-    copie.NoOriginal = AOriginal;
-    copie.Nom = "C" + std::to_string(AOriginal);
-    uint32_t n = 0;
-    AppelEnTransaction(*e.Xi, [&] { n = ATable->CreerArticle(copie); });
-    return n;
-  }
-  uint32_t CopieGroupe(uint32_t AGroupe) {
-    return Copie<TypeCopieGroupeUtilisateur>(e.Xi->XiCopieGroupeUtilisateur, AGroupe);
-  }
-  uint32_t CopieUtilisateur(uint32_t AUtilisateur) {
-    return Copie<TypeCopieUtilisateur>(e.Xi->XiCopieUtilisateur, AUtilisateur);
-  }
+  uint32_t CopieGroupe(uint32_t AGroupe) { return CopieGroupeEssai(*e.Xi, AGroupe); }
+  uint32_t CopieUtilisateur(uint32_t AUtilisateur) { return CopieUtilisateurEssai(*e.Xi, AUtilisateur); }
   size_t Protections(uint32_t ARessource) {
     size_t n = 0;
     for (uint32_t p : e.Xi->XiProtectionRessource->Numeros())
