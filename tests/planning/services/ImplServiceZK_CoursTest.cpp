@@ -670,9 +670,13 @@ TEST_F(ServiceCoursDroits, CreationRefuseeAvantLesDroitsEtRessourceProtegee) {
   }),
             "TResultatBaseDroitsInsuffisants");
   EXPECT_EQ(e.Empreinte(), avant);
+  // The creator is the modifier of the last-operation manager: the caller's copy.
+  std::ignore = TGestionDerniereOperationCours::Creer(nullptr, *e.Xi);
   AppelEnTransaction(
       *e.Xi, [&] { e.Service->Creer(e.Matiere, 2, {prof}, {annee}, false, annee, annee, 10, false, false, 0, n); });
   EXPECT_EQ(e.Lire(n).Proprietaire, copie);
+  EXPECT_EQ(e.Lire(n).GenreCreateur, dmUtilisateur);
+  EXPECT_EQ(e.Lire(n).Createur, copie);
 }
 
 TEST_F(ServiceCoursDroits, ReservationDeSalles) {
