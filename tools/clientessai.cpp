@@ -3,10 +3,11 @@
 // environment variable KORVO_MOT_DE_PASSE, else from the first line of the standard input, never from the
 // command line), then sends MAINTIEN, a raw frame read from a file, the test order TPremierOrdre (waiting for its
 // answer), or calls the published test service (its proxy list filled from the server for planning clients, then
-// IServiceEssai.Additionner), and prints what comes back.
+// IServiceEssai.Additionner), or creates a room through the served base's test service (IServiceEssaiServeur of
+// serveurdonnees --service-essai), and prints what comes back.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
 //               [--login <utilisateur> [--mode 0-5] | --invite]
-//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b>] [--attente <ms>]
+//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom>] [--attente <ms>]
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
@@ -30,6 +31,8 @@
 #include "Librairies/ReseauKorvo/ServicesEssai.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/InstanciateurBaseServeur.h"
+#include "serveur/ServiceEssaiServeur.h"
 
 using namespace korvo;
 
@@ -39,7 +42,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
                "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
-               "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier>] [--attente <ms>]\n"
+               "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom>] "
+               "[--attente <ms>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n");
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
   std::optional<int> mode;
   std::optional<int32_t> ordre;
   std::optional<std::pair<int32_t, int32_t>> service;
+  std::optional<std::string> salle;
   bool maintien = false, invite = false, recherche = false;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
@@ -136,6 +141,8 @@ int main(int argc, char** argv) {
       maintien = true;
     else if (a == "--ordre")
       ordre = std::atoi(valeur().c_str());
+    else if (a == "--salle")
+      salle = valeur();
     else if (a == "--service") {
       const std::string v = valeur();
       const size_t virgule = v.find(',');
@@ -183,6 +190,9 @@ int main(int argc, char** argv) {
   InitialiserFondation();
   InitialiserOrdresEssai();
   DeclarerProxyGenerique<IServiceEssai>();
+  DeclarerProxyGenerique<IServiceEssaiServeur>();
+  // The classes that travel with the calls of a served base's services.
+  InitialiserClassesBaseServie();
   auto client = CreerProprio<TKvClientServeur>();
   auto& p = client->Parametres();
   p.Hote = hote;
@@ -235,19 +245,27 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
       });
-    } else if (service) {
+    } else if (salle || service) {
+      // The services a planning client may call, filled from the server's published base; then the call.
       boucle.Poster([&] {
         TRef<IInterlocuteur> serveur;
         TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        const char* quoi = salle ? "SALLE" : "SERVICE IServiceEssai";
         try {
           TListeProxiesServicesInvocables liste;
           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
               ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
-          const int32_t somme = liste.GetService<IServiceEssai>()->Additionner(service->first, service->second);
-          std::printf("SERVICE IServiceEssai.Additionner(%d, %d) = %d (%d service(s) reçu(s))\n", service->first,
-                      service->second, somme, liste.Nombre());
+          if (salle) {
+            uint32_t numero = 0;
+            liste.GetService<IServiceEssaiServeur>()->CreerSalle(*salle, numero);
+            std::printf("SALLE \"%s\" créée numero=%u\n", salle->c_str(), numero);
+          } else {
+            const int32_t somme = liste.GetService<IServiceEssai>()->Additionner(service->first, service->second);
+            std::printf("SERVICE IServiceEssai.Additionner(%d, %d) = %d (%d service(s) reçu(s))\n", service->first,
+                        service->second, somme, liste.Nombre());
+          }
         } catch (const std::exception& e) {
-          std::printf("SERVICE IServiceEssai en échec : %s\n", e.what());
+          std::printf("%s en échec : %s\n", quoi, e.what());
           code = 1;
         }
         std::fflush(stdout);
@@ -293,7 +311,7 @@ int main(int argc, char** argv) {
     }
   });
   // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
-  if (!ordre && !service)
+  if (!ordre && !service && !salle)
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());

@@ -8,12 +8,13 @@
 // status is 0.
 //
 //   serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>
-//                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>]
+//                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
 //
-// --port-tcp (0: any free port) and --adresse override the data server's record. --demo serves a demonstration on
-// loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
+// --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
+// service IServiceEssaiServeur to the served base's services (one call creates one room). --demo serves a demonstration
+// on loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
 // planning "Démo.zek" and "Démo.profils" whose administrator's password is printed once), and prints how to connect.
 // --generer writes a planning made by the planning generator (the evaluation profile, or one of that many courses)
 // into a new base file, read and saved once so that it reads unchanged. Status 2: bad usage.
@@ -57,6 +58,7 @@
 #include "serveur/InterlocuteurDiffusionTCP.h"
 #include "serveur/ModuleServeurDonneesZK.h"
 #include "serveur/OrdresModeExclusif.h"
+#include "serveur/ServiceEssaiServeur.h"
 
 using namespace korvo;
 namespace fs = std::filesystem;
@@ -76,12 +78,14 @@ struct TOptions {
   bool Demo = false;
   fs::path Generer;
   int32_t Cours = 0;
+  bool ServiceEssai = false;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>\n"
-               "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>]\n"
+               "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
+               "[--service-essai]\n"
                "        serveurdonnees --demo [--port-tcp <port>]\n"
                "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
   return 2;
@@ -235,7 +239,11 @@ int Servir(const TOptions& o) {
 
   int code = 0;
   try {
-    ChargerBase(*liste, o.Base);
+    if (ChargerBase(*liste, o.Base)) {
+      // A served base: its committed changes become commands of its file (and broadcasts once in service).
+      module->NetBase()->SetEstClientServeur(true);
+      if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
+    }
     TContexteActivation activation(0, true, true);
     Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
     boucle.EcouterSignauxTerminaison();
@@ -296,8 +304,8 @@ int main(int argc, char** argv) {
   TOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--demo") {
-      o.Demo = true;
+    if (a == "--demo" || a == "--service-essai") {
+      (a == "--demo" ? o.Demo : o.ServiceEssai) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();

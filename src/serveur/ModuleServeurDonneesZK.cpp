@@ -184,7 +184,11 @@ void TModuleServeurDonneesZK::VerifierAvantDesactivation(const TEvenementQueryDe
 void TModuleServeurDonneesZK::SurChangementActivation(const TEvenementChangementActivation& evenement) {
   if (evenement.AGenre != ECA_Post) return;
   const bool actif = FServeur->EstActif();
-  if (BaseServie()) FNetBase->SetEstEnService(actif);
+  if (BaseServie()) {
+    FNetBase->SetEstEnService(actif);
+    // Changes are written as commands and broadcast while the base is published.
+    FNetBase->SetEstDiffusionActive(actif);
+  }
   SignalerEtatAuControleur(actif);
   if (!actif && BaseServie() && !EnregistrerBaseAffichee(0))
     JournaliserReseau(TypePrioriteJournalReseau::Avertissement,

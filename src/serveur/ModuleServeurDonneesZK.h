@@ -1,10 +1,11 @@
 // TModuleServeurDonneesZK: the network side of a data server. It owns the server object (TKvServeurDonnees) with its
 // black list and presence limiter, checks an activation (a loaded, saved, accessible base; a published name; then
 // the record's listening port and address applied) and a deactivation (refused while a client holds exclusive
-// mode), propagates the in-service state to the served base, the controller and the saved file once out of service,
-// admits the orders of clients by their exclusive-mode flags (those the server declares for each order, never the
-// header's), follows the base of rank 0 and fills the host information of presence signals. The composition root
-// creates it once the list of bases is registered, and registers its server as IServeur. Main thread only.
+// mode), propagates the in-service state to the served base (in service and broadcasting), the controller and the
+// saved file once out of service, admits the orders of clients by their exclusive-mode flags (those the server
+// declares for each order, never the header's), follows the base of rank 0 and fills the host information of
+// presence signals. The composition root creates it once the list of bases is registered, and registers its server
+// as IServeur. Main thread only.
 #pragma once
 
 #include <memory>

@@ -66,14 +66,15 @@ TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai) {
 }
 
 pid_t LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& erreurs) {
+                      const std::filesystem::path& erreurs, const std::filesystem::path& sortie) {
   const pid_t pid = fork();
   if (pid != 0) return pid < 0 ? 0 : pid;
   // A test that dies leaves no program behind.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (!erreurs.empty()) {
-    const int fichier = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (fichier >= 0) dup2(fichier, STDERR_FILENO);
+  for (const auto& [chemin, descripteur] : {std::pair{&erreurs, STDERR_FILENO}, std::pair{&sortie, STDOUT_FILENO}}) {
+    if (chemin->empty()) continue;
+    const int fichier = open(chemin->c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fichier >= 0) dup2(fichier, descripteur);
   }
   std::vector<char*> argv{const_cast<char*>(programme.c_str())};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

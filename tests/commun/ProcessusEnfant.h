@@ -29,10 +29,11 @@ struct TFinEnfant {
 // Waits for the child `pid` to end, at most `delai`: a hung child becomes a failure with a message, not a hung test.
 TFinEnfant AttendreEnfant(pid_t pid, std::chrono::milliseconds delai = std::chrono::seconds(60));
 
-// Starts a program with its arguments, its standard error appended to `erreurs` (empty: inherited); the child is
-// killed when the test process dies. Answers its pid, or 0 when it could not be started.
+// Starts a program with its arguments, its standard error appended to `erreurs` and its standard output to `sortie`
+// (empty: inherited); the child is killed when the test process dies. Answers its pid, or 0 when it could not be
+// started.
 pid_t LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& erreurs = {});
+                      const std::filesystem::path& erreurs = {}, const std::filesystem::path& sortie = {});
 // Polls `pret` every 20 ms for at most `delai`: true once it holds; false when the delay passed, or when the child
 // ended first (`pid` then 0 and its exit status, or 128 + its signal, in `statut` when given).
 bool AttendreProgrammePret(pid_t& pid, const std::function<bool()>& pret, std::chrono::milliseconds delai,

@@ -206,6 +206,7 @@ TEST(ModuleServeurDonneesZK, MiseEnServiceEtArretPropagesALaBase) {
   m.Module->Serveur().Activer(activation);
   ASSERT_TRUE(m.Module->Serveur().EstActif());
   EXPECT_TRUE(base->EstEnService());
+  EXPECT_TRUE(base->EstDiffusionActive());
   TypeEnvoiHostServeur infos;
   m.Module->RenseignerInfosHost(infos);
   EXPECT_EQ(infos.NomFichier.Texte(), "Lycée.zek");
@@ -216,6 +217,7 @@ TEST(ModuleServeurDonneesZK, MiseEnServiceEtArretPropagesALaBase) {
   m.Desactiver(arret);
   EXPECT_FALSE(m.Module->Serveur().EstActif());
   EXPECT_FALSE(base->EstEnService());
+  EXPECT_FALSE(base->EstDiffusionActive());
   EXPECT_FALSE(base->EstModifiee());
   EXPECT_TRUE(m.Messages->Messages.empty());
 }

@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "BancReseau.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "ProcessusEnfant.h"
+#include "bases/InventaireFichierBase.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
@@ -70,12 +73,21 @@ struct TProgrammeServeur {
     return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
   }
   // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
-  bool Lancer(const fs::path& base) {
-    Pid = LancerProgramme(
-        KORVO_PROGRAMME_SERVEURDONNEES,
-        {"--dossier-donnees", Dossier.Chemin().string(), "--base", base.string(), "--profils", Profils().string(),
-         "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", Pret().string()},
-        Erreurs());
+  bool Lancer(const fs::path& base, std::vector<std::string> autres = {}) {
+    std::vector<std::string> arguments{"--dossier-donnees",
+                                       Dossier.Chemin().string(),
+                                       "--base",
+                                       base.string(),
+                                       "--profils",
+                                       Profils().string(),
+                                       "--adresse",
+                                       "127.0.0.1",
+                                       "--port-tcp",
+                                       "0",
+                                       "--fichier-pret",
+                                       Pret().string()};
+    arguments.insert(arguments.end(), autres.begin(), autres.end());
+    Pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs());
     return AttendreProgrammePret(
         Pid, [this] { return LirePret(); }, std::chrono::seconds(10), &Statut);
   }
@@ -144,6 +156,40 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
     EXPECT_FALSE(fs::exists(p.Pret())) << c.Texte;
     EXPECT_NE(p.Journal().find(c.Texte), std::string::npos) << p.Journal();
   }
+}
+
+// Client A (clientessai, a process) creates a room through the test service: when its answer arrives the base file
+// already ends with the command; after SIGTERM the storage library reads the room from the saved file.
+TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaReponse) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const fs::path sortie = p.Dossier.Chemin() / "client-a.txt";
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t client = LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI,
+                                       {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte",
+                                        TexteEmpreinteSha256(p.Empreinte), "--login", "SPR", "--salle", "Salle A"},
+                                       p.Dossier.Chemin() / "client-a-erreurs.txt", sortie);
+  unsetenv("KORVO_MOT_DE_PASSE");
+  const TFinEnfant fin = AttendreEnfant(client, std::chrono::seconds(60));
+  std::ifstream f(sortie);
+  const std::string texte{std::istreambuf_iterator<char>(f), {}};
+  ASSERT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << texte << p.Journal();
+  EXPECT_NE(texte.find("SALLE \"Salle A\" créée"), std::string::npos) << texte;
+  // The file as it is once the answer came (read without locks): its last section is the room's command.
+  std::ifstream base(p.Base(), std::ios::binary);
+  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(base), {}};
+  const TInventaireFichierBase inventaire = InventorierFichierBase(octets.data(), octets.size());
+  ASSERT_FALSE(inventaire.Sections.empty());
+  EXPECT_EQ(inventaire.Sections.back().MotCle, "CMD");
+  EXPECT_EQ(inventaire.PositionFinIncomplete, -1);
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(p.Base().string(), GOF_LectureSeule);
+  bool trouvee = false;
+  for (uint32_t n : xi->XiRessource->Numeros())
+    trouvee = trouvee || (xi->XiRessource->Contenu(n)->Genre == Salle && xi->XiRessource->Contenu(n)->Nom == "Salle A");
+  EXPECT_TRUE(trouvee);
 }
 
 }  // namespace
