@@ -2,7 +2,10 @@
 // answers included; answers leave in execution order; a failed batch turns the held answers into exceptions.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "AttenteBoucle.h"
@@ -12,6 +15,7 @@
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
 #include "bases/I_SuiviCommitsDurables.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {
 namespace {
@@ -167,6 +171,75 @@ TEST(ReponsesDurablesBase, LaDiffusionDuCommitPrecedeLaReponse) {
     }
     canal.RetirerSuiviCommits(&base);
   }
+}
+
+// The system's calls, each file flush taking 200 ms more; when each flush ended.
+class TForcageLent : public plateforme::ISystemeFichiers {
+ public:
+  TForcageLent() : FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TForcageLent() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int Ouvrir(const std::string& chemin, int drapeaux, mode_t mode) override {
+    return Reel().Ouvrir(chemin, drapeaux, mode);
+  }
+  ssize_t Ecrire(int fd, const void* octets, size_t taille, off_t position) override {
+    return Reel().Ecrire(fd, octets, taille, position);
+  }
+  int Forcer(int fd, bool complet) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int r = Reel().Forcer(fd, complet);
+    FinDernier = std::chrono::steady_clock::now().time_since_epoch().count();
+    return r;
+  }
+  int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
+  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
+  int ForcerDossier(const std::string& dossier) override { return Reel().ForcerDossier(dossier); }
+  std::atomic<int64_t> FinDernier{0};
+
+ private:
+  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+// With a 200 ms flush, a commit's answer and the answer to another client's read executed during that flush both
+// leave after the flush ends.
+TEST(ReponsesDurablesBase, AvecUneEcritureLenteLesReponsesAttendentLaFinDeLEcriture) {
+  InitialiserOrdresEssai();
+  TExtensionsServeurEssai extensions;
+  DossierTemporaire dossier;
+  TForcageLent lent;  // outlives the base's writer thread
+  TBaseTransEssai base;
+  ASSERT_FALSE(base.Creer((dossier / "Serveur.zek").string()));
+  base.SetEstClientServeur(true);
+  base.CreerNotifiantReseau(7);
+  base.SetCommitGroupe(true);
+  std::vector<std::pair<uint32_t, int64_t>> reponses;  // request, when it left
+  TCanalOrdres canal(
+      SO_VersServeur,
+      [&](uint32_t, const TypeEnteteEnregistrement& e, std::span<const uint8_t>) {
+        reponses.emplace_back(e.IdRequete, std::chrono::steady_clock::now().time_since_epoch().count());
+        return true;
+      },
+      [](uint32_t, const std::string&, bool) {});
+  canal.SetExecution([&](uint32_t ident, const std::function<void()>& executer) {
+    executer();
+    if (ident != 1) return;  // connection 1 commits, connection 2 reads
+    TRef<ITransactionBase> t = base.BaseXi->CreerTransaction(false);
+    base.Ajouter(base.Un, 1);
+    t->Commit();
+  });
+  canal.AjouterSuiviCommits(&base);
+  auto ordre = TProprio<TPremierOrdre>(Creer<TPremierOrdre>());
+  canal.Recevoir(1, {OT_Ordre, GEN_Requete, 1, 0}, TCanalOrdres::EcrireRequete(*ordre));
+  canal.Recevoir(2, {OT_Ordre, GEN_Requete, 2, 0}, TCanalOrdres::EcrireRequete(*ordre));
+  plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();  // both executed, the flush running
+  EXPECT_TRUE(reponses.empty());
+  ASSERT_TRUE(AttendreQue([&] { return reponses.size() == 2; }, std::chrono::seconds(10)));
+  const int64_t fin = lent.FinDernier.load();
+  EXPECT_EQ(reponses[0].first, 1u);
+  EXPECT_EQ(reponses[1].first, 2u);
+  for (const auto& [id, quand] : reponses) EXPECT_GE(quand, fin) << id;
+  canal.RetirerSuiviCommits(&base);
+  base.SetCommitGroupe(false);
 }
 
 }  // namespace
