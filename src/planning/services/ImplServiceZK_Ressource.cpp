@@ -35,6 +35,7 @@
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo {
@@ -144,10 +145,6 @@ void TServiceRessource::DeclarerSerialisateursParametres(IInfoServiceInvocable* 
 void TServiceRessource::DefinirProxies() {
   DeclarerSerialisateursParametres();
   AjouterProxy(Creer<TProxyServiceRessource<IServiceRessource>>(this, this));
-}
-
-void TServiceRessource::Indisponible(std::string_view AMethode) {
-  throw Exception(Format(LireChaine(ServiceRessource_RS_OperationIndisponible), {std::string(AMethode)}));
 }
 
 // ---- The shared steps ----
@@ -338,7 +335,25 @@ void TServiceRessource::ModifierEffectifSaisi(uint32_t ANumeroRessource, int32_t
   });
 }
 
-void TServiceRessource::ModifierCalendrier(uint32_t, uint32_t) { Indisponible("ModifierCalendrier"); }
+void TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) {
+  TBaseXiZK& b = *BaseZK();
+  EnTransaction([&] {
+    if (ANumeroCalendrier != 0) std::ignore = b.XiCalendrier->ArticleExistant(ANumeroCalendrier);
+    VerifierModificationAutorisee(b.XiRessource, ANumeroRessource);
+    TypeRessource r;
+    b.XiRessource->LireArticleExistant(ANumeroRessource, r);
+    if (!EstGenreDeClasse(r.Genre)) DeclencherContexteIncorrect();
+    if (!(r.Genre == TypeGenreRessource::Classe ? DroitModifierClasses() : DroitModifierTD()))
+      RefuserRessource<TResultatBaseModificationImpossible>();
+    const uint32_t calendrier = ANumeroCalendrier != 0 ? ANumeroCalendrier : b.XiCalendrier->NumeroParDefaut();
+    if (calendrier == r.NumeroCalendrier) return;
+    r.NumeroCalendrier = calendrier;
+    Ecrire(ANumeroRessource, r);
+    // The curricula follow the periods of the former calendar.
+    Exiger(ServiceDeBase<IServiceRessourceCursus>(b)->EnleverTousLesCursusDeLaRessource(ANumeroRessource,
+                                                                                        OOT_AnnulerSiErreur));
+  });
+}
 
 void TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) {
   TXiRessource& xi = *BaseZK()->XiRessource;

@@ -3,7 +3,7 @@
 // genre (groups have none), a missing right raises TResultatBaseDroitsInsuffisants. A call that enters from the
 // network (through its proxy, argument bytes) is also held to the modification right where the in-process
 // operation tests none (protections, subjects), and may not change a protected resource through Modifier.
-// ModifierCalendrier is not available yet: it raises an exception naming the method. Main thread only.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,6 @@
 #include "planning/services/ImplServiceZK_Donnee.h"
 
 namespace korvo {
-
-KORVO_RS(ServiceRessource, OperationIndisponible, "Opération non disponible : %s");
 
 // The modification right of the genre (always for groups and unknown genres) of the current user.
 bool DroitModificationGenreRessource(TypeGenreRessource AGenre);
@@ -219,7 +217,6 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   void Ecrire(uint32_t ANumeroRessource, const TypeRessource& ARessource);
   // ModifierNom and ModifierCode: AChamp names the field of the record that changes.
   void ModifierIdentite(uint32_t ANumeroRessource, const std::string& AValeur, std::string TypeRessource::*AChamp);
-  [[noreturn]] static void Indisponible(std::string_view AMethode);
   std::vector<TIntervallePlaces> IntervallesDemandes(TypeGenreDisponibilite AGenreDispo, int32_t APremierJour,
                                                      int32_t ADernierJour, int32_t APlaceJourDebut,
                                                      int32_t APlaceJourFin);

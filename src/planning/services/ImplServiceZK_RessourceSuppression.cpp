@@ -39,11 +39,6 @@ bool DroitSuppressionGenreRessource(TypeGenreRessource AGenre) {
                                DroitSupprimerSalles);
 }
 
-// A failed result of a called service raises.
-void Exiger(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
-}
-
 }  // namespace
 
 void TServiceRessource::SupprimerDiplomePreferentiel(uint32_t AProfesseur, uint32_t ADiplome) {

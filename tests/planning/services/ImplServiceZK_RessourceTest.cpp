@@ -271,11 +271,57 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
   for (char c : code) EXPECT_NE(alphabet.find(c), std::string::npos) << c;
 }
 
-TEST(ServiceRessource, OperationsNonDisponiblesNommees) {
-  TRessourcesEssai e;
-  const uint32_t classe = e.Ressource(Classe, "6A");
-  EXPECT_EQ(e.Refus([&] { e.Service->ModifierCalendrier(classe, 0); }),
-            "Exception: Opération non disponible : ModifierCalendrier");
+TEST(ServiceRessource, CalendrierDesClassesEtCursusEnleves) {
+  TRessourcesVoisinsEssai e;
+  uint32_t annuel = 0, semestres = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeCalendrier c;
+    c.Libelle = "Annuel";
+    c.EstParDefaut = true;
+    annuel = e.Xi->XiCalendrier->CreerArticle(c);
+    c.Libelle = "Semestres";
+    c.EstParDefaut = false;
+    semestres = e.Xi->XiCalendrier->CreerArticle(c);
+  });
+  const uint32_t classe = e.Ressource(Classe, "6A"), td = e.Ressource(TD, "G1"), prof = e.Ressource(Professeur, "P");
+  const std::string retrait =
+      "IServiceRessourceCursus.EnleverTousLesCursusDeLaRessource(" + std::to_string(classe) + ")";
+  auto calendrier = [&](uint32_t ACalendrier) {
+    e.Voisins.J.Appels.clear();
+    return e.Refus([&] { e.Service->ModifierCalendrier(classe, ACalendrier); });
+  };
+
+  // 0 is the default calendar; a change removes the curricula, the same calendar touches nothing.
+  EXPECT_EQ(calendrier(semestres), "");
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, semestres);
+  EXPECT_EQ(e.Voisins.J.Appels, std::vector<std::string>{retrait});
+  EXPECT_EQ(calendrier(0), "");
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, annuel);
+  EXPECT_EQ(e.Voisins.J.Appels, std::vector<std::string>{retrait});
+  EXPECT_EQ(calendrier(annuel), "");
+  EXPECT_TRUE(e.Voisins.J.Appels.empty());
+
+  // A failed removal of the curricula rolls the calendar back; an unknown calendar is refused before anything.
+  e.Voisins.J.Lever = {"IServiceRessourceCursus.EnleverTousLesCursusDeLaRessource"};
+  EXPECT_EQ(calendrier(semestres), "Exception: refusé : IServiceRessourceCursus.EnleverTousLesCursusDeLaRessource");
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, annuel);
+  e.Voisins.J.Lever.clear();
+  EXPECT_NE(calendrier(semestres + 100), "");
+  EXPECT_TRUE(e.Voisins.J.Appels.empty());
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, annuel);
+
+  // The batch: a teacher has no calendar.
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierCalendrier(prof, semestres); }), "TResultatBaseContexteIncorrect");
+  TRef<IResultat> r;
+  AppelEnTransaction(*e.Xi, [&] {
+    r = e.Service->ModifierCalendrierDuTableau({classe, td, prof}, semestres, OOT_ContinuerSiErreur);
+  });
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->NombreSucces(), 2);
+  EXPECT_EQ(tableau->GetEchecs(), std::vector<uint32_t>{prof});
+  EXPECT_EQ(e.Lire(classe).NumeroCalendrier, semestres);
+  EXPECT_EQ(e.Lire(td).NumeroCalendrier, semestres);
 }
 
 using TDispo = std::tuple<int, int32_t, int32_t, std::string>;
@@ -461,6 +507,10 @@ TEST_F(ServiceRessourceDroits, UtilisateurEnConsultation) {
   ASSERT_EQ(tableau->NombreResultats(), 3);
   for (const TRef<IResultat>& sous : tableau->GetResultats()) EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(sous));
   EXPECT_EQ(e.Lire(p2).Nom, "B");
+
+  // A class's calendar needs the class right.
+  const uint32_t classe = e.Ressource(Classe, "6A");
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierCalendrier(classe, 0); }), "TResultatBaseModificationImpossible");
 
   // Groups have no right of their own.
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierNom(groupe, "H"); }), "");
