@@ -50,6 +50,7 @@
 #include "platform/ThreadPrincipal.h"
 #include "serveur/BaseUtilisateursLocale.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
+#include "serveur/DictionnaireFlux.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
@@ -351,6 +352,7 @@ int main(int argc, char** argv) {
     InitialiserNotificationsReseau();
     InitialiserProxiesDistants();
     InitialiserOrdresModeExclusif();
+    InitialiserDictionnaireFlux();
     if (!o.Generer.empty()) {
       EcrirePlanningGenere(o.Generer, o.Cours > 0 ? TProfilPlanning::Echelle(o.Cours) : TProfilPlanning::Evaluation());
       FinaliserFondation();

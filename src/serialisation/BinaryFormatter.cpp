@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "serialisation/InfoType.h"
 
@@ -399,6 +400,12 @@ int32_t TBinaryFormatterWithSize::SortirSectionLecture() {
   if (FProfondeurSection == 0) return -1;
   --FProfondeurSection;
   return 0;
+}
+
+TRef<IBinaryFormatter> FormateurBinaire(IFormatter* formateur) {
+  TRef<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(static_cast<IInterface*>(formateur));
+  if (!binaire) throw EIntfCastError(DictionnaireExtensions_RS_InterfaceNonSupportee);
+  return binaire;
 }
 
 TRef<IFormatter> CreerFormateurAvecTaille(const TEncodage* encodage, TStream* flux, bool possedeFlux) {

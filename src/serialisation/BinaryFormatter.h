@@ -138,6 +138,9 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   int32_t FProfondeurSection = 0;
 };
 
+// The formatter as a binary one; raises EIntfCastError when it is not.
+TRef<IBinaryFormatter> FormateurBinaire(IFormatter* formateur);
+
 // A sized binary formatter that frees itself with its last reference.
 TRef<IFormatter> CreerFormateurAvecTaille(const TEncodage* encodage, TStream* flux, bool possedeFlux);
 

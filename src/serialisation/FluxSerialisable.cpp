@@ -1,6 +1,5 @@
 #include "serialisation/FluxSerialisable.h"
 
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "serialisation/BinaryFormatter.h"
 
@@ -16,16 +15,8 @@ int32_t TFluxSerialisable::QueryInterface(const TGUID& iid, void** objet) {
                                                                                                   : E_NOINTERFACE;
 }
 
-namespace {
-TRef<IBinaryFormatter> Binaire(IFormatter* formateur) {
-  TRef<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(static_cast<IInterface*>(formateur));
-  if (!binaire) throw EIntfCastError(DictionnaireExtensions_RS_InterfaceNonSupportee);
-  return binaire;
-}
-}  // namespace
-
 void TFluxSerialisable::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
-  TRef<IBinaryFormatter> binaire = Binaire(formateur);
+  TRef<IBinaryFormatter> binaire = FormateurBinaire(formateur);
   const int64_t position = GetPosition();
   try {
     binaire->EcrireFlux(this);
@@ -38,7 +29,7 @@ void TFluxSerialisable::Serialiser(IFormatter* formateur, TypeClasseFormatSerial
 }
 
 void TFluxSerialisable::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) {
-  TRef<IBinaryFormatter> binaire = Binaire(formateur);
+  TRef<IBinaryFormatter> binaire = FormateurBinaire(formateur);
   binaire->LireFlux(this);
   int64_t position = 0;
   binaire->LireInt64(position);

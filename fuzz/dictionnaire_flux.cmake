@@ -1,0 +1,1 @@
+korvo_fuzz(dictionnaire_flux korvo_serveur)
