@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "ClientOctetsEssai.h"
 #include "Librairies/ReseauKorvo/CustomCodage.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
@@ -32,6 +34,7 @@
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
 namespace {
@@ -515,6 +518,109 @@ TEST_F(ServiceRessourceDroits, UtilisateurEnConsultation) {
   // Groups have no right of their own.
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierNom(groupe, "H"); }), "");
   EXPECT_EQ(e.Lire(groupe).Nom, "H");
+}
+
+// The text of a refusal; a batch's is its first element's.
+std::string TexteRefus(IResultat* AResultat) {
+  if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(AResultat); tableau && tableau->NombreResultats())
+    return tableau->GetResultats().front()->GetTexte();
+  return AResultat->GetTexte();
+}
+
+// Called from the network (through the argument bytes), operations that test no right in process are held to the
+// modification right of the resource's genre, and Modifier to the resource's protection: refused, nothing written.
+TEST_F(ServiceRessourceDroits, GardeDesAppelsDistants) {
+  const uint32_t prof = e.Ressource(Professeur, "A"), libre = e.Ressource(Professeur, "B");
+  const uint32_t salle = e.Ressource(Salle, "S1");
+  const uint32_t autres = CopieGroupe(Groupe(GA_Modif, {}));
+  uint32_t protection = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    // A room of restricted access, reserved to another group.
+    TypeRessource s = e.Lire(salle);
+    s.Protection = AccesProtege;
+    e.Xi->XiRessource->ModifierArticle(salle, s);
+    TypeProtectionRessource p;
+    p.GenreRessource = Salle;
+    p.NumeroRessource = salle;
+    p.Administre.Genre = Grp;
+    p.Administre.NumeroAdministre = autres;
+    e.Xi->XiProtectionRessource->CreerArticle(p);
+    p.GenreRessource = Professeur;
+    p.NumeroRessource = prof;
+    p.Administre.Genre = Grp;
+    p.Administre.NumeroAdministre = autres;
+    protection = e.Xi->XiProtectionRessource->CreerArticle(p);
+  });
+  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t modificateur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  std::ignore = CopieUtilisateur(modificateur);
+  // The base knows the connected user (the protection test reads its copy).
+  e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = TRef<IGestionUtilisateurConnecte>(Connecte.get());
+  // Served with its network base, as the records of Modifier need.
+  TNetBaseZK net(e.Xi.get());
+  TListeProxiesServicesInvocables liste;
+  TRef<TServiceRessource> service{TServiceInvocable::CreerService<TServiceRessource>(&liste, &net, e.Xi.get())};
+  TRef<IServiceRessource> distant = ClientOctets<IServiceRessource>(&liste, {}, net.GetContexteSerialisation().get());
+  using TAppel = std::function<TRef<IResultat>()>;
+  const std::vector<std::tuple<std::string, uint32_t, TAppel, std::string>> cas = {
+      {"AjouterProtectionsAuTableau", lecteur,
+       [&] { return distant->AjouterProtectionsAuTableau({libre}, {autres}, {}, OOT_AnnulerSiErreur); },
+       "Droits insuffisants"},
+      {"EnleverProtections", lecteur,
+       [&] { return distant->EnleverProtections(prof, {autres}, {}, OOT_AnnulerSiErreur); }, "Droits insuffisants"},
+      {"EnleverProtectionsAuTableau", lecteur,
+       [&] { return distant->EnleverProtectionsAuTableau({prof}, {autres}, {}, OOT_AnnulerSiErreur); },
+       "Droits insuffisants"},
+      {"EnleverToutesLesProtections", lecteur,
+       [&] { return distant->EnleverToutesLesProtections(prof, OOT_AnnulerSiErreur); }, "Droits insuffisants"},
+      {"SupprimerProtection", lecteur,
+       [&] {
+         distant->SupprimerProtection(protection);
+         return TRef<IResultat>();
+       },
+       "Droits insuffisants"},
+      {"MettreAJourDomaineModifie", lecteur,
+       [&] {
+         distant->MettreAJourDomaineModifie(prof, true, TypeDomaine::Intervalle(1, 4));
+         return TRef<IResultat>();
+       },
+       "Droits insuffisants"},
+      {"Modifier protégé", modificateur,
+       [&] {
+         TypeRessource r = e.Lire(salle);
+         r.Nom = "Z";
+         distant->Modifier(salle, r);
+         return TRef<IResultat>();
+       },
+       "Article protégé"},
+  };
+  for (const auto& [nom, utilisateur, appelDistant, attendu] : cas) {
+    SCOPED_TRACE(nom);
+    Connecter(utilisateur);
+    const TAppel& appel = appelDistant;
+    const uint64_t avant = EmpreintePlanning(*e.Xi);
+    std::string texte;
+    try {
+      AppelEnTransaction(*e.Xi, [&] {
+        if (TRef<IResultat> r = appel(); r && r->EstErreur()) texte = TexteRefus(r.get());
+      });
+    } catch (const EResultat& ex) {
+      texte = TexteRefus(ex.Resultat().get());
+    } catch (const Exception& ex) {
+      texte = ex.Message();
+    }
+    EXPECT_EQ(texte, attendu);
+    EXPECT_EQ(EmpreintePlanning(*e.Xi), avant);
+    EXPECT_EQ(Protections(prof), 1u);
+    EXPECT_EQ(Protections(libre), 0u);
+    EXPECT_EQ(e.Lire(prof).Nom, "A");
+    EXPECT_EQ(e.Lire(salle).Nom, "S1");
+  }
+  // In process the protections need no right.
+  Connecter(lecteur);
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerProtection(protection); }), "");
+  EXPECT_EQ(Protections(prof), 0u);
+  e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = nullptr;
 }
 
 }  // namespace
