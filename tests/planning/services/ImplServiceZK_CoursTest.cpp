@@ -13,6 +13,7 @@
 
 #include "BaseEnCoursEssai.h"
 #include "BaseServicesEssai.h"
+#include "ClientOctetsEssai.h"
 #include "CopiesUtilisateursEssai.h"
 #include "DroitsProfilEssai.h"
 #include "JournalOperationsCoursEssai.h"
@@ -764,6 +765,30 @@ TEST_F(ServiceCoursDroits, ListeDeDisponibilitesAvecUnCoursProtege) {
   auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
   ASSERT_NE(tableau, nullptr);
   EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{b}));
+}
+
+// Through the proxy and argument bytes (a call from the network), a user with every right is refused the
+// operations that test no right on a course protected for another user; in process the deletion passes, and a free
+// course's relation goes from the network too.
+TEST_F(ServiceCoursDroits, AppelDistantSurCoursProtege) {
+  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  std::ignore = CopieUtilisateur(redacteur);
+  const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
+  const uint32_t prof = e.Ressource(Professeur, "P");
+  const uint32_t protege = e.Cours(S::Intervalle(1, 10), {prof}, {S::Intervalle(1, 10)}),
+                 libre = e.Cours(S::Intervalle(1, 10), {prof}, {S::Intervalle(1, 10)});
+  AppelEnTransaction(*e.Xi, [&] { e.Service->ModifierProtection(protege, AccesProtege, autre); });
+  Connecter(redacteur);
+  const uint32_t relation = e.Xi->XiRelationCours->ChercherParNumeroCours(protege)[0];
+  TRef<IServiceCours> distant = ClientOctets<IServiceCours>(&e.Liste);
+  const uint64_t avant = e.Empreinte();
+  EXPECT_EQ(e.Refus([&] { distant->SupprimerRelationCours(relation, false); }), "TResultatBaseDroitsInsuffisants");
+  EXPECT_EQ(e.Empreinte(), avant);
+  EXPECT_EQ(e.Refus([&] { e.Service->SupprimerRelationCours(relation, false); }), "");
+  EXPECT_TRUE(e.Relations(protege).empty());
+  const uint32_t autreRelation = e.Xi->XiRelationCours->ChercherParNumeroCours(libre)[0];
+  EXPECT_EQ(e.Refus([&] { distant->SupprimerRelationCours(autreRelation, false); }), "");
+  EXPECT_TRUE(e.Relations(libre).empty());
 }
 
 }  // namespace
