@@ -1,5 +1,7 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 
+#include <algorithm>
+
 #include "planning/schema/TableZK_Ressource.h"
 
 namespace korvo {
@@ -69,6 +71,17 @@ uint32_t TXiRelationRessources::GetRessource1(uint32_t ANumero) const {
 uint32_t TXiRelationRessources::GetRessource2(uint32_t ANumero) const {
   const TypeRelationRessources* r = Contenu(ANumero);
   return r ? r->NumeroRessource2 : 0;
+}
+
+std::vector<uint32_t> TXiRelationRessources::RelationsDeRessource(uint32_t ARessource) {
+  TypeRelationRessources cle;
+  cle.NumeroRessource1 = ARessource;
+  cle.NumeroRessource2 = ARessource;
+  std::vector<uint32_t> numeros = IndexNumeroRessource1->NumerosDeCle(cle, 1).Items();
+  for (uint32_t n : IndexNumeroRessource2->NumerosDeCle(cle, 1).Items()) numeros.push_back(n);
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  return numeros;
 }
 
 }  // namespace korvo

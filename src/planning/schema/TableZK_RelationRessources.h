@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "serialisation/HttpChaine.h"
 #include "tables/XiClientServeur.h"
@@ -74,6 +75,8 @@ class TXiRelationRessources : public TXiRelationRessources_Base {
   // 0 when N names no link.
   uint32_t GetRessource1(uint32_t ANumero) const;
   uint32_t GetRessource2(uint32_t ANumero) const;
+  // The links with the resource on either side (a link with itself once), ascending, through the side indexes.
+  std::vector<uint32_t> RelationsDeRessource(uint32_t ARessource);
 };
 
 }  // namespace korvo

@@ -197,12 +197,7 @@ void TServiceRessource::ModifierIdentite(uint32_t ANumeroRessource, const std::s
     // The copies of the code and name in the resource relations (both sides for a relation with itself).
     TXiRelationRessources& relations = *b.XiRelationRessources;
     TRef<IEditionResultatOperationTableau> resultat = CreerResultatModificationTableau(false);
-    std::vector<uint32_t> numeros;
-    for (uint32_t n : relations.Numeros()) {
-      const TypeRelationRessources* rel = relations.Contenu(n);
-      if (rel && (rel->NumeroRessource1 == ANumeroRessource || rel->NumeroRessource2 == ANumeroRessource))
-        numeros.push_back(n);
-    }
+    const std::vector<uint32_t> numeros = relations.RelationsDeRessource(ANumeroRessource);
     std::ignore = OperationTableau(resultat.get(), &relations, numeros, OOT_AnnulerSiErreur, [&](uint32_t n) {
       TypeRelationRessources rel = *relations.Contenu(n);
       if (rel.NumeroRessource1 == ANumeroRessource) {

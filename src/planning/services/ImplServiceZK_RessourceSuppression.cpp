@@ -122,11 +122,7 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
         Exiger(EnleverToutesLesProtections(ANumeroRessource, OOT_AnnulerSiErreur));
         {
           TXiRelationRessources& relations = *b.XiRelationRessources;
-          std::vector<uint32_t> numeros;
-          for (uint32_t n : relations.Numeros())
-            if (const TypeRelationRessources* rel = relations.Contenu(n);
-                rel && (rel->NumeroRessource1 == ANumeroRessource || rel->NumeroRessource2 == ANumeroRessource))
-              numeros.push_back(n);
+          const std::vector<uint32_t> numeros = relations.RelationsDeRessource(ANumeroRessource);
           TRef<IEditionResultatOperationTableau> resultat = CreerResultatSuppressionTableau(false);
           Exiger(OperationTableau(resultat.get(), &relations, numeros, OOT_AnnulerSiErreur,
                                   [&](uint32_t n) { EnTransaction([&] { relations.Supprimer(n); }); }));
