@@ -231,7 +231,7 @@ void TServiceCours::DeclarerSerialisateursParametres() {
 
 void TServiceCours::DefinirProxies() {
   DeclarerSerialisateursParametres();
-  AjouterProxy(Creer<TProxyAppelsDistants<IServiceCours>>(this, FAppelsDistants));
+  AjouterProxy(korvo::Creer<TProxyAppelsDistants<IServiceCours>>(this, FAppelsDistants));
 }
 
 void TServiceCours::Indisponible(std::string_view AMethode) {
