@@ -5,6 +5,9 @@
 // one remote rename (Sujet) against the same rename in this process (Reference): within 1.5x.
 // Creating a course with 3 resources remotely (Sujet) against the same creation in this process (Reference):
 // within 1.5x (the served base in single-user mode gives the creation right).
+// Changing the pondération of 200 courses of a generated planning on half their weeks in one batch (split, write,
+// compaction; the next round puts the default back, so each round splits and compacts again), in this process
+// (the remote side needs a user base whose user holds the course-modification right: this bench has none).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,13 +22,16 @@
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "ListeBasesEssai.h"
 #include "bases/ServiceFichierExterne.h"
-#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServicesImportsCP.h"
@@ -47,6 +53,8 @@ struct TBancServices : TBancOrdres {
         Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
     TTableListesProxies::Inscrire(&Servie);
+    // The course service reaches itself and its neighbours through the base's list, as a served base's does.
+    TSetupBaseXi::SetListeProxies(Xi.get(), &Servie);
     auto invocateur = TRef<TNetInvocateurService>(
         Creer<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
     for (TRef<IProxyServiceInvocable> proxy :
@@ -64,6 +72,23 @@ struct TBancServices : TBancOrdres {
     c.IdentUtilisateur = 101;
     Utilisateurs->SetContexte(c);
     TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    GenererPlanning(*Xi, TProfilPlanning::Echelle(400));
+    for (uint32_t n : *Xi->XiCours)
+      if (const TypeCours* c = Xi->XiCours->Contenu(n); c->ParenteCours == CoursSimple && !c->CoursMobile &&
+                                                        c->DomaineCours.NombreSemaines() >= 2 &&
+                                                        CoursAPonderer.size() < 200) {
+        CoursAPonderer.push_back(n);
+        // The first half of its weeks.
+        TypeDomaine moitie;
+        for (int32_t w = 1, k = 0; w <= NombreSemainesAnnee && k < c->DomaineCours.NombreSemaines() / 2; ++w)
+          if (c->DomaineCours.Contient(w)) {
+            moitie.AjouterSemaine(w);
+            ++k;
+          }
+        MoitieSemaines = MoitieSemaines + moitie;
+      }
+    PonderationDefaut = Xi->XiPonderation->NumeroPonderationParDefaut;
+    PonderationAutre = Xi->XiPonderation->CreerArticle(TypePonderation{0, 7, 3});
     std::ignore = Servie.GetService<IServiceRapportDImport>()->Creer("Rapport", TDateTime(46000.0), 1,
                                                                      std::vector<uint8_t>(4096, 'x'), 1, Rapport);
     for (int i = 0; i < 300; ++i) {
@@ -74,10 +99,17 @@ struct TBancServices : TBancOrdres {
       r.Prenom = std::to_string(i);  // all may bear one name
       Groupes.push_back(Xi->XiRessource->CreerArticle(r));
     }
-    TConstructeurPlanning constructeur(*Xi);
-    Matiere = constructeur.MatiereParDefaut;
-    for (TypeGenreRessource genre : {Professeur, Classe, Salle})
-      RessourcesCours.push_back(constructeur.Ressource(genre, "C" + std::to_string(genre)));
+    // The generated planning's subjects and defaults are there already.
+    for (uint32_t n : *Xi->XiMatiere) {
+      Matiere = n;
+      break;
+    }
+    for (TypeGenreRessource genre : {Professeur, Classe, Salle}) {
+      TypeRessource r;
+      Xi->XiRessource->InitialiserArticleDeGenre(r, genre);
+      r.Nom = "C" + std::to_string(genre);
+      RessourcesCours.push_back(Xi->XiRessource->CreerArticle(r));
+    }
     t->Commit();
     Net.SetModeMonoUtilisateur(true);
     TSingletonDictionnaireExtensions::AjouterExtension(
@@ -86,6 +118,7 @@ struct TBancServices : TBancOrdres {
   ~TBancServices() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     TTableListesProxies::Retirer(&Servie);
+    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
     Cliente.Vider();
     Servie.Vider();
   }
@@ -99,6 +132,9 @@ struct TBancServices : TBancOrdres {
   uint32_t Matiere = 0;
   std::vector<uint32_t> RessourcesCours;
   int Tour = 0;  // each round gives a new name
+  std::vector<uint32_t> CoursAPonderer;
+  TypeDomaine MoitieSemaines;
+  uint32_t PonderationDefaut = 0, PonderationAutre = 0;
 };
 
 TBancServices& Banc() {
@@ -183,6 +219,33 @@ void Reference_CreerCours3Ressources(benchmark::State& etat) {
   CreerCours(etat, ClientOctets<IServiceCours>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
 }
 
+// Each round changes the pondération of the first half of each course's weeks (the union over the courses is
+// given: a course's own weeks cut it), then puts the default back.
+void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
+  TBancServices& b = Banc();
+  // Without a user base, an unknown connected user has the restricted rights: the batch runs with no user
+  // connected (the administrator's rights).
+  TypeContexteUtilisateurConnecte aucun;
+  b.Utilisateurs->SetContexte(aucun);
+  bool autre = true;
+  for (auto _ : etat) {
+    std::vector<uint32_t> dest;
+    TRef<IResultat> r =
+        service->ModifierPonderationTableau(b.CoursAPonderer, autre ? b.PonderationAutre : b.PonderationDefaut,
+                                            b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
+    if (r && r->EstErreur()) etat.SkipWithError(r->GetTexte().c_str());
+    autre = !autre;
+  }
+  etat.counters["cours"] = static_cast<double>(b.CoursAPonderer.size());
+  TypeContexteUtilisateurConnecte superviseur;
+  superviseur.IdentConnexion = 1;
+  superviseur.IdentUtilisateur = 101;
+  b.Utilisateurs->SetContexte(superviseur);
+}
+void EnProcessus_PonderationTableau200(benchmark::State& etat) {
+  PonderationTableau(etat, Banc().Servie.GetService<IServiceCours>());
+}
+
 BENCHMARK(Sujet_RenommerTableau300)->Name("Sujet/RenommerTableau300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_RenommerUnAUn300)->Name("Reference/RenommerUnAUn300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_RenommerUn)->Name("Sujet/RenommerUn")->Unit(benchmark::kMicrosecond);
@@ -193,6 +256,7 @@ BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmar
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
 # clientessai: a test client of the data server (TLS with a pinned fingerprint; PRESENTATION, identification, login,
-# MAINTIEN, raw frames).
-add_executable(clientessai ${CMAKE_CURRENT_LIST_DIR}/clientessai.cpp)
+# MAINTIEN, raw frames; the administration checks' calls and receipts).
+add_executable(clientessai ${CMAKE_CURRENT_LIST_DIR}/clientessai.cpp ${CMAKE_CURRENT_LIST_DIR}/AdministrationClientEssai.cpp)
 target_link_libraries(clientessai PRIVATE korvo_serveur korvo_options)

@@ -4,10 +4,19 @@
 // command line), then sends MAINTIEN, a raw frame read from a file, the test order TPremierOrdre (waiting for its
 // answer), or calls the published test service (its proxy list filled from the server for planning clients, then
 // IServiceEssai.Additionner), or creates a room through the served base's test service (IServiceEssaiServeur of
-// serveurdonnees --service-essai), and prints what comes back.
+// serveurdonnees --service-essai), or makes the administration checks' calls (connected users, a disconnection, the
+// test service of administration: messages, application-state events, window capture), or works on the served base
+// as a whole (asks for exclusive mode, sends a base file to replace the served base with external files to delete and
+// to create, each by genre and path relative to the genre's root, downloads the served base from a copy printing the
+// bytes transferred), and prints what comes back.
+// With the administration options the commands the server sends are executed: the messages shown are printed, a
+// capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
 //               [--login <utilisateur> [--mode 0-5] | --invite]
-//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom>] [--attente <ms>]
+//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
+//               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
+//               [--creer <genre>:<chemin>=<fichier>]...] [--telecharger-base <copie.zek>]
+// --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
@@ -16,12 +25,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "AdministrationClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -29,6 +41,7 @@
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/OrdresEssai.h"
 #include "Librairies/ReseauKorvo/ServicesEssai.h"
+#include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 #include "serveur/InstanciateurBaseServeur.h"
@@ -42,11 +55,16 @@ int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
                "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
-               "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom>] "
+               "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom> "
+               "[--repetitions <n>]] "
                "[--attente <ms>]\n"
+               "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
+               "[--creer <genre>:<chemin>=<fichier>]...] [--telecharger-base <copie.zek>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
-               "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n");
+               "%s"
+               "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n",
+               UsageAdministration());
   return 2;
 }
 
@@ -109,6 +127,62 @@ int Rechercher(const TParametresRechercheUdp& parametres, int attenteMs) {
   return client->ServeursTrouves().empty() ? 1 : 0;
 }
 
+std::vector<uint8_t> LireOctets(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) throw Exception("fichier illisible : " + chemin);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// "<genre>:<chemin>" (and "=<fichier>", whose content is read, for a creation).
+bool LireFichierExterne(const std::string& v, bool creation, TypePartieFichiersExternes::TFichier& fichier) {
+  const size_t deuxPoints = v.find(':');
+  const size_t egal = creation ? v.find('=', deuxPoints) : std::string::npos;
+  if (deuxPoints == std::string::npos || (creation && egal == std::string::npos)) return false;
+  fichier.Genre = static_cast<uint32_t>(std::strtoul(v.substr(0, deuxPoints).c_str(), nullptr, 10));
+  fichier.CheminRelatif = v.substr(deuxPoints + 1, creation ? egal - deuxPoints - 1 : std::string::npos);
+  if (creation) fichier.Contenu = LireOctets(v.substr(egal + 1));
+  return true;
+}
+
+// The work on the served base as a whole, in order: exclusive mode, the base sent, the base downloaded. False when a
+// step failed (its text printed).
+struct TTravailBase {
+  std::string BaseEnvoyee;
+  TypePartieFichiersExternes FichiersExternes;
+  std::optional<std::string> CopieTelechargee;
+  bool Vide() const { return BaseEnvoyee.empty() && !CopieTelechargee; }
+
+  bool Executer(IInterlocuteur* serveur) {
+    try {
+      if (!BaseEnvoyee.empty()) {
+        const bool avecFichiers = !FichiersExternes.Suppressions.empty() || !FichiersExternes.Creations.empty();
+        TMemoryStream flux;
+        EcrireFluxBaseEnvoyee(std::filesystem::path(BaseEnvoyee).filename().string(), LireOctets(BaseEnvoyee),
+                              avecFichiers ? &FichiersExternes : nullptr, flux);
+        TInfosExploitationFluxNetBase description;
+        description.AvecFichiersExternes = avecFichiers;
+        EnvoyerFlux(serveur, &description, flux.Bytes(), false);
+        std::printf("BASE envoyée (%zu octets)\n", static_cast<size_t>(flux.GetSize()));
+      }
+      if (CopieTelechargee) {
+        int64_t transferes = 0;
+        std::string nom;
+        const std::vector<uint8_t> image =
+            TelechargerBase(serveur, CopieTelechargee->empty() ? std::vector<uint8_t>() : LireOctets(*CopieTelechargee),
+                            {}, nom, [&](int64_t, int64_t total) { transferes = total; });
+        std::printf("BASE téléchargée \"%s\" image=%zu flux=%lld\n", nom.c_str(), image.size(),
+                    static_cast<long long>(transferes));
+      }
+    } catch (const std::exception& e) {
+      std::printf("BASE en échec : %s\n", e.what());
+      std::fflush(stdout);
+      return false;
+    }
+    std::fflush(stdout);
+    return true;
+  }
+};
+
 template <class E, class F>
 void Ecouter(TKvClientServeur& client, F fonction) {
   InvocateurEvenement<E>(client.GetGestionnaireEvenements())
@@ -123,10 +197,17 @@ int main(int argc, char** argv) {
   std::optional<int32_t> ordre;
   std::optional<std::pair<int32_t, int32_t>> service;
   std::optional<std::string> salle;
+  int repetitions = 0;
   bool maintien = false, invite = false, recherche = false;
+  TTravailBase travail;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
+  TOptionsAdministration administration;
   for (int i = 1; i < argc; ++i) {
+    if (const int lue = LireOptionAdministration(argc, argv, i, administration); lue != 0) {
+      if (lue < 0) return Usage();
+      continue;
+    }
     const std::string a = argv[i];
     auto valeur = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (a == "--hote")
@@ -143,7 +224,23 @@ int main(int argc, char** argv) {
       ordre = std::atoi(valeur().c_str());
     else if (a == "--salle")
       salle = valeur();
-    else if (a == "--service") {
+    else if (a == "--repetitions")
+      repetitions = std::atoi(valeur().c_str());
+    else if (a == "--envoyer-base")
+      travail.BaseEnvoyee = valeur();
+    else if (a == "--telecharger-base")
+      travail.CopieTelechargee = valeur();
+    else if (a == "--supprimer" || a == "--creer") {
+      TypePartieFichiersExternes::TFichier fichier;
+      try {
+        if (!LireFichierExterne(valeur(), a == "--creer", fichier)) return Usage();
+      } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().c_str());
+        return 2;
+      }
+      (a == "--creer" ? travail.FichiersExternes.Creations : travail.FichiersExternes.Suppressions)
+          .push_back(std::move(fichier));
+    } else if (a == "--service") {
       const std::string v = valeur();
       const size_t virgule = v.find(',');
       if (virgule == std::string::npos) return Usage();
@@ -193,7 +290,10 @@ int main(int argc, char** argv) {
   DeclarerProxyGenerique<IServiceEssaiServeur>();
   // The classes that travel with the calls of a served base's services.
   InitialiserClassesBaseServie();
+  InitialiserTransfertFlux();
   auto client = CreerProprio<TKvClientServeur>();
+  std::unique_ptr<TClientAdministration> clientAdministration;
+  if (administration.Actif()) clientAdministration = std::make_unique<TClientAdministration>(administration, *client);
   auto& p = client->Parametres();
   p.Hote = hote;
   p.Port = port;
@@ -245,6 +345,14 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
       });
+    } else if (administration.AAppel() || !travail.Vide()) {
+      // The administration's calls (exclusive mode among them), then the work on the served base.
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        if (administration.AAppel() && clientAdministration->Appeler(serveur.get()) != 0) code = 1;
+        if (!travail.Vide() && !travail.Executer(serveur.get())) code = 1;
+      });
     } else if (salle || service) {
       // The services a planning client may call, filled from the server's published base; then the call.
       boucle.Poster([&] {
@@ -256,9 +364,13 @@ int main(int argc, char** argv) {
           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
               ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
           if (salle) {
-            uint32_t numero = 0;
-            liste.GetService<IServiceEssaiServeur>()->CreerSalle(*salle, numero);
-            std::printf("SALLE \"%s\" créée numero=%u\n", salle->c_str(), numero);
+            for (int i = repetitions > 0 ? 1 : 0; i <= repetitions; ++i) {
+              const std::string nom = i > 0 ? *salle + "-" + std::to_string(i) : *salle;
+              uint32_t numero = 0;
+              liste.GetService<IServiceEssaiServeur>()->CreerSalle(nom, numero);
+              std::printf("SALLE \"%s\" créée numero=%u\n", nom.c_str(), numero);
+              std::fflush(stdout);
+            }
           } else {
             const int32_t somme = liste.GetService<IServiceEssai>()->Additionner(service->first, service->second);
             std::printf("SERVICE IServiceEssai.Additionner(%d, %d) = %d (%d service(s) reçu(s))\n", service->first,
@@ -311,7 +423,7 @@ int main(int argc, char** argv) {
     }
   });
   // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
-  if (!ordre && !service && !salle)
+  if (!ordre && !service && !salle && !administration.Actif() && travail.Vide())
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());
@@ -355,6 +467,7 @@ int main(int argc, char** argv) {
     if (code && !pret) break;
   }
   boucle.AnnulerMinuterie(tic);
+  clientAdministration.reset();
   client.reset();
   FinaliserFondation();
   return code;

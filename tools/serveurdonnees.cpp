@@ -1,23 +1,43 @@
 // serveurdonnees: a data server as a process, until the shell's program takes its place. It assembles what exists in
 // the order of the data-server application: the user base (a local ".profils": its users log in here and their
-// tokens are counted here), the list of bases, the data-server module and its server, the exclusive-mode state, the
-// interlocutors, the connected users; then it loads the start-up base at rank 0, puts the server in service (the
-// module's checks; refusal: its text on the standard error and in the network journal, no ready file, status 1),
-// writes the ready file atomically ("port", "empreinte", "pid" lines), and serves until SIGTERM or SIGINT: orders are
-// then refused, those running finish, the server is taken out of service without asking (the base is saved) and the
-// status is 0.
+// tokens are counted here; or the copy of the controller's, received through the link to the controller, which
+// counts the tokens and hears of the service), the list of bases, the data-server module and its server, the
+// exclusive-mode state, the interlocutors, the connected users; then it loads the start-up base at rank 0, puts the
+// server in service (the module's checks; refusal: its text on the standard error and in the network journal, no ready
+// file, status 1), writes the ready file atomically ("port", "empreinte", "pid" lines), and serves until SIGTERM or
+// SIGINT (the served base downloaded and, from the client holding exclusive mode, replaced by a whole base it sends):
+// orders are then refused, those running finish, the server is taken out of service without asking (the base is
+// saved) and the status is 0.
 //
-//   serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>
+//   serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>
+//                  (--profils <fichier.profils> | --lien-controleur <fichier>)
 //                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
+//                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
+//                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>]
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
 //
+// --lien-controleur names the stored settings of the connection to the controller (address, ports, certificate
+// fingerprint, this data server's GUID and its sealed service credential); the copy of the user base must arrive
+// within 30 s.
 // --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
-// service IServiceEssaiServeur to the served base's services (one call creates one room). --demo serves a demonstration
+// services IServiceEssaiServeur (one call creates one room) and IServiceEssaiAdministration (messages, events, window
+// capture) to the served base's services. The messages kept for administrators are in serveurdonnees.xcfg of the
+// data folder. --demo serves a demonstration
 // on loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
 // planning "Démo.zek" and "Démo.profils" whose administrator's password is printed once), and prints how to connect.
 // --generer writes a planning made by the planning generator (the evaluation profile, or one of that many courses)
 // into a new base file, read and saved once so that it reads unchanged. Status 2: bad usage.
+//
+// Commits: group commit (one flush for the commits waiting), every answer held until the commits before it are on
+// disk. A batch that cannot be written after its retry: the server stops admitting orders and leaves without
+// deactivating (nothing of its memory is written over the file), status 3, the failure's one journal line. At exit
+// the commit counters go to the network journal and, with --fichier-statistiques, to that file (key=value lines).
+// The connection-security settings are kept in <dossier>/serveurdonnees.xcfg, their daily report under
+// <dossier>/Journaux/connexions_serveur. Test settings: --sans-commit-groupe (each commit flushed alone, the
+// baseline), --taille-max-sortie (a client whose unread output passes it is dropped), --retard-forcage-ms (added to
+// each file flush: a slower disk), --echecs-forcage (the flushes of the base file numbered from <premier> after the
+// ready file, <nombre> of them, fail).
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -30,6 +50,7 @@
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -37,6 +58,7 @@
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "bases/Bases.h"
+#include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
@@ -47,19 +69,28 @@
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
 #include "platform/RemplacementFichier.h"
+#include "platform/SystemeFichiersInstrumente.h"
 #include "platform/ThreadPrincipal.h"
+#include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/BaseUtilisateursLocale.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
+#include "serveur/CommitsBaseServie.h"
 #include "serveur/DictionnaireFlux.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
+#include "serveur/FournisseurInstanciateurBaseAuxiliaireZK.h"
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
+#include "serveur/IHMGestionFichierSansFenetre.h"
 #include "serveur/ImplServiceBasePubliee.h"
 #include "serveur/InstanciateurBaseServeur.h"
+#include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
 #include "serveur/InterlocuteurDiffusionTCP.h"
+#include "serveur/LienControleurServeurDonnees.h"
 #include "serveur/ModuleServeurDonneesZK.h"
 #include "serveur/OrdresModeExclusif.h"
+#include "serveur/ServiceEssaiAdministration.h"
 #include "serveur/ServiceEssaiServeur.h"
+#include "serveur/TransfertFluxServeurZK.h"
 
 using namespace korvo;
 namespace fs = std::filesystem;
@@ -68,11 +99,13 @@ namespace {
 
 constexpr const char* kNomDemo = "Démo";
 constexpr auto kDelaiFinOrdres = std::chrono::seconds(5);
+constexpr auto kDelaiCopieUtilisateurs = std::chrono::seconds(30);
 
 struct TOptions {
   fs::path Dossier;
   fs::path Base;
   fs::path Profils;
+  fs::path LienControleur;
   std::optional<std::string> PortTcp;
   std::optional<std::string> Adresse;
   fs::path FichierPret;
@@ -80,13 +113,25 @@ struct TOptions {
   fs::path Generer;
   int32_t Cours = 0;
   bool ServiceEssai = false;
+  // Commits and their test settings.
+  fs::path FichierStatistiques;
+  bool CommitGroupe = true;
+  std::optional<size_t> TailleMaxSortie;
+  int32_t RetardForcageMs = 0;
+  int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
 };
+
+constexpr int kCodeEchecCommits = 3;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek> --profils <fichier.profils>\n"
+               "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>\n"
+               "                       (--profils <fichier.profils> | --lien-controleur <fichier>)\n"
                "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
                "[--service-essai]\n"
+               "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
+               "[--taille-max-sortie <octets>]\n"
+               "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>]\n"
                "        serveurdonnees --demo [--port-tcp <port>]\n"
                "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
   return 2;
@@ -124,8 +169,9 @@ std::string MotDePasseGenere() {
   return mot;
 }
 
-// A generated planning in a new base file. Reading a base made in memory creates the default rows its tables lack,
-// which leaves it to be saved before it may be served: it is read and saved once here.
+// A generated planning in a new base file, on a new base's default rows (civilities, reasons...: students must name a
+// civility). Reading a base made in memory creates the default rows its tables still lack, which leaves it to be saved
+// before it may be served: it is read and saved once here.
 void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil) {
   // Rows of tables that are not stored yet lose their references: said, not fatal.
   auto afficher = [](const TRef<IResultat>& erreurs) {
@@ -136,6 +182,7 @@ void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil)
     std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
     TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
     if (passe == 0) {
+      xi->CreerArticlesInitiaux(nullptr, false);
       std::ignore = GenererPlanning(*xi, profil);
       afficher(net->Creer(chemin.string()));
     } else {
@@ -175,6 +222,15 @@ void SignalerEchec(const std::string& texte) {
   JournaliserReseau(TypePrioriteJournalReseau::Anomalie, "Mise en service refusée", texte);
 }
 
+// The commit counters in the network journal and, when asked, in the statistics file.
+void EcrireStatistiquesCommits(const TOptions& o, const std::string& statistiques) {
+  JournaliserReseau(TypePrioriteJournalReseau::Info, "Statistiques des commits", statistiques);
+  std::string erreur;
+  if (!o.FichierStatistiques.empty() &&
+      !plateforme::RemplacerFichierAtomique(o.FichierStatistiques, statistiques, &erreur, 0644))
+    JournaliserReseau(TypePrioriteJournalReseau::Avertissement, "Fichier de statistiques non écrit", erreur);
+}
+
 // The callers' contract: the error's handling decides a new attempt.
 template <class C, class F>
 void Tenter(C& contexte, F&& essai) {
@@ -194,17 +250,38 @@ int Servir(const TOptions& o) {
   TRef<IInformationApplication> information(
       Creer<TInformationApplication>(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "ZK"));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
+  information->SetRepertoireDonnees(o.Dossier.string());
+  // The application parameters (connection security) in the data folder.
+  TRef<IPersistanceParametresApplicatif> parametres(Creer<TPersistanceParametresApplicatif>(
+      o.Dossier.string(), nullptr, information->GetVersion(), "serveurdonnees.xcfg"));
+  // The test settings' file seam: a slower disk, failing flushes.
+  std::optional<plateforme::TSystemeFichiersInstrumente> seam;
+  if (o.RetardForcageMs > 0 || o.NombreEchecsForcage > 0) {
+    seam.emplace();
+    seam->Retard = std::chrono::milliseconds(o.RetardForcageMs);
+  }
 
-  TRef<TGestionBaseUtilisateurs> utilisateurs = OuvrirBaseUtilisateursLocale(o.Profils);
-  EnregistrerBaseUtilisateurs(utilisateurs.get());
+  TRef<TGestionBaseUtilisateurs> utilisateurs;
+  if (!o.Profils.empty()) {
+    utilisateurs = OuvrirBaseUtilisateursLocale(o.Profils);
+    EnregistrerBaseUtilisateurs(utilisateurs.get());
+  }
   TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
+  // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
+  TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestionBaseAffichee =
+      CreerRef<TInstanciateurGestionNetBaseAfficheeServeurZK>(
+          TRef<IIHMGestionFichier>(CreerRef<TIHMGestionFichierSansFenetre>()).get(), 0, liste.get(), information.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInstanciateurGestionNetBaseAffichee::IID,
+      static_cast<IInstanciateurGestionNetBaseAffichee*>(gestionBaseAffichee.get()));
 
-  TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(nullptr, &application, "ZK", "");
+  TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(parametres, &application, "ZK", "");
   TKvServeurDonnees& serveur = module->Serveur();
+  if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
-  serveur.Login().SetGestionJetons(CreerJetonsLocaux());
+  if (utilisateurs) serveur.Login().SetGestionJetons(CreerJetonsLocaux());
   // The command line's settings replace the record's, applied by the module's last check.
   const int identite = 0;
   InvocateurEvenement<TEvenementQueryActivation>(serveur.GetGestionnaireEvenements())
@@ -219,6 +296,10 @@ int Servir(const TOptions& o) {
       {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, etat.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,
                                                      TRef<IInterface>(Creer<TGestionModeExclusifServeur>()).get());
+  // Base files read beside the served one; the streams (the served base downloaded, a whole base sent by the client
+  // holding exclusive mode), uploads spooled in the data folder.
+  TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(*liste);
+  auto flux = std::make_unique<TTransfertFluxServeurZK>(serveur, *liste, *etat, o.Dossier / "Flux");
   // The application services (kind 1 serves them) and the bootstrap list through which a client finds the
   // published base.
   TListeProxiesServicesApplicatifServeur servicesApplicatifs;
@@ -232,18 +313,38 @@ int Servir(const TOptions& o) {
       kInterlocuteurDiffusionTCP,
       TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
-  TRef<IGestionUtilisateurConnecte> connectes(
-      Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Creer<TSourceUtilisateursBaseUTI>())));
+  TRef<ISourceUtilisateurs> sourceUtilisateurs(Creer<TSourceUtilisateursBaseUTI>());
+  TRef<IGestionUtilisateurConnecte> connectes(Creer<TGestionUtilisateurConnecte>(sourceUtilisateurs));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connectes.get());
+  // Without a local user base: the link to the controller (the module then reports the service to it).
+  std::unique_ptr<TLienControleurServeurDonnees> lien;
+  if (!o.LienControleur.empty())
+    lien = std::make_unique<TLienControleurServeurDonnees>(o.LienControleur, *module, *interlocuteurs);
   TRef<TControleurClientsConnectesAvantDesactivationZKServeur> controleClients(
       Creer<TControleurClientsConnectesAvantDesactivationZKServeur>(&serveur));
+  // What the server gives its administrators: messages kept for them in the application parameters, internal
+  // messaging, the connected users and the server information service (the application list is registered for the
+  // clients that call it).
+  TAdministrationServeurDonnees administration(serveur, servicesApplicatifs, parametres.get(), sourceUtilisateurs.get(),
+                                               application);
 
   int code = 0;
+  std::unique_ptr<TCommitsBaseServie> commits;
   try {
+    if (lien) lien->Connecter(kDelaiCopieUtilisateurs);
     if (ChargerBase(*liste, o.Base)) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
+      if (auto* base = dynamic_cast<TNetBaseTrans*>(module->NetBase()))
+        commits = std::make_unique<TCommitsBaseServie>(
+            *base, serveur.GetCanalOrdres(), o.CommitGroupe, [&serveur, &boucle](const std::string&) {
+              // The base journalled the failure: no order is admitted any more, the loop ends.
+              serveur.SetAutoriserOrdre([](uint32_t, const std::string&, uint32_t, uint32_t) { return false; });
+              boucle.DemanderTerminaison();
+            });
+      administration.SuivreBase(module->BaseXi());
+      if (o.ServiceEssai) InscrireServiceEssaiAdministration(module->NetBase(), module->BaseXi());
     }
     TContexteActivation activation(0, true, true);
     Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
@@ -256,6 +357,11 @@ int Servir(const TOptions& o) {
             o.FichierPret, Format("port %d\nempreinte %s\npid %d\n", {port, empreinte, static_cast<int64_t>(getpid())}),
             &erreur, 0600))
       throw Exception(Format("fichier prêt %s : %s", {o.FichierPret.string(), erreur}));
+    if (seam && o.NombreEchecsForcage > 0 && module->NetBase()) {
+      seam->SetCheminObserve(module->NetBase()->GetChemin());
+      seam->NombreEchecs = o.NombreEchecsForcage;
+      seam->PremierEchec = seam->ForcagesFichiers.load() + o.PremierEchecForcage;
+    }
     if (o.Demo) {
       const std::string adresse = serveur.GetAdresseEcoute().empty() ? "127.0.0.1" : serveur.GetAdresseEcoute();
       std::printf("Planning « %s » en service sur %s:%u\nEmpreinte du certificat : %s\n", kNomDemo, adresse.c_str(),
@@ -274,19 +380,32 @@ int Servir(const TOptions& o) {
     const auto fin = std::chrono::steady_clock::now() + kDelaiFinOrdres;
     while (serveur.GetCanalOrdres().OrdresEnCours() > 0 && std::chrono::steady_clock::now() < fin)
       boucle.AttendreUnMessage();
-    // Headless: nobody answers a question, the stop does not ask.
-    TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
-    Tenter(arret, [&](TContexteDesactivation& c) { serveur.Desactiver(c); });
+    if (commits && commits->EnEchec()) {
+      // The file holds what was acknowledged; the memory holds more: no deactivation, which would save it.
+      code = kCodeEchecCommits;
+    } else {
+      // Headless: nobody answers a question, the stop does not ask.
+      TContexteDesactivation arret(0, false, MDA_ArretFonctionServeur);
+      Tenter(arret, [&](TContexteDesactivation& c) { serveur.Desactiver(c); });
+    }
   } catch (const std::exception& e) {
     SignalerEchec(e.what());
     code = 1;
   }
+  if (commits) {
+    EcrireStatistiquesCommits(o, commits->Statistiques());
+    commits.reset();
+  }
   controleClients->DefinirServeur(nullptr);
+  lien.reset();
   module->SetClientControleur(nullptr);
+  administration.SuivreBase(nullptr);
+  flux.reset();
   LibererBaseServie(*liste, 0);
   liste->DechargerToutesLesBases();
   TTableListesProxies::Retirer(&amorce);
   interlocuteurs->Liberer();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
        {IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
         IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
@@ -294,8 +413,10 @@ int Servir(const TOptions& o) {
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
-  EnregistrerBaseUtilisateurs(nullptr);
-  utilisateurs->Decharger();
+  if (utilisateurs) {
+    EnregistrerBaseUtilisateurs(nullptr);
+    utilisateurs->Decharger();
+  }
   return code;
 }
 
@@ -309,6 +430,10 @@ int main(int argc, char** argv) {
       (a == "--demo" ? o.Demo : o.ServiceEssai) = true;
       continue;
     }
+    if (a == "--sans-commit-groupe") {
+      o.CommitGroupe = false;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string v = argv[++i];
     if (a == "--dossier-donnees")
@@ -317,6 +442,8 @@ int main(int argc, char** argv) {
       o.Base = v;
     else if (a == "--profils")
       o.Profils = v;
+    else if (a == "--lien-controleur")
+      o.LienControleur = v;
     else if (a == "--port-tcp")
       o.PortTcp = v;
     else if (a == "--adresse")
@@ -327,19 +454,29 @@ int main(int argc, char** argv) {
       o.Generer = v;
     else if (a == "--cours")
       o.Cours = std::atoi(v.c_str());
-    else
+    else if (a == "--fichier-statistiques")
+      o.FichierStatistiques = v;
+    else if (a == "--taille-max-sortie")
+      o.TailleMaxSortie = static_cast<size_t>(std::strtoull(v.c_str(), nullptr, 10));
+    else if (a == "--retard-forcage-ms")
+      o.RetardForcageMs = std::atoi(v.c_str());
+    else if (a == "--echecs-forcage") {
+      if (std::sscanf(v.c_str(), "%ld,%ld", &o.PremierEchecForcage, &o.NombreEchecsForcage) != 2 ||
+          o.PremierEchecForcage < 1 || o.NombreEchecsForcage < 0)
+        return Usage();
+    } else
       return Usage();
   }
   if (!o.Generer.empty()) {
     if (o.Demo || !o.Dossier.empty() || o.Cours < 0) return Usage();
   } else if (o.Demo) {
-    if (!o.Dossier.empty() || !o.Base.empty() || !o.Profils.empty()) return Usage();
+    if (!o.Dossier.empty() || !o.Base.empty() || !o.Profils.empty() || !o.LienControleur.empty()) return Usage();
     const char* variable = std::getenv("KORVO_DOSSIER_DEMO");
     o.Dossier = variable && *variable ? fs::path(variable) : plateforme::DossierDonneesUtilisateur() / "demo";
     o.Base = o.Dossier / (std::string(kNomDemo) + ".zek");
     o.Profils = o.Dossier / (std::string(kNomDemo) + ".profils");
     if (!o.Adresse) o.Adresse = "127.0.0.1";
-  } else if (o.Dossier.empty() || o.Base.empty() || o.Profils.empty()) {
+  } else if (o.Dossier.empty() || o.Base.empty() || o.Profils.empty() == o.LienControleur.empty()) {
     return Usage();
   }
   int code = 0;

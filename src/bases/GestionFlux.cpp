@@ -162,7 +162,7 @@ void TGestionFluxParametresUtilisateur::Produire(uint32_t connexion, TInfosFlux*
 }
 
 void TGestionFluxParametresUtilisateur::Suivre(uint32_t connexion, TInfosFlux*) {
-  if (FModeExclusif) FModeExclusif->ChangerVerrouModeExclusif(false, GP_Client, connexion);
+  if (FModeExclusif) FModeExclusif->ChangerVerrouModeExclusif(false, GP_Client, static_cast<int32_t>(connexion));
 }
 
 // ---- Archives ----

@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "bases/I_GestionSqueletteNetBase.h"
+#include "bases/I_ManipulationEtatModeExclusif.h"
 #include "bases/TypesServeur.h"
 #include "serialisation/ObjetSerialisable.h"
 
@@ -122,20 +123,6 @@ class TGestionProductionFluxNetBase : public TGestionFlux {
 
  private:
   std::function<TNetBase*()> FBase;
-};
-
-// The exclusive-mode state as the stream handlers change it (the data server implements it and registers it).
-class IManipulationEtatModeExclusif : public virtual IInterface {
-  KORVO_INTERFACE(IManipulationEtatModeExclusif, "{3B8E6F02-C41A-47D9-B5E3-9A0D27C6F815}")
- public:
-  // Each answers whether the state changed.
-  virtual bool ChangerModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
-  virtual bool ChangerVerrouModeExclusif(bool valeur, TypeGenreProcess genreProcess, uint32_t identConnexion) = 0;
-  // Whether the changes made in exclusive mode were validated (a received base marks them so).
-  virtual void SetModificationsValidees(bool valeur) = 0;
-
- protected:
-  ~IManipulationEtatModeExclusif() = default;
 };
 
 // The connected user's settings file; once delivered, the client's exclusive-mode lock is released.

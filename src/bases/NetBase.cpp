@@ -209,11 +209,20 @@ TRef<IResultat> TNetBase::LireCorps(const std::vector<uint8_t>* octets) {
   TRef<IObjetLectureNetBase> objetLecture = FPersonnalisation ? FPersonnalisation->CreerObjetLecture(this) : nullptr;
   if (objetLecture) objetLecture->AvantLecture(this);
   Signaler(evt_AvantLectureDonnees);
+  // The commands replayed by the reading are already in the file: they leave the base unmodified, so that a base
+  // reopened after a crash may be served again without a full write.
   auto lire = [&] {
-    if (octets)
-      FFichier->LireOctets(*octets, nullptr, erreurs);
-    else
-      FFichier->Lire(nullptr, erreurs);
+    FLectureFichier = true;
+    try {
+      if (octets)
+        FFichier->LireOctets(*octets, nullptr, erreurs);
+      else
+        FFichier->Lire(nullptr, erreurs);
+    } catch (...) {
+      FLectureFichier = false;
+      throw;
+    }
+    FLectureFichier = false;
   };
   try {
     FFichier->SetSansCommandes(false);
@@ -254,7 +263,7 @@ TNetXi* TNetBase::GetNetTableParNum(int32_t numero) const {
 }
 
 void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
-  if (!EstDansEtat(ENB_LectureDepuisFlux) && !FEstModifiee) SetModifiee(true);
+  if (!EstDansEtat(ENB_LectureDepuisFlux) && !FLectureFichier && !FEstModifiee) SetModifiee(true);
 }
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
@@ -369,26 +378,29 @@ void TNetBase::Fermer() {
 // ---- Companion files ----
 
 namespace {
-std::vector<std::pair<std::string, std::string>> CouplesFichiers(const std::string& source, const std::string& cible) {
+std::vector<std::pair<std::string, std::string>> CouplesFichiers(const std::string& source, const std::string& cible,
+                                                                 std::span<const std::string_view> extensions) {
   std::vector<std::pair<std::string, std::string>> couples{{source, cible}};
-  for (std::string_view ext : ExtensionsFichiersBase())
+  for (std::string_view ext : extensions)
     couples.emplace_back(fs::path(source).replace_extension(ext).string(),
                          fs::path(cible).replace_extension(ext).string());
   return couples;
 }
 }  // namespace
 
-bool TNetBase::CopierFichiersBase(const std::string& source, const std::string& cible) {
+bool TNetBase::CopierFichiersBase(const std::string& source, const std::string& cible,
+                                  std::span<const std::string_view> extensions) {
   bool reussi = true;
   std::error_code ec;
-  for (const auto& [s, c] : CouplesFichiers(source, cible))
+  for (const auto& [s, c] : CouplesFichiers(source, cible, extensions))
     if (fs::exists(s, ec)) reussi = CopierFichier(s, c, true) && reussi;
   return reussi;
 }
 
-void TNetBase::DeplacerFichiersBase(const std::string& source, const std::string& cible) {
+void TNetBase::DeplacerFichiersBase(const std::string& source, const std::string& cible,
+                                    std::span<const std::string_view> extensions) {
   std::error_code ec;
-  for (const auto& [s, c] : CouplesFichiers(source, cible)) {
+  for (const auto& [s, c] : CouplesFichiers(source, cible, extensions)) {
     if (!fs::exists(s, ec)) continue;
     fs::rename(s, c, ec);
     if (ec) LeverErreurNet<EExceptionEcritureFichier>(Format(NetBase_RS_ErreurRenommage, {s, c}));
@@ -397,7 +409,7 @@ void TNetBase::DeplacerFichiersBase(const std::string& source, const std::string
 
 void TNetBase::SupprimerFichiersBase(const std::string& chemin) {
   std::error_code ec;
-  for (const auto& [s, c] : CouplesFichiers(chemin, chemin)) fs::remove(s, ec);
+  for (const auto& [s, c] : CouplesFichiers(chemin, chemin, ExtensionsFichiersBase())) fs::remove(s, ec);
 }
 
 }  // namespace korvo

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -337,9 +338,12 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void SetCreationCommandes(bool actif) override { FCreationCommandes = actif; }
 
   // ---- Companion files ----
-  // Copy, move, delete of the base file and its companions (those that exist).
-  static bool CopierFichiersBase(const std::string& source, const std::string& cible);
-  static void DeplacerFichiersBase(const std::string& source, const std::string& cible);
+  // Copy, move, delete of the base file and its companions (those that exist; of the given extensions for a copy
+  // or a move).
+  static bool CopierFichiersBase(const std::string& source, const std::string& cible,
+                                 std::span<const std::string_view> extensions = ExtensionsFichiersBase());
+  static void DeplacerFichiersBase(const std::string& source, const std::string& cible,
+                                   std::span<const std::string_view> extensions = ExtensionsFichiersBase());
   static void SupprimerFichiersBase(const std::string& chemin);
   // The folder of a base's own files: beside the base file, named after it without its extension.
   static std::string RepertoireAssocie(const std::string& chemin);
@@ -414,6 +418,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   bool FEstDiffusionActive = true;
   bool FEstEnService = false;
   bool FEstModifiee = false;
+  bool FLectureFichier = false;  // the file's data and commands are being read: what they change is on disk
   bool FSuiviModifications = false;
   bool FCreationCommandes = true;
   bool FModeMonoUtilisateur = false;

@@ -28,6 +28,9 @@ enum TypeStatutConnection : uint8_t {
   DemandeAutomatique,
 };
 
+// What the last request or release of exclusive mode was about.
+enum TypeActionExclusive : uint32_t { AE_ChangementManuelMode, AE_ChangementConnexion };
+
 // The kind of process at the other end of a connection.
 enum TypeGenreProcess : uint8_t {
   GP_Inconnu,

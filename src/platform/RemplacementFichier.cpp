@@ -36,29 +36,49 @@ bool EcrireTout(int fd, std::string_view octets) {
 
 void DefinirInterruptionRemplacement(TInterruptionRemplacement interruption) { gInterruption.store(interruption); }
 
-bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur,
-                              unsigned modeFichier, unsigned modeDossier) {
+std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path& chemin, std::string_view octets,
+                                                    std::string* erreur, unsigned modeFichier, unsigned modeDossier) {
   const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   if (!std::filesystem::is_directory(dossier, ec)) {
     std::filesystem::create_directories(dossier, ec);
     if (ec) {
       if (erreur) *erreur = dossier.string() + " : " + ec.message();
-      return false;
+      return {};
     }
     ::chmod(dossier.c_str(), modeDossier);
   }
   std::string modele = (dossier / ("." + chemin.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(modele.data());
-  if (fd < 0) return Echec(erreur, modele);
+  if (fd < 0) {
+    Echec(erreur, modele);
+    return {};
+  }
   const std::filesystem::path temporaire = modele;
   bool ok = ::fchmod(fd, modeFichier) == 0 && EcrireTout(fd, octets) && ::fsync(fd) == 0;
   if (!ok) Echec(erreur, temporaire.string());
   if (::close(fd) != 0 && ok) ok = Echec(erreur, temporaire.string());
   if (!ok) {
     ::unlink(temporaire.c_str());
-    return false;
+    return {};
   }
+  return temporaire;
+}
+
+void ForcerDossierDe(const std::filesystem::path& chemin) {
+  const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+  const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdDossier >= 0) {
+    ::fsync(fdDossier);
+    ::close(fdDossier);
+  }
+}
+
+bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur,
+                              unsigned modeFichier, unsigned modeDossier) {
+  const std::filesystem::path temporaire =
+      EcrireFichierTemporaireVoisin(chemin, octets, erreur, modeFichier, modeDossier);
+  if (temporaire.empty()) return false;
   if (TInterruptionRemplacement interruption = gInterruption.load(); interruption && interruption(temporaire)) {
     if (erreur) *erreur = "interrompu";
     return false;
@@ -68,11 +88,7 @@ bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_v
     ::unlink(temporaire.c_str());
     return false;
   }
-  const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdDossier >= 0) {
-    ::fsync(fdDossier);
-    ::close(fdDossier);
-  }
+  ForcerDossierDe(chemin);
   return true;
 }
 

@@ -13,6 +13,15 @@ namespace korvo::plateforme {
 bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets,
                               std::string* erreur = nullptr, unsigned modeFichier = 0600, unsigned modeDossier = 0700);
 
+// The first half of RemplacerFichierAtomique: the bytes written and synced to a new hidden temporary file beside
+// `chemin` (its folder created when missing); empty, with the system's message in `erreur`, on failure. For changes
+// of several files put in place together once every file is written.
+std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path& chemin, std::string_view octets,
+                                                    std::string* erreur = nullptr, unsigned modeFichier = 0600,
+                                                    unsigned modeDossier = 0700);
+// fsync(2) of the folder of `chemin`, making the names renamed in it durable.
+void ForcerDossierDe(const std::filesystem::path& chemin);
+
 // For crash tests: called once the temporary file is written and synced, before the rename. When it answers
 // true the replacement stops there, as if the process had died (the temporary file is left behind).
 using TInterruptionRemplacement = bool (*)(const std::filesystem::path& temporaire);

@@ -3,7 +3,8 @@
 namespace korvo {
 
 TListeProxiesServicesApplicatifServeur::TListeProxiesServicesApplicatifServeur()
-    : FGestionProxies(Creer<TServiceGestionProxies>(this, nullptr)) {
+    : TListeProxiesServicesInvocables(kIdentifiantListeServicesApplicatifs),
+      FGestionProxies(Creer<TServiceGestionProxies>(this, nullptr)) {
   AjouterProxyGestionProxies(*this, FGestionProxies.get());
 }
 

@@ -9,6 +9,9 @@
 
 namespace korvo {
 
+// The network identifier of the application services' list: fixed, so that a client calls them without asking.
+inline constexpr TGUID kIdentifiantListeServicesApplicatifs = Guid("{6A0E3C57-B2D1-4F84-9E36-0C7B5A91D4F2}");
+
 class TListeProxiesServicesApplicatifServeur : public TListeProxiesServicesInvocables {
   KORVO_CLASSE(TListeProxiesServicesApplicatifServeur, TListeProxiesServicesInvocables)
  public:

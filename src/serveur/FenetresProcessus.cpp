@@ -37,6 +37,7 @@ const std::vector<IFenetreProcessus*>& TRegistreFenetres::Fenetres() { return Et
 void TRegistreFenetres::SetFenetrePrincipale(IFenetreProcessus* fenetre) { Etat().Principale = fenetre; }
 IFenetreProcessus* TRegistreFenetres::FenetrePrincipale() { return Etat().Principale; }
 void TRegistreFenetres::SetFenetreApplication(IFenetreProcessus* fenetre) { Etat().Application = fenetre; }
+IFenetreProcessus* TRegistreFenetres::FenetreApplication() { return Etat().Application; }
 void TRegistreFenetres::SetTerminerSaisieEnCours(std::function<bool(bool)> terminer) {
   Etat().TerminerSaisie = std::move(terminer);
 }

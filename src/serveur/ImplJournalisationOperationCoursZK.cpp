@@ -231,11 +231,17 @@ void TJournalisationOperationCoursZK::MettreAJourTimerJournal() {
   FermerJournal();
   OuvrirJournal();
   FTimer = boucle.ProgrammerMinuterie(
-      std::chrono::milliseconds(DelaiProchainBasculement()), [this] { Basculer(); }, false);
+      std::chrono::milliseconds(DelaiProchainBasculement()),
+      [this] {
+        // The timer that fires is spent.
+        FTimer = 0;
+        Basculer();
+      },
+      false);
 }
 
 void TJournalisationOperationCoursZK::Basculer() {
-  FTimer = 0;
+  // Called before its time, the armed timer is cancelled by the update (else it would fire on a freed journal).
   MettreAJourTimerJournal();
 }
 

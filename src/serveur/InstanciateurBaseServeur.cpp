@@ -45,14 +45,13 @@ constexpr int32_t kAutorisationsDiffusionBaseServie = 0x81;
 // The blocks of the delta-transfer skeleton.
 constexpr int32_t kTailleBlocSquelette = 0x8000;
 
-// The planning base's proxy lists: the stored base's own (owned there) and the in-memory base's.
+}  // namespace
+
 void AttacherListeProxies(TNetBaseZK& netBase, TListeProxiesServicesInvocables* liste) {
   netBase.SetListeProxies(liste);
   if (TBaseXiZK* xi = netBase.GetBaseXiZK()) TSetupBaseXi::SetListeProxies(xi, liste);
   netBase.SetListeProxiesLocale(liste);
 }
-
-}  // namespace
 
 // The publication side of the served base: its proxy list enters the network's table of proxy lists beside the
 // Application services' list (which the interlocutor of kind 1 keeps serving); its context goes to the interlocutor.

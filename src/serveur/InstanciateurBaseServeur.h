@@ -24,6 +24,7 @@
 namespace korvo {
 
 class TBaseXiZK;
+class TNetBaseZK;
 
 class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   KORVO_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
@@ -77,6 +78,10 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 [[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang = 0);
 // Frees the base of the rank (unpublished first when published); nothing when the rank holds none.
 void LibererBaseServie(IListeNetBases& liste, int32_t rang = 0);
+
+// Makes the list the planning base's proxy list: the stored base's own (owned there), its local one and the
+// in-memory base's.
+void AttacherListeProxies(TNetBaseZK& netBase, TListeProxiesServicesInvocables* liste);
 
 // Registers once the classes that travel with the service calls of a served base (generic proxies, parameter and
 // article serialisers, the annex-data manager) and the factory of the planning bases' query objects. Called by the

@@ -12,6 +12,7 @@
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/AbonnementEvenements.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 
 namespace korvo {
@@ -23,16 +24,6 @@ KORVO_RS(ModuleServeurDonneesZK, NomBaseNonTransmis,
 namespace {
 
 constexpr const char* kPortParDefaut = "49500";
-
-template <class E, class T>
-void Abonner(TGestionnaireInvocateursMultiples& gestionnaire, bool abonner, T* objet, void (T::*methode)(const E&)) {
-  auto invocateur = InvocateurEvenement<E>(gestionnaire);
-  const TMethode<TGestionnaireEvenement<E>> ecouteur(objet, methode);
-  if (abonner)
-    invocateur->Ajouter(ecouteur);
-  else
-    invocateur->Enlever(ecouteur);
-}
 
 }  // namespace
 
@@ -117,9 +108,12 @@ TModuleServeurDonneesZK::TModuleServeurDonneesZK(TRef<IPersistanceParametresAppl
   s.SetNomsApplicationsCompatibles(std::move(nomsApplicationsCompatibles));
 
   auto& evenements = s.GetGestionnaireEvenements();
-  Abonner<TEvenementQueryActivation>(evenements, true, this, &TModuleServeurDonneesZK::VerifierAvantActivation);
-  Abonner<TEvenementQueryDesactivation>(evenements, true, this, &TModuleServeurDonneesZK::VerifierAvantDesactivation);
-  Abonner<TEvenementChangementActivation>(evenements, true, this, &TModuleServeurDonneesZK::SurChangementActivation);
+  AbonnerEvenement<TEvenementQueryActivation>(evenements, true, this,
+                                              &TModuleServeurDonneesZK::VerifierAvantActivation);
+  AbonnerEvenement<TEvenementQueryDesactivation>(evenements, true, this,
+                                                 &TModuleServeurDonneesZK::VerifierAvantDesactivation);
+  AbonnerEvenement<TEvenementChangementActivation>(evenements, true, this,
+                                                   &TModuleServeurDonneesZK::SurChangementActivation);
 
   if (TRef<IListeNetBases> liste = GetListeNetBases())
     FAbonneListeBases = std::make_unique<TAbonneurEvenementListeNetBase>(
@@ -128,14 +122,30 @@ TModuleServeurDonneesZK::TModuleServeurDonneesZK(TRef<IPersistanceParametresAppl
           SurEvenementListeBases(evenement, entree);
         },
         [this](TNetBase* base, TypeEvenementNetBase evenement) { SurEvenementBase(base, evenement); });
+
+  // Connection security: bound to the managers, the stored settings applied, the report named and timed.
+  FParametreSecurite = CreerProprio<TParametreSecuriteClientServeur>(FParametresApplicatif, false);
+  FParametreSecurite->Lier(FBlackListage.get(), FLimitationPresence.get());
+  FParametreSecurite->Recharger();
+  FParametreSecurite->FDossierJournaux = "Journaux";
+  FParametreSecurite->FNomJournal = "connexions_serveur";
+  FParametreSecurite->ArmerTimer();
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdminParametresSecuriteClientServeur::IID,
+      static_cast<IAdminParametresSecuriteClientServeur*>(FParametreSecurite.get()));
 }
 
 TModuleServeurDonneesZK::~TModuleServeurDonneesZK() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+  FParametreSecurite = nullptr;
   FAbonneListeBases.reset();
   auto& evenements = FServeur->GetGestionnaireEvenements();
-  Abonner<TEvenementQueryActivation>(evenements, false, this, &TModuleServeurDonneesZK::VerifierAvantActivation);
-  Abonner<TEvenementQueryDesactivation>(evenements, false, this, &TModuleServeurDonneesZK::VerifierAvantDesactivation);
-  Abonner<TEvenementChangementActivation>(evenements, false, this, &TModuleServeurDonneesZK::SurChangementActivation);
+  AbonnerEvenement<TEvenementQueryActivation>(evenements, false, this,
+                                              &TModuleServeurDonneesZK::VerifierAvantActivation);
+  AbonnerEvenement<TEvenementQueryDesactivation>(evenements, false, this,
+                                                 &TModuleServeurDonneesZK::VerifierAvantDesactivation);
+  AbonnerEvenement<TEvenementChangementActivation>(evenements, false, this,
+                                                   &TModuleServeurDonneesZK::SurChangementActivation);
   FServeur->SetAutoriserOrdre(nullptr);
   FServeur->SetRenseignerInfosHost(nullptr);
   FServeur = nullptr;
@@ -265,12 +275,14 @@ TControleurClientsConnectesAvantDesactivation::~TControleurClientsConnectesAvant
 
 void TControleurClientsConnectesAvantDesactivation::DefinirServeur(IServeur* serveur) {
   if (FServeur)
-    Abonner<TEvenementQueryDesactivation>(FServeur->GetGestionnaireEvenements(), false, this,
-                                          &TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation);
+    AbonnerEvenement<TEvenementQueryDesactivation>(
+        FServeur->GetGestionnaireEvenements(), false, this,
+        &TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation);
   FServeur = TRef<IServeur>(serveur);
   if (FServeur)
-    Abonner<TEvenementQueryDesactivation>(FServeur->GetGestionnaireEvenements(), true, this,
-                                          &TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation);
+    AbonnerEvenement<TEvenementQueryDesactivation>(
+        FServeur->GetGestionnaireEvenements(), true, this,
+        &TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation);
 }
 
 void TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation(const TEvenementQueryDesactivation& e) {

@@ -18,6 +18,7 @@
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "Librairies/ReseauKorvo/LimitationDemandeDePresence.h"
 #include "bases/ListeNetBases.h"
+#include "serveur/ParametreSecuriteClientServeur.h"
 
 namespace korvo {
 
@@ -35,6 +36,8 @@ class TModuleServeurDonneesZK : public TObjetInterfacable {
   ~TModuleServeurDonneesZK() override;
 
   TKvServeurDonnees& Serveur() { return *FServeur; }
+  // The connection-security settings bound to the server's black list and presence limiter.
+  TParametreSecuriteClientServeur& ParametreSecurite() { return *FParametreSecurite; }
   // The served base of rank 0 while it is loaded, else nil.
   TNetBase* NetBase() const { return BaseServie() ? FNetBase : nullptr; }
   TBaseXiZK* BaseXi() const { return BaseServie() ? FBaseXi : nullptr; }
@@ -65,6 +68,7 @@ class TModuleServeurDonneesZK : public TObjetInterfacable {
   TNetBase* FNetBase = nullptr;
   TBaseXiZK* FBaseXi = nullptr;
   TKvClient* FClientControleur = nullptr;
+  TProprio<TParametreSecuriteClientServeur> FParametreSecurite;
 };
 
 // Asks before a deactivation whether users are logged on the data server (its record's NbUtilisateursLogues); the

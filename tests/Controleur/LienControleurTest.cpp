@@ -2,6 +2,8 @@
 // in with its credential, its copy of the user base equal to the controller's and kept up to date, its launched
 // state, its clients' tokens, the controller restarted under it, and what it refuses.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <sstream>
 
@@ -23,6 +25,7 @@ namespace korvo::tests {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 template <class E, class F>
 void Ecouter(TGestionnaireInvocateursMultiples& gestionnaire, const void* identite, F fonction) {
@@ -657,6 +660,70 @@ TEST_F(LienControleur, LeModuleSignaleSesMisesEnService) {
   serveur.TKvServeur::Desactiver(arret, true);
   module = nullptr;
   EnregistrerBaseUtilisateurs(nullptr);
+}
+
+// The data-server program linked to the controller instead of a local user base: from its stored connection settings
+// (the credential sealed under its installation key) it receives the copy, comes into service under the published
+// name of its record at the controller, which hears it launched then in service; after SIGTERM it is launched again
+// (out of service) and the program ends with 0. Settings that the controller refuses: no ready file, status 1.
+TEST_F(LienControleur, LeProgrammeServeurDeDonneesSeLieAuControleur) {
+  // The published name, set through a link of this test.
+  auto observateur = std::make_unique<TServeurDonneesEssai>(Controleur, Jeton, TServeurDonneesEssai::ParAdresse);
+  ASSERT_TRUE(observateur->AttendreCopie());
+  GetServiceServeurDonnees(observateur->Base())->ModifierNomPublie(observateur->Numero(), "Lycée");
+  ASSERT_TRUE(AttendreCondition([&] { return observateur->Serveur().NomPublie == "Lycée"; }, 20s));
+
+  DossierTemporaire dossier;
+  const fs::path base = dossier.Chemin() / "Lycée.zek", pret = dossier.Chemin() / "pret.txt";
+  const TFinEnfant generation = AttendreEnfant(tests::LancerProgramme(
+      KORVO_PROGRAMME_SERVEURDONNEES, {"--generer", base.string(), "--cours", "200"}, dossier.Chemin() / "gen.txt"));
+  ASSERT_TRUE(generation.Fini && WIFEXITED(generation.Statut) && WEXITSTATUS(generation.Statut) == 0);
+  // The settings as the program reads them, sealed under its own installation key.
+  auto ecrireParametres = [&](const std::string& jeton, const fs::path& fichier) {
+    TParametresConnexionControleur p;
+    p.RechercheUdp = false;
+    p.Adresse = "127.0.0.1";
+    p.PortTcp = std::to_string(Controleur.PortTcp);
+    p.PortUdp = std::to_string(Controleur.PortUdp);
+    p.Empreinte = Controleur.Empreinte;
+    p.GUID = Controleur.GUID;
+    TCleInstallation::DefinirChemin(dossier.Chemin() / "Secrets" / "cle-installation");
+    p.SetCredentiel(jeton);
+    p.Ecrire(fichier);
+    TCleInstallation::DefinirChemin(Cle.Dossier.Chemin() / "cle-installation");
+  };
+  auto lancer = [&](const fs::path& parametres, int* statut) {
+    pid_t pid = tests::LancerProgramme(
+        KORVO_PROGRAMME_SERVEURDONNEES,
+        {"--dossier-donnees", dossier.Chemin().string(), "--base", base.string(), "--lien-controleur",
+         parametres.string(), "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()},
+        dossier.Chemin() / "journal.txt");
+    const bool ok = AttendreProgrammePret(
+        pid, [&] { return fs::exists(pret); }, 40s, statut);
+    return std::make_pair(pid, ok);
+  };
+  auto journal = [&] {
+    std::ifstream f(dossier.Chemin() / "journal.txt");
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  };
+
+  ecrireParametres(std::string(64, '0'), dossier.Chemin() / "refuse.txt");
+  int statut = -1;
+  auto [refuse, refusePret] = lancer(dossier.Chemin() / "refuse.txt", &statut);
+  EXPECT_FALSE(refusePret);
+  EXPECT_EQ(statut, 1) << journal();
+  EXPECT_NE(journal().find("Le contrôleur a refusé le login du serveur de données"), std::string::npos) << journal();
+  EXPECT_FALSE(fs::exists(pret));
+
+  ecrireParametres(Jeton, dossier.Chemin() / "controleur.txt");
+  auto [pid, enService] = lancer(dossier.Chemin() / "controleur.txt", &statut);
+  ASSERT_TRUE(enService) << journal();
+  EXPECT_TRUE(observateur->AttendreEtat(ES_EnService)) << journal();
+  kill(pid, SIGTERM);
+  const TFinEnfant fin = AttendreEnfant(pid, 10s);
+  EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << journal();
+  // Out of service, then gone: the controller releases its state with its connection.
+  EXPECT_TRUE(observateur->AttendreEtat(ES_Arrete)) << journal();
 }
 
 }  // namespace

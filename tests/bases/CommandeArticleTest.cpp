@@ -66,6 +66,13 @@ TEST_F(CommandeArticle, CreationModificationSuppressionRejoueesSurUneCopie) {
   TBaseEcoleTrans relue;
   EXPECT_TRUE(SansErreur(relue.LireFichier((dossier / "Ecole.zek").string(), GOF_LectureSeule)));
   EXPECT_EQ(Noms(relue.BaseXi->Classes), Noms(classes));
+  // What the reading replayed is on disk: the base read may be served as it is (after a crash too); a change made
+  // afterwards is not.
+  EXPECT_TRUE(serveur.EstModifiee());
+  EXPECT_FALSE(relue.EstModifiee());
+  EXPECT_FALSE(relue.DoitEtreEnregistreeAvantService());
+  relue.BaseXi->Classes->Creer(TClasseEcole{0, "4D"});
+  EXPECT_TRUE(relue.EstModifiee());
 }
 
 TEST_F(CommandeArticle, LaCopiePublieLesEvenementsDeTableAutourDeChaqueArticleRecu) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BaseTransEssai.h"
+#include "ServeurDouble.h"
 #include "bases/Bases.h"
 #include "bases/ChargementBase.h"
 #include "bases/CommandeModificationParametreBase.h"
@@ -219,37 +220,7 @@ TEST_F(ParametresBase, LienRetireQuandLeWrapperDisparait) {
 namespace korvo::tests {
 namespace {
 
-class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
-  KORVO_CLASSE(TServeurEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServeur)
- public:
-  TServeurEssai() : TObjetInterfacable(false) {}
-  bool EstActif() override { return false; }
-  bool EstUdpActif() override { return false; }
-  void Activer(TContexteActivation&) override {}
-  void Desactiver(TContexteDesactivation&) override {}
-  TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() override { return Evenements; }
-  std::vector<TypeClientIP> ClientsTcp() override { return {}; }
-  std::vector<TypeClientIP> ClientsUdp() override { return {}; }
-  bool LireClient(uint32_t, TypeClientIP&) override { return false; }
-  bool UtilisateurEstConnecte(uint32_t) override { return false; }
-  void Deconnecter(uint32_t, TypeModeDeconnexionApplicatif) override {}
-  std::string GetPortTcp() override { return {}; }
-  void SetPortTcp(const std::string&) override {}
-  std::string GetPortUdp() override { return {}; }
-  void SetPortUdp(const std::string&) override {}
-  std::string GetAdresseEcoute() override { return {}; }
-  void SetAdresseEcoute(const std::string&) override {}
-  void ReinitialiserParametresPublication() override {}
-  uint32_t GetIdentServeurDonnees() override { return 0; }
-  void SetIdentServeurDonnees(uint32_t) override {}
-  void EffacerBlackList() override {}
-  void SignalerDemandeBase(uint32_t connexion, uint8_t genre, const std::string& nom) override {
-    Signaux.push_back(std::to_string(connexion) + ":" + std::to_string(genre) + ":" + nom);
-  }
-  std::vector<std::string> Signaux;
-  TGestionnaireInvocateursMultiples Evenements;
-};
+using TServeurEssai = TServeurDouble;
 
 TEST(ChargementBase, SignauxDeChargementEtDeDechargement) {
   InitialiserBases();

@@ -1,4 +1,4 @@
-// Test fixtures: a base of counter blocks whose commands append a value.
+// Test fixtures: a base of counter blocks whose commands append a value, and an instanciator of such bases.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bases/InstanciateurBase.h"
 #include "bases/NetBase.h"
 
 namespace korvo::tests {
@@ -58,7 +59,9 @@ inline TRef<IResultat> TNetCompteur::AppliquerCommande(TCommandeModification* co
 // Two counter blocks "UN" and "DEUX".
 class TBaseCompteurs : public TNetBase {
  public:
-  TBaseCompteurs() {
+  // `version`: the program version the base writes in its headers.
+  explicit TBaseCompteurs(TypeVersion version = TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"))
+      : TNetBase(std::move(version)) {
     DeclarerMetaInfoClasse<TCommandeAjout>();
     Un = CreerNetDonnee<TNetCompteur>("UN");
     Deux = CreerNetDonnee<TNetCompteur>("DEUX");
@@ -76,6 +79,16 @@ class TBaseCompteurs : public TNetBase {
   }
   TNetCompteur* Un;
   TNetCompteur* Deux;
+};
+
+// Creates bases of counters with the base class's hooks.
+class TInstanciateurBaseCompteurs : public TCustomInstanciateurBase {
+  KORVO_CLASSE(TInstanciateurBaseCompteurs, TCustomInstanciateurBase)
+ public:
+  using TCustomInstanciateurBase::TCustomInstanciateurBase;
+
+ protected:
+  TProprio<TNetBase> CreerNetBase(int32_t) override { return TProprio<TNetBase>(korvo::Creer<TBaseCompteurs>()); }
 };
 
 }  // namespace korvo::tests

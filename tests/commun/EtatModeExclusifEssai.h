@@ -1,4 +1,5 @@
-// A fixed exclusive-mode state for the admission tests: active or not, held by one connection, never locked.
+// A fixed exclusive-mode state for the admission tests: active or not, held by one connection, at most one connection
+// locked.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class TEtatModeExclusifEssai : public TObjetInterfacable, public virtual IConsul
   bool ClientEnModeExclusif(uint32_t ident) override { return Actif && ident == Detenteur; }
   bool ModeExclusifLocal() override { return false; }
   bool EstVerrouille() override { return false; }
-  bool ClientVerrouille(uint32_t) override { return false; }
+  bool ClientVerrouille(uint32_t ident) override { return Verrouille != 0 && ident == Verrouille; }
   bool VerrouLocal() override { return false; }
   TypeActionExclusive GetAction() override { return AE_ChangementManuelMode; }
   bool GetModificationsValidees() override { return false; }
@@ -28,6 +29,7 @@ class TEtatModeExclusifEssai : public TObjetInterfacable, public virtual IConsul
 
   bool Actif = true;
   uint32_t Detenteur = 0;
+  uint32_t Verrouille = 0;
 };
 
 }  // namespace korvo::tests

@@ -374,5 +374,23 @@ TEST(ModuleServeurDonneesZK, LesOptionsDeLEnteteNeComptentPas) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
 }
 
+// The connection-security settings: created with the module, bound to its server's black list and presence limiter
+// (the default level's events declared), registered for the web console and the screens while the module lives.
+TEST(ModuleServeurDonneesZK, ParametresDeSecuriteLiesEtInscrits) {
+  {
+    TModuleEssai m;
+    TRef<IAdminParametresSecuriteClientServeur> admin = GetAdminParametresSecuriteClientServeur();
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(admin.get(), static_cast<IAdminParametresSecuriteClientServeur*>(&m.Module->ParametreSecurite()));
+    EXPECT_EQ(admin->GetNiveauSecurite(), 3);
+    EXPECT_EQ(m.Module->ParametreSecurite().IntervalleSuivi(), 1'800'000);
+    // Level 1 through the interface: the server's presence limiter takes it.
+    admin->Initialiser("version 1.0;NiveauSecurite:1;");
+    EXPECT_EQ(m.Module->ParametreSecurite().IntervalleSuivi(), 0);
+    EXPECT_EQ(admin->GetInfosSurveillance().rfind("IPPosteConnecte?", 0), 0u);
+  }
+  EXPECT_FALSE(GetAdminParametresSecuriteClientServeur());
+}
+
 }  // namespace
 }  // namespace korvo::tests

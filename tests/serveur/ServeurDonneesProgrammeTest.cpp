@@ -2,126 +2,41 @@
 // here (ready file, an administrator's login, SIGTERM, exit 0, the base reopening), and its refusals (missing base
 // file, no published name: no ready file, status 1, the text on its journal).
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <random>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "BancReseau.h"
 #include "DossierTemporaire.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "ProcessusEnfant.h"
+#include "ProgrammeServeurEssai.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
 namespace korvo::tests {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kMotDePasse = "mot-de-passe-essai";
-
-struct TProgrammeServeur {
-  DossierTemporaire Dossier;
-  fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
-  fs::path Profils() const { return Dossier.Chemin() / "Lycée.profils"; }
-  fs::path Pret() const { return Dossier.Chemin() / "pret.txt"; }
-  fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
-  pid_t Pid = 0;
-  uint16_t Port = 0;
-  TypeEmpreinteSha256 Empreinte{};
-
-  // A small generated planning and a user base whose data server is published as "Lycée" (or not at all).
-  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée") {
-    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
-    // A small generated planning, made by the program itself.
-    std::string sortie;
-    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", "500"}, sortie), 0) << sortie;
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
-    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-    TypeMotDePasseChiffre verificateur;
-    verificateur.AffecterVerificateur(kMotDePasse);
-    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
-    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), nomPublie);
-    gestion->Decharger();
-    TCleInstallation::DefinirChemin({});
-  }
-  ~TProgrammeServeur() {
-    if (Pid > 0) {
-      kill(Pid, SIGKILL);
-      std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
-    }
-  }
-
-  // Runs the program to its end; its standard error in `sortie`.
-  int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
-    std::error_code e;
-    fs::remove(Erreurs(), e);
-    const TFinEnfant fin = AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
-                                          std::chrono::seconds(120));
-    sortie = Journal();
-    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
-  }
-  // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
-  bool Lancer(const fs::path& base, std::vector<std::string> autres = {}) {
-    std::vector<std::string> arguments{"--dossier-donnees",
-                                       Dossier.Chemin().string(),
-                                       "--base",
-                                       base.string(),
-                                       "--profils",
-                                       Profils().string(),
-                                       "--adresse",
-                                       "127.0.0.1",
-                                       "--port-tcp",
-                                       "0",
-                                       "--fichier-pret",
-                                       Pret().string()};
-    arguments.insert(arguments.end(), autres.begin(), autres.end());
-    Pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs());
-    return AttendreProgrammePret(
-        Pid, [this] { return LirePret(); }, std::chrono::seconds(10), &Statut);
-  }
-  // SIGTERM; the exit status when it ended within 5 s, else -1.
-  int Arreter() {
-    kill(Pid, SIGTERM);
-    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(5));
-    Pid = 0;
-    return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
-  }
-  std::string Journal() const {
-    std::ifstream f(Erreurs());
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  int Statut = -1;
-
- private:
-  bool LirePret() {
-    std::ifstream f(Pret());
-    std::string cle, valeur;
-    bool port = false, empreinte = false, pid = false;
-    while (f >> cle >> valeur) {
-      if (cle == "port") port = (Port = static_cast<uint16_t>(std::stoi(valeur))) != 0;
-      if (cle == "empreinte") {
-        Empreinte = LireEmpreinteSha256(valeur);
-        empreinte = true;
-      }
-      if (cle == "pid") pid = std::stoi(valeur) == Pid;
-    }
-    return port && empreinte && pid;
-  }
-};
 
 TEST(ServeurDonneesProgramme, EnServicePuisArretParSIGTERM) {
   TProgrammeServeur p;
@@ -135,6 +50,8 @@ TEST(ServeurDonneesProgramme, EnServicePuisArretParSIGTERM) {
     EXPECT_NE(intrus.Loguer(ML_Modification, "SPR", "faux"), LoginOk);
   }
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  // The stop saved the base through the server's workers: its file was first backed up.
+  EXPECT_TRUE(fs::exists(fs::path(p.Base()).replace_extension(".bak")));
   // The saved base reopens.
   std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
   TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
@@ -163,17 +80,10 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
 TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaReponse) {
   TProgrammeServeur p;
   ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
-  const fs::path sortie = p.Dossier.Chemin() / "client-a.txt";
-  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
-  const pid_t client = LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI,
-                                       {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte",
-                                        TexteEmpreinteSha256(p.Empreinte), "--login", "SPR", "--salle", "Salle A"},
-                                       p.Dossier.Chemin() / "client-a-erreurs.txt", sortie);
-  unsetenv("KORVO_MOT_DE_PASSE");
-  const TFinEnfant fin = AttendreEnfant(client, std::chrono::seconds(60));
-  std::ifstream f(sortie);
-  const std::string texte{std::istreambuf_iterator<char>(f), {}};
-  ASSERT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << texte << p.Journal();
+  TClientEssai client(p, "client-a", "SPR", {"--salle", "Salle A"});
+  const int statut = client.Attendre();
+  const std::string texte = client.Sortie();
+  ASSERT_EQ(statut, 0) << texte << p.Journal();
   EXPECT_NE(texte.find("SALLE \"Salle A\" créée"), std::string::npos) << texte;
   // The file as it is once the answer came (read without locks): its last section is the room's command.
   std::ifstream base(p.Base(), std::ios::binary);
@@ -190,6 +100,431 @@ TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaRepon
   for (uint32_t n : xi->XiRessource->Numeros())
     trouvee = trouvee || (xi->XiRessource->Contenu(n)->Genre == Salle && xi->XiRessource->Contenu(n)->Nom == "Salle A");
   EXPECT_TRUE(trouvee);
+}
+
+// ---- Commits of many clients: group commit, answers after the disk, a batch that cannot be written ----
+
+// Clients as processes (clientessai), each creating rooms "c<i>-1" to "c<i>-<n>" one call after the other.
+struct TClientsSalles {
+  TProgrammeServeur& P;
+  std::vector<pid_t> Pids;
+  std::vector<fs::path> Sorties;
+  TClientsSalles(TProgrammeServeur& p, int clients, int salles) : P(p) {
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    for (int i = 0; i < clients; ++i) {
+      Sorties.push_back(p.Dossier.Chemin() / ("client-" + std::to_string(i) + ".txt"));
+      Pids.push_back(LancerProgramme(
+          KORVO_PROGRAMME_CLIENTESSAI,
+          {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
+           "--login", "SPR", "--salle", "c" + std::to_string(i), "--repetitions", std::to_string(salles)},
+          p.Dossier.Chemin() / "clients-erreurs.txt", Sorties.back()));
+    }
+    unsetenv("KORVO_MOT_DE_PASSE");
+  }
+  // Waits for every client; answers how many ended with status 0.
+  int Attendre() {
+    int reussis = 0;
+    for (pid_t pid : Pids) {
+      const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(120));
+      reussis += fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0;
+    }
+    Pids.clear();
+    return reussis;
+  }
+  // The rooms each client was told were created, in the order it was told.
+  std::vector<std::vector<std::string>> Acquittees() const {
+    std::vector<std::vector<std::string>> salles;
+    for (const fs::path& sortie : Sorties) {
+      salles.emplace_back();
+      std::ifstream f(sortie);
+      for (std::string ligne; std::getline(f, ligne);)
+        if (ligne.rfind("SALLE \"", 0) == 0 && ligne.find("\" créée") != std::string::npos)
+          salles.back().push_back(ligne.substr(7, ligne.find('"', 7) - 7));
+    }
+    return salles;
+  }
+};
+
+// The rooms of the base file, name → number; `enregistrer`: the base is then saved, as an operator does before
+// serving a base whose file carries commands.
+std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
+  std::map<std::string, uint32_t> salles;
+  if (!net->EstChargee()) return salles;
+  for (uint32_t n : xi->XiRessource->Numeros())
+    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
+  if (enregistrer)
+    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
+  net->Fermer();
+  return salles;
+}
+
+std::map<std::string, std::string> LireCleValeur(const fs::path& chemin) {
+  std::map<std::string, std::string> valeurs;
+  std::ifstream f(chemin);
+  for (std::string ligne; std::getline(f, ligne);)
+    if (const size_t egal = ligne.find('='); egal != std::string::npos)
+      valeurs[ligne.substr(0, egal)] = ligne.substr(egal + 1);
+  return valeurs;
+}
+
+// Clients commit while each flush takes 30 ms longer: with group commit the waiting commits share flushes, without it
+// each has its own; either way every acknowledged room is in the file, each client's in its order, and the counters
+// reach the statistics file.
+TEST(ServeurDonneesProgramme, CommitsDeClientsSimultanesEtStatistiques) {
+  constexpr int kClients = 8, kSalles = 20;
+  for (const bool groupe : {true, false}) {
+    TProgrammeServeur p;
+    const fs::path statistiques = p.Dossier.Chemin() / "statistiques.txt";
+    std::vector<std::string> arguments{"--service-essai", "--retard-forcage-ms", "30", "--fichier-statistiques",
+                                       statistiques.string()};
+    if (!groupe) arguments.push_back("--sans-commit-groupe");
+    ASSERT_TRUE(p.Lancer(p.Base(), arguments)) << p.Journal();
+    TClientsSalles clients(p, kClients, kSalles);
+    EXPECT_EQ(clients.Attendre(), kClients) << p.Journal();
+    EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+    const std::map<std::string, uint32_t> fichier = SallesDuFichier(p.Base());
+    const auto acquittees = clients.Acquittees();
+    for (int i = 0; i < kClients; ++i) {
+      ASSERT_EQ(acquittees[i].size(), size_t{kSalles}) << i;
+      uint32_t precedent = 0;
+      for (const std::string& salle : acquittees[i]) {
+        const auto it = fichier.find(salle);
+        ASSERT_NE(it, fichier.end()) << salle;
+        EXPECT_GT(it->second, precedent) << salle;
+        precedent = it->second;
+      }
+    }
+    const auto valeurs = LireCleValeur(statistiques);
+    EXPECT_EQ(valeurs.at("commit_groupe"), groupe ? "1" : "0");
+    if (groupe) {
+      EXPECT_GE(std::stoll(valeurs.at("commits")), kClients * kSalles);
+      // Commits that came during a flush shared the next one (the clients' processes start at different times: the
+      // bound stays low).
+      EXPECT_GT(std::stod(valeurs.at("commits_par_ecriture")), 1.2) << valeurs.at("commits_par_ecriture");
+      EXPECT_GT(std::stoll(valeurs.at("plus_grand_lot")), 1);
+    } else {
+      EXPECT_EQ(valeurs.at("commits"), "0");
+    }
+  }
+}
+
+// The base file's third flush after the ready file fails, and so do the flushes after it (its cut-back, the retry and
+// its cut-back): no client is told a success for what it held, the program stops by itself with status 3 and one
+// journal line without saving its memory, and the file holds exactly the rooms the clients were told about.
+TEST(ServeurDonneesProgramme, UnLotQuiNePeutEtreEcritArreteLeServeur) {
+  constexpr int kClients = 8, kSalles = 20;
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai", "--retard-forcage-ms", "10", "--echecs-forcage", "3,4"}))
+      << p.Journal();
+  TClientsSalles clients(p, kClients, kSalles);
+  const TFinEnfant fin = AttendreEnfant(p.Pid, std::chrono::seconds(60));
+  p.Pid = 0;
+  ASSERT_TRUE(fin.Fini && WIFEXITED(fin.Statut)) << p.Journal();
+  EXPECT_EQ(WEXITSTATUS(fin.Statut), 3) << p.Journal();
+  EXPECT_LT(clients.Attendre(), kClients);
+  // One journal line for the failure, no save attempted.
+  const std::string journal = p.Journal();
+  const std::string ligne = "Erreur écriture article mode client/serveur";
+  const size_t premiere = journal.find(ligne);
+  EXPECT_NE(premiere, std::string::npos) << journal;
+  EXPECT_EQ(journal.find(ligne, premiere + 1), std::string::npos) << journal;
+  EXPECT_EQ(journal.find("Échec de l'enregistrement"), std::string::npos) << journal;
+  std::set<std::string> acquittees;
+  for (const auto& salles : clients.Acquittees()) acquittees.insert(salles.begin(), salles.end());
+  EXPECT_LT(acquittees.size(), size_t{kClients * kSalles});
+  std::set<std::string> fichier;
+  for (const auto& [nom, numero] : SallesDuFichier(p.Base()))
+    if (nom.rfind('c', 0) == 0 && nom.find('-') != std::string::npos) fichier.insert(nom);
+  EXPECT_EQ(fichier, acquittees);
+}
+
+// Many clients in one process (chargeclients: one loop, calls sent without waiting, each client's next call when its
+// answer came), two such processes at once, a flush 5 ms slower: every call acknowledged, each client's rooms in the
+// file in the order it was told, and the commits shared the flushes (a client alone: one commit per flush).
+TEST(ServeurDonneesProgramme, ClientsEnChargeDansDeuxProcessus) {
+  constexpr int kProcessus = 2, kClients = 10, kAppels = 10;
+  TProgrammeServeur p;
+  // One client alone: each of its commits has its own flush.
+  {
+    const fs::path seul = p.Dossier.Chemin() / "seul.txt";
+    ASSERT_TRUE(
+        p.Lancer(p.Base(), {"--service-essai", "--retard-forcage-ms", "5", "--fichier-statistiques", seul.string()}))
+        << p.Journal();
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    const pid_t charge =
+        LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
+                         "SPR", "--clients", "1", "--appels", "20", "--prefixe", "seul"},
+                        p.Dossier.Chemin() / "charge-erreurs.txt", p.Dossier.Chemin() / "seul-sortie.txt");
+    unsetenv("KORVO_MOT_DE_PASSE");
+    const TFinEnfant fin = AttendreEnfant(charge, std::chrono::seconds(120));
+    EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << p.Journal();
+    EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+    const auto valeurs = LireCleValeur(seul);
+    EXPECT_EQ(valeurs.at("commits"), "20");
+    EXPECT_EQ(valeurs.at("commits_par_ecriture"), "1.00");
+  }
+  const fs::path statistiques = p.Dossier.Chemin() / "statistiques.txt";
+  ASSERT_TRUE(p.Lancer(
+      p.Base(), {"--service-essai", "--retard-forcage-ms", "5", "--fichier-statistiques", statistiques.string()}))
+      << p.Journal();
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  std::vector<pid_t> pids;
+  std::vector<fs::path> sorties;
+  for (int i = 0; i < kProcessus; ++i) {
+    sorties.push_back(p.Dossier.Chemin() / ("charge-" + std::to_string(i) + ".txt"));
+    pids.push_back(LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                                   {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
+                                    "--login", "SPR", "--clients", std::to_string(kClients), "--appels",
+                                    std::to_string(kAppels), "--premier", std::to_string(i * kClients)},
+                                   p.Dossier.Chemin() / "charge-erreurs.txt", sorties.back()));
+  }
+  unsetenv("KORVO_MOT_DE_PASSE");
+  for (pid_t pid : pids) {
+    const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(120));
+    EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << p.Journal();
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  // Per client, the ranks acknowledged in order and their rooms.
+  std::map<int, std::vector<std::string>> acquittees;
+  for (const fs::path& sortie : sorties) {
+    std::ifstream f(sortie);
+    std::string mot, nom;
+    int client = 0, rang = 0;
+    uint32_t numero = 0;
+    for (std::string ligne; std::getline(f, ligne);) {
+      std::istringstream l(ligne);
+      ASSERT_TRUE(l >> mot >> client >> rang) << ligne;
+      ASSERT_EQ(mot, "SALLE") << ligne;
+      l >> nom >> numero;
+      EXPECT_EQ(rang, static_cast<int>(acquittees[client].size()) + 1) << ligne;
+      acquittees[client].push_back(nom);
+    }
+  }
+  ASSERT_EQ(acquittees.size(), size_t{kProcessus * kClients});
+  const std::map<std::string, uint32_t> fichier = SallesDuFichier(p.Base());
+  for (const auto& [client, salles] : acquittees) {
+    EXPECT_EQ(salles.size(), size_t{kAppels}) << client;
+    uint32_t precedent = 0;
+    for (const std::string& salle : salles) {
+      const auto it = fichier.find(salle);
+      ASSERT_NE(it, fichier.end()) << salle;
+      EXPECT_GT(it->second, precedent) << salle;
+      precedent = it->second;
+    }
+  }
+  const auto valeurs = LireCleValeur(statistiques);
+  EXPECT_GE(std::stoll(valeurs.at("commits")), kProcessus * kClients * kAppels);
+  EXPECT_GT(std::stod(valeurs.at("commits_par_ecriture")), 1.5) << valeurs.at("commits_par_ecriture");
+}
+
+// SIGKILL at a random moment of a load, five rounds on the same base: every room a client was told about is in the
+// file, and of each client's rooms nothing beyond those and the one in flight; the base reads and serves again.
+TEST(ServeurDonneesProgramme, TueEnPleineChargeCinqFoisSurLaMemeBase) {
+  constexpr int kClients = 10, kAppels = 400;
+  TProgrammeServeur p;
+  std::mt19937 hasard(67);
+  std::set<std::string> acquittees;
+  for (int tour = 0; tour < 5; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << "tour " << tour << p.Journal();
+    const std::string prefixe = "t" + std::to_string(tour) + "c";
+    const fs::path sortie = p.Dossier.Chemin() / ("tue-" + std::to_string(tour) + ".txt");
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    const pid_t charge = LancerProgramme(
+        KORVO_PROGRAMME_CHARGECLIENTS,
+        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login", "SPR",
+         "--clients", std::to_string(kClients), "--appels", std::to_string(kAppels), "--prefixe", prefixe},
+        p.Dossier.Chemin() / "tue-erreurs.txt", sortie);
+    unsetenv("KORVO_MOT_DE_PASSE");
+    // Once the first answers came, a moment later.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto taille = [&sortie] {
+      std::error_code e;
+      const uintmax_t t = fs::file_size(sortie, e);
+      return e ? uintmax_t{0} : t;
+    };
+    while (taille() < 200 && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 800)(hasard)));
+    kill(p.Pid, SIGKILL);
+    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+    p.Pid = 0;
+    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    // Per client of this round, the last rank it was told about.
+    std::map<int, int> dernier;
+    std::ifstream f(sortie);
+    for (std::string ligne; std::getline(f, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot, nom;
+      int client = 0, rang = 0;
+      if (!(l >> mot >> client >> rang >> nom) || mot != "SALLE") continue;
+      EXPECT_EQ(rang, dernier[client] + 1) << ligne;
+      dernier[client] = rang;
+      acquittees.insert(nom);
+    }
+    EXPECT_FALSE(dernier.empty()) << "tour " << tour;
+    // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
+    const std::map<std::string, uint32_t> fichier = SallesDuFichier(p.Base(), true);
+    ASSERT_FALSE(fichier.empty()) << "tour " << tour << " : la base ne se lit pas";
+    for (const std::string& salle : acquittees) EXPECT_TRUE(fichier.contains(salle)) << "tour " << tour << " " << salle;
+    for (const auto& [nom, numero] : fichier) {
+      if (nom.rfind(prefixe, 0) != 0) continue;
+      const size_t tiret = nom.find('-');
+      const int client = std::stoi(nom.substr(prefixe.size(), tiret - prefixe.size()));
+      EXPECT_LE(std::stoi(nom.substr(tiret + 1)), dernier[client] + 1) << nom;
+    }
+  }
+}
+
+// Hostile beside committing clients: 300 connections from another loopback address that never begin TLS. At the
+// default security level each costs its address 20 points: from the 15th on the address is black-listed and its
+// connections are closed at accept, while the clients of 127.0.0.1 commit undisturbed.
+TEST(ServeurDonneesProgramme, ConnexionsAbandonneesListeesSansGenerLesAutres) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t charge =
+      LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                      {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
+                       "SPR", "--clients", "10", "--appels", "20"},
+                      p.Dossier.Chemin() / "charge-erreurs.txt", p.Dossier.Chemin() / "charge-sortie.txt");
+  unsetenv("KORVO_MOT_DE_PASSE");
+  std::vector<int> hostiles;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in source{}, cible{};
+    source.sin_family = cible.sin_family = AF_INET;
+    source.sin_addr.s_addr = htonl(0x7F000002);
+    cible.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    cible.sin_port = htons(p.Port);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << std::strerror(errno);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&cible), sizeof cible), 0) << std::strerror(errno);
+    hostiles.push_back(fd);
+  }
+  // The connections the server closed at once (end of stream or reset), within 5 s.
+  size_t fermees = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::vector<bool> vues(hostiles.size(), false);
+  while (fermees < hostiles.size() - 15 && std::chrono::steady_clock::now() < limite) {
+    for (size_t i = 0; i < hostiles.size(); ++i) {
+      if (vues[i]) continue;
+      pollfd attente{hostiles[i], POLLIN, 0};
+      char octet;
+      if (::poll(&attente, 1, 0) == 1 && ::recv(hostiles[i], &octet, 1, MSG_DONTWAIT) <= 0) {
+        vues[i] = true;
+        ++fermees;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GE(fermees, hostiles.size() - 15);
+  const TFinEnfant fin = AttendreEnfant(charge, std::chrono::seconds(120));
+  EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << p.Journal();
+  for (int fd : hostiles) ::close(fd);
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  std::ifstream f(p.Dossier.Chemin() / "charge-sortie.txt");
+  size_t acquittes = 0;
+  for (std::string ligne; std::getline(f, ligne);) acquittes += ligne.rfind("SALLE ", 0) == 0;
+  EXPECT_EQ(acquittes, 200u);
+}
+
+// clientessai logged in as the administrator with these arguments; its standard output.
+std::string Client(TProgrammeServeur& p, const std::string& nom, std::vector<std::string> arguments) {
+  const fs::path sortie = p.Dossier.Chemin() / (nom + ".txt");
+  std::vector<std::string> tous{
+      "--hote",  "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
+      "--login", "SPR"};
+  tous.insert(tous.end(), arguments.begin(), arguments.end());
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t client =
+      LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI, tous, p.Dossier.Chemin() / (nom + "-erreurs.txt"), sortie);
+  unsetenv("KORVO_MOT_DE_PASSE");
+  std::ignore = AttendreEnfant(client, std::chrono::seconds(60));
+  std::ifstream f(sortie);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Ecrire(const fs::path& chemin, const std::string& texte) {
+  fs::create_directories(chemin.parent_path());
+  std::ofstream(chemin, std::ios::binary) << texte;
+}
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The bytes of the stream a download transferred ("flux=<n>" of clientessai's line).
+long long FluxTelecharge(const std::string& texte) {
+  const size_t i = texte.find("BASE téléchargée");
+  const size_t f = i == std::string::npos ? i : texte.find("flux=", i);
+  return f == std::string::npos ? -1 : std::stoll(texte.substr(f + 5));
+}
+
+uint32_t NombreCours(const fs::path& base) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(base.string(), GOF_LectureSeule);
+  return xi->XiCours->Nombre();
+}
+
+// A whole base sent by a client: only the client holding exclusive mode replaces the served base (saved, its skeleton
+// rebuilt so that a download from the sent copy is small) and its external files change all together; an unreadable
+// base disconnects its sender and the served base stays as its file holds it, the other clients served on.
+TEST(ServeurDonneesProgramme, UneBaseEnvoyeeParLeDetenteurDuModeExclusifRemplaceLaBaseServie) {
+  TProgrammeServeur p;
+  const fs::path envoyee = p.Dossier.Chemin() / "Envoyee.zek";
+  std::string sortie;
+  ASSERT_EQ(p.Executer({"--generer", envoyee.string(), "--cours", "300"}, sortie), 0) << sortie;
+  const uint32_t coursEnvoyes = NombreCours(envoyee), coursServis = NombreCours(p.Base());
+  ASSERT_NE(coursEnvoyes, coursServis);
+  const fs::path racine = p.Dossier.Chemin() / "Lycée";
+  Ecrire(racine / "LettreType" / "ancienne.odt", "ancienne");
+  Ecrire(p.Dossier.Chemin() / "b.odt", "nouvelle");
+  Ecrire(p.Dossier.Chemin() / "c.pdf", "pdf");
+  Ecrire(p.Dossier.Chemin() / "illisible.zek", "pas une base");
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  const std::vector<std::string> fichiers{"--supprimer", "2:ancienne.odt",
+                                          "--creer",     "2:b.odt=" + (p.Dossier.Chemin() / "b.odt").string(),
+                                          "--creer",     "1:sous/c.pdf=" + (p.Dossier.Chemin() / "c.pdf").string()};
+
+  // Without exclusive mode: refused, nothing changed.
+  std::vector<std::string> arguments{"--envoyer-base", envoyee.string()};
+  arguments.insert(arguments.end(), fichiers.begin(), fichiers.end());
+  std::string texte = Client(p, "sans-exclusif", arguments);
+  EXPECT_NE(texte.find("mode exclusif requis"), std::string::npos) << texte;
+  EXPECT_EQ(Lire(racine / "LettreType" / "ancienne.odt"), "ancienne");
+
+  // The holder: replaced, files changed, a download from the copy it sent is small.
+  arguments.insert(arguments.begin(), "--exclusif");
+  arguments.insert(arguments.end(), {"--telecharger-base", envoyee.string()});
+  texte = Client(p, "detenteur", arguments);
+  EXPECT_NE(texte.find("MODE_EXCLUSIF accorde=1"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("BASE envoyée"), std::string::npos) << texte << p.Journal();
+  const long long delta = FluxTelecharge(texte);
+  EXPECT_FALSE(fs::exists(racine / "LettreType" / "ancienne.odt"));
+  EXPECT_EQ(Lire(racine / "LettreType" / "b.odt"), "nouvelle");
+  EXPECT_EQ(Lire(racine / "DocJoint" / "sous" / "c.pdf"), "pdf");
+
+  // Another client downloads the whole base: much more than the delta.
+  texte = Client(p, "autre", {"--telecharger-base", ""});
+  const long long complet = FluxTelecharge(texte);
+  EXPECT_GT(delta, 0) << texte;
+  EXPECT_LT(delta * 4, complet) << texte;
+
+  // An unreadable base: its sender disconnected, the base read again from its file, the others served on.
+  texte = Client(p, "illisible", {"--exclusif", "--envoyer-base", (p.Dossier.Chemin() / "illisible.zek").string()});
+  EXPECT_EQ(texte.find("BASE envoyée"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("DECONNEXION motif=" + std::to_string(MDA_DeconnexionParAdministrateur)), std::string::npos)
+      << texte;
+  texte = Client(p, "apres", {"--telecharger-base", ""});
+  EXPECT_GT(FluxTelecharge(texte), 0) << texte;
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(NombreCours(p.Base()), coursEnvoyes);
 }
 
 }  // namespace

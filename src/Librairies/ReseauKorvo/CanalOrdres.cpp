@@ -22,6 +22,8 @@ struct TCanalOrdres::TAttente {
   bool Perdue = false;
   TypeGenreEnregistrement Genre = GEN_Reponse;
   std::vector<uint8_t> Corps;
+  // Sent without waiting, with an end to tell.
+  TRappelReponse Rappel;
 };
 
 namespace {
@@ -119,6 +121,13 @@ void TCanalOrdres::LibererReponses() {
     }
     FEmettre(reponse.Ident, reponse.Entete, reponse.Corps);
   }
+}
+
+void TCanalOrdres::EnvoyerAvecRappel(uint32_t ident, TOrdreReseau& ordre, int32_t options, TRappelReponse rappel) {
+  if (!ordre.EstSynchrone()) throw Exception(Format(CanalOrdres_RS_EnvoiImpossible, {ident, NomDe(ordre)}));
+  Envoyer(ident, ordre, true, options);
+  TConnexion& connexion = FConnexions[ident];
+  connexion.Attentes.at(connexion.DernierId)->Rappel = std::move(rappel);
 }
 
 uint32_t TCanalOrdres::NouvelId(uint32_t ident) {
@@ -400,15 +409,16 @@ void TCanalOrdres::RecevoirReponse(uint32_t ident, const TypeEnteteEnregistremen
 }
 
 void TCanalOrdres::TraiterReponseAsynchrone(uint32_t ident, TAttente& attente) {
+  TProprio<TOrdreReseau> reponse;
+  std::string erreur;
   try {
     switch (attente.Genre) {
       case GEN_Reponse: {
-        TProprio<TOrdreReseau> ordre =
-            LireOrdre(attente.Corps, FContexte.get(), TFSModeReponse::Format(), attente.Classe);
-        if (!ordre) throw Exception("réponse vide");
-        ordre->SetIdentifiantConnexion(ident);
-        ordre->ApresReponse();
-        return;
+        reponse = LireOrdre(attente.Corps, FContexte.get(), TFSModeReponse::Format(), attente.Classe);
+        if (!reponse) throw Exception("réponse vide");
+        reponse->SetIdentifiantConnexion(ident);
+        reponse->ApresReponse();
+        break;
       }
       case GEN_Exception: {
         TProprio<TOrdreReseau> exception =
@@ -419,17 +429,23 @@ void TCanalOrdres::TraiterReponseAsynchrone(uint32_t ident, TAttente& attente) {
         throw EExceptionReseauRefus(Format(CanalOrdres_RS_OrdreRefuse, {attente.Nom}));
     }
   } catch (const std::exception& e) {
-    JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
-                      Format("Requête %s sans suite sur la connexion %d", {attente.Nom, ident}), e.what());
+    reponse = nullptr;
+    erreur = e.what();
+    if (!attente.Rappel)
+      JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                        Format("Requête %s sans suite sur la connexion %d", {attente.Nom, ident}), erreur);
   }
+  if (attente.Rappel) attente.Rappel(reponse.get(), erreur);
 }
 
 void TCanalOrdres::ConnexionFermee(uint32_t ident) {
   auto it = FConnexions.find(ident);
   if (it == FConnexions.end()) return;
+  std::vector<std::shared_ptr<TAttente>> rappels;
   for (auto& [id, attente] : it->second.Attentes) {
     attente->Perdue = true;
     attente->Fini = true;
+    if (attente->Rappel) rappels.push_back(attente);
   }
   // A connection whose orders still wait for their turn keeps its count until they have run.
   if (it->second.EnExecution == 0) {
@@ -438,6 +454,8 @@ void TCanalOrdres::ConnexionFermee(uint32_t ident) {
     it->second.Attentes.clear();
     it->second.Fermee = true;
   }
+  for (const auto& attente : rappels)
+    attente->Rappel(nullptr, Format(CanalOrdres_RS_ConnexionPerdue, {ident, attente->Nom}));
 }
 
 }  // namespace korvo

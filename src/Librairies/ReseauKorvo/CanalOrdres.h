@@ -77,6 +77,11 @@ class TCanalOrdres {
 
   // Sends the order on the connection (see IInterlocuteur::Envoyer). `options`: its exclusive-mode flags travel.
   void Envoyer(uint32_t ident, TOrdreReseau& ordre, bool asynchrone, int32_t options);
+  // The end of a request sent without waiting: its answer as read (nil on failure), else the failure's text.
+  using TRappelReponse = std::function<void(TOrdreReseau* reponse, const std::string& erreur)>;
+  // Sends a request without waiting; `rappel` runs on the loop once, when its answer came, or it failed, or the
+  // connection was lost (never from inside this call).
+  void EnvoyerAvecRappel(uint32_t ident, TOrdreReseau& ordre, int32_t options, TRappelReponse rappel);
   // The written request form of an order (the ORDRE body).
   static std::vector<uint8_t> EcrireRequete(TOrdreReseau& ordre);
   // Writes an order as a command on several connections: one body for all; the connections that cannot carry it

@@ -10,13 +10,11 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "bases/TypesServeur.h"
 
 namespace korvo {
 
 class TOrdreReseau;
-
-// What the last request or release of exclusive mode was about.
-enum TypeActionExclusive : uint32_t { AE_ChangementManuelMode, AE_ChangementConnexion };
 
 // One client locked since a date (GetAnciensVerrous).
 struct TypeInfosAncienVerrous {

@@ -125,43 +125,80 @@ void TNetInvocateurService::Lier(IProxyServiceInvocable* proxy) {
   proxy->SetInvocateurService(this);
 }
 
-void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice, TypeCadreAppel valeurs,
-                                            bool asynchrone) {
+TInfoMethodeServiceInvocable& TNetInvocateurService::Methode(const TGUID& service, int32_t indice) {
   auto it = FDescriptions.find(service);
   TInfoMethodeServiceInvocable* methode =
       it == FDescriptions.end() ? nullptr : it->second->GetInfoMethodeDIndice(indice);
   if (!methode) throw Exception(Format(InvocationService_RS_ServiceInconnu, {service.EnChaine()}));
-  TAppelServiceInvocable appel(*methode);
-  appel.CapturerEntrees(valeurs);
+  return *methode;
+}
+
+TProprio<TOrdreInvocationService> TNetInvocateurService::PreparerOrdre(const TGUID& service, int32_t indice,
+                                                                       TAppelServiceInvocable& appel) {
   auto ordre = CreerProprio<TOrdreInvocationService>(FInterlocuteurNonCompte);
   ordre->IdentifiantListe = FIdentifiantBase;
   ordre->Service = service;
   ordre->Methode = indice;
   ordre->TypeClient = FTypeClient;
   if (FAnnexes) ordre->Annexes = FAnnexes();
-  {
-    TMemoryStream flux;
-    {
-      TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
-      f->SetContexteSerialisation(FContexte);
-      appel.EcrireEntrees(f.get());
-    }
-    ordre->Arguments = flux.Bytes();
-  }
-  TRef<IResultat> resultat;
-  const bool sansSortie = it->second->SansParametreSortant(true);
-  // A service call is always subject to exclusive mode: admitted then only by the method's authorisations.
-  ordre->Envoyer(asynchrone && sansSortie ? TComportementAsynchrone::Comportement() : nullptr,
-                 methode->FAutorisationsSpeciales | kOptionModeExclusifControle, resultat);
-  if (asynchrone && sansSortie) return;
   TMemoryStream flux;
-  if (!ordre->Resultat.empty()) flux.WriteBuffer(ordre->Resultat.data(), static_cast<int64_t>(ordre->Resultat.size()));
+  {
+    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    f->SetContexteSerialisation(FContexte);
+    appel.EcrireEntrees(f.get());
+  }
+  ordre->Arguments = flux.Bytes();
+  return ordre;
+}
+
+void TNetInvocateurService::LireResultat(const TOrdreInvocationService& ordre, TAppelServiceInvocable& appel) {
+  TMemoryStream flux;
+  if (!ordre.Resultat.empty()) flux.WriteBuffer(ordre.Resultat.data(), static_cast<int64_t>(ordre.Resultat.size()));
   flux.SetPosition(0);
   TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
   f->SetAvecExceptions(true);
   f->SetContexteSerialisation(FContexte);
   appel.LireSorties(f.get());
+}
+
+void TNetInvocateurService::InvoquerService(const TGUID& service, int32_t indice, TypeCadreAppel valeurs,
+                                            bool asynchrone) {
+  TInfoMethodeServiceInvocable& methode = Methode(service, indice);
+  TAppelServiceInvocable appel(methode);
+  appel.CapturerEntrees(valeurs);
+  TProprio<TOrdreInvocationService> ordre = PreparerOrdre(service, indice, appel);
+  TRef<IResultat> resultat;
+  const bool sansSortie = FDescriptions.at(service)->SansParametreSortant(true);
+  // A service call is always subject to exclusive mode: admitted then only by the method's authorisations.
+  ordre->Envoyer(asynchrone && sansSortie ? TComportementAsynchrone::Comportement() : nullptr,
+                 methode.FAutorisationsSpeciales | kOptionModeExclusifControle, resultat);
+  if (asynchrone && sansSortie) return;
+  LireResultat(*ordre, appel);
   appel.RestituerSorties(valeurs);
+}
+
+void TNetInvocateurService::InvoquerSansAttendre(TCanalOrdres& canal, uint32_t ident, const TGUID& service,
+                                                 int32_t indice, TypeCadreAppel valeurs, TFinAppel fin) {
+  TInfoMethodeServiceInvocable& methode = Methode(service, indice);
+  auto appel = std::make_shared<TAppelServiceInvocable>(methode);
+  appel->CapturerEntrees(valeurs);
+  TProprio<TOrdreInvocationService> ordre = PreparerOrdre(service, indice, *appel);
+  TRef<TNetInvocateurService> moi(this);
+  canal.EnvoyerAvecRappel(ident, *ordre,
+                          static_cast<int32_t>(methode.FAutorisationsSpeciales | kOptionModeExclusifControle),
+                          [moi, appel, fin = std::move(fin)](TOrdreReseau* reponse, const std::string& erreur) {
+                            std::string echec = erreur;
+                            if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(reponse)) {
+                              try {
+                                moi->LireResultat(*invocation, *appel);
+                              } catch (const std::exception& e) {
+                                echec = e.what();
+                              }
+                            } else if (echec.empty()) {
+                              echec = "réponse vide";
+                            }
+                            fin(echec.empty() ? appel.get() : nullptr, echec);
+                          });
 }
 
 void InitialiserInvocationService() {

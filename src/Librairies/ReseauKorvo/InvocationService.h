@@ -12,8 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Librairies/ReseauKorvo/CanalOrdres.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "bases/OrdreReseau.h"
+#include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/DeclarationInvocable.h"
 #include "tables/I_ProxyServiceInvocable.h"
 #include "tables/ListeProxiesServicesInvocables.h"
@@ -92,8 +94,19 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   void Lier(IProxyServiceInvocable* proxy);
   // A call without output that the proxy allows asynchronous does not wait; any other waits for its answer.
   void InvoquerService(const TGUID& service, int32_t indice, TypeCadreAppel valeurs, bool asynchrone) override;
+  // The end of a call sent without waiting: the call with its outputs read (nil on failure), else the failure's text.
+  using TFinAppel = std::function<void(TAppelServiceInvocable* appel, const std::string& erreur)>;
+  // Sends the call on the connection `ident` of `canal` (the inputs of `valeurs` taken now) without waiting; `fin`
+  // runs on the loop once (see TCanalOrdres::EnvoyerAvecRappel). For load tools: many calls in flight on one loop.
+  void InvoquerSansAttendre(TCanalOrdres& canal, uint32_t ident, const TGUID& service, int32_t indice,
+                            TypeCadreAppel valeurs, TFinAppel fin);
 
  private:
+  // The call's order: the method's description, its inputs written.
+  TProprio<TOrdreInvocationService> PreparerOrdre(const TGUID& service, int32_t indice, TAppelServiceInvocable& appel);
+  // The outputs of the answer into the call's containers.
+  void LireResultat(const TOrdreInvocationService& ordre, TAppelServiceInvocable& appel);
+  TInfoMethodeServiceInvocable& Methode(const TGUID& service, int32_t indice);
   TRef<IInterlocuteur> FInterlocuteur;
   IInterlocuteur* FInterlocuteurNonCompte;
   int32_t FTypeClient;

@@ -189,6 +189,12 @@ void InitialiserProxiesDistants() {
                                        TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreTableauProxies>()));
     methode->SetSerialisateurParametre(
         "AGestion", TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreGestionDonneesAnnexes>()));
+    // A client finds the services it may call while another holds exclusive mode too.
+    constexpr int32_t tous = kOptionModeExclusifAutres | kOptionModeExclusifDetenteur;
+    methode->FAutorisationsSpeciales = tous;
+    InfoServiceInvocable<IServiceBasePubliee>()
+        ->GetInfoMethodeDeNom("IdentifiantReseauBasePubliee")
+        ->FAutorisationsSpeciales = tous;
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/Type_Cours.h"
 #include "planning/schema/Type_Ressource.h"
 #include "serialisation/Valeurs/Domaine.h"
@@ -16,14 +17,6 @@
 namespace korvo {
 
 class TBaseXiZK;
-
-// How lessons are numbered.
-enum TypeNumeroOrdreSeance : uint8_t {
-  TNOS_Sans,
-  TNOS_FonctionDuService,
-  TNOS_FonctionDePublicMatiere,
-  TNOS_FonctionDePublicEnseignant
-};
 
 // The start date of a lesson set that holds no lesson.
 inline constexpr double DateDebutSansSeance = 4294967294.0;

@@ -321,6 +321,7 @@ class TGenerateur {
     c.Duree = ADuree;
     c.DomaineCours = ASemaines;
     c.DomainePotentiel = ASemaines;
+    c.NombreSemaines = ASemaines.NombreSemaines();
     c.NumeroMatiere = AMatiere;
     c.CoursMobile = AMobile;
     c.RespecterPauses = AMatiere % 7 == 0;

@@ -1,7 +1,9 @@
 // The external files a client sends with a whole base (the external-file part of a received base), applied on the
-// server's disk below the roots of their genres: every deletion first, then every creation. Relative paths are
-// confined to the root of their genre (EssayerCheminConfine): a path leading out is neither deleted nor written.
-// Files are written through a temporary file renamed in place. Main thread only, as the base.
+// server's disk below the roots of their genres, all or nothing: every new file is first written under a temporary
+// name beside its target, then the files to delete are set aside, then the new files are renamed in place (a file
+// they replace set aside too); the files set aside are deleted only once every step succeeded, and any failure puts
+// every file and folder back as it was. A file listed for deletion and creation ends up written. Relative paths are
+// confined to the root of their genre (EssayerCheminConfine). Main thread only, as the base.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+
 namespace korvo {
+
+KORVO_RS(GestionTransactionnelFichierExterne, DossierImpossible, "Impossible de créer le répertoire %s");
+KORVO_RS(GestionTransactionnelFichierExterne, MiseDeCoteImpossible, "Impossible de mettre de côté le fichier %s");
 
 class TBaseXiZK;
 class TXiFichierExterne;
@@ -21,7 +28,7 @@ class TGestionTransactionnelFichierExterne {
       : FBaseXi(baseXi), FTableFichierExterne(tableFichierExterne) {}
   virtual ~TGestionTransactionnelFichierExterne() = default;
   // Applies the external-file part (its bytes); answers the number of files handled. Malformed bytes raise before
-  // anything is applied.
+  // anything is applied; a part that cannot be applied whole raises with nothing changed.
   virtual int32_t Commit(const uint8_t* octets, size_t taille) = 0;
   // Undoes nothing.
   virtual void Rollback() {}
@@ -37,7 +44,9 @@ class TGestionTransactionnelFichierExterne {
 class TGestionTransactionnelFichierExterneServeur : public TGestionTransactionnelFichierExterne {
  public:
   using TGestionTransactionnelFichierExterne::TGestionTransactionnelFichierExterne;
-  // The number of files deleted plus the number written.
+  // The number of files deleted plus the number written. A deletion whose genre has no root, or whose file is
+  // missing, counts nothing; a creation that cannot be written (no root, a path leading out, a folder or file that
+  // cannot be written or put in place) fails the whole part.
   int32_t Commit(const uint8_t* octets, size_t taille) override;
 };
 

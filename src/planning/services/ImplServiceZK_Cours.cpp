@@ -35,6 +35,7 @@
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ImplServiceZK_CoursInterne.h"
 #include "planning/services/JournalisationOperationCours.h"
 #include "planning/services/ProxyAppelsDistants.h"
 #include "planning/services/ResultatBase.h"
@@ -47,11 +48,6 @@ namespace {
 
 bool EstSalleMultiple(const TypeRessource& ARessource) {
   return ARessource.Genre == Salle && ARessource.NombreSalles > 1;
-}
-
-// The weeks of the course's potential weeks that are not locked are empty.
-bool SemainesToutesVerrouillees(TBaseXiZK& ABase, const TypeCours& ACours) {
-  return (ACours.DomainePotentiel - ABase.ParametresTemps->GetDomaineVerrouillage()).EstVide();
 }
 
 }  // namespace
@@ -105,18 +101,6 @@ bool MatiereEstUtilisee(TBaseXiZK& ABase, uint32_t AMatiere) {
 }
 
 // ---- The service and its proxy ----
-
-// Counts the service's nested public operations: the remote checks hold at the outermost only.
-class TServiceCours::TEntree {
- public:
-  explicit TEntree(TServiceCours& AService) : FService(AService) { ++FService.FProfondeur; }
-  ~TEntree() { --FService.FProfondeur; }
-  TEntree(const TEntree&) = delete;
-  TEntree& operator=(const TEntree&) = delete;
-
- private:
-  TServiceCours& FService;
-};
 
 TServiceCours::TServiceCours(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK)
     : TServiceDonnee(AListeProxies, ANetBase, ABaseZK) {}
@@ -788,25 +772,6 @@ std::vector<uint32_t> TServiceCours::CoursEtFils(uint32_t ACours, const TypeCour
   return cours;
 }
 
-template <class F>
-void TServiceCours::EcrireChaque(const std::vector<uint32_t>& ACours, F&& AModification) {
-  for (uint32_t n : ACours) {
-    TypeCours c = LireCours(n);
-    AModification(c);
-    EcrireCours(n, c);
-  }
-}
-
-template <class F>
-TRef<IResultat> TServiceCours::TableauCours(const TTableau& ACours, TypeOperationUtilisateur AOperation,
-                                            TypeOptionOperationTableau AOption, F&& AItem) {
-  TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
-  return OperationTableau(r.get(), BaseZK()->XiCours, ACours, AOption, [&](uint32_t n) {
-    AItem(n);
-    JournaliserOperationCours(AOperation, n);
-  });
-}
-
 TRef<IResultat> TServiceCours::ModifierEffectifTableau(const TTableau& ATableauCours, uint32_t AEffectif,
                                                        TypeOptionOperationTableau AOption) {
   TEntree entree(*this);
@@ -1023,37 +988,6 @@ TRef<IResultat> TServiceCours::ModifierCursusTableau(const TTableau&, const TTab
                                                      const TTableau&, TypeOptionOperationTableau) {
   Indisponible("ModifierCursusTableau");
 }
-TRef<IResultat> TServiceCours::ModifierPonderationTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                                          TypeOptionOperationTableau) {
-  Indisponible("ModifierPonderationTableau");
-}
-TRef<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                                            TypeOptionOperationTableau) {
-  Indisponible("ModifierPonderationT2Tableau");
-}
-TRef<IResultat> TServiceCours::ModifierTypologieTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                                        TypeOptionOperationTableau) {
-  Indisponible("ModifierTypologieTableau");
-}
-TRef<IResultat> TServiceCours::ModifierSiteTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                                   TypeOptionOperationTableau) {
-  Indisponible("ModifierSiteTableau");
-}
-TRef<IResultat> TServiceCours::ModifierMemoTableau(const TTableau&, const std::string&, const TypeDomaine&, TTableau&,
-                                                   TypeOptionOperationTableau) {
-  Indisponible("ModifierMemoTableau");
-}
-TRef<IResultat> TServiceCours::ModifierMatiereTableauPere(const TTableau&, uint32_t, TypeOptionOperationTableau) {
-  Indisponible("ModifierMatiereTableauPere");
-}
-TRef<IResultat> TServiceCours::ModifierMatiereTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                                      TypeOptionOperationTableau) {
-  Indisponible("ModifierMatiereTableau");
-}
-TRef<IResultat> TServiceCours::ModifierDureeTableau(const TTableau&, int32_t, bool, bool, const TypeDomaine&, TTableau&,
-                                                    TypeOptionOperationTableau) {
-  Indisponible("ModifierDureeTableau");
-}
 void TServiceCours::ModifierPlace(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool,
                                   bool, bool, bool, const TypeDomaine&, const TypeDomaine&, bool) {
   Indisponible("ModifierPlace");
@@ -1097,20 +1031,6 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau&, const TypeDomai
                                                 TypeOptionOperationTableau) {
   Indisponible("SupprimerTableau");
 }
-TRef<IResultat> TServiceCours::Supprimer(uint32_t) { Indisponible("Supprimer"); }
-TRef<IResultat> TServiceCours::CompacterTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) {
-  Indisponible("CompacterTableau");
-}
-TRef<IResultat> TServiceCours::Fractionner(uint32_t, const TypeDomaine&, int32_t, uint32_t&, uint32_t&) {
-  Indisponible("Fractionner");
-}
-TRef<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TTableau&, bool, TypeMobiliteCours,
-                                                                  TypeOptionOperationTableau) {
-  Indisponible("ModifierProprietesPlacementTableau");
-}
-TRef<IResultat> TServiceCours::ModifierMobiliteTableau(const TTableau&, bool, TypeOptionOperationTableau) {
-  Indisponible("ModifierMobiliteTableau");
-}
 TRef<IResultat> TServiceCours::ModifierDomainesTableau(const TTableau&, const TypeParamModifExistenceCours&, bool,
                                                        uint32_t, TTableau&, int32_t&, TypeOptionOperationTableau) {
   Indisponible("ModifierDomainesTableau");
@@ -1125,10 +1045,6 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, boo
 }
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) {
   Indisponible("RegrouperSimpleOuFilsDansPere");
-}
-void TServiceCours::ModifierAppelOblig(uint32_t, bool) { Indisponible("ModifierAppelOblig"); }
-TRef<IResultat> TServiceCours::ModifierAppelObligTableau(const TTableau&, bool, TypeOptionOperationTableau) {
-  Indisponible("ModifierAppelObligTableau");
 }
 void TServiceCours::Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) {
   Indisponible("Permuter");

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +49,12 @@ class IServiceDemandeReservation : public virtual IInterface {
                                       const std::vector<uint32_t>& ATableauSousFamille,
                                       const std::string& ACommentaireDemandeur,
                                       std::vector<uint32_t>& ATableauDemandeCrees) = 0;
+  // The requests take the state (a course's deletion refuses them); ANombreCoursProbleme counts the requests whose
+  // course could not be deleted.
+  [[nodiscard]] virtual TRef<IResultat> ModifierEtatDemandeTableau(
+      const std::vector<uint32_t>& ATableauDemandeReservation, TypeEtatDemandeReservation AEtatDemande,
+      uint32_t ANumeroDemandeurProfesseur, bool AAvecSupprDuCoursPourAnnulation, int32_t& ANombreCoursProbleme,
+      bool AOnForce, TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceDemandeReservation() = default;
@@ -105,6 +113,55 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void MAJRelationPerePourRessource(uint32_t APere, uint32_t ARessource);
   // The compactability of the course's family recomputed (a simple course: nothing); in the caller's transaction.
   void MettreAJourCompactabiliteCours(uint32_t ACours);
+
+  // ---- Splitting, compaction and the deletion core (ImplServiceZK_CoursFractionnement.cpp) ----
+  // Nil when the course may be split on the weeks D into a fraction of n weeks; else the refusal, not raised.
+  TRef<IResultat> VerifierFractionnable(const TypeCours& ALeCours, const TypeDomaine& D, int32_t n);
+  // The split, in the caller's transaction: D loses the weeks handled, n the weeks given to the fraction. A refusal
+  // is answered; whatever leaves it, treated weeks still within the course make the course itself the fraction.
+  TRef<IResultat> ScinderCours(uint32_t ACours, TypeDomaine& D, uint32_t& AHorsFraction, uint32_t& ADansFraction,
+                               int32_t& n);
+  // A new child of the parent copying the source without the weeks W and k of its week count; answers it.
+  uint32_t CreerFraction(uint32_t ASource, uint32_t APere, const TypeDomaine& W, int32_t k);
+  void ReduireCoursDansFraction(uint32_t ACours, int32_t k, const TypeDomaine& W);
+  // The booking requests of the course, and the links of its room relations, moved to the target.
+  void DeplacerDemandesReservation(uint32_t ACours, uint32_t ACible);
+  void DeplacerLiensDemandeReservation(uint32_t ACours, uint32_t ACible);
+  // The course's family compacted (nothing while a placement is in progress); answers the course that remains.
+  // AFusions, emptied first, maps each course that disappeared or survived to the course it ended in.
+  uint32_t CompacterCours(uint32_t ACours, std::map<uint32_t, uint32_t>* AFusions = nullptr);
+  // The source merged into the target when ComparerCours finds no difference; each merge in its own nested
+  // transaction: a failed one leaves both as they were, is journaled, and answers false.
+  bool FusionnerCours(uint32_t ACible, uint32_t ASource, uint32_t& AFusionne, TypeEnsembleCompactabilite& ADifferences);
+  // The parent's fields rebuilt from its children's.
+  void RecalculerCoursPere(uint32_t APere);
+  // A child taken out of placement, then deleted with its dependents.
+  void SupprimerCoursFusionne(uint32_t ACours);
+  // The course and every article that refers to it, without checks, in the caller's transaction.
+  void SupprimerCoursEtDependances(uint32_t ACours, bool AAussiLesFils);
+  // The parent's weeks and week count from its children's, then its relations from theirs.
+  void RecalculerDomainesPere(uint32_t APere);
+  // The course's relations cut to its weeks (deleted when nothing is left).
+  void RestreindreRelationsAuxSemainesDuCours(uint32_t ACours);
+  // Test hook: called before the roll calls of a merged course move.
+  std::function<void()> AvantDeplacementAppels;
+
+  // ---- Property batches (ImplServiceZK_CoursProprietes.cpp) ----
+  // A field of the course: the check of the value, whether the course holds it, and its write.
+  struct TChampCours {
+    std::function<void()> Verifier;
+    std::function<bool(const TypeCours&)> Tient;
+    std::function<void(TypeCours&)> Ecrire;
+  };
+  // One course of a batch in its own nested transaction: every child of a parent (unless not evaluable), or the
+  // course, changed on the treated weeks, then compacted; answers the course the change ended on.
+  uint32_t ModifierUnCours(uint32_t ACours, const TChampCours& AChamp, const TypeDomaine& ADomaineTraitement);
+  // The course split so that the treated weeks form a course of their own, which is changed; answers it.
+  uint32_t ModifierCoursSurDomaine(uint32_t ACours, const TChampCours& AChamp, const TypeDomaine& ADomaineTraitement);
+  // The field written into the course and, for a child, into its parents.
+  void EcrireChampCours(uint32_t ACours, const TChampCours& AChamp);
+  // The duration written (a placed course moves by ADecalage), the resources' placement data refreshed.
+  void EcrireDureeCours(uint32_t ACours, int32_t ADuree, int32_t ADecalage);
 
   // ---- IServiceCours ----
   void Creer(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
@@ -220,6 +277,26 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) override;
   void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override;
 
+  // ---- Placement properties (ImplServiceZK_CoursMobilite.cpp) ----
+  // The splittable flag and the mobility of one course, in its own nested transaction.
+  void ModifierProprietesPlacementCours(uint32_t ACours, bool AFractionnable, TypeMobiliteCours AMobilite);
+  // Each change alone, in the caller's transaction; a parent's children follow.
+  void ModifierFractionnementCours(uint32_t ACours, bool AFractionnable);
+  void ModifierMobiliteCours(uint32_t ACours, TypeMobiliteCours AMobilite);
+
+ private:
+  // The parent's children, each changed, then its potential weeks set from its parent's and its own weeks.
+  template <class F>
+  void AjusterSemainesFils(uint32_t APere, F&& AModification);
+  // The union of the weeks of the placed children.
+  TypeDomaine SemainesFilsPlaces(uint32_t APere);
+  // Each child's relations merged into the next child, then into the previous one.
+  void FusionnerRelationsFils(uint32_t APere);
+  // Each child's relations cut to its weeks (placed) or potential weeks.
+  void RestreindreRelationsFils(uint32_t APere);
+  // The course's family compacted through the service's batch, a failure raised.
+  void CompacterCoursModifie(uint32_t ACours);
+
  protected:
   void DefinirProxies() override;
 
@@ -257,6 +334,25 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
                      const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                      int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat);
   [[noreturn]] static void Indisponible(std::string_view AMethode);
+  // Splitting and compaction: the curricula, roll calls and family memberships of the source carried to the target.
+  void DeplacerDependantsCours(uint32_t ASource, uint32_t ACible);
+  void DeplacerAppels(uint32_t ASource, uint32_t ACible, const TypeDomaine& ASemaines);
+  void FusionnerRelationsCours(uint32_t ACible, uint32_t ASource);
+  // The memo text of the course's record created or changed, without rights; an empty text takes the memo away
+  // (the record is written first, then the memo deleted).
+  void EcrireTexteMemo(uint32_t ACours, TypeCours& ALeCours, const std::string& ATexte);
+  std::string TexteMemo(const TypeCours& ALeCours);
+  // Property batches: the batch over the courses (ATableauCoursDest: the course each item ended on, the course
+  // given on a failure, reduced to those that exist).
+  template <class F>
+  TRef<IResultat> TableauSurDomaine(const TTableau& ACours, TypeOperationUtilisateur AOperation, TTableau& ADest,
+                                    TypeOptionOperationTableau AOption, F&& AItem);
+  // The fraction of the course on the treated weeks, the course itself when it cannot be split.
+  uint32_t FractionSurDomaine(uint32_t ACours, const TypeDomaine& ADomaineTraitement);
+  uint32_t ModifierMemoUnCours(uint32_t ACours, const std::string& AMemo, const TypeDomaine& ADomaineTraitement);
+  uint32_t ModifierMatiereUnCours(uint32_t ACours, uint32_t AMatiere, const TypeDomaine& ADomaineTraitement);
+  uint32_t ModifierDureeUnCours(uint32_t ACours, int32_t ADuree, bool AParLeHaut, bool AAutoriseSurIndisp,
+                                const TypeDomaine& ADomaineTraitement);
 
   int32_t FAppelsDistants = 0;
   int32_t FProfondeur = 0;

@@ -101,6 +101,9 @@ class IServiceFamille : public virtual IInterface {
   // answered.
   [[nodiscard]] virtual TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
                                                                          TypeOptionOperationTableau AOption) = 0;
+  // The new element joins every sub-family of the old one for that genre (a parent course is refused).
+  virtual void DupliquerPourLElementDuGenre(uint32_t ANumeroElementADupliquer, TypeGenreFamilles AGenreFamille,
+                                            uint32_t ANumeroNouvelElement) = 0;
 
  protected:
   ~IServiceFamille() = default;

@@ -4,6 +4,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_MaquetteBulletin.h"
@@ -165,6 +166,17 @@ class TServicesTablesZK : public TObjetInterfacable,
       resultat->AjouterSucces();
     }
     return resultat->Terminer(AOption);
+  }
+  void DupliquerPourLElementDuGenre(uint32_t AAncien, TypeGenreFamilles AGenre, uint32_t ANouveau) override {
+    TXiRelationFamille& relations = *FBase->XiRelationFamille;
+    for (uint32_t n : relations.ListeRelationsDeElement(AAncien, AGenre)) {
+      TypeRelationFamille copie = *relations.Contenu(n);
+      if (AGenre == GF_Cours && FBase->XiCours->EstCoursPere(ANouveau))
+        throw Exception("Un cours père n'appartient à aucune famille");
+      copie.Ident = 0;
+      copie.NumeroElement = ANouveau;
+      relations.CreerArticle(copie);
+    }
   }
 
   uint32_t CreerSurModele(const TypeMotifAbsence& modele) override {

@@ -11,6 +11,7 @@
 #include "BaseEssai.h"
 #include "GestionSqueletteEssai.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
+#include "ManipulationModeExclusifEssai.h"
 #include "ResultatsEssai.h"
 
 namespace korvo::tests {
@@ -59,25 +60,7 @@ class TGestionEssai : public TGestionFlux {
   uint32_t Connexion = 0;
 };
 
-class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulationEtatModeExclusif {
-  KORVO_CLASSE(TModeExclusifEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IManipulationEtatModeExclusif)
- public:
-  TModeExclusifEssai() : TObjetInterfacable(false) {}
-  bool ChangerModeExclusif(bool, TypeGenreProcess, uint32_t) override { return false; }
-  bool ChangerVerrouModeExclusif(bool valeur, TypeGenreProcess genre, uint32_t connexion) override {
-    Appels.push_back({valeur, genre, connexion});
-    return true;
-  }
-  void SetModificationsValidees(bool) override {}
-  struct TAppel {
-    bool Valeur;
-    TypeGenreProcess Genre;
-    uint32_t Connexion;
-    bool operator==(const TAppel&) const = default;
-  };
-  std::vector<TAppel> Appels;
-};
+using TModeExclusifEssai = TManipulationModeExclusifEssai;
 
 // The served base's handler, spoiling the next minimal stream it produces when told (its last byte, in the final
 // SHA-256): what a client sees when its copy cannot rebuild the server's image.

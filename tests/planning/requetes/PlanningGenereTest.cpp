@@ -85,6 +85,15 @@ TEST_F(PlanningGenere, LeProfilDEvaluation) {
   EXPECT_EQ(Base->ParametresTemps->NombrePlacesSemaine(), 110);
 }
 
+TEST_F(PlanningGenere, ChaqueCoursCompteSesSemaines) {
+  // Fixed and mobile courses alike are made on all their potential weeks; a parent on its children's union.
+  int32_t ecarts = 0;
+  PourChaqueArticle(Base->XiCours, [&](uint32_t, const TypeCours& c) {
+    ecarts += c.NombreSemaines != c.DomaineCours.NombreSemaines() || c.DomaineCours != c.DomainePotentiel;
+  });
+  EXPECT_EQ(ecarts, 0);
+}
+
 TEST_F(PlanningGenere, AucunConflitEntreCoursPlaces) {
   // (resource, week, place) -> course; a class also meets its parts.
   std::unordered_map<uint64_t, uint32_t> occupe;

@@ -168,9 +168,25 @@ TEST_F(FichiersExternesTableZK, LesFichiersExternesRecusSontAppliques) {
                          {6, "garde.odt", {}}};                          // a genre without a root
   partie.Creations = {{GFE_LettreType, "a.odt", {'n', 'e', 'u', 'f'}},   // deleted, then written again
                       {GFE_DocumentJoint, "sous/dossier/b.pdf", {'b'}},  // folders created
-                      {GFE_LettreType, "../x.odt", {'x'}},               // out of the root: not written
-                      {6, "c.txt", {'c'}}};
+                      {GFE_LettreType, "../x.odt", {'x'}}};              // out of the root: not written
+  // All or nothing: one creation that cannot be written (out of its root, a genre without a root, a target that is
+  // a folder) leaves every file and folder as it was.
+  for (const TypePartieFichiersExternes::TFichier& refusee :
+       {partie.Creations[2], TypePartieFichiersExternes::TFichier{6, "c.txt", {'c'}},
+        TypePartieFichiersExternes::TFichier{GFE_LettreType, "dossier.odt", {'d'}}}) {
+    fs::create_directories(Racine() / "dossier.odt" / "x");
+    TypePartieFichiersExternes echec = partie;
+    echec.Creations.resize(2);
+    echec.Creations.push_back(refusee);
+    EXPECT_ANY_THROW(commit(echec)) << refusee.CheminRelatif;
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "ancien");
+    EXPECT_FALSE(fs::exists(dossier / "Lycee" / "DocJoint" / "sous"));
+    EXPECT_EQ(NombreFichiers(Racine()), 3u);  // a.odt, garde.odt, the folder: nothing set aside left behind
+    fs::remove_all(Racine() / "dossier.odt");
+  }
+  partie.Creations.pop_back();
   EXPECT_EQ(commit(partie), 3);
+  EXPECT_EQ(NombreFichiers(Racine()), 2u);
   EXPECT_EQ(LireTexte(Racine() / "a.odt"), "neuf");
   EXPECT_EQ(LireTexte(dossier / "Lycee" / "DocJoint" / "sous" / "dossier" / "b.pdf"), "b");
   EXPECT_EQ(LireTexte(Racine() / "garde.odt"), "garde");

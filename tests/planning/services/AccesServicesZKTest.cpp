@@ -30,6 +30,7 @@ class TFamilleEnPanne : public TObjetInterfacable, public virtual IServiceFamill
     Panne();
     return nullptr;
   }
+  void DupliquerPourLElementDuGenre(uint32_t, TypeGenreFamilles, uint32_t) override { Panne(); }
   uint32_t Panne() {
     ++Appels;
     throw Exception("panne");

@@ -15,6 +15,7 @@
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
 #include "CopiesUtilisateursEssai.h"
+#include "CoursEssai.h"
 #include "DroitsProfilEssai.h"
 #include "JournalOperationsCoursEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
@@ -51,161 +52,6 @@ namespace korvo::tests {
 namespace {
 
 using S = TypeDomaine;
-
-struct TRequetesAvantBaseCours {
-  TRequetesAvantBaseCours() { InitialiserRequetesPlanning(); }
-};
-
-// The booking-request double: records the rooms asked, answers one request per room, raises on demand.
-class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemandeReservation {
-  KORVO_CLASSE(TDemandesEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceDemandeReservation)
- public:
-  TDemandesEssai() : TObjetInterfacable(true) {}
-  void CreerAvecCoursExistant(TypeDemandeurDemandeReservation, uint32_t, uint32_t ACours, uint32_t, uint32_t, uint32_t,
-                              TypeEtatLorsDemande, const std::vector<uint32_t>& ASalles, const TDomaineDynArray&,
-                              const std::vector<uint32_t>&, const std::string&,
-                              std::vector<uint32_t>& ACrees) override {
-    Cours = ACours;
-    Salles = ASalles;
-    if (Lever) throw Exception("demande refusée");
-    for (size_t i = 0; i < ASalles.size(); ++i) ACrees.push_back(static_cast<uint32_t>(++FDemandes));
-  }
-  uint32_t Cours = 0;
-  std::vector<uint32_t> Salles;
-  bool Lever = false;
-
- private:
-  int FDemandes = 0;
-};
-
-// The grouping double: counts the deletions asked and refuses them.
-class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRegroupementCours {
-  KORVO_CLASSE(TRegroupementsEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceRegroupementCours)
- public:
-  TRegroupementsEssai() : TObjetInterfacable(true) {}
-  void Supprimer(uint32_t ANumero) override {
-    Supprimes.push_back(ANumero);
-    throw Exception("regroupement utilisé");
-  }
-  std::vector<uint32_t> Supprimes;
-};
-
-// The verification double: every course has a repair cause while Refuser is set.
-class TVerificationEssai : public TVerificationCours {
-  KORVO_CLASSE(TVerificationEssai, TVerificationCours)
- public:
-  explicit TVerificationEssai(bool* ARefuser) : FRefuser(ARefuser) {}
-  TypeCausesReparation CausesCours(uint32_t) override { return *FRefuser ? CauseReparation(CoursSansRessource) : 0; }
-
- private:
-  bool* FRefuser;
-};
-
-// Ten places a day, Monday to Friday; a subject; the course service with booking and grouping doubles.
-struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai {
-  TCoursEssai() {
-    AppelEnTransaction(*Xi, [&] {
-      Xi->ParametresTemps->SetPlacesParJour(10);
-      Xi->ParametresTemps->SetJoursOuvres(0b111110);
-    });
-    // The default weighting and typology that courses refer to.
-    AppelEnTransaction(*Xi, [&] { Constructeur = std::make_unique<TConstructeurPlanning>(*Xi); });
-    Matiere = Constructeur->MatiereParDefaut;
-    TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
-    for (const auto& [guid, service] :
-         {std::pair<TGUID, IInterface*>{IServiceDemandeReservation::IID,
-                                        static_cast<IServiceDemandeReservation*>(Demandes)},
-          std::pair<TGUID, IInterface*>{IServiceRegroupementCours::IID,
-                                        static_cast<IServiceRegroupementCours*>(Regroupements)}}) {
-      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
-      Liste.AjouterProxy(proxy.get());
-    }
-    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification));
-    auto journal = std::make_unique<TJournalOperationsCoursEssai>();
-    Journal = journal.get();
-    DefinirJournalOperationsCours(*Xi, std::move(journal));
-  }
-  ~TCoursEssai() {
-    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
-    Liste.Vider();
-  }
-  uint32_t NouvelleMatiere(const std::string& ALibelle) {
-    TypeMatiere m;
-    Xi->XiMatiere->InitialiserArticle(m);
-    m.Libelle = ALibelle;
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] { n = Xi->XiMatiere->CreerArticle(m); });
-    return n;
-  }
-  uint32_t Ressource(TypeGenreRessource AGenre, const std::string& ANom, int32_t ANombreSalles = 1) {
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] { n = Constructeur->Ressource(AGenre, ANom, 0, ANombreSalles); });
-    return n;
-  }
-  // A multiple room of two rooms.
-  uint32_t SalleMultiple(const std::string& ANom) {
-    const uint32_t m = Ressource(Salle, ANom, 2);
-    for (const char* s : {"s1", "s2"}) {
-      const uint32_t salle = Ressource(Salle, ANom + s);
-      AppelEnTransaction(*Xi, [&] { std::ignore = Constructeur->Lien(m, salle); });
-    }
-    return m;
-  }
-  // A fixed course on the weeks, each resource on its weeks.
-  uint32_t Cours(const S& ADomaine, const std::vector<uint32_t>& ARessources, const TDomaineDynArray& ADomaines) {
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] {
-      Service->Creer(Matiere, 2, ARessources, ADomaines, false, ADomaine, ADomaine, ADomaine.NombreSemaines(), false,
-                     false, OptionOrdreCours(OOC_AutoriserCoursSansRessource), n);
-    });
-    return n;
-  }
-  // A parent on 1-10 with children on 1-5 and 6-10, written directly.
-  std::vector<uint32_t> Famille() {
-    std::vector<uint32_t> r;
-    AppelEnTransaction(*Xi, [&] {
-      TypeCours c = *Xi->XiCours->Contenu(Cours(S::Intervalle(1, 10), {}, {}));
-      c.Ident = 0;
-      c.ParenteCours = CoursPere;
-      const uint32_t pere = Xi->XiCours->CreerArticle(c);
-      r.push_back(pere);
-      for (const S& d : {S::Intervalle(1, 5), S::Intervalle(6, 10)}) {
-        c.ParenteCours = CoursFils;
-        c.DomaineCours = c.DomainePotentiel = d;
-        const uint32_t fils = Xi->XiCours->CreerArticle(c);
-        r.push_back(fils);
-        std::ignore = Service->CreerRelationParente(pere, fils);
-      }
-    });
-    return r;
-  }
-  const TypeCours& Lire(uint32_t ACours) { return *Xi->XiCours->Contenu(ACours); }
-  // (resource, weeks) of the course's relations, in table order.
-  std::vector<std::pair<uint32_t, std::string>> Relations(uint32_t ACours) {
-    std::vector<std::pair<uint32_t, std::string>> r;
-    for (uint32_t n : Xi->XiRelationCours->ChercherParNumeroCours(ACours)) {
-      const TypeRelationCours& rel = *Xi->XiRelationCours->Contenu(n);
-      r.emplace_back(rel.NumeroRessource, rel.DomaineRelation.ToString());
-    }
-    return r;
-  }
-  template <class F>
-  std::string Refus(F&& AAppel) {
-    return RefusEnTransaction(*Xi, AAppel);
-  }
-  uint64_t Empreinte() { return EmpreintePlanning(*Xi); }
-
-  TBaseEnCours EnCours{*Xi};
-  TRef<TServiceCours> Service{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
-  TDemandesEssai* Demandes{Creer<TDemandesEssai>()};
-  TRegroupementsEssai* Regroupements{Creer<TRegroupementsEssai>()};
-  TJournalOperationsCoursEssai* Journal = nullptr;
-  bool RefuserVerification = false;
-  std::unique_ptr<TConstructeurPlanning> Constructeur;
-  uint32_t Matiere = 0;
-};
 
 TEST(ServiceCours, EnregistrementDesMethodesEtDesNumerosDArticles) {
   TCoursEssai e;
@@ -625,29 +471,6 @@ TEST(ServiceCours, Disponibilites) {
 }
 
 // ---- With connected users ----
-
-class ServiceCoursDroits : public DroitsProfil {
- protected:
-  ServiceCoursDroits() {
-    e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = TRef<IGestionUtilisateurConnecte>(Connecte.get());
-  }
-  ~ServiceCoursDroits() override { e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = nullptr; }
-  uint32_t CopieGroupe(uint32_t AGroupe) { return CopieGroupeEssai(*e.Xi, AGroupe); }
-  uint32_t CopieUtilisateur(uint32_t AUtilisateur) { return CopieUtilisateurEssai(*e.Xi, AUtilisateur); }
-  // A room protected for its owner (a copy other than the connected user's).
-  uint32_t SalleProtegee(const std::string& ANom, uint32_t AProprietaire) {
-    const uint32_t s = e.Ressource(Salle, ANom);
-    AppelEnTransaction(*e.Xi, [&] {
-      TypeRessource r = *e.Xi->XiRessource->Contenu(s);
-      r.Protection = AccesProtege;
-      r.Proprietaire = AProprietaire;
-      e.Xi->XiRessource->ModifierArticle(s, r);
-    });
-    return s;
-  }
-  size_t Protections(uint32_t ACours) { return e.Xi->XiProtectionCours->ChercherParNumeroCours(ACours).size(); }
-  TCoursEssai e;
-};
 
 TEST_F(ServiceCoursDroits, CreationRefuseeAvantLesDroitsEtRessourceProtegee) {
   const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));

@@ -299,6 +299,11 @@ TEST(ServicesDistants, CoursSansDroitADistance) {
       [&] { b.Distant<IServiceCours>()->SupprimerRelationCoursPourRessource(cours, 1); },
       [&] { b.Distant<IServiceCours>()->SupprimerLesProtections(cours); },
       [&] { b.Distant<IServiceCours>()->SupprimerDisponibilitesDuGenre(cours, GRVoeu); },
+      [&] { std::ignore = b.Distant<IServiceCours>()->Supprimer(cours); },
+      [&] {
+        uint32_t dans = 0, hors = 0;
+        std::ignore = b.Distant<IServiceCours>()->Fractionner(cours, TypeDomaine::Intervalle(3, 4), 2, dans, hors);
+      },
   };
   for (const auto& appel : appels) {
     try {

@@ -118,6 +118,17 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
     for (uint32_t n : ARelations) B.XiRelationFamille->Supprimer(n);
     return nullptr;
   }
+  // Copies the relations of the old element for the new one.
+  void DupliquerPourLElementDuGenre(uint32_t AAncien, TypeGenreFamilles AGenre, uint32_t ANouveau) override {
+    J.Appel("IServiceFamille.DupliquerPourLElementDuGenre",
+            std::to_string(AAncien) + " " + std::to_string(AGenre) + " " + std::to_string(ANouveau));
+    for (uint32_t n : B.XiRelationFamille->ListeRelationsDeElement(AAncien, AGenre)) {
+      TypeRelationFamille copie = *B.XiRelationFamille->Contenu(n);
+      copie.Ident = 0;
+      copie.NumeroElement = ANouveau;
+      B.XiRelationFamille->CreerArticle(copie);
+    }
+  }
 };
 
 // The services whose operations have no signature in common.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,10 +73,21 @@ bool TFile::SameFile(std::string_view chemin1, std::string_view chemin2) {
   return LireTout(chemin1) == LireTout(chemin2);
 }
 
+namespace {
+
+// The creation time a program set, kept beside the file as its exact 8-byte value.
+constexpr const char* kAttributDateCreation = "user.zekora.creation";
+
+}  // namespace
+
 double TFile::CreationTime(std::string_view chemin) {
   if (chemin.empty() || TPath::EstCheminNonLocal(chemin)) return 0;
+  const std::string local = TPath::VersLocal(chemin);
+  double fixee = 0;
+  if (::getxattr(local.c_str(), kAttributDateCreation, &fixee, sizeof fixee) == sizeof fixee && std::isfinite(fixee))
+    return fixee;
   struct statx stx;
-  if (::statx(AT_FDCWD, TPath::VersLocal(chemin).c_str(), 0, STATX_BTIME | STATX_CTIME, &stx) != 0) return 0;
+  if (::statx(AT_FDCWD, local.c_str(), 0, STATX_BTIME | STATX_CTIME, &stx) != 0) return 0;
   const auto& t = (stx.stx_mask & STATX_BTIME) ? stx.stx_btime : stx.stx_ctime;
   return DateTimeDepuisUnix(t.tv_sec, t.tv_nsec);
 }
@@ -120,10 +132,11 @@ std::string TFile::ExpandName(std::string_view chemin) {
   return TPath::Expand(chemin);
 }
 
-void TFile::ModifierDateDeCreationDuFichier(std::string_view nomFichier, double dateCreation) {
-  if (nomFichier.empty() || TPath::EstCheminNonLocal(nomFichier)) return;
+bool TFile::ModifierDateDeCreationDuFichier(std::string_view nomFichier, double dateCreation) {
+  if (nomFichier.empty() || TPath::EstCheminNonLocal(nomFichier) || !std::isfinite(dateCreation)) return false;
   int fd = ::open(TPath::VersLocal(nomFichier).c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) return false;
+  const bool fixee = ::fsetxattr(fd, kAttributDateCreation, &dateCreation, sizeof dateCreation, 0) == 0;
   struct timespec temps[2];
   temps[0].tv_nsec = UTIME_OMIT;
   temps[0].tv_sec = 0;
@@ -131,6 +144,7 @@ void TFile::ModifierDateDeCreationDuFichier(std::string_view nomFichier, double 
   temps[1].tv_nsec = 0;
   ::futimens(fd, temps);
   ::close(fd);
+  return fixee;
 }
 
 bool TFile::DroitReelDEcrireDansRepertoire(std::string_view dossier) {

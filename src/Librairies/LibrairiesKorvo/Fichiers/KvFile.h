@@ -20,16 +20,18 @@ class TFile {
   static bool Exists(std::string_view chemin);
   // Raises EFOpenError when either file cannot be opened.
   static bool SameFile(std::string_view chemin1, std::string_view chemin2);
-  // Local date-times (days since 1899-12-30); 0 when the file is not found. The creation time is the
-  // birth time where the file system keeps one, else the last status change.
+  // Local date-times (days since 1899-12-30); 0 when the file is not found. The creation time is the one
+  // ModifierDateDeCreationDuFichier set (an extended attribute of the file, kept by renames), else the birth time
+  // where the file system keeps one, else the last status change.
   static double CreationTime(std::string_view chemin);
   static double LastWriteTime(std::string_view chemin);
   static int64_t GetSize(std::string_view chemin);
   static std::string ReplaceIllegalChars(std::string_view chemin, char remplacement, std::string_view autres = {});
   static std::string ExactFileCase(std::string_view chemin);
   static std::string ExpandName(std::string_view chemin);
-  // Linux keeps no settable creation time: the closest kept time, the last write, is set instead.
-  static void ModifierDateDeCreationDuFichier(std::string_view nomFichier, double dateCreation);
+  // Sets the creation time CreationTime then answers (an extended attribute; the last write is set to it too).
+  // False when the file cannot be opened for writing or its file system keeps no user attribute.
+  static bool ModifierDateDeCreationDuFichier(std::string_view nomFichier, double dateCreation);
   static bool DroitReelDEcrireDansRepertoire(std::string_view dossier);
   static bool EstCheminUNC(std::string_view chemin);
   // A new empty file (mode 0600) named prefix + random characters + extension, in the folder or, when it is

@@ -186,6 +186,8 @@ TJournalEvenementsHTML::TJournalEvenementsHTML(const std::string& ARepertoire, c
 
 TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;
 
+void TJournalEvenementsHTML::OuvrirDocument(const std::string& chemin) { gOuvrirDocument.load()(chemin); }
+
 void TJournalEvenementsHTML::SetOuvrirDocument(TOuvrirDocument AOuvrir) {
   gOuvrirDocument.store(AOuvrir ? AOuvrir : &OuvrirAvecXdg);
 }

@@ -66,6 +66,8 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements, public virtual I
   // The desktop's opener of a document (xdg-open by default); tests replace it.
   using TOuvrirDocument = void (*)(const std::string& chemin);
   static void SetOuvrirDocument(TOuvrirDocument AOuvrir);
+  // Opens a document or a folder with the current opener.
+  static void OuvrirDocument(const std::string& chemin);
 
  private:
   bool PreparerFichier();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -68,6 +69,25 @@ TEST(KvFile, CreationDateIsKeptAsTheLastWrite) {
   std::ofstream(d / "a") << "x";
   TFile::ModifierDateDeCreationDuFichier((d / "a").string(), 45000.5);
   EXPECT_NEAR(TFile::LastWriteTime((d / "a").string()), 45000.5, 1e-5);
+}
+
+TEST(KvFile, CreationTimeSetIsTheTimeRead) {
+  tests::DossierTemporaire d;
+  std::ofstream(d / "a") << "x";
+  const std::string a = (d / "a").string(), b = (d / "b").string();
+  const double naissance = TFile::CreationTime(a);
+  ASSERT_TRUE(TFile::ModifierDateDeCreationDuFichier(a, 44000.123456789));
+  EXPECT_EQ(TFile::CreationTime(a), 44000.123456789);
+  // Kept by a move (the undo of a base set aside moves it back and sets the time again).
+  std::filesystem::rename(a, b);
+  EXPECT_EQ(TFile::CreationTime(b), 44000.123456789);
+  ASSERT_TRUE(TFile::ModifierDateDeCreationDuFichier(b, naissance));
+  EXPECT_EQ(TFile::CreationTime(b), naissance);
+  // A file never set answers its birth time; a missing one 0 and cannot be set.
+  std::ofstream(d / "c") << "x";
+  EXPECT_NEAR(TFile::CreationTime((d / "c").string()), TFile::LastWriteTime((d / "c").string()), 1.0 / 86400);
+  EXPECT_FALSE(TFile::ModifierDateDeCreationDuFichier((d / "x").string(), 44000));
+  EXPECT_EQ(TFile::CreationTime((d / "x").string()), 0.0);
 }
 
 TEST(KvFactoryGUID, TextForms) {

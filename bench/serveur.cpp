@@ -1,0 +1,213 @@
+// Commits of many clients through the data-server program: serveurdonnees as a child on a generated planning (its
+// data on the build tree's disk), clients as chargeclients processes of at most 50 clients, each client creating
+// rooms one call after the other's answer. Commits per second from the first call to the last answer (all processes),
+// with group commit on (Sujet) and off (Reference: each commit flushed alone), at 1, 50 and 200 clients, and with
+// 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
+// call (the worst of the processes).
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DossierDisque.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ProcessusEnfant.h"
+#include "bases/Bases.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "platform/ThreadPrincipal.h"
+#include "serveur/BaseUtilisateursLocale.h"
+
+namespace {
+
+using namespace korvo;
+namespace fs = std::filesystem;
+
+constexpr const char* kMotDePasse = "mot-de-passe-bench";
+constexpr int kClientsParProcessus = 50;
+
+const fs::path& Dossier() {
+  static const fs::path dossier = bench::DossierSurDisque("bench_serveur");
+  return dossier;
+}
+fs::path Base() { return Dossier() / "Planning.zek"; }
+fs::path Profils() { return Dossier() / "Planning.profils"; }
+
+int Attendre(pid_t pid) {
+  const tests::TFinEnfant fin = tests::AttendreEnfant(pid, std::chrono::minutes(10));
+  return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+}
+
+// The generated planning (by the program) and a user base publishing its data server, made once.
+bool Preparer() {
+  static const bool pret = [] {
+    if (Attendre(tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES,
+                                        {"--generer", Base().string(), "--cours", "500"})) != 0)
+      return false;
+    TCleInstallation::DefinirChemin(Dossier() / "Secrets" / "cle-installation");
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
+    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+    TypeMotDePasseChiffre verificateur;
+    verificateur.AffecterVerificateur(kMotDePasse);
+    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), "Planning");
+    gestion->Decharger();
+    TCleInstallation::DefinirChemin({});
+    return true;
+  }();
+  return pret;
+}
+
+// The "cle=valeur" words of a file (statistics lines, the clients' BILAN line).
+std::map<std::string, std::string> LireCleValeur(const fs::path& chemin) {
+  std::map<std::string, std::string> valeurs;
+  std::ifstream f(chemin);
+  std::string mot;
+  while (f >> mot)
+    if (const size_t p = mot.find('='); p != std::string::npos) valeurs[mot.substr(0, p)] = mot.substr(p + 1);
+  return valeurs;
+}
+
+// One run: the server, the clients' processes, their totals. False when something did not end well.
+struct TMesure {
+  double CommitsParSeconde = 0, ForcagesParCommit = 0, CommitsParForcage = 0, P50 = 0, P99 = 0;
+};
+bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m) {
+  const fs::path pret = Dossier() / "pret.txt", statistiques = Dossier() / "statistiques.txt";
+  fs::remove(pret);
+  fs::remove(statistiques);
+  std::vector<std::string> arguments{"--dossier-donnees",
+                                     Dossier().string(),
+                                     "--base",
+                                     Base().string(),
+                                     "--profils",
+                                     Profils().string(),
+                                     "--adresse",
+                                     "127.0.0.1",
+                                     "--port-tcp",
+                                     "0",
+                                     "--fichier-pret",
+                                     pret.string(),
+                                     "--service-essai",
+                                     "--fichier-statistiques",
+                                     statistiques.string(),
+                                     "--retard-forcage-ms",
+                                     std::to_string(retardMs)};
+  if (!groupe) arguments.push_back("--sans-commit-groupe");
+  const pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
+  std::map<std::string, std::string> infos;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  // The ready file: "port", "empreinte", "pid" lines.
+  while (infos.size() < 3 && std::chrono::steady_clock::now() < limite) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream f(pret);
+    infos.clear();
+    std::string cle, valeur;
+    while (f >> cle >> valeur) infos[cle] = valeur;
+  }
+  if (infos.size() < 3) {
+    kill(serveur, SIGKILL);
+    Attendre(serveur);
+    return false;
+  }
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  std::vector<pid_t> processus;
+  std::vector<fs::path> bilans;
+  for (int premier = 0; premier < clients; premier += kClientsParProcessus) {
+    bilans.push_back(Dossier() / ("bilan-" + std::to_string(premier) + ".txt"));
+    fs::remove(bilans.back());
+    processus.push_back(tests::LancerProgramme(
+        KORVO_PROGRAMME_CHARGECLIENTS,
+        {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR", "--clients",
+         std::to_string(std::min(kClientsParProcessus, clients - premier)), "--appels", std::to_string(appels),
+         "--premier", std::to_string(premier), "--prefixe", "b" + std::to_string(getpid()) + "-"},
+        bilans.back(), "/dev/null"));
+  }
+  unsetenv("KORVO_MOT_DE_PASSE");
+  bool bien = true;
+  for (pid_t pid : processus) bien = Attendre(pid) == 0 && bien;
+  kill(serveur, SIGTERM);
+  bien = Attendre(serveur) == 0 && bien;
+  long long debut = LLONG_MAX, fin = 0, total = 0;
+  for (const fs::path& bilan : bilans) {
+    auto b = LireCleValeur(bilan);
+    if (!b.contains("appels")) return false;
+    total += std::stoll(b["appels"]);
+    debut = std::min(debut, std::stoll(b["debut_us"]));
+    fin = std::max(fin, std::stoll(b["fin_us"]));
+    m.P50 = std::max(m.P50, std::stod(b["p50_us"]));
+    m.P99 = std::max(m.P99, std::stod(b["p99_us"]));
+  }
+  auto s = LireCleValeur(statistiques);
+  m.CommitsParSeconde = fin > debut ? static_cast<double>(total) * 1e6 / static_cast<double>(fin - debut) : 0;
+  if (groupe && s.contains("ecritures") && total > 0) {
+    m.ForcagesParCommit = std::stod(s["ecritures"]) / static_cast<double>(total);
+    m.CommitsParForcage = std::stod(s["commits_par_ecriture"]);
+  } else {
+    m.ForcagesParCommit = 1;
+    m.CommitsParForcage = 1;
+  }
+  return bien;
+}
+
+void Commits(benchmark::State& etat, bool groupe) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  const int clients = static_cast<int>(etat.range(0)), retard = static_cast<int>(etat.range(1));
+  TMesure m;
+  for (auto _ : etat)
+    if (!Mesurer(clients, groupe, retard, clients == 1 ? 200 : 40, m)) etat.SkipWithError("charge en échec");
+  etat.counters["commits_par_seconde"] = m.CommitsParSeconde;
+  etat.counters["forcages_par_commit"] = m.ForcagesParCommit;
+  etat.counters["commits_par_forcage"] = m.CommitsParForcage;
+  etat.counters["p50_us"] = m.P50;
+  etat.counters["p99_us"] = m.P99;
+}
+
+void Sujet_Commits(benchmark::State& etat) { Commits(etat, true); }
+void Reference_Commits(benchmark::State& etat) { Commits(etat, false); }
+
+}  // namespace
+
+BENCHMARK(Sujet_Commits)
+    ->Name("Sujet/CommitGroupe")
+    ->Args({1, 0})
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({50, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(Reference_Commits)
+    ->Name("Reference/CommitSynchrone")
+    ->Args({1, 0})
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({50, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+int main(int argc, char** argv) {
+  InitialiserFondation();
+  plateforme::EnregistrerThreadPrincipal();
+  InitialiserBases();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(Dossier());
+  FinaliserFondation();
+  return 0;
+}

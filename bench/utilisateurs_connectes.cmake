@@ -1,0 +1,1 @@
+korvo_bench(utilisateurs_connectes korvo_serveur korvo_tests_support)

@@ -1,0 +1,1 @@
+korvo_fuzz(carte_identite_zip korvo_serveur)

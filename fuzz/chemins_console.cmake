@@ -1,0 +1,1 @@
+korvo_fuzz(chemins_console korvo_serveur)

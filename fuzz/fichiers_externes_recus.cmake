@@ -1,0 +1,1 @@
+korvo_fuzz(fichiers_externes_recus korvo_schema)

@@ -1,0 +1,1 @@
+korvo_fuzz(messages_a_envoyer korvo_serveur)

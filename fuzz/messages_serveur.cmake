@@ -1,0 +1,1 @@
+korvo_fuzz(messages_serveur korvo_serveur)

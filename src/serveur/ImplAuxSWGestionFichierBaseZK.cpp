@@ -1,0 +1,106 @@
+#include "serveur/ImplAuxSWGestionFichierBaseZK.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Librairies/LibrairiesKorvo/Fichiers/KvFactoryGUID.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
+#include "bases/GestionnaireNetBaseAffichee.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Proprietes.h"
+#include "planning/stockage/CarteIdentiteZK.h"
+#include "planning/stockage/NetBaseZK.h"
+#include "platform/FichiersTemporaires.h"
+#include "serveur/ArchiveZipConfinee.h"
+#include "serveur/CheminsConsole.h"
+#include "serveur/ExtracteurArchiveBase.h"
+#include "serveur/SupInstanciateurBaseAuxiliaire.h"
+
+namespace korvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The identity card a read planning base keeps in its parameters, else the one its tables give.
+std::string CarteDe(TBaseXi* baseXi, const std::string& nom) {
+  auto* xi = dynamic_cast<TBaseXiZK*>(baseXi);
+  if (!xi) return {};
+  if (xi->ParametresProprietes && !xi->ParametresProprietes->GetCarteIdentite().empty())
+    return xi->ParametresProprietes->GetCarteIdentite();
+  return TCarteIdentiteBaseZK::Xml(xi, nom);
+}
+
+}  // namespace
+
+bool TAuxSWGestionFichierBaseZK::FermerBaseCourante() { return FermerBaseAfficheeAvecConfirmation(false, 0); }
+
+bool TAuxSWGestionFichierBaseZK::OuvrirBase(const std::string& fichier, IIHMGestionFichier*) {
+  if (!FermerBaseAfficheeAvecConfirmation(false, 0)) return false;
+  return OuvrirBaseAffichee(fichier, 0) == kBaseAfficheeLue;
+}
+
+std::string TAuxSWGestionFichierBaseZK::ExtraireBase(const std::string& fichier, const std::string& dossier) {
+  Journaliser(kJournalRollback, NAJ_Information, "Remplacement par un fichier hébergé (HBase)");
+  const TypeGenreFichierBase genre = GenreFichier(fichier);
+  // Only an uploaded base brings its optional contents; an archive must name a base ("x.zek.zip").
+  if (genre != GFB_Hebergee) GenreFichier(fs::path(fichier).stem().string());
+  TRef<IFabriqueExtracteurArchiveBase> fabrique = GetFabriqueExtracteurArchiveBase();
+  if (!fabrique) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_AucunExtracteur));
+  Journaliser(kJournalTrace, NAJ_Normal, "Extraction de " + fichier);
+  TRef<IExtracteurArchiveBaseComplete> extracteur =
+      fabrique->CreerExtracteur(genre == GFB_Hebergee ? OEA_Tout : 0, dossier);
+  if (!extracteur) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_AucunExtracteur));
+  extracteur->Extraire(fichier);
+  const std::string nom = extracteur->NomBaseExtraite();
+  if (!EstNomFichierSimple(nom)) throw Exception(Format(AuxSWGestionFichierBaseZK_RS_NomExtraitRefuse, {nom}));
+  return (fs::path(dossier) / nom).string();
+}
+
+std::string TAuxSWGestionFichierBaseZK::CarteIdentiteBase(const std::string& fichier) {
+  if (TNetBase* publiee = BasePublieeChargee()) {
+    std::error_code ec;
+    if (EgalesSansCasseAscii(fs::weakly_canonical(publiee->GetChemin(), ec).string(),
+                             fs::weakly_canonical(fichier, ec).string()))
+      if (auto* net = dynamic_cast<TNetBaseZK*>(publiee))
+        return TCarteIdentiteBaseZK::Xml(net->GetBaseXiZK(), fs::path(fichier).filename().string());
+  }
+  if (EgalesSansCasseAscii(fs::path(fichier).extension().string(), ".zip") ||
+      EgalesSansCasseAscii(fs::path(fichier).extension().string(), ".hzek")) {
+    const fs::path extrait = plateforme::DossierTemporairePrive() / (TKvFactoryGUID::CreateGUIDHexa() + ".zek");
+    std::string carte;
+    try {
+      const bool trouve = ExtrairePremiereEntree(
+          TSourceArchive{fichier}, [](const std::string& nom) { return FinitParSansCasseAscii(nom, ".zek"); },
+          extrait.string());
+      if (trouve) carte = CarteDuFichier(extrait.string());
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Base", "Carte d'identité de " + fichier, TGraviteEchec::Avertissement);
+      carte.clear();
+    }
+    std::error_code ec;
+    fs::remove(extrait, ec);
+    return carte;
+  }
+  std::error_code ec;
+  return fs::is_regular_file(fichier, ec) ? CarteDuFichier(fichier) : std::string();
+}
+
+std::string TAuxSWGestionFichierBaseZK::CarteDuFichier(const std::string& fichier) {
+  try {
+    TRef<IFournisseurInstanciateurBaseAuxiliaire> fournisseur =
+        Supports<IFournisseurInstanciateurBaseAuxiliaire>(TRef<IInterface>(Liste()));
+    TRef<IInstanciateurBase> instanciateur =
+        fournisseur ? fournisseur->CreerInstanciateurBaseAuxiliaire() : TRef<IInstanciateurBase>();
+    if (!instanciateur) instanciateur = TRef<IInstanciateurBase>(Creer<TInstanciateurBaseAuxiliaire>());
+    std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*instanciateur, fichier);
+    return CarteDe(base->BaseXi.get(), fs::path(fichier).filename().string());
+  } catch (const std::exception&) {
+    JournaliserExceptionCourante("Base", "Carte d'identité de " + fichier, TGraviteEchec::Avertissement);
+    return {};
+  }
+}
+
+}  // namespace korvo

@@ -1,0 +1,38 @@
+#include "serveur/TransfertFluxServeurZK.h"
+
+#include "bases/ListeNetBases.h"
+#include "planning/stockage/GestionExploitationFluxNetBaseZK.h"
+
+namespace korvo {
+
+bool PeutRemplacerBaseServie(const TGestionEtatModeExclusifServeur::TypeEtatModeExclusif* etat) {
+  return etat && etat->ModeExclusif && etat->Statut == AutoriseModif;
+}
+
+TTransfertFluxServeurZK::TTransfertFluxServeurZK(TKvServeurDonnees& serveur, IListeNetBases& liste,
+                                                 TGestionEtatModeExclusifServeur& etat,
+                                                 std::filesystem::path dossierSpool)
+    : FGestionnaire(Creer<TGestionnaireTransfertFluxServeur>(&serveur, std::move(dossierSpool))) {
+  IListeNetBases* bases = &liste;
+  auto baseCourante = [bases]() { return bases->NetBaseDuRang(RangBaseCourante()); };
+  FGestionnaire->AjouterGestionFlux(Creer<TGestionProductionFluxNetBase>(baseCourante));
+  TGestionExploitationFluxNetBase::TDependances dependances;
+  dependances.Base = baseCourante;
+  TGestionEtatModeExclusifServeur* modeExclusif = &etat;
+  dependances.Autorise = [modeExclusif](uint32_t connexion) {
+    return PeutRemplacerBaseServie(modeExclusif->EtatClient(connexion));
+  };
+  TKvServeurDonnees* reseau = &serveur;
+  dependances.Deconnecter = [reseau](uint32_t connexion) {
+    reseau->Deconnecter(connexion, MDA_DeconnexionParAdministrateur);
+  };
+  dependances.ModeExclusif = &etat;
+  FGestionnaire->AjouterGestionFlux(Creer<TGestionExploitationFluxNetBaseZK>(std::move(dependances)));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxServeur::IID, FGestionnaire.get());
+}
+
+TTransfertFluxServeurZK::~TTransfertFluxServeurZK() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+}
+
+}  // namespace korvo

@@ -1,0 +1,297 @@
+// The course service's test base: ten places a day, Monday to Friday, a subject, the course service with doubles of
+// the booking-request, grouping, roll-call, cancelled-lesson and family services, of the per-course check and of the
+// operation journal; helpers that
+// create resources, fixed courses and a family, and read courses and relations back; the same with a user base and
+// its connected user.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "BaseEnCoursEssai.h"
+#include "BaseServicesEssai.h"
+#include "CopiesUtilisateursEssai.h"
+#include "DroitsProfilEssai.h"
+#include "JournalOperationsCoursEssai.h"
+#include "ServicesVoisinsEssai.h"
+#include "bases/NetResultat.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ServicesVoisinsCours.h"
+#include "tables/ProxyServiceInvocable.h"
+
+namespace korvo::tests {
+
+struct TRequetesAvantBaseCours {
+  TRequetesAvantBaseCours() { InitialiserRequetesPlanning(); }
+};
+
+// The booking-request double: records the rooms asked, answers one request per room, raises on demand.
+class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemandeReservation {
+  KORVO_CLASSE(TDemandesEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceDemandeReservation)
+ public:
+  TDemandesEssai() : TObjetInterfacable(true) {}
+  void CreerAvecCoursExistant(TypeDemandeurDemandeReservation, uint32_t, uint32_t ACours, uint32_t, uint32_t, uint32_t,
+                              TypeEtatLorsDemande, const std::vector<uint32_t>& ASalles, const TDomaineDynArray&,
+                              const std::vector<uint32_t>&, const std::string&,
+                              std::vector<uint32_t>& ACrees) override {
+    Cours = ACours;
+    Salles = ASalles;
+    if (Lever) throw Exception("demande refusée");
+    for (size_t i = 0; i < ASalles.size(); ++i) ACrees.push_back(static_cast<uint32_t>(++FDemandes));
+  }
+  // Records the requests; refused requests no longer name their course.
+  TRef<IResultat> ModifierEtatDemandeTableau(const std::vector<uint32_t>& ADemandes, TypeEtatDemandeReservation AEtat,
+                                             uint32_t, bool, int32_t& ANombreCoursProbleme, bool,
+                                             TypeOptionOperationTableau) override {
+    ANombreCoursProbleme = 0;
+    Etats.insert(Etats.end(), ADemandes.begin(), ADemandes.end());
+    if (Refuser) return TRef<IResultat>(Creer<TResultatBaseModificationImpossible>());
+    for (uint32_t n : ADemandes) {
+      TypeDemandeReservation d = *Base->XiDemandeReservation->Contenu(n);
+      d.EtatDemande = AEtat;
+      d.NumeroCours = 0;
+      Base->XiDemandeReservation->ModifierArticle(n, d);
+    }
+    return nullptr;
+  }
+  uint32_t Cours = 0;
+  std::vector<uint32_t> Salles;
+  bool Lever = false;
+  TBaseXiZK* Base = nullptr;
+  std::vector<uint32_t> Etats;
+  bool Refuser = false;  // the state changes answer a failure
+
+ private:
+  int FDemandes = 0;
+};
+
+// The grouping double: counts the deletions asked and refuses them.
+class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRegroupementCours {
+  KORVO_CLASSE(TRegroupementsEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceRegroupementCours)
+ public:
+  TRegroupementsEssai() : TObjetInterfacable(true) {}
+  void Supprimer(uint32_t ANumero) override {
+    Supprimes.push_back(ANumero);
+    throw Exception("regroupement utilisé");
+  }
+  std::vector<uint32_t> Supprimes;
+};
+
+// The roll-call double: deletes them.
+class TAppelsEssai : public TObjetInterfacable, public virtual IServiceAppel {
+  KORVO_CLASSE(TAppelsEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceAppel)
+ public:
+  TAppelsEssai() : TObjetInterfacable(true) {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAppels, TypeOptionOperationTableau) override {
+    for (uint32_t n : AAppels) Base->XiAppel->Supprimer(n);
+    return nullptr;
+  }
+  TBaseXiZK* Base = nullptr;
+};
+
+// The cancelled-lesson double: unlinks them from their course.
+class TAnnulationsEssai : public TObjetInterfacable, public virtual IServiceAnnulationCours {
+  KORVO_CLASSE(TAnnulationsEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceAnnulationCours)
+ public:
+  TAnnulationsEssai() : TObjetInterfacable(true) {}
+  void SupprimerLienCours(uint32_t ANumero) override {
+    TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
+    a.NumeroCours = 0;
+    Base->XiAnnulationCours->ModifierArticle(ANumero, a);
+  }
+  TBaseXiZK* Base = nullptr;
+};
+
+// The doubles of the services the course service calls, on one base.
+struct TVoisinsCoursEssai {
+  explicit TVoisinsCoursEssai(TBaseXiZK& ABase) : Familles(ABase, AppelsVoisins) {
+    Demandes->Base = Appels->Base = Annulations->Base = &ABase;
+  }
+  // Every double, under its interface, in the list.
+  void Inscrire(TListeProxiesServicesInvocables& AListe) {
+    for (const auto& [guid, service] :
+         {std::pair<TGUID, IInterface*>{IServiceDemandeReservation::IID,
+                                        static_cast<IServiceDemandeReservation*>(Demandes)},
+          std::pair<TGUID, IInterface*>{IServiceRegroupementCours::IID,
+                                        static_cast<IServiceRegroupementCours*>(Regroupements)},
+          std::pair<TGUID, IInterface*>{IServiceAppel::IID, static_cast<IServiceAppel*>(Appels)},
+          std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID,
+                                        static_cast<IServiceAnnulationCours*>(Annulations)},
+          std::pair<TGUID, IInterface*>{IServiceFamille::IID, static_cast<IServiceFamille*>(&Familles)}}) {
+      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
+      AListe.AjouterProxy(proxy.get());
+    }
+  }
+  TDemandesEssai* Demandes{Creer<TDemandesEssai>()};
+  TRegroupementsEssai* Regroupements{Creer<TRegroupementsEssai>()};
+  TAppelsEssai* Appels{Creer<TAppelsEssai>()};
+  TAnnulationsEssai* Annulations{Creer<TAnnulationsEssai>()};
+  TAppelsVoisins AppelsVoisins;
+  TFamilleEssai Familles;
+};
+
+// The verification double: every course has a repair cause while Refuser is set.
+class TVerificationEssai : public TVerificationCours {
+  KORVO_CLASSE(TVerificationEssai, TVerificationCours)
+ public:
+  explicit TVerificationEssai(bool* ARefuser) : FRefuser(ARefuser) {}
+  TypeCausesReparation CausesCours(uint32_t) override { return *FRefuser ? CauseReparation(CoursSansRessource) : 0; }
+
+ private:
+  bool* FRefuser;
+};
+
+// Ten places a day, Monday to Friday; a subject; the course service with its neighbours' doubles; the rights of the
+// connected user readable by the domain routines.
+struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai, TVoisinsCoursEssai {
+  TCoursEssai() : TVoisinsCoursEssai(*Xi) {
+    InscrireDroitsUtilisateur();
+    AppelEnTransaction(*Xi, [&] {
+      Xi->ParametresTemps->SetPlacesParJour(10);
+      Xi->ParametresTemps->SetJoursOuvres(0b111110);
+    });
+    // The default weighting and typology that courses refer to.
+    AppelEnTransaction(*Xi, [&] { Constructeur = std::make_unique<TConstructeurPlanning>(*Xi); });
+    Matiere = Constructeur->MatiereParDefaut;
+    TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
+    Inscrire(Liste);
+    DefinirVerificationCours(*Xi, std::make_unique<TVerificationEssai>(&RefuserVerification));
+    auto journal = std::make_unique<TJournalOperationsCoursEssai>();
+    Journal = journal.get();
+    DefinirJournalOperationsCours(*Xi, std::move(journal));
+  }
+  ~TCoursEssai() {
+    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+    Liste.Vider();
+  }
+  uint32_t NouvelleMatiere(const std::string& ALibelle) {
+    TypeMatiere m;
+    Xi->XiMatiere->InitialiserArticle(m);
+    m.Libelle = ALibelle;
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] { n = Xi->XiMatiere->CreerArticle(m); });
+    return n;
+  }
+  uint32_t Ressource(TypeGenreRessource AGenre, const std::string& ANom, int32_t ANombreSalles = 1) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] { n = Constructeur->Ressource(AGenre, ANom, 0, ANombreSalles); });
+    return n;
+  }
+  // A multiple room of two rooms.
+  uint32_t SalleMultiple(const std::string& ANom) {
+    const uint32_t m = Ressource(Salle, ANom, 2);
+    for (const char* s : {"s1", "s2"}) {
+      const uint32_t salle = Ressource(Salle, ANom + s);
+      AppelEnTransaction(*Xi, [&] { std::ignore = Constructeur->Lien(m, salle); });
+    }
+    return m;
+  }
+  // A fixed course on the weeks, each resource on its weeks.
+  uint32_t Cours(const TypeDomaine& ADomaine, const std::vector<uint32_t>& ARessources,
+                 const TDomaineDynArray& ADomaines) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      Service->Creer(Matiere, 2, ARessources, ADomaines, false, ADomaine, ADomaine, ADomaine.NombreSemaines(), false,
+                     false, OptionOrdreCours(OOC_AutoriserCoursSansRessource), n);
+    });
+    return n;
+  }
+  // A parent on 1-10 with children on 1-5 and 6-10, written directly.
+  std::vector<uint32_t> Famille() {
+    std::vector<uint32_t> r;
+    AppelEnTransaction(*Xi, [&] {
+      TypeCours c = *Xi->XiCours->Contenu(Cours(TypeDomaine::Intervalle(1, 10), {}, {}));
+      c.Ident = 0;
+      c.ParenteCours = CoursPere;
+      const uint32_t pere = Xi->XiCours->CreerArticle(c);
+      r.push_back(pere);
+      for (const TypeDomaine& d : {TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}) {
+        c.ParenteCours = CoursFils;
+        c.DomaineCours = c.DomainePotentiel = d;
+        const uint32_t fils = Xi->XiCours->CreerArticle(c);
+        r.push_back(fils);
+        std::ignore = Service->CreerRelationParente(pere, fils);
+      }
+    });
+    return r;
+  }
+  const TypeCours& Lire(uint32_t ACours) { return *Xi->XiCours->Contenu(ACours); }
+  // The course's record changed and written directly.
+  void Ecrire(uint32_t ACours, const std::function<void(TypeCours&)>& AModification) {
+    AppelEnTransaction(*Xi, [&] {
+      TypeCours c = Lire(ACours);
+      AModification(c);
+      Xi->XiCours->ModifierArticle(ACours, c);
+    });
+  }
+  // (resource, weeks) of the course's relations, in table order.
+  std::vector<std::pair<uint32_t, std::string>> Relations(uint32_t ACours) {
+    std::vector<std::pair<uint32_t, std::string>> r;
+    for (uint32_t n : Xi->XiRelationCours->ChercherParNumeroCours(ACours)) {
+      const TypeRelationCours& rel = *Xi->XiRelationCours->Contenu(n);
+      r.emplace_back(rel.NumeroRessource, rel.DomaineRelation.ToString());
+    }
+    return r;
+  }
+  template <class F>
+  std::string Refus(F&& AAppel) {
+    return RefusEnTransaction(*Xi, AAppel);
+  }
+  uint64_t Empreinte() { return EmpreintePlanning(*Xi); }
+
+  TBaseEnCours EnCours{*Xi};
+  TRef<TServiceCours> Service{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
+  TJournalOperationsCoursEssai* Journal = nullptr;
+  bool RefuserVerification = false;
+  std::unique_ptr<TConstructeurPlanning> Constructeur;
+  uint32_t Matiere = 0;
+};
+
+// The course base with a user base and its connected user.
+class ServiceCoursDroits : public DroitsProfil {
+ protected:
+  ServiceCoursDroits() {
+    e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = TRef<IGestionUtilisateurConnecte>(Connecte.get());
+  }
+  ~ServiceCoursDroits() override { e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = nullptr; }
+  uint32_t CopieGroupe(uint32_t AGroupe) { return CopieGroupeEssai(*e.Xi, AGroupe); }
+  uint32_t CopieUtilisateur(uint32_t AUtilisateur) { return CopieUtilisateurEssai(*e.Xi, AUtilisateur); }
+  // A room protected for its owner (a copy other than the connected user's).
+  uint32_t SalleProtegee(const std::string& ANom, uint32_t AProprietaire) {
+    const uint32_t s = e.Ressource(Salle, ANom);
+    AppelEnTransaction(*e.Xi, [&] {
+      TypeRessource r = *e.Xi->XiRessource->Contenu(s);
+      r.Protection = AccesProtege;
+      r.Proprietaire = AProprietaire;
+      e.Xi->XiRessource->ModifierArticle(s, r);
+    });
+    return s;
+  }
+  size_t Protections(uint32_t ACours) { return e.Xi->XiProtectionCours->ChercherParNumeroCours(ACours).size(); }
+  TCoursEssai e;
+};
+
+}  // namespace korvo::tests

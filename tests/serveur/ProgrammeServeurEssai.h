@@ -1,0 +1,197 @@
+// The data-server program as a child process for the tests: a small generated planning and a ".profils" made in a
+// temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
+// run against it.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "DossierTemporaire.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ProcessusEnfant.h"
+#include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
+#include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "serveur/BaseUtilisateursLocale.h"
+
+namespace korvo::tests {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kMotDePasse = "mot-de-passe-essai";
+
+struct TProgrammeServeur {
+  DossierTemporaire Dossier;
+  fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
+  fs::path Profils() const { return Dossier.Chemin() / "Lycée.profils"; }
+  fs::path Pret() const { return Dossier.Chemin() / "pret.txt"; }
+  fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
+  pid_t Pid = 0;
+  uint16_t Port = 0;
+  TypeEmpreinteSha256 Empreinte{};
+
+  // A small generated planning and a user base whose data server is published as "Lycée" (or not at all), with the
+  // administrator SPR and the users "modif" (modification) and "consult" (consultation).
+  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée") {
+    TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
+    // A small generated planning, made by the program itself.
+    std::string sortie;
+    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", "500"}, sortie), 0) << sortie;
+    EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
+    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
+    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+    TypeMotDePasseChiffre verificateur;
+    verificateur.AffecterVerificateur(kMotDePasse);
+    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), nomPublie);
+    // Two users of this server who are not administrators, with the same password.
+    for (const char* groupe : {"Modification", "Consultation"}) {
+      uint32_t numero = 0, affectation = 0;
+      const std::string nom = groupe == std::string("Modification") ? "modif" : "consult";
+      GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
+      GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
+      GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero,
+                                                   uti->Groupes()->NumeroDeNom(groupe), affectation);
+    }
+    gestion->Decharger();
+    TCleInstallation::DefinirChemin({});
+  }
+  ~TProgrammeServeur() {
+    if (Pid > 0) {
+      kill(Pid, SIGKILL);
+      std::ignore = AttendreEnfant(Pid, std::chrono::seconds(5));
+    }
+  }
+
+  // Runs the program to its end; its standard error in `sortie`.
+  int Executer(const std::vector<std::string>& arguments, std::string& sortie) {
+    std::error_code e;
+    fs::remove(Erreurs(), e);
+    const TFinEnfant fin = AttendreEnfant(LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs()),
+                                          std::chrono::seconds(120));
+    sortie = Journal();
+    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+  }
+  // Starts the program and waits at most 10 s for its ready file; false when it ended or did not write it.
+  bool Lancer(const fs::path& base, std::vector<std::string> autres = {}) {
+    std::vector<std::string> arguments{"--dossier-donnees",
+                                       Dossier.Chemin().string(),
+                                       "--base",
+                                       base.string(),
+                                       "--profils",
+                                       Profils().string(),
+                                       "--adresse",
+                                       "127.0.0.1",
+                                       "--port-tcp",
+                                       "0",
+                                       "--fichier-pret",
+                                       Pret().string()};
+    arguments.insert(arguments.end(), autres.begin(), autres.end());
+    Pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs());
+    return AttendreProgrammePret(
+        Pid, [this] { return LirePret(); }, std::chrono::seconds(10), &Statut);
+  }
+  // SIGTERM; the exit status when it ended within 5 s, else -1.
+  int Arreter() {
+    kill(Pid, SIGTERM);
+    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(5));
+    Pid = 0;
+    return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
+  }
+  std::string Journal() const {
+    std::ifstream f(Erreurs());
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  int Statut = -1;
+
+ private:
+  bool LirePret() {
+    std::ifstream f(Pret());
+    std::string cle, valeur;
+    bool port = false, empreinte = false, pid = false;
+    while (f >> cle >> valeur) {
+      if (cle == "port") port = (Port = static_cast<uint16_t>(std::stoi(valeur))) != 0;
+      if (cle == "empreinte") {
+        Empreinte = LireEmpreinteSha256(valeur);
+        empreinte = true;
+      }
+      if (cle == "pid") pid = std::stoi(valeur) == Pid;
+    }
+    return port && empreinte && pid;
+  }
+};
+
+// A clientessai process against the program, its output in "<nom>.txt" of the program's folder; logged in as `login`
+// (the test password), or as a guest when empty. Killed when still running at the end.
+class TClientEssai {
+ public:
+  TClientEssai(const TProgrammeServeur& p, const std::string& nom, const std::string& login,
+               const std::vector<std::string>& options)
+      : FSortie(p.Dossier / (nom + ".txt")), FErreurs(p.Dossier / (nom + "-erreurs.txt")) {
+    std::vector<std::string> arguments{
+        "--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte)};
+    if (login.empty()) {
+      arguments.push_back("--invite");
+    } else {
+      arguments.insert(arguments.end(), {"--login", login});
+      setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    }
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    FPid = LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI, arguments, FErreurs, FSortie);
+    unsetenv("KORVO_MOT_DE_PASSE");
+  }
+  ~TClientEssai() {
+    if (FPid > 0) {
+      kill(FPid, SIGKILL);
+      std::ignore = AttendreEnfant(FPid, std::chrono::seconds(5));
+    }
+  }
+  TClientEssai(const TClientEssai&) = delete;
+  TClientEssai& operator=(const TClientEssai&) = delete;
+
+  // Its standard output, then its standard error.
+  std::string Sortie() const { return Lire(FSortie); }
+  std::string Erreurs() const { return Lire(FErreurs); }
+  // Polls the output every 20 ms for the text, at most `delai`.
+  bool AttendreTexte(const std::string& texte, std::chrono::milliseconds delai = std::chrono::seconds(30)) const {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    for (;;) {
+      if (Sortie().find(texte) != std::string::npos) return true;
+      if (std::chrono::steady_clock::now() >= fin) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  // Waits for its end: the exit status, or -1 when it did not end well in time.
+  int Attendre(std::chrono::seconds delai = std::chrono::seconds(60)) {
+    const TFinEnfant fin = AttendreEnfant(FPid, delai);
+    FPid = 0;
+    return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+  }
+  // The server's identifier of its connection, once it was printed (0 before).
+  uint32_t Connexion() const {
+    const std::string s = Sortie();
+    const size_t p = s.find("COMMUNICATION_PRETE connexion=");
+    return p == std::string::npos ? 0 : static_cast<uint32_t>(std::stoul(s.substr(p + 30)));
+  }
+
+ private:
+  static std::string Lire(const fs::path& chemin) {
+    std::ifstream f(chemin);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  pid_t FPid = 0;
+  fs::path FSortie;
+  fs::path FErreurs;
+};
+
+}  // namespace korvo::tests

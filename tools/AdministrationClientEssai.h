@@ -1,0 +1,58 @@
+// What clientessai does for the checks of a data server's administration: its options, the printing of the
+// messages it receives (a broadcast with every field, a message to its connection), the windows it answers a capture
+// with, and the calls (connected users and their counts, a disconnection, the test service of administration).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace korvo {
+
+class IInterlocuteur;
+class TKvClientServeur;
+
+struct TOptionsAdministration {
+  bool Ecouter = false;
+  // Asks for exclusive mode (first of the calls).
+  bool Exclusif = false;
+  bool Utilisateurs = false;
+  std::optional<uint32_t> Deconnecter;
+  std::optional<std::pair<uint32_t, std::string>> MessageA;
+  std::optional<std::tuple<uint8_t, uint32_t, std::string>> Diffuser;
+  std::optional<uint32_t> Capturer;
+  std::optional<std::pair<uint8_t, std::string>> Publier;
+  bool Collecter = false;
+  std::vector<std::string> Fenetres;
+
+  // Whether one of these options was given (received commands are then executed, not printed raw).
+  bool Actif() const;
+  bool AAppel() const;
+};
+
+// Reads the option at argv[i] with its value (i then on the value): 1 read, 0 not one of these, -1 a bad value.
+int LireOptionAdministration(int argc, char** argv, int& i, TOptionsAdministration& options);
+// The usage lines of these options.
+const char* UsageAdministration();
+
+class TClientAdministration {
+ public:
+  // Declares the classes, registers the printing message handlers, the windows and the answering interlocutor.
+  TClientAdministration(const TOptionsAdministration& options, TKvClientServeur& client);
+  ~TClientAdministration();
+  TClientAdministration(const TClientAdministration&) = delete;
+  TClientAdministration& operator=(const TClientAdministration&) = delete;
+
+  // The calls asked, through the connection to the server; prints each result; answers 0, or 1 when one failed.
+  int Appeler(IInterlocuteur* serveur);
+
+ private:
+  struct TEtat;
+  const TOptionsAdministration& FOptions;
+  std::unique_ptr<TEtat> FEtat;
+};
+
+}  // namespace korvo
