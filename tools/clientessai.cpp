@@ -7,15 +7,18 @@
 // serveurdonnees --service-essai), or makes the administration checks' calls (connected users, a disconnection, the
 // test service of administration: messages, application-state events, window capture), or works on the served base
 // as a whole (asks for exclusive mode, sends a base file to replace the served base with external files to delete and
-// to create, each by genre and path relative to the genre's root, downloads the served base from a copy printing the
-// bytes transferred), and prints what comes back.
+// to create, each by genre and path relative to the genre's root, gives exclusive mode back with or without validated
+// changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back.
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
+//               [--base-publiee]
 //               [--login <utilisateur> [--mode 0-5] | --invite]
 //               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
 //               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
-//               [--creer <genre>:<chemin>=<fichier>]...] [--telecharger-base <copie.zek>]
+//               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
+// --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
+// locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
@@ -45,6 +48,7 @@
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "platform/BoucleEvenements.h"
 #include "serveur/InstanciateurBaseServeur.h"
+#include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 using namespace korvo;
@@ -54,12 +58,13 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
-               "[--application <nom>] [--machine <nom>] [--login <utilisateur> [--mode 0-5] | --invite] "
+               "[--application <nom>] [--machine <nom>] [--base-publiee] "
+               "[--login <utilisateur> [--mode 0-5] | --invite] "
                "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom> "
                "[--repetitions <n>]] "
                "[--attente <ms>]\n"
                "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
-               "[--creer <genre>:<chemin>=<fichier>]...] [--telecharger-base <copie.zek>]\n"
+               "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
@@ -144,13 +149,14 @@ bool LireFichierExterne(const std::string& v, bool creation, TypePartieFichiersE
   return true;
 }
 
-// The work on the served base as a whole, in order: exclusive mode, the base sent, the base downloaded. False when a
-// step failed (its text printed).
+// The work on the served base as a whole, in order: exclusive mode, the base sent, exclusive mode given back (with
+// the changes validated or not), the base downloaded. False when a step failed (its text printed).
 struct TTravailBase {
   std::string BaseEnvoyee;
   TypePartieFichiersExternes FichiersExternes;
+  std::optional<bool> Liberer;
   std::optional<std::string> CopieTelechargee;
-  bool Vide() const { return BaseEnvoyee.empty() && !CopieTelechargee; }
+  bool Vide() const { return BaseEnvoyee.empty() && !Liberer && !CopieTelechargee; }
 
   bool Executer(IInterlocuteur* serveur) {
     try {
@@ -163,6 +169,13 @@ struct TTravailBase {
         description.AvecFichiersExternes = avecFichiers;
         EnvoyerFlux(serveur, &description, flux.Bytes(), false);
         std::printf("BASE envoyée (%zu octets)\n", static_cast<size_t>(flux.GetSize()));
+      }
+      if (Liberer) {
+        auto liberation = CreerProprio<TLibererModeExclusif>(serveur);
+        liberation->FModificationsValidees = *Liberer;
+        TRef<IResultat> resultat;
+        liberation->Envoyer(nullptr, 0, resultat);
+        std::printf("MODE_EXCLUSIF libere=%d\n", liberation->FLibere);
       }
       if (CopieTelechargee) {
         int64_t transferes = 0;
@@ -198,7 +211,7 @@ int main(int argc, char** argv) {
   std::optional<std::pair<int32_t, int32_t>> service;
   std::optional<std::string> salle;
   int repetitions = 0;
-  bool maintien = false, invite = false, recherche = false;
+  bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
   int attenteMs = 2000;
   TParametresRechercheUdp parametresRecherche;
@@ -230,6 +243,8 @@ int main(int argc, char** argv) {
       travail.BaseEnvoyee = valeur();
     else if (a == "--telecharger-base")
       travail.CopieTelechargee = valeur();
+    else if (a == "--liberer")
+      travail.Liberer = valeur() == "1";
     else if (a == "--supprimer" || a == "--creer") {
       TypePartieFichiersExternes::TFichier fichier;
       try {
@@ -249,6 +264,8 @@ int main(int argc, char** argv) {
       application = valeur();
     else if (a == "--machine")
       machine = valeur();
+    else if (a == "--base-publiee")
+      basePubliee = true;
     else if (a == "--login")
       login = valeur();
     else if (a == "--invite")
@@ -291,6 +308,7 @@ int main(int argc, char** argv) {
   // The classes that travel with the calls of a served base's services.
   InitialiserClassesBaseServie();
   InitialiserTransfertFlux();
+  if (travail.Liberer) InitialiserOrdresModeExclusif();
   auto client = CreerProprio<TKvClientServeur>();
   std::unique_ptr<TClientAdministration> clientAdministration;
   if (administration.Actif()) clientAdministration = std::make_unique<TClientAdministration>(administration, *client);
@@ -299,6 +317,7 @@ int main(int argc, char** argv) {
   p.Port = port;
   p.Identification.NomApplication = application;
   p.Identification.NomMachine = machine;
+  if (basePubliee) p.Identification.GenreBase = GBD_BasePubliee;
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {
