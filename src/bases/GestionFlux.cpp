@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
@@ -290,12 +291,17 @@ void TGestionExploitationFluxNetBase::Consommer(uint32_t connexion, TInfosFlux* 
     plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur,
                                      std::string("ERR: Base reçue du client en erreur => déconnexion ") + e.what());
     if (FDependances.Deconnecter) FDependances.Deconnecter(connexion);
-    // The served base as its own file holds it.
+    // The served base as its own file holds it; a file that cannot be read again is said.
+    std::optional<std::string> relecture;
     try {
-      (void)base->RelireDepuisSesFichiers();
-    } catch (const std::exception& relecture) {
-      plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, relecture.what());
+      if (TRef<IResultat> erreurs = base->RelireDepuisSesFichiers(); erreurs && erreurs->EstErreur())
+        relecture = erreurs->GetTexte();
+    } catch (const std::exception& erreur) {
+      relecture = erreur.what();
     }
+    if (relecture)
+      plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur,
+                                       "ERR: La base servie n'a pas pu être relue de son fichier " + *relecture);
     throw;
   }
   auto* infos = dynamic_cast<TInfosExploitationFluxNetBase*>(description);
