@@ -1027,14 +1027,6 @@ void TServiceCours::AjouterRessource(uint32_t, uint32_t, const TypeDomaine&, boo
 void TServiceCours::SoustraireRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool) {
   Indisponible("SoustraireRessource");
 }
-TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau&, const TypeDomaine&, bool, bool, bool, uint32_t,
-                                                TypeOptionOperationTableau) {
-  Indisponible("SupprimerTableau");
-}
-TRef<IResultat> TServiceCours::ModifierDomainesTableau(const TTableau&, const TypeParamModifExistenceCours&, bool,
-                                                       uint32_t, TTableau&, int32_t&, TypeOptionOperationTableau) {
-  Indisponible("ModifierDomainesTableau");
-}
 TRef<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableau&, uint32_t,
                                                                const TypeParamModifDomaineRessource&, int32_t&,
                                                                TypeOptionOperationTableau) {

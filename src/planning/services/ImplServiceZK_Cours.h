@@ -146,6 +146,30 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // Test hook: called before the roll calls of a merged course move.
   std::function<void()> AvantDeplacementAppels;
 
+  // ---- Deletion on weeks (ImplServiceZK_CoursSuppression.cpp) ----
+  // One course of a deletion batch on the weeks D0, in its own nested transaction: a missing right (unless
+  // AForcerDroits), a protection or a lock make the answer TResultatBaseSuppressionElementImpossible and roll the
+  // item back; locked weeks are kept. The course disappears when no week is left, else loses the treated weeks.
+  [[nodiscard]] TRef<IResultat> SupprimerCoursSurDomaine(uint32_t ACours, const TypeDomaine& D0, uint32_t AMotif,
+                                                         bool AHistorique, bool ARecursif, bool AVerrouillage,
+                                                         bool AForcerDroits);
+
+  // ---- Week-set changes (ImplServiceZK_CoursSemaines.cpp) ----
+  // One course's weeks changed, in its own nested transaction; AResultat: the course the change ended on, 0 when
+  // the course was deleted. An empty request or a missing right: TResultatBaseModificationImpossible; a change
+  // refused or that changes nothing: TResultatBaseAnnulationTraitementAvecErreur.
+  void ModifierDomainesCours(uint32_t ACours, TypeParamModifExistenceCours P, uint32_t& AResultat, uint32_t AMotif,
+                             bool AHistorique);
+  // The change evaluated then made, in the caller's transaction; false when refused or when nothing changes.
+  bool AppliquerChangementSemaines(uint32_t ACours, TypeParamModifExistenceCours& P, uint32_t& AResultat);
+  // The new weeks written into the course's record and, with ARelations, into its relations.
+  void AppliquerModifExistenceCours(uint32_t ACours, const TypeParamModifExistenceCours& P, bool ARelations);
+  // The weeks of the record: each argument empty (or 0) leaves its field unchanged.
+  static void AjusterDomainesCours(TypeCours& ALeCours, TypeDomaine DP, int32_t ANombre, TypeDomaine DC);
+  // One relation gains AAjout (where its resource may take part) and loses ARetrait; a mobile or simple course's
+  // relation left without a week is deleted.
+  void ModifierDomaineRelation(uint32_t ARelation, const TypeDomaine& AAjout, const TypeDomaine& ARetrait);
+
   // ---- Property batches (ImplServiceZK_CoursProprietes.cpp) ----
   // A field of the course: the check of the value, whether the course holds it, and its write.
   struct TChampCours {
@@ -338,6 +362,9 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void DeplacerDependantsCours(uint32_t ASource, uint32_t ACible);
   void DeplacerAppels(uint32_t ASource, uint32_t ACible, const TypeDomaine& ASemaines);
   void FusionnerRelationsCours(uint32_t ACible, uint32_t ASource);
+  // The k-th relation of the source to a resource joins the k-th relation of the target to it (a copy when the
+  // target has fewer), in article-number order.
+  void ReporterRelationsCours(uint32_t ACible, uint32_t ASource);
   // The memo text of the course's record created or changed, without rights; an empty text takes the memo away
   // (the record is written first, then the memo deleted).
   void EcrireTexteMemo(uint32_t ACours, TypeCours& ALeCours, const std::string& ATexte);

@@ -413,17 +413,26 @@ uint32_t TServiceCours::CompacterCours(uint32_t ACours, std::map<uint32_t, uint3
 }
 
 void TServiceCours::FusionnerRelationsCours(uint32_t ACible, uint32_t ASource) {
-  TXiRelationCours& relations = *BaseZK()->XiRelationCours;
   // A mobile child's relations merge the same way: refusing them would leave a split mobile course apart for good.
   if (LireCours(ASource).ParenteCours != CoursFils) DeclencherContexteIncorrect();
+  ReporterRelationsCours(ACible, ASource);
+}
+
+void TServiceCours::ReporterRelationsCours(uint32_t ACible, uint32_t ASource) {
+  TXiRelationCours& relations = *BaseZK()->XiRelationCours;
+  const auto vers = [&](uint32_t ARessource, uint32_t ACours) {
+    std::vector<uint32_t> r = relations.ChercherParNumeroRessourceEtNumeroCours(ARessource, ACours);
+    std::sort(r.begin(), r.end());
+    return r;
+  };
   std::vector<uint32_t> ressources;
   for (uint32_t n : relations.ChercherParNumeroCours(ASource)) {
     const uint32_t r = relations.Contenu(n)->NumeroRessource;
     if (std::find(ressources.begin(), ressources.end(), r) == ressources.end()) ressources.push_back(r);
   }
   for (uint32_t r : ressources) {
-    const std::vector<uint32_t> deLaSource = relations.ChercherParNumeroRessourceEtNumeroCours(r, ASource);
-    const std::vector<uint32_t> deLaCible = relations.ChercherParNumeroRessourceEtNumeroCours(r, ACible);
+    const std::vector<uint32_t> deLaSource = vers(r, ASource);
+    const std::vector<uint32_t> deLaCible = vers(r, ACible);
     for (size_t k = 0; k < deLaSource.size(); ++k) {
       const TypeRelationCours s = *relations.Contenu(deLaSource[k]);
       if (k < deLaCible.size()) {
@@ -650,10 +659,16 @@ void TServiceCours::RecalculerDomainesPere(uint32_t APere) {
 
 TRef<IResultat> TServiceCours::Supprimer(uint32_t ANumeroCours) {
   TEntree entree(*this);
-  // From the network, the deletion right and a course not protected against the caller.
-  if (Distant() && (!DroitSupprimerCours() || CoursEstProtege(ANumeroCours)))
-    DeclencherResultat<TResultatBaseDroitsInsuffisants>();
-  SupprimerCoursEtDependances(ANumeroCours, false);
+  if (!Distant()) {
+    SupprimerCoursEtDependances(ANumeroCours, false);
+    return nullptr;
+  }
+  // From the network: the deletion right, a course not protected against the caller, a user operation and a
+  // transaction of its own.
+  TRef<INotifieurDebutFinOperationCours> operation = Operation(TO_CoursSuppression);
+  if (!DroitSupprimerCours() || CoursEstProtege(ANumeroCours)) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+  EnTransaction([&] { SupprimerCoursEtDependances(ANumeroCours, false); });
+  JournaliserOperationCours(TO_CoursSuppression, ANumeroCours);
   return nullptr;
 }
 

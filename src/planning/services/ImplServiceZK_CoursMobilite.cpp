@@ -30,41 +30,6 @@ bool MobiliteAutorisee(uint32_t ANumero, const TypeCours& ACours, TypeMobiliteCo
          ACours.DomainePotentiel.NombreSemaines() >= ACours.NombreSemaines;
 }
 
-// The relations of the course to each resource, in article-number order.
-std::vector<uint32_t> RelationsVers(TXiRelationCours& ARelations, uint32_t ARessource, uint32_t ACours) {
-  std::vector<uint32_t> r = ARelations.ChercherParNumeroRessourceEtNumeroCours(ARessource, ACours);
-  std::sort(r.begin(), r.end());
-  return r;
-}
-
-// The k-th relation of the source to a resource joins the k-th relation of the target to it (a copy when the
-// target has fewer).
-void ReporterRelations(TXiRelationCours& ARelations, uint32_t ASource, uint32_t ACible) {
-  std::vector<uint32_t> ressources;
-  for (uint32_t n : ARelations.ChercherParNumeroCours(ASource)) {
-    const uint32_t r = ARelations.Contenu(n)->NumeroRessource;
-    if (std::find(ressources.begin(), ressources.end(), r) == ressources.end()) ressources.push_back(r);
-  }
-  for (uint32_t ressource : ressources) {
-    const std::vector<uint32_t> source = RelationsVers(ARelations, ressource, ASource);
-    const std::vector<uint32_t> cible = RelationsVers(ARelations, ressource, ACible);
-    for (size_t k = 0; k < source.size(); ++k) {
-      const TypeRelationCours s = *ARelations.Contenu(source[k]);
-      if (k < cible.size()) {
-        TypeRelationCours t = *ARelations.Contenu(cible[k]);
-        const TypeDomaine semaines = t.DomaineRelation + s.DomaineRelation;
-        if (semaines == t.DomaineRelation) continue;
-        t.DomaineRelation = semaines;
-        ARelations.ModifierArticle(cible[k], t);
-      } else if (!s.DomaineRelation.EstVide()) {
-        TypeRelationCours copie = s;
-        copie.NumeroCours = ACible;
-        ARelations.CreerArticle(copie);
-      }
-    }
-  }
-}
-
 }  // namespace
 
 // ---- Shared steps ----
@@ -90,10 +55,9 @@ void TServiceCours::AjusterSemainesFils(uint32_t APere, F&& AModification) {
 }
 
 void TServiceCours::FusionnerRelationsFils(uint32_t APere) {
-  TXiRelationCours& relations = *BaseZK()->XiRelationCours;
   std::vector<uint32_t> fils = BaseZK()->XiRelationParenteCours->ListeCoursFils(APere);
-  for (size_t i = 0; i + 1 < fils.size(); ++i) ReporterRelations(relations, fils[i], fils[i + 1]);
-  for (size_t i = fils.size(); i-- > 1;) ReporterRelations(relations, fils[i], fils[i - 1]);
+  for (size_t i = 0; i + 1 < fils.size(); ++i) ReporterRelationsCours(fils[i + 1], fils[i]);
+  for (size_t i = fils.size(); i-- > 1;) ReporterRelationsCours(fils[i - 1], fils[i]);
 }
 
 void TServiceCours::RestreindreRelationsFils(uint32_t APere) {
