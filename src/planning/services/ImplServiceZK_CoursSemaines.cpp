@@ -169,19 +169,28 @@ bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifE
     }
     AppliquerModifExistenceCours(cours, P, true);
     c = LireCours(cours);
+    // A mobile parent's children take their potential weeks from it, and it the union of theirs.
+    if (c.ParenteCours == CoursPere && c.CoursMobile) {
+      MettreAJourDomainesPotentielsFils(cours);
+      RecalculerDomainesPere(cours);
+    }
     if (c.ParenteCours == CoursFils) {
       const uint32_t pere = b.XiRelationParenteCours->GetCoursPere(cours);
       if (c.CoursMobile) {
-        // The weeks the child gains are its siblings' no more, those it loses become theirs.
-        TypeParamModifExistenceCours freres;
-        freres.Clear();
-        freres.DPAEnlever = (P.DPAAjouter + P.DCAAjouter) * P.PeriodeAffichage;
-        freres.DPAAjouter = (P.DPAEnlever + P.DCAEnlever) * P.PeriodeAffichage;
-        freres.DCAEnlever = P.DCAAjouter * P.PeriodeAffichage;
-        freres.PeriodeAffichage = P.PeriodeAffichage;
-        if (!RequeteVide(freres))
-          for (uint32_t f : b.XiRelationParenteCours->ListeCoursFils(pere))
-            if (f != cours) AppliquerModifExistenceCours(f, freres, true);
+        // The potential weeks the child takes are its siblings' no more (their own weeks stay theirs); those it
+        // leaves become theirs.
+        const TypeDomaine prises = (P.DPAAjouter + P.DCAAjouter) * P.PeriodeAffichage;
+        const TypeDomaine rendues = (P.DPAEnlever + P.DCAEnlever) * P.PeriodeAffichage;
+        for (uint32_t f : b.XiRelationParenteCours->ListeCoursFils(pere)) {
+          if (f == cours) continue;
+          const TypeCours frere = LireCours(f);
+          TypeParamModifExistenceCours freres;
+          freres.Clear();
+          freres.PeriodeAffichage = P.PeriodeAffichage;
+          freres.DPAEnlever = prises * (frere.DomainePotentiel - frere.DomaineCours);
+          freres.DPAAjouter = rendues - frere.DomainePotentiel;
+          if (!RequeteVide(freres)) AppliquerModifExistenceCours(f, freres, true);
+        }
       }
       if (pere != 0) RecalculerDomainesPere(pere);
     }
