@@ -81,8 +81,9 @@ TEST(SemainesCours, SemainesAjouteesEtEnleveesAvecLesRelations) {
   EXPECT_EQ(c.DomainePotentiel, S::Intervalle(3, 12));
   EXPECT_EQ(c.NombreSemaines, 10);
   EXPECT_EQ(e.Relations(n), (std::vector<std::pair<uint32_t, std::string>>{
-                                {prof, S::Intervalle(3, 12).ToString()}, {salle, S::Intervalle(3, 12).ToString()}}));
-  // Moved weeks go only to the relations that held removed weeks; a relation left without weeks goes.
+                                {prof, S::Intervalle(3, 12).ToString()},
+                                {salle, (S::Semaine(3) + S::Intervalle(11, 12)).ToString()}}));
+  // Moved weeks go to the relations that held removed weeks.
   EXPECT_EQ(e.Modifier({n}, Requete([](auto& P) {
               P.DCAAjouter = S::Intervalle(13, 13);
               P.DCAEnlever = S::Intervalle(3, 3);
