@@ -65,6 +65,7 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
@@ -267,6 +268,8 @@ int Servir(const TOptions& o) {
     EnregistrerBaseUtilisateurs(utilisateurs.get());
   }
   TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
+  // The base of rank 0 is the planning base in use, on which the course routines work.
+  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
   // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
   TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestionBaseAffichee =

@@ -4,6 +4,7 @@
 
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/services/ServicesReplacementCoursZK.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/AuxGestionnaireNetBaseAfficheeServeur.h"
@@ -94,10 +95,14 @@ bool TFonctionNBAConvertirGrilleHoraire::Executer() {
     LibererRang();
     return false;
   }
+  // The re-placement at the end of the reading goes through the evaluator and the base's course service.
+  const TRef<TServicesReplacementCoursZK> services = CreerRef<TServicesReplacementCoursZK>(*xi);
   try {
-    xi->AjouterObjet(korvo::Creer<TGestionConversionGrilleHoraire>(
+    auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(
         base->InvocateurEvenementNetBase(), parametres->JoursOuvres, parametres->HeuresParJour,
-        parametres->HeuresParJour * parametres->PlacesParHeure, xi));
+        parametres->HeuresParJour * parametres->PlacesParHeure, xi);
+    xi->AjouterObjet(conversion);
+    conversion->SetServices(services.get());
     // The file is in the current format by now: the reading asks for no save-as of its own.
     if (FLireBase->Lire(base, fichier, OLB_NePasEnregistrerSous, {}, progression.get())) {
       if (versionChangee) {

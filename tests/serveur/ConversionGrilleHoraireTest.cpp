@@ -1,14 +1,21 @@
-// The conversion of a planning base to another time grid through the data server's displayed-base manager, and the
-// model of the grid-parameters dialog.
+// The conversion of a planning base to another time grid through the data server's displayed-base manager (a split
+// course put back and compacted by the course service), and the model of the grid-parameters dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
+#include "BaseEnCoursEssai.h"
 #include "JournauxEssai.h"
 #include "ResultatsEssai.h"
 #include "ServeurEssai.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "serialisation/Valeurs/Calendrier.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
@@ -74,14 +81,15 @@ class ConversionGrille : public ::testing::Test {
         IInstanciateurGestionNetBaseAffichee::IID,
         static_cast<IInstanciateurGestionNetBaseAffichee*>(instanciateur.get()));
   }
-  // A planning base of Monday to Friday, 8 hours of 2 places.
-  std::string FichierGrille(const std::string& nom) {
+  // A planning base of Monday to Friday, 8 hours of 2 places, with what `remplir` writes into it.
+  std::string FichierGrille(const std::string& nom, const std::function<void(TBaseXiZK&)>& remplir = {}) {
     const std::string chemin = (serveur.Dossier / nom).string();
     std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Fichier", TRef<IGestionUtilisateurConnecte>());
     TNetBaseZK net(xi.get());
     xi->ParametresTemps->SetJoursOuvres(0x3E);
     xi->ParametresTemps->SetHeuresParJour(8);
     xi->ParametresTemps->SetPlacesParJour(16);
+    if (remplir) remplir(*xi);
     EXPECT_TRUE(SansErreur(net.Creer(chemin)));
     net.FermerBase(false);
     return chemin;
@@ -144,6 +152,70 @@ TEST_F(ConversionGrille, FichierAncienEnregistreAuFormatCourantPuisConvertiSurPl
     fs::remove(courant);
     fs::remove(serveur.Dossier / "Courant.bak");
   }
+}
+
+// A course split on weeks 3 and 4 through the course service of the displayed base, saved, then converted: both
+// parts are put back at the converted place, where nothing else is in the way, and compacted into one course again.
+// Old place 35 is Wednesday's place 3 of 2 per hour, new place 21 Wednesday's place 1 of 1 per hour (10 a day, Monday
+// to Thursday); 2 old places last 1 new one.
+TEST_F(ConversionGrille, CoursFractionneRecompacteApresConversion) {
+  Installer(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
+  const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
+  const std::string fichier = FichierGrille("Fractionne.zek", [&](TBaseXiZK& xi) {
+    TConstructeurPlanning c(xi);
+    const uint32_t cours = c.Cours(Pose, 35, 2, annee);
+    TypeCours k = *xi.XiCours->Contenu(cours);
+    k.NombreSemaines = 10;
+    xi.XiCours->ModifierArticle(cours, k);
+    c.Affecter(cours, c.Ressource(Professeur, "DURAND"), annee);
+    c.Affecter(c.Cours(Pose, 16 * 3 + 4, 2, annee), c.Ressource(Professeur, "MARTIN"), annee);
+  });
+  const std::string convertie = (serveur.Dossier / "Convertie.zek").string();
+  {
+    std::unique_ptr<TGestionnaireNetBaseAffichee> gestionnaire = instanciateur->CreerGestionnaire(0);
+    ASSERT_TRUE(gestionnaire->LireBase(fichier));
+    TBaseXiZK& xi = *serveur.Xi(0);
+    uint32_t cours = 0;
+    for (uint32_t n : *xi.XiCours)
+      if (xi.XiCours->Contenu(n)->Place == 35) cours = n;
+    const TBaseEnCours enCours(xi);
+    uint32_t dedans = 0, dehors = 0;
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    EXPECT_EQ(ServiceCours(xi)->Fractionner(cours, TypeDomaine::Intervalle(3, 4), 2, dedans, dehors), nullptr);
+    t->Commit();
+    ASSERT_EQ(xi.XiCours->ListeCoursPeres().size(), 1u);
+    ASSERT_EQ(xi.XiCours->Nombre(), 4u);
+    ASSERT_TRUE(gestionnaire->Enregistrer());
+  }
+  ihm->AjouterReponseDialogue(fichier);
+  ihm->AjouterReponseDialogue(convertie);
+  ASSERT_TRUE(ConvertirGrilleHoraireBaseAffichee());
+  serveur.Liste->LibererNetBaseDuRang(0);
+  EXPECT_EQ(GetBaseXiZK(), nullptr);  // the base in use put back
+
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK net(xi.get());
+  ASSERT_TRUE(SansErreur(net.LireFichier(convertie, GOF_LectureSeule)));
+  ASSERT_EQ(xi->XiCours->Nombre(), 2u);
+  std::vector<uint32_t> numeros;
+  for (uint32_t n : *xi->XiCours) numeros.push_back(n);
+  std::sort(numeros.begin(), numeros.end(),
+            [&](uint32_t a, uint32_t b) { return xi->XiCours->Contenu(a)->Place < xi->XiCours->Contenu(b)->Place; });
+  const TypeCours& c = *xi->XiCours->Contenu(numeros[0]);
+  EXPECT_EQ(c.ParenteCours, CoursSimple);
+  EXPECT_EQ(c.Place, 21);
+  EXPECT_EQ(c.Etat, Pose);
+  EXPECT_EQ(c.Duree, 1);
+  EXPECT_EQ(c.DomaineCours.ToString(), annee.ToString());
+  EXPECT_EQ(c.NombreSemaines, 10);
+  EXPECT_EQ(xi->XiCours->Contenu(numeros[1])->Place, 30 + 2);  // Thursday's place 4 of 2 per hour
+  for (uint32_t n : numeros) EXPECT_EQ(xi->XiRelationCours->ChercherParNumeroCours(n).size(), 1u);
+  // The file converted still holds the split course in its old grid.
+  std::unique_ptr<TBaseXiZK> ancien = TBaseXiZK::Construire("Ancienne", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK netAncien(ancien.get());
+  ASSERT_TRUE(SansErreur(netAncien.LireFichier(fichier, GOF_LectureSeule)));
+  EXPECT_EQ(ancien->XiCours->Nombre(), 4u);
+  EXPECT_EQ(ancien->XiCours->ListeCoursPeres().size(), 1u);
 }
 
 TEST_F(ConversionGrille, SansFichierChoisiOuSansInstanciateur) {
