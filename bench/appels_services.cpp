@@ -6,22 +6,29 @@
 // Creating a course with 3 resources remotely (Sujet) against the same creation in this process (Reference):
 // within 1.5x (the served base in single-user mode gives the creation right).
 // Changing the pondération of 200 courses of a generated planning on half their weeks in one batch (split, write,
-// compaction; the next round puts the default back, so each round splits and compacts again), in this process
-// (the remote side needs a user base whose user holds the course-modification right: this bench has none).
+// compaction; the next round puts the default back, so each round splits and compacts again), remotely (Sujet)
+// against the same call in this process through the argument bytes (Reference), both for the bench user whose group
+// holds the course-modification right: within 1.3x; and straight on the service with no user (EnProcessus).
+// KORVO_BANC_COURS sets the generated planning's number of courses (400 by default).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BancOrdres.h"
 #include "BaseEnCoursEssai.h"
+#include "BaseUTIEssai.h"
 #include "ClientOctetsEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "ListeBasesEssai.h"
 #include "bases/ServiceFichierExterne.h"
+#include "bases/Utilisateurs/DroitsProfil.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -34,6 +41,7 @@
 #include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -42,6 +50,44 @@ namespace {
 
 using namespace korvo;
 using namespace korvo::tests;
+
+// The generated planning's number of courses: KORVO_BANC_COURS, else 400.
+int32_t NombreCoursPlanning() {
+  const char* valeur = std::getenv("KORVO_BANC_COURS");
+  const int32_t n = valeur ? std::atoi(valeur) : 0;
+  return n > 0 ? n : 400;
+}
+
+// The bench user of the pondération batches: a user base whose group of modification holds the course-modification
+// right, and its user assigned to it on this data server; the base is the program's user base only while registered
+// (the other measures run without one).
+struct TUtilisateurBanc {
+  explicit TUtilisateurBanc(const std::filesystem::path& dossier) : Cle(dossier) {
+    Base->CreerArticlesInitiaux(false);
+    TypeDroitsProfilUtilisateur droits;
+    droits.ModifierCours = true;
+    TypeEnsembleDroits ensemble = DroitsEnEnsemble(droits);
+    ensemble.Ajouter(kDroitMarqueurFormat);
+    TypeConnexionAutoriseeGenreClientMetier connexion;
+    TypeDroitsGenreClientMetier octets;
+    octets[GCM_VESK] = DroitsEnTableauOctets(ensemble);
+    uint32_t groupe = 0, utilisateur = 0, affectation = 0;
+    Base.Service<IServiceGroupeUtilisateurs>()->Creer(GA_Modif, "Banc", connexion, octets, groupe);
+    Base.Service<IServiceUtilisateur>()->Creer("", "banc", "", TypeLoginChiffre::De("banc"), GU_Standard, utilisateur);
+    Base.Service<IServiceAffectationUtilisateur>()->Creer(Base.Serveurs()->NumeroServeurNonSupprimable(), utilisateur,
+                                                          groupe, affectation);
+    Ident = Base.Utilisateurs()->Contenu(utilisateur)->Ident;
+  }
+  void Enregistrer() {
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(Base.Xi.get())));
+  }
+  void Retirer() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID); }
+
+  TCleInstallationEssai Cle;
+  TBaseUTIEssai Base;
+  uint32_t Ident = 0;
+};
 
 struct TBancServices : TBancOrdres {
   TBancServices() : TBancOrdres("SPR", "secret") {
@@ -66,13 +112,23 @@ struct TBancServices : TBancOrdres {
       Cliente.AjouterProxy(proxy.get());
     }
     Invocateur = invocateur;
+    // The bench user, known to the server's users by the same identifier, on a client of its own.
+    Banc.Source->Ajouter({{UtilisateurBanc.Ident, GUC_Standard, "banc"}, "banc", AutoriseModif});
+    ClientBanc = NouveauClient("banc", "banc");
+    TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, ClientBanc->Client.get(), false,
+                                                      VersServeurBanc, 0);
+    InvocateurBanc = TRef<TNetInvocateurService>(
+        Creer<TNetInvocateurService>(VersServeurBanc.get(), kClientPlanning, Servie.IdentifiantReseau()));
+    TRef<IProxyServiceInvocable> coursBanc(Creer<TProxyServiceInvocableGenerique<IServiceCours>>());
+    InvocateurBanc->Lier(coursBanc.get());
+    ClienteBanc.AjouterProxy(coursBanc.get());
     // The order of the process itself runs for the supervisor too.
     TypeContexteUtilisateurConnecte c;
     c.IdentConnexion = 1;
     c.IdentUtilisateur = 101;
     Utilisateurs->SetContexte(c);
     TRef<ITransactionBase> t = Xi->CreerTransaction(false);
-    GenererPlanning(*Xi, TProfilPlanning::Echelle(400));
+    GenererPlanning(*Xi, TProfilPlanning::Echelle(NombreCoursPlanning()));
     for (uint32_t n : *Xi->XiCours)
       if (const TypeCours* c = Xi->XiCours->Contenu(n); c->ParenteCours == CoursSimple && !c->CoursMobile &&
                                                         c->DomaineCours.NombreSemaines() >= 2 &&
@@ -119,14 +175,18 @@ struct TBancServices : TBancOrdres {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     TTableListesProxies::Retirer(&Servie);
     TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+    ClienteBanc.Vider();
     Cliente.Vider();
     Servie.Vider();
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
   TBaseEnCours EnCours{*Xi};
-  TListeProxiesServicesInvocables Servie, Cliente;
-  TRef<TNetInvocateurService> Invocateur;
+  TListeProxiesServicesInvocables Servie, Cliente, ClienteBanc;
+  TRef<TNetInvocateurService> Invocateur, InvocateurBanc;
+  TUtilisateurBanc UtilisateurBanc{Banc.FDossier.Chemin()};
+  std::unique_ptr<TClientBanc> ClientBanc;
+  TRef<IInterlocuteur> VersServeurBanc;
   uint32_t Rapport = 0;
   std::vector<uint32_t> Groupes;
   uint32_t Matiere = 0;
@@ -223,10 +283,6 @@ void Reference_CreerCours3Ressources(benchmark::State& etat) {
 // given: a course's own weeks cut it), then puts the default back.
 void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
   TBancServices& b = Banc();
-  // Without a user base, an unknown connected user has the restricted rights: the batch runs with no user
-  // connected (the administrator's rights).
-  TypeContexteUtilisateurConnecte aucun;
-  b.Utilisateurs->SetContexte(aucun);
   bool autre = true;
   for (auto _ : etat) {
     std::vector<uint32_t> dest;
@@ -234,16 +290,46 @@ void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
         service->ModifierPonderationTableau(b.CoursAPonderer, autre ? b.PonderationAutre : b.PonderationDefaut,
                                             b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
     if (r && r->EstErreur()) etat.SkipWithError(r->GetTexte().c_str());
+    if (dest.size() < b.CoursAPonderer.size()) etat.SkipWithError("cours non modifiés");
     autre = !autre;
   }
   etat.counters["cours"] = static_cast<double>(b.CoursAPonderer.size());
+  etat.counters["planning"] = static_cast<double>(b.Xi->XiCours->Nombre());
+}
+
+// The batch run for a context: the bench user's (the user base registered meanwhile) or nobody's; the supervisor's
+// context put back after.
+void PonderationPour(benchmark::State& etat, TRef<IServiceCours> service, bool AUtilisateurBanc) {
+  TBancServices& b = Banc();
+  TypeContexteUtilisateurConnecte contexte;
+  if (AUtilisateurBanc) {
+    b.UtilisateurBanc.Enregistrer();
+    contexte.IdentConnexion = 2;
+    contexte.Statut = AutoriseModif;
+    contexte.IdentUtilisateur = b.UtilisateurBanc.Ident;
+  }
+  b.Utilisateurs->SetContexte(contexte);
+  {
+    const TDelaiAttente delai(std::chrono::seconds(120));
+    PonderationTableau(etat, service);
+  }
+  if (AUtilisateurBanc) b.UtilisateurBanc.Retirer();
   TypeContexteUtilisateurConnecte superviseur;
   superviseur.IdentConnexion = 1;
   superviseur.IdentUtilisateur = 101;
   b.Utilisateurs->SetContexte(superviseur);
 }
+void Sujet_PonderationTableau200(benchmark::State& etat) {
+  PonderationPour(etat, Banc().ClienteBanc.GetService<IServiceCours>(), true);
+}
+void Reference_PonderationTableau200(benchmark::State& etat) {
+  PonderationPour(etat, ClientOctets<IServiceCours>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()),
+                  true);
+}
+// Straight on the service, with no user connected (the administrator's rights): what the argument bytes and the
+// guard add.
 void EnProcessus_PonderationTableau200(benchmark::State& etat) {
-  PonderationTableau(etat, Banc().Servie.GetService<IServiceCours>());
+  PonderationPour(etat, Banc().Servie.GetService<IServiceCours>(), false);
 }
 
 BENCHMARK(Sujet_RenommerTableau300)->Name("Sujet/RenommerTableau300")->Unit(benchmark::kMillisecond);
@@ -256,6 +342,8 @@ BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmar
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sujet_PonderationTableau200)->Name("Sujet/PonderationTableau200")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_PonderationTableau200)->Name("Reference/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);
 
 }  // namespace
