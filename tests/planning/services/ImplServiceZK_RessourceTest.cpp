@@ -27,6 +27,7 @@
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_ProtectionRessource.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessources.h"
@@ -272,6 +273,37 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
   ASSERT_EQ(code.size(), 12u);
   EXPECT_EQ(std::set<char>(code.begin(), code.end()).size(), 12u);
   for (char c : code) EXPECT_NE(alphabet.find(c), std::string::npos) << c;
+
+  // The teachers' publication sets the minimum: at 6, seven and six characters pass, five do not.
+  AppelEnTransaction(*e.Xi, [&] {
+    auto& web = *e.Xi->XiPublicationSurInternet;
+    TypePublicationSurInternet espace;
+    espace.Nom = "Espace";
+    espace.Indice = HttpEspace_Enseignants;
+    const uint32_t racine = web.IdentDeNumero(web.CreerArticle(espace));
+    TypePublicationSurInternet longueur;
+    longueur.IdentPere = racine;
+    longueur.Nom = "LongueurMotDePasse";
+    longueur.TypeVariable = TypeHttpCardinal;
+    longueur.Valeur = longueur.ValeurParDefaut = "6";
+    web.CreerArticle(longueur);
+  });
+  ASSERT_EQ(e.Xi->XiPublicationSurInternet->GetLongueurMotDePasse(), 6u);
+  TypeMotDePasseChiffre six, cinq;
+  six.Affecter("abcdef");
+  cinq.Affecter("abcde");
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierMotDePasse(p1, sept, false); }), "");
+  EXPECT_TRUE(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.Verifier("abcdefg"));
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierMotDePasse(p1, six, false); }), "");
+  EXPECT_EQ(e.Refus([&] { e.Service->ModifierMotDePasse(p1, cinq, false); }),
+            "TResultatBaseModificationElementImpossible");
+  EXPECT_TRUE(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.Verifier("abcdef"));
+  TRef<IResultat> genere;
+  AppelEnTransaction(*e.Xi, [&] {
+    genere = e.Service->GenererAutomatiquementMotDePasseTableau({p1}, 6, OOT_ContinuerSiErreurRetourSucces);
+  });
+  EXPECT_EQ(dynamic_cast<TResultatOperationTableau*>(genere.get())->NombreSucces(), 1);
+  EXPECT_EQ(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.ValeurEnClair().size(), 6u);
 }
 
 TEST(ServiceRessource, CalendrierDesClassesEtCursusEnleves) {
