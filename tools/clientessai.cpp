@@ -8,15 +8,19 @@
 // test service of administration: messages, application-state events, window capture), or works on the served base
 // as a whole (asks for exclusive mode, sends a base file to replace the served base with external files to delete and
 // to create, each by genre and path relative to the genre's root, gives exclusive mode back with or without validated
-// changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back.
+// changes, downloads the served base from a copy printing the bytes transferred), or asks for the published base and
+// keeps a copy of it on which the server's broadcasts are replayed (--base: its rooms printed as they change;
+// --copie-base: the copy's file, from which a later run downloads only what changed), and prints what comes back.
+// --version sends another version of the product than this one.
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
 //               [--base-publiee]
-//               [--login <utilisateur> [--mode 0-5] | --invite]
+//               [--login <utilisateur> [--mode 0-5] | --invite] [--version <a>.<b>.<c>.<d>]
 //               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
 //               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
+//               [--base <nom> [--copie-base <copie.zek>]]
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
@@ -37,6 +41,7 @@
 #include <vector>
 
 #include "AdministrationClientEssai.h"
+#include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -60,11 +65,13 @@ int Usage() {
                "usage : clientessai --empreinte <SHA-256> [--hote <adresse>] [--port <port>] "
                "[--application <nom>] [--machine <nom>] [--base-publiee] "
                "[--login <utilisateur> [--mode 0-5] | --invite] "
+               "[--version <a>.<b>.<c>.<d>] "
                "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom> "
                "[--repetitions <n>]] "
                "[--attente <ms>]\n"
                "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
+               "               [--base <nom> [--copie-base <copie.zek>]]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
@@ -209,7 +216,8 @@ int main(int argc, char** argv) {
   std::optional<int> mode;
   std::optional<int32_t> ordre;
   std::optional<std::pair<int32_t, int32_t>> service;
-  std::optional<std::string> salle;
+  std::optional<std::string> salle, base, version;
+  std::string copieBase;
   int repetitions = 0;
   bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
@@ -245,6 +253,12 @@ int main(int argc, char** argv) {
       travail.CopieTelechargee = valeur();
     else if (a == "--liberer")
       travail.Liberer = valeur() == "1";
+    else if (a == "--base")
+      base = valeur();
+    else if (a == "--copie-base")
+      copieBase = valeur();
+    else if (a == "--version")
+      version = valeur();
     else if (a == "--supprimer" || a == "--creer") {
       TypePartieFichiersExternes::TFichier fichier;
       try {
@@ -318,6 +332,21 @@ int main(int argc, char** argv) {
   p.Identification.NomApplication = application;
   p.Identification.NomMachine = machine;
   if (basePubliee) p.Identification.GenreBase = GBD_BasePubliee;
+  if (base) {
+    p.Identification.GenreBase = GBD_BasePubliee;
+    p.Identification.NomBase = *base;
+  }
+  if (version) {
+    unsigned n[4] = {};
+    char reste = 0;
+    if (std::sscanf(version->c_str(), "%u.%u.%u.%u%c", &n[0], &n[1], &n[2], &n[3], &reste) != 4) return Usage();
+    p.Identification.Version.NoVersion = n[0];
+    p.Identification.Version.NoSousVersion = n[1];
+    p.Identification.Version.NoRelease = n[2];
+    p.Identification.Version.NoSousRelease = n[3];
+  }
+  std::unique_ptr<TCopieBaseClientEssai> copie;
+  if (base) copie = std::make_unique<TCopieBaseClientEssai>(copieBase);
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {
@@ -336,9 +365,8 @@ int main(int argc, char** argv) {
   bool fini = false, pret = false;
   int code = 0;
   auto& boucle = plateforme::TBoucleEvenements::Principale();
-  // What to send once the connection is ready (and logged in when asked).
-  auto envoyer = [&] {
-    pret = true;
+  // What to send once the connection is ready (and logged in when asked), after the copy of the base when asked.
+  auto agir = [&] {
     if (maintien) {
       client->Envoyer({OT_Maintien, GEN_Commande, 0, 0}, {});
       std::printf("MAINTIEN envoyé\n");
@@ -404,6 +432,18 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   };
+  auto envoyer = [&] {
+    pret = true;
+    if (!copie) return agir();
+    boucle.Poster([&] {
+      TRef<IInterlocuteur> serveur;
+      TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+      if (copie->Charger(serveur.get(), *client))
+        agir();
+      else
+        code = 1;
+    });
+  };
   Ecouter<TEvenementReponseIdentification>(*client, [&](const TEvenementReponseIdentification& e) {
     std::printf("IDENTIFICATION code=%u (%s)\n", e.ACode, TexteResultatIdentification(e.ACode).c_str());
     if (e.ACode != IdentificationOk) code = 1;
@@ -442,7 +482,7 @@ int main(int argc, char** argv) {
     }
   });
   // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
-  if (!ordre && !service && !salle && !administration.Actif() && travail.Vide())
+  if (!ordre && !service && !salle && !copie && !administration.Actif() && travail.Vide())
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());
@@ -481,12 +521,14 @@ int main(int argc, char** argv) {
   const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(20), [] {});
   while (!fini && std::chrono::steady_clock::now() < limite && (pret || code == 0)) {
     boucle.AttendreUnMessage();
+    if (copie) copie->Suivre();
     if (pret && limite == std::chrono::steady_clock::time_point::max())
       limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attenteMs);
     if (code && !pret) break;
   }
   boucle.AnnulerMinuterie(tic);
   clientAdministration.reset();
+  copie.reset();
   client.reset();
   FinaliserFondation();
   return code;

@@ -57,6 +57,7 @@
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "bases/Bases.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
@@ -249,7 +250,7 @@ int Servir(const TOptions& o) {
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   TGestionnaireInvocateursMultiples application;
   TRef<IInformationApplication> information(
-      Creer<TInformationApplication>(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "ZK"));
+      Creer<TInformationApplication>(static_cast<TypeVersion>(VersionProduit()), "ZK"));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
   information->SetRepertoireDonnees(o.Dossier.string());
   // The application parameters (connection security) in the data folder.
@@ -284,6 +285,8 @@ int Servir(const TOptions& o) {
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
+  // Presented to the clients; a client of another version is refused at identification ("Version incompatible").
+  serveur.SetVersion(TypeNetVersion(information->GetVersion()));
   if (utilisateurs) serveur.Login().SetGestionJetons(CreerJetonsLocaux());
   // The command line's settings replace the record's, applied by the module's last check.
   const int identite = 0;

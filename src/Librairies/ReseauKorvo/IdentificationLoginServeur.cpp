@@ -11,6 +11,7 @@
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 
 namespace korvo {
 
@@ -193,11 +194,7 @@ TypeResultatIdentification TIdentificationLoginServeur::DeciderIdentification(co
   if (ordre.NomApplication != p.NomApplication &&
       std::find(FNomsCompatibles.begin(), FNomsCompatibles.end(), ordre.NomApplication) == FNomsCompatibles.end())
     return IdentificationApplicationRefusee;
-  const TypeNetVersion& v = p.Version;
-  if (ordre.Version.NoVersion != v.NoVersion || ordre.Version.NoSousVersion != v.NoSousVersion ||
-      ordre.Version.NoRelease != v.NoRelease ||
-      (!v.NomApplication.Texte().empty() && ordre.Version.NomApplication.Texte() != v.NomApplication.Texte()))
-    return IdentificationVersionRefusee;
+  if (!VersionClientAcceptee(ordre.Version, p.Version)) return IdentificationVersionRefusee;
   const auto& genres = FParametres.GenresAcceptes;
   if (std::find(genres.begin(), genres.end(), ordre.GenreProcess) == genres.end() ||
       (FBlackListage && !FBlackListage->GenreProcessAutorise(adresse, ordre.GenreProcess)))

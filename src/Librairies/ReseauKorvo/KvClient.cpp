@@ -27,8 +27,6 @@
 
 namespace korvo {
 
-TypeNetVersion VersionProduit() { return TypeNetVersion(TypeVersion::Create({11, 0, 5, 0}, kNomProduit)); }
-
 bool VersionControleurCompatible(const TypeNetVersion& version) {
   return EgalesSansCasse(version.NomApplication.Texte(), kNomProduit) && version.NoVersion == 11 &&
          version.NoSousVersion == 0 && version.NoRelease == 5;

@@ -33,10 +33,7 @@ KORVO_RS(KvClient, ParametresIllisibles, "Les paramètres de connexion au contr�
 KORVO_RS(KvClient, ParametresNonEcrits, "Impossible d'écrire les paramètres de connexion au contrôleur \"%s\" : %s");
 KORVO_RS(KvClient, ControleurAbsent, "Le contrôleur n'est pas joignable");
 
-// The name and version a controller must present, and that a data server identifies itself with.
-inline constexpr const char* kNomProduit = "ZEKORA";
-TypeNetVersion VersionProduit();
-// This product's name (any case) and 11.0.5.
+// This product's name (any case) and 11.0.5: the version a controller must present.
 bool VersionControleurCompatible(const TypeNetVersion& version);
 
 // The stored settings of the connection to the controller.

@@ -26,6 +26,7 @@
 #include "Librairies/ReseauKorvo/LienTcp.h"
 #include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 #include "Librairies/ReseauKorvo/RechercheUdp.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 
 namespace korvo {
 
@@ -47,8 +48,9 @@ struct TParametresClientTcp {
   std::chrono::milliseconds DelaiConnexion{10'000};
   uint32_t TailleMaxTrame = kTailleMaxTrame;
   size_t TailleMaxFileSortie = size_t{256} << 20;
-  // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name).
-  TypeOrdreIdentification Identification;
+  // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name); its version
+  // is the product's.
+  TypeOrdreIdentification Identification{.Version = VersionProduit()};
 };
 
 class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquantReseau {

@@ -21,6 +21,7 @@
 #include "Librairies/ReseauKorvo/EnregistrementOrdre.h"
 #include "Librairies/ReseauKorvo/EvenementsReseau.h"
 #include "Librairies/ReseauKorvo/LienTcp.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "bases/TypesServeur.h"
 
 namespace korvo {
@@ -46,7 +47,8 @@ struct TParametresServeurTcp {
   std::string NomApplication;
   uint8_t GenreApplication = 0;
   uint8_t GenreProduit = 0;
-  TypeNetVersion Version;
+  // Presented to the clients; a client of another version is refused at identification.
+  TypeNetVersion Version = VersionProduit();
   // The system's TCP keep-alive on each connection (the server's own silence limit applies either way).
   bool MaintienSysteme = false;
   // A connection that sends no whole frame for this long is dropped (a frame begun and not finished counts as

@@ -238,6 +238,11 @@ TEST(Login, TableDesIdentifications) {
       {"autre version", [](TypeOrdreIdentification& o) { o.Version.NoRelease = 4; }, IdentificationVersionRefusee},
       {"autre produit", [](TypeOrdreIdentification& o) { o.Version.NomApplication = "Autre"; },
        IdentificationVersionRefusee},
+      {"autre build", [](TypeOrdreIdentification& o) { o.Version.NoSousRelease = 9; }, IdentificationOk},
+      {"produit en capitales", [](TypeOrdreIdentification& o) { o.Version.NomApplication = "ZEKORA"; },
+       IdentificationOk},
+      {"autre sous-version", [](TypeOrdreIdentification& o) { o.Version.NoSousVersion = 1; },
+       IdentificationVersionRefusee},
       {"genre non accepté", [](TypeOrdreIdentification& o) { o.GenreProcess = GP_Controleur; },
        IdentificationGenreProcessRefuse},
       {"genre interdit pour la plage", [](TypeOrdreIdentification& o) { o.GenreProcess = GP_Relais; },
@@ -270,6 +275,24 @@ TEST(Login, TableDesIdentifications) {
   EXPECT_TRUE(refuse->AttendreDeconnexion());
   EXPECT_TRUE(refuse->Identifications.empty());
   EXPECT_EQ(evenements.Identifications.size(), avant);
+}
+
+// Left to their defaults, the server presents the product's version and the client identifies itself with it: the
+// client passes. A client of another release is refused.
+TEST(Login, ClientEtServeurDuProduitParDefaut) {
+  TServeurBanc banc;
+  auto client = ClientSansLogin(banc);
+  ASSERT_TRUE(client->AttendrePret());
+  ASSERT_EQ(client->Identifications.size(), 1u);
+  EXPECT_EQ(client->Identifications[0], IdentificationOk);
+  const TypeNetVersion presentee = client->Client->Presentation()->VersionServeur;
+  EXPECT_EQ(presentee.NomApplication.Texte(), kNomProduit);
+  EXPECT_EQ(presentee.NoVersion, VersionProduit().NoVersion);
+  EXPECT_EQ(presentee.NoRelease, VersionProduit().NoRelease);
+  auto ancien = ClientSansLogin(banc, [](TParametresClientTcp& p) { p.Identification.Version.NoRelease -= 1; });
+  EXPECT_TRUE(ancien->AttendreDeconnexion());
+  ASSERT_EQ(ancien->Identifications.size(), 1u);
+  EXPECT_EQ(ancien->Identifications[0], IdentificationVersionRefusee);
 }
 
 TEST(Login, AvantLeLoginSeulsLesOrdresDeConnexion) {

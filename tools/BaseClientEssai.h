@@ -1,0 +1,37 @@
+// clientessai's copy of the served base (--base): downloaded after the login (only what changed travels when the copy
+// file of --copie-base holds an earlier download), kept in that file, read into a planning base of its own against
+// which the server's broadcasts are replayed; its rooms are printed at once and each time they change.
+// The broadcasts that arrive while the download runs are not replayed: a later download brings them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace korvo {
+
+class IInterlocuteur;
+class TKvClientServeur;
+
+class TCopieBaseClientEssai {
+ public:
+  // `fichier`: where the downloaded image is kept (empty: nowhere, the whole base is downloaded each time).
+  explicit TCopieBaseClientEssai(std::filesystem::path fichier);
+  // The client's broadcasts are no longer read against the copy.
+  ~TCopieBaseClientEssai();
+  TCopieBaseClientEssai(const TCopieBaseClientEssai&) = delete;
+  TCopieBaseClientEssai& operator=(const TCopieBaseClientEssai&) = delete;
+
+  // Downloads and reads the copy, then the client's broadcasts are replayed on it; prints
+  // "BASE chargée \"<fichier>\" image=<octets> flux=<octets transférés>" and the rooms, or the failure (false).
+  bool Charger(IInterlocuteur* serveur, TKvClientServeur& client);
+  // Prints "SALLES <n> : <nom> | <nom>..." (sorted) when the rooms changed since they were last printed.
+  void Suivre();
+
+ private:
+  struct TEtat;
+  std::filesystem::path FFichier;
+  std::unique_ptr<TEtat> FEtat;
+};
+
+}  // namespace korvo
