@@ -192,6 +192,7 @@ void TKvClientServeur::SurConnecte(int descripteur) {
   FLien = TLienTcp::Creer(descripteur, FTls, false, std::move(rappels), FTls ? FParametres.Hote : std::string());
   FLien->SetTailleMaxTrame(FParametres.TailleMaxTrame);
   FLien->SetTailleMaxFile(FParametres.TailleMaxFileSortie);
+  FLien->SetDebitLecture(FDebitLecture);
   Signaler(TEvenementConnexionServeur{this});
   InvocateurEvenement<TEvenementChangementActivationTcp>(FEvenements)->Invoquer({this, true});
   const auto intervalle =
@@ -340,6 +341,11 @@ bool TKvClientServeur::EnvoyerOctets(std::span<const uint8_t> octets) {
   if (!FLien || FLien->EstFerme()) return false;
   FLien->EnvoyerOctets(octets);
   return true;
+}
+
+void TKvClientServeur::SetDebitLecture(size_t octetsParSeconde) {
+  FDebitLecture = octetsParSeconde;
+  if (FLien) FLien->SetDebitLecture(octetsParSeconde);
 }
 
 void TKvClientServeur::Desactiver(TContexteDesactivation& contexte) {

@@ -104,6 +104,9 @@ class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   bool Envoyer(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
   // Sends bytes as they are (tools that send a raw frame); false when there is no link.
   bool EnvoyerOctets(std::span<const uint8_t> octets);
+  // Reads at most this many bytes per second from the server, on this link and the next (0, the default: no limit);
+  // load tools play slow readers with it.
+  void SetDebitLecture(size_t octetsParSeconde);
 
   TGestionnaireInvocateursMultiples& GetGestionnaireEvenements() { return FEvenements; }
 
@@ -140,6 +143,7 @@ class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   TSurEnregistrement FSurEnregistrement;
   std::shared_ptr<TImpl> FImpl;
   std::shared_ptr<TLienTcp> FLien;
+  size_t FDebitLecture = 0;
   std::shared_ptr<TContexteTls> FTls;
   std::optional<TypeOrdrePresentation> FPresentation;
   std::optional<TypeReponseIdentification> FReponseIdentification;

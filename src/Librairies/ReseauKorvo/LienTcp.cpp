@@ -1,5 +1,6 @@
 #include "Librairies/ReseauKorvo/LienTcp.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <deque>
 #include <optional>
@@ -57,11 +59,25 @@ struct TLienTcp::TImpl {
   void Lire(const std::shared_ptr<TLienTcp>& soi) {
     if (Ferme) return;
     if (Lecture.size() < TailleLecture) Lecture.resize(TailleLecture);
+    const size_t taille = DebitLecture > 0 ? std::min(TailleLecture, DebitLecture) : TailleLecture;
     auto suite = [this, soi](const error_code& erreur, size_t n) { SurLecture(soi, erreur, n); };
     if (FluxTls)
-      FluxTls->async_read_some(asio::buffer(Lecture.data(), TailleLecture), std::move(suite));
+      FluxTls->async_read_some(asio::buffer(Lecture.data(), taille), std::move(suite));
     else
-      Socket->async_read_some(asio::buffer(Lecture.data(), TailleLecture), std::move(suite));
+      Socket->async_read_some(asio::buffer(Lecture.data(), taille), std::move(suite));
+  }
+
+  // The next read: at once, or when a limited rate allows the `n` bytes just read.
+  void LireApres(const std::shared_ptr<TLienTcp>& soi, size_t n) {
+    if (DebitLecture == 0) {
+      Lire(soi);
+      return;
+    }
+    if (!Pause) Pause.emplace(plateforme::TBoucleEvenements::Principale().Contexte());
+    Pause->expires_after(std::chrono::microseconds(static_cast<int64_t>(n * 1'000'000 / DebitLecture)));
+    Pause->async_wait([this, soi](const error_code& erreur) {
+      if (!erreur) Lire(soi);
+    });
   }
 
   void SurLecture(const std::shared_ptr<TLienTcp>& soi, const error_code& erreur, size_t n) {
@@ -94,7 +110,7 @@ struct TLienTcp::TImpl {
       LectureSuspendue = true;  // resumed by the write that drains the queue
       return;
     }
-    Lire(soi);
+    LireApres(soi, n);
   }
 
   void Ecrire(const std::shared_ptr<TLienTcp>& soi) {
@@ -180,6 +196,7 @@ struct TLienTcp::TImpl {
     error_code ignoree;
     Couche().shutdown(tcp::socket::shutdown_both, ignoree);
     Couche().close(ignoree);
+    if (Pause) Pause->cancel();
     EnAttente.clear();
     OctetsEnAttente = 0;
     std::vector<uint8_t>().swap(Lecture);
@@ -200,6 +217,9 @@ struct TLienTcp::TImpl {
   TDecoupeurTrames Decoupeur;
   std::vector<uint8_t> Lecture;
   size_t TailleLecture = kLecturePetite;
+  // Bytes per second read at most (0: as fast as they come), and the wait between reads it imposes.
+  size_t DebitLecture = 0;
+  std::optional<asio::steady_timer> Pause;
   // The output queue: the connection's own bytes, coalesced, between the shared frames.
   struct TSegment {
     std::shared_ptr<const std::vector<uint8_t>> Partage;
@@ -293,6 +313,7 @@ void TLienTcp::SetTailleMaxTrame(uint32_t taille) { FImpl->Decoupeur.SetTailleMa
 void TLienTcp::SetTailleMaxFile(size_t taille) { FImpl->TailleMaxFile = taille; }
 
 void TLienTcp::SetSeuilLecture(size_t taille) { FImpl->SeuilLecture = taille; }
+void TLienTcp::SetDebitLecture(size_t octetsParSeconde) { FImpl->DebitLecture = octetsParSeconde; }
 
 bool TLienTcp::LectureSuspendue() const { return FImpl->LectureSuspendue; }
 void TLienTcp::SetMaintienSysteme(bool actif) {

@@ -66,6 +66,9 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
   // Backpressure: while more than this many bytes wait in the output queue, the link reads nothing (the other side
   // is not reading its answers); reading resumes once the queue is below half of it.
   void SetSeuilLecture(size_t taille);
+  // Reads at most this many bytes per second (0, the default: as fast as they come); a slow reader as the load
+  // tools play it.
+  void SetDebitLecture(size_t octetsParSeconde);
   // Reading suspended by the output queue.
   bool LectureSuspendue() const;
   void SetMaintienSysteme(bool actif);
