@@ -25,7 +25,7 @@ TCommitsBaseServie::~TCommitsBaseServie() {
 
 std::string TCommitsBaseServie::Statistiques() const {
   return std::string("commit_groupe=") + (FBase.CommitGroupe() ? "1" : "0") + "\n" +
-         FBase.StatistiquesCommits().EnCleValeur();
+         FBase.StatistiquesCommits().EnCleValeur() + FCanal.StatistiquesDiffusion().EnCleValeur();
 }
 
 }  // namespace korvo

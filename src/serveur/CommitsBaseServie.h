@@ -23,7 +23,7 @@ class TCommitsBaseServie {
   TCommitsBaseServie& operator=(const TCommitsBaseServie&) = delete;
 
   bool EnEchec() const { return FEchec; }
-  // The writer's counters as key=value lines, "commit_groupe=0|1" first.
+  // The writer's counters and the broadcasts' fan-out as key=value lines, "commit_groupe=0|1" first.
   std::string Statistiques() const;
 
  private:

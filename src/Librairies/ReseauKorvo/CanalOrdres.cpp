@@ -1,5 +1,9 @@
 #include "Librairies/ReseauKorvo/CanalOrdres.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -25,6 +29,17 @@ struct TCanalOrdres::TAttente {
   // Sent without waiting, with an end to tell.
   TRappelReponse Rappel;
 };
+
+std::string TStatistiquesDiffusion::EnCleValeur() const {
+  char texte[256];
+  const double n = Diffusions ? static_cast<double>(Diffusions) : 1.0;
+  std::snprintf(texte, sizeof texte,
+                "diffusions=%llu\ndiffusion_destinataires=%llu\ndiffusion_us_moyenne=%.1f\ndiffusion_us_max=%lld\n"
+                "diffusion_us_par_destinataire=%.2f\n",
+                static_cast<unsigned long long>(Diffusions), static_cast<unsigned long long>(Destinataires),
+                static_cast<double>(TotalUs) / n, static_cast<long long>(MaxUs), TotalUsParDestinataire / n);
+  return texte;
+}
 
 namespace {
 
@@ -224,12 +239,27 @@ size_t TCanalOrdres::Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau&
   const TypeEnteteEnregistrement entete{OT_Ordre, GEN_Commande, 0, static_cast<uint32_t>(options)};
   size_t n = 0;
   if (FEmettreTrame) {
-    // One record, one frame (compressed once when large), shared by each connection's queue.
-    auto faite = std::make_shared<std::vector<uint8_t>>();
+    // One record, one frame (compressed once when large), shared by each connection's queue. Released by the last
+    // link to write it (on the loop): the fan-out's end.
+    const auto debut = std::chrono::steady_clock::now();
+    auto destinataires = std::make_shared<size_t>(0);
+    std::shared_ptr<std::vector<uint8_t>> faite(
+        new std::vector<uint8_t>(), [statistiques = FDiffusion, debut, destinataires](std::vector<uint8_t>* octets) {
+          delete octets;
+          if (*destinataires == 0) return;
+          const int64_t us =
+              std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut).count();
+          ++statistiques->Diffusions;
+          statistiques->Destinataires += *destinataires;
+          statistiques->TotalUs += us;
+          statistiques->MaxUs = std::max(statistiques->MaxUs, us);
+          statistiques->TotalUsParDestinataire += static_cast<double>(us) / static_cast<double>(*destinataires);
+        });
     AjouterTrame(*faite, EcrireEnregistrement(entete, corps));
     const std::shared_ptr<const std::vector<uint8_t>> trame = std::move(faite);
     for (uint32_t ident : idents)
       if (FEmettreTrame(ident, trame)) ++n;
+    *destinataires = n;
     return n;
   }
   for (uint32_t ident : idents)

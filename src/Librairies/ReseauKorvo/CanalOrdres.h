@@ -42,6 +42,18 @@ KORVO_RS(CanalOrdres, CommitNonDurable,
 
 inline constexpr size_t kMaxRequetesEnAttente = 64;
 
+// The broadcasts' fan-out: from the start of a broadcast (its record written and framed once) to the moment the last
+// recipient's link has handed its bytes to the kernel (the shared frame released).
+struct TStatistiquesDiffusion {
+  uint64_t Diffusions = 0, Destinataires = 0;
+  int64_t TotalUs = 0, MaxUs = 0;
+  // The sum over the broadcasts of their time divided by their recipients.
+  double TotalUsParDestinataire = 0;
+  // "diffusions", "diffusion_destinataires", "diffusion_us_moyenne", "diffusion_us_max",
+  // "diffusion_us_par_destinataire" lines.
+  std::string EnCleValeur() const;
+};
+
 class TCanalOrdres {
  public:
   // Writes a record on a connection; false when the connection cannot carry it.
@@ -87,6 +99,8 @@ class TCanalOrdres {
   // Writes an order as a command on several connections: one body for all; the connections that cannot carry it
   // are skipped. Answers the number of connections written to.
   size_t Diffuser(const std::vector<uint32_t>& idents, TOrdreReseau& ordre, int32_t options);
+  // The fan-out of the broadcasts made with a shared frame whose recipients have all written it (SetEmissionTrame).
+  const TStatistiquesDiffusion& StatistiquesDiffusion() const { return *FDiffusion; }
 
   // An ORDRE record received on the connection.
   void Recevoir(uint32_t ident, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps);
@@ -153,6 +167,8 @@ class TCanalOrdres {
   };
   std::deque<TReponseRetenue> FRetenues;
   size_t FEnCours = 0;
+  // Shared with the frames in flight, which may outlive the channel.
+  std::shared_ptr<TStatistiquesDiffusion> FDiffusion = std::make_shared<TStatistiquesDiffusion>();
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 

@@ -150,5 +150,60 @@ TEST(DiffusionPartagee, LesLiensEcriventLaTramePartageeSansLaCopierEtLaRendent) 
   plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();
 }
 
+// The fan-out of a broadcast lasts until the last recipient's link has handed the shared frame to the kernel: a
+// recipient whose peer does not read yet holds it, and the broadcast is counted once that peer has read.
+TEST(DiffusionPartagee, LaDiffusionDureJusquAuDernierDestinataireEcrit) {
+  InitialiserOrdresEssai();
+  constexpr int kLiens = 3;
+  int fds[kLiens][2];
+  std::vector<std::shared_ptr<TLienTcp>> liens;
+  for (auto& paire : fds) {
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paire), 0);
+    liens.push_back(TLienTcp::Creer(paire[0], nullptr, true, {}));
+    liens.back()->Demarrer();
+  }
+  TCanalOrdres canal(
+      SO_VersServeur, [](uint32_t, const TypeEnteteEnregistrement&, std::span<const uint8_t>) { return false; },
+      [](uint32_t, const std::string&, bool) {});
+  canal.SetEmissionTrame([&](uint32_t ident, const std::shared_ptr<const std::vector<uint8_t>>& trame) {
+    liens[ident]->EnvoyerPartage(trame);
+    return true;
+  });
+  // The last link's own 8 MiB wait before the broadcast: its peer reads nothing yet.
+  liens[2]->EnvoyerOctets(std::vector<uint8_t>(8 << 20, 1));
+  auto commande = TProprio<TTroisiemeOrdre>(Creer<TTroisiemeOrdre>());
+  EXPECT_EQ(canal.Diffuser({0, 1, 2}, *commande, 0), 3u);
+  std::vector<uint8_t> tampon(65536);
+  auto lire = [&](int premier, int dernier) {
+    for (int i = premier; i <= dernier; ++i)
+      while (recv(fds[i][1], tampon.data(), tampon.size(), MSG_DONTWAIT) > 0) {
+      }
+  };
+  AttendreQue(
+      [&] {
+        lire(0, 1);
+        return false;
+      },
+      200ms);
+  EXPECT_EQ(canal.StatistiquesDiffusion().Diffusions, 0u);
+  EXPECT_TRUE(AttendreQue(
+      [&] {
+        lire(0, 2);
+        return canal.StatistiquesDiffusion().Diffusions == 1;
+      },
+      10s));
+  const TStatistiquesDiffusion& s = canal.StatistiquesDiffusion();
+  EXPECT_EQ(s.Destinataires, 3u);
+  EXPECT_GE(s.MaxUs, 200'000);
+  EXPECT_EQ(s.TotalUs, s.MaxUs);
+  EXPECT_NEAR(s.TotalUsParDestinataire, static_cast<double>(s.MaxUs) / 3, 1);
+  EXPECT_EQ(s.EnCleValeur().rfind("diffusions=1\ndiffusion_destinataires=3\n", 0), 0u) << s.EnCleValeur();
+  for (int i = 0; i < kLiens; ++i) {
+    liens[static_cast<size_t>(i)]->Fermer();
+    close(fds[i][1]);
+  }
+  plateforme::TBoucleEvenements::Principale().TraiterMessagesEnAttente();
+}
+
 }  // namespace
 }  // namespace korvo::tests
