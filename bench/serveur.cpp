@@ -3,7 +3,8 @@
 // rooms one call after the other's answer. Commits per second from the first call to the last answer (all processes),
 // with group commit on (Sujet) and off (Reference: each commit flushed alone), at 1, 50 and 200 clients, and with
 // 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
-// call (the worst of the processes).
+// call (the worst of the processes). Hostile clients: the same 50 clients beside one hostile chargeclients process (its
+// mode by number, from another loopback address, the output cap lowered to 1 MiB) against the run without it.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -85,7 +86,11 @@ std::map<std::string, std::string> LireCleValeur(const fs::path& chemin) {
 struct TMesure {
   double CommitsParSeconde = 0, ForcagesParCommit = 0, CommitsParForcage = 0, P50 = 0, P99 = 0;
 };
-bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m) {
+const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
+
+// `hostiles`: the settings of the runs with hostile clients (the output cap at 1 MiB), `hostile` the mode of this one.
+bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, bool hostiles = false,
+             const std::string& hostile = {}) {
   const fs::path pret = Dossier() / "pret.txt", statistiques = Dossier() / "statistiques.txt";
   fs::remove(pret);
   fs::remove(statistiques);
@@ -107,6 +112,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m) {
                                      "--retard-forcage-ms",
                                      std::to_string(retardMs)};
   if (!groupe) arguments.push_back("--sans-commit-groupe");
+  if (hostiles) arguments.insert(arguments.end(), {"--taille-max-sortie", "1048576"});
   const pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
   std::map<std::string, std::string> infos;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -124,6 +130,13 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m) {
     return false;
   }
   setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  pid_t pidHostile = 0;
+  if (!hostile.empty())
+    pidHostile = tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                                        {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR",
+                                         "--clients", hostile == "malformes" ? "3" : "1", "--appels", "0", "--hostile",
+                                         hostile, "--source", "127.0.0.2", "--duree", "5"},
+                                        "/dev/null", "/dev/null");
   std::vector<pid_t> processus;
   std::vector<fs::path> bilans;
   for (int premier = 0; premier < clients; premier += kClientsParProcessus) {
@@ -139,6 +152,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m) {
   unsetenv("KORVO_MOT_DE_PASSE");
   bool bien = true;
   for (pid_t pid : processus) bien = Attendre(pid) == 0 && bien;
+  if (pidHostile) Attendre(pidHostile);
   kill(serveur, SIGTERM);
   bien = Attendre(serveur) == 0 && bien;
   long long debut = LLONG_MAX, fin = 0, total = 0;
@@ -179,6 +193,20 @@ void Commits(benchmark::State& etat, bool groupe) {
 void Sujet_Commits(benchmark::State& etat) { Commits(etat, true); }
 void Reference_Commits(benchmark::State& etat) { Commits(etat, false); }
 
+// 50 clients with group commit beside a hostile process (range 0: its mode, -1: none, the baseline).
+void Hostile(benchmark::State& etat) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  const int64_t mode = etat.range(0);
+  const std::string hostile = mode < 0 ? std::string() : kModesHostiles[mode];
+  etat.SetLabel(mode < 0 ? "sans" : hostile);
+  TMesure m;
+  for (auto _ : etat)
+    if (!Mesurer(50, true, 0, 40, m, true, hostile)) etat.SkipWithError("charge en échec");
+  etat.counters["commits_par_seconde"] = m.CommitsParSeconde;
+  etat.counters["p50_us"] = m.P50;
+  etat.counters["p99_us"] = m.P99;
+}
+
 }  // namespace
 
 BENCHMARK(Sujet_Commits)
@@ -196,6 +224,14 @@ BENCHMARK(Reference_Commits)
     ->Args({50, 0})
     ->Args({200, 0})
     ->Args({50, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+BENCHMARK(Hostile)->Name("Reference/SansHostile")->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(Hostile)
+    ->Name("Sujet/AvecHostile")
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -4,17 +4,38 @@
 // serveurdonnees --service-essai, sending its next call when the previous answer arrives (calls sent without waiting,
 // many in flight on the loop). Each acknowledged call is written as it arrives, on the standard output:
 //   SALLE <client> <rang> <nom> <numero>
-// and a failed call as "ECHEC <client> <rang> <texte>" (the client stops there). At the end, on the standard error:
+// and a failed call as "ECHEC <client> <rang> <texte>" (the client stops there). With --diffusions, each broadcast a
+// client receives is written in its turn among those lines:
+//   DIFFUSION <client> <rang de la diffusion> <empreinte du corps> [<salle de ce processus>...]
+// (the same broadcast has the same fingerprint for every client; the rooms are the names of this process's prefix
+// that it carries). At the end, on the standard error:
 //   BILAN appels=<acknowledged> debut_us=<first call> fin_us=<last answer> p50_us=<latency> p99_us=<latency>
 // (times of the monotonic clock, shared by the processes of the machine). Status 0 when every call was acknowledged,
 // 1 otherwise, 2 on bad usage.
+//
+// Hostile clients (--hostile <mode>): logged in like the others, they make no call but, for --duree seconds or until
+// the server drops them:
+//   muet        reads nothing (one byte per second) and asks for 64 copies of the served base at once
+//   lent        reads 1 KiB per second, the same 64 copies asked
+//   negatif     asks for the served base's bytes at negative positions and past its end, then for its start
+//   requetes    writes --rafale requests at once             commandes   writes --rafale commands at once
+//   malformes   writes one unreadable ORDRE body (unknown class, a class that is not an order, a truncated order:
+//               by client, in turn)
+//   notification writes a forged exclusive-mode notification (an order only a server sends)
+// Each writes at its end "HOSTILE <client> <mode> deconnecte=<0|1> reponses=<n> refus=<n> exceptions=<n>" on the
+// standard output; status 0 once they are done (1 when one could not log in). --source gives the local address to
+// connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
-//                 --appels <n> [--prefixe c] [--premier <numero du premier client>]
+//                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--diffusions]
+//                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +45,13 @@
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/Trames.h"
+#include "Librairies/ReseauKorvo/TransfertFlux.h"
+#include "bases/GestionFlux.h"
 #include "platform/BoucleEvenements.h"
+#include "serialisation/BinaryFormatter.h"
 #include "serveur/InstanciateurBaseServeur.h"
+#include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 using namespace korvo;
@@ -33,10 +59,13 @@ using namespace korvo;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
-               "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>]\n"
-               "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
+  std::fprintf(
+      stderr,
+      "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
+      "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--diffusions]\n"
+      "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif [--rafale <n>] [--duree <s>]]\n"
+      "       [--source <adresse>]\n"
+      "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
 
@@ -58,9 +87,81 @@ int32_t IndiceCreerSalle() {
 }
 
 struct TParametres {
-  std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c";
-  int Clients = 0, Appels = 0, Premier = 0;
+  std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
+  int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10;
+  bool Diffusions = false;
 };
+
+const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
+constexpr int kCopiesDemandees = 64;
+
+// FNV-1a of a broadcast's body: the same bytes for every recipient.
+uint64_t Empreinte(std::span<const uint8_t> octets) {
+  uint64_t h = 1469598103934665603ull;
+  for (uint8_t o : octets) h = (h ^ o) * 1099511628211ull;
+  return h;
+}
+
+int32_t Entier(const uint8_t* p) {
+  int32_t n;
+  std::memcpy(&n, p, 4);
+  return n;
+}
+
+// The class an ORDRE body names (its first string), empty when unreadable.
+std::string ClasseDuCorps(std::span<const uint8_t> corps) {
+  if (corps.size() < 4) return {};
+  const int32_t n = Entier(corps.data());
+  if (n <= 0 || static_cast<size_t>(n) > corps.size() - 4) return {};
+  return {reinterpret_cast<const char*>(corps.data() + 4), static_cast<size_t>(n)};
+}
+
+// The room names "<prefixe><client>-<rang>" written as strings (length, bytes) anywhere in a body.
+std::vector<std::string> SallesDuCorps(std::span<const uint8_t> corps, const std::string& prefixe) {
+  std::vector<std::string> salles;
+  for (size_t i = 0; i + 4 + prefixe.size() <= corps.size(); ++i) {
+    const int32_t n = Entier(corps.data() + i);
+    if (n < static_cast<int32_t>(prefixe.size()) + 3 || n > 64 || static_cast<size_t>(n) > corps.size() - i - 4)
+      continue;
+    const std::string texte(reinterpret_cast<const char*>(corps.data() + i + 4), static_cast<size_t>(n));
+    if (texte.compare(0, prefixe.size(), prefixe) != 0) continue;
+    const std::string reste = texte.substr(prefixe.size());
+    const size_t tiret = reste.find('-');
+    if (tiret == 0 || tiret == std::string::npos || tiret + 1 == reste.size() ||
+        !std::all_of(reste.begin(), reste.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); }) ||
+        std::count(reste.begin(), reste.end(), '-') != 1)
+      continue;
+    salles.push_back(texte);
+    i += 3 + static_cast<size_t>(n);
+  }
+  return salles;
+}
+
+// The bodies a hostile client writes.
+std::vector<uint8_t> CorpsLiberer() {
+  auto ordre = TProprio<TLibererModeExclusif>(Creer<TLibererModeExclusif>());
+  return TCanalOrdres::EcrireRequete(*ordre);
+}
+
+std::vector<uint8_t> CorpsMalforme(int cas) {
+  switch (cas % 3) {
+    case 0:
+      return EcrireCorpsOrdre([](TBinaryFormatter& f) {
+        f.EcrireString("TClasseInexistante");
+        f.EcrireBoolean(true);
+      });
+    case 1:
+      return EcrireCorpsOrdre([](TBinaryFormatter& f) {
+        f.EcrireString("TDictionnaireFlux");
+        f.EcrireBoolean(true);
+      });
+    default: {
+      std::vector<uint8_t> corps = CorpsLiberer();
+      corps.resize(corps.size() - 2);
+      return corps;
+    }
+  }
+}
 
 // One client: its link, its proxies, and the rank of its next call.
 struct TClientCharge {
@@ -70,6 +171,12 @@ struct TClientCharge {
   TRef<TNetInvocateurService> Invocateur;
   int Rang = 0;
   bool Pret = false, Fini = false, Echec = false;
+  // Broadcasts received; a hostile client's answers by kind, and whether the server dropped it.
+  int Diffusions = 0;
+  int Reponses = 0, Refus = 0, Exceptions = 0;
+  // The download of the served base it asked for.
+  TypeInfosTransfertFlux Flux;
+  bool Deconnecte = false;
 };
 
 class TCharge {
@@ -89,14 +196,27 @@ class TCharge {
       if (!c.Pret) FArret = true;
     }
     FDebut = std::chrono::steady_clock::now();
+    if (!FP.Hostile.empty()) {
+      const int code = Hostiles(boucle);
+      boucle.AnnulerMinuterie(tic);
+      Arreter();
+      return code;
+    }
     if (!FArret)
       for (auto& c : FClients) AppelSuivant(*c);
     while (!FArret && FFinis < static_cast<int>(FClients.size())) boucle.AttendreUnMessage();
     boucle.AnnulerMinuterie(tic);
     Bilan();
     int code = FArret ? 1 : 0;
-    for (auto& c : FClients) {
+    for (auto& c : FClients)
       if (c->Echec || c->Rang < FP.Appels) code = 1;
+    Arreter();
+    return code;
+  }
+
+ private:
+  void Arreter() {
+    for (auto& c : FClients) {
       c->Liste.Vider();
       c->Invocateur = nullptr;
       TContexteDesactivation arret;
@@ -106,10 +226,63 @@ class TCharge {
       }
     }
     FClients.clear();
-    return code;
   }
 
- private:
+  // Every client misbehaves as its mode says, then waits until the server drops it or the time is up.
+  int Hostiles(plateforme::TBoucleEvenements& boucle) {
+    if (FArret) return 1;
+    const std::vector<uint8_t> liberer = CorpsLiberer();
+    const bool telechargement = FP.Hostile == "muet" || FP.Hostile == "lent" || FP.Hostile == "negatif";
+    if (telechargement)
+      for (auto& c : FClients)
+        if (!DemanderTelechargement(*c)) return 1;
+    int rang = 0;
+    FHostilesLances = true;
+    for (auto& c : FClients) {
+      if (FP.Hostile == "muet") c->Client->SetDebitLecture(1);
+      if (FP.Hostile == "lent") c->Client->SetDebitLecture(1024);
+      std::vector<uint8_t> octets;
+      if (telechargement) {
+        std::vector<int64_t> positions(kCopiesDemandees, 0);
+        if (FP.Hostile == "negatif")
+          positions = {-1, -(int64_t{1} << 20), std::numeric_limits<int64_t>::min(), c->Flux.Taille + 1, 0};
+        uint32_t id = 0;
+        for (int64_t position : positions) {
+          auto morceau = TProprio<TCommandeDemanderFlux>(Creer<TCommandeDemanderFlux>());
+          morceau->Ident = c->Flux.Ident;
+          morceau->Position = position;
+          AjouterTrame(octets,
+                       EcrireEnregistrement({OT_Ordre, GEN_Requete, ++id, 0}, TCanalOrdres::EcrireRequete(*morceau)));
+        }
+      }
+      if (FP.Hostile == "requetes" || FP.Hostile == "commandes") {
+        const bool requete = FP.Hostile == "requetes";
+        for (int i = 1; i <= FP.Rafale; ++i)
+          AjouterTrame(octets, EcrireEnregistrement({OT_Ordre, requete ? GEN_Requete : GEN_Commande,
+                                                     requete ? static_cast<uint32_t>(i) : 0u, 0},
+                                                    liberer));
+      } else if (FP.Hostile == "malformes") {
+        AjouterTrame(octets, EcrireEnregistrement({OT_Ordre, GEN_Requete, 1, 0}, CorpsMalforme(rang++)));
+      } else if (FP.Hostile == "notification") {
+        auto notification = TProprio<TNotifierChangementModeExclusif>(Creer<TNotifierChangementModeExclusif>());
+        notification->FModeExclusif = true;
+        AjouterTrame(octets,
+                     EcrireEnregistrement({OT_Ordre, GEN_Commande, 0, 0}, TCanalOrdres::EcrireRequete(*notification)));
+      }
+      if (!octets.empty()) c->Client->EnvoyerOctets(octets);
+    }
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(FP.Duree);
+    auto tousDeconnectes = [this] {
+      return std::all_of(FClients.begin(), FClients.end(), [](const auto& c) { return c->Deconnecte; });
+    };
+    while (std::chrono::steady_clock::now() < fin && !tousDeconnectes()) boucle.AttendreUnMessage();
+    for (auto& c : FClients)
+      std::printf("HOSTILE %d %s deconnecte=%d reponses=%d refus=%d exceptions=%d\n", c->Numero, FP.Hostile.c_str(),
+                  c->Deconnecte ? 1 : 0, c->Reponses, c->Refus, c->Exceptions);
+    std::fflush(stdout);
+    return 0;
+  }
+
   void Connecter(TClientCharge& c) {
     c.Client = CreerProprio<TKvClientServeur>();
     auto& p = c.Client->Parametres();
@@ -117,7 +290,11 @@ class TCharge {
     p.Port = FP.Port;
     p.Identification.NomApplication = "ZK";
     p.EmpreinteServeur = LireEmpreinteSha256(FP.Empreinte);
+    p.AdresseSource = FP.Source;
     TClientCharge* client = &c;
+    if (FP.Diffusions || !FP.Hostile.empty())
+      c.Client->SetSurEnregistrement([this, client](const TypeEnteteEnregistrement& entete,
+                                                    std::span<const uint8_t> corps) { Recu(*client, entete, corps); });
     Ecouter<TEvenementCommunicationTcpPrete>(*c.Client, [this, client](const TEvenementCommunicationTcpPrete&) {
       client->Client->Login(ML_Modification, {}, {CredentielLogin(FP.Login), CredentielMotDePasse(FP.MotDePasse)});
     });
@@ -136,10 +313,50 @@ class TCharge {
       Terminer(*client, true);
     });
     Ecouter<TEvenementDeconnexionServeur>(*c.Client, [this, client](const TEvenementDeconnexionServeur&) {
+      client->Deconnecte = true;
       if (!client->Fini) Terminer(*client, client->Rang < FP.Appels);
     });
     TContexteActivation contexte;
     c.Client->Activer(contexte);
+  }
+
+  // Asks for a download of the served base (its transfer's identifier and size), at full speed.
+  bool DemanderTelechargement(TClientCharge& c) {
+    try {
+      TRef<IInterlocuteur> serveur;
+      TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, c.Client.get(), false, serveur, 0);
+      auto demande = TProprio<TCommandeDemanderInfosFlux>(Creer<TCommandeDemanderInfosFlux>(serveur.get()));
+      demande->Description = TProprio<TInfosFlux>(Creer<TInfosProductionFluxNetBase>());
+      TRef<IResultat> resultat;
+      demande->Envoyer(TComportementSynchrone::Comportement(), 0, resultat);
+      if (resultat && resultat->EstErreur()) throw Exception(resultat->GetTexte());
+      c.Flux = demande->Infos;
+      return true;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "client %d : téléchargement refusé : %s\n", c.Numero, e.what());
+      return false;
+    }
+  }
+
+  // An ORDRE record of the server: a broadcast is written down; a hostile client counts its answers; everything goes
+  // on to the client's order channel as it would without this handler.
+  void Recu(TClientCharge& c, const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+    if (FHostilesLances) {
+      c.Reponses += entete.Genre == GEN_Reponse;
+      c.Refus += entete.Genre == GEN_Refus;
+      c.Exceptions += entete.Genre == GEN_Exception;
+      // The flood's answers are no request of its channel.
+      if (entete.Genre != GEN_Commande) return;
+    }
+    if (FP.Diffusions && entete.Genre == GEN_Commande && ClasseDuCorps(corps) == "TNotificationsReseau") {
+      std::string ligne = "DIFFUSION " + std::to_string(c.Numero) + " " + std::to_string(++c.Diffusions) + " ";
+      char empreinte[17];
+      std::snprintf(empreinte, sizeof empreinte, "%016llx", static_cast<unsigned long long>(Empreinte(corps)));
+      ligne += empreinte;
+      for (const std::string& salle : SallesDuCorps(corps, FP.Prefixe)) ligne += " " + salle;
+      std::printf("%s\n", ligne.c_str());
+    }
+    c.Client->GetCanalOrdres().Recevoir(0, entete, corps);
   }
 
   void Preparer(TClientCharge& c) {
@@ -226,7 +443,7 @@ class TCharge {
   TParametres FP;
   std::vector<std::unique_ptr<TClientCharge>> FClients;
   int FFinis = 0;
-  bool FArret = false;
+  bool FArret = false, FHostilesLances = false;
   std::chrono::steady_clock::time_point FDebut, FFin;
   std::vector<int64_t> FLatences;
 };
@@ -237,6 +454,10 @@ int main(int argc, char** argv) {
   TParametres p;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--diffusions") {
+      p.Diffusions = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string v = argv[++i];
     if (a == "--hote")
@@ -255,14 +476,29 @@ int main(int argc, char** argv) {
       p.Prefixe = v;
     else if (a == "--premier")
       p.Premier = std::atoi(v.c_str());
+    else if (a == "--hostile")
+      p.Hostile = v;
+    else if (a == "--rafale")
+      p.Rafale = std::atoi(v.c_str());
+    else if (a == "--duree")
+      p.Duree = std::atoi(v.c_str());
+    else if (a == "--source")
+      p.Source = v;
     else
       return Usage();
   }
-  if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0) return Usage();
+  if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
+      p.Duree < 0)
+    return Usage();
+  if (!p.Hostile.empty() &&
+      std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
+    return Usage();
   if (const char* env = std::getenv("KORVO_MOT_DE_PASSE")) p.MotDePasse = env;
   int code = 0;
   InitialiserFondation();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
+  InitialiserOrdresModeExclusif();
+  InitialiserTransfertFlux();
   InitialiserClassesBaseServie();
   try {
     code = TCharge(std::move(p)).Executer();

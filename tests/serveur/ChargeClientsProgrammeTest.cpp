@@ -1,0 +1,226 @@
+// The data-server program under the load of chargeclients processes: every client sees the same broadcasts, one per
+// commit in the order of the rooms' numbers, its own before its answer; hostile clients beside clients that commit
+// (never reading, reading slowly, floods of requests and of commands, unreadable orders, forged notifications) are
+// dropped or refused with their journal line while every call of the others is acknowledged and the server's memory
+// stays within a bound of the run without them.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "ProcessusEnfant.h"
+#include "ProgrammeServeurEssai.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/stockage/NetBaseZK.h"
+
+namespace korvo::tests {
+namespace {
+
+// A chargeclients process against the program; its standard output in `sortie`.
+pid_t LancerCharge(TProgrammeServeur& p, std::vector<std::string> options, const fs::path& sortie) {
+  std::vector<std::string> arguments{
+      "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login", "SPR"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t pid =
+      LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, arguments, fs::path(sortie).replace_extension(".erreurs"), sortie);
+  unsetenv("KORVO_MOT_DE_PASSE");
+  return pid;
+}
+
+int Statut(pid_t pid, std::chrono::seconds delai = std::chrono::seconds(180)) {
+  const TFinEnfant fin = AttendreEnfant(pid, delai);
+  return fin.Fini && WIFEXITED(fin.Statut) ? WEXITSTATUS(fin.Statut) : -1;
+}
+
+std::vector<std::string> Lignes(const fs::path& chemin) {
+  std::vector<std::string> lignes;
+  std::ifstream f(chemin);
+  for (std::string ligne; std::getline(f, ligne);) lignes.push_back(ligne);
+  return lignes;
+}
+
+// The rooms of the base file, name → number.
+std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(chemin.string(), GOF_LectureSeule);
+  std::map<std::string, uint32_t> salles;
+  for (uint32_t n : xi->XiRessource->Numeros())
+    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
+  return salles;
+}
+
+// 20 clients in one process commit 10 rooms each: every client logs the same 200 broadcasts (the same bytes), one
+// room each, in the order of the rooms' numbers in the file; a client's own room reaches it before its answer; the
+// statistics count the fan-out.
+TEST(ChargeClientsProgramme, ToutClientRecoitLesMemesDiffusionsDansLOrdreDesCommits) {
+  constexpr int kClients = 20, kAppels = 10;
+  TProgrammeServeur p;
+  const fs::path statistiques = p.Dossier.Chemin() / "statistiques.txt";
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai", "--fichier-statistiques", statistiques.string()})) << p.Journal();
+  const fs::path sortie = p.Dossier.Chemin() / "charge.txt";
+  const pid_t charge = LancerCharge(
+      p, {"--clients", std::to_string(kClients), "--appels", std::to_string(kAppels), "--diffusions"}, sortie);
+  EXPECT_EQ(Statut(charge), 0) << p.Journal();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  const std::map<std::string, uint32_t> fichier = SallesDuFichier(p.Base());
+  // The rooms of this load in commit order (their numbers).
+  std::map<uint32_t, std::string> parNumero;
+  for (const auto& [nom, numero] : fichier)
+    if (nom.rfind('c', 0) == 0) parNumero[numero] = nom;
+  std::vector<std::string> ordre;
+  for (const auto& [numero, nom] : parNumero) ordre.push_back(nom);
+  ASSERT_EQ(ordre.size(), size_t{kClients * kAppels});
+  std::map<int, std::vector<std::string>> diffusees;
+  std::map<std::string, std::string> empreintes;  // room → the bytes' fingerprint
+  std::map<int, std::set<std::string>> vuesAvantReponse;
+  size_t acquittees = 0;
+  for (const std::string& ligne : Lignes(sortie)) {
+    std::istringstream l(ligne);
+    std::string mot, troisieme, quatrieme, salle;
+    int client = 0;
+    l >> mot >> client >> troisieme >> quatrieme;
+    if (mot == "DIFFUSION") {
+      std::vector<std::string> salles;
+      while (l >> salle) salles.push_back(salle);
+      ASSERT_EQ(salles.size(), 1u) << ligne;
+      EXPECT_EQ(std::stoi(troisieme), static_cast<int>(diffusees[client].size()) + 1) << ligne;
+      diffusees[client].push_back(salles[0]);
+      vuesAvantReponse[client].insert(salles[0]);
+      auto [it, nouvelle] = empreintes.emplace(salles[0], quatrieme);
+      EXPECT_EQ(it->second, quatrieme) << ligne;
+    } else if (mot == "SALLE") {
+      ++acquittees;
+      EXPECT_TRUE(vuesAvantReponse[client].contains(quatrieme)) << ligne;
+    }
+  }
+  EXPECT_EQ(acquittees, size_t{kClients * kAppels});
+  ASSERT_EQ(diffusees.size(), size_t{kClients});
+  for (const auto& [client, salles] : diffusees) EXPECT_EQ(salles, ordre) << "client " << client;
+  // The fan-out in the statistics: every commit's broadcast reached the 20 clients.
+  std::map<std::string, std::string> valeurs;
+  for (const std::string& ligne : Lignes(statistiques))
+    if (const size_t egal = ligne.find('='); egal != std::string::npos)
+      valeurs[ligne.substr(0, egal)] = ligne.substr(egal + 1);
+  ASSERT_TRUE(valeurs.contains("diffusions"));
+  EXPECT_GE(std::stoll(valeurs["diffusions"]), kClients * kAppels);
+  EXPECT_GE(std::stoll(valeurs["diffusion_destinataires"]), kClients * kClients * kAppels);
+  EXPECT_GT(std::stod(valeurs["diffusion_us_max"]), 0);
+  EXPECT_LE(std::stod(valeurs["diffusion_us_moyenne"]), std::stod(valeurs["diffusion_us_max"]));
+}
+
+// The peak resident memory of a process (VmHWM), in KiB.
+long long MemoireMaximale(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string ligne; std::getline(f, ligne);)
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::stoll(ligne.substr(6));
+  return -1;
+}
+
+// One run: 50 clients commit 4 rooms each while `hostiles` hostile clients of `mode` (none when empty) do their worst
+// from 127.0.0.2; the server's journal, the hostile clients' lines, the committing clients' acknowledged calls and
+// the server's peak memory.
+struct TRunHostile {
+  std::string Journal;
+  std::vector<std::string> Hostiles;
+  size_t Acquittes = 0;
+  int StatutCharge = -1, StatutServeur = -1;
+  long long MemoireKio = 0;
+};
+
+TRunHostile Executer(const std::string& mode, int hostiles, const std::vector<std::string>& reglages,
+                     const std::string& prefixe) {
+  TRunHostile r;
+  TProgrammeServeur p;
+  std::vector<std::string> arguments{"--service-essai"};
+  arguments.insert(arguments.end(), reglages.begin(), reglages.end());
+  if (!p.Lancer(p.Base(), arguments)) {
+    ADD_FAILURE() << p.Journal();
+    return r;
+  }
+  const fs::path sortie = p.Dossier.Chemin() / "charge.txt", hostile = p.Dossier.Chemin() / "hostile.txt";
+  pid_t pidHostile = 0;
+  if (!mode.empty())
+    pidHostile = LancerCharge(p,
+                              {"--clients", std::to_string(hostiles), "--appels", "0", "--hostile", mode, "--source",
+                               "127.0.0.2", "--duree", "20"},
+                              hostile);
+  const pid_t charge = LancerCharge(p, {"--clients", "50", "--appels", "4", "--prefixe", prefixe}, sortie);
+  r.StatutCharge = Statut(charge);
+  if (pidHostile) EXPECT_EQ(Statut(pidHostile), 0) << mode;
+  r.MemoireKio = MemoireMaximale(p.Pid);
+  r.StatutServeur = p.Arreter();
+  r.Journal = p.Journal();
+  for (const std::string& ligne : Lignes(sortie)) r.Acquittes += ligne.rfind("SALLE ", 0) == 0;
+  for (const std::string& ligne : Lignes(hostile))
+    if (ligne.rfind("HOSTILE ", 0) == 0) r.Hostiles.push_back(ligne);
+  return r;
+}
+
+size_t Occurrences(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1)) ++n;
+  return n;
+}
+
+// The peak memory the server may reach in these runs (the sanitizer build; without hostile clients it stays near
+// MEMOIRE_TEMOIN).
+constexpr long long kMemoireMaxKio = 1024 * 1024;
+
+struct TCasHostile {
+  const char* Mode;
+  int Hostiles;
+  std::vector<std::string> Reglages;
+  const char* Ligne;        // the server's journal line of the offence
+  size_t Lignes;            // at least this many
+  bool Deconnectes;         // every hostile client dropped by the server
+  const char* Compte = "";  // in each hostile client's line
+};
+
+class ClientsHostiles : public testing::TestWithParam<TCasHostile> {};
+
+TEST_P(ClientsHostiles, AcoteDeClientsQuiCommittent) {
+  const TCasHostile& c = GetParam();
+  const TRunHostile r = Executer(c.Mode, c.Hostiles, c.Reglages, std::string("h") + c.Mode);
+  EXPECT_EQ(r.StatutCharge, 0) << r.Journal;
+  EXPECT_EQ(r.Acquittes, 200u);
+  EXPECT_EQ(r.StatutServeur, 0) << r.Journal;
+  ASSERT_EQ(r.Hostiles.size(), static_cast<size_t>(c.Hostiles));
+  for (const std::string& ligne : r.Hostiles)
+    EXPECT_NE(ligne.find(std::string(c.Deconnectes ? "deconnecte=1" : "deconnecte=0") + " " + c.Compte),
+              std::string::npos)
+        << ligne;
+  EXPECT_GE(Occurrences(r.Journal, c.Ligne), c.Lignes) << r.Journal;
+  EXPECT_LT(r.MemoireKio, kMemoireMaxKio);
+  std::printf("[ hostile ] %s : %s, mémoire maximale %lld Kio\n", c.Mode,
+              r.Hostiles.empty() ? "" : r.Hostiles.front().c_str(), r.MemoireKio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChargeClientsProgramme, ClientsHostiles,
+    testing::Values(
+        TCasHostile{"", 0, {}, "", 0, false},
+        TCasHostile{"muet", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, true},
+        TCasHostile{"lent", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, true},
+        TCasHostile{"requetes", 1, {}, "trop d'ordres en attente", 1, false},
+        TCasHostile{"commandes", 1, {}, "trop d'ordres en attente", 1, false},
+        TCasHostile{"malformes", 3, {}, "échange de données invalide", 3, true},
+        TCasHostile{"notification", 1, {}, "refusé de ce côté", 1, true},
+        TCasHostile{
+            "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, false, "reponses=1 refus=0 exceptions=4"}),
+    [](const testing::TestParamInfo<TCasHostile>& info) {
+      return std::string(*info.param.Mode ? info.param.Mode : "aucun");
+    });
+
+}  // namespace
+}  // namespace korvo::tests
