@@ -2,14 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "Librairies/ReseauKorvo/TransfertFlux.h"
+#include "bases/GestionFlux.h"
+#include "platform/BoucleEvenements.h"
 #include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
+#include "serveur/I_ManipulationEtatModeExclusif.h"
 #include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiAdministration.h"
 
@@ -73,15 +80,66 @@ const std::vector<uint8_t> kImageFenetre{'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54,
                                          0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 4, 0, 0,    0, 0, 0, 0, 0,
                                          0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0xFF, 0, 0, 0};
 
+// Prints the exclusive-mode and lock notices the server sends, with the global fields set just before them.
+class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulationEtatModeExclusif {
+  KORVO_CLASSE(TModeExclusifEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IManipulationEtatModeExclusif)
+ public:
+  TModeExclusifEssai() : TObjetInterfacable(true) {}
+  bool ChangerModeExclusif(bool valeur, TypeGenreProcess genre, int32_t connexion) override {
+    std::printf("NOTIF_MODE_EXCLUSIF valeur=%d genre=%u connexion=%d validees=%d action=%u demandeur=%d "
+                "utilisateur=%u\n",
+                valeur, static_cast<unsigned>(genre), connexion, FValidees, static_cast<unsigned>(FAction), FDemandeur,
+                FUtilisateur);
+    std::fflush(stdout);
+    return true;
+  }
+  bool ChangerVerrouModeExclusif(bool valeur, TypeGenreProcess genre, int32_t connexion) override {
+    std::printf("NOTIF_VERROU valeur=%d genre=%u connexion=%d\n", valeur, static_cast<unsigned>(genre), connexion);
+    std::fflush(stdout);
+    return true;
+  }
+  void SetAction(TypeActionExclusive action) override { FAction = action; }
+  void SetModificationsValidees(bool valeur) override { FValidees = valeur; }
+  void SetIdentClientDemandeur(int32_t ident) override { FDemandeur = ident; }
+  void SetIdentUtilisateurDemandeur(uint32_t ident) override { FUtilisateur = ident; }
+  void AjouterDetenteurVerrouLocal(const void*) override {}
+  void RetirerDetenteurVerrouLocal(const void*) override {}
+
+ private:
+  TypeActionExclusive FAction = AE_ChangementManuelMode;
+  bool FValidees = false;
+  int32_t FDemandeur = 0;
+  uint32_t FUtilisateur = 0;
+};
+
+// Runs the call; on an exception prints "<quoi> en échec : <text>" and answers false.
+template <class F>
+bool Essayer(const char* quoi, F&& appel) {
+  bool reussi = true;
+  try {
+    appel();
+  } catch (const std::exception& e) {
+    std::printf("%s en échec : %s\n", quoi, e.what());
+    reussi = false;
+  }
+  std::fflush(stdout);
+  return reussi;
+}
+
 const TGUID kExtensionsClient[] = {IPileGestionMessageSimple::IID, IMessagerieInterne::IID,
-                                   IServiceMessagerieInterne::IID, IGestionnaireInterlocuteurs::IID};
+                                   IServiceMessagerieInterne::IID, IGestionnaireInterlocuteurs::IID,
+                                   IManipulationEtatModeExclusif::IID};
 
 }  // namespace
 
-bool TOptionsAdministration::Actif() const { return Ecouter || AAppel() || !Fenetres.empty(); }
+bool TOptionsAdministration::Actif() const {
+  return Ecouter || AAppel() || !Fenetres.empty() || GenreProcess || BasePubliee;
+}
 
 bool TOptionsAdministration::AAppel() const {
-  return Exclusif || Utilisateurs || Deconnecter || MessageA || Diffuser || Capturer || Publier || Collecter;
+  return Exclusif || Utilisateurs || Deconnecter || MessageA || Diffuser || Capturer || Publier || Collecter ||
+         !Commandes.empty();
 }
 
 int LireOptionAdministration(int argc, char** argv, int& i, TOptionsAdministration& o) {
@@ -102,13 +160,23 @@ int LireOptionAdministration(int argc, char** argv, int& i, TOptionsAdministrati
     o.Exclusif = true;
     return 1;
   }
+  if (a == "--base-publiee") {
+    o.BasePubliee = true;
+    return 1;
+  }
   if (a != "--deconnecter" && a != "--message-a" && a != "--diffuser" && a != "--capturer" && a != "--publier" &&
-      a != "--fenetre")
+      a != "--fenetre" && a != "--commandes" && a != "--genre-process")
     return 0;
   if (i + 1 >= argc) return -1;
   const std::string v = argv[++i];
   std::string x, y, z;
-  if (a == "--deconnecter") {
+  if (a == "--commandes") {
+    o.Commandes = v;
+  } else if (a == "--genre-process") {
+    const uint32_t genre = Entier(v);
+    if (genre > GP_ServiceWeb) return -1;
+    o.GenreProcess = static_cast<uint8_t>(genre);
+  } else if (a == "--deconnecter") {
     o.Deconnecter = Entier(v);
   } else if (a == "--capturer") {
     o.Capturer = Entier(v);
@@ -132,7 +200,9 @@ const char* UsageAdministration() {
   return "        administration : [--ecouter] [--fenetre <titre>]... [--exclusif] [--utilisateurs] "
          "[--deconnecter <connexion>] "
          "[--message-a <connexion>,<texte>] [--diffuser <genre>,<donnée>,<texte>] [--capturer <connexion>] "
-         "[--publier <genre>,<argument>] [--collecter]\n";
+         "[--publier <genre>,<argument>] [--collecter] [--commandes <fichier>] [--genre-process <0-6>] "
+         "[--base-publiee]\n"
+         "          commandes, une par ligne : exclusif | liberer <0|1> | appel <0|4|8> | recharger | verrous\n";
 }
 
 struct TClientAdministration::TEtat {
@@ -140,8 +210,85 @@ struct TClientAdministration::TEtat {
   TRef<TMessagerieEssai> Messagerie;
   TRef<TServiceMessagerieInterne> Service;
   TRef<TGestionnaireInterlocuteurs> Interlocuteurs;
+  TRef<TModeExclusifEssai> ModeExclusif;
   std::vector<std::unique_ptr<TFenetreDecrite>> Fenetres;
+  // The commands file: the connection, the served base's services, the bytes already run, the timer.
+  TRef<IInterlocuteur> Serveur;
+  TListeProxiesServicesInvocables Base;
+  TRef<IServiceEssaiAdministration> Essai;
+  size_t Lus = 0;
+  int Numero = 0;
+  bool EnCours = false;
+  std::optional<plateforme::TBoucleEvenements::TIdMinuterie> Minuterie;
+
+  void LireCommandes(const std::string& chemin);
+  void Executer(const std::string& ligne);
 };
+
+void TClientAdministration::TEtat::LireCommandes(const std::string& chemin) {
+  // A command waits for its answers in a nested loop, where this timer comes again.
+  if (EnCours) return;
+  std::ifstream f(chemin, std::ios::binary);
+  const std::string texte{std::istreambuf_iterator<char>(f), {}};
+  EnCours = true;
+  for (size_t fin; texte.size() > Lus && (fin = texte.find('\n', Lus)) != std::string::npos; Lus = fin + 1) {
+    Executer(texte.substr(Lus, fin - Lus));
+    std::printf("COMMANDE %d finie\n", ++Numero);
+    std::fflush(stdout);
+  }
+  EnCours = false;
+}
+
+void TClientAdministration::TEtat::Executer(const std::string& ligne) {
+  std::istringstream lecture(ligne);
+  std::string commande;
+  int32_t valeur = 0;
+  lecture >> commande >> valeur;
+  if (commande == "exclusif") {
+    Essayer("MODE_EXCLUSIF", [&] {
+      auto demande = CreerProprio<TDemanderModeExclusif>(Serveur.get());
+      TRef<IResultat> resultat;
+      demande->Envoyer(nullptr, 0, resultat);
+      std::printf("MODE_EXCLUSIF accorde=%d\n", demande->FAccorde);
+    });
+  } else if (commande == "liberer") {
+    Essayer("LIBERER", [&] {
+      auto liberation = CreerProprio<TLibererModeExclusif>(Serveur.get());
+      liberation->FModificationsValidees = valeur != 0;
+      TRef<IResultat> resultat;
+      liberation->Envoyer(nullptr, 0, resultat);
+      std::printf("LIBERER libere=%d\n", liberation->FLibere);
+    });
+  } else if (commande == "appel" && (valeur == 0 || valeur == 4 || valeur == 8)) {
+    const std::string quoi = "APPEL " + std::to_string(valeur);
+    Essayer(quoi.c_str(), [&] {
+      if (!Essai) throw Exception("IServiceEssaiAdministration absent");
+      const int32_t reponse = valeur == 0   ? Essai->AppelSansAutorisation(valeur)
+                              : valeur == 4 ? Essai->AppelAutoriseAutres(valeur)
+                                            : Essai->AppelAutoriseDetenteur(valeur);
+      std::printf("%s reponse=%d\n", quoi.c_str(), reponse);
+    });
+  } else if (commande == "recharger") {
+    // As a client reloads: the served base, then its user's settings file (whose delivery ends the lock).
+    Essayer("RECHARGE", [&] {
+      std::string nom;
+      const std::vector<uint8_t> image = TelechargerBase(Serveur.get(), {}, {}, nom);
+      TProprio<TInfosFluxParametresUtilisateur> parametres(Creer<TInfosFluxParametresUtilisateur>());
+      const std::vector<uint8_t> reglages = TelechargerFlux(Serveur.get(), parametres.get());
+      std::printf("RECHARGE base=%zu parametres=%zu\n", image.size(), reglages.size());
+    });
+  } else if (commande == "verrous") {
+    Essayer("VERROUS", [&] {
+      if (!Essai) throw Exception("IServiceEssaiAdministration absent");
+      std::vector<std::string> lignes;
+      Essai->LireVerrous(lignes);
+      std::printf("VERROUS %zu\n", lignes.size());
+      for (const std::string& l : lignes) std::printf("VERROU %s\n", l.c_str());
+    });
+  } else {
+    std::printf("COMMANDE inconnue \"%s\"\n", ligne.c_str());
+  }
+}
 
 TClientAdministration::TClientAdministration(const TOptionsAdministration& options, TKvClientServeur& client)
     : FOptions(options), FEtat(std::make_unique<TEtat>()) {
@@ -154,6 +301,10 @@ TClientAdministration::TClientAdministration(const TOptionsAdministration& optio
   FEtat->Messagerie = CreerRef<TMessagerieEssai>();
   FEtat->Service = CreerRef<TServiceMessagerieInterne>();
   FEtat->Interlocuteurs = CreerRef<TGestionnaireInterlocuteurs>(true);
+  FEtat->ModeExclusif = CreerRef<TModeExclusifEssai>();
+  if (options.GenreProcess)
+    client.Parametres().Identification.GenreProcess = static_cast<TypeGenreProcess>(*options.GenreProcess);
+  if (options.BasePubliee) client.Parametres().Identification.GenreBase = GBD_BasePubliee;
   TRef<IInterlocuteur> reponse;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurReponse, &client, true, reponse, 0);
   FEtat->Interlocuteurs->Inscrire(kInterlocuteurReponse, reponse.get());
@@ -164,6 +315,8 @@ TClientAdministration::TClientAdministration(const TOptionsAdministration& optio
   TSingletonDictionnaireExtensions::AjouterExtension(IServiceMessagerieInterne::IID,
                                                      static_cast<IServiceMessagerieInterne*>(FEtat->Service.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, FEtat->Interlocuteurs.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IManipulationEtatModeExclusif::IID, static_cast<IManipulationEtatModeExclusif*>(FEtat->ModeExclusif.get()));
   for (const std::string& titre : options.Fenetres) {
     FEtat->Fenetres.push_back(std::make_unique<TFenetreDecrite>(
         0x100 + FEtat->Fenetres.size(), titre, "TFormClientEssai", TRectangleFenetre{0, 0, 1, 1}, kImageFenetre));
@@ -172,6 +325,9 @@ TClientAdministration::TClientAdministration(const TOptionsAdministration& optio
 }
 
 TClientAdministration::~TClientAdministration() {
+  if (FEtat->Minuterie) plateforme::TBoucleEvenements::Principale().AnnulerMinuterie(*FEtat->Minuterie);
+  FEtat->Essai = nullptr;
+  FEtat->Serveur = nullptr;
   for (const auto& f : FEtat->Fenetres) TRegistreFenetres::Retirer(f.get());
   FEtat->Interlocuteurs->Liberer();
   for (const TGUID& guid : kExtensionsClient) TSingletonDictionnaireExtensions::SupprimerExtension(guid);
@@ -196,14 +352,17 @@ int TClientAdministration::Appeler(IInterlocuteur* serveur) {
       std::printf("MODE_EXCLUSIF accorde=%d\n", demande->FAccorde);
     });
   TListeProxiesServicesInvocables applicatifs;
-  TListeProxiesServicesInvocables base;
+  TListeProxiesServicesInvocables& base = FEtat->Base;
+  const bool servicesBase = FOptions.MessageA || FOptions.Diffuser || FOptions.Capturer || FOptions.Publier ||
+                            FOptions.Collecter || !FOptions.Commandes.empty();
   if (FOptions.Utilisateurs || FOptions.Deconnecter)
     essayer("SERVICES APPLICATIFS", [&] {
       TRef<TNetInvocateurService> invocateur(
           Creer<TNetInvocateurService>(serveur, kClientPlanning, kIdentifiantListeServicesApplicatifs));
       RemplirListeDepuisInvocateur(&applicatifs, invocateur.get(), nullptr);
     });
-  if (FOptions.MessageA || FOptions.Diffuser || FOptions.Capturer || FOptions.Publier || FOptions.Collecter)
+  // Filled now: during exclusive mode the list's orders may be refused.
+  if (servicesBase)
     essayer("SERVICES DE LA BASE", [&] {
       TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&base, serveur, 0, kClientPlanning, nullptr);
@@ -233,11 +392,17 @@ int TClientAdministration::Appeler(IInterlocuteur* serveur) {
       std::printf("DECONNECTER %u fait\n", *FOptions.Deconnecter);
     });
   TRef<IServiceEssaiAdministration> essai;
-  if (FOptions.MessageA || FOptions.Diffuser || FOptions.Capturer || FOptions.Publier || FOptions.Collecter)
+  if (servicesBase)
     essayer("SERVICE D'ADMINISTRATION", [&] {
       essai = base.GetService<IServiceEssaiAdministration>();
       if (!essai) throw Exception("IServiceEssaiAdministration absent");
     });
+  if (!FOptions.Commandes.empty()) {
+    FEtat->Serveur = serveur;
+    FEtat->Essai = essai;
+    FEtat->Minuterie = plateforme::TBoucleEvenements::Principale().ProgrammerMinuterie(
+        std::chrono::milliseconds(20), [etat = FEtat.get(), chemin = FOptions.Commandes] { etat->LireCommandes(chemin); });
+  }
   if (!essai) return code;
   if (FOptions.Publier)
     essayer("PUBLIER", [&] {

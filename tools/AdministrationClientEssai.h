@@ -1,6 +1,8 @@
 // What clientessai does for the checks of a data server's administration: its options, the printing of the
-// messages it receives (a broadcast with every field, a message to its connection), the windows it answers a capture
-// with, and the calls (connected users and their counts, a disconnection, the test service of administration).
+// messages it receives (a broadcast with every field, a message to its connection, the exclusive-mode and lock
+// notices), the windows it answers a capture with, the calls (connected users and their counts, a disconnection, the
+// test service of administration), and the commands of a file run in order as its lines arrive (exclusive mode asked
+// and given back, the test service's calls declared for exclusive mode, a reload, the locked clients).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,12 @@ struct TOptionsAdministration {
   std::optional<std::pair<uint8_t, std::string>> Publier;
   bool Collecter = false;
   std::vector<std::string> Fenetres;
+  // The commands file, read every 20 ms; one command a line:
+  //   exclusif | liberer <0|1> (1: changes validated) | appel <0|4|8> | recharger | verrous
+  std::string Commandes;
+  // Identification: the process kind (TypeGenreProcess) and the published base asked for.
+  std::optional<uint8_t> GenreProcess;
+  bool BasePubliee = false;
 
   // Whether one of these options was given (received commands are then executed, not printed raw).
   bool Actif() const;
@@ -47,6 +55,7 @@ class TClientAdministration {
   TClientAdministration& operator=(const TClientAdministration&) = delete;
 
   // The calls asked, through the connection to the server; prints each result; answers 0, or 1 when one failed.
+  // Then runs the commands file's lines as they arrive, each ended by "COMMANDE <n> finie".
   int Appeler(IInterlocuteur* serveur);
 
  private:

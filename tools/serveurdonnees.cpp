@@ -298,6 +298,11 @@ int Servir(const TOptions& o) {
           }));
   TRef<TGestionEtatModeExclusifServeur> etat(Creer<TGestionEtatModeExclusifServeur>(
       application, std::vector<std::unique_ptr<TAbonneChangementModeExclusif>>{}, serveur));
+  // Headless, the TCP events' journal ("[05-01]" lines of the connections gone) is the standard error.
+  etat->SetTraceurEvenementsTcp([](const std::string& ligne) {
+    std::fprintf(stderr, "%s\n", ligne.c_str());
+    std::fflush(stderr);
+  });
   TSingletonDictionnaireExtensions::AjouterExtensions(
       {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, etat.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,

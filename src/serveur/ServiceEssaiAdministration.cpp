@@ -1,5 +1,7 @@
 #include "serveur/ServiceEssaiAdministration.h"
 
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "bases/NetBase.h"
 #include "planning/schema/BaseXiZK.h"
@@ -41,7 +43,18 @@ void TServiceEssaiAdministration::CapturerFenetres(uint32_t AIdentConnexion) {
     action->CapturerFenetres(AIdentConnexion);
 }
 
+void TServiceEssaiAdministration::LireVerrous(std::vector<std::string>& ALignes) {
+  ALignes.clear();
+  TRef<IConsultationEtatModeExclusif> etat;
+  if (!TrouverConsultationEtatModeExclusif(etat)) return;
+  for (const TypeInfosAncienVerrous& v : etat->GetAnciensVerrous(Maintenant()))
+    ALignes.push_back(Format("connexion=%d date=%.17g poste=%s", {v.IdentConnexion, v.DateMiseVerrou.Valeur(), v.Poste}));
+}
+
 void TServiceEssaiAdministration::DefinirProxies() {
+  DeclarerAutorisationsSpeciales<IServiceEssaiAdministration>("AppelAutoriseAutres", AutorisationModeExclusifAutres);
+  DeclarerAutorisationsSpeciales<IServiceEssaiAdministration>("AppelAutoriseDetenteur",
+                                                              AutorisationModeExclusifDetenteur);
   RecenserProxy<IServiceEssaiAdministration>(this, MasqueClientsPlanning);
 }
 

@@ -1,6 +1,8 @@
 #include "serveur/TransfertFluxServeurZK.h"
 
+#include "bases/GestionFlux.h"
 #include "bases/ListeNetBases.h"
+#include "bases/NetBase.h"
 #include "planning/stockage/GestionExploitationFluxNetBaseZK.h"
 
 namespace korvo {
@@ -28,6 +30,15 @@ TTransfertFluxServeurZK::TTransfertFluxServeurZK(TKvServeurDonnees& serveur, ILi
   };
   dependances.ModeExclusif = &etat;
   FGestionnaire->AjouterGestionFlux(Creer<TGestionExploitationFluxNetBaseZK>(std::move(dependances)));
+  // The file of the connection's own user, never another's.
+  auto fichierUtilisateur = [bases, modeExclusif](uint32_t connexion, uint8_t produit, bool impression) {
+    const TGestionEtatModeExclusifServeur::TypeEtatModeExclusif* client = modeExclusif->EtatClient(connexion);
+    TNetBase* base = bases->NetBaseDuRang(RangBaseCourante());
+    return client && base ? base->CheminFichierUtilisateur(client->IdentUtilisateur, produit, impression)
+                          : std::string();
+  };
+  FGestionnaire->AjouterGestionFlux(Creer<TGestionFluxParametresUtilisateur>(
+      std::move(fichierUtilisateur), static_cast<IManipulationEtatModeExclusif*>(&etat)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxServeur::IID, FGestionnaire.get());
 }
 
