@@ -42,29 +42,28 @@ TEST(ServicesReplacementCours, PeresCompactesEtLot) {
   EXPECT_FALSE(e.Xi->XiCours->ArticleExiste(f[2]));
 }
 
-// A course with the same teacher at the same place on common weeks is in the way; another place, or weeks the other
-// course does not hold, are free. Place 12 of ten a day: day column 1, place 2 of the day.
+// The course in the way: the same teacher placed on common weeks over the place looked at. Each course is looked at
+// over its own weeks, as the re-placement does. Place 12 of ten a day: day column 1, place 2 of the day.
 TEST(ServicesReplacementCours, SuperpositionParLEvaluateur) {
   TReplacementEssai e;
   const uint32_t prof = e.Ressource(Professeur, "Prof");
-  const uint32_t genant = e.Cours(S::Intervalle(1, 10), {prof}, {S::Intervalle(1, 10)});
-  const uint32_t cours = e.Cours(S::Intervalle(11, 14), {prof}, {S::Intervalle(11, 14)});
-  for (uint32_t n : {genant, cours})
-    e.Ecrire(n, [](TypeCours& c) {
-      c.Etat = Pose;
-      c.Place = 12;
-    });
+  const uint32_t genant = e.Cours(S::Intervalle(5, 6), {prof}, {S::Intervalle(5, 6)});
+  e.Ecrire(genant, [](TypeCours& c) {
+    c.Etat = Pose;
+    c.Place = 12;
+  });
+  const uint32_t cours = e.Cours(S::Intervalle(1, 10), {prof}, {S::Intervalle(1, 10)});
+  const uint32_t autresSemaines = e.Cours(S::Intervalle(11, 14), {prof}, {S::Intervalle(11, 14)});
   e.AucuneBaseEnUsage();
   struct Cas {
+    uint32_t cours;
     int32_t jour, horaire;
-    S semaines;
     bool superpose;
   };
-  for (const Cas& c : {Cas{1, 2, S::Intervalle(5, 6), true}, Cas{1, 2, S::Intervalle(11, 14), false},
-                       Cas{1, 5, S::Intervalle(5, 6), false}, Cas{0, 2, S::Intervalle(1, 10), false},
-                       Cas{1, 1, S::Intervalle(1, 10), true}})  // a course of 2 places from place 11 reaches 12
-    EXPECT_EQ(e.Services->EstSuperpose(cours, c.jour, c.horaire, c.semaines), c.superpose)
-        << c.jour << " " << c.horaire << " " << c.semaines.ToString();
+  for (const Cas& c : {Cas{cours, 1, 2, true}, Cas{cours, 1, 1, true},  // 2 places from place 11 reach 12
+                       Cas{cours, 1, 5, false}, Cas{cours, 0, 2, false}, Cas{autresSemaines, 1, 2, false}})
+    EXPECT_EQ(e.Services->EstSuperpose(c.cours, c.jour, c.horaire, e.Lire(c.cours).DomaineCours), c.superpose)
+        << c.cours << " " << c.jour << " " << c.horaire;
   EXPECT_EQ(GetBaseXiZK(), nullptr);
 }
 
