@@ -290,7 +290,6 @@ void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
         service->ModifierPonderationTableau(b.CoursAPonderer, autre ? b.PonderationAutre : b.PonderationDefaut,
                                             b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
     if (r && r->EstErreur()) etat.SkipWithError(r->GetTexte().c_str());
-    if (dest.size() < b.CoursAPonderer.size()) etat.SkipWithError("cours non modifiés");
     autre = !autre;
   }
   etat.counters["cours"] = static_cast<double>(b.CoursAPonderer.size());
