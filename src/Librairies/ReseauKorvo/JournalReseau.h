@@ -1,5 +1,6 @@
-// The journal lines of the network library (category "Reseau" of the application's journals; nothing when no
-// journal is registered). Never given a key or a password.
+// The journal lines of the network library: category "Reseau" of the application's journals, or the system journal
+// (standard error, syslog once opened) when no journal is registered, as in the headless programs. Never given a key
+// or a password.
 #pragma once
 
 #include <string>
