@@ -4,12 +4,17 @@
 // dropped or refused with their journal line while every call of the others is acknowledged and the server's memory
 // stays within a bound of the run without them.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -221,6 +226,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TCasHostile>& info) {
       return std::string(*info.param.Mode ? info.param.Mode : "aucun");
     });
+
+// 1,000 connections from another loopback address begin a TLS handshake (a ClientHello's first bytes) and abandon it
+// while 50 clients commit: the server closes every one of them (at accept once their address is black-listed, else
+// when the handshake's delay passes), and every call of the others is acknowledged.
+TEST(ChargeClientsProgramme, MilleSecurisationsAbandonnees) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const fs::path sortie = p.Dossier.Chemin() / "charge.txt";
+  const pid_t charge = LancerCharge(p, {"--clients", "50", "--appels", "4"}, sortie);
+  const uint8_t debutClientHello[] = {0x16, 0x03, 0x01, 0x02, 0x00, 0x01, 0x00, 0x01, 0xFC, 0x03, 0x03};
+  std::vector<int> abandonnees;
+  for (int i = 0; i < 1000; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in source{}, cible{};
+    source.sin_family = cible.sin_family = AF_INET;
+    source.sin_addr.s_addr = htonl(0x7F000003);
+    cible.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    cible.sin_port = htons(p.Port);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << std::strerror(errno);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&cible), sizeof cible), 0) << std::strerror(errno);
+    // Refused at accept, the connection may already be closed: the send's outcome does not matter.
+    std::ignore = ::send(fd, debutClientHello, sizeof debutClientHello, MSG_NOSIGNAL);
+    abandonnees.push_back(fd);
+  }
+  // Every one closed by the server (end of stream or reset) within the handshake's delay and a margin.
+  std::vector<bool> fermees(abandonnees.size(), false);
+  size_t n = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (n < abandonnees.size() && std::chrono::steady_clock::now() < limite) {
+    for (size_t i = 0; i < abandonnees.size(); ++i) {
+      if (fermees[i]) continue;
+      pollfd attente{abandonnees[i], POLLIN, 0};
+      char octet;
+      if (::poll(&attente, 1, 0) == 1 && ::recv(abandonnees[i], &octet, 1, MSG_DONTWAIT) <= 0) {
+        fermees[i] = true;
+        ++n;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(n, abandonnees.size());
+  EXPECT_EQ(Statut(charge), 0) << p.Journal();
+  const long long memoire = MemoireMaximale(p.Pid);
+  for (int fd : abandonnees) ::close(fd);
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  size_t acquittes = 0;
+  for (const std::string& ligne : Lignes(sortie)) acquittes += ligne.rfind("SALLE ", 0) == 0;
+  EXPECT_EQ(acquittes, 200u);
+  EXPECT_LT(memoire, kMemoireMaxKio);
+}
 
 }  // namespace
 }  // namespace korvo::tests
