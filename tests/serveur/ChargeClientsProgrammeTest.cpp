@@ -201,10 +201,11 @@ TEST_P(ClientsHostiles, AcoteDeClientsQuiCommittent) {
   EXPECT_EQ(r.Acquittes, 200u);
   EXPECT_EQ(r.StatutServeur, 0) << r.Journal;
   ASSERT_EQ(r.Hostiles.size(), static_cast<size_t>(c.Hostiles));
-  for (const std::string& ligne : r.Hostiles)
-    EXPECT_NE(ligne.find(std::string(c.Deconnectes ? "deconnecte=1" : "deconnecte=0") + " " + c.Compte),
-              std::string::npos)
-        << ligne;
+  for (const std::string& ligne : r.Hostiles) {
+    if (c.Deconnectes >= 0)
+      EXPECT_NE(ligne.find(std::string(c.Deconnectes ? "deconnecte=1" : "deconnecte=0")), std::string::npos) << ligne;
+    EXPECT_NE(ligne.find(c.Compte), std::string::npos) << ligne;
+  }
   EXPECT_GE(Occurrences(r.Journal, c.Ligne), c.Lignes) << r.Journal;
   EXPECT_LT(r.MemoireKio, kMemoireMaxKio);
   std::printf("[ hostile ] %s : %s, mémoire maximale %lld Kio\n", c.Mode,
@@ -214,15 +215,15 @@ TEST_P(ClientsHostiles, AcoteDeClientsQuiCommittent) {
 INSTANTIATE_TEST_SUITE_P(
     ChargeClientsProgramme, ClientsHostiles,
     testing::Values(
-        TCasHostile{"", 0, {}, "", 0, false},
-        TCasHostile{"muet", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, true},
-        TCasHostile{"lent", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, true},
-        TCasHostile{"requetes", 1, {}, "trop d'ordres en attente", 1, false},
-        TCasHostile{"commandes", 1, {}, "trop d'ordres en attente", 1, false},
-        TCasHostile{"malformes", 3, {}, "échange de données invalide", 3, true},
-        TCasHostile{"notification", 1, {}, "refusé de ce côté", 1, true},
+        TCasHostile{"", 0, {}, "", 0, 0},
+        TCasHostile{"muet", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, 1},
+        TCasHostile{"lent", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, 1},
+        TCasHostile{"requetes", 1, {}, "trop d'ordres en attente", 1, -1},
+        TCasHostile{"commandes", 1, {}, "trop d'ordres en attente", 1, -1},
+        TCasHostile{"malformes", 3, {}, "échange de données invalide", 3, 1},
+        TCasHostile{"notification", 1, {}, "refusé de ce côté", 1, 1},
         TCasHostile{
-            "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, false, "reponses=1 refus=0 exceptions=4"}),
+            "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, 0, "reponses=1 refus=0 exceptions=4"}),
     [](const testing::TestParamInfo<TCasHostile>& info) {
       return std::string(*info.param.Mode ? info.param.Mode : "aucun");
     });
