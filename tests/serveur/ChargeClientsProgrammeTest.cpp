@@ -188,7 +188,7 @@ struct TCasHostile {
   std::vector<std::string> Reglages;
   const char* Ligne;        // the server's journal line of the offence
   size_t Lignes;            // at least this many
-  bool Deconnectes;         // every hostile client dropped by the server
+  int Deconnectes;          // every hostile client dropped by the server (1), none (0), either (-1: refused or dropped)
   const char* Compte = "";  // in each hostile client's line
 };
 
