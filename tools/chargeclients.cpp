@@ -37,6 +37,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
@@ -116,23 +117,36 @@ std::string ClasseDuCorps(std::span<const uint8_t> corps) {
   return {reinterpret_cast<const char*>(corps.data() + 4), static_cast<size_t>(n)};
 }
 
-// The room names "<prefixe><client>-<rang>" written as strings (length, bytes) anywhere in a body.
+// The room names "<prefixe><client>-<rang>" written as strings anywhere in a body: the name's bytes right after its
+// length (4, 2 or 1 bytes, little-endian), whatever the formatter of the commands.
 std::vector<std::string> SallesDuCorps(std::span<const uint8_t> corps, const std::string& prefixe) {
-  std::vector<std::string> salles;
-  for (size_t i = 0; i + 4 + prefixe.size() <= corps.size(); ++i) {
-    const int32_t n = Entier(corps.data() + i);
-    if (n < static_cast<int32_t>(prefixe.size()) + 3 || n > 64 || static_cast<size_t>(n) > corps.size() - i - 4)
-      continue;
-    const std::string texte(reinterpret_cast<const char*>(corps.data() + i + 4), static_cast<size_t>(n));
-    if (texte.compare(0, prefixe.size(), prefixe) != 0) continue;
-    const std::string reste = texte.substr(prefixe.size());
+  auto estNom = [&prefixe](std::string_view texte) {
+    if (texte.substr(0, prefixe.size()) != prefixe) return false;
+    const std::string_view reste = texte.substr(prefixe.size());
     const size_t tiret = reste.find('-');
-    if (tiret == 0 || tiret == std::string::npos || tiret + 1 == reste.size() ||
-        !std::all_of(reste.begin(), reste.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); }) ||
-        std::count(reste.begin(), reste.end(), '-') != 1)
-      continue;
-    salles.push_back(texte);
-    i += 3 + static_cast<size_t>(n);
+    return tiret != 0 && tiret != std::string_view::npos && tiret + 1 < reste.size() &&
+           std::count(reste.begin(), reste.end(), '-') == 1 &&
+           std::all_of(reste.begin(), reste.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+  };
+  auto longueurAvant = [&corps](size_t i, size_t octets) -> int64_t {
+    if (i < octets) return -1;
+    int64_t n = 0;
+    for (size_t k = 0; k < octets; ++k) n |= static_cast<int64_t>(corps[i - octets + k]) << (8 * k);
+    return n;
+  };
+  std::vector<std::string> salles;
+  for (size_t i = 0; i + prefixe.size() < corps.size(); ++i) {
+    if (std::memcmp(corps.data() + i, prefixe.data(), prefixe.size()) != 0) continue;
+    for (size_t n = prefixe.size() + 3; n <= 64 && i + n <= corps.size(); ++n) {
+      const std::string_view texte(reinterpret_cast<const char*>(corps.data() + i), n);
+      if (!estNom(texte)) continue;
+      const auto l = static_cast<int64_t>(n);
+      if (longueurAvant(i, 4) == l || longueurAvant(i, 2) == l || longueurAvant(i, 1) == l) {
+        salles.emplace_back(texte);
+        i += n - 1;
+        break;
+      }
+    }
   }
   return salles;
 }
