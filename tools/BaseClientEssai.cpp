@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/RemplacementFichier.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
-// clientessai's copy of the served base (--base): downloaded after the login (only what changed travels when the copy
-// file of --copie-base holds an earlier download), kept in that file, read into a planning base of its own against
-// which the server's broadcasts are replayed; its rooms are printed at once and each time they change.
+// clientessai's copy of the served base (--copie-base): downloaded after the login (only what changed travels when the
+// copy's file holds an earlier download and the server can tell), kept in that file, read into a planning base of its
+// own against which the server's broadcasts are replayed; its rooms are printed at once and each time they change.
 // The broadcasts that arrive while the download runs are not replayed: a later download brings them.
 #pragma once
 

@@ -8,10 +8,10 @@
 // test service of administration: messages, application-state events, window capture), or works on the served base
 // as a whole (asks for exclusive mode, sends a base file to replace the served base with external files to delete and
 // to create, each by genre and path relative to the genre's root, gives exclusive mode back with or without validated
-// changes, downloads the served base from a copy printing the bytes transferred), or asks for the published base and
-// keeps a copy of it on which the server's broadcasts are replayed (--base: its rooms printed as they change;
-// --copie-base: the copy's file, from which a later run downloads only what changed), and prints what comes back.
-// --version sends another version of the product than this one.
+// changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back. --base
+// asks for the published base at identification (the server's broadcasts then come); with --copie-base a copy of the
+// base is downloaded first, kept in that file (a later run starts from it) and the broadcasts are replayed on it, its
+// rooms printed as they change. --version sends another version of the product than this one.
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
@@ -51,7 +51,9 @@
 #include "Librairies/ReseauKorvo/ServicesEssai.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
+#include "bases/Bases.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/ThreadPrincipal.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiServeur.h"
@@ -306,7 +308,8 @@ int main(int argc, char** argv) {
     FinaliserFondation();
     return code;
   }
-  if (empreinte.empty() || (invite && !login.empty()) || (mode && (*mode < 0 || *mode > kDernierModeLogin)))
+  if (empreinte.empty() || (invite && !login.empty()) || (mode && (*mode < 0 || *mode > kDernierModeLogin)) ||
+      (!copieBase.empty() && !base))
     return Usage();
   std::string motDePasse;
   if (!login.empty()) {
@@ -323,6 +326,11 @@ int main(int argc, char** argv) {
   InitialiserClassesBaseServie();
   InitialiserTransfertFlux();
   if (travail.Liberer) InitialiserOrdresModeExclusif();
+  if (!copieBase.empty()) {
+    // The copy: a stored planning base of this process's main thread.
+    plateforme::EnregistrerThreadPrincipal();
+    InitialiserBases();
+  }
   auto client = CreerProprio<TKvClientServeur>();
   std::unique_ptr<TClientAdministration> clientAdministration;
   if (administration.Actif()) clientAdministration = std::make_unique<TClientAdministration>(administration, *client);
@@ -346,7 +354,7 @@ int main(int argc, char** argv) {
     p.Identification.Version.NoSousRelease = n[3];
   }
   std::unique_ptr<TCopieBaseClientEssai> copie;
-  if (base) copie = std::make_unique<TCopieBaseClientEssai>(copieBase);
+  if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase);
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {

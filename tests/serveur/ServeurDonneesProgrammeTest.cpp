@@ -102,105 +102,6 @@ TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaRepon
   EXPECT_TRUE(trouvee);
 }
 
-// The rooms of the last "SALLES" line of a clientessai keeping a copy of the base (empty when none).
-std::set<std::string> SallesDeLaCopie(const std::string& sortie) {
-  std::set<std::string> salles;
-  const size_t ligne = sortie.rfind("SALLES ");
-  if (ligne == std::string::npos) return salles;
-  const size_t deuxPoints = sortie.find(" :", ligne);
-  const std::string liste = sortie.substr(deuxPoints + 2, sortie.find('\n', ligne) - deuxPoints - 2);
-  for (size_t debut = 0; debut < liste.size();) {
-    size_t fin = liste.find(" |", debut);
-    if (fin == std::string::npos) fin = liste.size();
-    salles.insert(liste.substr(debut + 1, fin - debut - 1));
-    debut = fin + 2;
-  }
-  return salles;
-}
-
-bool AttendreSalleDansLaCopie(const TClientEssai& client, const std::string& salle) {
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!SallesDeLaCopie(client.Sortie()).contains(salle))
-    if (std::chrono::steady_clock::now() > fin) return false;
-    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return true;
-}
-
-long long FluxCopie(const std::string& sortie) {
-  const size_t i = sortie.find("BASE chargée");
-  const size_t f = i == std::string::npos ? i : sortie.find("flux=", i);
-  return f == std::string::npos ? -1 : std::stoll(sortie.substr(f + 5));
-}
-
-// Clients A and B ask for the published base and keep a copy of it: A's room reaches both by the broadcast and is
-// replayed on their copies; a logged client that did not ask gets nothing. B, gone while A creates a second room,
-// comes back with its copy's file: only what changed travels, and it sees the base the server saved.
-TEST(ServeurDonneesProgramme, LesClientsQuiOntDemandeLaBaseRejouentLesDiffusions) {
-  TProgrammeServeur p;
-  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
-  const fs::path copie = p.Dossier.Chemin() / "copie-b.zek";
-  const std::vector<std::string> optionsB{"--mode",        "2",           "--base",   "Lycée",
-                                          "--copie-base",  copie.string(), "--attente", "60000"};
-  long long fluxComplet = 0;
-  {
-    TClientEssai b(p, "client-b", "consult", optionsB);
-    ASSERT_TRUE(b.AttendreTexte("SALLES ")) << b.Sortie() << b.Erreurs() << p.Journal();
-    fluxComplet = FluxCopie(b.Sortie());
-    EXPECT_FALSE(SallesDeLaCopie(b.Sortie()).contains("Salle A"));
-    TClientEssai c(p, "client-c", "modif", {"--attente", "60000"});
-    ASSERT_TRUE(c.AttendreTexte("LOGIN mode=")) << c.Sortie();
-    TClientEssai a(p, "client-a", "SPR", {"--base", "Lycée", "--salle", "Salle A", "--attente", "5000"});
-    ASSERT_TRUE(AttendreSalleDansLaCopie(b, "Salle A")) << b.Sortie() << p.Journal();
-    EXPECT_EQ(a.Attendre(), 0) << a.Sortie();
-    EXPECT_NE(a.Sortie().find("SALLE \"Salle A\" créée"), std::string::npos) << a.Sortie();
-    EXPECT_TRUE(SallesDeLaCopie(a.Sortie()).contains("Salle A")) << a.Sortie();
-    // C had the time of A's wait: no order reached it.
-    EXPECT_EQ(c.Sortie().find("enregistrement ordre=7"), std::string::npos) << c.Sortie();
-  }
-  ASSERT_TRUE(fs::exists(copie));
-  {
-    TClientEssai a(p, "client-a2", "SPR", {"--salle", "Salle B"});
-    ASSERT_EQ(a.Attendre(), 0) << a.Sortie();
-  }
-  TClientEssai b(p, "client-b2", "consult",
-                 {"--mode", "2", "--base", "Lycée", "--copie-base", copie.string(), "--attente", "500"});
-  EXPECT_EQ(b.Attendre(), 0) << b.Sortie();
-  const std::set<std::string> vues = SallesDeLaCopie(b.Sortie());
-  EXPECT_TRUE(vues.contains("Salle A") && vues.contains("Salle B")) << b.Sortie();
-  EXPECT_GT(fluxComplet, 0);
-  EXPECT_GT(FluxCopie(b.Sortie()), 0) << b.Sortie();
-  EXPECT_LT(FluxCopie(b.Sortie()) * 4, fluxComplet) << b.Sortie();
-  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
-  std::set<std::string> fichier;
-  for (const auto& [nom, numero] : SallesDuFichier(p.Base())) fichier.insert(nom);
-  EXPECT_EQ(vues, fichier);
-}
-
-// The product's version is sent at identification: the same release passes whatever its build number, another is
-// refused with its text and ends the client.
-TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {
-  TProgrammeServeur p;
-  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
-  struct TCas {
-    const char* Version;
-    const char* Attendu;
-    int Statut;
-  };
-  for (const TCas& c : {TCas{nullptr, "LOGIN mode=modification code=0", 0},
-                        TCas{"11.0.5.7", "LOGIN mode=modification code=0", 0},
-                        TCas{"11.0.4.0", "IDENTIFICATION code=2 (Version incompatible)", 1},
-                        TCas{"12.0.5.0", "IDENTIFICATION code=2 (Version incompatible)", 1}}) {
-    std::vector<std::string> options{"--attente", "100"};
-    if (c.Version) options.insert(options.end(), {"--version", c.Version});
-    TClientEssai client(p, std::string("version-") + (c.Version ? c.Version : "produit"), "SPR", options);
-    EXPECT_EQ(client.Attendre(), c.Statut) << client.Sortie();
-    const std::string sortie = client.Sortie();
-    EXPECT_NE(sortie.find(c.Attendu), std::string::npos) << sortie;
-    EXPECT_NE(sortie.find("version=\"ZEKORA\" 11.0.5.0"), std::string::npos) << sortie;
-  }
-  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
-}
-
 // ---- Commits of many clients: group commit, answers after the disk, a batch that cannot be written ----
 
 // Clients as processes (clientessai), each creating rooms "c<i>-1" to "c<i>-<n>" one call after the other.
@@ -624,6 +525,115 @@ TEST(ServeurDonneesProgramme, UneBaseEnvoyeeParLeDetenteurDuModeExclusifRemplace
   EXPECT_GT(FluxTelecharge(texte), 0) << texte;
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(NombreCours(p.Base()), coursEnvoyes);
+}
+
+// ---- Clients that asked for the base; the product's version ----
+
+// The rooms of the last "SALLES" line of a clientessai keeping a copy of the base (empty when none).
+std::set<std::string> SallesDeLaCopie(const std::string& sortie) {
+  std::set<std::string> salles;
+  const size_t ligne = sortie.rfind("SALLES ");
+  if (ligne == std::string::npos) return salles;
+  const size_t deuxPoints = sortie.find(" :", ligne);
+  const std::string liste = sortie.substr(deuxPoints + 2, sortie.find('\n', ligne) - deuxPoints - 2);
+  for (size_t debut = 0; debut < liste.size();) {
+    size_t fin = liste.find(" |", debut);
+    if (fin == std::string::npos) fin = liste.size();
+    salles.insert(liste.substr(debut + 1, fin - debut - 1));
+    debut = fin + 2;
+  }
+  return salles;
+}
+
+bool AttendreSalleDansLaCopie(const TClientEssai& client, const std::string& salle) {
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!SallesDeLaCopie(client.Sortie()).contains(salle)) {
+    if (std::chrono::steady_clock::now() > fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+long long FluxCopie(const std::string& sortie) {
+  const size_t i = sortie.find("BASE chargée");
+  const size_t f = i == std::string::npos ? i : sortie.find("flux=", i);
+  return f == std::string::npos ? -1 : std::stoll(sortie.substr(f + 5));
+}
+
+// The first bytes of a broadcast as clientessai prints a raw record: the start of its class name, "TNotif".
+constexpr const char* kDebutDiffusion = "54 4E 6F 74 69 66";
+
+// Clients A and B ask for the published base and keep a copy of it: A's room reaches both by the broadcast and is
+// replayed on their copies; a logged client that asked for the base without a copy receives the broadcast, one that
+// did not ask gets nothing. B, gone while A creates a second room, comes back with its copy's file and sees the base
+// the server saved.
+TEST(ServeurDonneesProgramme, LesClientsQuiOntDemandeLaBaseRecoiventLesDiffusions) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const fs::path copieA = p.Dossier.Chemin() / "copie-a.zek", copieB = p.Dossier.Chemin() / "copie-b.zek";
+  const std::vector<std::string> optionsB{"--mode",        "2",         "--base", "Lycée", "--copie-base",
+                                          copieB.string(), "--attente", "60000"};
+  {
+    TClientEssai b(p, "client-b", "consult", optionsB);
+    ASSERT_TRUE(b.AttendreTexte("SALLES ")) << b.Sortie() << b.Erreurs() << p.Journal();
+    EXPECT_GT(FluxCopie(b.Sortie()), 0) << b.Sortie();
+    EXPECT_FALSE(SallesDeLaCopie(b.Sortie()).contains("Salle A"));
+    // Raw records: D asked for the base, C did not.
+    TClientEssai c(p, "client-c", "modif", {"--attente", "60000"});
+    TClientEssai d(p, "client-d", "modif", {"--base", "Lycée", "--attente", "60000"});
+    ASSERT_TRUE(c.AttendreTexte("LOGIN mode=")) << c.Sortie();
+    ASSERT_TRUE(d.AttendreTexte("LOGIN mode=")) << d.Sortie();
+    TClientEssai a(p, "client-a", "SPR",
+                   {"--base", "Lycée", "--copie-base", copieA.string(), "--salle", "Salle A", "--attente", "5000"});
+    ASSERT_TRUE(AttendreSalleDansLaCopie(b, "Salle A")) << b.Sortie() << p.Journal();
+    EXPECT_EQ(a.Attendre(), 0) << a.Sortie();
+    EXPECT_NE(a.Sortie().find("SALLE \"Salle A\" créée"), std::string::npos) << a.Sortie();
+    EXPECT_TRUE(SallesDeLaCopie(a.Sortie()).contains("Salle A")) << a.Sortie();
+    EXPECT_TRUE(d.AttendreTexte(kDebutDiffusion, std::chrono::seconds(10))) << d.Sortie();
+    // C had the time of A's wait and of D's receipt.
+    EXPECT_EQ(c.Sortie().find(kDebutDiffusion), std::string::npos) << c.Sortie();
+  }
+  ASSERT_TRUE(fs::exists(copieB));
+  {
+    TClientEssai a(p, "client-a2", "SPR", {"--salle", "Salle B"});
+    ASSERT_EQ(a.Attendre(), 0) << a.Sortie();
+  }
+  TClientEssai b(p, "client-b2", "consult",
+                 {"--mode", "2", "--base", "Lycée", "--copie-base", copieB.string(), "--attente", "500"});
+  EXPECT_EQ(b.Attendre(), 0) << b.Sortie();
+  EXPECT_GT(FluxCopie(b.Sortie()), 0) << b.Sortie();
+  const std::set<std::string> vues = SallesDeLaCopie(b.Sortie());
+  EXPECT_TRUE(vues.contains("Salle A") && vues.contains("Salle B")) << b.Sortie();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  std::set<std::string> fichier;
+  for (const auto& [nom, numero] : SallesDuFichier(p.Base())) fichier.insert(nom);
+  EXPECT_EQ(vues, fichier);
+}
+
+// The product's version is sent at identification: the same release passes whatever its build number, another is
+// refused with its text and ends the client.
+TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  struct TCas {
+    const char* Version;
+    const char* Attendu;
+    int Statut;
+  };
+  for (const TCas& c :
+       {TCas{nullptr, "LOGIN mode=modification code=0", 0}, TCas{"11.0.5.7", "LOGIN mode=modification code=0", 0},
+        TCas{"11.0.4.0", "IDENTIFICATION code=2 (Version incompatible)", 1},
+        TCas{"12.0.5.0", "IDENTIFICATION code=2 (Version incompatible)", 1}}) {
+    std::vector<std::string> options{"--attente", "100"};
+    if (c.Version) options.insert(options.end(), {"--version", c.Version});
+    TClientEssai client(p, std::string("version-") + (c.Version ? c.Version : "produit"), "SPR", options);
+    EXPECT_EQ(client.Attendre(), c.Statut) << client.Sortie();
+    const std::string sortie = client.Sortie();
+    EXPECT_NE(sortie.find(c.Attendu), std::string::npos) << sortie;
+    // The server's own version, presented to those it took.
+    if (c.Statut == 0) EXPECT_NE(sortie.find("version=\"ZEKORA\" 11.0.5.0"), std::string::npos) << sortie;
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/OrdresControleur.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 
 namespace korvo {

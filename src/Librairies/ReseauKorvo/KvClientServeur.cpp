@@ -10,6 +10,7 @@
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -45,6 +46,7 @@ TKvClientServeur::TKvClientServeur(bool libererAZero)
                               "Échange de données invalide avec le serveur " + FParametres.Hote, detail);
             if (fermer && FLien) FLien->Fermer(FL_MauvaisFormat, false, 0, detail);
           }) {
+  FParametres.Identification.Version = VersionProduit();
   // A received order may answer through its link.
   FOrdres.SetInterlocuteurDe([this](uint32_t) {
     TRef<IInterlocuteur> interlocuteur;

@@ -26,7 +26,6 @@
 #include "Librairies/ReseauKorvo/LienTcp.h"
 #include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 #include "Librairies/ReseauKorvo/RechercheUdp.h"
-#include "Librairies/ReseauKorvo/VersionProduit.h"
 
 namespace korvo {
 
@@ -48,9 +47,9 @@ struct TParametresClientTcp {
   std::chrono::milliseconds DelaiConnexion{10'000};
   uint32_t TailleMaxTrame = kTailleMaxTrame;
   size_t TailleMaxFileSortie = size_t{256} << 20;
-  // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name); its version
-  // is the product's.
-  TypeOrdreIdentification Identification{.Version = VersionProduit()};
+  // What the client says of itself after PRESENTATION (an empty machine name: this machine's DNS name); the client
+  // sets its version to the product's.
+  TypeOrdreIdentification Identification;
 };
 
 class TKvClientServeur : public TObjetInterfacable, public virtual ICommuniquantReseau {

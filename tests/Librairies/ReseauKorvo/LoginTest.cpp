@@ -8,6 +8,7 @@
 #include "Librairies/ReseauKorvo/GestionJetonsLocale.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/Trames.h"
+#include "Librairies/ReseauKorvo/VersionProduit.h"
 
 namespace korvo::tests {
 namespace {
