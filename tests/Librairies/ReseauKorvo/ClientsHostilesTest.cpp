@@ -166,7 +166,8 @@ TEST(ClientsHostiles, RafaleDeCommandes) {
   for (uint32_t i = 0; i < kRafale; ++i)
     AjouterTrame(octets, EcrireEnregistrement({OT_Ordre, GEN_Commande, 0, 0}, corps));
   rafale->Client->EnvoyerOctets(octets);
-  // While the burst is handled, the waiting orders never pass 64.
+  // While the burst is handled, the waiting orders never pass 64 (the count covers every connection: the other
+  // client's request may be in course beside them).
   size_t auPlus = 0;
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   const auto minuterie = boucle.ProgrammerMinuterie(
@@ -184,7 +185,7 @@ TEST(ClientsHostiles, RafaleDeCommandes) {
       },
       60s));
   boucle.AnnulerMinuterie(minuterie);
-  EXPECT_LE(auPlus, kMaxRequetesEnAttente);
+  EXPECT_LE(auPlus, kMaxRequetesEnAttente + 1);
   EXPECT_GE(static_cast<size_t>(TTroisiemeOrdre::Executions - executees), kMaxRequetesEnAttente);
   EXPECT_GT(b.Banc.RapportsSecurite.size(), rapports);
   EXPECT_FALSE(rafale->Deconnecte);
