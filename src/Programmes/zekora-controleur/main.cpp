@@ -40,9 +40,8 @@ int Servir(const TParametresControleur& parametres, const std::string& fichierPr
   boucle.EcouterSignauxTerminaison();
   TProprio<TControleur> controleur(Creer<TControleur>(parametres));
   controleur->Demarrer();
-  // Also said on the standard error: the operator starting the program by hand sees it.
-  if (!controleur->SuperviseurAMotDePasse())
-    std::fprintf(stderr, "%s\n", LireChaine(Controleur_RS_SuperviseurSansMotDePasse).c_str());
+  // The warning of a controller without the supervisor's password reaches the standard error through the network
+  // journal's fallback (no event journal here).
   if (!fichierPret.empty()) {
     std::string erreur;
     if (!plateforme::RemplacerFichierAtomique(fichierPret, controleur->TextePret(), &erreur, 0600)) {
