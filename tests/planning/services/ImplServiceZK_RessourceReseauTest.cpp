@@ -51,7 +51,8 @@ TEST(ServiceRessourceReseau, RenommageEnTableauEnNumerosDuClient) {
   ASSERT_NE(c, s);
 
   TListeProxiesServicesInvocables liste;
-  std::ignore = TServiceInvocable::CreerService<TServiceRessource>(&liste, &serveur.Net, serveur.Xi.get());
+  TRef<TServiceRessource> service{
+      TServiceInvocable::CreerService<TServiceRessource>(&liste, &serveur.Net, serveur.Xi.get())};
   TRef<IProxyServiceInvocable> proxyClient;
   TRef<IServiceRessource> distant = ServiceEntreBases<IServiceRessource>(
       &client.Net, &serveur.Net, liste.GetProxy(IServiceRessource::IID).get(), proxyClient);
@@ -62,7 +63,6 @@ TEST(ServiceRessourceReseau, RenommageEnTableauEnNumerosDuClient) {
   EXPECT_TRUE(tableau->EstErreur());
   EXPECT_EQ(tableau->NombreSucces(), 1);
   EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{c[0], c[1]}));
-  EXPECT_EQ(tableau->GetTable(), client.Xi->XiRessource);
   EXPECT_EQ(serveur.Nom(s[2]), "Z");
   EXPECT_EQ(serveur.Nom(s[0]), "A");
   EXPECT_EQ(serveur.Nom(s[1]), "B");

@@ -302,7 +302,9 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
   AppelEnTransaction(*e.Xi, [&] {
     genere = e.Service->GenererAutomatiquementMotDePasseTableau({p1}, 6, OOT_ContinuerSiErreurRetourSucces);
   });
-  EXPECT_EQ(dynamic_cast<TResultatOperationTableau*>(genere.get())->NombreSucces(), 1);
+  auto* genereTableau = dynamic_cast<TResultatOperationTableau*>(genere.get());
+  ASSERT_NE(genereTableau, nullptr);
+  EXPECT_EQ(genereTableau->NombreSucces(), 1);
   EXPECT_EQ(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.ValeurEnClair().size(), 6u);
 }
 
