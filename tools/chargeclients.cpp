@@ -188,8 +188,9 @@ struct TClientCharge {
   // Broadcasts received; a hostile client's answers by kind, and whether the server dropped it.
   int Diffusions = 0;
   int Reponses = 0, Refus = 0, Exceptions = 0;
-  // The download of the served base it asked for.
+  // The download of the served base it asked for, and the frames it wrote.
   TypeInfosTransfertFlux Flux;
+  std::vector<uint8_t> Rafale;
   bool Deconnecte = false;
 };
 
@@ -284,12 +285,22 @@ class TCharge {
                      EcrireEnregistrement({OT_Ordre, GEN_Commande, 0, 0}, TCanalOrdres::EcrireRequete(*notification)));
       }
       if (!octets.empty()) c->Client->EnvoyerOctets(octets);
+      c->Rafale = std::move(octets);
     }
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(FP.Duree);
     auto tousDeconnectes = [this] {
       return std::all_of(FClients.begin(), FClients.end(), [](const auto& c) { return c->Deconnecte; });
     };
-    while (std::chrono::steady_clock::now() < fin && !tousDeconnectes()) boucle.AttendreUnMessage();
+    // The readers that do not keep up ask for the copies again every half second, until the server drops them.
+    const bool redemander = FP.Hostile == "muet" || FP.Hostile == "lent";
+    auto prochaine = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < fin && !tousDeconnectes()) {
+      boucle.AttendreUnMessage();
+      if (!redemander || std::chrono::steady_clock::now() < prochaine) continue;
+      prochaine += std::chrono::milliseconds(500);
+      for (auto& c : FClients)
+        if (!c->Deconnecte) c->Client->EnvoyerOctets(c->Rafale);
+    }
     for (auto& c : FClients)
       std::printf("HOSTILE %d %s deconnecte=%d reponses=%d refus=%d exceptions=%d\n", c->Numero, FP.Hostile.c_str(),
                   c->Deconnecte ? 1 : 0, c->Reponses, c->Refus, c->Exceptions);

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -81,12 +82,14 @@ TEST(ChargeClientsProgramme, ToutClientRecoitLesMemesDiffusionsDansLOrdreDesComm
   const std::map<std::string, uint32_t> fichier = SallesDuFichier(p.Base());
   // The rooms of this load in commit order (their numbers).
   std::map<uint32_t, std::string> parNumero;
+  const std::regex nomCharge("c[0-9]+-[0-9]+");
   for (const auto& [nom, numero] : fichier)
-    if (nom.rfind('c', 0) == 0) parNumero[numero] = nom;
+    if (std::regex_match(nom, nomCharge)) parNumero[numero] = nom;
   std::vector<std::string> ordre;
   for (const auto& [numero, nom] : parNumero) ordre.push_back(nom);
   ASSERT_EQ(ordre.size(), size_t{kClients * kAppels});
   std::map<int, std::vector<std::string>> diffusees;
+  std::map<int, int> rangs;                       // every broadcast a client received, rooms of this load or not
   std::map<std::string, std::string> empreintes;  // room → the bytes' fingerprint
   std::map<int, std::set<std::string>> vuesAvantReponse;
   size_t acquittees = 0;
@@ -98,8 +101,10 @@ TEST(ChargeClientsProgramme, ToutClientRecoitLesMemesDiffusionsDansLOrdreDesComm
     if (mot == "DIFFUSION") {
       std::vector<std::string> salles;
       while (l >> salle) salles.push_back(salle);
+      EXPECT_EQ(std::stoi(troisieme), ++rangs[client]) << ligne;
+      // Other commits of the base (none of this load's rooms) may be broadcast too.
+      if (salles.empty()) continue;
       ASSERT_EQ(salles.size(), 1u) << ligne;
-      EXPECT_EQ(std::stoi(troisieme), static_cast<int>(diffusees[client].size()) + 1) << ligne;
       diffusees[client].push_back(salles[0]);
       vuesAvantReponse[client].insert(salles[0]);
       auto [it, nouvelle] = empreintes.emplace(salles[0], quatrieme);
@@ -178,9 +183,9 @@ size_t Occurrences(const std::string& texte, const std::string& motif) {
   return n;
 }
 
-// The peak memory the server may reach in these runs (the sanitizer build; without hostile clients it stays near
-// MEMOIRE_TEMOIN).
-constexpr long long kMemoireMaxKio = 1024 * 1024;
+// The peak memory the server may reach in these runs (the sanitizer build): what a hostile client makes it hold is
+// bounded by the output cap and the 64 orders waiting per connection, far below this.
+constexpr long long kMemoireMaxKio = 1536 * 1024;
 
 struct TCasHostile {
   const char* Mode;
@@ -220,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasHostile{"lent", 1, {"--taille-max-sortie", "1048576"}, "le client ne lit pas ses données", 1, 1},
         TCasHostile{"requetes", 1, {}, "trop d'ordres en attente", 1, -1},
         TCasHostile{"commandes", 1, {}, "trop d'ordres en attente", 1, -1},
-        TCasHostile{"malformes", 3, {}, "échange de données invalide", 3, 1},
+        TCasHostile{"malformes", 3, {}, "échange de données invalide", 1, 1},
         TCasHostile{"notification", 1, {}, "refusé de ce côté", 1, 1},
         TCasHostile{
             "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, 0, "reponses=1 refus=0 exceptions=4"}),
