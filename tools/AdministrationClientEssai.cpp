@@ -401,7 +401,8 @@ int TClientAdministration::Appeler(IInterlocuteur* serveur) {
     FEtat->Serveur = serveur;
     FEtat->Essai = essai;
     FEtat->Minuterie = plateforme::TBoucleEvenements::Principale().ProgrammerMinuterie(
-        std::chrono::milliseconds(20), [etat = FEtat.get(), chemin = FOptions.Commandes] { etat->LireCommandes(chemin); });
+        std::chrono::milliseconds(20),
+        [etat = FEtat.get(), chemin = FOptions.Commandes] { etat->LireCommandes(chemin); });
   }
   if (!essai) return code;
   if (FOptions.Publier)

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "ProgrammeServeurEssai.h"
+#include "bases/TypesServeur.h"
 
 namespace korvo::tests {
 namespace {
@@ -45,7 +47,9 @@ class TClientCommandes {
   }
 
   // Logged in, its services filled and its commands running (a first "verrous" done).
-  bool Pret() { return FClient->AttendreTexte("LOGIN mode") && Commande("verrous").find("VERROUS 0") != std::string::npos; }
+  bool Pret() {
+    return FClient->AttendreTexte("LOGIN mode") && Commande("verrous").find("VERROUS 0") != std::string::npos;
+  }
   // Appends the command and waits for its end; what the client printed from the previous command's end to this one's.
   std::string Commande(const std::string& ligne) {
     const size_t debut = FClient->Sortie().size();
