@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <regex>
+#include <thread>
 
 #include "ProgrammeServeurEssai.h"
 #include "planning/schema/BaseXiZK.h"
@@ -77,7 +79,11 @@ TEST(BaseRecueProgramme, LaLiberationApresEnvoiVerrouilleSelonLaValidation) {
     const std::string liste = Utilisateurs(p, "liste" + std::to_string(valide));
     EXPECT_TRUE(Verrou(liste, a->Connexion(), valide ? 0 : 1)) << liste;
     EXPECT_TRUE(Verrou(liste, b->Connexion(), valide ? 1 : 0)) << liste;
+    const std::string ancien = "connexion=" + std::to_string(a->Connexion()) + " ";
     a.reset();
+    // The holder's end seen by the server before the next holder asks.
+    for (int essai = 0; essai < 20 && Utilisateurs(p, nom + "-fin").find(ancien) != std::string::npos; ++essai)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_EQ(b->Sortie().find("DECONNEXION"), std::string::npos) << b->Sortie();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
