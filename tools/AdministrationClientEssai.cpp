@@ -87,10 +87,11 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulati
  public:
   TModeExclusifEssai() : TObjetInterfacable(true) {}
   bool ChangerModeExclusif(bool valeur, TypeGenreProcess genre, int32_t connexion) override {
-    std::printf("NOTIF_MODE_EXCLUSIF valeur=%d genre=%u connexion=%d validees=%d action=%u demandeur=%d "
-                "utilisateur=%u\n",
-                valeur, static_cast<unsigned>(genre), connexion, FValidees, static_cast<unsigned>(FAction), FDemandeur,
-                FUtilisateur);
+    std::printf(
+        "NOTIF_MODE_EXCLUSIF valeur=%d genre=%u connexion=%d validees=%d action=%u demandeur=%d "
+        "utilisateur=%u\n",
+        valeur, static_cast<unsigned>(genre), connexion, FValidees, static_cast<unsigned>(FAction), FDemandeur,
+        FUtilisateur);
     std::fflush(stdout);
     return true;
   }

@@ -48,7 +48,8 @@ void TServiceEssaiAdministration::LireVerrous(std::vector<std::string>& ALignes)
   TRef<IConsultationEtatModeExclusif> etat;
   if (!TrouverConsultationEtatModeExclusif(etat)) return;
   for (const TypeInfosAncienVerrous& v : etat->GetAnciensVerrous(Maintenant()))
-    ALignes.push_back(Format("connexion=%d date=%.17g poste=%s", {v.IdentConnexion, v.DateMiseVerrou.Valeur(), v.Poste}));
+    ALignes.push_back(
+        Format("connexion=%d date=%.17g poste=%s", {v.IdentConnexion, v.DateMiseVerrou.Valeur(), v.Poste}));
 }
 
 void TServiceEssaiAdministration::DefinirProxies() {

@@ -1,8 +1,8 @@
 // The data server's side of stream transfers: the manager (registered in the extension registry, where the transfer
 // orders find it) with the served base's stream, the consumer of a whole base a client sends
 // (TGestionExploitationFluxNetBaseZK) and the settings file of the connection's user (its delivery ends the client's
-// exclusive-mode lock: the client has reloaded). Only the client that holds exclusive mode with the modification status may
-// send a base; a base that cannot be read disconnects its sender by the administrator.
+// exclusive-mode lock: the client has reloaded). Only the client that holds exclusive mode with the modification status
+// may send a base; a base that cannot be read disconnects its sender by the administrator.
 //
 // Threads: main thread only, like the server and the bases.
 #pragma once

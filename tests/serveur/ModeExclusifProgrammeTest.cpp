@@ -94,10 +94,9 @@ TEST(ModeExclusifProgramme, AccordeAUnSeulClientLesAutresAvertisEtLeursAppelsSel
   // Consultation: refused even with nobody in exclusive mode.
   EXPECT_NE(s.C->Commande("exclusif").find("MODE_EXCLUSIF accorde=0"), std::string::npos);
   EXPECT_NE(s.A->Commande("exclusif").find("MODE_EXCLUSIF accorde=1"), std::string::npos);
-  const std::string accord = NotifModeExclusif(true, GP_Serveur, 0) + "validees=0 action=0 demandeur=" +
-                             std::to_string(s.A->Connexion()) + " ";
-  for (TClientCommandes* client : s.Autres())
-    EXPECT_TRUE(client->Client().AttendreTexte(accord)) << client->Sortie();
+  const std::string accord = NotifModeExclusif(true, GP_Serveur, 0) +
+                             "validees=0 action=0 demandeur=" + std::to_string(s.A->Connexion()) + " ";
+  for (TClientCommandes* client : s.Autres()) EXPECT_TRUE(client->Client().AttendreTexte(accord)) << client->Sortie();
   EXPECT_NE(s.B->Commande("exclusif").find("MODE_EXCLUSIF accorde=0"), std::string::npos);
   EXPECT_NE(s.C->Commande("exclusif").find("MODE_EXCLUSIF accorde=0"), std::string::npos);
 
@@ -141,8 +140,7 @@ TEST(ModeExclusifProgramme, RenduAvecModificationsValideesLesAutresVerrouillesJu
     EXPECT_TRUE(client->Client().AttendreTexte(NotifVerrou(true, GP_Serveur, 0))) << client->Sortie();
   }
   // The former holder is up to date.
-  EXPECT_TRUE(s.A->Client().AttendreTexte(NotifVerrou(false, GP_Client, s.A->Connexion())))
-      << s.A->Sortie();
+  EXPECT_TRUE(s.A->Client().AttendreTexte(NotifVerrou(false, GP_Client, s.A->Connexion()))) << s.A->Sortie();
 
   // B, C and D locked since the release, A not.
   const std::string verrous = s.A->Commande("verrous");
@@ -174,9 +172,7 @@ TEST(ModeExclusifProgramme, RenduAvecModificationsValideesLesAutresVerrouillesJu
   EXPECT_NE(s.A->Commande("exclusif").find("MODE_EXCLUSIF accorde=0"), std::string::npos);
   for (TClientCommandes* client : {s.B.get(), s.C.get()}) {
     EXPECT_NE(client->Commande("recharger").find("RECHARGE base="), std::string::npos) << client->Sortie();
-    EXPECT_TRUE(client->Client().AttendreTexte(
-        NotifVerrou(false, GP_Client, client->Connexion())))
-        << client->Sortie();
+    EXPECT_TRUE(client->Client().AttendreTexte(NotifVerrou(false, GP_Client, client->Connexion()))) << client->Sortie();
   }
   EXPECT_NE(s.A->Commande("exclusif").find("MODE_EXCLUSIF accorde=0"), std::string::npos);
   EXPECT_EQ(s.A->Sortie().find(NotifVerrou(false, GP_Serveur, 0)), std::string::npos) << s.A->Sortie();

@@ -65,7 +65,9 @@ void TServiceCours::ModifierDomaineRelation(uint32_t ARelation, const TypeDomain
     b.XiRelationCours->ModifierArticle(ARelation, relation);
   }
   // The parts of a class, TD or option lose the weeks too; the first one changed is enough.
-  if (ARetrait.EstVide() || (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::TD && r.Genre != TypeGenreRessource::Option)) return;
+  if (ARetrait.EstVide() || (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::TD &&
+                             r.Genre != TypeGenreRessource::Option))
+    return;
   for (uint32_t x : RessourcesAmenees(b, relation.NumeroRessource, false, false, true)) {
     if (x == 0 || x == relation.NumeroRessource) continue;
     for (uint32_t n : b.XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(x, relation.NumeroCours)) {
@@ -127,8 +129,7 @@ void TServiceCours::AppliquerModifExistenceCours(uint32_t ACours, const TypePara
 
 // ---- One course ----
 
-bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifExistenceCours& P,
-                                                uint32_t& AResultat) {
+bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifExistenceCours& P, uint32_t& AResultat) {
   TBaseXiZK& b = *BaseZK();
   const int32_t np = b.ParametresTemps->GetPlacesParSemaine();
   AResultat = 0;
@@ -139,9 +140,9 @@ bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifE
   TypeEvaluationModifExistence k = evaluer(ACours);
   if (k == EME_Inchange || k == EME_Refuse) return false;
   if (k == EME_Supprimer) {
-    const TRef<IResultat> r = SupprimerTableau({ACours}, DomaineAnneeComplete - b.ParametresTemps->GetDomaineVerrouillage(),
-                                               false, P.LeVerrouillageEstActif, false, 0,
-                                               OOT_ContinuerSiErreurRetourSucces);
+    const TRef<IResultat> r =
+        SupprimerTableau({ACours}, DomaineAnneeComplete - b.ParametresTemps->GetDomaineVerrouillage(), false,
+                         P.LeVerrouillageEstActif, false, 0, OOT_ContinuerSiErreurRetourSucces);
     return !(r && r->EstErreur());
   }
   if (k == EME_RendreCumulable || k == EME_RendreMobile) {
@@ -156,8 +157,8 @@ bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifE
   {
     TPlacementEnCoursGarde placement;
     TypeCours c = LireCours(cours);
-    const bool replacer = EtatPlace(c.Etat) && ((P.NouvNbSeances > 0 && P.NouvNbSeances != c.NombreSemaines) ||
-                                                !P.DCAAjouter.EstVide());
+    const bool replacer =
+        EtatPlace(c.Etat) && ((P.NouvNbSeances > 0 && P.NouvNbSeances != c.NombreSemaines) || !P.DCAAjouter.EstVide());
     const TypeEtatCours etat = c.Etat;
     const int32_t place = c.Place;
     const TypeDomaine semaines = P.RemplacementPeriode ? TypeDomaine() : c.DomaineCours;
@@ -220,7 +221,8 @@ bool TServiceCours::AppliquerChangementSemaines(uint32_t ACours, TypeParamModifE
   }
   AResultat = cours;
   if (b.XiCours->ArticleExiste(cours) && LireCours(cours).ParenteCours != CoursSimple) {
-    const uint32_t pere = LireCours(cours).ParenteCours == CoursFils ? b.XiRelationParenteCours->GetCoursPere(cours) : 0;
+    const uint32_t pere =
+        LireCours(cours).ParenteCours == CoursFils ? b.XiRelationParenteCours->GetCoursPere(cours) : 0;
     std::map<uint32_t, uint32_t> fusions;
     AResultat = CompacterCours(cours, &fusions);
     if (pere != 0 && b.XiCours->ArticleExiste(pere)) {

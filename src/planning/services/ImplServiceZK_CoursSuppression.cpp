@@ -178,8 +178,7 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
         item = SupprimerCoursSurDomaine(n, ADomaineTraitement, ANumeroMotifAnnulation, AAvecHistorique, false,
                                         ALeVerrouillageEstActif, AForcerLesDroits);
       } catch (const std::exception& e) {
-        JournaliserOperationCoursTexte(b, LireChaine(ImplServiceZK_Cours_RS_EchecSuppression), kJournalArticleCours,
-                                       n);
+        JournaliserOperationCoursTexte(b, LireChaine(ImplServiceZK_Cours_RS_EchecSuppression), kJournalArticleCours, n);
         if (!r->AjouterException(e, p, AOption)) throw;
         continue;
       }
@@ -190,8 +189,8 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
     // A parent left without children goes too.
     for (uint32_t p : familles)
       if (b.XiCours->ArticleExiste(p) && b.XiCours->EstCoursPere(p) && parentes.ListeCoursFils(p).empty())
-        std::ignore = SupprimerCoursSurDomaine(p, DomaineAnneeComplete, ANumeroMotifAnnulation, AAvecHistorique,
-                                               false, true, AForcerLesDroits);
+        std::ignore = SupprimerCoursSurDomaine(p, DomaineAnneeComplete, ANumeroMotifAnnulation, AAvecHistorique, false,
+                                               true, AForcerLesDroits);
   }
   for (uint32_t p : familles) {
     if (!b.XiCours->ArticleExiste(p)) continue;

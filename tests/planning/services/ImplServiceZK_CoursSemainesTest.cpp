@@ -71,9 +71,10 @@ TEST(SemainesCours, SemainesAjouteesEtEnleveesAvecLesRelations) {
   const uint32_t prof = e.Ressource(Professeur, "P"), salle = e.Ressource(Salle, "S");
   const uint32_t n = e.Cours(S::Intervalle(1, 10), {prof, salle}, {S::Intervalle(1, 10), S::Intervalle(1, 3)});
   EXPECT_EQ(e.Modifier({n}, Requete([](auto& P) {
-              P.DCAAjouter = S::Intervalle(11, 12);
-              P.DCAEnlever = S::Intervalle(1, 2);
-            })).get(),
+                         P.DCAAjouter = S::Intervalle(11, 12);
+                         P.DCAEnlever = S::Intervalle(1, 2);
+                       }))
+                .get(),
             nullptr);
   EXPECT_EQ(e.Dest, (std::vector<uint32_t>{n}));
   EXPECT_EQ(e.Supprimes, 0);
@@ -81,15 +82,16 @@ TEST(SemainesCours, SemainesAjouteesEtEnleveesAvecLesRelations) {
   EXPECT_EQ(c.DomaineCours, S::Intervalle(3, 12));
   EXPECT_EQ(c.DomainePotentiel, S::Intervalle(3, 12));
   EXPECT_EQ(c.NombreSemaines, 10);
-  EXPECT_EQ(e.Relations(n), (std::vector<std::pair<uint32_t, std::string>>{
-                                {prof, S::Intervalle(3, 12).ToString()},
-                                {salle, (S::Semaine(3) + S::Intervalle(11, 12)).ToString()}}));
+  EXPECT_EQ(e.Relations(n),
+            (std::vector<std::pair<uint32_t, std::string>>{
+                {prof, S::Intervalle(3, 12).ToString()}, {salle, (S::Semaine(3) + S::Intervalle(11, 12)).ToString()}}));
   // Moved weeks go to the relations that held removed weeks.
   EXPECT_EQ(e.Modifier({n}, Requete([](auto& P) {
-              P.DCAAjouter = S::Intervalle(13, 13);
-              P.DCAEnlever = S::Intervalle(3, 3);
-              P.DeplacementDomaineAEnleverVersDomaineAJouter = true;
-            })).get(),
+                         P.DCAAjouter = S::Intervalle(13, 13);
+                         P.DCAEnlever = S::Intervalle(3, 3);
+                         P.DeplacementDomaineAEnleverVersDomaineAJouter = true;
+                       }))
+                .get(),
             nullptr);
   EXPECT_EQ(e.Lire(n).DomaineCours, S::Intervalle(4, 13));
 }
@@ -126,8 +128,8 @@ TEST(SemainesCours, RequeteHorsLimitesRefusee) {
   const uint32_t n = e.Cours(S::Intervalle(1, 10), {}, {});
   const uint64_t avant = e.Empreinte();
   const TypeDomaine horsAnnee = TypeDomaine::DepuisValeur(~MasqueSemainesValides);
-  for (const auto& P : {Requete([&](auto& P) { P.DCAAjouter = horsAnnee; }),
-                        Requete([](auto& P) { P.NouvNbSeances = 1000; })}) {
+  for (const auto& P :
+       {Requete([&](auto& P) { P.DCAAjouter = horsAnnee; }), Requete([](auto& P) { P.NouvNbSeances = 1000; })}) {
     std::vector<uint32_t> dest;
     int32_t supprimes = 0;
     EXPECT_EQ(e.Refus([&] {
@@ -173,9 +175,10 @@ TEST(SemainesCours, SemainesAjouteesAUnCoursPlace) {
   });
   ASSERT_EQ(e.Lire(n).Etat, Pose);
   EXPECT_EQ(e.Modifier({n}, Requete([](auto& P) {
-              P.DCAAjouter = S::Intervalle(11, 13);
-              P.PlaceFutur = -1;
-            })).get(),
+                         P.DCAAjouter = S::Intervalle(11, 13);
+                         P.PlaceFutur = -1;
+                       }))
+                .get(),
             nullptr);
   ASSERT_EQ(e.Dest.size(), 1u);
   const TypeCours& place = e.Lire(e.Dest[0]);
@@ -188,7 +191,6 @@ TEST(SemainesCours, SemainesAjouteesAUnCoursPlace) {
     if (c != gene && e.Lire(c).ParenteCours != CoursPere) toutes = toutes + e.Lire(c).DomaineCours;
   EXPECT_EQ(toutes, S::Intervalle(1, 13));
 }
-
 
 // A generated planning served by the course service, its user holding every right.
 struct TPlanningGenere {
@@ -280,11 +282,21 @@ TEST(SemainesCours, DISABLED_ProprieteSurUnPlanningGenere) {
       if (!e.Xi->XiCours->ArticleExiste(n) || e.Exclus.contains(n)) continue;
       const TypeParamModifExistenceCours P = Requete([&](auto& P) {
         switch (g() % 5) {
-          case 0: P.DCAAjouter = SemainesAuHasard(g); break;
-          case 1: P.DCAEnlever = SemainesAuHasard(g); break;
-          case 2: P.DPAAjouter = SemainesAuHasard(g); break;
-          case 3: P.DPAEnlever = SemainesAuHasard(g); break;
-          default: P.NouvNbSeances = 1 + static_cast<int32_t>(g() % 12); break;
+          case 0:
+            P.DCAAjouter = SemainesAuHasard(g);
+            break;
+          case 1:
+            P.DCAEnlever = SemainesAuHasard(g);
+            break;
+          case 2:
+            P.DPAAjouter = SemainesAuHasard(g);
+            break;
+          case 3:
+            P.DPAEnlever = SemainesAuHasard(g);
+            break;
+          default:
+            P.NouvNbSeances = 1 + static_cast<int32_t>(g() % 12);
+            break;
         }
       });
       std::vector<uint32_t> dest;

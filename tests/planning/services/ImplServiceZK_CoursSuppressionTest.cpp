@@ -139,9 +139,19 @@ TEST(SuppressionCours, CoursIntouchablesEnEchec) {
        "Erreur sur traitement comptabilisée dans les Echecs", "Echec de la suppression"},
       {"cours simple place dans des semaines verrouillees", false, Pose, S::Intervalle(1, 52), false,
        "Erreur(s) lors de la suppression d'un article", "Succès de la suppression"},
-      {"cours impose avec le verrouillage", false, Impose, {}, true, "Erreur(s) lors de la suppression d'un article",
+      {"cours impose avec le verrouillage",
+       false,
+       Impose,
+       {},
+       true,
+       "Erreur(s) lors de la suppression d'un article",
        "Succès de la suppression"},
-      {"cours impose sans le verrouillage", false, Impose, {}, false, "Erreur(s) lors de la suppression d'un article",
+      {"cours impose sans le verrouillage",
+       false,
+       Impose,
+       {},
+       false,
+       "Erreur(s) lors de la suppression d'un article",
        "Succès de la suppression"},
   };
   for (const TCas& c : cas) {
@@ -178,8 +188,8 @@ TEST(SuppressionCours, LEchecArreteLeLotSousAnnulerSiErreur) {
   e.Ecrire(impose, [](TypeCours& c) { c.Etat = Impose; });
   const uint64_t avant = e.Empreinte();
   EXPECT_NE(e.Refus([&] {
-    std::ignore = e.Service->SupprimerTableau({libre, impose}, DomaineAnneeComplete, false, true, false, 0,
-                                              OOT_AnnulerSiErreur);
+    std::ignore =
+        e.Service->SupprimerTableau({libre, impose}, DomaineAnneeComplete, false, true, false, 0, OOT_AnnulerSiErreur);
   }),
             "");
   EXPECT_EQ(e.Empreinte(), avant);
