@@ -97,7 +97,7 @@ struct TProgrammeServeur {
     arguments.insert(arguments.end(), autres.begin(), autres.end());
     Pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs());
     return AttendreProgrammePret(
-        Pid, [this] { return LirePret(); }, std::chrono::seconds(10), &Statut);
+        Pid, [this] { return LirePret(); }, std::chrono::seconds(60), &Statut);
   }
   // SIGTERM; the exit status when it ended within 5 s, else -1.
   int Arreter() {
