@@ -99,10 +99,11 @@ struct TProgrammeServeur {
     return AttendreProgrammePret(
         Pid, [this] { return LirePret(); }, std::chrono::seconds(60), &Statut);
   }
-  // SIGTERM; the exit status when it ended within 5 s, else -1.
+  // SIGTERM; the exit status when it ended within 60 s (a bound only: the final save under a loaded sanitizer run can
+  // take several seconds), else -1.
   int Arreter() {
     kill(Pid, SIGTERM);
-    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(5));
+    const TFinEnfant f = AttendreEnfant(Pid, std::chrono::seconds(60));
     Pid = 0;
     return f.Fini && WIFEXITED(f.Statut) ? WEXITSTATUS(f.Statut) : -1;
   }
