@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (taille < 1) return 0;
   const std::string texte(reinterpret_cast<const char*>(donnees + 1), taille - 1);
   if (donnees[0] & 1) {
-    if (korvo::EstNomFichierSimple(texte) &&
+    if (korvo::EstNomFichierConsole(texte) &&
         (texte.find('/') != std::string::npos || texte.find('\\') != std::string::npos || texte == ".."))
       __builtin_trap();
     return 0;

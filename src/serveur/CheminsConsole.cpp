@@ -52,7 +52,7 @@ std::string CheminConsole(IGestionnaireRepertoire& repertoires, const std::strin
   return "|" + relatif.substr(1, fin - 1) + "|" + reste;
 }
 
-bool EstNomFichierSimple(std::string_view nom) {
+bool EstNomFichierConsole(std::string_view nom) {
   if (nom.empty() || nom == "." || nom == ".." || nom.size() > 255) return false;
   for (const char c : nom)
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;

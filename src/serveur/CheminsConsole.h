@@ -25,7 +25,8 @@ bool EssayerResoudreCheminConsole(IGestionnaireRepertoire& repertoires, std::str
 std::string ResoudreCheminConsole(IGestionnaireRepertoire& repertoires, std::string_view chemin);
 // The console path of an absolute path inside a known folder (the deepest one); the path unchanged otherwise.
 std::string CheminConsole(IGestionnaireRepertoire& repertoires, const std::string& absolu);
-// A plain file name: not empty, not "." or "..", no separator ("/" or "\"), no control character.
-bool EstNomFichierSimple(std::string_view nom);
+// A plain file name for the console (uploads, renames, archive entries): not empty, not "." or "..", at most 255
+// bytes, no separator ("/" or "\"), no control character.
+bool EstNomFichierConsole(std::string_view nom);
 
 }  // namespace korvo

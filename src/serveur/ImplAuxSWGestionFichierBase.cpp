@@ -163,7 +163,7 @@ void TAuxSWGestionFichierBase::NouvelleBase(const std::string& nomFichier, bool 
   std::string cible;
   try {
     // The name is checked before the current base is set aside.
-    if (!EstNomFichierSimple(nomFichier)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nomFichier}));
+    if (!EstNomFichierConsole(nomFichier)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nomFichier}));
     if (!PreparerNouvelleBase(pile)) return;
     cible = (fs::path(Repertoire(kRepertoireBaseCourante)) / nomFichier).string();
     if (!forcer && TFile::Exists(cible))
@@ -343,7 +343,7 @@ void TAuxSWGestionFichierBase::Renommer(const std::string& cheminRelatif, const 
   std::string source = cheminRelatif, cible = nouveauNom;
   try {
     source = Resoudre(cheminRelatif);
-    if (!EstNomFichierSimple(nouveauNom)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nouveauNom}));
+    if (!EstNomFichierConsole(nouveauNom)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nouveauNom}));
     cible = (fs::path(source).parent_path() / nouveauNom).string();
     if (!TFile::Exists(source)) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_BaseInexistante));
     if (GenreFichier(source) == GFB_BaseTravail) TNetBase::RenommerFichiersBase(source, cible);
@@ -428,7 +428,7 @@ void TAuxSWGestionFichierBase::SupprimerBase(const std::string& cheminRelatif) {
 std::string TAuxSWGestionFichierBase::TelechargerBase(const std::string& nomFichier, TStream& flux) {
   try {
     AvantTelechargement();
-    if (!EstNomFichierSimple(nomFichier)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nomFichier}));
+    if (!EstNomFichierConsole(nomFichier)) throw Exception(Format(CheminsConsole_RS_NomFichierRefuse, {nomFichier}));
     const std::string dossier = CreerDossierHorodate(Repertoire(kRepertoireTelechargement));
     const std::string fichier = (fs::path(dossier) / nomFichier).string();
     std::string octets(static_cast<size_t>(flux.GetSize()), '\0');

@@ -55,7 +55,7 @@ std::string TAuxSWGestionFichierBaseZK::ExtraireBase(const std::string& fichier,
   if (!extracteur) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_AucunExtracteur));
   extracteur->Extraire(fichier);
   const std::string nom = extracteur->NomBaseExtraite();
-  if (!EstNomFichierSimple(nom)) throw Exception(Format(AuxSWGestionFichierBaseZK_RS_NomExtraitRefuse, {nom}));
+  if (!EstNomFichierConsole(nom)) throw Exception(Format(AuxSWGestionFichierBaseZK_RS_NomExtraitRefuse, {nom}));
   return (fs::path(dossier) / nom).string();
 }
 

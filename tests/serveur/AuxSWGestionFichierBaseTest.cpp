@@ -141,7 +141,8 @@ TEST_F(AuxSWGestionFichierBase, CheminsHostilesRefusesRienDeTouche) {
   }
   TMemoryStream flux;
   flux.WriteBuffer("x", 1);
-  for (const char* nom : {"../x.zek", "a/b.zek", "..", "", "a\\b.zek"})
+  for (const std::string& nom : {std::string("../x.zek"), std::string("a/b.zek"), std::string(".."), std::string(),
+                                 std::string("a\\b.zek"), std::string("a\nb.zek"), std::string(300, 'a') + ".zek"})
     EXPECT_ANY_THROW(aux->TelechargerBase(nom, flux)) << nom;
   EXPECT_EQ(Lire(dossier / "dehors" / "e.zek"), "dehors");
   EXPECT_EQ(Lire(dossier / "dehors" / "vieux.sauv"), "dehors");
