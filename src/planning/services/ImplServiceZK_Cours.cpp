@@ -988,33 +988,6 @@ TRef<IResultat> TServiceCours::ModifierCursusTableau(const TTableau&, const TTab
                                                      const TTableau&, TypeOptionOperationTableau) {
   Indisponible("ModifierCursusTableau");
 }
-void TServiceCours::ModifierPlace(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool,
-                                  bool, bool, bool, const TypeDomaine&, const TypeDomaine&, bool) {
-  Indisponible("ModifierPlace");
-}
-void TServiceCours::ModifierPlaceReservation(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&,
-                                             bool, bool, const TypeDomaine&, const TypeDomaine&, bool) {
-  Indisponible("ModifierPlaceReservation");
-}
-TRef<IResultat> TServiceCours::DepositionnerTableau(const TTableau&, bool, const TypeDomaine&, uint32_t, TTableau&,
-                                                    TypeOptionOperationTableau) {
-  Indisponible("DepositionnerTableau");
-}
-TRef<IResultat> TServiceCours::RendreNonPlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) {
-  Indisponible("RendreNonPlacableTableau");
-}
-TRef<IResultat> TServiceCours::RendrePlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) {
-  Indisponible("RendrePlacableTableau");
-}
-TRef<IResultat> TServiceCours::VerrouillerTableau(const TTableau&, TypeOptionOperationTableau) {
-  Indisponible("VerrouillerTableau");
-}
-TRef<IResultat> TServiceCours::VerrouillerJauneTableau(const TTableau&, TypeOptionOperationTableau) {
-  Indisponible("VerrouillerJauneTableau");
-}
-TRef<IResultat> TServiceCours::DeverrouillerTableau(const TTableau&, TypeOptionOperationTableau) {
-  Indisponible("DeverrouillerTableau");
-}
 TRef<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableau&, TTableau&, uint32_t, const TTableau&,
                                                               const TypeDomaine&, bool, TypeOptionOperationTableau) {
   Indisponible("RemplacerRessourcesPourTableau");
@@ -1037,9 +1010,6 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, boo
 }
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) {
   Indisponible("RegrouperSimpleOuFilsDansPere");
-}
-void TServiceCours::Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) {
-  Indisponible("Permuter");
 }
 void TServiceCours::NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) {
   Indisponible("NommerRegroupement");

@@ -187,6 +187,21 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // The duration written (a placed course moves by ADecalage), the resources' placement data refreshed.
   void EcrireDureeCours(uint32_t ACours, int32_t ADuree, int32_t ADecalage);
 
+  // ---- Placement, states and permutation (ImplServiceZK_CoursPlacement.cpp) ----
+  // The placement of ModifierPlace in its own nested transaction: the refused weeks of the evaluation (unless
+  // forced on red), then the course placed on ADomaine; ADest: the course that holds the place.
+  void PlacerCours(uint32_t ACours, uint32_t& ADest, uint32_t& AHors, int32_t APlace, TypeEtatCours AEtat,
+                   const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacementSurJourFerie,
+                   bool AVerrouillage, const TypeDomaine& ATraitement, const TypeDomaine& ASelfGenantFixe,
+                   bool ASupprimerHorsFraction);
+  // One course taken out of the grid on the treated weeks, in its own nested transaction; answers the item's
+  // result (a failure rolls it back), ADest the course deposed (0: none).
+  [[nodiscard]] TRef<IResultat> DepositionnerUnCours(uint32_t ACours, bool AVerrouillage,
+                                                     const TypeDomaine& ATraitement, uint32_t& ADest);
+  // The fragment's weeks AAnciennes replaced by ANouvelles (its record, or its parent's potential weeks, and its
+  // relations), in the caller's transaction.
+  void EchangerDomaineFragment(uint32_t AFragment, const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles);
+
   // ---- IServiceCours ----
   void Creer(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
              const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
@@ -358,6 +373,20 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
                      const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                      int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat);
   [[noreturn]] static void Indisponible(std::string_view AMethode);
+  // A place outside 0..places of a week, or a state outside the enumeration: TResultatBaseContexteIncorrect.
+  void VerifierPlaceEtEtat(int32_t APlace, TypeEtatCours AEtat);
+  void ModifierPlaceInterne(bool AReservation, uint32_t ACours, uint32_t& ADest, uint32_t& AHors, int32_t APlace,
+                            TypeEtatCours AEtat, const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge,
+                            bool APlacementSurJourFerie, bool AVerrouillage, const TypeDomaine& ATraitement,
+                            const TypeDomaine& ASelfGenantFixe, bool ASupprimerHorsFraction);
+  // The state batches: each item's course (each child of a parent) from one of the accepted states (bit n: state
+  // n) to the new one. With ADest, each item's course compacted into it (the course given on a failure); without,
+  // the loop runs inside a placement bracket and the given courses are compacted after it.
+  TRef<IResultat> ChangerEtatTableau(const TTableau& ACours, TypeOperationUtilisateur AOperation, uint32_t AAcceptes,
+                                     TypeEtatCours ANouvel, TTableau* ADest, bool AApresPlacement,
+                                     TypeOptionOperationTableau AOption);
+  void ChangerEtatUnCours(uint32_t ACours, uint32_t AAcceptes, TypeEtatCours ANouvel);
+  void ChangerEtatCours(uint32_t ACours, uint32_t AAcceptes, TypeEtatCours ANouvel);
   // Splitting and compaction: the curricula, roll calls and family memberships of the source carried to the target.
   void DeplacerDependantsCours(uint32_t ASource, uint32_t ACible);
   void DeplacerAppels(uint32_t ASource, uint32_t ACible, const TypeDomaine& ASemaines);

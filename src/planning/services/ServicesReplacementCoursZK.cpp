@@ -57,8 +57,10 @@ void TServicesReplacementCoursZK::TenterModifierPlaceCours(uint32_t ANumeroCours
     const TypeCours* cours = FBase.XiCours->Contenu(ANumeroCours);
     const TypeDomaine traitees = cours ? cours->DomaineCours : TypeDomaine();
     uint32_t dest = 0, hors = 0;
-    ServiceCours(FBase)->ModifierPlace(ANumeroCours, dest, hors, APlace, APoser, ADomaine, false, false, false, false,
-                                       traitees, TypeDomaine(), false);
+    // No weeks given: all the course's weeks (an empty set would place nothing).
+    ServiceCours(FBase)->ModifierPlace(ANumeroCours, dest, hors, APlace, APoser,
+                                       ADomaine.EstVide() ? traitees : ADomaine, false, false, false, false, traitees,
+                                       TypeDomaine(), false);
   } catch (...) {
     JournaliserExceptionCourante("Base",
                                  Format(ServicesReplacementCours_RS_AppelEchoue, {"ModifierPlace", ANumeroCours}));
