@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "CoursEssai.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/evaluation/PlacementCours.h"
+#include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ResultatBase.h"
@@ -352,6 +356,88 @@ TEST(PlacementCours, PermutationImpossibleSansEffet) {
   EXPECT_EQ(e.Refus([&] { e.Service->Permuter(a, libre, S::Semaine(3), S::Semaine(3), false, p1, p2); }),
             "TResultatBaseContexteIncorrect");
   EXPECT_EQ(e.Empreinte(), avant);
+}
+
+struct TPlanningGenerePlacement {
+  explicit TPlanningGenerePlacement(uint64_t AGraine) {
+    TProfilPlanning profil = TProfilPlanning::Echelle(300);
+    profil.Graine = AGraine;
+    GenererPlanning(*Xi, profil);
+  }
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>())};
+};
+
+// A generated planning served by the course service, its transactions in memory.
+struct TPlacementGenere : TRequetesAvantBaseCours, TPlanningGenerePlacement {
+  explicit TPlacementGenere(uint64_t AGraine) : TPlanningGenerePlacement(AGraine) {
+    TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
+    Voisins.Inscrire(Liste);
+  }
+  ~TPlacementGenere() {
+    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+    Liste.Vider();
+  }
+  // The (resource, week, place) held by more than one placed course that is not a parent, beyond the first; a
+  // multiple room counts as its own rooms, a group as its members.
+  int64_t Conflits() const {
+    const int32_t np = Xi->ParametresTemps->GetPlacesParSemaine();
+    std::vector<uint16_t> tenues;
+    int64_t conflits = 0;
+    for (uint32_t n : Xi->XiCours->Numeros().Items()) {
+      const TypeCours& c = *Xi->XiCours->Contenu(n);
+      if (c.ParenteCours == CoursPere || !EtatPlace(c.Etat)) continue;
+      for (uint32_t r : Xi->XiRelationCours->ChercherParNumeroCours(n)) {
+        const TypeRelationCours& rel = *Xi->XiRelationCours->Contenu(r);
+        const TypeRessource* res = Xi->XiRessource->Contenu(rel.NumeroRessource);
+        if (!res || res->Genre == Groupe || (res->Genre == Salle && res->NombreSalles > 1)) continue;
+        const size_t base = static_cast<size_t>(rel.NumeroRessource) * 52 * static_cast<size_t>(np);
+        if (tenues.size() < base + 52 * static_cast<size_t>(np)) tenues.resize(base + 52 * static_cast<size_t>(np));
+        const TypeDomaine semaines = rel.DomaineRelation * c.DomaineCours;
+        for (int32_t w = 1; w <= 52; ++w)
+          if (semaines.Contient(w))
+            for (int32_t p = c.Place; p < std::min(c.Place + c.Duree, np); ++p)
+              if (tenues[base + static_cast<size_t>((w - 1) * np + p)]++ > 0) ++conflits;
+      }
+    }
+    return conflits;
+  }
+  TBaseTransEssai Trans{Xi.get()};
+  TListeProxiesServicesInvocables Liste;
+  TVoisinsCoursEssai Voisins{*Xi};
+  TBaseEnCours EnCours{*Xi};
+  TRef<TServiceCours> Service{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
+  TRef<TServiceRessource> Ressources{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
+};
+
+// Unforced placements by hand never add a resource held twice at a place of a week, checked by a scan of the
+// occupation after each call.
+TEST(PlacementCours, ProprieteSansNouveauConflit) {
+  for (uint64_t graine : {21u, 22u}) {
+    SCOPED_TRACE(graine);
+    TPlacementGenere e(graine);
+    const int32_t np = e.Xi->ParametresTemps->GetPlacesParSemaine();
+    std::mt19937 g(static_cast<uint32_t>(graine));
+    int64_t conflits = e.Conflits();
+    int32_t places = 0;
+    for (int i = 0; i < 200; ++i) {
+      const std::vector<uint32_t> cours = e.Xi->XiCours->Numeros().Items();
+      const uint32_t n = cours[g() % cours.size()];
+      const TypeCours c = *e.Xi->XiCours->Contenu(n);
+      if (c.ParenteCours == CoursPere) continue;
+      const int32_t place = static_cast<int32_t>(g() % static_cast<uint32_t>(np));
+      const TypeDomaine semaines = EtatPlace(c.Etat) ? c.DomaineCours : c.DomainePotentiel;
+      uint32_t dest = 0, hors = 0;
+      const std::string refus = RefusEnTransaction(*e.Xi, [&] {
+        e.Service->ModifierPlace(n, dest, hors, place, Pose, semaines, false, false, false, false, DomaineAnneeComplete,
+                                 TypeDomaine(), false);
+      });
+      if (refus.empty()) ++places;
+      const int64_t apres = e.Conflits();
+      ASSERT_LE(apres, conflits) << "appel " << i << " cours " << n << " place " << place;
+      conflits = apres;
+    }
+    EXPECT_GT(places, 10);
+  }
 }
 
 // The re-placement of a time-grid conversion takes a course in the way out of the grid through ModifierPlace.
