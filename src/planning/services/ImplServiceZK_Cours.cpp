@@ -988,31 +988,11 @@ TRef<IResultat> TServiceCours::ModifierCursusTableau(const TTableau&, const TTab
                                                      const TTableau&, TypeOptionOperationTableau) {
   Indisponible("ModifierCursusTableau");
 }
-TRef<IResultat> TServiceCours::RemplacerRessourcesPourTableau(const TTableau&, TTableau&, uint32_t, const TTableau&,
-                                                              const TypeDomaine&, bool, TypeOptionOperationTableau) {
-  Indisponible("RemplacerRessourcesPourTableau");
-}
-TRef<IResultat> TServiceCours::RemplacerRessourcesEtModifierPlace(uint32_t, uint32_t&, uint32_t, uint32_t,
-                                                                  const TypeDomaine&, int32_t, bool, bool) {
-  Indisponible("RemplacerRessourcesEtModifierPlace");
-}
-void TServiceCours::AjouterRessource(uint32_t, uint32_t, const TypeDomaine&, bool) { Indisponible("AjouterRessource"); }
-void TServiceCours::SoustraireRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool) {
-  Indisponible("SoustraireRessource");
-}
-TRef<IResultat> TServiceCours::ModifierDomaineRessourceTableau(const TTableau&, uint32_t,
-                                                               const TypeParamModifDomaineRessource&, int32_t&,
-                                                               TypeOptionOperationTableau) {
-  Indisponible("ModifierDomaineRessourceTableau");
-}
 void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, bool, bool, uint32_t&) {
   Indisponible("RegrouperCoursSimpleDansCoursPere");
 }
 void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) {
   Indisponible("RegrouperSimpleOuFilsDansPere");
-}
-void TServiceCours::NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) {
-  Indisponible("NommerRegroupement");
 }
 
 }  // namespace korvo

@@ -202,6 +202,35 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // relations), in the caller's transaction.
   void EchangerDomaineFragment(uint32_t AFragment, const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles);
 
+  // ---- Resource weeks of a course (ImplServiceZK_CoursRessources.cpp) ----
+  // P adjusted to the course and resource (rights, potential and locked weeks, the weeks the resource is free on);
+  // false when nothing is left to do.
+  bool PreparerParamDomaineRessource(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource& P);
+  // The resource's weeks in one course that is not a parent (with its groups, or a group's members, and the rooms
+  // of a multiple room), in the caller's transaction; false when refused.
+  bool ModifierDomaineRessourceCours(uint32_t ACours, uint32_t ARessource, TypeParamModifDomaineRessource P);
+  // The same in its own nested transaction; a refusal raises TResultatBaseModificationImpossible.
+  bool ModifierDomaineRessourceCoursUnique(uint32_t ARessource, uint32_t ACours,
+                                           const TypeParamModifDomaineRessource& P);
+  // The course, or each child of a parent (the last child's answer), then the parent's relations rebuilt and the
+  // course compacted.
+  bool ModifierDomaineRessourceCourant(uint32_t ACours, uint32_t ARessource, const TypeParamModifDomaineRessource& P);
+  // The potential weeks of the course, its parent's for a child (with AMobileSeulement, a mobile child only).
+  TypeDomaine PotentielPourRessource(uint32_t ACours, const TypeCours& ALeCours, bool AMobileSeulement);
+  // The weeks of ADomaine on which the resource is free to join the course.
+  TypeDomaine SemainesLibresRessource(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
+                                      uint32_t ARelationIgnoree);
+
+  // ---- Resource replacement (ImplServiceZK_CoursRemplacement.cpp) ----
+  // For each course in its own nested transaction: A's weeks within T given to N (A = 0: N added; N = 0: A
+  // removed); a course that cannot change is rolled back and journaled. Answers the courses that failed.
+  std::vector<uint32_t> RemplacerRessourceCoursParCours(uint32_t A, uint32_t N, bool ARemplacement, bool APartiel,
+                                                        const TypeDomaine& T, std::vector<uint32_t>& AModifies,
+                                                        const TTableau& ACours);
+  // The same inside a placement bracket, then the courses changed compacted into AModifies (ascending).
+  void RemplacerRessourceDansCours(uint32_t A, uint32_t N, bool APartiel, const TypeDomaine& T, TTableau& AModifies,
+                                   const TTableau& ACours);
+
   // ---- IServiceCours ----
   void Creer(uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
              const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,

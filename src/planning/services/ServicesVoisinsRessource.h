@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/services/GuidsServices.h"
@@ -41,6 +43,9 @@ class IServiceRessourceCursus : public virtual IInterface {
 class IServiceGroupe : public virtual IInterface {
   KORVO_INTERFACE(IServiceGroupe, "{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")
  public:
+  // A new group resource; the course service names a grouping of a course's publics with it.
+  virtual void Creer(const std::string& ACode, const std::string& ANom, int32_t AEffectif, TColor ACouleur,
+                     uint32_t& ANumeroCree) = 0;
   virtual void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
 
  protected:

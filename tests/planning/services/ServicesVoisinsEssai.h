@@ -17,6 +17,7 @@
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "tables/ProxyServiceInvocable.h"
@@ -163,6 +164,17 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   }
   void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
+  }
+  // A group resource written into the base.
+  void Creer(const std::string& ACode, const std::string& ANom, int32_t AEffectif, TColor ACouleur,
+             uint32_t& ANumeroCree) override {
+    J.Appel("IServiceGroupe.Creer",
+            "'" + ACode + "' '" + ANom + "' " + std::to_string(AEffectif) + " " + std::to_string(ACouleur));
+    TypeRessource r;
+    B.XiRessource->InitialiserArticle(r);
+    r.Genre = Groupe;
+    r.Nom = ANom;
+    ANumeroCree = B.XiRessource->CreerArticle(r);
   }
   void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
     J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
