@@ -9,10 +9,14 @@
 // compaction; the next round puts the default back, so each round splits and compacts again), remotely (Sujet)
 // against the same call in this process through the argument bytes (Reference), both for the bench user whose group
 // holds the course-modification right: within 1.3x; and straight on the service with no user (EnProcessus).
+// Placing a course of the generated planning by hand (ModifierPlace: the evaluation of its places, then the
+// placement; each round takes it out of the grid and puts it back), remotely (Sujet) against the same calls in this
+// process through the argument bytes (Reference): within 1.2x; the counter gives the calls per second.
 // KORVO_BANC_COURS sets the generated planning's number of courses (400 by default).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -31,10 +35,12 @@
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesCommun.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -331,6 +337,85 @@ void EnProcessus_PonderationTableau200(benchmark::State& etat) {
   PonderationPour(etat, Banc().Servie.GetService<IServiceCours>(), false);
 }
 
+// A placed simple course of the planning that goes back to its place once taken out of the grid (found once, in
+// this process); 0 when none does.
+uint32_t CoursAPlacer(int32_t& APlace) {
+  static int32_t place = 0;
+  static const uint32_t cours = [] {
+    TBancServices& b = Banc();
+    TRef<IServiceCours> service = b.Servie.GetService<IServiceCours>();
+    const int32_t np = b.Xi->ParametresTemps->GetPlacesParSemaine();
+    for (uint32_t n : *b.Xi->XiCours) {
+      const TypeCours c = *b.Xi->XiCours->Contenu(n);
+      if (c.ParenteCours != CoursSimple || !EtatPlace(c.Etat) || c.CoursMobile) continue;
+      try {
+        uint32_t dest = 0, hors = 0;
+        service->ModifierPlace(n, dest, hors, np, APoser, c.DomaineCours, false, false, false, false,
+                               DomaineAnneeComplete, TypeDomaine(), false);
+        service->ModifierPlace(n, dest, hors, c.Place, Pose, c.DomaineCours, false, false, false, false,
+                               DomaineAnneeComplete, TypeDomaine(), false);
+        if (dest == n) {
+          place = c.Place;
+          return n;
+        }
+      } catch (const std::exception& e) {
+        if (std::getenv("KORVO_BANC_TRACE")) std::fprintf(stderr, "cours %u : %s\n", n, e.what());
+      }
+    }
+    return uint32_t{0};
+  }();
+  APlace = place;
+  return cours;
+}
+
+void PlacerCours(benchmark::State& etat, TRef<IServiceCours> service) {
+  TBancServices& b = Banc();
+  int32_t place = 0;
+  const uint32_t cours = CoursAPlacer(place);
+  if (cours == 0) {
+    etat.SkipWithError("aucun cours replaçable");
+    return;
+  }
+  const int32_t np = b.Xi->ParametresTemps->GetPlacesParSemaine();
+  const TypeDomaine semaines = b.Xi->XiCours->Contenu(cours)->DomaineCours;
+  for (auto _ : etat) {
+    uint32_t dest = 0, hors = 0;
+    service->ModifierPlace(cours, dest, hors, np, APoser, semaines, false, false, false, false, DomaineAnneeComplete,
+                           TypeDomaine(), false);
+    service->ModifierPlace(cours, dest, hors, place, Pose, semaines, false, false, false, false, DomaineAnneeComplete,
+                           TypeDomaine(), false);
+    if (dest != cours) etat.SkipWithError("cours non replacé");
+  }
+  etat.counters["appels"] =
+      benchmark::Counter(2.0 * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
+}
+// For the bench user, whose group holds the course-modification right; the supervisor's context put back after.
+void PlacerCoursPourBanc(benchmark::State& etat, TRef<IServiceCours> service) {
+  TBancServices& b = Banc();
+  b.UtilisateurBanc.Enregistrer();
+  TypeContexteUtilisateurConnecte contexte;
+  contexte.IdentConnexion = 2;
+  contexte.Statut = AutoriseModif;
+  contexte.IdentUtilisateur = b.UtilisateurBanc.Ident;
+  b.Utilisateurs->SetContexte(contexte);
+  {
+    const TDelaiAttente delai(std::chrono::seconds(120));
+    PlacerCours(etat, service);
+  }
+  b.UtilisateurBanc.Retirer();
+  TypeContexteUtilisateurConnecte superviseur;
+  superviseur.IdentConnexion = 1;
+  superviseur.IdentUtilisateur = 101;
+  b.Utilisateurs->SetContexte(superviseur);
+}
+void Sujet_ModifierPlace(benchmark::State& etat) {
+  PlacerCoursPourBanc(etat, Banc().ClienteBanc.GetService<IServiceCours>());
+}
+void Reference_ModifierPlace(benchmark::State& etat) {
+  PlacerCoursPourBanc(etat,
+                      ClientOctets<IServiceCours>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
+}
+
 BENCHMARK(Sujet_RenommerTableau300)->Name("Sujet/RenommerTableau300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_RenommerUnAUn300)->Name("Reference/RenommerUnAUn300")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_RenommerUn)->Name("Sujet/RenommerUn")->Unit(benchmark::kMicrosecond);
@@ -344,6 +429,8 @@ BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressource
 BENCHMARK(Sujet_PonderationTableau200)->Name("Sujet/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_PonderationTableau200)->Name("Reference/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_ModifierPlace)->Name("Sujet/ModifierPlace")->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_ModifierPlace)->Name("Reference/ModifierPlace")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
