@@ -4,11 +4,13 @@
 // serveurdonnees --service-essai, sending its next call when the previous answer arrives (calls sent without waiting,
 // many in flight on the loop). Each acknowledged call is written as it arrives, on the standard output:
 //   SALLE <client> <rang> <nom> <numero>
-// and a failed call as "ECHEC <client> <rang> <texte>" (the client stops there). With --diffusions, each broadcast a
-// client receives is written in its turn among those lines:
+// and a failed call as "ECHEC <client> <rang> <texte>" (the client stops there). --base-publiee identifies the
+// clients as asking for the published base, as planning clients do: the served base's broadcasts then reach them.
+// With --diffusions (which implies it), each broadcast a client receives is written in its turn among those lines:
 //   DIFFUSION <client> <rang de la diffusion> <empreinte du corps> [<salle de ce processus>...]
 // (the same broadcast has the same fingerprint for every client; the rooms are the names of this process's prefix
-// that it carries). At the end, on the standard error:
+// that it carries). After the last answer each client reads on until it has logged the rooms of all the process's
+// acknowledged calls, for --duree seconds at most. At the end, on the standard error:
 //   BILAN appels=<acknowledged> debut_us=<first call> fin_us=<last answer> p50_us=<latency> p99_us=<latency>
 // (times of the monotonic clock, shared by the processes of the machine). Status 0 when every call was acknowledged,
 // 1 otherwise, 2 on bad usage.
@@ -26,7 +28,7 @@
 // standard output; status 0 once they are done (1 when one could not log in). --source gives the local address to
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
-//                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--diffusions]
+//                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -40,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
@@ -63,7 +66,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
-      "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--diffusions]\n"
+      "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif [--rafale <n>] [--duree <s>]]\n"
       "       [--source <adresse>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
@@ -90,7 +93,7 @@ int32_t IndiceCreerSalle() {
 struct TParametres {
   std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10;
-  bool Diffusions = false;
+  bool Diffusions = false, BasePubliee = false;
 };
 
 const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
@@ -187,6 +190,7 @@ struct TClientCharge {
   bool Pret = false, Fini = false, Echec = false;
   // Broadcasts received; a hostile client's answers by kind, and whether the server dropped it.
   int Diffusions = 0;
+  size_t SallesDiffusees = 0;
   int Reponses = 0, Refus = 0, Exceptions = 0;
   // The download of the served base it asked for, and the frames it wrote.
   TypeInfosTransfertFlux Flux;
@@ -220,6 +224,16 @@ class TCharge {
     if (!FArret)
       for (auto& c : FClients) AppelSuivant(*c);
     while (!FArret && FFinis < static_cast<int>(FClients.size())) boucle.AttendreUnMessage();
+    // The last answers may come before other clients have read the broadcasts of those commits: every client reads
+    // on until it has logged the rooms of every acknowledged call (at most the delay given).
+    if (FP.Diffusions) {
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(FP.Duree);
+      auto complet = [this] {
+        return std::all_of(FClients.begin(), FClients.end(),
+                           [this](const auto& c) { return c->Deconnecte || c->SallesDiffusees >= FLatences.size(); });
+      };
+      while (!complet() && std::chrono::steady_clock::now() < limite) boucle.AttendreUnMessage();
+    }
     boucle.AnnulerMinuterie(tic);
     Bilan();
     int code = FArret ? 1 : 0;
@@ -314,6 +328,8 @@ class TCharge {
     p.Hote = FP.Hote;
     p.Port = FP.Port;
     p.Identification.NomApplication = "ZK";
+    // The served base's broadcasts go to the clients that asked for the published base.
+    if (FP.BasePubliee) p.Identification.GenreBase = GBD_BasePubliee;
     p.EmpreinteServeur = LireEmpreinteSha256(FP.Empreinte);
     p.AdresseSource = FP.Source;
     TClientCharge* client = &c;
@@ -373,12 +389,17 @@ class TCharge {
       // The flood's answers are no request of its channel.
       if (entete.Genre != GEN_Commande) return;
     }
-    if (FP.Diffusions && entete.Genre == GEN_Commande && ClasseDuCorps(corps) == "TNotificationsReseau") {
+    // Class names travel in capitals.
+    if (FP.Diffusions && entete.Genre == GEN_Commande &&
+        EgalesSansCasse(ClasseDuCorps(corps), "TNotificationsReseau")) {
       std::string ligne = "DIFFUSION " + std::to_string(c.Numero) + " " + std::to_string(++c.Diffusions) + " ";
       char empreinte[17];
       std::snprintf(empreinte, sizeof empreinte, "%016llx", static_cast<unsigned long long>(Empreinte(corps)));
       ligne += empreinte;
-      for (const std::string& salle : SallesDuCorps(corps, FP.Prefixe)) ligne += " " + salle;
+      for (const std::string& salle : SallesDuCorps(corps, FP.Prefixe)) {
+        ligne += " " + salle;
+        ++c.SallesDiffusees;
+      }
       std::printf("%s\n", ligne.c_str());
     }
     c.Client->GetCanalOrdres().Recevoir(0, entete, corps);
@@ -479,8 +500,8 @@ int main(int argc, char** argv) {
   TParametres p;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--diffusions") {
-      p.Diffusions = true;
+    if (a == "--diffusions" || a == "--base-publiee") {
+      (a == "--diffusions" ? p.Diffusions : p.BasePubliee) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();
@@ -518,6 +539,7 @@ int main(int argc, char** argv) {
   if (!p.Hostile.empty() &&
       std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
     return Usage();
+  if (p.Diffusions) p.BasePubliee = true;
   if (const char* env = std::getenv("KORVO_MOT_DE_PASSE")) p.MotDePasse = env;
   int code = 0;
   InitialiserFondation();

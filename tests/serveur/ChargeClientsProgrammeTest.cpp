@@ -69,9 +69,7 @@ std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin) {
 // 20 clients in one process commit 10 rooms each: every client logs the same 200 broadcasts (the same bytes), one
 // room each, in the order of the rooms' numbers in the file; a client's own room reaches it before its answer; the
 // statistics count the fan-out.
-// Disabled: at its first run acknowledged rooms were not found among the broadcasts logged before their answers;
-// the room names' reading in the broadcast log is to check.
-TEST(ChargeClientsProgramme, DISABLED_ToutClientRecoitLesMemesDiffusionsDansLOrdreDesCommits) {
+TEST(ChargeClientsProgramme, ToutClientRecoitLesMemesDiffusionsDansLOrdreDesCommits) {
   constexpr int kClients = 20, kAppels = 10;
   TProgrammeServeur p;
   const fs::path statistiques = p.Dossier.Chemin() / "statistiques.txt";
@@ -118,7 +116,15 @@ TEST(ChargeClientsProgramme, DISABLED_ToutClientRecoitLesMemesDiffusionsDansLOrd
   }
   EXPECT_EQ(acquittees, size_t{kClients * kAppels});
   ASSERT_EQ(diffusees.size(), size_t{kClients});
-  for (const auto& [client, salles] : diffusees) EXPECT_EQ(salles, ordre) << "client " << client;
+  for (const auto& [client, salles] : diffusees) {
+    // The first place where a client's broadcasts part from the file's order, when they do.
+    size_t i = 0;
+    while (i < salles.size() && i < ordre.size() && salles[i] == ordre[i]) ++i;
+    EXPECT_TRUE(i == salles.size() && i == ordre.size())
+        << "client " << client << " : " << salles.size() << " diffusion(s), " << ordre.size()
+        << " salle(s), écart au rang " << i << " : " << (i < salles.size() ? salles[i] : "-") << " au lieu de "
+        << (i < ordre.size() ? ordre[i] : "-");
+  }
   // The fan-out in the statistics: every commit's broadcast reached the 20 clients.
   std::map<std::string, std::string> valeurs;
   for (const std::string& ligne : Lignes(statistiques))
