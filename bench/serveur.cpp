@@ -4,7 +4,11 @@
 // with group commit on (Sujet) and off (Reference: each commit flushed alone), at 1, 50 and 200 clients, and with
 // 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
 // call (the worst of the processes). Hostile clients: the same 50 clients beside one hostile chargeclients process (its
-// mode by number, from another loopback address, the output cap lowered to 1 MiB) against the run without it.
+// mode by number, from another loopback address, the output cap lowered to 1 MiB) against the run without it; each
+// hostile run gives its p99 over the run without hostile clients of the same execution (p99_rapport, target ≤ 2).
+// Fan-out: one client commits while n − 1 others only listen, all asking for the published base; the server's time
+// from a durable commit's broadcast to the last recipient's bytes handed to the kernel, per recipient, at 200
+// recipients against 1 (rapport_par_destinataire, target ≤ 2).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -85,12 +89,16 @@ std::map<std::string, std::string> LireCleValeur(const fs::path& chemin) {
 // One run: the server, the clients' processes, their totals. False when something did not end well.
 struct TMesure {
   double CommitsParSeconde = 0, ForcagesParCommit = 0, CommitsParForcage = 0, P50 = 0, P99 = 0;
+  // The statistics file of the server.
+  std::map<std::string, std::string> Statistiques;
 };
 const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
 
 // `hostiles`: the settings of the runs with hostile clients (the output cap at 1 MiB), `hostile` the mode of this one.
+// `ecouteurs`: clients that make no call and wait for a broadcast of each of the others' calls, logged in before the
+// calls begin; then every client asks for the published base.
 bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, bool hostiles = false,
-             const std::string& hostile = {}) {
+             const std::string& hostile = {}, int ecouteurs = 0) {
   const fs::path pret = Dossier() / "pret.txt", statistiques = Dossier() / "statistiques.txt";
   fs::remove(pret);
   fs::remove(statistiques);
@@ -139,18 +147,42 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
                                         "/dev/null", "/dev/null");
   std::vector<pid_t> processus;
   std::vector<fs::path> bilans;
-  for (int premier = 0; premier < clients; premier += kClientsParProcessus) {
-    bilans.push_back(Dossier() / ("bilan-" + std::to_string(premier) + ".txt"));
-    fs::remove(bilans.back());
+  bool bien = true;
+  for (int premier = 0; premier < ecouteurs; premier += kClientsParProcessus) {
+    const fs::path prets = Dossier() / ("ecouteurs-" + std::to_string(premier) + ".txt");
+    fs::remove(prets);
     processus.push_back(tests::LancerProgramme(
         KORVO_PROGRAMME_CHARGECLIENTS,
         {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR", "--clients",
-         std::to_string(std::min(kClientsParProcessus, clients - premier)), "--appels", std::to_string(appels),
-         "--premier", std::to_string(premier), "--prefixe", "b" + std::to_string(getpid()) + "-"},
-        bilans.back(), "/dev/null"));
+         std::to_string(std::min(kClientsParProcessus, ecouteurs - premier)), "--appels", "0", "--premier",
+         std::to_string(100000 + premier), "--ecouter", std::to_string(clients * appels), "--duree", "600"},
+        prets, "/dev/null"));
+    // Every listener logged in before the calls.
+    const auto attente = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (std::string texte; texte.find("PRETS") == std::string::npos;) {
+      if (std::chrono::steady_clock::now() > attente) {
+        bien = false;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ifstream f(prets);
+      texte.assign(std::istreambuf_iterator<char>(f), {});
+    }
+  }
+  for (int premier = 0; premier < clients; premier += kClientsParProcessus) {
+    bilans.push_back(Dossier() / ("bilan-" + std::to_string(premier) + ".txt"));
+    fs::remove(bilans.back());
+    std::vector<std::string> options{"--port",      infos["port"],
+                                     "--empreinte", infos["empreinte"],
+                                     "--login",     "SPR",
+                                     "--clients",   std::to_string(std::min(kClientsParProcessus, clients - premier)),
+                                     "--appels",    std::to_string(appels),
+                                     "--premier",   std::to_string(premier),
+                                     "--prefixe",   "b" + std::to_string(getpid()) + "-"};
+    if (ecouteurs > 0) options.push_back("--base-publiee");
+    processus.push_back(tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, options, bilans.back(), "/dev/null"));
   }
   unsetenv("KORVO_MOT_DE_PASSE");
-  bool bien = true;
   for (pid_t pid : processus) bien = Attendre(pid) == 0 && bien;
   if (pidHostile) Attendre(pidHostile);
   kill(serveur, SIGTERM);
@@ -166,6 +198,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
     m.P99 = std::max(m.P99, std::stod(b["p99_us"]));
   }
   auto s = LireCleValeur(statistiques);
+  m.Statistiques = s;
   m.CommitsParSeconde = fin > debut ? static_cast<double>(total) * 1e6 / static_cast<double>(fin - debut) : 0;
   if (groupe && s.contains("ecritures") && total > 0) {
     m.ForcagesParCommit = std::stod(s["ecritures"]) / static_cast<double>(total);
@@ -193,6 +226,9 @@ void Commits(benchmark::State& etat, bool groupe) {
 void Sujet_Commits(benchmark::State& etat) { Commits(etat, true); }
 void Reference_Commits(benchmark::State& etat) { Commits(etat, false); }
 
+// The baseline's p99 of this execution, for the hostile runs' ratio (0 until it ran).
+double gP99SansHostile = 0;
+
 // 50 clients with group commit beside a hostile process (range 0: its mode, -1: none, the baseline).
 void Hostile(benchmark::State& etat) {
   if (!Preparer()) return etat.SkipWithError("planning non généré");
@@ -205,6 +241,34 @@ void Hostile(benchmark::State& etat) {
   etat.counters["commits_par_seconde"] = m.CommitsParSeconde;
   etat.counters["p50_us"] = m.P50;
   etat.counters["p99_us"] = m.P99;
+  if (mode < 0)
+    gP99SansHostile = m.P99;
+  else if (gP99SansHostile > 0)
+    etat.counters["p99_rapport"] = m.P99 / gP99SansHostile;
+}
+
+// The fan-out with one recipient, for the ratio of the runs with more (0 until it ran).
+double gDiffusionUnDestinataire = 0;
+
+// One client commits 200 rooms while range(0) − 1 others listen: the server's fan-out of each commit's broadcast.
+void Diffusion(benchmark::State& etat) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  const int destinataires = static_cast<int>(etat.range(0));
+  TMesure m;
+  for (auto _ : etat)
+    if (!Mesurer(1, true, 0, 200, m, false, {}, destinataires - 1)) etat.SkipWithError("charge en échec");
+  auto valeur = [&m](const char* cle) { return m.Statistiques.contains(cle) ? std::stod(m.Statistiques[cle]) : 0.0; };
+  const double diffusions = valeur("diffusions");
+  const double parDestinataire = valeur("diffusion_us_par_destinataire");
+  etat.counters["diffusions"] = diffusions;
+  etat.counters["destinataires_moyen"] = diffusions > 0 ? valeur("diffusion_destinataires") / diffusions : 0;
+  etat.counters["diffusion_us_moyenne"] = valeur("diffusion_us_moyenne");
+  etat.counters["diffusion_us_max"] = valeur("diffusion_us_max");
+  etat.counters["us_par_destinataire"] = parDestinataire;
+  if (destinataires == 1)
+    gDiffusionUnDestinataire = parDestinataire;
+  else if (gDiffusionUnDestinataire > 0)
+    etat.counters["rapport_par_destinataire"] = parDestinataire / gDiffusionUnDestinataire;
 }
 
 }  // namespace
@@ -235,6 +299,9 @@ BENCHMARK(Hostile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+BENCHMARK(Diffusion)->Name("Reference/Diffusion")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(Diffusion)->Name("Sujet/Diffusion")->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
   InitialiserFondation();

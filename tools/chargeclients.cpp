@@ -10,7 +10,10 @@
 //   DIFFUSION <client> <rang de la diffusion> <empreinte du corps> [<salle de ce processus>...]
 // (the same broadcast has the same fingerprint for every client; the rooms are the names of this process's prefix
 // that it carries). After the last answer each client reads on until it has logged the rooms of all the process's
-// acknowledged calls, for --duree seconds at most. At the end, on the standard error:
+// acknowledged calls, for --duree seconds at most.
+// Listeners (--ecouter <n>, implies --base-publiee, usually with --appels 0): once all are logged in the process
+// writes "PRETS <clients>" on the standard output, then each client waits, for --duree seconds at most, until it has
+// received n broadcasts of the served base; status 1 when one has not. At the end, on the standard error:
 //   BILAN appels=<acknowledged> debut_us=<first call> fin_us=<last answer> p50_us=<latency> p99_us=<latency>
 // (times of the monotonic clock, shared by the processes of the machine). Status 0 when every call was acknowledged,
 // 1 otherwise, 2 on bad usage.
@@ -29,6 +32,7 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
+//                 [--ecouter <n>]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -66,7 +70,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
-      "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions]\n"
+      "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif [--rafale <n>] [--duree <s>]]\n"
       "       [--source <adresse>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
@@ -92,7 +96,7 @@ int32_t IndiceCreerSalle() {
 
 struct TParametres {
   std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
-  int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10;
+  int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   bool Diffusions = false, BasePubliee = false;
 };
 
@@ -214,6 +218,10 @@ class TCharge {
       while (!c.Pret && !c.Fini && !FArret) boucle.AttendreUnMessage();
       if (!c.Pret) FArret = true;
     }
+    if (FP.Ecouter > 0 && !FArret) {
+      std::printf("PRETS %zu\n", FClients.size());
+      std::fflush(stdout);
+    }
     FDebut = std::chrono::steady_clock::now();
     if (!FP.Hostile.empty()) {
       const int code = Hostiles(boucle);
@@ -234,9 +242,20 @@ class TCharge {
       };
       while (!complet() && std::chrono::steady_clock::now() < limite) boucle.AttendreUnMessage();
     }
+    // Listeners: until every client has received its count of broadcasts.
+    bool ecoutes = true;
+    if (FP.Ecouter > 0) {
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(FP.Duree);
+      auto recues = [this] {
+        return std::all_of(FClients.begin(), FClients.end(),
+                           [this](const auto& c) { return c->Diffusions >= FP.Ecouter; });
+      };
+      while (!FArret && !recues() && std::chrono::steady_clock::now() < limite) boucle.AttendreUnMessage();
+      ecoutes = recues();
+    }
     boucle.AnnulerMinuterie(tic);
     Bilan();
-    int code = FArret ? 1 : 0;
+    int code = FArret || !ecoutes ? 1 : 0;
     for (auto& c : FClients)
       if (c->Echec || c->Rang < FP.Appels) code = 1;
     Arreter();
@@ -333,7 +352,7 @@ class TCharge {
     p.EmpreinteServeur = LireEmpreinteSha256(FP.Empreinte);
     p.AdresseSource = FP.Source;
     TClientCharge* client = &c;
-    if (FP.Diffusions || !FP.Hostile.empty())
+    if (FP.Diffusions || FP.Ecouter > 0 || !FP.Hostile.empty())
       c.Client->SetSurEnregistrement([this, client](const TypeEnteteEnregistrement& entete,
                                                     std::span<const uint8_t> corps) { Recu(*client, entete, corps); });
     Ecouter<TEvenementCommunicationTcpPrete>(*c.Client, [this, client](const TEvenementCommunicationTcpPrete&) {
@@ -390,9 +409,11 @@ class TCharge {
       if (entete.Genre != GEN_Commande) return;
     }
     // Class names travel in capitals.
-    if (FP.Diffusions && entete.Genre == GEN_Commande &&
-        EgalesSansCasse(ClasseDuCorps(corps), "TNotificationsReseau")) {
-      std::string ligne = "DIFFUSION " + std::to_string(c.Numero) + " " + std::to_string(++c.Diffusions) + " ";
+    const bool diffusion =
+        entete.Genre == GEN_Commande && EgalesSansCasse(ClasseDuCorps(corps), "TNotificationsReseau");
+    if (diffusion) ++c.Diffusions;
+    if (FP.Diffusions && diffusion) {
+      std::string ligne = "DIFFUSION " + std::to_string(c.Numero) + " " + std::to_string(c.Diffusions) + " ";
       char empreinte[17];
       std::snprintf(empreinte, sizeof empreinte, "%016llx", static_cast<unsigned long long>(Empreinte(corps)));
       ligne += empreinte;
@@ -530,16 +551,18 @@ int main(int argc, char** argv) {
       p.Duree = std::atoi(v.c_str());
     else if (a == "--source")
       p.Source = v;
+    else if (a == "--ecouter")
+      p.Ecouter = std::atoi(v.c_str());
     else
       return Usage();
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
-      p.Duree < 0)
+      p.Duree < 0 || p.Ecouter < 0)
     return Usage();
   if (!p.Hostile.empty() &&
       std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
     return Usage();
-  if (p.Diffusions) p.BasePubliee = true;
+  if (p.Diffusions || p.Ecouter > 0) p.BasePubliee = true;
   if (const char* env = std::getenv("KORVO_MOT_DE_PASSE")) p.MotDePasse = env;
   int code = 0;
   InitialiserFondation();
