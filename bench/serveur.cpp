@@ -95,10 +95,10 @@ struct TMesure {
 const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
 
 // `hostiles`: the settings of the runs with hostile clients (the output cap at 1 MiB), `hostile` the mode of this one.
-// `ecouteurs`: clients that make no call and wait for a broadcast of each of the others' calls, logged in before the
-// calls begin; then every client asks for the published base.
+// `ecouteurs` (0 or more): clients that make no call and wait for a broadcast of each of the others' calls, logged
+// in before the calls begin; every client then asks for the published base, the calling ones too.
 bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, bool hostiles = false,
-             const std::string& hostile = {}, int ecouteurs = 0) {
+             const std::string& hostile = {}, int ecouteurs = -1) {
   const fs::path pret = Dossier() / "pret.txt", statistiques = Dossier() / "statistiques.txt";
   fs::remove(pret);
   fs::remove(statistiques);
@@ -179,7 +179,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
                                      "--appels",    std::to_string(appels),
                                      "--premier",   std::to_string(premier),
                                      "--prefixe",   "b" + std::to_string(getpid()) + "-"};
-    if (ecouteurs > 0) options.push_back("--base-publiee");
+    if (ecouteurs >= 0) options.push_back("--base-publiee");
     processus.push_back(tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, options, bilans.back(), "/dev/null"));
   }
   unsetenv("KORVO_MOT_DE_PASSE");
