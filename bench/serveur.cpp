@@ -156,7 +156,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
         {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR", "--clients",
          std::to_string(std::min(kClientsParProcessus, ecouteurs - premier)), "--appels", "0", "--premier",
          std::to_string(100000 + premier), "--ecouter", std::to_string(clients * appels), "--duree", "600"},
-        prets, "/dev/null"));
+        "/dev/null", prets));
     // Every listener logged in before the calls.
     const auto attente = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     for (std::string texte; texte.find("PRETS") == std::string::npos;) {
