@@ -1,8 +1,11 @@
 #include "planning/services/ServiceBaseTransactionnel.h"
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "planning/services/ResultatBase.h"
 
 namespace korvo {
+
+KORVO_RS(ServiceBaseTransactionnel, BaseSansTransactions, "Base sans transactions : modification impossible");
 
 void TServiceInvocable::AjouterProxy(IProxyServiceInvocable* AProxy) {
   AProxy->SetService(static_cast<IInterface*>(this));
@@ -17,7 +20,9 @@ void TServiceBase::DeclencherArticleParDefaut(TXiClientServeur_* ATable) {
 }
 
 TRef<ITransactionBase> TServiceBaseTransactionnel::CreerTransaction(bool ASimulation) {
-  return Base()->CreerTransaction(ASimulation);
+  TRef<ITransactionBase> t = Base()->CreerTransaction(ASimulation);
+  if (!t) throw Exception(LireChaine(ServiceBaseTransactionnel_RS_BaseSansTransactions));
+  return t;
 }
 
 void TServiceBaseTransactionnel::TerminerTransaction(ITransactionBase* ATransaction, IResultat* AResultat) {

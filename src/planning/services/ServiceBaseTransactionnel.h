@@ -95,7 +95,8 @@ class TServiceBaseTransactionnel : public TServiceBase {
  public:
   using TServiceBase::TServiceBase;
 
-  // A transaction nested in the call's (services pass false).
+  // A transaction nested in the call's (services pass false). A base with no transaction layer raises: a service
+  // never writes what it could not roll back.
   [[nodiscard]] TRef<ITransactionBase> CreerTransaction(bool ASimulation);
   // Nothing without a transaction; a rollback when the result is a failure, a commit otherwise (no result, or a
   // result that is not a failure).

@@ -1,8 +1,7 @@
 // The course service's test base: ten places a day, Monday to Friday, a subject, the course service with doubles of
 // the booking-request, grouping, roll-call, cancelled-lesson and family services, of the per-course check and of the
-// operation journal; helpers that
-// create resources, fixed courses and a family, and read courses and relations back; the same with a user base and
-// its connected user.
+// operation journal; helpers that create resources, fixed courses and a family, lock weeks, run a batch and read
+// courses, relations and a batch's failures back; the same with a user base and its connected user.
 #pragma once
 
 #include <functional>
@@ -20,6 +19,7 @@
 #include "JournalOperationsCoursEssai.h"
 #include "ServicesVoisinsEssai.h"
 #include "bases/NetResultat.h"
+#include "bases/ResultatOperationTableau.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -33,12 +33,39 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/Type_MobiliteCours.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
+
+// The failed items of a batch's result and the texts of its results.
+inline std::pair<std::vector<uint32_t>, std::vector<std::string>> Echecs(const TRef<IResultat>& R) {
+  std::pair<std::vector<uint32_t>, std::vector<std::string>> r;
+  if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(R.get())) {
+    r.first = tableau->GetEchecs();
+    for (const auto& resultat : tableau->GetResultats()) r.second.push_back(resultat->GetTexte());
+  }
+  return r;
+}
+
+// The course placed at the first place of the week.
+inline void Placer(TypeCours& c) {
+  c.Etat = Pose;
+  c.Place = 0;
+}
+
+// A week-change request on the year as displayed, cleared, then changed.
+inline TypeParamModifExistenceCours Requete(
+    const std::function<void(TypeParamModifExistenceCours&)>& AModification) {
+  TypeParamModifExistenceCours P;
+  P.Clear();
+  P.PeriodeAffichage = DomaineAnneeComplete;
+  AModification(P);
+  return P;
+}
 
 struct TRequetesAvantBaseCours {
   TRequetesAvantBaseCours() { InitialiserRequetesPlanning(); }
@@ -219,7 +246,7 @@ struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai, TVoisinsCoursE
     });
     return n;
   }
-  // A parent on 1-10 with children on 1-5 and 6-10, written directly.
+  // A parent on 1-10 with children on 1-5 and 6-10, each holding its weeks' count, written directly.
   std::vector<uint32_t> Famille() {
     std::vector<uint32_t> r;
     AppelEnTransaction(*Xi, [&] {
@@ -231,6 +258,7 @@ struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai, TVoisinsCoursE
       for (const TypeDomaine& d : {TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}) {
         c.ParenteCours = CoursFils;
         c.DomaineCours = c.DomainePotentiel = d;
+        c.NombreSemaines = d.NombreSemaines();
         const uint32_t fils = Xi->XiCours->CreerArticle(c);
         r.push_back(fils);
         std::ignore = Service->CreerRelationParente(pere, fils);
@@ -239,6 +267,17 @@ struct TCoursEssai : TRequetesAvantBaseCours, TBaseServicesEssai, TVoisinsCoursE
     return r;
   }
   const TypeCours& Lire(uint32_t ACours) { return *Xi->XiCours->Contenu(ACours); }
+  bool Existe(uint32_t ACours) { return Xi->XiCours->ArticleExiste(ACours); }
+  void Verrouiller(const TypeDomaine& ASemaines) {
+    AppelEnTransaction(*Xi, [&] { Xi->ParametresTemps->SetDomaineVerrouillage(ASemaines); });
+  }
+  // The result of a batch run in a call transaction; what it raises goes through.
+  template <class F>
+  TRef<IResultat> Resultat(F&& AAppel) {
+    TRef<IResultat> r;
+    AppelEnTransaction(*Xi, [&] { r = AAppel(); });
+    return r;
+  }
   // The course's record changed and written directly.
   void Ecrire(uint32_t ACours, const std::function<void(TypeCours&)>& AModification) {
     AppelEnTransaction(*Xi, [&] {

@@ -31,11 +31,6 @@ TypeEvaluationModifExistence Evaluer(TCoursEssai& e, uint32_t ACours, TypeParamM
   return r;
 }
 
-void Placer(TypeCours& c) {
-  c.Etat = Pose;
-  c.Place = 0;
-}
-
 // A mobile course of N weeks on the potential weeks, not placed.
 void RendreMobile(TypeCours& c, const S& APotentiel, int32_t N) {
   c.CoursMobile = true;
@@ -142,7 +137,7 @@ TEST(EvaluationExistenceCours, TableDesCas) {
     TCoursEssai e;
     const uint32_t cours = e.Cours(annee, {}, {});
     if (c.Cours) e.Ecrire(cours, c.Cours);
-    AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresTemps->SetDomaineVerrouillage(c.Verrou); });
+    e.Verrouiller(c.Verrou);
     TypeParamModifExistenceCours P;
     c.Requete(P);
     EXPECT_EQ(Evaluer(e, cours, P), c.Attendu) << c.Nom;

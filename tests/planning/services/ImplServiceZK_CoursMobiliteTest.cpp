@@ -20,29 +20,15 @@ namespace {
 
 using S = TypeDomaine;
 
-// The failed courses of the batch and the texts of their results.
-std::pair<std::vector<uint32_t>, std::vector<std::string>> Echecs(const TRef<IResultat>& R) {
-  std::pair<std::vector<uint32_t>, std::vector<std::string>> r;
-  if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(R.get())) {
-    r.first = tableau->GetEchecs();
-    for (const auto& resultat : tableau->GetResultats()) r.second.push_back(resultat->GetTexte());
-  }
-  return r;
-}
-
 TRef<IResultat> Proprietes(TCoursEssai& e, const std::vector<uint32_t>& ACours, bool AFractionnable,
                            TypeMobiliteCours AMobilite) {
-  TRef<IResultat> r;
-  AppelEnTransaction(*e.Xi, [&] {
-    r = e.Service->ModifierProprietesPlacementTableau(ACours, AFractionnable, AMobilite, OOT_ContinuerSiErreur);
+  return e.Resultat([&] {
+    return e.Service->ModifierProprietesPlacementTableau(ACours, AFractionnable, AMobilite, OOT_ContinuerSiErreur);
   });
-  return r;
 }
 
 TRef<IResultat> Mobilite(TCoursEssai& e, const std::vector<uint32_t>& ACours, bool AMobile) {
-  TRef<IResultat> r;
-  AppelEnTransaction(*e.Xi, [&] { r = e.Service->ModifierMobiliteTableau(ACours, AMobile, OOT_ContinuerSiErreur); });
-  return r;
+  return e.Resultat([&] { return e.Service->ModifierMobiliteTableau(ACours, AMobile, OOT_ContinuerSiErreur); });
 }
 
 // The first child with the teacher and the class on its weeks 1-5, the second with the teacher on 6-10.
@@ -102,10 +88,10 @@ TEST(ProprietesPlacementCours, RefusDuLot) {
   EXPECT_EQ(Echecs(Proprietes(e, {cours}, false, Cumulable)).second, std::vector<std::string>{echec});
   EXPECT_EQ(e.Empreinte(), avant);
   // Every potential week locked.
-  AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresTemps->SetDomaineVerrouillage(S::Intervalle(1, 52)); });
+  e.Verrouiller(S::Intervalle(1, 52));
   EXPECT_EQ(Echecs(Proprietes(e, {cours}, true, Determine)).second,
             std::vector<std::string>{"La modification demandée est inefficace sur le domaine"});
-  AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresTemps->SetDomaineVerrouillage({}); });
+  e.Verrouiller({});
   // The splittable flag alone.
   EXPECT_EQ(Proprietes(e, {cours}, true, Determine).get(), nullptr);
   EXPECT_EQ(e.Lire(cours).Fractionnement, SansSuperposition);

@@ -26,36 +26,16 @@ namespace {
 
 using S = TypeDomaine;
 
-std::pair<std::vector<uint32_t>, std::vector<std::string>> Echecs(const TRef<IResultat>& R) {
-  std::pair<std::vector<uint32_t>, std::vector<std::string>> r;
-  if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(R.get())) {
-    r.first = tableau->GetEchecs();
-    for (const auto& resultat : tableau->GetResultats()) r.second.push_back(resultat->GetTexte());
-  }
-  return r;
-}
-
 struct TSemainesEssai : TCoursEssai {
   TRef<IResultat> Modifier(const std::vector<uint32_t>& ACours, const TypeParamModifExistenceCours& P) {
-    TRef<IResultat> r;
     Dest.clear();
     Supprimes = -1;
-    AppelEnTransaction(*Xi, [&] {
-      r = Service->ModifierDomainesTableau(ACours, P, false, 0, Dest, Supprimes, OOT_ContinuerSiErreur);
-    });
-    return r;
+    return Resultat(
+        [&] { return Service->ModifierDomainesTableau(ACours, P, false, 0, Dest, Supprimes, OOT_ContinuerSiErreur); });
   }
   std::vector<uint32_t> Dest;
   int32_t Supprimes = -1;
 };
-
-TypeParamModifExistenceCours Requete(const std::function<void(TypeParamModifExistenceCours&)>& AModification) {
-  TypeParamModifExistenceCours P;
-  P.Clear();
-  P.PeriodeAffichage = DomaineAnneeComplete;
-  AModification(P);
-  return P;
-}
 
 TEST(SemainesCours, ToutesLesSemainesEnleveesSupprimentLeCours) {
   TSemainesEssai e;
@@ -223,6 +203,9 @@ struct TGenereEssai : TRequetesAvantBaseCours, TPlanningGenere, TVoisinsCoursEss
       for (uint32_t r : b.XiRelationCours->ChercherParNumeroCours(n))
         if (!(b.XiRelationCours->Contenu(r)->DomaineRelation <= c.DomaineCours)) return nom + "relation hors semaines";
     }
+    // A mobile course takes actual weeks only once placed.
+    if (c.CoursMobile && c.ParenteCours != CoursPere && !EtatPlace(c.Etat) && !c.DomaineCours.EstVide())
+      return nom + "mobile non place avec des semaines";
     if (c.ParenteCours == CoursFils) {
       const uint32_t pere = b.XiRelationParenteCours->GetCoursPere(n);
       if (pere == 0 || !b.XiCours->ArticleExiste(pere)) return nom + "fils sans pere";
@@ -254,6 +237,7 @@ struct TGenereEssai : TRequetesAvantBaseCours, TPlanningGenere, TVoisinsCoursEss
     for (uint32_t n : Xi->XiCours->Numeros().Items())
       if (!Invariant(n).empty()) Exclus.insert(n);
   }
+  TBaseTransEssai Trans{Xi.get()};  // the generated base's transactions, in memory
   TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables Liste;
   std::set<uint32_t> Exclus;
@@ -266,9 +250,7 @@ S SemainesAuHasard(std::mt19937& g) {
 }
 
 // Random week changes keep every family sound, and a change made evaluates to no change the second time.
-// Disabled: at its first run a call on the generated base found no transaction (a null ITransactionBase in
-// EnTransaction); the fixture or the service is to mend.
-TEST(SemainesCours, DISABLED_ProprieteSurUnPlanningGenere) {
+TEST(SemainesCours, ProprieteSurUnPlanningGenere) {
   for (uint64_t graine : {11u, 12u}) {
     SCOPED_TRACE(graine);
     TGenereEssai e(graine);

@@ -22,30 +22,14 @@ namespace {
 
 using S = TypeDomaine;
 
-// The failed courses of the batch and the texts of their results.
-std::pair<std::vector<uint32_t>, std::vector<std::string>> Echecs(const TRef<IResultat>& R) {
-  std::pair<std::vector<uint32_t>, std::vector<std::string>> r;
-  if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(R.get())) {
-    r.first = tableau->GetEchecs();
-    for (const auto& resultat : tableau->GetResultats()) r.second.push_back(resultat->GetTexte());
-  }
-  return r;
-}
-
 struct TSuppressionEssai : TCoursEssai {
   TRef<IResultat> Supprimer(const std::vector<uint32_t>& ACours, const S& ADomaine, bool AVerrouillage = false,
                             bool AHistorique = false, uint32_t AMotif = 0,
                             TypeOptionOperationTableau AOption = OOT_ContinuerSiErreur) {
-    TRef<IResultat> r;
-    AppelEnTransaction(*Xi, [&] {
-      r = Service->SupprimerTableau(ACours, ADomaine, false, AVerrouillage, AHistorique, AMotif, AOption);
+    return Resultat([&] {
+      return Service->SupprimerTableau(ACours, ADomaine, false, AVerrouillage, AHistorique, AMotif, AOption);
     });
-    return r;
   }
-  void Verrouiller(const S& ASemaines) {
-    AppelEnTransaction(*Xi, [&] { Xi->ParametresTemps->SetDomaineVerrouillage(ASemaines); });
-  }
-  bool Existe(uint32_t ACours) { return Xi->XiCours->ArticleExiste(ACours); }
   // The journal's texts for the course, in order.
   std::vector<std::string> Textes(uint32_t ACours) {
     std::vector<std::string> r;
@@ -55,22 +39,17 @@ struct TSuppressionEssai : TCoursEssai {
   }
 };
 
-void Placer(TypeCours& c) {
-  c.Etat = Pose;
-  c.Place = 0;
-}
-
-// Disabled: its first run raised "Erreur de référencement" from the deletion with history; to mend with the deletion.
-TEST(SuppressionCours, DISABLED_CoursSimpleSurToutesSesSemainesAvecHistorique) {
+TEST(SuppressionCours, CoursSimpleSurToutesSesSemainesAvecHistorique) {
   TSuppressionEssai e;
   const uint32_t prof = e.Ressource(Professeur, "P");
   const uint32_t n = e.Cours(S::Intervalle(1, 10), {prof}, {S::Intervalle(1, 10)});
   const uint32_t copie = e.Cours(S::Intervalle(1, 10), {}, {});
   e.Ecrire(copie, [&](TypeCours& c) { c.NumeroCoursCopie = n; });
   uint32_t motif = 0;
+  const uint32_t proprietaire = CopieUtilisateurEssai(*e.Xi, 1);
   AppelEnTransaction(*e.Xi, [&] {
     std::ignore = e.Service->AjouterDisponibiliteCours(n, 3, 5, GRDisponibilite, S::Intervalle(1, 10));
-    e.Xi->XiProtectionCours->CreerArticle(TypeProtectionCours{0, n, {}});
+    e.Xi->XiProtectionCours->CreerArticle(TypeProtectionCours{0, n, {User, proprietaire}});
     e.Service->AffecterMemoCours(n, "mémo");
     TypeMotifAnnulation m;
     e.Xi->XiMotifAnnulation->InitialiserArticle(m);
@@ -203,8 +182,7 @@ TEST(SuppressionCours, LeDernierFilsEmporteLePere) {
   EXPECT_TRUE(e.Xi->XiRelationParenteCours->Numeros().Items().empty());
 }
 
-// Disabled: at its first run the remaining child kept 10 weeks where 5 are expected; to mend with the deletion.
-TEST(SuppressionCours, DISABLED_UnFilsSupprimeLaFamilleEstCompactee) {
+TEST(SuppressionCours, UnFilsSupprimeLaFamilleEstCompactee) {
   TSuppressionEssai e;
   const std::vector<uint32_t> f = e.Famille();
   EXPECT_EQ(e.Supprimer({f[2]}, DomaineAnneeComplete).get(), nullptr);

@@ -415,7 +415,7 @@ TEST(ServiceCours, LotsDAttributs) {
   EXPECT_EQ(tableau->GetResultats()[0]->GetTexte(), "Contexte d'appel incorrect");
   for (uint32_t c : famille) EXPECT_TRUE(e.Lire(c).RespecterPauses) << c;
   // Every potential week locked: outside the domain.
-  AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresTemps->SetDomaineVerrouillage(S::Intervalle(1, 52)); });
+  e.Verrouiller(S::Intervalle(1, 52));
   EXPECT_EQ(e.Refus([&] { r = e.Service->ModifierEffectifTableau({simple}, 3, OOT_AnnulerSiErreur); }),
             "TResultatBaseModificationTableauPartielle");
   EXPECT_EQ(e.Lire(simple).EffectifCours, 0u);
