@@ -58,8 +58,7 @@ inline void Placer(TypeCours& c) {
 }
 
 // A week-change request on the year as displayed, cleared, then changed.
-inline TypeParamModifExistenceCours Requete(
-    const std::function<void(TypeParamModifExistenceCours&)>& AModification) {
+inline TypeParamModifExistenceCours Requete(const std::function<void(TypeParamModifExistenceCours&)>& AModification) {
   TypeParamModifExistenceCours P;
   P.Clear();
   P.PeriodeAffichage = DomaineAnneeComplete;
