@@ -14,8 +14,11 @@
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/GestionConversionGrilleHoraire.h"
 #include "serialisation/Valeurs/Calendrier.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
@@ -158,19 +161,32 @@ TEST_F(ConversionGrille, FichierAncienEnregistreAuFormatCourantPuisConvertiSurPl
 // parts are put back at the converted place, where nothing else is in the way, and compacted into one course again.
 // Old place 35 is Wednesday's place 3 of 2 per hour, new place 21 Wednesday's place 1 of 1 per hour (10 a day, Monday
 // to Thursday); 2 old places last 1 new one.
-// Disabled: at its first run the fixture's base with a course could not be written ("Erreur sur écriture"); the
-// fixture is to mend before the conversion is checked.
-TEST_F(ConversionGrille, DISABLED_CoursFractionneRecompacteApresConversion) {
+// The stored format requires a teacher's civility and a course's author: both are given.
+TEST_F(ConversionGrille, CoursFractionneRecompacteApresConversion) {
   Installer(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
   const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
   const std::string fichier = FichierGrille("Fractionne.zek", [&](TBaseXiZK& xi) {
     TConstructeurPlanning c(xi);
-    const uint32_t cours = c.Cours(Pose, 35, 2, annee);
-    TypeCours k = *xi.XiCours->Contenu(cours);
-    k.NombreSemaines = 10;
-    xi.XiCours->ModifierArticle(cours, k);
-    c.Affecter(cours, c.Ressource(Professeur, "DURAND"), annee);
-    c.Affecter(c.Cours(Pose, 16 * 3 + 4, 2, annee), c.Ressource(Professeur, "MARTIN"), annee);
+    const uint32_t civilite = xi.XiCivilite->CreerArticle(TypeCivilite{0, "M."});
+    const uint32_t auteur = xi.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Administrateur", "", 0});
+    const auto professeur = [&](const std::string& nom) {
+      const uint32_t p = c.Ressource(Professeur, nom);
+      TypeRessource r = *xi.XiRessource->Contenu(p);
+      r.NumeroCivilite = civilite;
+      xi.XiRessource->ModifierArticle(p, r);
+      return p;
+    };
+    const auto cours = [&](int32_t place) {
+      const uint32_t n = c.Cours(Pose, place, 2, annee);
+      TypeCours k = *xi.XiCours->Contenu(n);
+      k.NombreSemaines = 10;
+      k.GenreCreateur = k.GenreDernierModifiant = dmUtilisateur;
+      k.Createur = k.DernierModifiant = auteur;
+      xi.XiCours->ModifierArticle(n, k);
+      return n;
+    };
+    c.Affecter(cours(35), professeur("DURAND"), annee);
+    c.Affecter(cours(16 * 3 + 4), professeur("MARTIN"), annee);
   });
   const std::string convertie = (serveur.Dossier / "Convertie.zek").string();
   {
