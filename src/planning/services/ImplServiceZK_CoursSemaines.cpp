@@ -10,8 +10,10 @@
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/evaluation/RoutinesCurseurs.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/requetes/RequetesCommun.h"
+#include "planning/requetes/RequetesRessourcesCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -32,6 +34,28 @@ namespace {
 bool RequeteVide(const TypeParamModifExistenceCours& P) {
   return P.DPAAjouter.EstVide() && P.DPAEnlever.EstVide() && P.DCAAjouter.EstVide() && P.DCAEnlever.EstVide() &&
          P.NouvNbSeances <= 0;
+}
+
+// The weeks of ASemaines on which every room of the multiple room is already taken at one of the places of the
+// placed course; none for a course not placed.
+TypeDomaine SemainesSalleMultiplePleine(TBaseXiZK& ABase, uint32_t ASalle, int32_t ANombreSalles, const TypeCours& C,
+                                        const TypeDomaine& ASemaines) {
+  TypeDomaine pleines;
+  const TRequetesZK* requetes = RequetesZK(ABase);
+  if (!EtatPlace(C.Etat) || C.Duree <= 0 || !requetes || !requetes->RessourcesCours) return pleines;
+  TypeOccupationSalle occupation;
+  if (!requetes->RessourcesCours->OccupationSalleMultiple(ASalle, ASemaines, {}, C.Place + C.Duree - 1, C.Place,
+                                                          occupation))
+    return pleines;
+  for (int32_t semaine : ASemaines.ToDynArray()) {
+    const std::vector<int32_t>& places = occupation[static_cast<size_t>(semaine - 1)];
+    for (int32_t p = C.Place; p < C.Place + C.Duree && static_cast<size_t>(p) < places.size(); ++p)
+      if (places[static_cast<size_t>(p)] >= ANombreSalles) {
+        pleines.AjouterSemaine(semaine);
+        break;
+      }
+  }
+  return pleines;
 }
 
 }  // namespace
@@ -56,6 +80,8 @@ void TServiceCours::ModifierDomaineRelation(uint32_t ARelation, const TypeDomain
         if (x != 0 && x != relation.NumeroRessource)
           ajout = ajout - b.XiRelationCours->DomaineRelations(x, relation.NumeroCours);
     }
+    if (r.Genre == TypeGenreRessource::Salle && r.NombreSalles > 1)
+      ajout = ajout - SemainesSalleMultiplePleine(b, relation.NumeroRessource, r.NombreSalles, c, ajout);
   }
   const TypeDomaine semaines = (relation.DomaineRelation + ajout) - ARetrait;
   if (semaines.EstVide() && (c.CoursMobile || c.ParenteCours == CoursSimple)) {

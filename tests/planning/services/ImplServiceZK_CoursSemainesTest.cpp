@@ -172,6 +172,31 @@ TEST(SemainesCours, SemainesAjouteesAUnCoursPlace) {
   EXPECT_EQ(toutes, S::Intervalle(1, 13));
 }
 
+// Weeks given to a placed course's multiple room of two rooms: not the weeks on which both its rooms are already
+// taken at the course's place, whether by one course on each room or by one course on the multiple room and one on
+// a room; a week with one room left is given. A course not placed gets every week.
+TEST(SemainesCours, SalleMultiplePleineNonAjoutee) {
+  TSemainesEssai e;
+  const uint32_t m = e.Ressource(Salle, "M", 2), s1 = e.Ressource(Salle, "M1"), s2 = e.Ressource(Salle, "M2");
+  AppelEnTransaction(*e.Xi, [&] {
+    for (uint32_t s : {s1, s2}) std::ignore = e.Constructeur->Lien(m, s);
+  });
+  // Week 6: both rooms taken; week 7: the multiple room and one room; week 8: one room.
+  for (const auto& [salle, semaines] :
+       {std::pair{s1, S::Intervalle(6, 8)}, std::pair{s2, S::Semaine(6)}, std::pair{m, S::Semaine(7)}})
+    e.Ecrire(e.Cours(semaines, {salle}, {semaines}), Placer);
+  const uint32_t n = e.Cours(S::Intervalle(1, 10), {m}, {S::Intervalle(1, 5)});
+  const uint32_t relation = e.Xi->XiRelationCours->ChercherParNumeroCours(n).front();
+  const auto ajouter = [&] {
+    AppelEnTransaction(*e.Xi, [&] { e.Service->ModifierDomaineRelation(relation, S::Intervalle(6, 10), {}); });
+    return e.Xi->XiRelationCours->Contenu(relation)->DomaineRelation;
+  };
+  EXPECT_EQ(ajouter(), S::Intervalle(1, 10)) << "non place";
+  AppelEnTransaction(*e.Xi, [&] { e.Service->ModifierDomaineRelation(relation, {}, S::Intervalle(6, 10)); });
+  e.Ecrire(n, Placer);
+  EXPECT_EQ(ajouter(), S::Intervalle(1, 5) + S::Intervalle(8, 10));
+}
+
 // A generated planning served by the course service, its user holding every right.
 struct TPlanningGenere {
   explicit TPlanningGenere(uint64_t AGraine) {
