@@ -10,11 +10,14 @@
 
 #include "BancOrdres.h"
 #include "BaseEnCoursEssai.h"
+#include "BaseUTIEssai.h"
 #include "EmpreinteBaseEssai.h"
 #include "EtatModeExclusifEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/InventaireFichierBase.h"
 #include "bases/ServiceFichierExterne.h"
+#include "bases/Utilisateurs/DroitsProfil.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -321,6 +324,71 @@ TEST(ServicesDistants, CoursSansDroitADistance) {
     t->Commit();
   }
   EXPECT_FALSE(b.Xi->XiRelationCours->ArticleExiste(relation));
+}
+
+// A course deleted from the network, by the group of the caller in the user base: a user of a consultation group
+// with every right gets "Droits insuffisants", the base, its file and its commits as before; a user of a modification
+// group deletes it in one commit (one broadcast) that appends its "CMD" section to the file.
+TEST(ServicesDistants, SuppressionDeCoursSelonLeGroupe) {
+  InitialiserRequetesPlanning();  // before the base: its queries
+  TBaseServie b("SPR", "secret");
+  TBaseEnCours enCours{*b.Xi};
+  TCleInstallationEssai cle{b.Banc.FDossier.Chemin()};
+  TBaseUTIEssai uti;
+  uti->CreerArticlesInitiaux(false);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(uti.Xi.get())));
+  // Each user, of a group of that kind holding every right, known to the login source under his identifier.
+  const auto utilisateur = [&](TypeGenreAutorisation genre, const std::string& login) {
+    TypeConnexionAutoriseeGenreClientMetier connexion;
+    TypeDroitsGenreClientMetier droits;
+    droits[GCM_VESK] = DroitsEnTableauOctets(TousLesDroits());
+    uint32_t groupe = 0, numero = 0, affectation = 0;
+    uti.Service<IServiceGroupeUtilisateurs>()->Creer(genre, login, connexion, droits, groupe);
+    uti.Service<IServiceUtilisateur>()->Creer("", login, "", TypeLoginChiffre::De(login), GU_Standard, numero);
+    uti.Service<IServiceAffectationUtilisateur>()->Creer(uti.Serveurs()->NumeroServeurNonSupprimable(), numero, groupe,
+                                                         affectation);
+    b.Banc.Source->Ajouter({{uti.Utilisateurs()->Contenu(numero)->Ident, GUC_Standard, login}, login, AutoriseModif});
+    std::unique_ptr<TClientBanc> client = b.NouveauClient(login, login);
+    return client;
+  };
+  std::unique_ptr<TClientBanc> lecteur = utilisateur(GA_Consult, "lecteur");
+  std::unique_ptr<TClientBanc> redacteur = utilisateur(GA_Modif, "redacteur");
+  const auto vers = [](TClientBanc& client) {
+    TRef<IInterlocuteur> interlocuteur;
+    TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.Client.get(), false,
+                                                      interlocuteur, 0);
+    return interlocuteur;
+  };
+  TRef<IInterlocuteur> versLecteur = vers(*lecteur), versRedacteur = vers(*redacteur);
+  uint32_t cours = 0;
+  {
+    TRef<ITransactionBase> t = b.Xi->CreerTransaction(false);
+    TConstructeurPlanning constructeur(*b.Xi);
+    b.Servie.GetService<IServiceCours>()->Creer(constructeur.MatiereParDefaut, 1, {}, {}, false,
+                                                TypeDomaine::Intervalle(1, 10), TypeDomaine::Intervalle(1, 10), 10,
+                                                false, false, OptionOrdreCours(OOC_AutoriserCoursSansRessource), cours);
+    t->Commit();
+  }
+  const uint64_t empreinte = b.Empreinte();
+  const size_t sections = b.SectionsCommandes();
+  const uint64_t commits = b.Net.DernierCommit();
+  try {
+    std::ignore = b.Distant<IServiceCours>({}, versLecteur.get())->Supprimer(cours);
+    ADD_FAILURE() << "accepté";
+  } catch (const EResultatAnnulation& e) {
+    EXPECT_EQ(e.Message(), "Droits insuffisants");
+  }
+  EXPECT_TRUE(b.Xi->XiCours->ArticleExiste(cours));
+  EXPECT_EQ(b.Empreinte(), empreinte);
+  EXPECT_EQ(b.SectionsCommandes(), sections);
+  EXPECT_EQ(b.Net.DernierCommit(), commits);
+
+  std::ignore = b.Distant<IServiceCours>({}, versRedacteur.get())->Supprimer(cours);
+  EXPECT_FALSE(b.Xi->XiCours->ArticleExiste(cours));
+  EXPECT_EQ(b.Net.DernierCommit(), commits + 1);
+  EXPECT_EQ(b.SectionsCommandes(), sections + 1);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
 }
 
 }  // namespace
