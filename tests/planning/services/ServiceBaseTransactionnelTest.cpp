@@ -148,6 +148,23 @@ TEST(ServiceBaseTransactionnel, TableauSansEchecOuVide) {
 }
 
 // The call transaction opened from the annex data: normal, simulation, refused.
+// A base with no transaction layer: the service refuses a nested transaction with its text and runs no work.
+TEST(ServiceBaseTransactionnel, BaseSansTransactionsRefusee) {
+  InitialiserResultatBase();
+  std::unique_ptr<TBaseXiZK> xi{TBaseXiZK::Construire("Nue", TRef<IGestionUtilisateurConnecte>())};
+  TListeProxiesServicesInvocables liste;
+  TRef<TServiceSourcesEssai> service = TServiceInvocable::CreerService<TServiceSourcesEssai>(&liste, xi.get());
+  bool fait = false;
+  try {
+    service->EnTransaction([&] { fait = true; });
+    ADD_FAILURE() << "accepté";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Base sans transactions : modification impossible");
+  }
+  EXPECT_FALSE(fait);
+  liste.Vider();
+}
+
 TEST(GestionDonneesAnnexesBaseXi, TransactionDAppelSelonLesDonnees) {
   auto octets = [](std::string_view texte) { return TypeOctets(texte.begin(), texte.end()); };
   struct Cas {
