@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/NetResultat.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
@@ -24,6 +26,7 @@ namespace korvo {
 
 KORVO_RS(ImplServiceZK_Cours, SuccesSuppression, "Succès de la suppression");
 KORVO_RS(ImplServiceZK_Cours, EchecSuppression, "Echec de la suppression");
+KORVO_RS(ImplServiceZK_Cours, CompactageApresSuppression, "Compactage de la famille du cours %u après la suppression");
 
 namespace {
 
@@ -197,7 +200,8 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
     try {
       std::ignore = CompacterCours(p);
     } catch (const std::exception&) {
-      // The deletions stay; the family is left as it is.
+      // The deletions stay; the family is left as it is, and the journal says so.
+      JournaliserExceptionCourante("Base", Format(LireChaine(ImplServiceZK_Cours_RS_CompactageApresSuppression), {p}));
     }
   }
   return r->Terminer(AOption);

@@ -10,6 +10,7 @@
 
 #include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
+#include "JournauxEssai.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_MemoCours.h"
@@ -192,6 +193,23 @@ TEST(SuppressionCours, UnFilsSupprimeLaFamilleEstCompactee) {
   EXPECT_EQ(e.Lire(f[0]).ParenteCours, CoursSimple);
   EXPECT_EQ(e.Lire(f[0]).DomaineCours, S::Intervalle(1, 5));
   EXPECT_EQ(e.Lire(f[0]).NombreSemaines, 5);
+}
+
+// A family that cannot be compacted after the batch (a child that has lost its parent link): its item failed, the
+// course kept, and the compaction's failure in the journal with the course's number.
+TEST(SuppressionCours, CompactageImpossibleJournalise) {
+  TSuppressionEssai e;
+  TJournalCapture capture;
+  const uint32_t n = e.Cours(S::Intervalle(1, 5), {}, {});
+  e.Ecrire(n, [](TypeCours& c) { c.ParenteCours = CoursFils; });
+  const auto [echecs, textes] = Echecs(e.Supprimer({n}, S::Intervalle(20, 21)));
+  EXPECT_EQ(echecs, (std::vector<uint32_t>{n}));
+  EXPECT_TRUE(e.Existe(n));
+  ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+  EXPECT_EQ(capture.journaux->Evenements[0].Categorie, "Base");
+  EXPECT_EQ(capture.journaux->Evenements[0].Information,
+            "Compactage de la famille du cours " + std::to_string(n) + " après la suppression");
+  EXPECT_EQ(capture.journaux->Evenements[0].Detail, "Contexte d'appel incorrect");
 }
 
 // The remote deletion of one course: the deletion right, the course not protected, a user operation of its own.
