@@ -67,22 +67,6 @@ int ArreterServeur(TProgrammeServeur& p) {
   return statut;
 }
 
-// The rooms of the base file, name → number; `enregistrer`: saved after the read, as an operator does before serving
-// a base whose file carries commands. Empty when the file does not read.
-std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
-  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
-  std::map<std::string, uint32_t> salles;
-  if (!net->EstChargee()) return salles;
-  for (uint32_t n : xi->XiRessource->Numeros())
-    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
-  if (enregistrer)
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
-  net->Fermer();
-  return salles;
-}
-
 // "<prefixe><client>-<rang>" → client and rank.
 std::pair<int, int> ClientEtRang(const std::string& nom, const std::string& prefixe) {
   const size_t tiret = nom.find('-', prefixe.size());

@@ -55,17 +55,6 @@ std::vector<std::string> Lignes(const fs::path& chemin) {
   return lignes;
 }
 
-// The rooms of the base file, name → number.
-std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
-  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-  std::ignore = net->LireFichier(chemin.string(), GOF_LectureSeule);
-  std::map<std::string, uint32_t> salles;
-  for (uint32_t n : xi->XiRessource->Numeros())
-    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
-  return salles;
-}
-
 // 20 clients in one process commit 10 rooms each: every client logs the same 200 broadcasts (the same bytes), one
 // room each, in the order of the rooms' numbers in the file; a client's own room reaches it before its answer; the
 // statistics count the fan-out.

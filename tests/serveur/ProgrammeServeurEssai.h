@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -20,6 +21,9 @@
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
 namespace korvo::tests {
@@ -194,5 +198,21 @@ class TClientEssai {
   fs::path FSortie;
   fs::path FErreurs;
 };
+
+// The rooms of a base file, name → number (empty when the file does not read); `enregistrer`: the base is then saved,
+// as an operator does before serving a base whose file carries commands.
+inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
+  std::map<std::string, uint32_t> salles;
+  if (!net->EstChargee()) return salles;
+  for (uint32_t n : xi->XiRessource->Numeros())
+    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
+  if (enregistrer)
+    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
+  net->Fermer();
+  return salles;
+}
 
 }  // namespace korvo::tests

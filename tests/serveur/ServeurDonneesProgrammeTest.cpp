@@ -145,22 +145,6 @@ struct TClientsSalles {
   }
 };
 
-// The rooms of the base file, name → number; `enregistrer`: the base is then saved, as an operator does before
-// serving a base whose file carries commands.
-std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
-  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
-  std::map<std::string, uint32_t> salles;
-  if (!net->EstChargee()) return salles;
-  for (uint32_t n : xi->XiRessource->Numeros())
-    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
-  if (enregistrer)
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
-  net->Fermer();
-  return salles;
-}
-
 std::map<std::string, std::string> LireCleValeur(const fs::path& chemin) {
   std::map<std::string, std::string> valeurs;
   std::ifstream f(chemin);

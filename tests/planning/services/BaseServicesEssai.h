@@ -57,6 +57,17 @@ std::string RefusEnTransaction(TBaseXi& ABase, F&& AAppel) {
   return {};
 }
 
+// The text of the result the call raises, empty when it returns.
+template <class F>
+std::string TexteRefus(TBaseXi& ABase, F&& AAppel) {
+  try {
+    AppelEnTransaction(ABase, AAppel);
+  } catch (const EResultat& e) {
+    return e.Resultat()->GetTexte();
+  }
+  return {};
+}
+
 struct TBaseServicesEssai {
   TBaseServicesEssai() {
     for (TParametresBase* p : {static_cast<TParametresBase*>(Xi->ParametresArchivage),

@@ -38,17 +38,6 @@ std::pair<std::vector<uint32_t>, std::vector<std::string>> Echecs(const TRef<IRe
   return r;
 }
 
-// The text of the result the call raises, empty when it returns.
-template <class F>
-std::string TexteRefus(TBaseXi& ABase, F&& AAppel) {
-  try {
-    AppelEnTransaction(ABase, AAppel);
-  } catch (const EResultat& e) {
-    return e.Resultat()->GetTexte();
-  }
-  return {};
-}
-
 struct TPlacementEssai : TCoursEssai {
   // A course with a teacher of its own on the weeks.
   uint32_t CoursProf(const S& ADomaine, const std::string& AProf) {

@@ -20,16 +20,6 @@ namespace {
 using S = TypeDomaine;
 using TTableau = IServiceCours::TTableau;
 
-template <class F>
-std::string TexteRefus(TBaseXi& ABase, F&& AAppel) {
-  try {
-    AppelEnTransaction(ABase, AAppel);
-  } catch (const EResultat& e) {
-    return e.Resultat()->GetTexte();
-  }
-  return {};
-}
-
 struct TRemplacementEssai : TCoursEssai {
   TRemplacementEssai() {
     TRef<IProxyServiceInvocable> proxy(
