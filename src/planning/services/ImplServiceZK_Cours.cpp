@@ -973,26 +973,5 @@ TRef<IResultat> TServiceCours::CreerAPartirAnnulationRetablirSeance(uint32_t, co
                                                                     bool, uint32_t&) {
   Indisponible("CreerAPartirAnnulationRetablirSeance");
 }
-TRef<IResultat> TServiceCours::DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&,
-                                                TypeOptionOperationTableau) {
-  Indisponible("DupliquerTableau");
-}
-void TServiceCours::AffecterCursus(uint32_t, uint32_t, uint32_t) { Indisponible("AffecterCursus"); }
-void TServiceCours::AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&, bool, bool) {
-  Indisponible("AppliquerModeleCours");
-}
-void TServiceCours::ModifierCursus(uint32_t, const TTableau&, const TTableau&, const TTableau&, const TTableau&) {
-  Indisponible("ModifierCursus");
-}
-TRef<IResultat> TServiceCours::ModifierCursusTableau(const TTableau&, const TTableau&, const TTableau&, const TTableau&,
-                                                     const TTableau&, TypeOptionOperationTableau) {
-  Indisponible("ModifierCursusTableau");
-}
-void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, bool, bool, uint32_t&) {
-  Indisponible("RegrouperCoursSimpleDansCoursPere");
-}
-void TServiceCours::RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) {
-  Indisponible("RegrouperSimpleOuFilsDansPere");
-}
 
 }  // namespace korvo

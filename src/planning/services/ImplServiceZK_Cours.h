@@ -352,6 +352,26 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void ModifierFractionnementCours(uint32_t ACours, bool AFractionnable);
   void ModifierMobiliteCours(uint32_t ACours, TypeMobiliteCours AMobilite);
 
+  // ---- Duplication, course models and curricula (ImplServiceZK_CoursDuplication.cpp) ----
+  // One course duplicated on the reference weeks W, in its own nested transaction: answers the copy as created
+  // (before its compaction). No creation right, or nothing to copy: TResultatBaseDroitsInsuffisants; a compacted
+  // copy the base check refuses: TResultatBaseContexteIncorrect.
+  uint32_t DupliquerUnCours(uint32_t ACours, const TypeDomaine& W);
+  // The source copied on W (a child under AParentCopie when not 0), its children after it; 0 when nothing is made.
+  uint32_t DupliquerCours(uint32_t ASource, const TypeDomaine& W, uint32_t AParentCopie);
+  // The course meets W and has over those weeks a resource that is not protected.
+  bool CoursDupliquable(uint32_t ACours, const TypeDomaine& W);
+  // The weeks a child's copy on W holds.
+  int32_t NombreSemainesDupliquees(uint32_t AFils, const TypeDomaine& W);
+
+  // ---- Grouping under a parent (ImplServiceZK_CoursRegroupement.cpp) ----
+  // The simple courses and children of the list gathered under their common parent (or the first course made a
+  // parent), then compacted; answers the course it ends on. AFusions, when given, is emptied, then maps the first
+  // course to the child holding its content and each child of the list to itself, redirected to the course each
+  // was merged into. Any failure rolls everything back and raises TResultatBaseModificationImpossible or the
+  // failure met.
+  uint32_t FusionnerDansPere(const TTableau& ACours, std::map<uint32_t, uint32_t>* AFusions);
+
  private:
   // The parent's children, each changed, then its potential weeks set from its parent's and its own weeks.
   template <class F>

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -27,6 +28,13 @@ class TServiceCours::TEntree {
 // The weeks of the course's potential weeks that are not locked are empty.
 inline bool SemainesToutesVerrouillees(TBaseXiZK& ABase, const TypeCours& ACours) {
   return (ACours.DomainePotentiel - ABase.ParametresTemps->GetDomaineVerrouillage()).EstVide();
+}
+
+// The base's query objects; raises when the base has none.
+inline TRequetesZK& RequetesBaseCours(TBaseXiZK& ABase) {
+  TRequetesZK* requetes = RequetesZK(ABase);
+  if (!requetes) throw Exception("Requêtes de la base absentes");
+  return *requetes;
 }
 
 template <class F>
