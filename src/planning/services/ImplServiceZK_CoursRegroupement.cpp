@@ -2,6 +2,7 @@
 // courses merged under their common parent, then compacted.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -49,6 +50,9 @@ void TServiceCours::RegrouperCoursSimpleDansCoursPere(const TTableau& ATableauCo
   ANumeroCree = 0;
   TRef<INotifieurDebutFinOperationCours> operation = Operation(TO_CoursCreation);
   if (ATableauCours.empty()) DeclencherContexteIncorrect();
+  // A course listed twice would be linked twice to the parent.
+  if (std::set<uint32_t>(ATableauCours.begin(), ATableauCours.end()).size() != ATableauCours.size())
+    DeclencherContexteIncorrect();
   for (uint32_t n : ATableauCours) VerifierAppelDistant(n);
   uint32_t cree = 0;
   EnTransaction([&] {
@@ -147,61 +151,67 @@ uint32_t TServiceCours::FusionnerDansPere(const TTableau& ACours, std::map<uint3
   TRef<INotifieurDebutFinOperationCours> operation = Operation(TO_CoursFusion);
   if (AFusions) AFusions->clear();
   uint32_t R = 0;
-  EnTransaction([&] {
-    if (ACours.empty()) DeclencherResultat<TResultatBaseModificationImpossible>();
-    TypeFlagsFusionCours flags = 0;
-    R = RequetesBaseCours(b).CoursProtectionDemande->VerifierFusionCours(ACours, flags);
-    if (flags != FusionPossible) DeclencherResultat<TResultatBaseModificationImpossible>();
-    if (R == 0) {
-      const uint32_t premier = *std::min_element(ACours.begin(), ACours.end());
-      TypeCours p = LireCours(premier);
-      p.ParenteCours = CoursPere;
-      EcrireCours(premier, p);
-      const uint32_t contenu = CreerFraction(premier, premier, TypeDomaine(), 0);
-      for (uint32_t n : b.XiRelationCoursCursus->ChercherNumeros(premier)) b.XiRelationCoursCursus->Supprimer(n);
-      if (AFusions) (*AFusions)[premier] = contenu;
-      R = premier;
-    }
-    if (LireCours(R).ParenteCours != CoursPere) DeclencherResultat<TResultatBaseModificationImpossible>();
-    for (uint32_t n : ACours) {
-      if (n == R) continue;
-      TypeCours c = LireCours(n);
-      if (c.ParenteCours == CoursSimple) {
-        c.ParenteCours = CoursFils;
-        EcrireCours(n, c);
-        std::ignore = CreerRelationParente(R, n);
-        SupprimerLesProtections(n);
+  // A failure leaves no entry in the map.
+  try {
+    EnTransaction([&] {
+      if (ACours.empty()) DeclencherResultat<TResultatBaseModificationImpossible>();
+      TypeFlagsFusionCours flags = 0;
+      R = RequetesBaseCours(b).CoursProtectionDemande->VerifierFusionCours(ACours, flags);
+      if (flags != FusionPossible) DeclencherResultat<TResultatBaseModificationImpossible>();
+      if (R == 0) {
+        const uint32_t premier = *std::min_element(ACours.begin(), ACours.end());
+        TypeCours p = LireCours(premier);
+        p.ParenteCours = CoursPere;
+        EcrireCours(premier, p);
+        const uint32_t contenu = CreerFraction(premier, premier, TypeDomaine(), 0);
+        for (uint32_t n : b.XiRelationCoursCursus->ChercherNumeros(premier)) b.XiRelationCoursCursus->Supprimer(n);
+        if (AFusions) (*AFusions)[premier] = contenu;
+        R = premier;
       }
-      if (AFusions && c.ParenteCours == CoursFils) (*AFusions)[n] = n;
-    }
-    RecalculerDomainesPere(R);
-    const TypeCours pere = LireCours(R);
-    if (pere.CoursMobile) {
-      const std::vector<uint32_t> fils = parentes.ListeCoursFils(R);
-      for (uint32_t f : fils) {
-        TypeCours c = LireCours(f);
-        c.DomainePotentiel = pere.DomainePotentiel;
-        if (c.Fractionnement != Superposable)
-          for (uint32_t frere : fils)
-            if (const TypeCours& autre = LireCours(frere); frere != f && EtatPlace(autre.Etat))
-              c.DomainePotentiel = c.DomainePotentiel - autre.DomaineCours;
-        EcrireCours(f, c);
+      if (LireCours(R).ParenteCours != CoursPere) DeclencherResultat<TResultatBaseModificationImpossible>();
+      for (uint32_t n : ACours) {
+        if (n == R) continue;
+        TypeCours c = LireCours(n);
+        if (c.ParenteCours == CoursSimple) {
+          c.ParenteCours = CoursFils;
+          EcrireCours(n, c);
+          std::ignore = CreerRelationParente(R, n);
+          SupprimerLesProtections(n);
+        }
+        if (AFusions && c.ParenteCours == CoursFils) (*AFusions)[n] = n;
       }
-    }
-    std::map<uint32_t, uint32_t> fusions;
-    R = CompacterCours(R, &fusions);
-    if (AFusions)
-      for (auto& [source, cible] : *AFusions)
-        if (const auto i = fusions.find(cible); i != fusions.end()) cible = i->second;
-    if (TVerificationCours* verification = VerificationCours(b)) {
-      std::vector<uint32_t> verifies = {R};
-      if (b.XiCours->EstCoursPere(R))
-        for (uint32_t f : parentes.ListeCoursFils(R)) verifies.push_back(f);
-      for (uint32_t n : verifies)
-        if (verification->CausesCours(n) != 0) DeclencherResultat<TResultatBaseModificationImpossible>();
-    }
-    JournaliserOperationCours(TO_CoursFusion, R);
-  });
+      RecalculerDomainesPere(R);
+      const TypeCours pere = LireCours(R);
+      if (pere.CoursMobile) {
+        const std::vector<uint32_t> fils = parentes.ListeCoursFils(R);
+        for (uint32_t f : fils) {
+          TypeCours c = LireCours(f);
+          c.DomainePotentiel = pere.DomainePotentiel;
+          if (c.Fractionnement != Superposable)
+            for (uint32_t frere : fils)
+              if (const TypeCours& autre = LireCours(frere); frere != f && EtatPlace(autre.Etat))
+                c.DomainePotentiel = c.DomainePotentiel - autre.DomaineCours;
+          EcrireCours(f, c);
+        }
+      }
+      std::map<uint32_t, uint32_t> fusions;
+      R = CompacterCours(R, &fusions);
+      if (AFusions)
+        for (auto& [source, cible] : *AFusions)
+          if (const auto i = fusions.find(cible); i != fusions.end()) cible = i->second;
+      if (TVerificationCours* verification = VerificationCours(b)) {
+        std::vector<uint32_t> verifies = {R};
+        if (b.XiCours->EstCoursPere(R))
+          for (uint32_t f : parentes.ListeCoursFils(R)) verifies.push_back(f);
+        for (uint32_t n : verifies)
+          if (verification->CausesCours(n) != 0) DeclencherResultat<TResultatBaseModificationImpossible>();
+      }
+      JournaliserOperationCours(TO_CoursFusion, R);
+    });
+  } catch (...) {
+    if (AFusions) AFusions->clear();
+    throw;
+  }
   return R;
 }
 

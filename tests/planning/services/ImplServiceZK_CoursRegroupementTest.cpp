@@ -102,6 +102,7 @@ TEST_F(ServiceCoursRegroupement, Refus) {
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(e.Regrouper({a, f[1]}, n), "TResultatBaseContexteIncorrect");
   EXPECT_EQ(e.Regrouper({a, 999}, n).rfind("Exception", 0), 0u);
+  EXPECT_EQ(e.Regrouper({a, b, a}, n), "TResultatBaseContexteIncorrect");
   // A result the base check refuses: nothing is left of the grouping.
   e.RefuserVerification = true;
   EXPECT_EQ(e.Regrouper({a, b}, n), "TResultatBaseContexteIncorrect");
@@ -113,6 +114,12 @@ TEST_F(ServiceCoursRegroupement, Refus) {
   }),
             "TResultatBaseModificationImpossible");
   EXPECT_EQ(n, 0u);
+  std::map<uint32_t, uint32_t> carte = {{99, 99}};
+  EXPECT_EQ(e.Refus([&] {
+    std::ignore = e.Service->FusionnerDansPere({a, b}, &carte);
+  }),
+            "TResultatBaseModificationImpossible");
+  EXPECT_TRUE(carte.empty());
   EXPECT_EQ(e.Empreinte(), avant);
 }
 
