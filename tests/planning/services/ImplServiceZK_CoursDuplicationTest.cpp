@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -16,6 +17,7 @@
 #include "planning/schema/TableZK_MemoCours.h"
 #include "planning/schema/TableZK_ModeleCours.h"
 #include "planning/schema/TableZK_Module.h"
+#include "planning/schema/TableZK_ProtectionModeleCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationModeleCoursFamille.h"
 #include "planning/schema/TableZK_SousFamille.h"
@@ -228,6 +230,42 @@ TEST_F(ServiceCoursDuplicationDroits, RessourcesToutesProtegeesOuSansDroitDeCrea
   EXPECT_TRUE(copies.empty());
 }
 
+// Through the proxy and argument bytes: the copies and curricula of free courses go, the grouping of a course
+// protected for another user is refused, and the numbers come back as the caller's.
+TEST_F(ServiceCoursDuplicationDroits, AppelsDistants) {
+  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  std::ignore = CopieUtilisateur(redacteur);
+  const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
+  const uint32_t prof = e.Ressource(Professeur, "P");
+  const S annee = S::Intervalle(1, 10);
+  const uint32_t libre = e.Cours(annee, {prof}, {annee}), protege = e.Cours(annee, {prof}, {annee});
+  uint32_t cursus = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    e.Service->ModifierProtection(protege, AccesProtege, autre);
+    cursus = e.Xi->XiCursus->CreerArticle(TypeCursus{0, "C", "", 0});
+  });
+  Connecter(redacteur);
+  TRef<IServiceCours> distant = ClientOctets<IServiceCours>(&e.Liste);
+  const uint64_t avant = e.Empreinte();
+  uint32_t pere = 0;
+  EXPECT_EQ(e.Refus([&] {
+    distant->RegrouperSimpleOuFilsDansPere({libre, protege}, pere);
+  }),
+            "TResultatBaseDroitsInsuffisants");
+  EXPECT_EQ(e.Refus([&] { distant->ModifierCursus(protege, {cursus}, {0}, {}, {}); }),
+            "TResultatBaseDroitsInsuffisants");
+  EXPECT_EQ(e.Empreinte(), avant);
+  EXPECT_EQ(e.Refus([&] { distant->ModifierCursus(libre, {cursus}, {0}, {}, {}); }), "");
+  EXPECT_NE(e.Xi->XiRelationCoursCursus->Chercher(libre, cursus, 0), 0u);
+  IServiceCours::TTableau copies;
+  EXPECT_EQ(e.Refus([&] {
+    std::ignore = distant->DupliquerTableau({libre}, S::Intervalle(2, 3), copies, OOT_AnnulerSiErreur);
+  }),
+            "");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(e.Lire(copies[0]).DomaineCours, S::Intervalle(2, 3));
+}
+
 // ---- Course models ----
 
 struct TModeleEssai : TDuplicationEssai {
@@ -349,6 +387,34 @@ TEST_F(ServiceCoursModele, UnRefusAnnuleToutLApplication) {
   EXPECT_TRUE(e.AppelsVoisins.A("IServiceFamille.AjouterSousFamilleAElement(" + std::to_string(sous) + " " +
                                 std::to_string(GF_Cours) + " " + std::to_string(f[1]) + ")"));
   EXPECT_EQ(e.Appliquer(f[1], m + 100, false, false).rfind("Exception", 0), 0u);
+}
+
+class ServiceCoursModeleDroits : public ServiceCoursDroits {};
+
+TEST_F(ServiceCoursModeleDroits, ProtectionsDuModele) {
+  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t copie = CopieUtilisateur(redacteur);
+  const uint32_t groupe = CopieGroupe(Groupe(GA_Modif, {}));
+  Connecter(redacteur);
+  uint32_t modele = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeModeleCours m;
+    e.Xi->XiModeleCours->InitialiserArticle(m);
+    m.Nom = "Protégé";
+    m.ProtectionCours = AccesProtege;
+    modele = e.Xi->XiModeleCours->CreerArticle(m);
+    TypeProtectionModeleCours p;
+    p.NumeroModeleCours = modele;
+    p.Administre = {Grp, groupe};
+    e.Xi->XiProtectionModeleCours->CreerArticle(p);
+  });
+  const uint32_t n = e.Cours(S::Intervalle(1, 10), {}, {});
+  EXPECT_EQ(e.Refus([&] { e.Service->AppliquerModeleCours(n, modele, DomaineAnneeComplete, false, false); }), "");
+  EXPECT_EQ(e.Lire(n).Protection, AccesProtege);
+  EXPECT_EQ(e.Lire(n).Proprietaire, copie);
+  const std::vector<uint32_t> protections = e.Xi->XiProtectionCours->ChercherParNumeroCours(n);
+  ASSERT_EQ(protections.size(), 1u);
+  EXPECT_EQ(e.Xi->XiProtectionCours->Contenu(protections[0])->Administre, (TypeAdministre{Grp, groupe}));
 }
 
 // ---- Curricula ----
