@@ -465,8 +465,8 @@ TEST_F(ServiceCoursCursus, AjoutsEtRetraitsParPaires) {
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierCursus(n, {}, {}, {c2, c1}, {0, 0}); }), "");
   EXPECT_EQ(e.Liens(n), (std::vector<std::pair<uint32_t, uint32_t>>{{c2, m}}));
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierCursus(n, {c1}, {}, {}, {}); }), "TResultatBaseContexteIncorrect");
-  // A curriculum that does not exist is not linked.
-  EXPECT_NE(e.Refus([&] { e.Service->ModifierCursus(n, {c3 + 100}, {0}, {}, {}); }), "");
+  // A curriculum that does not exist is not linked, and the change it belongs to is undone whole.
+  EXPECT_NE(e.Refus([&] { e.Service->ModifierCursus(n, {c1, c3 + 100}, {0, 0}, {c2}, {m}); }), "");
   EXPECT_EQ(e.Liens(n), (std::vector<std::pair<uint32_t, uint32_t>>{{c2, m}}));
 }
 

@@ -144,6 +144,20 @@ TEST_F(ServiceCoursRegroupement, SimplesSousLePlusPetitNumero) {
   EXPECT_EQ(e.Journal->Entrees.back().Operation, "#" + std::to_string(TO_CoursFusion));
 }
 
+TEST_F(ServiceCoursRegroupement, SimpleRejointLeParentDesFils) {
+  const std::vector<uint32_t> f = e.Famille();
+  const uint32_t simple = e.Simple(S::Intervalle(11, 12));
+  e.Ecrire(simple, [](TypeCours& c) { c.Duree = 3; });
+  e.Ecrire(f[1], [](TypeCours& c) { c.Duree = 4; });
+  uint32_t pere = 0;
+  EXPECT_EQ(e.Refus([&] { e.Service->RegrouperSimpleOuFilsDansPere({f[1], simple}, pere); }), "");
+  EXPECT_EQ(pere, f[0]);
+  EXPECT_EQ(e.Fils(f[0]), (std::vector<uint32_t>{f[1], f[2], simple}));
+  EXPECT_EQ(e.Lire(simple).ParenteCours, CoursFils);
+  // The parent's weeks now cover the new child's.
+  EXPECT_EQ(e.Lire(f[0]).DomainePotentiel, S::Intervalle(1, 12));
+}
+
 TEST_F(ServiceCoursRegroupement, CarteDesFusionsRedirigeeApresCompactage) {
   const uint32_t a = e.Simple(S::Intervalle(1, 4)), b = e.Simple(S::Intervalle(6, 9));
   std::map<uint32_t, uint32_t> carte = {{99, 99}};
