@@ -158,6 +158,28 @@ TEST_F(ServiceCoursRegroupement, SimpleRejointLeParentDesFils) {
   EXPECT_EQ(e.Lire(f[0]).DomainePotentiel, S::Intervalle(1, 12));
 }
 
+TEST_F(ServiceCoursRegroupement, FilsMobilesHorsDesSemainesDeLeursFreresPlaces) {
+  uint32_t a = 0, b = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    for (uint32_t* n : {&a, &b})
+      e.Service->Creer(e.Matiere, 2, {e.Prof}, {S::Intervalle(1, 10)}, true, S(), S::Intervalle(1, 10), 2, true, false,
+                       0, *n);
+  });
+  e.Ecrire(b, [](TypeCours& c) {
+    Placer(c);
+    c.Duree = 3;
+    c.DomaineCours = S::Intervalle(3, 3);
+  });
+  uint32_t pere = 0;
+  EXPECT_EQ(e.Refus([&] { e.Service->RegrouperSimpleOuFilsDansPere({a, b}, pere); }), "");
+  ASSERT_EQ(pere, a);
+  const std::vector<uint32_t> fils = e.Fils(a);
+  ASSERT_EQ(fils.size(), 2u);
+  const uint32_t contenu = fils[0] == b ? fils[1] : fils[0];
+  EXPECT_EQ(e.Lire(contenu).DomainePotentiel, S::Intervalle(1, 2) + S::Intervalle(4, 10));
+  EXPECT_EQ(e.Lire(b).DomainePotentiel, S::Intervalle(1, 10));
+}
+
 TEST_F(ServiceCoursRegroupement, CarteDesFusionsRedirigeeApresCompactage) {
   const uint32_t a = e.Simple(S::Intervalle(1, 4)), b = e.Simple(S::Intervalle(6, 9));
   std::map<uint32_t, uint32_t> carte = {{99, 99}};
@@ -171,6 +193,29 @@ TEST_F(ServiceCoursRegroupement, CarteDesFusionsRedirigeeApresCompactage) {
   EXPECT_EQ(carte.count(a), 1u);
   EXPECT_EQ(carte.count(b), 1u);
   for (const auto& [source, cible] : carte) EXPECT_EQ(cible, r) << source;
+}
+
+class ServiceCoursRegroupementDroits : public ServiceCoursDroits {};
+
+TEST_F(ServiceCoursRegroupementDroits, LesNouveauxFilsPerdentLeursProtections) {
+  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  std::ignore = CopieUtilisateur(redacteur);
+  const uint32_t groupe = CopieGroupe(Groupe(GA_Modif, {}));
+  Connecter(redacteur);
+  const uint32_t a = e.Cours(S::Intervalle(1, 4), {}, {}), b = e.Cours(S::Intervalle(6, 9), {}, {});
+  e.Ecrire(b, [](TypeCours& c) { c.Duree = 3; });
+  // Both protected alike: the grouping query refuses courses protected differently.
+  AppelEnTransaction(*e.Xi, [&] {
+    for (uint32_t n : {a, b}) e.Service->CreerProtection(n, Grp, groupe);
+  });
+  ASSERT_EQ(Protections(b), 1u);
+  uint32_t pere = 0;
+  EXPECT_EQ(e.Refus([&] { e.Service->RegrouperSimpleOuFilsDansPere({a, b}, pere); }), "");
+  EXPECT_EQ(pere, a);
+  EXPECT_EQ(e.Lire(b).ParenteCours, CoursFils);
+  EXPECT_EQ(Protections(b), 0u);
+  // The parent keeps its own.
+  EXPECT_EQ(Protections(a), 1u);
 }
 
 }  // namespace
