@@ -415,6 +415,21 @@ TEST_F(ServiceCoursModeleDroits, ProtectionsDuModele) {
   const std::vector<uint32_t> protections = e.Xi->XiProtectionCours->ChercherParNumeroCours(n);
   ASSERT_EQ(protections.size(), 1u);
   EXPECT_EQ(e.Xi->XiProtectionCours->Contenu(protections[0])->Administre, (TypeAdministre{Grp, groupe}));
+  // Limited to the user's profile: the group copy of the connected user's copy, not the model's list.
+  const uint32_t profil = CopieGroupe(Groupe(GA_Modif, {}));
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeCopieUtilisateur u = *e.Xi->XiCopieUtilisateur->Contenu(copie);
+    u.NoCopieGroupe = profil;
+    e.Xi->XiCopieUtilisateur->ModifierArticle(copie, u);
+    TypeModeleCours m = *e.Xi->XiModeleCours->Contenu(modele);
+    m.AccesLimiteUtilProfil = true;
+    e.Xi->XiModeleCours->ModifierArticle(modele, m);
+  });
+  const uint32_t autre = e.Cours(S::Intervalle(1, 10), {}, {});
+  EXPECT_EQ(e.Refus([&] { e.Service->AppliquerModeleCours(autre, modele, DomaineAnneeComplete, false, false); }), "");
+  const std::vector<uint32_t> limitees = e.Xi->XiProtectionCours->ChercherParNumeroCours(autre);
+  ASSERT_EQ(limitees.size(), 1u);
+  EXPECT_EQ(e.Xi->XiProtectionCours->Contenu(limitees[0])->Administre, (TypeAdministre{Grp, profil}));
 }
 
 // ---- Curricula ----
