@@ -55,6 +55,8 @@ class IServiceDemandeReservation : public virtual IInterface {
       const std::vector<uint32_t>& ATableauDemandeReservation, TypeEtatDemandeReservation AEtatDemande,
       uint32_t ANumeroDemandeurProfesseur, bool AAvecSupprDuCoursPourAnnulation, int32_t& ANombreCoursProbleme,
       bool AOnForce, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDemandeReservation,
+                                                         bool AOnForce, TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceDemandeReservation() = default;
