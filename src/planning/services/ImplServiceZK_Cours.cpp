@@ -966,13 +966,6 @@ void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGe
 
 // ---- Operations of later families ----
 
-TRef<IResultat> TServiceCours::CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&, uint32_t&) {
-  Indisponible("CreerAPartirAnnulationSeanceRattrapage");
-}
-TRef<IResultat> TServiceCours::CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool,
-                                                                    bool, uint32_t&) {
-  Indisponible("CreerAPartirAnnulationRetablirSeance");
-}
 TRef<IResultat> TServiceCours::DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&,
                                                 TypeOptionOperationTableau) {
   Indisponible("DupliquerTableau");

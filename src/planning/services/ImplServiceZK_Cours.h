@@ -223,6 +223,13 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   TypeDomaine SemainesLibresRessource(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                       uint32_t ARelationIgnoree);
 
+  // ---- Courses from cancelled lessons (ImplServiceZK_CoursAnnulation.cpp) ----
+  // A course made of the cancelled lesson on its weeks within ADomaine (the locked ones left out), with its
+  // resources, values and, when its course still exists, that course's mobility, splitting, memo, roll-call
+  // obligation and protections, then grouped with that course; answers the course that holds it (0 when none).
+  // In the caller's transaction.
+  uint32_t CreerDepuisAnnulation(uint32_t AAnnulation, const TypeDomaine& ADomaine);
+
   // ---- Resource replacement (ImplServiceZK_CoursRemplacement.cpp) ----
   // For each course in its own nested transaction: A's weeks within T given to N (A = 0: N added; N = 0: A
   // removed); a course that cannot change is rolled back and journaled. Answers the courses that failed.
