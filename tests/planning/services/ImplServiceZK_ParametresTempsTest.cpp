@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
 #include "JournauxEssai.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "SourceUtilisateursEssai.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
@@ -208,8 +212,10 @@ struct TTempsEssai : TCoursEssai {
   TAppreciationEssai Appreciations{*Xi, JE};
   TServiceNotationEssai ServicesNotation{*Xi, JE};
   TPeriodeNotationEssai Periodes{*Xi, JE};
+  TRef<TSourceUtilisateursEssai> Source{TSourceUtilisateursEssai::Standard()};
   TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
-      &Liste, nullptr, Xi.get(), TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(nullptr, true)))};
+      &Liste, nullptr, Xi.get(),
+      TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source), true)))};
 };
 
 TEST(ServiceParametresTemps, DecalerDomaine) {
@@ -364,6 +370,35 @@ TEST(ServiceParametresTemps, RefusLaisseLaBaseIntacte) {
     EXPECT_EQ(e.Empreinte(), avant) << c.Nom;
     EXPECT_TRUE(e.Xi->ParametresTemps->Valeurs() == temps) << c.Nom;
   }
+}
+
+// From the network (argument bytes): a user whose group may modify the base moves the year, a consultation user is
+// refused and nothing changes.
+TEST(ServiceParametresTemps, AppelDistantGarde) {
+  TTempsEssai e;
+  TRef<TGestionUtilisateurConnecte> utilisateur(
+      Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(e.Source)));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
+                                                     static_cast<IGestionUtilisateurConnecte*>(utilisateur.get()));
+  const uint32_t cours = e.Cours(TypeDomaine::Intervalle(3, 6), {}, {});
+  const TDateTime premiere = e.Xi->ParametresTemps->GetPremiereDate();
+  const auto appel = [&](uint32_t AUtilisateur, int32_t ADecalage) {
+    TypeContexteUtilisateurConnecte c;
+    c.IdentConnexion = 1;
+    c.IdentUtilisateur = AUtilisateur;
+    utilisateur->SetContexte(c);
+    return TexteRefus(*e.Xi, [&] {
+      ClientOctets<IServiceParametresTemps>(&e.Liste)->ModifierPremiereDate(premiere + 7, ADecalage, false, false);
+    });
+  };
+  const uint64_t avant = e.Empreinte();
+  EXPECT_EQ(appel(102, 1), "Droits insuffisants");
+  EXPECT_EQ(e.Empreinte(), avant);
+  EXPECT_EQ(e.Xi->ParametresTemps->GetPremiereDate(), premiere);
+  EXPECT_EQ(appel(104, 1), "");
+  EXPECT_EQ(e.Xi->ParametresTemps->GetPremiereDate(), premiere + 7);
+  EXPECT_EQ(e.Lire(cours).DomaineCours.ToString(), TypeDomaine::Intervalle(2, 5).ToString());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
 }
 
 TEST(ServiceParametresTemps, CloturerLesSemainesEcoulees) {
