@@ -12,6 +12,7 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
@@ -559,6 +560,8 @@ class IServiceEleve : public virtual IInterface {
   // Takes the student out of the resource (with its grades there when AAvecSuppressionNote).
   virtual TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
                                                bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
+  // The students' assignments to classes outside the dates taken away.
+  virtual void SupprimerPromotionsAffecteesHorsDate(TDateTime ADebut, TDateTime AFin) = 0;
 
  protected:
   ~IServiceEleve() = default;

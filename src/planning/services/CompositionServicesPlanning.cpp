@@ -11,6 +11,7 @@
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
 #include "planning/services/ImplServiceZK_Classe.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
@@ -34,8 +35,9 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
   InitialiserServicesPlanning();
   InscrireDroitsUtilisateur();
   TRef<TGardeAppelsDistants> garde(Creer<TGardeAppelsDistants>(ASource));
-  ComposerServicesParametresZK(AListe, ANetBase, ABase,
-                               TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(ASource, true)));
+  TRef<TGardeAppelsDistants> gardeModification(Creer<TGardeAppelsDistants>(ASource, true));
+  ComposerServicesParametresZK(AListe, ANetBase, ABase, gardeModification);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresTemps>(AListe, ANetBase, ABase, gardeModification);
   // Each service lives as long as its proxies in the list.
   std::ignore =
       TServiceInvocable::CreerService<TServiceArchivage>(AListe, nullptr, ABase->ParametresArchivage, ABase, garde);

@@ -218,10 +218,6 @@ void TServiceCours::DefinirProxies() {
   AjouterProxy(korvo::Creer<TProxyAppelsDistants<IServiceCours>>(this, FAppelsDistants));
 }
 
-void TServiceCours::Indisponible(std::string_view AMethode) {
-  throw Exception(Format(LireChaine(ServiceCours_RS_OperationIndisponible), {std::string(AMethode)}));
-}
-
 // ---- Shared steps ----
 
 TRef<INotifieurDebutFinOperationCours> TServiceCours::Operation(TypeOperationUtilisateur AOperation) {
@@ -962,16 +958,6 @@ void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGe
   TEntree entree(*this);
   VerifierAppelDistant(ANumeroCours);
   std::ignore = SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre);
-}
-
-// ---- Operations of later families ----
-
-TRef<IResultat> TServiceCours::CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&, uint32_t&) {
-  Indisponible("CreerAPartirAnnulationSeanceRattrapage");
-}
-TRef<IResultat> TServiceCours::CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool,
-                                                                    bool, uint32_t&) {
-  Indisponible("CreerAPartirAnnulationRetablirSeance");
 }
 
 }  // namespace korvo

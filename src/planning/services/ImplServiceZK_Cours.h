@@ -22,7 +22,6 @@
 
 namespace korvo {
 
-KORVO_RS(ServiceCours, OperationIndisponible, "Opération non disponible : %s");
 KORVO_RS(SupMatiere, ReservationSalles, "Réservation de salles");
 
 // The per-course check of the base verification: the repair causes it finds on the course (none: the course is
@@ -55,6 +54,8 @@ class IServiceDemandeReservation : public virtual IInterface {
       const std::vector<uint32_t>& ATableauDemandeReservation, TypeEtatDemandeReservation AEtatDemande,
       uint32_t ANumeroDemandeurProfesseur, bool AAvecSupprDuCoursPourAnnulation, int32_t& ANombreCoursProbleme,
       bool AOnForce, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDemandeReservation,
+                                                         bool AOnForce, TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceDemandeReservation() = default;
@@ -220,6 +221,13 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // The weeks of ADomaine on which the resource is free to join the course.
   TypeDomaine SemainesLibresRessource(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                       uint32_t ARelationIgnoree);
+
+  // ---- Courses from cancelled lessons (ImplServiceZK_CoursAnnulation.cpp) ----
+  // A course made of the cancelled lesson on its weeks within ADomaine (the locked ones left out), with its
+  // resources, values and, when its course still exists, that course's mobility, splitting, memo, roll-call
+  // obligation and protections, then grouped with that course; answers the course that holds it (0 when none).
+  // In the caller's transaction.
+  uint32_t CreerDepuisAnnulation(uint32_t AAnnulation, const TypeDomaine& ADomaine);
 
   // ---- Resource replacement (ImplServiceZK_CoursRemplacement.cpp) ----
   // For each course in its own nested transaction: A's weeks within T given to N (A = 0: N added; N = 0: A
@@ -421,7 +429,6 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void Disponibilite(bool AAjout, uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
                      const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                      int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat);
-  [[noreturn]] static void Indisponible(std::string_view AMethode);
   // A place outside 0..places of a week, or a state outside the enumeration: TResultatBaseContexteIncorrect.
   void VerifierPlaceEtEtat(int32_t APlace, TypeEtatCours AEtat);
   void ModifierPlaceInterne(bool AReservation, uint32_t ACours, uint32_t& ADest, uint32_t& AHors, int32_t APlace,

@@ -8,6 +8,7 @@
 
 #include "bases/ResultatOperationTableau.h"
 #include "serialisation/Resultat.h"
+#include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
 
@@ -16,6 +17,7 @@ class IServiceAppel : public virtual IInterface {
  public:
   [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauAppels,
                                                          TypeOptionOperationTableau AOption) = 0;
+  virtual void Supprimer(uint32_t ANumeroAppel) = 0;
 
  protected:
   ~IServiceAppel() = default;
@@ -26,6 +28,8 @@ class IServiceAnnulationCours : public virtual IInterface {
  public:
   // The cancelled lesson no longer names its course.
   virtual void SupprimerLienCours(uint32_t ANumeroAnnulationCours) = 0;
+  // The cancellation taken away on the weeks (the cancelled lesson keeps its other weeks).
+  virtual void Supprimer(uint32_t ANumeroAnnulationCours, const TypeDomaine& ADomaine) = 0;
 
  protected:
   ~IServiceAnnulationCours() = default;

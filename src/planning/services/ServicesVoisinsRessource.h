@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/services/GuidsServices.h"
@@ -88,6 +89,13 @@ class IServicePeriodeNotation : public virtual IInterface {
   [[nodiscard]] virtual TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
                                                                  const std::vector<uint32_t>& ARessources,
                                                                  TypeOptionOperationTableau AOption) = 0;
+  // The period with its resource relations.
+  virtual void Supprimer(uint32_t APeriode) = 0;
+  virtual void ModifierDateDebut(uint32_t APeriode, TDateTime ADate) = 0;
+  virtual void ModifierDateFin(uint32_t APeriode, TDateTime ADate) = 0;
+  // The dates of one resource in the period (0: the period's own).
+  virtual void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime ADate) = 0;
+  virtual void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime ADate) = 0;
 
  protected:
   ~IServicePeriodeNotation() = default;

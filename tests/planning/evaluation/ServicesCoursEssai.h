@@ -649,6 +649,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
         TModificationsPubliees(FBase).Supprimer(FBase.XiRelationRessourceEleve, n);
     return Resultat();
   }
+  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
+    Appel("SupprimerPromotionsAffecteesHorsDate", {});
+  }
 
  private:
   template <class C>

@@ -14,6 +14,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/services/I_ServiceParametresTemps.h"
 #include "planning/services/ImplServicesImportsCP.h"
 #include "planning/services/ImplServicesParametresCP.h"
 #include "planning/services/ServiceClasse.h"
@@ -31,14 +32,14 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 13);
+  EXPECT_EQ(liste.Nombre(), 14);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
   for (const TGUID& guid :
        {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
         IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID,
-        IServiceClasse::IID, IServiceCours::IID})
+        IServiceClasse::IID, IServiceCours::IID, IServiceParametresTemps::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 

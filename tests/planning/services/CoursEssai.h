@@ -100,6 +100,11 @@ class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemande
     }
     return nullptr;
   }
+  // Deletes them.
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADemandes, bool, TypeOptionOperationTableau) override {
+    for (uint32_t n : ADemandes) Base->XiDemandeReservation->Supprimer(n);
+    return nullptr;
+  }
   uint32_t Cours = 0;
   std::vector<uint32_t> Salles;
   bool Lever = false;
@@ -134,6 +139,7 @@ class TAppelsEssai : public TObjetInterfacable, public virtual IServiceAppel {
     for (uint32_t n : AAppels) Base->XiAppel->Supprimer(n);
     return nullptr;
   }
+  void Supprimer(uint32_t AAppel) override { Base->XiAppel->Supprimer(AAppel); }
   TBaseXiZK* Base = nullptr;
 };
 
@@ -147,6 +153,15 @@ class TAnnulationsEssai : public TObjetInterfacable, public virtual IServiceAnnu
     TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
     a.NumeroCours = 0;
     Base->XiAnnulationCours->ModifierArticle(ANumero, a);
+  }
+  // The weeks leave the cancelled lesson; it is deleted when none is left.
+  void Supprimer(uint32_t ANumero, const TypeDomaine& ADomaine) override {
+    TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
+    a.DomaineAnnulation = a.DomaineAnnulation - ADomaine;
+    if (a.DomaineAnnulation.EstVide())
+      Base->XiAnnulationCours->Supprimer(ANumero);
+    else
+      Base->XiAnnulationCours->ModifierArticle(ANumero, a);
   }
   TBaseXiZK* Base = nullptr;
 };

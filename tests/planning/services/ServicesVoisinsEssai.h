@@ -191,6 +191,24 @@ class TVoisinsDiversEssai : public TVoisinEssai,
     J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
     return nullptr;
   }
+  void Supprimer(uint32_t APeriode) override { J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode)); }
+  void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
+  }
+  void ModifierDateFin(uint32_t APeriode, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateFin", std::to_string(APeriode));
+  }
+  void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateDebutDeRessource",
+            std::to_string(APeriode) + " " + std::to_string(ARessource));
+  }
+  void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateFinDeRessource",
+            std::to_string(APeriode) + " " + std::to_string(ARessource));
+  }
+  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
+    J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
+  }
   TRef<IResultat> EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
                                                        const std::vector<uint32_t>& ASalles,
                                                        TypeOptionOperationTableau) override {
