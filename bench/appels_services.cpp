@@ -453,13 +453,14 @@ BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benc
 BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_PonderationTableau200)->Name("Sujet/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_PonderationTableau200)->Name("Reference/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_ModifierPlace)->Name("Sujet/ModifierPlace")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ModifierPlace)->Name("Reference/ModifierPlace")->Unit(benchmark::kMillisecond);
+// Last: each of its rounds leaves a new course in the planning the other cases work on.
+BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
