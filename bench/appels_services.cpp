@@ -13,6 +13,8 @@
 // placement; each round takes it out of the grid and puts it back), remotely (Sujet) against the same calls in this
 // process through the argument bytes (Reference): within 1.2x; the counter gives the calls per second.
 // KORVO_BANC_COURS sets the generated planning's number of courses (400 by default).
+// Each case checks that its calls did their work (a name, a counter, a course, a pondération, a place written) and
+// ends in error otherwise: a case that changes nothing reports no time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "ListeBasesEssai.h"
+#include "ResultatsEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -105,8 +108,10 @@ struct TBancServices : TBancOrdres {
         Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
     TTableListesProxies::Inscrire(&Servie);
-    // The course service reaches itself and its neighbours through the base's list, as a served base's does.
+    // The course service reaches itself and its neighbours through the base's list, as a served base's does; the
+    // stored base knows the same list, else it is a client copy whose every transaction is a simulation.
     TSetupBaseXi::SetListeProxies(Xi.get(), &Servie);
+    Net.SetListeProxies(&Servie);
     auto invocateur = TRef<TNetInvocateurService>(
         Creer<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
     for (TRef<IProxyServiceInvocable> proxy :
@@ -181,6 +186,7 @@ struct TBancServices : TBancOrdres {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     TTableListesProxies::Retirer(&Servie);
     TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+    Net.SetListeProxies(nullptr);
     ClienteBanc.Vider();
     Cliente.Vider();
     Servie.Vider();
@@ -243,8 +249,11 @@ void RenommerUnAUn(benchmark::State& etat, TRef<IServiceRessource> service, size
     const std::string nom = "N" + std::to_string(++Banc().Tour);
     for (size_t i = 0; i < ANombre; ++i) service->ModifierNom(Banc().Groupes[i], nom);
   }
-  if (Banc().Xi->XiRessource->Contenu(Banc().Groupes[0])->Nom != "N" + std::to_string(Banc().Tour))
-    etat.SkipWithError("nom non écrit");
+  for (size_t i = 0; i < ANombre; ++i)
+    if (Banc().Xi->XiRessource->Contenu(Banc().Groupes[i])->Nom != "N" + std::to_string(Banc().Tour)) {
+      etat.SkipWithError("nom non écrit");
+      break;
+    }
 }
 
 void Sujet_RenommerTableau300(benchmark::State& etat) {
@@ -252,10 +261,13 @@ void Sujet_RenommerTableau300(benchmark::State& etat) {
   for (auto _ : etat) {
     TRef<IResultat> r =
         service->ModifierNomTableau(Banc().Groupes, "N" + std::to_string(++Banc().Tour), OOT_AnnulerSiErreur);
-    benchmark::DoNotOptimize(r.get());
+    if (r && r->EstErreur()) etat.SkipWithError(r->GetTexte().c_str());
   }
-  if (Banc().Xi->XiRessource->Contenu(Banc().Groupes[299])->Nom != "N" + std::to_string(Banc().Tour))
-    etat.SkipWithError("nom non écrit");
+  for (uint32_t n : Banc().Groupes)
+    if (Banc().Xi->XiRessource->Contenu(n)->Nom != "N" + std::to_string(Banc().Tour)) {
+      etat.SkipWithError("nom non écrit");
+      break;
+    }
 }
 void Reference_RenommerUnAUn300(benchmark::State& etat) {
   RenommerUnAUn(etat, Banc().Cliente.GetService<IServiceRessource>(), 300);
@@ -275,7 +287,7 @@ void CreerCours(benchmark::State& etat, TRef<IServiceCours> service) {
     uint32_t cours = 0;
     service->Creer(Banc().Matiere, 1, Banc().RessourcesCours, domaines, false, semaines, semaines, 10, false, false, 0,
                    cours);
-    if (cours == 0) etat.SkipWithError("cours non créé");
+    if (cours == 0 || !Banc().Xi->XiCours->ArticleExiste(cours)) etat.SkipWithError("cours non créé");
   }
 }
 void Sujet_CreerCours3Ressources(benchmark::State& etat) {
@@ -286,20 +298,35 @@ void Reference_CreerCours3Ressources(benchmark::State& etat) {
 }
 
 // Each round changes the pondération of the first half of each course's weeks (the union over the courses is
-// given: a course's own weeks cut it), then puts the default back.
+// given: a course's own weeks cut it), which splits them, then puts the default back on the courses that call gave
+// back, which compacts them again: 2 calls a round. A round that splits or compacts nothing ends the case in error.
 void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
   TBancServices& b = Banc();
-  bool autre = true;
+  const uint32_t avant = b.Xi->XiCours->Nombre();
+  std::vector<uint32_t> cours = b.CoursAPonderer;
   for (auto _ : etat) {
-    std::vector<uint32_t> dest;
-    TRef<IResultat> r =
-        service->ModifierPonderationTableau(b.CoursAPonderer, autre ? b.PonderationAutre : b.PonderationDefaut,
-                                            b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
-    if (r && r->EstErreur()) etat.SkipWithError(r->GetTexte().c_str());
-    autre = !autre;
+    for (uint32_t ponderation : {b.PonderationAutre, b.PonderationDefaut}) {
+      std::vector<uint32_t> dest;
+      TRef<IResultat> r =
+          service->ModifierPonderationTableau(cours, ponderation, b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
+      if (r && r->EstErreur()) etat.SkipWithError(TexteResultats(r.get()).c_str());
+      if (ponderation == b.PonderationAutre && b.Xi->XiCours->Nombre() <= avant) etat.SkipWithError("cours non fractionnés");
+      cours = std::move(dest);
+    }
+    if (etat.error_occurred()) break;
+    if (cours.size() != b.CoursAPonderer.size() || b.Xi->XiCours->Nombre() != avant) {
+      etat.SkipWithError("cours non recompactés");
+      break;
+    }
   }
+  // Compacted back, no course holds the other pondération.
+  for (uint32_t n : *b.Xi->XiCours)
+    if (b.Xi->XiCours->Contenu(n)->NumeroPonderation == b.PonderationAutre) {
+      etat.SkipWithError("pondération restée");
+      break;
+    }
   etat.counters["cours"] = static_cast<double>(b.CoursAPonderer.size());
-  etat.counters["planning"] = static_cast<double>(b.Xi->XiCours->Nombre());
+  etat.counters["planning"] = static_cast<double>(avant);
 }
 
 // The batch run for a context: the bench user's (the user base registered meanwhile) or nobody's; the supervisor's
@@ -386,6 +413,8 @@ void PlacerCours(benchmark::State& etat, TRef<IServiceCours> service) {
                            TypeDomaine(), false);
     if (dest != cours) etat.SkipWithError("cours non replacé");
   }
+  if (const TypeCours* c = b.Xi->XiCours->Contenu(cours); !c || c->Place != place || !EtatPlace(c->Etat))
+    etat.SkipWithError("cours non replacé");
   etat.counters["appels"] =
       benchmark::Counter(2.0 * static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate);
 }
@@ -424,13 +453,14 @@ BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benc
 BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_PonderationTableau200)->Name("Sujet/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_PonderationTableau200)->Name("Reference/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_ModifierPlace)->Name("Sujet/ModifierPlace")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ModifierPlace)->Name("Reference/ModifierPlace")->Unit(benchmark::kMillisecond);
+// Last: each of its rounds leaves a new course in the planning the other cases work on.
+BENCHMARK(Sujet_CreerCours3Ressources)->Name("Sujet/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_CreerCours3Ressources)->Name("Reference/CreerCours3Ressources")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

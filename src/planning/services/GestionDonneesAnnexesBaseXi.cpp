@@ -33,7 +33,12 @@ TRef<IInterface> TGestionDonneesAnnexesBaseXi::OuvrirContexte(const TypeOctets& 
     simulation = true;
   }
   if (!FBase) throw Exception(LireChaine(GestionDonneesAnnexesBaseXi_RS_DonneesAnnexesInconnues));
-  return TRef<IInterface>(FBase->CreerTransaction(simulation));
+  TRef<ITransactionBase> transaction = FBase->CreerTransaction(simulation);
+  if (transaction && !simulation && transaction->EnSimulation()) {
+    transaction->Rollback();
+    throw Exception(LireChaine(GestionDonneesAnnexesBaseXi_RS_TransactionForceeEnSimulation));
+  }
+  return TRef<IInterface>(transaction);
 }
 
 void TGestionDonneesAnnexesBaseXi::FermerContexte(IInterface* contexte, bool succes) {

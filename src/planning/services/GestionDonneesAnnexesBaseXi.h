@@ -13,6 +13,8 @@ namespace korvo {
 class TBaseXi;
 
 KORVO_RS(GestionDonneesAnnexesBaseXi, DonneesAnnexesInconnues, "Le serveur a reçu des données dans un format inconnu");
+KORVO_RS(GestionDonneesAnnexesBaseXi, TransactionForceeEnSimulation,
+         "Cette base n'enregistre aucune modification (copie cliente) : l'appel est refusé");
 
 // The annex data of a simulation call.
 inline constexpr char DonneesAnnexesSimulation[] = "SIMULATION";
@@ -29,7 +31,8 @@ class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual I
   // The annex data of an outgoing call: "SIMULATION" while the base is in simulation, else nothing.
   TypeOctets ProduireDonneesAnnexes();
   // The call's transaction (as the context); an exception of the unknown format, the method not called, for
-  // annex data other than nothing or "SIMULATION".
+  // annex data other than nothing or "SIMULATION"; an exception too, the method not called, when the base turns
+  // a normal transaction into a simulation (a client copy): the call's writes would be dropped on success.
   TRef<IInterface> OuvrirContexte(const TypeOctets& annexes) override;
   // A successful call's normal transaction is committed; any other is rolled back.
   void FermerContexte(IInterface* contexte, bool succes) override;

@@ -107,11 +107,20 @@ bool TServiceCours::ModifierDomaineRessourceCours(uint32_t ACours, uint32_t ARes
   }
   // The weeks a relation takes: potential weeks for a mobile course (and actual ones once placed), else actual.
   const TypeDomaine pourRelation = SemainesPourRelation(ACours, c);
+  // A group taken away: each member's weeks in the course before any change, so that a public keeps the weeks on
+  // which another member already takes part.
+  std::vector<TypeDomaine> semainesMembres;
+  if (r.Genre == Groupe && !P.DRCAEnlever.EstVide())
+    for (size_t i = 1; i < traitees.size(); ++i)
+      semainesMembres.push_back(relations.DomaineRelations(traitees[i], ACours));
   for (uint32_t s : traitees) {
     TypeRessource rs;
     b.XiRessource->LireArticleExistant(s, rs);
     TypeDomaine ajout = (s == ARessource && couverte) ? TypeDomaine() : P.DRCAAjouter * pourRelation;
-    const TypeDomaine retrait = P.DRCAEnlever;
+    TypeDomaine retrait = P.DRCAEnlever;
+    if (!semainesMembres.empty() && s != ARessource && RessourceEstPublic(rs.Genre))
+      for (size_t i = 1; i < traitees.size(); ++i)
+        if (traitees[i] != s) retrait = retrait - semainesMembres[i - 1];
     const std::vector<uint32_t> existantes = relations.ChercherParNumeroRessourceEtNumeroCours(s, ACours);
     if (RessourceEstSalleMultiple(rs)) {
       // Each room's relation takes the weeks still to add; the weeks it already held pass on to the next.

@@ -116,6 +116,42 @@ TEST(RessourcesCours, RetraitSurQuelquesSemaines) {
   EXPECT_EQ(e.Journal->Entrees.back().Operation, "#" + std::to_string(TO_CoursRetraitRessources));
 }
 
+// A group of two classes taken from the course: each class keeps the weeks on which the other class already takes
+// part, and loses the rest of the weeks asked.
+TEST(RessourcesCours, RetraitDUnGroupeGardeLesSemainesDesAutresMembres) {
+  struct Cas {
+    const char* nom;
+    S a, b;             // the classes' weeks in the course
+    S resteA, resteB;   // after the group is taken away on 1-10 (empty: the relation is gone)
+  };
+  const Cas cas[] = {{"semaines disjointes", S::Intervalle(1, 5), S::Intervalle(6, 10), S(), S()},
+                     {"semaines communes", S::Intervalle(1, 10), S::Intervalle(1, 5), S::Intervalle(1, 5),
+                      S::Intervalle(1, 5)}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TRessourcesCoursEssai e;
+    const uint32_t a = e.Ressource(Classe, "A"), b = e.Ressource(Classe, "B"), groupe = e.Ressource(Groupe, "G");
+    AppelEnTransaction(*e.Xi, [&] {
+      std::ignore = e.Constructeur->Lien(groupe, a);
+      std::ignore = e.Constructeur->Lien(groupe, b);
+    });
+    const uint32_t n = e.Cours(S::Intervalle(1, 10), {a, b}, {c.a, c.b});
+    AppelEnTransaction(*e.Xi, [&] {
+      TypeRelationCours relation;
+      e.Xi->XiRelationCours->InitialiserArticle(relation);
+      relation.NumeroCours = n;
+      relation.NumeroRessource = groupe;
+      relation.Genre = Groupe;
+      relation.DomaineRelation = S::Intervalle(1, 10);
+      e.Xi->XiRelationCours->CreerArticle(relation);
+    });
+    EXPECT_EQ(e.Soustraire(n, groupe, S::Intervalle(1, 10)), "");
+    EXPECT_EQ(e.Xi->XiRelationCours->DomaineRelations(groupe, n), S());
+    EXPECT_EQ(e.Xi->XiRelationCours->DomaineRelations(a, n), c.resteA);
+    EXPECT_EQ(e.Xi->XiRelationCours->DomaineRelations(b, n), c.resteB);
+  }
+}
+
 // Over a parent, each child gains the teacher and the parent's relation is their union.
 TEST(RessourcesCours, TableauSurUnPere) {
   TRessourcesCoursEssai e;

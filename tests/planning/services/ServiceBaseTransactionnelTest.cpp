@@ -201,5 +201,36 @@ TEST(GestionDonneesAnnexesBaseXi, TransactionDAppelSelonLesDonnees) {
   }
 }
 
+// A base whose normal transactions come out as simulations (a client copy): a call that would write is refused
+// before it runs, instead of answering success with its writes rolled back; a simulation call is served.
+TEST(GestionDonneesAnnexesBaseXi, BaseForcantLaSimulationRefuseLAppelNormal) {
+  class TCopieCliente : public TBaseTransEssai {
+   public:
+    using TBaseTransEssai::TBaseTransEssai;
+    TRef<ITransactionBase> CreerTransaction(bool) override { return TBaseTransEssai::CreerTransaction(true); }
+  };
+  TSourcesEssai e;
+  {
+    TCopieCliente copie(e.Xi.get());
+    TGestionDonneesAnnexesBaseXi annexes(e.Xi.get());
+    try {
+      annexes.OuvrirContexte({});
+      ADD_FAILURE() << "accepté";
+    } catch (const Exception& ex) {
+      EXPECT_EQ(ex.Message(), "Cette base n'enregistre aucune modification (copie cliente) : l'appel est refusé");
+    }
+    EXPECT_EQ(copie.GetTransactionCourante().get(), nullptr);
+    const std::string_view simulation = DonneesAnnexesSimulation;
+    TRef<IInterface> appel = annexes.OuvrirContexte(TypeOctets(simulation.begin(), simulation.end()));
+    e.Service->Supprimer(e.Numeros[0]);
+    annexes.FermerContexte(appel.get(), true);
+    EXPECT_TRUE(e.Xi->XiSourceImportAuto->ArticleExiste(e.Numeros[0]));
+    EXPECT_EQ(copie.GetTransactionCourante().get(), nullptr);
+  }
+  // The fixture's own layer back.
+  TSetupBaseXi::SetBaseTrans(e.Xi.get(), &e.Trans);
+  for (int32_t i = 0; i < e.Xi->NombreParametres(); ++i) e.Xi->GetParametresBaseFromIndex(i)->SetBaseTrans(&e.Trans);
+}
+
 }  // namespace
 }  // namespace korvo::tests
