@@ -409,7 +409,8 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
       if (!(l >> mot >> client >> rang) || (mot != "ENVOI" && mot != "SUPPRESSION")) continue;
       std::vector<uint32_t>& lot = (mot == "ENVOI" ? envoyes : acquittes)[{client, rang}];
       for (uint32_t ident = 0; l >> ident;) lot.push_back(ident);
-      EXPECT_EQ(lot.size(), 50u) << ligne;
+      // 50 courses, fewer in the last batch of a slice cut short by the end of the list.
+      EXPECT_TRUE(!lot.empty() && lot.size() <= 50) << ligne;
     }
     ASSERT_FALSE(acquittes.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
     // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
