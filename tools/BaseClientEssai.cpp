@@ -85,4 +85,10 @@ void TCopieBaseClientEssai::Suivre() {
   std::fflush(stdout);
 }
 
+TBaseXiZK* TCopieBaseClientEssai::Base() const { return FEtat->Chargee ? FEtat->Xi.get() : nullptr; }
+
+IContexteSerialisation* TCopieBaseClientEssai::Contexte() const {
+  return FEtat->Chargee ? static_cast<IContexteSerialisation*>(FEtat->Net.get()) : nullptr;
+}
+
 }  // namespace korvo

@@ -10,7 +10,9 @@
 
 namespace korvo {
 
+class IContexteSerialisation;
 class IInterlocuteur;
+class TBaseXiZK;
 class TKvClientServeur;
 
 class TCopieBaseClientEssai {
@@ -27,6 +29,10 @@ class TCopieBaseClientEssai {
   bool Charger(IInterlocuteur* serveur, TKvClientServeur& client);
   // Prints "SALLES <n> : <nom> | <nom>..." (sorted) when the rooms changed since they were last printed.
   void Suivre();
+  // The copy once loaded (nil before), and the context that converts its article numbers to the server's
+  // identifiers on the wire (for the calls of the client's services).
+  TBaseXiZK* Base() const;
+  IContexteSerialisation* Contexte() const;
 
  private:
   struct TEtat;

@@ -11,6 +11,16 @@
 // (the same broadcast has the same fingerprint for every client; the rooms are the names of this process's prefix
 // that it carries). After the last answer each client reads on until it has logged the rooms of all the process's
 // acknowledged calls, for --duree seconds at most.
+// Course deletions (--suppression): the first client downloads the served base (as clientessai --copie-base does)
+// and lists the courses a batch deletes whole (simple courses, neither locked nor protected, without locked weeks,
+// cancelled lessons, calls or booking requests).
+// Client k takes the k-th slice of --appels batches of --lot courses (50) of that list, in number order, and deletes
+// its batches one after the other through IServiceCours.SupprimerTableau (all weeks, OOT_AnnulerSiErreur); the
+// course numbers cross as the copy's identifiers. Each batch is written when it is sent and when it is acknowledged,
+// with the identifiers of its courses (stable in the base file):
+//   ENVOI <client> <rang> <ident>...        SUPPRESSION <client> <rang> <ident>...
+// A client whose slice runs out stops there; the slices of separate processes are disjoint only when they download
+// the same state of the base.
 // Listeners (--ecouter <n>, implies --base-publiee, usually with --appels 0): once all are logged in the process
 // writes "PRETS <clients>" on the standard output, then each client waits, for --duree seconds at most, until it has
 // received n broadcasts of the served base; status 1 when one has not. At the end, on the standard error:
@@ -32,7 +42,7 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
-//                 [--ecouter <n>]
+//                 [--ecouter <n>] [--suppression [--lot 50]]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -46,6 +56,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
@@ -56,6 +67,15 @@
 #include "Librairies/ReseauKorvo/Trames.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "bases/GestionFlux.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServiceZK_Cours.h"
 #include "platform/BoucleEvenements.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serveur/InstanciateurBaseServeur.h"
@@ -72,7 +92,7 @@ int Usage() {
       "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif [--rafale <n>] [--duree <s>]]\n"
-      "       [--source <adresse>]\n"
+      "       [--source <adresse>] [--suppression [--lot <n>]]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
@@ -83,21 +103,50 @@ void Ecouter(TKvClientServeur& client, F fonction) {
       ->Ajouter(TMethode<TGestionnaireEvenement<E>>(&client, fonction));
 }
 
-// The number the calls of IServiceEssaiServeur.CreerSalle carry.
+// The number the calls of a method of I carry.
+template <class I>
+int32_t IndiceMethode(std::string_view nom) {
+  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
+  for (int32_t i = 0; i < info->GetNombreMethodes(); ++i)
+    if (TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i); m && m->FNom == nom) return i;
+  return -1;
+}
+
 int32_t IndiceCreerSalle() {
-  static const int32_t indice = [] {
-    TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEssaiServeur>();
-    for (int32_t i = 0; i < info->GetNombreMethodes(); ++i)
-      if (TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i); m && m->FNom == "CreerSalle") return i;
-    return -1;
-  }();
+  static const int32_t indice = IndiceMethode<IServiceEssaiServeur>("CreerSalle");
   return indice;
+}
+
+int32_t IndiceSupprimerTableau() {
+  static const int32_t indice = IndiceMethode<IServiceCours>("SupprimerTableau");
+  return indice;
+}
+
+// The courses of the copy that one deletion over all weeks removes whole, whoever else deletes beside: simple
+// courses (no family to recompute or delete with them), not locked, not protected, without locked weeks, and without
+// cancelled lessons, calls or booking requests (their deletion goes through those entities' services); by number.
+std::vector<uint32_t> CoursSupprimables(TBaseXiZK& base) {
+  const TypeDomaine verrou = base.ParametresTemps->GetDomaineVerrouillage();
+  std::vector<uint32_t> cours;
+  for (uint32_t n : base.XiCours->Numeros()) {
+    const TypeCours* c = base.XiCours->Contenu(n);
+    if (!c || c->ParenteCours != CoursSimple || c->Etat == Impose || c->Etat == TjsPose ||
+        c->Protection != AccesLibre || !(c->DomaineCours * verrou).EstVide() ||
+        !base.XiAnnulationCours->ChercherParNumeroCours(n).empty() ||
+        !base.XiAppel->ChercherParNumeroCours(n).empty() ||
+        !base.XiDemandeReservation->ChercherParNumeroCours(n).empty())
+      continue;
+    cours.push_back(n);
+  }
+  std::sort(cours.begin(), cours.end());
+  return cours;
 }
 
 struct TParametres {
   std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
-  bool Diffusions = false, BasePubliee = false;
+  int Lot = 50;
+  bool Diffusions = false, BasePubliee = false, Suppression = false;
 };
 
 const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
@@ -191,6 +240,9 @@ struct TClientCharge {
   TListeProxiesServicesInvocables Liste;
   TRef<TNetInvocateurService> Invocateur;
   int Rang = 0;
+  // The calls it is to make: --appels, or fewer batches when its slice of courses is shorter.
+  int Appels = 0;
+  std::vector<uint32_t> Tranche;
   bool Pret = false, Fini = false, Echec = false;
   // Broadcasts received; a hostile client's answers by kind, and whether the server dropped it.
   int Diffusions = 0;
@@ -214,6 +266,7 @@ class TCharge {
       FClients.push_back(std::make_unique<TClientCharge>());
       TClientCharge& c = *FClients.back();
       c.Numero = FP.Premier + i;
+      c.Appels = FP.Appels;
       Connecter(c);
       while (!c.Pret && !c.Fini && !FArret) boucle.AttendreUnMessage();
       if (!c.Pret) FArret = true;
@@ -257,7 +310,7 @@ class TCharge {
     Bilan();
     int code = FArret || !ecoutes ? 1 : 0;
     for (auto& c : FClients)
-      if (c->Echec || c->Rang < FP.Appels) code = 1;
+      if (c->Echec || c->Rang < c->Appels) code = 1;
     Arreter();
     return code;
   }
@@ -267,6 +320,10 @@ class TCharge {
     for (auto& c : FClients) {
       c->Liste.Vider();
       c->Invocateur = nullptr;
+    }
+    // The copy lets go of its client's channel before the clients go.
+    FCopie.reset();
+    for (auto& c : FClients) {
       TContexteDesactivation arret;
       try {
         c->Client->Desactiver(arret);
@@ -374,7 +431,7 @@ class TCharge {
     });
     Ecouter<TEvenementDeconnexionServeur>(*c.Client, [this, client](const TEvenementDeconnexionServeur&) {
       client->Deconnecte = true;
-      if (!client->Fini) Terminer(*client, client->Rang < FP.Appels);
+      if (!client->Fini) Terminer(*client, client->Rang < client->Appels);
     });
     TContexteActivation contexte;
     c.Client->Activer(contexte);
@@ -432,11 +489,15 @@ class TCharge {
       TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, c.Client.get(), false, serveur, 0);
       TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&c.Liste, serveur.get(), 0, kClientPlanning, nullptr);
-      TRef<IProxyServiceInvocable> proxy = c.Liste.GetProxy(IServiceEssaiServeur::IID);
-      if (!proxy) throw Exception("service IServiceEssaiServeur absent (serveurdonnees --service-essai)");
+      const TGUID service = FP.Suppression ? IServiceCours::IID : IServiceEssaiServeur::IID;
+      TRef<IProxyServiceInvocable> proxy = c.Liste.ProxyRecense(service) ? c.Liste.GetProxy(service) : nullptr;
+      if (!proxy)
+        throw Exception(FP.Suppression ? "service IServiceCours absent"
+                                       : "service IServiceEssaiServeur absent (serveurdonnees --service-essai)");
       c.Invocateur =
           TRef<TNetInvocateurService>(dynamic_cast<TNetInvocateurService*>(proxy->GetInvocateurService().get()));
       if (!c.Invocateur) throw Exception("invocateur distant absent");
+      if (FP.Suppression) PreparerSuppression(c, serveur.get());
       c.Pret = true;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "client %d : %s\n", c.Numero, e.what());
@@ -444,12 +505,99 @@ class TCharge {
     }
   }
 
+  // The copy of the base, downloaded once by the first client; the client's slice of the courses to delete, and its
+  // course numbers written as the copy's identifiers.
+  void PreparerSuppression(TClientCharge& c, IInterlocuteur* serveur) {
+    if (!FCopie) {
+      auto copie = std::make_unique<TCopieBaseClientEssai>(std::filesystem::path());
+      if (!copie->Charger(serveur, *c.Client)) throw Exception("copie de la base non chargée");
+      FCopie = std::move(copie);
+      // The parameters of IServiceCours that carry course numbers, declared as the serving side declares them.
+      std::ignore = TServiceInvocable::CreerService<TServiceCours>(&FServicesCopie, nullptr, FCopie->Base());
+      FSupprimables = CoursSupprimables(*FCopie->Base());
+      std::printf("SUPPRIMABLES %zu\n", FSupprimables.size());
+      std::fflush(stdout);
+    }
+    c.Invocateur->SetContexteSerialisation(FCopie->Contexte());
+    const size_t parClient = static_cast<size_t>(FP.Appels) * static_cast<size_t>(FP.Lot);
+    const size_t debut = std::min(FSupprimables.size(), static_cast<size_t>(c.Numero) * parClient);
+    const size_t fin = std::min(FSupprimables.size(), debut + parClient);
+    c.Tranche.assign(FSupprimables.begin() + static_cast<std::ptrdiff_t>(debut),
+                     FSupprimables.begin() + static_cast<std::ptrdiff_t>(fin));
+    c.Appels = static_cast<int>((c.Tranche.size() + static_cast<size_t>(FP.Lot) - 1) / static_cast<size_t>(FP.Lot));
+  }
+
+  // The identifiers of a batch's courses in the copy, as a line's end.
+  std::string Idents(const std::vector<uint32_t>& lot) const {
+    std::string texte;
+    for (uint32_t n : lot) texte += " " + std::to_string(FCopie->Base()->XiCours->Contenu(n)->Ident);
+    return texte;
+  }
+
+  void SupprimerLotSuivant(TClientCharge& c) {
+    const int rang = c.Rang + 1;
+    const size_t debut = static_cast<size_t>(c.Rang) * static_cast<size_t>(FP.Lot);
+    const size_t fin = std::min(c.Tranche.size(), debut + static_cast<size_t>(FP.Lot));
+    std::vector<uint32_t> lot(c.Tranche.begin() + static_cast<std::ptrdiff_t>(debut),
+                              c.Tranche.begin() + static_cast<std::ptrdiff_t>(fin));
+    const std::string idents = Idents(lot);
+    std::printf("ENVOI %d %d%s\n", c.Numero, rang, idents.c_str());
+    std::fflush(stdout);
+    // SupprimerTableau's frame: the result, then the batch, all weeks, rights not forced, locking on, no history,
+    // no cancellation reason, the whole batch rolled back on a failure.
+    TRef<IResultat> resultat;
+    TypeDomaine semaines = DomaineAnneeComplete;
+    bool forcer = false, verrouillage = true, historique = false;
+    uint32_t motif = 0;
+    TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
+    void* const cadre[] = {&resultat, &lot, &semaines, &forcer, &verrouillage, &historique, &motif, &option};
+    TClientCharge* client = &c;
+    const auto envoi = std::chrono::steady_clock::now();
+    try {
+      c.Invocateur->InvoquerSansAttendre(
+          c.Client->GetCanalOrdres(), 0, IServiceCours::IID, IndiceSupprimerTableau(), cadre,
+          [this, client, rang, idents, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
+            if (!appel) {
+              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
+              std::fflush(stdout);
+              Terminer(*client, true);
+              return;
+            }
+            TRef<IResultat> resultat;
+            std::vector<uint32_t> lot;
+            TypeDomaine semaines;
+            bool forcer = false, verrouillage = false, historique = false;
+            uint32_t motif = 0;
+            TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
+            void* const sorties[] = {&resultat, &lot, &semaines, &forcer, &verrouillage, &historique, &motif, &option};
+            appel->RestituerSorties(sorties);
+            if (resultat && resultat->EstErreur()) {
+              std::printf("ECHEC %d %d %s\n", client->Numero, rang, resultat->GetTexte().c_str());
+              std::fflush(stdout);
+              Terminer(*client, true);
+              return;
+            }
+            FFin = std::chrono::steady_clock::now();
+            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
+            std::printf("SUPPRESSION %d %d%s\n", client->Numero, rang, idents.c_str());
+            std::fflush(stdout);
+            client->Rang = rang;
+            AppelSuivant(*client);
+          });
+    } catch (const std::exception& e) {
+      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
+      std::fflush(stdout);
+      Terminer(c, true);
+    }
+  }
+
   void AppelSuivant(TClientCharge& c) {
     if (c.Fini) return;
-    if (c.Rang >= FP.Appels) {
+    if (c.Rang >= c.Appels) {
       Terminer(c, false);
       return;
     }
+    if (FP.Suppression) return SupprimerLotSuivant(c);
     const int rang = c.Rang + 1;
     const std::string nom = FP.Prefixe + std::to_string(c.Numero) + "-" + std::to_string(rang);
     uint32_t numero = 0;
@@ -513,6 +661,11 @@ class TCharge {
   bool FArret = false, FHostilesLances = false;
   std::chrono::steady_clock::time_point FDebut, FFin;
   std::vector<int64_t> FLatences;
+  // Deletions: the copy of the served base, the local course service that declared its numbers' parameters, and the
+  // courses to share out.
+  std::unique_ptr<TCopieBaseClientEssai> FCopie;
+  TListeProxiesServicesInvocables FServicesCopie;
+  std::vector<uint32_t> FSupprimables;
 };
 
 }  // namespace
@@ -521,8 +674,8 @@ int main(int argc, char** argv) {
   TParametres p;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--diffusions" || a == "--base-publiee") {
-      (a == "--diffusions" ? p.Diffusions : p.BasePubliee) = true;
+    if (a == "--diffusions" || a == "--base-publiee" || a == "--suppression") {
+      (a == "--diffusions" ? p.Diffusions : a == "--base-publiee" ? p.BasePubliee : p.Suppression) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();
@@ -553,11 +706,13 @@ int main(int argc, char** argv) {
       p.Source = v;
     else if (a == "--ecouter")
       p.Ecouter = std::atoi(v.c_str());
+    else if (a == "--lot")
+      p.Lot = std::atoi(v.c_str());
     else
       return Usage();
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
-      p.Duree < 0 || p.Ecouter < 0)
+      p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)))
     return Usage();
   if (!p.Hostile.empty() &&
       std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
@@ -567,6 +722,8 @@ int main(int argc, char** argv) {
   int code = 0;
   InitialiserFondation();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
+  DeclarerProxyGenerique<IServiceCours>();
+  InitialiserServicesPlanning();
   InitialiserOrdresModeExclusif();
   InitialiserTransfertFlux();
   InitialiserClassesBaseServie();

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +24,7 @@
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
@@ -42,13 +45,13 @@ struct TProgrammeServeur {
   uint16_t Port = 0;
   TypeEmpreinteSha256 Empreinte{};
 
-  // A small generated planning and a user base whose data server is published as "Lycée" (or not at all), with the
-  // administrator SPR and the users "modif" (modification) and "consult" (consultation).
-  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée") {
+  // A small generated planning (of `cours` courses) and a user base whose data server is published as "Lycée" (or not
+  // at all), with the administrator SPR and the users "modif" (modification) and "consult" (consultation).
+  explicit TProgrammeServeur(const std::string& nomPublie = "Lycée", int cours = 500) {
     TCleInstallation::DefinirChemin(Dossier.Chemin() / "Secrets" / "cle-installation");
     // A small generated planning, made by the program itself.
     std::string sortie;
-    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", "500"}, sortie), 0) << sortie;
+    EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", std::to_string(cours)}, sortie), 0) << sortie;
     EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
     TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
     TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
@@ -199,20 +202,37 @@ class TClientEssai {
   fs::path FErreurs;
 };
 
-// The rooms of a base file, name → number (empty when the file does not read); `enregistrer`: the base is then saved,
-// as an operator does before serving a base whose file carries commands.
-inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
+// Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
+// saved, as an operator does before serving a base whose file carries commands.
+inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const std::function<void(TBaseXiZK&)>& lire) {
   std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
   TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
   std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
-  std::map<std::string, uint32_t> salles;
-  if (!net->EstChargee()) return salles;
-  for (uint32_t n : xi->XiRessource->Numeros())
-    if (xi->XiRessource->Contenu(n)->Genre == Salle) salles[xi->XiRessource->Contenu(n)->Nom] = n;
+  if (!net->EstChargee()) return false;
+  lire(*xi);
   if (enregistrer)
     if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
   net->Fermer();
+  return true;
+}
+
+// The rooms of a base file, name → number (empty when the file does not read).
+inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
+  std::map<std::string, uint32_t> salles;
+  std::ignore = LireBaseDuFichier(chemin, enregistrer, [&salles](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros())
+      if (xi.XiRessource->Contenu(n)->Genre == Salle) salles[xi.XiRessource->Contenu(n)->Nom] = n;
+  });
   return salles;
+}
+
+// The identifiers of the courses of a base file (empty when the file does not read).
+inline std::set<uint32_t> CoursDuFichier(const fs::path& chemin, bool enregistrer = false) {
+  std::set<uint32_t> cours;
+  std::ignore = LireBaseDuFichier(chemin, enregistrer, [&cours](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiCours->Numeros()) cours.insert(xi.XiCours->Contenu(n)->Ident);
+  });
+  return cours;
 }
 
 }  // namespace korvo::tests

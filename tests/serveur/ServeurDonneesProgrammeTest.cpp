@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -362,6 +363,84 @@ TEST(ServeurDonneesProgramme, TueEnPleineChargeCinqFoisSurLaMemeBase) {
       const int client = std::stoi(nom.substr(prefixe.size(), tiret - prefixe.size()));
       EXPECT_LE(std::stoi(nom.substr(tiret + 1)), dernier[client] + 1) << nom;
     }
+  }
+}
+
+// SIGKILL while four clients delete disjoint 50-course batches of a larger planning through remote
+// SupprimerTableau calls, three rounds on the same base: after each, the reopened base has lost every course of each
+// acknowledged batch (this round's and the earlier ones'), and a batch sent but not acknowledged is there whole or
+// gone whole.
+TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
+  constexpr int kClients = 4, kLots = 6, kTours = 3;
+  TProgrammeServeur p("Lycée", 2000);
+  std::mt19937 hasard(62);
+  std::set<uint32_t> supprimes;
+  for (int tour = 0; tour < kTours; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
+    const std::set<uint32_t> avant = CoursDuFichier(p.Base());
+    const fs::path sortie = p.Dossier.Chemin() / ("suppressions-" + std::to_string(tour) + ".txt");
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    const pid_t charge = LancerProgramme(
+        KORVO_PROGRAMME_CHARGECLIENTS,
+        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login", "SPR",
+         "--clients", std::to_string(kClients), "--appels", std::to_string(kLots), "--suppression"},
+        p.Dossier.Chemin() / ("suppressions-" + std::to_string(tour) + "-erreurs.txt"), sortie);
+    unsetenv("KORVO_MOT_DE_PASSE");
+    const auto texte = [&sortie] {
+      std::ifstream f(sortie);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // Once the first batch is acknowledged, a moment later.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (texte().find("SUPPRESSION ") == std::string::npos && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 400)(hasard)));
+    kill(p.Pid, SIGKILL);
+    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+    p.Pid = 0;
+    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    // The batches of this round by (client, rank): sent, and acknowledged.
+    std::map<std::pair<int, int>, std::vector<uint32_t>> envoyes, acquittes;
+    std::istringstream lignes(texte());
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot;
+      int client = 0, rang = 0;
+      if (!(l >> mot >> client >> rang) || (mot != "ENVOI" && mot != "SUPPRESSION")) continue;
+      std::vector<uint32_t>& lot = (mot == "ENVOI" ? envoyes : acquittes)[{client, rang}];
+      for (uint32_t ident = 0; l >> ident;) lot.push_back(ident);
+      // 50 courses, fewer in the last batch of a slice cut short by the end of the list.
+      EXPECT_TRUE(!lot.empty() && lot.size() <= 50) << ligne;
+    }
+    ASSERT_FALSE(acquittes.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
+    // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
+    const std::set<uint32_t> apres = CoursDuFichier(p.Base(), true);
+    ASSERT_FALSE(apres.empty()) << "tour " << tour << " : la base ne se lit pas";
+    size_t enSuspens = 0;
+    for (const auto& [cle, lot] : envoyes) {
+      const auto [client, rang] = cle;
+      const size_t restants = static_cast<size_t>(
+          std::count_if(lot.begin(), lot.end(), [&apres](uint32_t ident) { return apres.contains(ident); }));
+      for (uint32_t ident : lot) EXPECT_TRUE(avant.contains(ident)) << "tour " << tour << " cours " << ident;
+      if (acquittes.contains(cle)) {
+        EXPECT_EQ(acquittes.at(cle), lot) << "tour " << tour << " client " << client << " lot " << rang;
+        EXPECT_EQ(restants, 0u) << "tour " << tour << " client " << client << " lot " << rang << " acquitté";
+        supprimes.insert(lot.begin(), lot.end());
+      } else {
+        ++enSuspens;
+        EXPECT_TRUE(restants == 0 || restants == lot.size())
+            << "tour " << tour << " client " << client << " lot " << rang << " : " << restants << " cours sur "
+            << lot.size();
+      }
+    }
+    for (uint32_t ident : supprimes) EXPECT_FALSE(apres.contains(ident)) << "tour " << tour << " cours " << ident;
+    // Nothing but the batches sent went: every other course of the base is still there.
+    std::set<uint32_t> vises;
+    for (const auto& [cle, lot] : envoyes) vises.insert(lot.begin(), lot.end());
+    for (uint32_t ident : avant)
+      if (!vises.contains(ident)) EXPECT_TRUE(apres.contains(ident)) << "tour " << tour << " cours " << ident;
+    std::printf("[ tour %d ] %zu lot(s) acquitté(s), %zu en suspens, %zu cours restants\n", tour, acquittes.size(),
+                enSuspens, apres.size());
   }
 }
 

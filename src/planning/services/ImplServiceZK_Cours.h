@@ -323,6 +323,7 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
                                                  int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
                                                  int32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
   void SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
+  // AForcerLesDroits (the third) holds for in-process callers only: a network call always needs the deletion right.
   TRef<IResultat> SupprimerTableau(const TTableau&, const TypeDomaine&, bool, bool, bool, uint32_t,
                                    TypeOptionOperationTableau) override;
   TRef<IResultat> Supprimer(uint32_t) override;

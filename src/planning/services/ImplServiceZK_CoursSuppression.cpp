@@ -156,6 +156,8 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
                                                 bool AAvecHistorique, uint32_t ANumeroMotifAnnulation,
                                                 TypeOptionOperationTableau AOption) {
   TEntree entree(*this);
+  // Forcing the rights is for in-process callers: a network caller is always held to the course-deletion right.
+  const bool forcer = AForcerLesDroits && !Distant();
   TBaseXiZK& b = *BaseZK();
   TXiRelationParenteCours& parentes = *b.XiRelationParenteCours;
   TRef<INotifieurDebutFinOperationCours> operation = Operation(TO_CoursSuppression);
@@ -179,7 +181,7 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
       TRef<IResultat> item;
       try {
         item = SupprimerCoursSurDomaine(n, ADomaineTraitement, ANumeroMotifAnnulation, AAvecHistorique, false,
-                                        ALeVerrouillageEstActif, AForcerLesDroits);
+                                        ALeVerrouillageEstActif, forcer);
       } catch (const std::exception& e) {
         JournaliserOperationCoursTexte(b, LireChaine(ImplServiceZK_Cours_RS_EchecSuppression), kJournalArticleCours, n);
         if (!r->AjouterException(e, p, AOption)) throw;
@@ -193,7 +195,7 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
     for (uint32_t p : familles)
       if (b.XiCours->ArticleExiste(p) && b.XiCours->EstCoursPere(p) && parentes.ListeCoursFils(p).empty())
         std::ignore = SupprimerCoursSurDomaine(p, DomaineAnneeComplete, ANumeroMotifAnnulation, AAvecHistorique, false,
-                                               true, AForcerLesDroits);
+                                               true, forcer);
   }
   for (uint32_t p : familles) {
     if (!b.XiCours->ArticleExiste(p)) continue;

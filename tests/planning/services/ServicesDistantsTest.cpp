@@ -327,8 +327,9 @@ TEST(ServicesDistants, CoursSansDroitADistance) {
 }
 
 // A course deleted from the network, by the group of the caller in the user base: a user of a consultation group
-// with every right gets "Droits insuffisants", the base, its file and its commits as before; a user of a modification
-// group deletes it in one commit (one broadcast) that appends its "CMD" section to the file.
+// with every right gets "Droits insuffisants", the base, its file and its commits as before, and his deletion batch
+// fails whole even with the rights forced; a user of a modification group deletes it in one commit (one broadcast)
+// that appends its "CMD" section to the file.
 TEST(ServicesDistants, SuppressionDeCoursSelonLeGroupe) {
   InitialiserRequetesPlanning();  // before the base: its queries
   TBaseServie b("SPR", "secret");
@@ -378,6 +379,20 @@ TEST(ServicesDistants, SuppressionDeCoursSelonLeGroupe) {
     ADD_FAILURE() << "accepté";
   } catch (const EResultatAnnulation& e) {
     EXPECT_EQ(e.Message(), "Droits insuffisants");
+  }
+  EXPECT_TRUE(b.Xi->XiCours->ArticleExiste(cours));
+  EXPECT_EQ(b.Empreinte(), empreinte);
+  EXPECT_EQ(b.SectionsCommandes(), sections);
+  EXPECT_EQ(b.Net.DernierCommit(), commits);
+
+  // The batch with the rights forced, from the network: the forcing is for in-process callers only, so the
+  // consultation user's batch fails whole and changes nothing.
+  try {
+    std::ignore = b.Distant<IServiceCours>({}, versLecteur.get())
+                      ->SupprimerTableau({cours}, DomaineAnneeComplete, true, true, false, 0, OOT_AnnulerSiErreur);
+    ADD_FAILURE() << "accepté";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Erreur(s) lors de la modification d'un tableau d'articles");
   }
   EXPECT_TRUE(b.Xi->XiCours->ArticleExiste(cours));
   EXPECT_EQ(b.Empreinte(), empreinte);
