@@ -22,6 +22,16 @@ if(KORVO_SANITIZE)
   # relocations (the sanitizers' static data) that the loader applies at every start, half of a small test's time.
   target_link_options(korvo_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
+if(NOT KORVO_SANITIZE AND NOT KORVO_TSAN AND NOT KORVO_FUZZ)
+  # The release executables stay position-independent. Their vtables hold some 270,000 pointers the loader relocates
+  # at every start; packed relative relocations shrink the relocation table from 6.8 MB to 0.4 MB.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" KORVO_RELOCATIONS_COMPACTES)
+  if(KORVO_RELOCATIONS_COMPACTES)
+    target_link_options(korvo_options INTERFACE
+                        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,-z,pack-relative-relocs>)
+  endif()
+endif()
 if(KORVO_FUZZ_SMOKE AND NOT (KORVO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
   # Also what a build folder first configured with gcc meets once when the preset changes the compiler: CMake then
   # configures with the old compiler before starting the folder afresh.

@@ -364,7 +364,7 @@ int Servir(const TOptions& o) {
     const unsigned port = serveur.CoteTcp().PortEcoute();
     std::string erreur;
     if (!o.FichierPret.empty() &&
-        !plateforme::RemplacerFichierAtomique(
+        !plateforme::PublierFichier(
             o.FichierPret, Format("port %d\nempreinte %s\npid %d\n", {port, empreinte, static_cast<int64_t>(getpid())}),
             &erreur, 0600))
       throw Exception(Format("fichier prêt %s : %s", {o.FichierPret.string(), erreur}));

@@ -32,12 +32,8 @@ bool EcrireTout(int fd, std::string_view octets) {
   return true;
 }
 
-}  // namespace
-
-void DefinirInterruptionRemplacement(TInterruptionRemplacement interruption) { gInterruption.store(interruption); }
-
-std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path& chemin, std::string_view octets,
-                                                    std::string* erreur, unsigned modeFichier, unsigned modeDossier) {
+std::filesystem::path EcrireTemporaire(const std::filesystem::path& chemin, std::string_view octets, bool durable,
+                                       std::string* erreur, unsigned modeFichier, unsigned modeDossier) {
   const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
   std::error_code ec;
   if (!std::filesystem::is_directory(dossier, ec)) {
@@ -55,7 +51,7 @@ std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path&
     return {};
   }
   const std::filesystem::path temporaire = modele;
-  bool ok = ::fchmod(fd, modeFichier) == 0 && EcrireTout(fd, octets) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, modeFichier) == 0 && EcrireTout(fd, octets) && (!durable || ::fsync(fd) == 0);
   if (!ok) Echec(erreur, temporaire.string());
   if (::close(fd) != 0 && ok) ok = Echec(erreur, temporaire.string());
   if (!ok) {
@@ -63,6 +59,32 @@ std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path&
     return {};
   }
   return temporaire;
+}
+
+bool Remplacer(const std::filesystem::path& chemin, std::string_view octets, bool durable, std::string* erreur,
+               unsigned modeFichier, unsigned modeDossier) {
+  const std::filesystem::path temporaire = EcrireTemporaire(chemin, octets, durable, erreur, modeFichier, modeDossier);
+  if (temporaire.empty()) return false;
+  if (TInterruptionRemplacement interruption = gInterruption.load(); interruption && interruption(temporaire)) {
+    if (erreur) *erreur = "interrompu";
+    return false;
+  }
+  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    Echec(erreur, chemin.string());
+    ::unlink(temporaire.c_str());
+    return false;
+  }
+  if (durable) ForcerDossierDe(chemin);
+  return true;
+}
+
+}  // namespace
+
+void DefinirInterruptionRemplacement(TInterruptionRemplacement interruption) { gInterruption.store(interruption); }
+
+std::filesystem::path EcrireFichierTemporaireVoisin(const std::filesystem::path& chemin, std::string_view octets,
+                                                    std::string* erreur, unsigned modeFichier, unsigned modeDossier) {
+  return EcrireTemporaire(chemin, octets, true, erreur, modeFichier, modeDossier);
 }
 
 void ForcerDossierDe(const std::filesystem::path& chemin) {
@@ -76,20 +98,12 @@ void ForcerDossierDe(const std::filesystem::path& chemin) {
 
 bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur,
                               unsigned modeFichier, unsigned modeDossier) {
-  const std::filesystem::path temporaire =
-      EcrireFichierTemporaireVoisin(chemin, octets, erreur, modeFichier, modeDossier);
-  if (temporaire.empty()) return false;
-  if (TInterruptionRemplacement interruption = gInterruption.load(); interruption && interruption(temporaire)) {
-    if (erreur) *erreur = "interrompu";
-    return false;
-  }
-  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    Echec(erreur, chemin.string());
-    ::unlink(temporaire.c_str());
-    return false;
-  }
-  ForcerDossierDe(chemin);
-  return true;
+  return Remplacer(chemin, octets, true, erreur, modeFichier, modeDossier);
+}
+
+bool PublierFichier(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur,
+                    unsigned modeFichier, unsigned modeDossier) {
+  return Remplacer(chemin, octets, false, erreur, modeFichier, modeDossier);
 }
 
 }  // namespace korvo::plateforme

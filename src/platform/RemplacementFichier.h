@@ -13,6 +13,12 @@ namespace korvo::plateforme {
 bool RemplacerFichierAtomique(const std::filesystem::path& chemin, std::string_view octets,
                               std::string* erreur = nullptr, unsigned modeFichier = 0600, unsigned modeDossier = 0700);
 
+// The same replacement without the fsyncs: readers see the old file or the new one whole, but after a power loss
+// either may be there. For files that only describe the running process (a ready file with its port and pid), which
+// a power loss makes stale anyway; each fsync costs a process start several milliseconds.
+bool PublierFichier(const std::filesystem::path& chemin, std::string_view octets, std::string* erreur = nullptr,
+                    unsigned modeFichier = 0600, unsigned modeDossier = 0700);
+
 // The first half of RemplacerFichierAtomique: the bytes written and synced to a new hidden temporary file beside
 // `chemin` (its folder created when missing); empty, with the system's message in `erreur`, on failure. For changes
 // of several files put in place together once every file is written.

@@ -44,7 +44,7 @@ int Servir(const TParametresControleur& parametres, const std::string& fichierPr
   // journal's fallback (no event journal here).
   if (!fichierPret.empty()) {
     std::string erreur;
-    if (!plateforme::RemplacerFichierAtomique(fichierPret, controleur->TextePret(), &erreur, 0600)) {
+    if (!plateforme::PublierFichier(fichierPret, controleur->TextePret(), &erreur, 0600)) {
       std::fprintf(stderr, "fichier prêt %s : %s\n", fichierPret.c_str(), erreur.c_str());
       return 1;
     }
