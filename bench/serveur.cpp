@@ -4,8 +4,9 @@
 // with group commit on (Sujet) and off (Reference: each commit flushed alone), at 1, 50 and 200 clients, and with
 // 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
 // call (the worst of the processes). Hostile clients: the same 50 clients beside one hostile chargeclients process (its
-// mode by number, from another loopback address, the output cap lowered to 1 MiB) against the run without it; each
-// hostile run gives its p99 over the run without hostile clients of the same execution (p99_rapport, target ≤ 2).
+// mode by number, from another loopback address, the output cap lowered to 1 MiB, a frame in progress dropped after
+// 3 s) against the run without it with the same settings; each hostile run gives its p99 over the run without hostile
+// clients of the same execution (p99_rapport, target ≤ 2).
 // Fan-out: one client commits while n − 1 others only listen, all asking for the published base; the server's time
 // from a durable commit's broadcast to the last recipient's bytes handed to the kernel, per recipient, at 200
 // recipients against 1 (rapport_par_destinataire, target ≤ 2).
@@ -92,9 +93,11 @@ struct TMesure {
   // The statistics file of the server.
   std::map<std::string, std::string> Statistiques;
 };
-const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
+const char* const kModesHostiles[] = {"muet",      "lent",         "requetes", "commandes",
+                                      "malformes", "notification", "negatif",  "trame"};
 
-// `hostiles`: the settings of the runs with hostile clients (the output cap at 1 MiB), `hostile` the mode of this one.
+// `hostiles`: the settings of the runs with hostile clients (the output cap at 1 MiB, a frame in progress dropped
+// after 3 s), `hostile` the mode of this one.
 // `ecouteurs` (0 or more): clients that make no call and wait for a broadcast of each of the others' calls, logged
 // in before the calls begin; every client then asks for the published base, the calling ones too.
 bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, bool hostiles = false,
@@ -120,7 +123,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
                                      "--retard-forcage-ms",
                                      std::to_string(retardMs)};
   if (!groupe) arguments.push_back("--sans-commit-groupe");
-  if (hostiles) arguments.insert(arguments.end(), {"--taille-max-sortie", "1048576"});
+  if (hostiles) arguments.insert(arguments.end(), {"--taille-max-sortie", "1048576", "--delai-trame-ms", "3000"});
   const pid_t serveur = tests::LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments);
   std::map<std::string, std::string> infos;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -295,7 +298,7 @@ BENCHMARK(Reference_Commits)
 BENCHMARK(Hostile)->Name("Reference/SansHostile")->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(Hostile)
     ->Name("Sujet/AvecHostile")
-    ->DenseRange(0, 6)
+    ->DenseRange(0, static_cast<int>(std::size(kModesHostiles)) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

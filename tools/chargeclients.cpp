@@ -37,6 +37,7 @@
 //   malformes   writes one unreadable ORDRE body (unknown class, a class that is not an order, a truncated order:
 //               by client, in turn)
 //   notification writes a forged exclusive-mode notification (an order only a server sends)
+//   trame       writes a frame's header announcing a 4 KiB body, then the body one byte per second
 // Each writes at its end "HOSTILE <client> <mode> deconnecte=<0|1> reponses=<n> refus=<n> exceptions=<n>" on the
 // standard output; status 0 once they are done (1 when one could not log in). --source gives the local address to
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
@@ -91,7 +92,8 @@ int Usage() {
       stderr,
       "usage : chargeclients --empreinte <SHA-256> --port <port> [--hote <adresse>] --login <utilisateur> "
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
-      "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif [--rafale <n>] [--duree <s>]]\n"
+      "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
+      "[--duree <s>]]\n"
       "       [--source <adresse>] [--suppression [--lot <n>]]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
@@ -149,7 +151,8 @@ struct TParametres {
   bool Diffusions = false, BasePubliee = false, Suppression = false;
 };
 
-const char* const kModesHostiles[] = {"muet", "lent", "requetes", "commandes", "malformes", "notification", "negatif"};
+const char* const kModesHostiles[] = {"muet",      "lent",         "requetes", "commandes",
+                                      "malformes", "notification", "negatif",  "trame"};
 constexpr int kCopiesDemandees = 64;
 
 // FNV-1a of a broadcast's body: the same bytes for every recipient.
@@ -373,6 +376,10 @@ class TCharge {
         notification->FModeExclusif = true;
         AjouterTrame(octets,
                      EcrireEnregistrement({OT_Ordre, GEN_Commande, 0, 0}, TCanalOrdres::EcrireRequete(*notification)));
+      } else if (FP.Hostile == "trame") {
+        // The header of a 4 KiB body that will never all come.
+        AjouterTrameBrute(octets, kVersionTrame, kFormatTrameBrut, std::vector<uint8_t>(4096));
+        octets.resize(kTailleEnteteTrame);
       }
       if (!octets.empty()) c->Client->EnvoyerOctets(octets);
       c->Rafale = std::move(octets);
@@ -382,14 +389,18 @@ class TCharge {
       return std::all_of(FClients.begin(), FClients.end(), [](const auto& c) { return c->Deconnecte; });
     };
     // The readers that do not keep up ask for the copies again every half second, until the server drops them.
+    // The trickling ones write a byte of the body every second.
     const bool redemander = FP.Hostile == "muet" || FP.Hostile == "lent";
-    auto prochaine = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    const bool goutte = FP.Hostile == "trame";
+    const std::vector<uint8_t> octet{0};
+    const auto periode = std::chrono::milliseconds(goutte ? 1000 : 500);
+    auto prochaine = std::chrono::steady_clock::now() + periode;
     while (std::chrono::steady_clock::now() < fin && !tousDeconnectes()) {
       boucle.AttendreUnMessage();
-      if (!redemander || std::chrono::steady_clock::now() < prochaine) continue;
-      prochaine += std::chrono::milliseconds(500);
+      if (!(redemander || goutte) || std::chrono::steady_clock::now() < prochaine) continue;
+      prochaine += periode;
       for (auto& c : FClients)
-        if (!c->Deconnecte) c->Client->EnvoyerOctets(c->Rafale);
+        if (!c->Deconnecte) c->Client->EnvoyerOctets(goutte ? octet : c->Rafale);
     }
     for (auto& c : FClients)
       std::printf("HOSTILE %d %s deconnecte=%d reponses=%d refus=%d exceptions=%d\n", c->Numero, FP.Hostile.c_str(),
@@ -408,6 +419,8 @@ class TCharge {
     if (FP.BasePubliee) p.Identification.GenreBase = GBD_BasePubliee;
     p.EmpreinteServeur = LireEmpreinteSha256(FP.Empreinte);
     p.AdresseSource = FP.Source;
+    // No keep-alive frame inside the one a trickling client leaves open.
+    if (FP.Hostile == "trame") p.DelaiMaintien = std::chrono::hours(1);
     TClientCharge* client = &c;
     if (FP.Diffusions || FP.Ecouter > 0 || !FP.Hostile.empty())
       c.Client->SetSurEnregistrement([this, client](const TypeEnteteEnregistrement& entete,

@@ -13,7 +13,7 @@
 //                  (--profils <fichier.profils> | --lien-controleur <fichier>)
 //                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
 //                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
-//                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>]
+//                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] [--delai-trame-ms <ms>]
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
 //
@@ -37,7 +37,8 @@
 // <dossier>/Journaux/connexions_serveur. Test settings: --sans-commit-groupe (each commit flushed alone, the
 // baseline), --taille-max-sortie (a client whose unread output passes it is dropped), --retard-forcage-ms (added to
 // each file flush: a slower disk), --echecs-forcage (the flushes of the base file numbered from <premier> after the
-// ready file, <nombre> of them, fail).
+// ready file, <nombre> of them, fail), --delai-trame-ms (a client whose frame in progress has not ended after this
+// delay is dropped with a journal line; 120 s by default).
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -120,6 +121,7 @@ struct TOptions {
   bool CommitGroupe = true;
   std::optional<size_t> TailleMaxSortie;
   int32_t RetardForcageMs = 0;
+  std::optional<int64_t> DelaiTrameMs;
   int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
 };
 
@@ -133,7 +135,8 @@ int Usage() {
                "[--service-essai]\n"
                "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
                "[--taille-max-sortie <octets>]\n"
-               "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>]\n"
+               "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
+               "[--delai-trame-ms <ms>]\n"
                "        serveurdonnees --demo [--port-tcp <port>]\n"
                "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
   return 2;
@@ -283,6 +286,7 @@ int Servir(const TOptions& o) {
   TProprio<TModuleServeurDonneesZK> module = CreerProprio<TModuleServeurDonneesZK>(parametres, &application, "ZK", "");
   TKvServeurDonnees& serveur = module->Serveur();
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
+  if (o.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*o.DelaiTrameMs);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
   // Presented to the clients; a client of another version is refused at identification ("Version incompatible").
@@ -471,7 +475,10 @@ int main(int argc, char** argv) {
       o.TailleMaxSortie = static_cast<size_t>(std::strtoull(v.c_str(), nullptr, 10));
     else if (a == "--retard-forcage-ms")
       o.RetardForcageMs = std::atoi(v.c_str());
-    else if (a == "--echecs-forcage") {
+    else if (a == "--delai-trame-ms") {
+      o.DelaiTrameMs = std::strtoll(v.c_str(), nullptr, 10);
+      if (*o.DelaiTrameMs < 1) return Usage();
+    } else if (a == "--echecs-forcage") {
       if (std::sscanf(v.c_str(), "%ld,%ld", &o.PremierEchecForcage, &o.NombreEchecsForcage) != 2 ||
           o.PremierEchecForcage < 1 || o.NombreEchecsForcage < 0)
         return Usage();

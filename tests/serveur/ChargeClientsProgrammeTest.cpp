@@ -225,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCasHostile{"malformes", 3, {}, "échange de données invalide", 1, 1},
         TCasHostile{"notification", 1, {}, "refusé de ce côté", 1, 1},
         TCasHostile{
-            "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, 0, "reponses=1 refus=0 exceptions=4"}),
+            "negatif", 1, {}, "Échec de l'ordre TCommandeDemanderFlux", 4, 0, "reponses=1 refus=0 exceptions=4"},
+        // A frame's body one byte per second: dropped once the frame's delay passes, with its line.
+        TCasHostile{"trame", 1, {"--delai-trame-ms", "3000"}, "trame commencée et non terminée en 3 s", 1, 1}),
     [](const testing::TestParamInfo<TCasHostile>& info) {
       return std::string(*info.param.Mode ? info.param.Mode : "aucun");
     });

@@ -91,11 +91,17 @@ struct TLienTcp::TImpl {
                erreur.value(), erreur.message());
       return;
     }
-    const TypeErreurTrame erreurTrame = Decoupeur.Ajouter({Lecture.data(), n}, [this](std::span<const uint8_t> charge) {
-      DerniereTrame = THorloge::now();
-      return Rappels.SurTrame(charge) && !Ferme;
-    });
+    const bool dejaDansUneTrame = Decoupeur.DansUneTrame();
+    bool trameFinie = false;
+    const TypeErreurTrame erreurTrame =
+        Decoupeur.Ajouter({Lecture.data(), n}, [this, &trameFinie](std::span<const uint8_t> charge) {
+          DerniereTrame = THorloge::now();
+          trameFinie = true;
+          return Rappels.SurTrame(charge) && !Ferme;
+        });
     if (Ferme) return;
+    // A frame begun by these bytes (not the one already in progress).
+    if (Decoupeur.DansUneTrame() && (!dejaDansUneTrame || trameFinie)) DebutTrame = THorloge::now();
     if (erreurTrame != ETR_Aucune) {
       Terminer(soi, FL_MauvaisFormat, erreurTrame, TexteErreurTrame(erreurTrame));
       return;
@@ -239,7 +245,7 @@ struct TLienTcp::TImpl {
   TypeFinLien FinDemandee = FL_Fermeture;
   int32_t CodeDemande = 0;
   std::string DetailDemande;
-  THorloge::time_point Creation, DerniereTrame, DernierEnvoi;
+  THorloge::time_point Creation, DerniereTrame, DernierEnvoi, DebutTrame;
   uint32_t Adresse = 0;
   uint16_t Port = 0;
 };
@@ -327,6 +333,7 @@ bool TLienTcp::DansUneTrame() const { return FImpl->Decoupeur.DansUneTrame(); }
 size_t TLienTcp::OctetsEnFile() const { return FImpl->OctetsEnAttente + FImpl->OctetsEnCours; }
 TLienTcp::THorloge::time_point TLienTcp::Creation() const { return FImpl->Creation; }
 TLienTcp::THorloge::time_point TLienTcp::DerniereTrame() const { return FImpl->DerniereTrame; }
+TLienTcp::THorloge::time_point TLienTcp::DebutTrame() const { return FImpl->DebutTrame; }
 TLienTcp::THorloge::time_point TLienTcp::DernierEnvoi() const { return FImpl->DernierEnvoi; }
 uint32_t TLienTcp::AdresseDistante() const { return FImpl->Adresse; }
 uint16_t TLienTcp::PortDistant() const { return FImpl->Port; }

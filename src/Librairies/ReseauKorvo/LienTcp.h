@@ -26,7 +26,7 @@ enum TypeFinLien : uint8_t {
   FL_ErreurTls,      // the handshake or a record failed (certificate refused, not TLS)
   FL_MauvaisFormat,  // a frame or record was malformed
   FL_FileSaturee,    // the other side does not read: the output queue passed its limit
-  FL_Delai,          // handshake or silence past its limit
+  FL_Delai,          // handshake, silence or a frame in progress past its limit
 };
 
 class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
@@ -80,6 +80,8 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
   THorloge::time_point Creation() const;
   // The last whole frame received (the creation time before the first).
   THorloge::time_point DerniereTrame() const;
+  // When the frame in progress began (meaningful while DansUneTrame()).
+  THorloge::time_point DebutTrame() const;
   THorloge::time_point DernierEnvoi() const;
   // The other end (IPv4 and port in host order; zeros when unknown).
   uint32_t AdresseDistante() const;

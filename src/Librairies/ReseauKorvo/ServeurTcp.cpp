@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -117,7 +118,7 @@ void TServeurTcp::Activer(const std::string& adresse, const std::string& port) {
   FImpl->Proprietaire = this;
   FImpl->Accepteur.emplace(std::move(accepteur));
   FActif = true;
-  const auto plusCourt = std::min(FParametres.DelaiSilence, FParametres.DelaiSecurisation);
+  const auto plusCourt = std::min({FParametres.DelaiSilence, FParametres.DelaiSecurisation, FParametres.DelaiTrame});
   const auto intervalle = std::clamp(plusCourt / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
   FMinuterie = TBoucleEvenements::Principale().ProgrammerMinuterie(intervalle, [this] { Surveiller(); });
   Accepter();
@@ -287,6 +288,13 @@ void TServeurTcp::SurFin(uint32_t ident, TypeFinLien fin, int32_t code, const st
         if (FRapportSecurite) FRapportSecurite(client, kEvenementEchangeDonnees);
       }
       break;
+    case FL_Delai:
+      // A secured connection silent or stuck inside a frame (a handshake left unfinished says nothing: it may be
+      // one of thousands).
+      if (!detail.empty())
+        JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
+                          Format("Connexion %d (%s) fermée : délai dépassé", {ident, client.Host}), detail);
+      break;
     case FL_FileSaturee:
       JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
                         Format("Connexion %d (%s) fermée : le client ne lit pas ses données", {ident, client.Host}));
@@ -307,17 +315,23 @@ void TServeurTcp::SurFin(uint32_t ident, TypeFinLien fin, int32_t code, const st
 
 void TServeurTcp::Surveiller() {
   const auto maintenant = TLienTcp::THorloge::now();
-  std::vector<std::shared_ptr<TLienTcp>> aFermer;
+  std::vector<std::pair<std::shared_ptr<TLienTcp>, std::string>> aFermer;
+  auto secondes = [](std::chrono::milliseconds d) { return static_cast<int32_t>(d.count() / 1000); };
   for (auto& [ident, connexion] : FConnexions) {
     const TLienTcp& lien = *connexion.Lien;
     if (lien.EstFerme()) continue;
     if (!lien.EstSecurise()) {
-      if (maintenant - lien.Creation() > FParametres.DelaiSecurisation) aFermer.push_back(connexion.Lien);
+      if (maintenant - lien.Creation() > FParametres.DelaiSecurisation) aFermer.emplace_back(connexion.Lien, "");
     } else if (maintenant - lien.DerniereTrame() > FParametres.DelaiSilence) {
-      aFermer.push_back(connexion.Lien);
+      aFermer.emplace_back(connexion.Lien,
+                           Format("aucune trame complète depuis %d s", {secondes(FParametres.DelaiSilence)}));
+    } else if (lien.DansUneTrame() && !lien.LectureSuspendue() &&
+               maintenant - lien.DebutTrame() > FParametres.DelaiTrame) {
+      aFermer.emplace_back(connexion.Lien,
+                           Format("trame commencée et non terminée en %d s", {secondes(FParametres.DelaiTrame)}));
     }
   }
-  for (auto& lien : aFermer) lien->Fermer(FL_Delai);
+  for (auto& [lien, detail] : aFermer) lien->Fermer(FL_Delai, false, ETIMEDOUT, detail);
 }
 
 void TServeurTcp::Signaler(TypeGenreChangementClientsConnectes changement,

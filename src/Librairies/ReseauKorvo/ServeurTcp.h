@@ -54,6 +54,9 @@ struct TParametresServeurTcp {
   // A connection that sends no whole frame for this long is dropped (a frame begun and not finished counts as
   // silence).
   std::chrono::milliseconds DelaiSilence{120'000};
+  // A frame begun must end within this delay, however its bytes trickle in (not counted while the connection is
+  // not read for its own unread output).
+  std::chrono::milliseconds DelaiTrame{120'000};
   // A connection not secured within this delay is dropped.
   std::chrono::milliseconds DelaiSecurisation{10'000};
   // A client whose unread output passes this size is dropped.

@@ -186,6 +186,50 @@ TEST(ServeurTcp, SilenceEtTrameSansFin) {
   ::close(brute);
 }
 
+// A body trickled in, a byte every 100 ms: bytes keep coming, but the frame does not end within its delay. The
+// connection is dropped with one journal line; an idle one (silence allowed far longer) stays.
+TEST(ServeurTcp, TrameTropLongueAFinir) {
+  TServeurBanc banc([](TParametresServeurTcp& p) {
+    p.DelaiSilence = 60s;
+    p.DelaiTrame = 700ms;
+  });
+  TJournauxEssai journaux;
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
+  TClientBanc calme(banc.Port(), banc.Empreinte());
+  TClientBanc goutte(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(calme.AttendrePret() && goutte.AttendrePret());
+  std::vector<uint8_t> entete;
+  AjouterTrameBrute(entete, kVersionTrame, kFormatTrameBrut, std::vector<uint8_t>(4096));
+  entete.resize(kTailleEnteteTrame);
+  goutte.Client->EnvoyerOctets(entete);
+  size_t envoyes = 0;
+  const uint8_t octet[] = {0};
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto debut = std::chrono::steady_clock::now();
+  const auto minuterie = boucle.ProgrammerMinuterie(100ms, [&] {
+    if (!goutte.Deconnecte) {
+      goutte.Client->EnvoyerOctets(octet);
+      ++envoyes;
+    }
+  });
+  EXPECT_TRUE(goutte.AttendreDeconnexion());
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  boucle.AnnulerMinuterie(minuterie);
+  EXPECT_GE(duree, 600ms);
+  EXPECT_GT(envoyes, 3u);
+  EXPECT_TRUE(AttendreQue([&] { return banc.Supprimees.size() == 1 && banc.Supprimees[0] == goutte.Ident; }, 5s));
+  size_t lignes = 0;
+  for (const auto& e : journaux.Evenements)
+    if (e.Information.find("délai dépassé") != std::string::npos) {
+      ++lignes;
+      EXPECT_NE(e.Detail.find("trame commencée et non terminée"), std::string::npos) << e.Detail;
+    }
+  EXPECT_EQ(lignes, 1u);
+  EXPECT_FALSE(calme.Deconnecte);
+  EXPECT_TRUE(calme.Echo({7}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
 TEST(ServeurTcp, ClientQuiNeLitPasAbandonne) {
   TServeurBanc banc([](TParametresServeurTcp& p) {
     p.EnClairSurBoucleLocale = true;
