@@ -34,6 +34,7 @@
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ProxyAppelsDistants.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatDebug.h"
 #include "planning/services/ServicesVoisinsCours.h"
@@ -56,14 +57,8 @@ class TProxyGardeCompte : public TProxyServiceGarde<I> {
   TProxyGardeCompte(TRef<TGardeAppelsDistants> AGarde, int32_t& ACompteur)
       : TProxyServiceGarde<I>(nullptr, MasqueClientsPlanning, std::move(AGarde)), FCompteur(ACompteur) {}
   void Invoquer(int32_t methode, IInterface* contexte, TypeOctets& resultat, const TypeOctets& arguments) override {
-    ++FCompteur;
-    try {
-      TProxyServiceGarde<I>::Invoquer(methode, contexte, resultat, arguments);
-    } catch (...) {
-      --FCompteur;
-      throw;
-    }
-    --FCompteur;
+    TAppelDistantEnCours appel(FCompteur);
+    TProxyServiceGarde<I>::Invoquer(methode, contexte, resultat, arguments);
   }
 
  private:

@@ -10,6 +10,18 @@
 
 namespace korvo {
 
+// One call entering from the network, counted on its service for as long as it runs.
+class TAppelDistantEnCours {
+ public:
+  explicit TAppelDistantEnCours(int32_t& ACompteur) : FCompteur(ACompteur) { ++FCompteur; }
+  ~TAppelDistantEnCours() { --FCompteur; }
+  TAppelDistantEnCours(const TAppelDistantEnCours&) = delete;
+  TAppelDistantEnCours& operator=(const TAppelDistantEnCours&) = delete;
+
+ private:
+  int32_t& FCompteur;
+};
+
 template <class I>
 class TProxyAppelsDistants : public TProxyServiceInvocableGenerique<I> {
   KORVO_CLASSE(TProxyAppelsDistants, TProxyServiceInvocableGenerique<I>)
@@ -18,14 +30,8 @@ class TProxyAppelsDistants : public TProxyServiceInvocableGenerique<I> {
   TProxyAppelsDistants(I* AService, int32_t& ACompteur)
       : TProxyServiceInvocableGenerique<I>(AService, false, MasqueClientsPlanning), FCompteur(ACompteur) {}
   void Invoquer(int32_t methode, IInterface* contexte, TypeOctets& resultat, const TypeOctets& arguments) override {
-    ++FCompteur;
-    try {
-      TProxyServiceInvocableGenerique<I>::Invoquer(methode, contexte, resultat, arguments);
-    } catch (...) {
-      --FCompteur;
-      throw;
-    }
-    --FCompteur;
+    TAppelDistantEnCours appel(FCompteur);
+    TProxyServiceInvocableGenerique<I>::Invoquer(methode, contexte, resultat, arguments);
   }
 
  private:
