@@ -1,16 +1,21 @@
 // The data-server program on a scale-1 generated planning (2,000 courses): from its start to its ready file (the
 // process started, the user base and the planning read, the checks passed, the server listening) against reading the
-// same base file with the storage library in this process. Reports the resident bytes of both: the program's peak
-// (VmHWM once ready) and this process's resident bytes while it holds the base read.
+// same base file with the storage library, in this process (its heap already faulted in after the first round) and in
+// a new process (this executable started again to read the base and exit: the process start and the first touch of
+// every page a base needs, which every program pays). Reports the resident bytes: the program's peak (VmHWM once
+// ready), this process's resident bytes while it holds the base read, the reading process's peak.
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
@@ -112,11 +117,39 @@ void Reference_Demarrage(benchmark::State& etat) {
   etat.counters["octets_residents"] = residents;
 }
 
+// The base read by a process of its own: this executable with --lire-base (see main).
+void Reference_DemarrageProcessus(benchmark::State& etat) {
+  if (!Preparer()) return etat.SkipWithError("planning non généré");
+  double pic = 0;
+  for (auto _ : etat) {
+    const pid_t pid = tests::LancerProgramme("/proc/self/exe", {"--lire-base", Base().string()});
+    int statut = 0;
+    struct rusage usage {};
+    wait4(pid, &statut, 0, &usage);
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) etat.SkipWithError("la base n'a pas été lue");
+    pic = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  }
+  etat.counters["octets_residents"] = pic;
+}
+
+// The child of Reference/DemarrageProcessus: reads the base and answers 0 when it read whole.
+int LireBase(const std::string& chemin) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Bench", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  TRef<IResultat> resultat = net->LireFichier(chemin, GOF_LectureSeule);
+  return resultat && resultat->EstErreur() ? 1 : 0;
+}
+
 }  // namespace
 
 BENCHMARK(Sujet_Demarrage)->Name("Sujet/Demarrage")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Reference_Demarrage)
     ->Name("Reference/Demarrage")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(Reference_DemarrageProcessus)
+    ->Name("Reference/DemarrageProcessus")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
@@ -126,6 +159,11 @@ int main(int argc, char** argv) {
   plateforme::EnregistrerThreadPrincipal();
   InitialiserBases();
   InitialiserRequetesPlanning();
+  if (argc == 3 && std::string_view(argv[1]) == "--lire-base") {
+    const int code = LireBase(argv[2]);
+    FinaliserFondation();
+    return code;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
