@@ -30,6 +30,7 @@
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_RelationAnnulationCoursRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -154,10 +155,21 @@ class TAnnulationsEssai : public TObjetInterfacable, public virtual IServiceAnnu
     a.NumeroCours = 0;
     Base->XiAnnulationCours->ModifierArticle(ANumero, a);
   }
-  // The weeks leave the cancelled lesson; it is deleted when none is left.
+  // The weeks leave the cancelled lesson and its resource relations (kept even when emptied); with no week left, the
+  // relations, then the cancelled lesson, are deleted.
   void Supprimer(uint32_t ANumero, const TypeDomaine& ADomaine) override {
     TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
     a.DomaineAnnulation = a.DomaineAnnulation - ADomaine;
+    TXiRelationAnnulationCoursRessource& relations = *Base->XiRelationAnnulationCoursRessource;
+    for (uint32_t n : relations.ChercherNumeros(ANumero)) {
+      if (a.DomaineAnnulation.EstVide()) {
+        relations.Supprimer(n);
+        continue;
+      }
+      TypeRelationAnnulationCoursRessource r = *relations.Contenu(n);
+      r.DomaineRelation = r.DomaineRelation * a.DomaineAnnulation;
+      relations.ModifierArticle(n, r);
+    }
     if (a.DomaineAnnulation.EstVide())
       Base->XiAnnulationCours->Supprimer(ANumero);
     else

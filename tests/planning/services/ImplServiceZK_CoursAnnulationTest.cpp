@@ -77,9 +77,9 @@ TEST(CoursAnnulation, RetablirSurUnePartieDesSemaines) {
   EXPECT_EQ(e.Xi->XiAnnulationCours->Contenu(a.Annulation)->DomaineAnnulation.ToString(), S::Semaine(6).ToString());
 }
 
-// The course still there: the restored lesson takes its state (not the one given) and joins its family. Disabled:
-// with the grouping in, the restore fails with "Tentative de suppression d'un article référencé" (under study).
-TEST(CoursAnnulation, DISABLED_RetablirAvecLeCoursExistant) {
+// The course still there: the restored lesson takes its state (not the one given) and joins its family; every
+// cancelled week restored, the cancelled lesson goes with its resource relations.
+TEST(CoursAnnulation, RetablirAvecLeCoursExistant) {
   TCoursEssai e;
   TRef<TServiceRessource> ressources{TServiceInvocable::CreerService<TServiceRessource>(&e.Liste, nullptr, e.Xi.get())};
   const uint32_t prof = e.Ressource(Professeur, "Prof");
@@ -107,6 +107,7 @@ TEST(CoursAnnulation, DISABLED_RetablirAvecLeCoursExistant) {
   EXPECT_TRUE(e.Lire(cours).DomaineCours.Contient(5));
   EXPECT_EQ(e.Lire(cours).Etat, Pose);
   EXPECT_FALSE(e.Xi->XiAnnulationCours->ArticleExiste(annulation));
+  EXPECT_TRUE(e.Xi->XiRelationAnnulationCoursRessource->ChercherNumeros(annulation).empty());
 }
 
 TEST(CoursAnnulation, RefusSansRienChanger) {
