@@ -310,7 +310,8 @@ void PonderationTableau(benchmark::State& etat, TRef<IServiceCours> service) {
       TRef<IResultat> r =
           service->ModifierPonderationTableau(cours, ponderation, b.MoitieSemaines, dest, OOT_ContinuerSiErreur);
       if (r && r->EstErreur()) etat.SkipWithError(TexteResultats(r.get()).c_str());
-      if (ponderation == b.PonderationAutre && b.Xi->XiCours->Nombre() <= avant) etat.SkipWithError("cours non fractionnés");
+      if (ponderation == b.PonderationAutre && b.Xi->XiCours->Nombre() <= avant)
+        etat.SkipWithError("cours non fractionnés");
       cours = std::move(dest);
     }
     if (etat.error_occurred()) break;

@@ -121,12 +121,12 @@ TEST(RessourcesCours, RetraitSurQuelquesSemaines) {
 TEST(RessourcesCours, RetraitDUnGroupeGardeLesSemainesDesAutresMembres) {
   struct Cas {
     const char* nom;
-    S a, b;             // the classes' weeks in the course
-    S resteA, resteB;   // after the group is taken away on 1-10 (empty: the relation is gone)
+    S a, b;            // the classes' weeks in the course
+    S resteA, resteB;  // after the group is taken away on 1-10 (empty: the relation is gone)
   };
-  const Cas cas[] = {{"semaines disjointes", S::Intervalle(1, 5), S::Intervalle(6, 10), S(), S()},
-                     {"semaines communes", S::Intervalle(1, 10), S::Intervalle(1, 5), S::Intervalle(1, 5),
-                      S::Intervalle(1, 5)}};
+  const Cas cas[] = {
+      {"semaines disjointes", S::Intervalle(1, 5), S::Intervalle(6, 10), S(), S()},
+      {"semaines communes", S::Intervalle(1, 10), S::Intervalle(1, 5), S::Intervalle(1, 5), S::Intervalle(1, 5)}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     TRessourcesCoursEssai e;
