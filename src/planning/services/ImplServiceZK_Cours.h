@@ -170,6 +170,9 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // One relation gains AAjout (where its resource may take part) and loses ARetrait; a mobile or simple course's
   // relation left without a week is deleted.
   void ModifierDomaineRelation(uint32_t ARelation, const TypeDomaine& AAjout, const TypeDomaine& ARetrait);
+  // The multiple room's relations to the course laid out again so that relation i holds the weeks with at least i
+  // of its rooms; emptied relations are deleted as a week change deletes them.
+  void RepartirSallesMultiples(uint32_t ACours, uint32_t ASalle, const TypeCours& ALeCours);
 
   // ---- Property batches (ImplServiceZK_CoursProprietes.cpp) ----
   // A field of the course: the check of the value, whether the course holds it, and its write.

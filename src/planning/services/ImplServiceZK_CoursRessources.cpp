@@ -34,7 +34,44 @@ bool RessourceEstPublic(TypeGenreRessource AGenre) {
          AGenre == TypeGenreRessource::Option;
 }
 
+// The weeks of a multiple room's relations to one course, spread again in layers: the first relation holds the
+// weeks on which the course uses at least one of its rooms, the second those on which it uses two, and so on. The
+// number of rooms on each week is kept; relations left without weeks come last.
+std::vector<TypeDomaine> CouchesDeSalles(const std::vector<TypeDomaine>& ARelations) {
+  std::vector<TypeDomaine> couches;
+  for (const TypeDomaine& r : ARelations) {
+    TypeDomaine reporte = r;
+    for (TypeDomaine& couche : couches) {
+      if (reporte.EstVide()) break;
+      const TypeDomaine doubles = couche * reporte;
+      couche = couche + reporte;
+      reporte = doubles;
+    }
+    if (!reporte.EstVide()) couches.push_back(reporte);
+  }
+  couches.resize(ARelations.size());
+  return couches;
+}
+
 }  // namespace
+
+void TServiceCours::RepartirSallesMultiples(uint32_t ACours, uint32_t ASalle, const TypeCours& ALeCours) {
+  TXiRelationCours& relations = *BaseZK()->XiRelationCours;
+  const std::vector<uint32_t> numeros = relations.ChercherParNumeroRessourceEtNumeroCours(ASalle, ACours);
+  std::vector<TypeDomaine> semaines;
+  for (uint32_t n : numeros) semaines.push_back(relations.Contenu(n)->DomaineRelation);
+  const std::vector<TypeDomaine> couches = CouchesDeSalles(semaines);
+  for (size_t i = 0; i < numeros.size(); ++i) {
+    if (couches[i] == semaines[i]) continue;
+    if (couches[i].EstVide() && (ALeCours.CoursMobile || ALeCours.ParenteCours == CoursSimple)) {
+      TServiceDonnee::SupprimerRelationCours(numeros[i]);
+      continue;
+    }
+    TypeRelationCours relation = *relations.Contenu(numeros[i]);
+    relation.DomaineRelation = couches[i];
+    relations.ModifierArticle(numeros[i], relation);
+  }
+}
 
 TypeDomaine TServiceCours::PotentielPourRessource(uint32_t ACours, const TypeCours& ALeCours, bool AMobileSeulement) {
   TBaseXiZK& b = *BaseZK();
@@ -144,6 +181,7 @@ bool TServiceCours::ModifierDomaineRessourceCours(uint32_t ACours, uint32_t ARes
         ModifierDomaineRelation(*it, {}, reste);
         reste = reste - tenues;
       }
+      RepartirSallesMultiples(ACours, s, c);
       continue;
     }
     if (!existantes.empty()) {

@@ -107,6 +107,33 @@ TEST(RessourcesCours, SalleMultipleLimiteeASesSalles) {
   EXPECT_EQ(r[0], std::make_pair(multiple, S::Intervalle(1, 10).ToString()));
 }
 
+// After a change a multiple room's relations are laid out again: the first holds every week with one of its rooms,
+// the second the weeks with both. No room-week is lost, and a relation left without weeks goes.
+TEST(RessourcesCours, SalleMultipleRepartieEnCouches) {
+  TRessourcesCoursEssai e;
+  const uint32_t multiple = e.SalleMultiple("M");
+  const uint32_t n = e.Cours(S::Intervalle(1, 10), {}, {});
+  for (int i = 0; i < 2; ++i)
+    AppelEnTransaction(*e.Xi, [&] { e.Service->AjouterGroupeDeSalles(n, multiple, S::Intervalle(1, 5)); });
+  // Side by side, as other changes of a relation's weeks can leave them: one room on 1 and 4-5, both on 2-3.
+  const std::vector<uint32_t> numeros = e.Xi->XiRelationCours->ChercherParNumeroRessourceEtNumeroCours(multiple, n);
+  ASSERT_EQ(numeros.size(), 2u);
+  AppelEnTransaction(*e.Xi, [&] {
+    for (const auto& [numero, semaines] :
+         {std::pair{numeros[0], S::Intervalle(1, 3)}, {numeros[1], S::Intervalle(2, 5)}}) {
+      TypeRelationCours r = *e.Xi->XiRelationCours->Contenu(numero);
+      r.DomaineRelation = semaines;
+      e.Xi->XiRelationCours->ModifierArticle(numero, r);
+    }
+  });
+  EXPECT_EQ(e.Ajouter(n, multiple, S::Semaine(8)), "");
+  EXPECT_EQ(e.Relations(n), (TRelations{{multiple, (S::Intervalle(1, 5) + S::Semaine(8)).ToString()},
+                                        {multiple, S::Intervalle(2, 3).ToString()}}));
+  // The second room taken away on 2-3: the emptied relation is deleted, the first keeps its weeks.
+  EXPECT_EQ(e.Soustraire(n, multiple, S::Intervalle(2, 3)), "");
+  EXPECT_EQ(e.Relations(n), (TRelations{{multiple, (S::Intervalle(1, 5) + S::Semaine(8)).ToString()}}));
+}
+
 TEST(RessourcesCours, RetraitSurQuelquesSemaines) {
   TRessourcesCoursEssai e;
   const uint32_t prof = e.Ressource(Professeur, "P"), salle = e.Ressource(Salle, "S");
