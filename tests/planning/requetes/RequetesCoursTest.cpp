@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlanningRequetesEssai.h"
+#include "TransactionsEssai.h"
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesParametresTemps.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
@@ -168,6 +169,25 @@ TEST_F(Cours, OccupationDUneSalleMultipleCompteChaqueSalle) {
   EXPECT_TRUE(occupation[2].empty());
   EXPECT_FALSE(p.R.RessourcesCours->OccupationSalleMultiple(s, Semaines(1, 52), {}, 200, 0, occupation));
   EXPECT_EQ(p.R.RessourcesCours->OccupationMaxSalleMultiple(s, Semaines(1, 52), {}, 200, 0), 0);
+}
+
+TEST_F(Cours, OccupationDUneSalleMultipleApresUnRollback) {
+  TBaseTransEssai trans(p.Base.get());
+  const uint32_t cours = p.P.Cours(Pose, 4, 2, Semaines(1, 2));
+  p.P.Affecter(cours, s);
+  TRef<ITransactionBase> t = trans.CreerTransaction(false);
+  const uint32_t autre = p.P.Cours(Pose, 5, 1, Semaines(2, 2));
+  p.P.Affecter(autre, m);
+  p.P.Affecter(cours, m, Semaines(1, 1));
+  TypeOccupationSalle occupation;
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0][4], 2);
+  EXPECT_EQ(occupation[1][5], 2);
+  t->Rollback();
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0][4], 1);
+  EXPECT_EQ(occupation[1][5], 1);
+  EXPECT_EQ(occupation[1][6], 0);
 }
 
 TEST(RequetesParametresTemps, JourDUnePlace) {
