@@ -51,15 +51,27 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
       const int32_t debut = std::max(cours->Place, placeMin);
       const int32_t fin = std::min(cours->Place + cours->Duree - 1, placeMax);
       if (debut > fin) continue;
-      PourChaqueSemaine(semaines, [&](int32_t semaine) {
-        int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
-        if (AMasque.empty()) {
-          for (int32_t p = debut; p <= fin; ++p) ++ligne[p];
-        } else {
-          for (int32_t p = debut; p <= fin; ++p)
-            if (static_cast<size_t>(p) >= AMasque.size() || AMasque[static_cast<size_t>(p)] == 0) ++ligne[p];
-        }
-      });
+      const auto compte = [&](int32_t APlace) {
+        return APlace <= fin && (static_cast<size_t>(APlace) >= AMasque.size() || AMasque[static_cast<size_t>(APlace)] == 0)
+                   ? 1
+                   : 0;
+      };
+      if (fin - debut < 4 && debut + 4 <= places) {
+        // Up to four places, the mask applied once: four adds a week, which the compiler makes one.
+        const int32_t ajout[4] = {compte(debut), compte(debut + 1), compte(debut + 2), compte(debut + 3)};
+        PourChaqueSemaine(semaines, [&](int32_t semaine) {
+          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data() + debut;
+          ligne[0] += ajout[0];
+          ligne[1] += ajout[1];
+          ligne[2] += ajout[2];
+          ligne[3] += ajout[3];
+        });
+      } else {
+        PourChaqueSemaine(semaines, [&](int32_t semaine) {
+          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
+          for (int32_t p = debut; p <= fin; ++p) ligne[p] += compte(p);
+        });
+      }
     }
   };
   compter(ASalle);
