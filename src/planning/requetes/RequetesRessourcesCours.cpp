@@ -52,7 +52,8 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
       const int32_t fin = std::min(cours->Place + cours->Duree - 1, placeMax);
       if (debut > fin) continue;
       const auto compte = [&](int32_t APlace) {
-        return APlace <= fin && (static_cast<size_t>(APlace) >= AMasque.size() || AMasque[static_cast<size_t>(APlace)] == 0)
+        return APlace <= fin &&
+                       (static_cast<size_t>(APlace) >= AMasque.size() || AMasque[static_cast<size_t>(APlace)] == 0)
                    ? 1
                    : 0;
       };
