@@ -214,19 +214,45 @@ std::vector<uint32_t> TRequetesEleves::ElevesEnCommun(uint32_t ARessourceA, uint
   return ElevesEnCommunSurDomaine(ARessourceA, ARessourceB, DomaineAnneeComplete);
 }
 
+void TRequetesEleves::SejoursParEleve(uint32_t ARessource, const TypeDomaine& ADomaine, bool AAnneeComplete,
+                                      std::vector<const TypeRelationRessourceEleve*>& ASejours) const {
+  ASejours.clear();
+  TypeRelationRessourceEleve cle;
+  cle.NumeroRessource = ARessource;
+  for (auto p = XiRelationRessourceEleve->IndexNumeroRessource->Parcourir(cle, 1); p.ParcoursSuivant();) {
+    const TypeRelationRessourceEleve& r = p.Article->Contenu;
+    if (r.NumeroRessource != ARessource) break;
+    if (AAnneeComplete || !DomaineDeRelation(r).EstDisjoint(ADomaine)) ASejours.push_back(&r);
+  }
+  std::sort(ASejours.begin(), ASejours.end(),
+            [](const auto* a, const auto* b) { return a->NumeroEleve < b->NumeroEleve; });
+}
+
 std::vector<uint32_t> TRequetesEleves::ElevesEnCommunSurDomaine(uint32_t ARessourceA, uint32_t ARessourceB,
                                                                 const TypeDomaine& ADomaine) const {
+  // Both resources' stays meeting the weeks, by student, joined as two sorted lists.
   const bool anneeComplete = ADomaine == DomaineAnneeComplete;
+  SejoursParEleve(ARessourceA, ADomaine, anneeComplete, FSejoursA);
+  SejoursParEleve(ARessourceB, ADomaine, anneeComplete, FSejoursB);
   std::vector<uint32_t> resultat;
-  for (const TypeRelationRessourceEleve* r1 : RelationsDeRessource(ARessourceA)) {
-    if (!anneeComplete && DomaineDeRelation(*r1).EstDisjoint(ADomaine)) continue;
-    for (const TypeRelationRessourceEleve* r2 : RelationsEleveRessource(r1->NumeroEleve, ARessourceB))
-      if ((anneeComplete || !DomaineDeRelation(*r2).EstDisjoint(ADomaine)) && SejoursSeChevauchent(*r1, *r2)) {
-        resultat.push_back(r1->NumeroEleve);
-        break;
-      }
+  const size_t na = FSejoursA.size(), nb = FSejoursB.size();
+  for (size_t i = 0, j = 0; i < na && j < nb;) {
+    const uint32_t a = FSejoursA[i]->NumeroEleve, b = FSejoursB[j]->NumeroEleve;
+    if (a != b) {
+      a < b ? ++i : ++j;
+      continue;
+    }
+    size_t finA = i, finB = j;
+    while (finA < na && FSejoursA[finA]->NumeroEleve == a) ++finA;
+    while (finB < nb && FSejoursB[finB]->NumeroEleve == a) ++finB;
+    bool commun = false;
+    for (size_t x = i; x < finA && !commun; ++x)
+      for (size_t y = j; y < finB && !commun; ++y) commun = SejoursSeChevauchent(*FSejoursA[x], *FSejoursB[y]);
+    if (commun) resultat.push_back(a);
+    i = finA;
+    j = finB;
   }
-  return EnEnsemble(resultat);
+  return resultat;
 }
 
 bool TRequetesEleves::ElevesEnCommunAuxDates(uint32_t ARessourceA, TypeJourZK AJourA, int32_t ASemaineA,

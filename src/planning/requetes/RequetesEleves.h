@@ -123,6 +123,12 @@ class TRequetesEleves : public TRequetesXi {
   uint32_t AuthentifiantDe(uint32_t AEleve, bool ACAS) const;
   uint32_t EleveDeLogin(std::string_view ALogin, bool ACAS) const;
   TypeIntervalDateTime IntervalleCommun(const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B) const;
+  // The resource's stays meeting ADomaine (all with AAnneeComplete), sorted by student, into ASejours.
+  void SejoursParEleve(uint32_t ARessource, const TypeDomaine& ADomaine, bool AAnneeComplete,
+                       std::vector<const TypeRelationRessourceEleve*>& ASejours) const;
+
+  // Work lists of ElevesEnCommunSurDomaine, kept between calls so that a call allocates only its answer.
+  mutable std::vector<const TypeRelationRessourceEleve*> FSejoursA, FSejoursB;
 };
 
 // Whether two stays overlap, bounds included (a date of 0 is no bound).

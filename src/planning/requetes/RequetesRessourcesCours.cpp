@@ -7,6 +7,8 @@
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "tables/IndexComparaison.h"
 
 namespace korvo {
 
@@ -31,27 +33,50 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
   PourChaqueSemaine(ADomaine, [&](int32_t semaine) {
     AOccupation[static_cast<size_t>(semaine - 1)].assign(static_cast<size_t>(places), 0);
   });
-  std::vector<uint32_t> salles{ASalle};
-  for (uint32_t salle : RequetesSalles->ListeSallesDeSalleMultiple(ASalle)) salles.push_back(salle);
-  for (uint32_t salle : salles) {
-    const TypeListeCardinalDomaine paires =
-        RequetesCours->ListeCoursEtDomainesDeRessource(salle, MasqueEtatsPlaces, true);
-    for (const TypeCardinalDomaine& paire : paires) {
-      const TypeDomaine semaines = paire.Domaine * ADomaine;
+  const int32_t placeMin = std::max(APlaceMin, 0);
+  const int32_t placeMax = std::min(APlaceMax, places - 1);
+  if (placeMin > placeMax) return true;
+  // The room's placed courses walked on the (room, course) index in relation order, as ListeCoursEtDomainesDeRessource
+  // lists them, without building the list.
+  const auto compter = [&](uint32_t ASalleComptee) {
+    TypeRelationCours cle;
+    cle.NumeroRessource = ASalleComptee;
+    for (auto p = XiRelationCours->IndexRessourceCours->Parcourir(cle, 1); p.ParcoursSuivant();) {
+      const TypeRelationCours& relation = p.Article->Contenu;
+      if (relation.NumeroRessource != ASalleComptee) break;
+      const TypeCours* cours = XiCours->Contenu(relation.NumeroCours);
+      if (!cours || !EtatPlace(cours->Etat)) continue;
+      const TypeDomaine semaines = relation.DomaineRelation * cours->DomaineCours * ADomaine;
       if (semaines.EstVide()) continue;
-      // Read in place; a missing course raises EExceptionArticleInexistant.
-      const TypeCours& cours = XiCours->GetArticle(paire.Numero, caException)->Contenu;
-      const int32_t debut = std::max({cours.Place, APlaceMin, 0});
-      const int32_t fin = std::min({cours.Place + cours.Duree - 1, APlaceMax, places - 1});
+      const int32_t debut = std::max(cours->Place, placeMin);
+      const int32_t fin = std::min(cours->Place + cours->Duree - 1, placeMax);
       if (debut > fin) continue;
-      PourChaqueSemaine(semaines, [&](int32_t semaine) {
-        int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
-        for (int32_t p = debut; p <= fin; ++p)
-          if (AMasque.empty() || static_cast<size_t>(p) >= AMasque.size() || AMasque[static_cast<size_t>(p)] == 0)
-            ++ligne[p];
-      });
+      const auto compte = [&](int32_t APlace) {
+        return APlace <= fin &&
+                       (static_cast<size_t>(APlace) >= AMasque.size() || AMasque[static_cast<size_t>(APlace)] == 0)
+                   ? 1
+                   : 0;
+      };
+      if (fin - debut < 4 && debut + 4 <= places) {
+        // Up to four places, the mask applied once: four adds a week, which the compiler makes one.
+        const int32_t ajout[4] = {compte(debut), compte(debut + 1), compte(debut + 2), compte(debut + 3)};
+        PourChaqueSemaine(semaines, [&](int32_t semaine) {
+          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data() + debut;
+          ligne[0] += ajout[0];
+          ligne[1] += ajout[1];
+          ligne[2] += ajout[2];
+          ligne[3] += ajout[3];
+        });
+      } else {
+        PourChaqueSemaine(semaines, [&](int32_t semaine) {
+          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
+          for (int32_t p = debut; p <= fin; ++p) ligne[p] += compte(p);
+        });
+      }
     }
-  }
+  };
+  compter(ASalle);
+  for (uint32_t salle : RequetesSalles->ListeSallesDeSalleMultiple(ASalle)) compter(salle);
   return true;
 }
 

@@ -14,6 +14,8 @@
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/RequetesRessourcesCours.h"
+#include "planning/requetes/RequetesSalles.h"
 #include "planning/requetes/RequetesSites.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -182,6 +184,41 @@ TEST_F(PlanningGenere, ElevesEnCommunDe200PairesDeParties) {
   }
   EXPECT_EQ(paires, 200);
   EXPECT_GT(nonVides, 50);
+}
+
+TEST_F(PlanningGenere, OccupationDeChaqueSalleMultipleCommeUnParcoursDesRelations) {
+  // The scan: every course relation of the room and of its rooms, each placed course counted at its places.
+  std::unordered_map<uint32_t, std::vector<TypeRelationCours>> parSalle;
+  PourChaqueArticle(Base->XiRelationCours,
+                    [&](uint32_t, const TypeRelationCours& r) { parSalle[r.NumeroRessource].push_back(r); });
+  std::vector<uint8_t> masque(110, 0);
+  for (int32_t p = 0; p < 110; p += 7) masque[static_cast<size_t>(p)] = 1;
+  const TypeDomaine domaine = TypeDomaine::Intervalle(3, 30);
+  int32_t multiples = 0, comptes = 0;
+  PourChaqueArticle(Base->XiRessource, [&](uint32_t salle, const TypeRessource& r) {
+    if (r.Genre != Salle || r.NombreSalles < 2) return;
+    ++multiples;
+    std::vector<uint32_t> salles{salle};
+    for (uint32_t s : R().Salles->ListeSallesDeSalleMultiple(salle)) salles.push_back(s);
+    TypeOccupationSalle attendu(52);
+    for (int32_t w : domaine.ToDynArray()) attendu[static_cast<size_t>(w - 1)].assign(110, 0);
+    for (uint32_t s : salles)
+      for (const TypeRelationCours& relation : parSalle[s]) {
+        const TypeCours& c = *Base->XiCours->Contenu(relation.NumeroCours);
+        if (!EtatPlace(c.Etat)) continue;
+        for (int32_t w : (relation.DomaineRelation * c.DomaineCours * domaine).ToDynArray())
+          for (int32_t p = std::max(c.Place, 2); p < std::min(c.Place + c.Duree, 101); ++p)
+            if (masque[static_cast<size_t>(p)] == 0) {
+              ++attendu[static_cast<size_t>(w - 1)][static_cast<size_t>(p)];
+              ++comptes;
+            }
+      }
+    TypeOccupationSalle occupation;
+    ASSERT_TRUE(R().RessourcesCours->OccupationSalleMultiple(salle, domaine, masque, 100, 2, occupation));
+    ASSERT_EQ(occupation, attendu) << salle;
+  });
+  EXPECT_EQ(multiples, 10);
+  EXPECT_GT(comptes, 1000);
 }
 
 TEST_F(PlanningGenere, SitesDeChaqueCoursCommeUnParcoursDesRelations) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlanningRequetesEssai.h"
+#include "TransactionsEssai.h"
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesParametresTemps.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
@@ -168,6 +169,43 @@ TEST_F(Cours, OccupationDUneSalleMultipleCompteChaqueSalle) {
   EXPECT_TRUE(occupation[2].empty());
   EXPECT_FALSE(p.R.RessourcesCours->OccupationSalleMultiple(s, Semaines(1, 52), {}, 200, 0, occupation));
   EXPECT_EQ(p.R.RessourcesCours->OccupationMaxSalleMultiple(s, Semaines(1, 52), {}, 200, 0), 0);
+}
+
+TEST_F(Cours, OccupationDesCoursLongsEtDeFinDeSemaine) {
+  // Six places from 10, and the week's last two places (108, 109), with place 12 masked.
+  p.P.Affecter(p.P.Cours(Pose, 10, 6, Semaines(1, 1)), m);
+  p.P.Affecter(p.P.Cours(Pose, 108, 2, Semaines(1, 1)), s);
+  std::vector<uint8_t> masque(110, 0);
+  masque[12] = 1;
+  TypeOccupationSalle occupation;
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 1), masque, 200, 0, occupation));
+  const std::vector<int32_t>& l = occupation[0];
+  EXPECT_EQ((std::vector<int32_t>(l.begin() + 9, l.begin() + 17)), (std::vector<int32_t>{0, 1, 1, 0, 1, 1, 1, 0}));
+  EXPECT_EQ((std::vector<int32_t>(l.begin() + 106, l.end())), (std::vector<int32_t>{0, 0, 1, 1}));
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 1), {}, 108, 11, occupation));
+  EXPECT_EQ((std::vector<int32_t>(occupation[0].begin() + 9, occupation[0].begin() + 17)),
+            (std::vector<int32_t>{0, 0, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ((std::vector<int32_t>(occupation[0].begin() + 106, occupation[0].end())),
+            (std::vector<int32_t>{0, 0, 1, 0}));
+}
+
+TEST_F(Cours, OccupationDUneSalleMultipleApresUnRollback) {
+  TBaseTransEssai trans(p.Base.get());
+  const uint32_t cours = p.P.Cours(Pose, 4, 2, Semaines(1, 2));
+  p.P.Affecter(cours, s);
+  TRef<ITransactionBase> t = trans.CreerTransaction(false);
+  const uint32_t autre = p.P.Cours(Pose, 5, 1, Semaines(2, 2));
+  p.P.Affecter(autre, m);
+  p.P.Affecter(cours, m, Semaines(1, 1));
+  TypeOccupationSalle occupation;
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0][4], 2);
+  EXPECT_EQ(occupation[1][5], 2);
+  t->Rollback();
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0][4], 1);
+  EXPECT_EQ(occupation[1][5], 1);
+  EXPECT_EQ(occupation[1][6], 0);
 }
 
 TEST(RequetesParametresTemps, JourDUnePlace) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlanningRequetesEssai.h"
+#include "TransactionsEssai.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesElevesCours.h"
 #include "planning/requetes/RequetesRessourcesEleves.h"
@@ -56,6 +57,36 @@ TEST_F(Eleves, SejoursEnCommun) {
   EXPECT_TRUE(p.R.Eleves->ElevesEnCommunAuxDates(td, ZK_Lundi, 10, b, ZK_Lundi, 10));
   EXPECT_FALSE(p.R.Eleves->ElevesEnCommunAuxDates(opt, ZK_Lundi, 10, td, ZK_Lundi, 10));
   EXPECT_FALSE(p.R.Eleves->ElevesEnCommunAuxDates(td, ZK_Lundi, 10, opt, ZK_Lundi, 10));
+}
+
+TEST_F(Eleves, EnCommunParSejoursMultiples) {
+  // e1 is in A twice (weeks 1-3, then from week 8) and in B from week 5 to 6: between its stays in A.
+  p.P.Sejour(e1, a, {}, D::Date(3, 5));
+  p.P.Sejour(e1, a, D::Date(8, 1));
+  p.P.Sejour(e1, b, D::Date(5, 1), D::Date(6, 5));
+  p.P.Sejour(e2, a);
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommun(a, b).empty());
+  // A second stay in B that meets A's second one, before the asked weeks or within them.
+  p.P.Sejour(e1, b, D::Date(9, 1), D::Date(9, 5));
+  p.P.Sejour(e2, b, D::Date(12, 1));
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommun(a, b), (V{e1, e2}));
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommun(b, a), (V{e1, e2}));
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e2}));
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(9, 9)), (V{e1}));
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, td, DomaineAnneeComplete).empty());
+}
+
+TEST_F(Eleves, EnCommunApresUnRollback) {
+  TBaseTransEssai trans(p.Base.get());
+  p.P.Sejour(e1, a);
+  p.P.Sejour(e1, b);
+  TRef<ITransactionBase> t = trans.CreerTransaction(false);
+  p.P.Sejour(e2, a);
+  p.P.Sejour(e2, b, D::Date(12, 1));
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e1, e2}));
+  t->Rollback();
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e1}));
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, td, Semaines(10, 20)).empty());
 }
 
 TEST(FusionIntervalles, UnIntervalleCommunElargitCeuxQuilChevauche) {
