@@ -155,8 +155,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
     pidHostile = tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
                                         {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR",
                                          "--clients", hostile == "malformes" ? "3" : "1", "--appels", "0", "--hostile",
-                                         hostile, "--source", "127.0.0.2", "--duree", "5", "--depart",
-                                         depart.string()},
+                                         hostile, "--source", "127.0.0.2", "--duree", "5", "--depart", depart.string()},
                                         "/dev/null", aDemarrer.back());
   }
   std::vector<pid_t> processus;

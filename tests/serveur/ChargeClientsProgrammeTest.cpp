@@ -137,7 +137,8 @@ TEST(ChargeClientsProgramme, AttendLeFichierDeDepartAvantDAppeler) {
     for (const std::string& ligne : Lignes(sortie)) n += ligne.rfind(mot, 0) == 0;
     return n;
   };
-  ASSERT_TRUE(AttendreProgrammePret(charge, [&] { return lignes("PRETS 2") == 1; }, std::chrono::seconds(60)))
+  ASSERT_TRUE(AttendreProgrammePret(
+      charge, [&] { return lignes("PRETS 2") == 1; }, std::chrono::seconds(60)))
       << p.Journal();
   // Logged in and waiting: no call while the file is missing.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
