@@ -5,8 +5,9 @@
 // 2 ms added to each flush at 50 clients. Counters: flushes per commit, commits per flush, p50 and p99 latency of a
 // call (the worst of the processes). Hostile clients: the same 50 clients beside one hostile chargeclients process (its
 // mode by number, from another loopback address, the output cap lowered to 1 MiB, a frame in progress dropped after
-// 3 s) against the run without it with the same settings; each hostile run gives its p99 over the run without hostile
-// clients of the same execution (p99_rapport, target ≤ 2).
+// 3 s) against the run without it with the same settings, every process logged in before the calls and the hostile
+// behaviour start together; each hostile run gives its p99 over the run without hostile clients of the same execution
+// (p99_rapport, target ≤ 2).
 // Fan-out: one client commits while n − 1 others only listen, all asking for the published base; the server's time
 // from a durable commit's broadcast to the last recipient's bytes handed to the kernel, per recipient, at 200
 // recipients against 1 (rapport_par_destinataire, target ≤ 2).
@@ -141,16 +142,38 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
     return false;
   }
   setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  // The runs beside a hostile client and their baseline: every process logs in, then all start together when the
+  // start file appears (the honest clients' logins take seconds: a hostile client started with them would be done
+  // before their first call).
+  const fs::path depart = Dossier() / "depart";
+  fs::remove(depart);
+  std::vector<fs::path> aDemarrer;
   pid_t pidHostile = 0;
-  if (!hostile.empty())
+  if (!hostile.empty()) {
+    aDemarrer.push_back(Dossier() / "hostile.txt");
+    fs::remove(aDemarrer.back());
     pidHostile = tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
                                         {"--port", infos["port"], "--empreinte", infos["empreinte"], "--login", "SPR",
                                          "--clients", hostile == "malformes" ? "3" : "1", "--appels", "0", "--hostile",
-                                         hostile, "--source", "127.0.0.2", "--duree", "5"},
-                                        "/dev/null", "/dev/null");
+                                         hostile, "--source", "127.0.0.2", "--duree", "5", "--depart", depart.string()},
+                                        "/dev/null", aDemarrer.back());
+  }
   std::vector<pid_t> processus;
   std::vector<fs::path> bilans;
   bool bien = true;
+  // Waits until the file holds "PRETS" (two minutes at most).
+  auto attendrePrets = [&bien](const fs::path& sortie) {
+    const auto attente = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (std::string texte; texte.find("PRETS") == std::string::npos;) {
+      if (std::chrono::steady_clock::now() > attente) {
+        bien = false;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ifstream f(sortie);
+      texte.assign(std::istreambuf_iterator<char>(f), {});
+    }
+  };
   for (int premier = 0; premier < ecouteurs; premier += kClientsParProcessus) {
     const fs::path prets = Dossier() / ("ecouteurs-" + std::to_string(premier) + ".txt");
     fs::remove(prets);
@@ -161,16 +184,7 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
          std::to_string(100000 + premier), "--ecouter", std::to_string(clients * appels), "--duree", "600"},
         "/dev/null", prets));
     // Every listener logged in before the calls.
-    const auto attente = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (std::string texte; texte.find("PRETS") == std::string::npos;) {
-      if (std::chrono::steady_clock::now() > attente) {
-        bien = false;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      std::ifstream f(prets);
-      texte.assign(std::istreambuf_iterator<char>(f), {});
-    }
+    attendrePrets(prets);
   }
   for (int premier = 0; premier < clients; premier += kClientsParProcessus) {
     bilans.push_back(Dossier() / ("bilan-" + std::to_string(premier) + ".txt"));
@@ -183,9 +197,20 @@ bool Mesurer(int clients, bool groupe, int retardMs, int appels, TMesure& m, boo
                                      "--premier",   std::to_string(premier),
                                      "--prefixe",   "b" + std::to_string(getpid()) + "-"};
     if (ecouteurs >= 0) options.push_back("--base-publiee");
-    processus.push_back(tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, options, bilans.back(), "/dev/null"));
+    fs::path sortie = "/dev/null";
+    if (hostiles) {
+      sortie = aDemarrer.emplace_back(Dossier() / ("sortie-" + std::to_string(premier) + ".txt"));
+      fs::remove(sortie);
+      options.insert(options.end(), {"--depart", depart.string()});
+    }
+    processus.push_back(tests::LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, options, bilans.back(), sortie));
   }
   unsetenv("KORVO_MOT_DE_PASSE");
+  for (const fs::path& sortie : aDemarrer) attendrePrets(sortie);
+  if (hostiles) {
+    // Made even when a process did not log in, so that the others do not wait for it.
+    std::ofstream signal(depart);
+  }
   for (pid_t pid : processus) bien = Attendre(pid) == 0 && bien;
   if (pidHostile) Attendre(pidHostile);
   kill(serveur, SIGTERM);

@@ -27,6 +27,8 @@
 //   BILAN appels=<acknowledged> debut_us=<first call> fin_us=<last answer> p50_us=<latency> p99_us=<latency>
 // (times of the monotonic clock, shared by the processes of the machine). Status 0 when every call was acknowledged,
 // 1 otherwise, 2 on bad usage.
+// --depart <fichier>: once all are logged in the process writes "PRETS <clients>" and waits until the file exists
+// before the calls (or the hostile behaviour) begin, so that processes that log in at different speeds start together.
 //
 // Hostile clients (--hostile <mode>): logged in like the others, they make no call but, for --duree seconds or until
 // the server drops them:
@@ -43,13 +45,14 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
-//                 [--ecouter <n>] [--suppression [--lot 50]]
+//                 [--ecouter <n>] [--suppression [--lot 50]] [--depart <fichier>]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <span>
@@ -94,7 +97,7 @@ int Usage() {
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
       "[--duree <s>]]\n"
-      "       [--source <adresse>] [--suppression [--lot <n>]]\n"
+      "       [--source <adresse>] [--suppression [--lot <n>]] [--depart <fichier>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
@@ -146,6 +149,7 @@ std::vector<uint32_t> CoursSupprimables(TBaseXiZK& base) {
 
 struct TParametres {
   std::string Hote = "127.0.0.1", Port, Empreinte, Login, MotDePasse, Prefixe = "c", Hostile, Source;
+  std::filesystem::path Depart;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   int Lot = 50;
   bool Diffusions = false, BasePubliee = false, Suppression = false;
@@ -274,9 +278,20 @@ class TCharge {
       while (!c.Pret && !c.Fini && !FArret) boucle.AttendreUnMessage();
       if (!c.Pret) FArret = true;
     }
-    if (FP.Ecouter > 0 && !FArret) {
+    if ((FP.Ecouter > 0 || !FP.Depart.empty()) && !FArret) {
       std::printf("PRETS %zu\n", FClients.size());
       std::fflush(stdout);
+    }
+    // The start given by the file's creation (the loop's tick wakes the wait), two minutes at most.
+    if (!FP.Depart.empty()) {
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+      while (!FArret && !std::filesystem::exists(FP.Depart))
+        if (std::chrono::steady_clock::now() > limite) {
+          std::fprintf(stderr, "chargeclients : %s jamais créé\n", FP.Depart.c_str());
+          FArret = true;
+        } else {
+          boucle.AttendreUnMessage();
+        }
     }
     FDebut = std::chrono::steady_clock::now();
     if (!FP.Hostile.empty()) {
@@ -721,6 +736,8 @@ int main(int argc, char** argv) {
       p.Ecouter = std::atoi(v.c_str());
     else if (a == "--lot")
       p.Lot = std::atoi(v.c_str());
+    else if (a == "--depart")
+      p.Depart = v;
     else
       return Usage();
   }

@@ -126,6 +126,31 @@ TEST(ChargeClientsProgramme, ToutClientRecoitLesMemesDiffusionsDansLOrdreDesComm
   EXPECT_LE(std::stod(valeurs["diffusion_us_moyenne"]), std::stod(valeurs["diffusion_us_max"]));
 }
 
+// --depart: the clients log in, the process says PRETS and makes no call until the start file exists; then every call.
+TEST(ChargeClientsProgramme, AttendLeFichierDeDepartAvantDAppeler) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const fs::path sortie = p.Dossier.Chemin() / "charge.txt", depart = p.Dossier.Chemin() / "depart";
+  pid_t charge = LancerCharge(p, {"--clients", "2", "--appels", "3", "--depart", depart.string()}, sortie);
+  auto lignes = [&sortie](const std::string& mot) {
+    size_t n = 0;
+    for (const std::string& ligne : Lignes(sortie)) n += ligne.rfind(mot, 0) == 0;
+    return n;
+  };
+  ASSERT_TRUE(AttendreProgrammePret(
+      charge, [&] { return lignes("PRETS 2") == 1; }, std::chrono::seconds(60)))
+      << p.Journal();
+  // Logged in and waiting: no call while the file is missing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(lignes("SALLE"), 0u);
+  int statut = 0;
+  EXPECT_EQ(waitpid(charge, &statut, WNOHANG), 0);
+  { std::ofstream signal(depart); }
+  EXPECT_EQ(Statut(charge), 0) << p.Journal();
+  EXPECT_EQ(lignes("SALLE"), 6u);
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+}
+
 // The peak resident memory of a process (VmHWM), in KiB.
 long long MemoireMaximale(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
