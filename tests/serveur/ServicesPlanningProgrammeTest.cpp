@@ -108,6 +108,128 @@ size_t DiffusionsRecues(const TClientEssai& client, size_t attendues) {
   return Diffusions(client);
 }
 
+// ---- Kill loop over the parameter-block services ----
+
+// The values chargeclients --parametres sets with call r of client k (see its header).
+TypeParametresArchivage ArchivageDuRang(const std::string& prefixe, int client, int32_t r) {
+  TypeParametresArchivage a;
+  a.ArchivageActif = r % 2 == 1;
+  a.OptionsArchivage = static_cast<TypeOptionsArchivage>(r % 256);
+  a.HeureArchivage = TDateTime(r / 100000.0);
+  a.NombreArchivesMax = r;
+  a.RepertoireArchivage = "/srv/" + prefixe + std::to_string(client) + "-" + std::to_string(r);
+  a.DateProchainArchivage = TDateTime(46000.0 + r);
+  a.AvecPhoto = r % 2 == 0;
+  a.AvecDocJoint = (r / 2) % 2 == 1;
+  a.AvecLettreType = (r / 4) % 2 == 1;
+  return a;
+}
+
+TypeParametresSauvegarde SauvegardeDuRang(const std::string& prefixe, int client, int32_t r) {
+  TypeParametresSauvegarde s;
+  s.SauvegardeActive = r % 2 == 1;
+  s.FrequenceSauvegarde = r;
+  s.RepertoireSauvegarde = "/srv/" + prefixe + std::to_string(client) + "-" + std::to_string(r);
+  s.CompteurDerniereSauvegarde = r;
+  s.DateDerniereSauvegarde = TDateTime(46000.0 + r);
+  return s;
+}
+
+struct TBlocs {
+  TypeParametresArchivage Archivage;
+  TypeParametresSauvegarde Sauvegarde, Monoposte;
+};
+
+// The three blocks of a base file (read, then saved when asked); false when it does not read.
+bool BlocsDuFichier(const fs::path& base, bool enregistrer, TBlocs& blocs) {
+  return LireBaseDuFichier(base, enregistrer, [&blocs](TBaseXiZK& xi) {
+    blocs.Archivage = xi.ParametresArchivage->Valeurs();
+    blocs.Sauvegarde = xi.ParametresSauvegarde->Valeurs();
+    blocs.Monoposte = xi.ParametresSauvegardeMonoposte->Valeurs();
+  });
+}
+
+// SIGKILL while three clients each set every value of its own parameter block, one remote ModifierParametres after the
+// other (the archiving settings: nine commands a commit; the backup and single-user backup settings: five), three
+// rounds on the same base: after each, every block of the reopened base holds the whole of one call of this round,
+// not older than the last one its client was told about and not beyond the one it sent, or, when its client was told
+// of none, the whole of what it held before.
+TEST(ServicesPlanningProgramme, TueSousLesModificationsDeParametres) {
+  constexpr int kClients = 3, kAppels = 400, kTours = 3;
+  TProgrammeServeur p;
+  std::mt19937 hasard(56);
+  TBlocs avant;
+  ASSERT_TRUE(BlocsDuFichier(p.Base(), false, avant));
+  for (int tour = 0; tour < kTours; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
+    const std::string prefixe = "t" + std::to_string(tour) + "c";
+    const fs::path sortie = p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + ".txt");
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    const pid_t charge =
+        LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
+                         "SPR", "--clients", std::to_string(kClients), "--appels", std::to_string(kAppels), "--prefixe",
+                         prefixe, "--parametres"},
+                        p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + "-erreurs.txt"), sortie);
+    unsetenv("KORVO_MOT_DE_PASSE");
+    const auto texte = [&sortie] {
+      std::ifstream f(sortie);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // Once the first call is acknowledged, a moment later.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (texte().find("PARAMETRES ") == std::string::npos && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 600)(hasard)));
+    kill(p.Pid, SIGKILL);
+    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+    p.Pid = 0;
+    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    // Per client, the last rank sent and the last acknowledged (each client's calls go one after the other).
+    std::map<int, int> envoye, acquitte;
+    std::istringstream lignes(texte());
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot;
+      int client = 0, rang = 0;
+      if (!(l >> mot >> client >> rang) || (mot != "ENVOI" && mot != "PARAMETRES")) continue;
+      int& dernier = (mot == "ENVOI" ? envoye : acquitte)[client];
+      EXPECT_EQ(rang, dernier + 1) << "tour " << tour << " : " << ligne;
+      dernier = rang;
+    }
+    ASSERT_FALSE(acquitte.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
+    // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
+    TBlocs apres;
+    ASSERT_TRUE(BlocsDuFichier(p.Base(), true, apres)) << "tour " << tour << " : la base ne se lit pas";
+    for (int client = 0; client < kClients; ++client) {
+      const int dernierAcquitte = acquitte[client], dernierEnvoye = envoye[client];
+      EXPECT_LE(dernierEnvoye, dernierAcquitte + 1) << "tour " << tour << " client " << client;
+      bool entier = false, inchange = false;
+      int32_t rang = 0;
+      if (client == 0) {
+        rang = apres.Archivage.NombreArchivesMax;
+        entier = apres.Archivage == ArchivageDuRang(prefixe, client, rang);
+        inchange = apres.Archivage == avant.Archivage;
+      } else {
+        const TypeParametresSauvegarde& bloc = client == 1 ? apres.Sauvegarde : apres.Monoposte;
+        rang = bloc.CompteurDerniereSauvegarde;
+        entier = bloc == SauvegardeDuRang(prefixe, client, rang);
+        inchange = bloc == (client == 1 ? avant.Sauvegarde : avant.Monoposte);
+      }
+      if (entier && rang >= 1) {
+        EXPECT_GE(rang, dernierAcquitte) << "tour " << tour << " client " << client << " : un appel acquitté perdu";
+        EXPECT_LE(rang, dernierEnvoye) << "tour " << tour << " client " << client;
+      } else {
+        EXPECT_TRUE(inchange) << "tour " << tour << " client " << client << " : bloc ni entier ni inchangé";
+        EXPECT_EQ(dernierAcquitte, 0) << "tour " << tour << " client " << client << " : un appel acquitté perdu";
+      }
+    }
+    std::printf("[ tour %d ] acquittés %d/%d/%d, envoyés %d/%d/%d\n", tour, acquitte[0], acquitte[1], acquitte[2],
+                envoye[0], envoye[1], envoye[2]);
+    avant = apres;
+  }
+}
+
 // "archivage=…" of clientessai for these values.
 std::string AppelArchivage(const TypeParametresArchivage& a) {
   char texte[512];
