@@ -21,6 +21,16 @@
 //   ENVOI <client> <rang> <ident>...        SUPPRESSION <client> <rang> <ident>...
 // A client whose slice runs out stops there; the slices of separate processes are disjoint only when they download
 // the same state of the base.
+// Parameter blocks (--parametres): client k sets, with each of its --appels calls, every value of one block of the
+// served base's parameters in one call, block k modulo 3: 0 the archiving settings
+// (IServiceArchivage.ModifierParametres), 1 the backup settings, 2 the single-user backup settings
+// (IServiceSauvegarde.ModifierParametres, AMonoposte false and true). The values of call r (1, 2, ...) all follow from
+// r, so a block read back names the call it comes from:
+//   archiving  active r odd, options r mod 256, hour r/100000 days, count r, folder "/srv/<prefixe><k>-<r>", next
+//              archive 46000+r, photos r even, attached documents (r/2) odd, letters (r/4) odd
+//   backup     active r odd, frequency r, folder "/srv/<prefixe><k>-<r>", counter r, last backup 46000+r
+// Each call is written when it is sent and when it is acknowledged:
+//   ENVOI <client> <rang>        PARAMETRES <client> <rang>
 // Listeners (--ecouter <n>, implies --base-publiee, usually with --appels 0): once all are logged in the process
 // writes "PRETS <clients>" on the standard output, then each client waits, for --duree seconds at most, until it has
 // received n broadcasts of the served base; status 1 when one has not. At the end, on the standard error:
@@ -45,7 +55,7 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
-//                 [--ecouter <n>] [--suppression [--lot 50]] [--depart <fichier>]
+//                 [--ecouter <n>] [--suppression [--lot 50]] [--parametres] [--depart <fichier>]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -80,6 +90,7 @@
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ServicesParametresCP.h"
 #include "platform/BoucleEvenements.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serveur/InstanciateurBaseServeur.h"
@@ -97,7 +108,7 @@ int Usage() {
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
       "[--duree <s>]]\n"
-      "       [--source <adresse>] [--suppression [--lot <n>]] [--depart <fichier>]\n"
+      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--depart <fichier>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
@@ -127,6 +138,9 @@ int32_t IndiceSupprimerTableau() {
   return indice;
 }
 
+// The parameter block a client of --parametres sets: 0 archiving, 1 backup, 2 single-user backup.
+int BlocParametres(int client) { return client % 3; }
+
 // The courses of the copy that one deletion over all weeks removes whole, whoever else deletes beside: simple
 // courses (no family to recompute or delete with them), not locked, not protected, without locked weeks, and without
 // cancelled lessons, calls or booking requests (their deletion goes through those entities' services); by number.
@@ -152,7 +166,7 @@ struct TParametres {
   std::filesystem::path Depart;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   int Lot = 50;
-  bool Diffusions = false, BasePubliee = false, Suppression = false;
+  bool Diffusions = false, BasePubliee = false, Suppression = false, Parametres = false;
 };
 
 const char* const kModesHostiles[] = {"muet",      "lent",         "requetes", "commandes",
@@ -517,11 +531,15 @@ class TCharge {
       TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, c.Client.get(), false, serveur, 0);
       TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&c.Liste, serveur.get(), 0, kClientPlanning, nullptr);
-      const TGUID service = FP.Suppression ? IServiceCours::IID : IServiceEssaiServeur::IID;
+      const TGUID service = FP.Suppression                  ? IServiceCours::IID
+                            : !FP.Parametres                ? IServiceEssaiServeur::IID
+                            : BlocParametres(c.Numero) == 0 ? IServiceArchivage::IID
+                                                            : IServiceSauvegarde::IID;
       TRef<IProxyServiceInvocable> proxy = c.Liste.ProxyRecense(service) ? c.Liste.GetProxy(service) : nullptr;
       if (!proxy)
-        throw Exception(FP.Suppression ? "service IServiceCours absent"
-                                       : "service IServiceEssaiServeur absent (serveurdonnees --service-essai)");
+        throw Exception(FP.Suppression || FP.Parametres
+                            ? "service " + service.EnChaine() + " absent"
+                            : std::string("service IServiceEssaiServeur absent (serveurdonnees --service-essai)"));
       c.Invocateur =
           TRef<TNetInvocateurService>(dynamic_cast<TNetInvocateurService*>(proxy->GetInvocateurService().get()));
       if (!c.Invocateur) throw Exception("invocateur distant absent");
@@ -619,6 +637,50 @@ class TCharge {
     }
   }
 
+  // The call of the next rank on the client's block: every value follows from the rank.
+  void ParametresSuivants(TClientCharge& c) {
+    const int rang = c.Rang + 1;
+    const int bloc = BlocParametres(c.Numero);
+    std::printf("ENVOI %d %d\n", c.Numero, rang);
+    std::fflush(stdout);
+    bool monoposte = bloc == 2, actif = rang % 2 == 1, photo = rang % 2 == 0, docJoint = (rang / 2) % 2 == 1,
+         lettreType = (rang / 4) % 2 == 1;
+    auto options = static_cast<uint8_t>(rang % 256);
+    TDateTime heure(rang / 100000.0), date(46000.0 + rang);
+    int32_t nombre = rang;
+    std::string dossier = "/srv/" + FP.Prefixe + std::to_string(c.Numero) + "-" + std::to_string(rang);
+    void* const archivage[] = {&monoposte, &actif, &options, &heure,    &nombre,
+                               &dossier,   &date,  &photo,   &docJoint, &lettreType};
+    void* const sauvegarde[] = {&monoposte, &actif, &nombre, &dossier, &nombre, &date};
+    static const int32_t indiceArchivage = IndiceMethode<IServiceArchivage>("ModifierParametres");
+    static const int32_t indiceSauvegarde = IndiceMethode<IServiceSauvegarde>("ModifierParametres");
+    TClientCharge* client = &c;
+    const auto envoi = std::chrono::steady_clock::now();
+    try {
+      c.Invocateur->InvoquerSansAttendre(
+          c.Client->GetCanalOrdres(), 0, bloc == 0 ? IServiceArchivage::IID : IServiceSauvegarde::IID,
+          bloc == 0 ? indiceArchivage : indiceSauvegarde, bloc == 0 ? archivage : sauvegarde,
+          [this, client, rang, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
+            if (!appel) {
+              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
+              std::fflush(stdout);
+              Terminer(*client, true);
+              return;
+            }
+            FFin = std::chrono::steady_clock::now();
+            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
+            std::printf("PARAMETRES %d %d\n", client->Numero, rang);
+            std::fflush(stdout);
+            client->Rang = rang;
+            AppelSuivant(*client);
+          });
+    } catch (const std::exception& e) {
+      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
+      std::fflush(stdout);
+      Terminer(c, true);
+    }
+  }
+
   void AppelSuivant(TClientCharge& c) {
     if (c.Fini) return;
     if (c.Rang >= c.Appels) {
@@ -626,6 +688,7 @@ class TCharge {
       return;
     }
     if (FP.Suppression) return SupprimerLotSuivant(c);
+    if (FP.Parametres) return ParametresSuivants(c);
     const int rang = c.Rang + 1;
     const std::string nom = FP.Prefixe + std::to_string(c.Numero) + "-" + std::to_string(rang);
     uint32_t numero = 0;
@@ -702,8 +765,11 @@ int main(int argc, char** argv) {
   TParametres p;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--diffusions" || a == "--base-publiee" || a == "--suppression") {
-      (a == "--diffusions" ? p.Diffusions : a == "--base-publiee" ? p.BasePubliee : p.Suppression) = true;
+    if (a == "--diffusions" || a == "--base-publiee" || a == "--suppression" || a == "--parametres") {
+      (a == "--diffusions"     ? p.Diffusions
+       : a == "--base-publiee" ? p.BasePubliee
+       : a == "--suppression"  ? p.Suppression
+                               : p.Parametres) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();
@@ -742,7 +808,8 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
-      p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)))
+      p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
+      (p.Parametres && (p.Suppression || !p.Hostile.empty() || p.Diffusions)))
     return Usage();
   if (!p.Hostile.empty() &&
       std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
@@ -753,6 +820,8 @@ int main(int argc, char** argv) {
   InitialiserFondation();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
   DeclarerProxyGenerique<IServiceCours>();
+  DeclarerProxyGenerique<IServiceArchivage>();
+  DeclarerProxyGenerique<IServiceSauvegarde>();
   InitialiserServicesPlanning();
   InitialiserOrdresModeExclusif();
   InitialiserTransfertFlux();

@@ -11,7 +11,8 @@
 // changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back. --base
 // asks for the published base at identification (the server's broadcasts then come); with --copie-base a copy of the
 // base is downloaded first, kept in that file (a later run starts from it) and the broadcasts are replayed on it, its
-// rooms printed as they change. --version sends another version of the product than this one.
+// rooms printed as they change. --version sends another version of the product than this one. --appel calls the
+// served base's planning services, in order (AppelsPlanningClientEssai.h).
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
@@ -20,7 +21,7 @@
 //               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
 //               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
-//               [--base <nom> [--copie-base <copie.zek>]]
+//               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]...
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "AdministrationClientEssai.h"
+#include "AppelsPlanningClientEssai.h"
 #include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -73,7 +75,7 @@ int Usage() {
                "[--attente <ms>]\n"
                "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
-               "               [--base <nom> [--copie-base <copie.zek>]]\n"
+               "               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]...\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
@@ -220,6 +222,7 @@ int main(int argc, char** argv) {
   std::optional<std::pair<int32_t, int32_t>> service;
   std::optional<std::string> salle, base, version;
   std::string copieBase;
+  std::vector<std::string> appels;
   int repetitions = 0;
   bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
@@ -259,7 +262,10 @@ int main(int argc, char** argv) {
       base = valeur();
     else if (a == "--copie-base")
       copieBase = valeur();
-    else if (a == "--version")
+    else if (a == "--appel") {
+      appels.push_back(valeur());
+      if (!AppelPlanningValide(appels.back())) return Usage();
+    } else if (a == "--version")
       version = valeur();
     else if (a == "--supprimer" || a == "--creer") {
       TypePartieFichiersExternes::TFichier fichier;
@@ -322,6 +328,7 @@ int main(int argc, char** argv) {
   InitialiserOrdresEssai();
   DeclarerProxyGenerique<IServiceEssai>();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
+  DeclarerAppelsPlanning();
   // The classes that travel with the calls of a served base's services.
   InitialiserClassesBaseServie();
   InitialiserTransfertFlux();
@@ -408,6 +415,12 @@ int main(int argc, char** argv) {
         if (administration.AAppel() && clientAdministration->Appeler(serveur.get()) != 0) code = 1;
         if (!travail.Vide() && !travail.Executer(serveur.get())) code = 1;
       });
+    } else if (!appels.empty()) {
+      boucle.Poster([&] {
+        TRef<IInterlocuteur> serveur;
+        TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
+        if (FaireAppelsPlanning(serveur.get(), appels) != 0) code = 1;
+      });
     } else if (salle || service) {
       // The services a planning client may call, filled from the server's published base; then the call.
       boucle.Poster([&] {
@@ -490,7 +503,7 @@ int main(int argc, char** argv) {
     }
   });
   // The records are printed raw, unless an order is sent or a service called: then they go to the order channel.
-  if (!ordre && !service && !salle && !copie && !administration.Actif() && travail.Vide())
+  if (!ordre && !service && !salle && appels.empty() && !copie && !administration.Actif() && travail.Vide())
     client->SetSurEnregistrement([](const TypeEnteteEnregistrement& en, std::span<const uint8_t> corps) {
       std::printf("enregistrement ordre=%u genre=%u requete=%u options=0x%x corps=%zu octets", en.NumeroOrdre, en.Genre,
                   en.IdRequete, en.Options, corps.size());

@@ -329,6 +329,8 @@ int Servir(const TOptions& o) {
       TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TRef<ISourceUtilisateurs> sourceUtilisateurs(Creer<TSourceUtilisateursBaseUTI>());
+  // Who the users of the remote calls are, for the guards of the served base's services (composed when it loads).
+  TSingletonDictionnaireExtensions::AjouterExtension(ISourceUtilisateurs::IID, sourceUtilisateurs.get());
   TRef<IGestionUtilisateurConnecte> connectes(Creer<TGestionUtilisateurConnecte>(sourceUtilisateurs));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connectes.get());
   // Without a local user base: the link to the controller (the module then reports the service to it).
@@ -422,9 +424,9 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
-       {IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
-        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
-        IInformationApplication::IID})
+       {ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
+        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

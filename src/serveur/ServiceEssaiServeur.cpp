@@ -1,7 +1,15 @@
 #include "serveur/ServiceEssaiServeur.h"
 
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "bases/InventaireFichierBase.h"
 #include "bases/NetBase.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Proprietes.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/ResultatDebug.h"
+#include "serialisation/BinaryFormatter.h"
+#include "serialisation/FormatSerialisation.h"
+#include "serialisation/Resultat.h"
 
 namespace korvo {
 
@@ -12,6 +20,36 @@ void TServiceEssaiServeur::CreerSalle(const std::string& ANom, uint32_t& ANumero
     salle.Nom = ANom;
     ANumero = BaseZK()->XiRessource->CreerArticle(salle);
   });
+}
+
+uint64_t TServiceEssaiServeur::Empreinte() {
+  if (!NetBase()) DeclencherContexteIncorrect();
+  TRef<IResultat> erreurs;
+  const std::vector<uint8_t> image = NetBase()->EcrireDansOctets(erreurs);
+  if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
+  const TInventaireFichierBase inventaire = InventorierFichierBase(image.data(), image.size());
+  uint64_t h = 1469598103934665603ull;
+  auto hacher = [&h](const uint8_t* octets, size_t taille) {
+    for (size_t i = 0; i < taille; ++i) h = (h ^ octets[i]) * 1099511628211ull;
+  };
+  // The data blocks, from the first to the end: the headers say when and by what the image was made, not what the
+  // base holds.
+  for (const TInventaireSection& section : inventaire.Sections)
+    if (section.MotCle == "DATA") {
+      const auto debut = static_cast<size_t>(section.Position);
+      hacher(image.data() + debut, image.size() - debut);
+      break;
+    }
+  // The parameter blocks as they are in memory, each in its own stored format; not the properties, whose date of
+  // last writing every image made moves (this one's included).
+  for (int32_t i = 0; i < BaseZK()->NombreParametres(); ++i) {
+    if (BaseZK()->GetParametresBaseFromIndex(i) == BaseZK()->ParametresProprietes) continue;
+    TMemoryStream flux;
+    TBinaryFormatter formateur(&TEncodage::UTF8(), false, &flux);
+    BaseZK()->GetParametresBaseFromIndex(i)->SerialiserElements(&formateur, TFSElements::Format());
+    hacher(flux.Memory(), static_cast<size_t>(flux.GetSize()));
+  }
+  return h;
 }
 
 void TServiceEssaiServeur::DefinirProxies() { RecenserProxy<IServiceEssaiServeur>(this, MasqueClientsPlanning); }

@@ -1,6 +1,7 @@
 // IServiceEssaiServeur: our test service of a served base (serveurdonnees --service-essai), for planning clients: one
 // call creates one room by the road of every call (the call's transaction, its command written to the base file and
-// broadcast before the answer). Main thread only.
+// broadcast before the answer); another answers a digest of the base's tables and parameter blocks, which tests
+// compare before and after a call. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,14 @@ class IServiceEssaiServeur : public virtual IInterface {
  public:
   // A room of that name; its number in the base.
   virtual void CreerSalle(const std::string& ANom, uint32_t& ANumero) = 0;
+  // FNV-1a of the base's data blocks as its file would hold them (past the headers) and of its parameter blocks as
+  // they are in memory: equal digests within a session, equal contents.
+  virtual uint64_t Empreinte() = 0;
 
  protected:
   ~IServiceEssaiServeur() = default;
 };
-KORVO_INVOCABLE(IServiceEssaiServeur, (CreerSalle, ANom, out ANumero));
+KORVO_INVOCABLE(IServiceEssaiServeur, (CreerSalle, ANom, out ANumero), (Empreinte));
 
 class TServiceEssaiServeur : public TServiceZK, public virtual IServiceEssaiServeur {
   KORVO_CLASSE(TServiceEssaiServeur, TServiceZK)
@@ -27,6 +31,7 @@ class TServiceEssaiServeur : public TServiceZK, public virtual IServiceEssaiServ
  public:
   using TServiceZK::TServiceZK;
   void CreerSalle(const std::string& ANom, uint32_t& ANumero) override;
+  uint64_t Empreinte() override;
 
  protected:
   void DefinirProxies() override;

@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* kMotDePasse = "mot-de-passe-essai";
 
+// The first bytes of a broadcast as clientessai prints a raw record: the length of its class name, then the name in
+// capitals as classes travel, "TNOTIF…".
+inline constexpr const char* kDebutDiffusion = ": 14 00 00 00 54 4E 4F 54 49 46";
+
 struct TProgrammeServeur {
   DossierTemporaire Dossier;
   fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }

@@ -625,10 +625,6 @@ long long FluxCopie(const std::string& sortie) {
   return f == std::string::npos ? -1 : std::stoll(sortie.substr(f + 5));
 }
 
-// The first bytes of a broadcast as clientessai prints a raw record: the length of its class name, then the name in
-// capitals as classes travel, "TNOTIF…".
-constexpr const char* kDebutDiffusion = ": 14 00 00 00 54 4E 4F 54 49 46";
-
 // Clients A and B ask for the published base and keep a copy of it: A's room reaches both by the broadcast and is
 // replayed on their copies; a logged client that asked for the base without a copy receives the broadcast, one that
 // did not ask gets nothing. B, gone while A creates a second room, comes back with its copy's file and sees the base

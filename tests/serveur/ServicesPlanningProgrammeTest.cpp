@@ -1,0 +1,373 @@
+// The served base's composed planning services in the data-server program, called by clientessai processes logged in
+// as one user of each kind of the ".profils" (the super user, the groups of kinds GA_Admin, GA_Modif,
+// GA_ModifRestreinte and GA_Consult): the administrator's parameter change is one commit, one broadcast to another
+// client and its commands in the file; simulated or refused calls leave the base's digest, its file and the broadcasts
+// as they were; what each kind of user may call.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "ProgrammeServeurEssai.h"
+#include "bases/InventaireFichierBase.h"
+#include "bases/Utilisateurs/DroitsProfil.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "planning/schema/ParametresCP_Archivage.h"
+#include "planning/schema/ParametresCP_Sauvegarde.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Notation.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+
+namespace korvo::tests {
+namespace {
+
+// Beside SPR, "modif" and "consult" of the fixture: "admin" in the administration group (GA_Admin) and "restreint" in a
+// new group of kind GA_ModifRestreinte, with the test password.
+void AjouterAdministrateurEtRestreint(TProgrammeServeur& p) {
+  TCleInstallation::DefinirChemin(p.Dossier.Chemin() / "Secrets" / "cle-installation");
+  TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(p.Profils(), false);
+  TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+  TypeMotDePasseChiffre verificateur;
+  verificateur.AffecterVerificateur(kMotDePasse);
+  TypeConnexionAutoriseeGenreClientMetier connexion;
+  connexion[GCM_VESK] = true;
+  TypeDroitsGenreClientMetier droits;
+  droits[GCM_VESK] = DroitsEnTableauOctets(DroitsParDefautAutorisation(GA_ModifRestreinte));
+  uint32_t restreinte = 0;
+  GetServiceGroupeUtilisateurs(uti)->Creer(GA_ModifRestreinte, "Modification restreinte", connexion, droits,
+                                           restreinte);
+  const uint32_t administration = uti->Groupes()->PremierDAutorisation(GA_Admin);
+  ASSERT_NE(administration, 0u);
+  const std::pair<std::string, uint32_t> utilisateurs[] = {{"admin", administration}, {"restreint", restreinte}};
+  for (const auto& [nom, groupe] : utilisateurs) {
+    uint32_t numero = 0, affectation = 0;
+    GetServiceUtilisateur(uti)->Creer("", nom, "", TypeLoginChiffre::De(nom), GU_Standard, numero);
+    GetServiceUtilisateur(uti)->ModifierMotDePasse(numero, verificateur);
+    GetServiceAffectationUtilisateur(uti)->Creer(uti->NumeroServeurDonneesCourant(), numero, groupe, affectation);
+  }
+  gestion->Decharger();
+  TCleInstallation::DefinirChemin({});
+}
+
+// The login mode each user asks for (a consultation user cannot log in to modify).
+std::string ModeDe(const std::string& login) { return login == "consult" ? "2" : login == "restreint" ? "1" : "0"; }
+
+// A clientessai logged in as `login` making the calls in order; each call's outcome ("ok…", "refus…", "erreur…").
+std::vector<std::string> Appeler(TProgrammeServeur& p, const std::string& nom, const std::string& login,
+                                 const std::vector<std::string>& appels) {
+  std::vector<std::string> options{"--mode", ModeDe(login)};
+  for (const std::string& appel : appels) options.insert(options.end(), {"--appel", appel});
+  TClientEssai client(p, nom, login, options);
+  EXPECT_EQ(client.Attendre(), 0) << client.Sortie() << client.Erreurs();
+  const std::string sortie = client.Sortie();
+  // The lines in the calls' order (a call may be made twice).
+  std::vector<std::string> issues;
+  size_t position = 0;
+  for (const std::string& appel : appels) {
+    const std::string debut = "APPEL " + appel + " ";
+    const size_t i = sortie.find(debut, position);
+    if (i == std::string::npos) {
+      issues.push_back("absent");
+      continue;
+    }
+    position = sortie.find('\n', i);
+    issues.push_back(sortie.substr(i + debut.size(), position - i - debut.size()));
+  }
+  return issues;
+}
+
+// The "CMD" sections of the base file as it is now.
+size_t SectionsCommandes(const fs::path& base) {
+  std::ifstream f(base, std::ios::binary);
+  const std::vector<uint8_t> octets{std::istreambuf_iterator<char>(f), {}};
+  const TInventaireFichierBase inventaire = InventorierFichierBase(octets.data(), octets.size());
+  return static_cast<size_t>(std::count_if(inventaire.Sections.begin(), inventaire.Sections.end(),
+                                           [](const TInventaireSection& s) { return s.MotCle == "CMD"; }));
+}
+
+size_t Diffusions(const TClientEssai& client) {
+  const std::string sortie = client.Sortie();
+  size_t n = 0;
+  for (size_t i = sortie.find(kDebutDiffusion); i != std::string::npos; i = sortie.find(kDebutDiffusion, i + 1)) ++n;
+  return n;
+}
+
+// Waits (at most 20 s) until the client has received `attendues` broadcasts; then the count a moment later.
+size_t DiffusionsRecues(const TClientEssai& client, size_t attendues) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Diffusions(client) < attendues && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  return Diffusions(client);
+}
+
+// ---- Kill loop over the parameter-block services ----
+
+// The values chargeclients --parametres sets with call r of client k (see its header).
+TypeParametresArchivage ArchivageDuRang(const std::string& prefixe, int client, int32_t r) {
+  TypeParametresArchivage a;
+  a.ArchivageActif = r % 2 == 1;
+  a.OptionsArchivage = static_cast<TypeOptionsArchivage>(r % 256);
+  a.HeureArchivage = TDateTime(r / 100000.0);
+  a.NombreArchivesMax = r;
+  a.RepertoireArchivage = "/srv/" + prefixe + std::to_string(client) + "-" + std::to_string(r);
+  a.DateProchainArchivage = TDateTime(46000.0 + r);
+  a.AvecPhoto = r % 2 == 0;
+  a.AvecDocJoint = (r / 2) % 2 == 1;
+  a.AvecLettreType = (r / 4) % 2 == 1;
+  return a;
+}
+
+TypeParametresSauvegarde SauvegardeDuRang(const std::string& prefixe, int client, int32_t r) {
+  TypeParametresSauvegarde s;
+  s.SauvegardeActive = r % 2 == 1;
+  s.FrequenceSauvegarde = r;
+  s.RepertoireSauvegarde = "/srv/" + prefixe + std::to_string(client) + "-" + std::to_string(r);
+  s.CompteurDerniereSauvegarde = r;
+  s.DateDerniereSauvegarde = TDateTime(46000.0 + r);
+  return s;
+}
+
+struct TBlocs {
+  TypeParametresArchivage Archivage;
+  TypeParametresSauvegarde Sauvegarde, Monoposte;
+};
+
+// The three blocks of a base file (read, then saved when asked); false when it does not read.
+bool BlocsDuFichier(const fs::path& base, bool enregistrer, TBlocs& blocs) {
+  return LireBaseDuFichier(base, enregistrer, [&blocs](TBaseXiZK& xi) {
+    blocs.Archivage = xi.ParametresArchivage->Valeurs();
+    blocs.Sauvegarde = xi.ParametresSauvegarde->Valeurs();
+    blocs.Monoposte = xi.ParametresSauvegardeMonoposte->Valeurs();
+  });
+}
+
+// SIGKILL while three clients each set every value of its own parameter block, one remote ModifierParametres after the
+// other (the archiving settings: nine commands a commit; the backup and single-user backup settings: five), three
+// rounds on the same base: after each, every block of the reopened base holds the whole of one call of this round,
+// not older than the last one its client was told about and not beyond the one it sent, or, when its client was told
+// of none, the whole of what it held before.
+TEST(ServicesPlanningProgramme, TueSousLesModificationsDeParametres) {
+  constexpr int kClients = 3, kAppels = 400, kTours = 3;
+  TProgrammeServeur p;
+  std::mt19937 hasard(56);
+  TBlocs avant;
+  ASSERT_TRUE(BlocsDuFichier(p.Base(), false, avant));
+  for (int tour = 0; tour < kTours; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
+    const std::string prefixe = "t" + std::to_string(tour) + "c";
+    const fs::path sortie = p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + ".txt");
+    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+    const pid_t charge =
+        LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
+                         "SPR", "--clients", std::to_string(kClients), "--appels", std::to_string(kAppels), "--prefixe",
+                         prefixe, "--parametres"},
+                        p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + "-erreurs.txt"), sortie);
+    unsetenv("KORVO_MOT_DE_PASSE");
+    const auto texte = [&sortie] {
+      std::ifstream f(sortie);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // Once the first call is acknowledged, a moment later.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (texte().find("PARAMETRES ") == std::string::npos && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 600)(hasard)));
+    kill(p.Pid, SIGKILL);
+    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+    p.Pid = 0;
+    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    // Per client, the last rank sent and the last acknowledged (each client's calls go one after the other).
+    std::map<int, int> envoye, acquitte;
+    std::istringstream lignes(texte());
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot;
+      int client = 0, rang = 0;
+      if (!(l >> mot >> client >> rang) || (mot != "ENVOI" && mot != "PARAMETRES")) continue;
+      int& dernier = (mot == "ENVOI" ? envoye : acquitte)[client];
+      EXPECT_EQ(rang, dernier + 1) << "tour " << tour << " : " << ligne;
+      dernier = rang;
+    }
+    ASSERT_FALSE(acquitte.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
+    // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
+    TBlocs apres;
+    ASSERT_TRUE(BlocsDuFichier(p.Base(), true, apres)) << "tour " << tour << " : la base ne se lit pas";
+    for (int client = 0; client < kClients; ++client) {
+      const int dernierAcquitte = acquitte[client], dernierEnvoye = envoye[client];
+      EXPECT_LE(dernierEnvoye, dernierAcquitte + 1) << "tour " << tour << " client " << client;
+      bool entier = false, inchange = false;
+      int32_t rang = 0;
+      if (client == 0) {
+        rang = apres.Archivage.NombreArchivesMax;
+        entier = apres.Archivage == ArchivageDuRang(prefixe, client, rang);
+        inchange = apres.Archivage == avant.Archivage;
+      } else {
+        const TypeParametresSauvegarde& bloc = client == 1 ? apres.Sauvegarde : apres.Monoposte;
+        rang = bloc.CompteurDerniereSauvegarde;
+        entier = bloc == SauvegardeDuRang(prefixe, client, rang);
+        inchange = bloc == (client == 1 ? avant.Sauvegarde : avant.Monoposte);
+      }
+      if (entier && rang >= 1) {
+        EXPECT_GE(rang, dernierAcquitte) << "tour " << tour << " client " << client << " : un appel acquitté perdu";
+        EXPECT_LE(rang, dernierEnvoye) << "tour " << tour << " client " << client;
+      } else {
+        EXPECT_TRUE(inchange) << "tour " << tour << " client " << client << " : bloc ni entier ni inchangé";
+        EXPECT_EQ(dernierAcquitte, 0) << "tour " << tour << " client " << client << " : un appel acquitté perdu";
+      }
+    }
+    std::printf("[ tour %d ] acquittés %d/%d/%d, envoyés %d/%d/%d\n", tour, acquitte[0], acquitte[1], acquitte[2],
+                envoye[0], envoye[1], envoye[2]);
+    avant = apres;
+  }
+}
+
+// "archivage=…" of clientessai for these values.
+std::string AppelArchivage(const TypeParametresArchivage& a) {
+  char texte[512];
+  std::snprintf(texte, sizeof texte, "archivage=%d,%d,%.17g,%d,%.17g,%d,%d,%d,%s", a.ArchivageActif, a.OptionsArchivage,
+                a.HeureArchivage.Valeur(), a.NombreArchivesMax, a.DateProchainArchivage.Valeur(), a.AvecPhoto,
+                a.AvecDocJoint, a.AvecLettreType, a.RepertoireArchivage.c_str());
+  return texte;
+}
+
+TypeParametresArchivage ArchivageDuFichier(const fs::path& base) {
+  TypeParametresArchivage valeurs;
+  EXPECT_TRUE(LireBaseDuFichier(base, false, [&](TBaseXiZK& xi) { valeurs = xi.ParametresArchivage->Valeurs(); }));
+  return valeurs;
+}
+
+// Every value of the block changed.
+TypeParametresArchivage AutreArchivage(const TypeParametresArchivage& a, int32_t nombre, const std::string& dossier) {
+  TypeParametresArchivage b = a;
+  b.ArchivageActif = !a.ArchivageActif;
+  b.OptionsArchivage = static_cast<TypeOptionsArchivage>(a.OptionsArchivage ^ 3);
+  b.HeureArchivage = TDateTime(a.HeureArchivage.Valeur() == 0.25 ? 0.75 : 0.25);
+  b.NombreArchivesMax = nombre;
+  b.RepertoireArchivage = dossier;
+  b.DateProchainArchivage = TDateTime(a.DateProchainArchivage.Valeur() + 1);
+  b.AvecPhoto = !a.AvecPhoto;
+  b.AvecDocJoint = !a.AvecDocJoint;
+  b.AvecLettreType = !a.AvecLettreType;
+  return b;
+}
+
+std::map<std::string, std::string> LireStatistiques(const fs::path& chemin) {
+  std::map<std::string, std::string> valeurs;
+  std::ifstream f(chemin);
+  for (std::string ligne; std::getline(f, ligne);)
+    if (const size_t egal = ligne.find('='); egal != std::string::npos)
+      valeurs[ligne.substr(0, egal)] = ligne.substr(egal + 1);
+  return valeurs;
+}
+
+const std::string kDroitsInsuffisants = "refus classe=TResultatBaseDroitsInsuffisants texte=\"Droits insuffisants\"";
+
+// Client B (consultation) asked for the published base and counts the broadcasts it receives while the administrator's
+// client A calls IServiceArchivage.ModifierParametres: one value changed is one command in the file and one broadcast;
+// nine values changed are one commit (nine commands, one per value) and one broadcast. The same in simulation, and the
+// consultation user's ModifierRepertoireSauvegarde ("Droits insuffisants"), change neither the digest nor the file nor
+// the broadcasts; the counter changed afterwards comes to B as the next broadcast, and the commits counted by the
+// server are those three calls.
+TEST(ServicesPlanningProgramme, ModifierParametresUnCommitEtUneDiffusionParAppel) {
+  TProgrammeServeur p;
+  const TypeParametresArchivage initial = ArchivageDuFichier(p.Base());
+  const fs::path statistiques = p.Dossier.Chemin() / "statistiques.txt";
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai", "--fichier-statistiques", statistiques.string()})) << p.Journal();
+  TClientEssai b(p, "client-b", "consult", {"--mode", "2", "--base", "Lycée", "--attente", "120000"});
+  ASSERT_TRUE(b.AttendreTexte("LOGIN mode=")) << b.Sortie() << b.Erreurs();
+  const size_t sections = SectionsCommandes(p.Base());
+
+  // One value changed.
+  TypeParametresArchivage un = initial;
+  un.NombreArchivesMax = initial.NombreArchivesMax + 1;
+  EXPECT_EQ(Appeler(p, "a-un", "SPR", {AppelArchivage(un)}), std::vector<std::string>{"ok"});
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 1);
+  EXPECT_EQ(DiffusionsRecues(b, 1), 1u) << b.Sortie();
+
+  // Nine values changed: one commit, its nine commands, one broadcast.
+  const TypeParametresArchivage neuf = AutreArchivage(un, 40, "/srv/archives/lycee");
+  EXPECT_EQ(Appeler(p, "a-neuf", "SPR", {AppelArchivage(neuf)}), std::vector<std::string>{"ok"});
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 10);
+  EXPECT_EQ(DiffusionsRecues(b, 2), 2u) << b.Sortie();
+
+  // In simulation, then refused: nothing changes.
+  const std::vector<std::string> issues =
+      Appeler(p, "a-simulation", "SPR",
+              {"empreinte", "simulation:" + AppelArchivage(AutreArchivage(neuf, 41, "/srv/ailleurs")), "empreinte"});
+  ASSERT_EQ(issues.size(), 3u);
+  EXPECT_EQ(issues[1], "ok");
+  EXPECT_EQ(issues[0].substr(0, 3), "ok ") << issues[0];
+  EXPECT_EQ(issues[2], issues[0]);
+  const std::vector<std::string> refus =
+      Appeler(p, "consult", "consult", {"empreinte", "sauvegarde=/srv/sauvegardes", "empreinte"});
+  ASSERT_EQ(refus.size(), 3u);
+  EXPECT_EQ(refus[0].substr(0, 3), "ok ") << refus[0];
+  EXPECT_EQ(refus[1], kDroitsInsuffisants);
+  EXPECT_EQ(refus[2], refus[0]);
+  EXPECT_EQ(refus[0], issues[0]);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 10);
+
+  // The next change is the next broadcast: none came between.
+  EXPECT_EQ(Appeler(p, "a-compteur", "SPR", {"compteur=77"}), std::vector<std::string>{"ok"});
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 11);
+  EXPECT_EQ(DiffusionsRecues(b, 3), 3u) << b.Sortie();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(LireStatistiques(statistiques)["commits"], "3");
+  EXPECT_EQ(ArchivageDuFichier(p.Base()), neuf);
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 77);
+    EXPECT_NE(xi.ParametresSauvegarde->GetRepertoireSauvegarde(), "/srv/sauvegardes");
+  }));
+}
+
+// The same three calls by each kind of user: the archiving and backup settings (server folders) need an
+// administrator, the notation scale a group that may modify the base. A refused call raises "Droits insuffisants" and
+// leaves the digest as it was; the file holds what the last accepted calls set.
+TEST(ServicesPlanningProgramme, AppelsSelonLeGenreDUtilisateur) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  const TypeParametresArchivage initial = ArchivageDuFichier(p.Base());
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  struct TCas {
+    const char* Login;
+    bool Archivage, Sauvegarde, Bareme;
+  };
+  const TCas cas[] = {{"consult", false, false, false},
+                      {"restreint", false, false, false},
+                      {"modif", false, false, true},
+                      {"admin", true, true, true},
+                      {"SPR", true, true, true}};
+  int32_t rang = 0;
+  for (const TCas& c : cas) {
+    ++rang;
+    const std::string login = c.Login;
+    const std::vector<std::string> issues =
+        Appeler(p, "genre-" + login, login,
+                {"empreinte", AppelArchivage(AutreArchivage(initial, 20 + rang, "/srv/archives/" + login)),
+                 "sauvegarde=/srv/sauvegardes/" + login, "bareme=" + std::to_string(20 + rang), "empreinte"});
+    ASSERT_EQ(issues.size(), 5u);
+    EXPECT_EQ(issues[0].substr(0, 3), "ok ") << login << " " << issues[0];
+    const bool attendus[] = {c.Archivage, c.Sauvegarde, c.Bareme};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(issues[1 + i], attendus[i] ? "ok" : kDroitsInsuffisants) << login << " appel " << i;
+    EXPECT_EQ(issues[4] == issues[0], !c.Archivage && !c.Sauvegarde && !c.Bareme) << login;
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(ArchivageDuFichier(p.Base()), AutreArchivage(initial, 25, "/srv/archives/SPR"));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.ParametresSauvegarde->GetRepertoireSauvegarde(), "/srv/sauvegardes/SPR");
+    EXPECT_EQ(xi.ParametresNotation->GetBaremeNotation(), 25);
+  }));
+}
+
+}  // namespace
+}  // namespace korvo::tests
