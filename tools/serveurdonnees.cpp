@@ -98,6 +98,13 @@
 using namespace korvo;
 namespace fs = std::filesystem;
 
+#ifdef KORVO_SERVICES_ENTITES_ESSAI
+// A test build of this program only: doubles of the entity services in the served base's list.
+namespace korvo {
+void InscrireServicesEntitesEssai(TBaseXiZK& base);
+}
+#endif
+
 namespace {
 
 constexpr const char* kNomDemo = "Démo";
@@ -329,6 +336,8 @@ int Servir(const TOptions& o) {
       TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TRef<ISourceUtilisateurs> sourceUtilisateurs(Creer<TSourceUtilisateursBaseUTI>());
+  // The served base's services check their remote callers against it (their guards read it when the base loads).
+  TSingletonDictionnaireExtensions::AjouterExtension(ISourceUtilisateurs::IID, sourceUtilisateurs.get());
   TRef<IGestionUtilisateurConnecte> connectes(Creer<TGestionUtilisateurConnecte>(sourceUtilisateurs));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connectes.get());
   // Without a local user base: the link to the controller (the module then reports the service to it).
@@ -351,6 +360,9 @@ int Servir(const TOptions& o) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
+#ifdef KORVO_SERVICES_ENTITES_ESSAI
+      if (TBaseXiZK* xi = module->BaseXi()) InscrireServicesEntitesEssai(*xi);
+#endif
       if (auto* base = dynamic_cast<TNetBaseTrans*>(module->NetBase()))
         commits = std::make_unique<TCommitsBaseServie>(
             *base, serveur.GetCanalOrdres(), o.CommitGroupe, [&serveur, &boucle](const std::string&) {
@@ -422,9 +434,9 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
-       {IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
-        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
-        IInformationApplication::IID})
+       {ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
+        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

@@ -11,6 +11,7 @@
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Devoir.h"
@@ -18,6 +19,8 @@
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
+#include "tables/ListeProxiesServicesInvocables.h"
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
