@@ -31,6 +31,12 @@
 //   backup     active r odd, frequency r, folder "/srv/<prefixe><k>-<r>", counter r, last backup 46000+r
 // Each call is written when it is sent and when it is acknowledged:
 //   ENVOI <client> <rang>        PARAMETRES <client> <rang>
+// Year shifts (--decalage <première date d'origine, en jours>): each client downloads the served base as above, then
+// moves the school year through IServiceParametresTemps.ModifierPremiereDate, one call after the other's answer: from
+// the original first date one week earlier (a shift of -1 week), from there back to it (+1), and so on. Each call is
+// written when it is sent and when it is acknowledged, with the first date it asks for (in days):
+//   ENVOI <client> <rang> <date>        DECALAGE <client> <rang> <date>
+// Use one client: the next date is worked out from the last one this client set.
 // Listeners (--ecouter <n>, implies --base-publiee, usually with --appels 0): once all are logged in the process
 // writes "PRETS <clients>" on the standard output, then each client waits, for --duree seconds at most, until it has
 // received n broadcasts of the served base; status 1 when one has not. At the end, on the standard error:
@@ -55,7 +61,7 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
-//                 [--ecouter <n>] [--suppression [--lot 50]] [--parametres] [--depart <fichier>]
+//                 [--ecouter <n>] [--suppression [--lot 50]] [--parametres] [--decalage <jours>] [--depart <fichier>]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -89,6 +95,7 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/I_ServiceParametresTemps.h"
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "platform/BoucleEvenements.h"
@@ -108,7 +115,7 @@ int Usage() {
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
       "[--duree <s>]]\n"
-      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--depart <fichier>]\n"
+      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--decalage <jours>] [--depart <fichier>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
@@ -130,6 +137,11 @@ int32_t IndiceMethode(std::string_view nom) {
 
 int32_t IndiceCreerSalle() {
   static const int32_t indice = IndiceMethode<IServiceEssaiServeur>("CreerSalle");
+  return indice;
+}
+
+int32_t IndiceModifierPremiereDate() {
+  static const int32_t indice = IndiceMethode<IServiceParametresTemps>("ModifierPremiereDate");
   return indice;
 }
 
@@ -167,6 +179,7 @@ struct TParametres {
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   int Lot = 50;
   bool Diffusions = false, BasePubliee = false, Suppression = false, Parametres = false;
+  double Decalage = 0;  // the original first date with --decalage, 0 otherwise
 };
 
 const char* const kModesHostiles[] = {"muet",      "lent",         "requetes", "commandes",
@@ -264,6 +277,7 @@ struct TClientCharge {
   // The calls it is to make: --appels, or fewer batches when its slice of courses is shorter.
   int Appels = 0;
   std::vector<uint32_t> Tranche;
+  double PremiereDate = 0;  // --decalage: the first date this client last set or found
   bool Pret = false, Fini = false, Echec = false;
   // Broadcasts received; a hostile client's answers by kind, and whether the server dropped it.
   int Diffusions = 0;
@@ -531,19 +545,21 @@ class TCharge {
       TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, c.Client.get(), false, serveur, 0);
       TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&c.Liste, serveur.get(), 0, kClientPlanning, nullptr);
-      const TGUID service = FP.Suppression                  ? IServiceCours::IID
+      const TGUID service = FP.Decalage != 0                ? IServiceParametresTemps::IID
+                            : FP.Suppression                ? IServiceCours::IID
                             : !FP.Parametres                ? IServiceEssaiServeur::IID
                             : BlocParametres(c.Numero) == 0 ? IServiceArchivage::IID
                                                             : IServiceSauvegarde::IID;
       TRef<IProxyServiceInvocable> proxy = c.Liste.ProxyRecense(service) ? c.Liste.GetProxy(service) : nullptr;
       if (!proxy)
-        throw Exception(FP.Suppression || FP.Parametres
+        throw Exception(FP.Suppression || FP.Parametres || FP.Decalage != 0
                             ? "service " + service.EnChaine() + " absent"
                             : std::string("service IServiceEssaiServeur absent (serveurdonnees --service-essai)"));
       c.Invocateur =
           TRef<TNetInvocateurService>(dynamic_cast<TNetInvocateurService*>(proxy->GetInvocateurService().get()));
       if (!c.Invocateur) throw Exception("invocateur distant absent");
       if (FP.Suppression) PreparerSuppression(c, serveur.get());
+      if (FP.Decalage != 0) PreparerDecalage(c, serveur.get());
       c.Pret = true;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "client %d : %s\n", c.Numero, e.what());
@@ -571,6 +587,52 @@ class TCharge {
     c.Tranche.assign(FSupprimables.begin() + static_cast<std::ptrdiff_t>(debut),
                      FSupprimables.begin() + static_cast<std::ptrdiff_t>(fin));
     c.Appels = static_cast<int>((c.Tranche.size() + static_cast<size_t>(FP.Lot) - 1) / static_cast<size_t>(FP.Lot));
+  }
+
+  // The first date the served base had when the client downloaded it.
+  void PreparerDecalage(TClientCharge& c, IInterlocuteur* serveur) {
+    TCopieBaseClientEssai copie{std::filesystem::path()};
+    if (!copie.Charger(serveur, *c.Client)) throw Exception("copie de la base non chargée");
+    c.PremiereDate = copie.Base()->ParametresTemps->GetPremiereDate().Valeur();
+    c.Appels = FP.Appels;
+  }
+
+  // The next shift: from the original first date one week earlier, otherwise back to it.
+  void DecalerSuivant(TClientCharge& c) {
+    const int rang = c.Rang + 1;
+    const bool retour = c.PremiereDate != FP.Decalage;
+    TDateTime date(retour ? FP.Decalage : FP.Decalage - 7);
+    int32_t decalage = retour ? 1 : -1;
+    bool deposer = false, supprimer = false;
+    const double jours = date.Valeur();
+    std::printf("ENVOI %d %d %.0f\n", c.Numero, rang, jours);
+    std::fflush(stdout);
+    void* const cadre[] = {&date, &decalage, &deposer, &supprimer};
+    TClientCharge* client = &c;
+    const auto envoi = std::chrono::steady_clock::now();
+    try {
+      c.Invocateur->InvoquerSansAttendre(
+          c.Client->GetCanalOrdres(), 0, IServiceParametresTemps::IID, IndiceModifierPremiereDate(), cadre,
+          [this, client, rang, jours, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
+            if (!appel) {
+              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
+              std::fflush(stdout);
+              Terminer(*client, true);
+              return;
+            }
+            FFin = std::chrono::steady_clock::now();
+            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
+            std::printf("DECALAGE %d %d %.0f\n", client->Numero, rang, jours);
+            std::fflush(stdout);
+            client->PremiereDate = jours;
+            client->Rang = rang;
+            AppelSuivant(*client);
+          });
+    } catch (const std::exception& e) {
+      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
+      std::fflush(stdout);
+      Terminer(c, true);
+    }
   }
 
   // The identifiers of a batch's courses in the copy, as a line's end.
@@ -689,6 +751,7 @@ class TCharge {
     }
     if (FP.Suppression) return SupprimerLotSuivant(c);
     if (FP.Parametres) return ParametresSuivants(c);
+    if (FP.Decalage != 0) return DecalerSuivant(c);
     const int rang = c.Rang + 1;
     const std::string nom = FP.Prefixe + std::to_string(c.Numero) + "-" + std::to_string(rang);
     uint32_t numero = 0;
@@ -804,12 +867,15 @@ int main(int argc, char** argv) {
       p.Lot = std::atoi(v.c_str());
     else if (a == "--depart")
       p.Depart = v;
+    else if (a == "--decalage")
+      p.Decalage = std::strtod(v.c_str(), nullptr);
     else
       return Usage();
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
       p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
-      (p.Parametres && (p.Suppression || !p.Hostile.empty() || p.Diffusions)))
+      (p.Parametres && (p.Suppression || !p.Hostile.empty() || p.Diffusions)) ||
+      (p.Decalage != 0 && (p.Suppression || p.Parametres || !p.Hostile.empty() || p.Diffusions)))
     return Usage();
   if (!p.Hostile.empty() &&
       std::find(std::begin(kModesHostiles), std::end(kModesHostiles), p.Hostile) == std::end(kModesHostiles))
@@ -822,6 +888,7 @@ int main(int argc, char** argv) {
   DeclarerProxyGenerique<IServiceCours>();
   DeclarerProxyGenerique<IServiceArchivage>();
   DeclarerProxyGenerique<IServiceSauvegarde>();
+  DeclarerProxyGenerique<IServiceParametresTemps>();
   InitialiserServicesPlanning();
   InitialiserOrdresModeExclusif();
   InitialiserTransfertFlux();

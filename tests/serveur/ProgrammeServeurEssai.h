@@ -47,6 +47,8 @@ struct TProgrammeServeur {
   fs::path Erreurs() const { return Dossier.Chemin() / "erreurs.txt"; }
   pid_t Pid = 0;
   uint16_t Port = 0;
+  // The program started by Lancer.
+  std::string Programme = KORVO_PROGRAMME_SERVEURDONNEES;
   TypeEmpreinteSha256 Empreinte{};
 
   // A small generated planning (of `cours` courses) and a user base whose data server is published as "Lycée" (or not
@@ -106,7 +108,7 @@ struct TProgrammeServeur {
                                        "--fichier-pret",
                                        Pret().string()};
     arguments.insert(arguments.end(), autres.begin(), autres.end());
-    Pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, arguments, Erreurs());
+    Pid = LancerProgramme(Programme, arguments, Erreurs());
     return AttendreProgrammePret(
         Pid, [this] { return LirePret(); }, std::chrono::seconds(60), &Statut);
   }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -31,8 +32,10 @@
 #include "bases/Utilisateurs/CleInstallation.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
 
@@ -442,6 +445,95 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
     std::printf("[ tour %d ] %zu lot(s) acquitté(s), %zu en suspens, %zu cours restants\n", tour, acquittes.size(),
                 enSuspens, apres.size());
   }
+}
+
+// The first date of a base file (in days) and its courses by identifier; false when it does not read.
+bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t, TypeCours>& cours) {
+  cours.clear();
+  return LireBaseDuFichier(chemin, false, [&](TBaseXiZK& xi) {
+    premiere = xi.ParametresTemps->GetPremiereDate().Valeur();
+    for (uint32_t n : xi.XiCours->Numeros()) cours[xi.XiCours->Contenu(n)->Ident] = *xi.XiCours->Contenu(n);
+  });
+}
+
+// SIGKILL while a client moves the school year back and forth through remote ModifierPremiereDate calls (one week
+// each way, the entity services' doubles in the served base's list): the reopened base's first date is the one of the
+// last acknowledged call or of the call in flight, and every course's weeks are shifted by exactly what that date
+// says (the whole shift there, or none of it); a course gone is a child whose family the shift compacted, its shifted
+// weeks held by the courses left.
+TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
+  constexpr int kAppels = 40;
+  TProgrammeServeur p("Lycée", 300);
+  p.Programme = KORVO_PROGRAMME_SERVEURDONNEES_ENTITES;
+  std::mt19937 hasard(64);
+  double origine = 0;
+  std::map<uint32_t, TypeCours> initiaux;
+  ASSERT_TRUE(AnneeDuFichier(p.Base(), origine, initiaux));
+  ASSERT_FALSE(initiaux.empty());
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  const fs::path sortie = p.Dossier.Chemin() / "decalages.txt";
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t charge =
+      LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
+                      {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
+                       "SPR", "--clients", "1", "--appels", std::to_string(kAppels), "--decalage",
+                       std::to_string(static_cast<int64_t>(origine))},
+                      p.Dossier.Chemin() / "decalages-erreurs.txt", sortie);
+  unsetenv("KORVO_MOT_DE_PASSE");
+  const auto texte = [&sortie] {
+    std::ifstream f(sortie);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  // Once the first shift is acknowledged, a moment later.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (texte().find("DECALAGE ") == std::string::npos && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(hasard)));
+  kill(p.Pid, SIGKILL);
+  std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+  p.Pid = 0;
+  std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+  // The date of the last acknowledged call, and of the one sent after it.
+  std::optional<double> acquittee, enVol;
+  int acquittes = 0;
+  std::istringstream lignes(texte());
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    std::istringstream l(ligne);
+    std::string mot;
+    int client = 0, rang = 0;
+    double date = 0;
+    if (!(l >> mot >> client >> rang >> date)) continue;
+    if (mot == "ENVOI") enVol = date;
+    if (mot == "DECALAGE") {
+      EXPECT_EQ(enVol, date) << ligne;
+      acquittee = date;
+      enVol.reset();
+      ++acquittes;
+    }
+  }
+  ASSERT_TRUE(acquittee) << texte() << p.Journal();
+  double apres = 0;
+  std::map<uint32_t, TypeCours> coursApres;
+  ASSERT_TRUE(AnneeDuFichier(p.Base(), apres, coursApres)) << "la base ne se lit pas";
+  EXPECT_TRUE(apres == *acquittee || (enVol && apres == *enVol))
+      << apres << " sur le fichier, " << *acquittee << " acquittée";
+  // Whole weeks of shift from the original date: 0 or -1.
+  const int32_t semaines = static_cast<int32_t>((apres - origine) / 7);
+  EXPECT_TRUE(semaines == 0 || semaines == -1) << apres;
+  TypeDomaine restants;
+  for (const auto& [ident, c] : coursApres) restants.AjouterDomaine(c.DomaineCours);
+  for (const auto& [ident, c] : initiaux) {
+    const TypeDomaine attendu = TServiceParametresTemps::DecalerDomaine(c.DomaineCours, semaines);
+    const auto it = coursApres.find(ident);
+    if (it == coursApres.end()) {
+      EXPECT_EQ(c.ParenteCours, CoursFils) << "cours " << ident << " disparu";
+      EXPECT_TRUE(attendu <= restants) << "cours " << ident;
+      continue;
+    }
+    EXPECT_EQ(it->second.DomaineCours.ToString(), attendu.ToString()) << "cours " << ident;
+  }
+  std::printf("[ décalages ] %d acquitté(s), date %.0f (origine %.0f), %zu cours sur %zu\n", acquittes, apres, origine,
+              coursApres.size(), initiaux.size());
 }
 
 // Hostile beside committing clients: 300 connections from another loopback address that never begin TLS. At the

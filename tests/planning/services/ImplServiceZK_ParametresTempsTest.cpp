@@ -11,6 +11,7 @@
 
 #include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
+#include "EntitesTempsEssai.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -27,148 +28,9 @@
 namespace korvo::tests {
 namespace {
 
-// What the entity doubles were asked, and the methods that raise.
-struct TJournalEntites {
-  std::vector<std::string> Appels;
-  std::set<std::string> Lever;
-  void Appel(const std::string& AMethode) {
-    Appels.push_back(AMethode);
-    if (Lever.count(AMethode)) throw Exception("refusé : " + AMethode);
-  }
-};
-
-class TEntiteEssai : public TObjetInterfacable {
- public:
-  TEntiteEssai(TBaseXiZK& ABase, TJournalEntites& AJournal) : TObjetInterfacable(false), B(ABase), J(AJournal) {}
-
- protected:
-  TBaseXiZK& B;
-  TJournalEntites& J;
-};
-
-class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public virtual IServiceEleve {
-  KORVO_INTERFACES(TEntiteEssai, IServiceJourFerie, IServiceEleve)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  void SupprimerHorsDates(TDateTime, TDateTime) override { J.Appel("IServiceJourFerie.SupprimerHorsDates"); }
-  TRef<IResultat> RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) override {
-    return nullptr;
-  }
-  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
-    J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
-  }
-};
-
-class TAbsenceEssai : public TEntiteEssai, public virtual IServiceAbsenceEleve {
-  KORVO_INTERFACES(TEntiteEssai, IServiceAbsenceEleve)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  void Supprimer(uint32_t A) override {
-    J.Appel("IServiceAbsenceEleve.Supprimer");
-    B.XiAbsenceEleve->Supprimer(A);
-  }
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, TypeOptionOperationTableau) override {
-    J.Appel("IServiceAbsenceEleve.SupprimerTableau");
-    for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
-    return nullptr;
-  }
-};
-
-class TDevoirEssai : public TEntiteEssai, public virtual IServiceDevoir {
-  KORVO_INTERFACES(TEntiteEssai, IServiceDevoir)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  void Supprimer(uint32_t A, bool) override {
-    J.Appel("IServiceDevoir.Supprimer");
-    B.XiDevoir->Supprimer(A);
-  }
-};
-
-class TAppreciationEssai : public TEntiteEssai, public virtual IServiceAppreciation {
-  KORVO_INTERFACES(TEntiteEssai, IServiceAppreciation)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  void Supprimer(uint32_t A, bool) override {
-    J.Appel("IServiceAppreciation.Supprimer");
-    B.XiAppreciation->Supprimer(A);
-  }
-};
-
-class TServiceNotationEssai : public TEntiteEssai, public virtual IServiceServiceNotation {
-  KORVO_INTERFACES(TEntiteEssai, IServiceServiceNotation)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, TypeOptionOperationTableau) override {
-    J.Appel("IServiceServiceNotation.SupprimerTableau");
-    for (uint32_t n : A) B.XiServiceNotation->Supprimer(n);
-    return nullptr;
-  }
-};
-
-// Deletes a period with its resource relations; writes the dates.
-class TPeriodeNotationEssai : public TEntiteEssai, public virtual IServicePeriodeNotation {
-  KORVO_INTERFACES(TEntiteEssai, IServicePeriodeNotation)
- public:
-  using TEntiteEssai::TEntiteEssai;
-  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                           TypeOptionOperationTableau) override {
-    return nullptr;
-  }
-  void Supprimer(uint32_t P) override {
-    J.Appel("IServicePeriodeNotation.Supprimer");
-    for (uint32_t n : B.XiRelationRessourcePeriodeNotation->Numeros())
-      if (B.XiRelationRessourcePeriodeNotation->Contenu(n)->NumeroPeriodeNotation == P)
-        B.XiRelationRessourcePeriodeNotation->Supprimer(n);
-    B.XiPeriodeNotation->Supprimer(P);
-  }
-  void ModifierDateDebut(uint32_t P, TDateTime D) override {
-    Periode(P, [&](TypePeriodeNotation& p) { p.DateDebut = D; });
-  }
-  void ModifierDateFin(uint32_t P, TDateTime D) override {
-    Periode(P, [&](TypePeriodeNotation& p) { p.DateFin = D; });
-  }
-  void ModifierDateDebutDeRessource(uint32_t P, uint32_t R, TDateTime D) override {
-    Relation(P, R, [&](TypeRelationRessourcePeriodeNotation& r) { r.DateDebut = D; });
-  }
-  void ModifierDateFinDeRessource(uint32_t P, uint32_t R, TDateTime D) override {
-    Relation(P, R, [&](TypeRelationRessourcePeriodeNotation& r) { r.DateFin = D; });
-  }
-
- private:
-  template <class F>
-  void Periode(uint32_t P, F&& AModification) {
-    TypePeriodeNotation p = *B.XiPeriodeNotation->Contenu(P);
-    AModification(p);
-    B.XiPeriodeNotation->ModifierArticle(P, p);
-  }
-  template <class F>
-  void Relation(uint32_t P, uint32_t R, F&& AModification) {
-    for (uint32_t n : B.XiRelationRessourcePeriodeNotation->Numeros()) {
-      TypeRelationRessourcePeriodeNotation r = *B.XiRelationRessourcePeriodeNotation->Contenu(n);
-      if (r.NumeroPeriodeNotation != P || r.NumeroRessource != R) continue;
-      AModification(r);
-      B.XiRelationRessourcePeriodeNotation->ModifierArticle(n, r);
-    }
-  }
-};
-
 // The course base, the entity doubles in its list, the service.
 struct TTempsEssai : TCoursEssai {
-  TTempsEssai() {
-    for (const auto& [guid, service] :
-         {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&JoursFeries)},
-          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&JoursFeries)},
-          std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
-          std::pair<TGUID, IInterface*>{IServiceDevoir::IID, static_cast<IServiceDevoir*>(&Devoirs)},
-          std::pair<TGUID, IInterface*>{IServiceAppreciation::IID, static_cast<IServiceAppreciation*>(&Appreciations)},
-          std::pair<TGUID, IInterface*>{IServiceServiceNotation::IID,
-                                        static_cast<IServiceServiceNotation*>(&ServicesNotation)},
-          std::pair<TGUID, IInterface*>{IServicePeriodeNotation::IID,
-                                        static_cast<IServicePeriodeNotation*>(&Periodes)}}) {
-      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
-      Liste.AjouterProxy(proxy.get());
-    }
-  }
+  TTempsEssai() { Entites.Inscrire(Liste); }
   // A shift (or a new year) with the first date unchanged, in a call transaction; the refusal's text, empty on
   // success.
   std::string Changer(int32_t ADecalage, bool ADepositionner = false, bool ASupprimer = false) {
@@ -206,12 +68,7 @@ struct TTempsEssai : TCoursEssai {
 
   TJournalEntites JE;
   uint32_t Eleve = 0;
-  TJourFerieEssai JoursFeries{*Xi, JE};
-  TAbsenceEssai Absences{*Xi, JE};
-  TDevoirEssai Devoirs{*Xi, JE};
-  TAppreciationEssai Appreciations{*Xi, JE};
-  TServiceNotationEssai ServicesNotation{*Xi, JE};
-  TPeriodeNotationEssai Periodes{*Xi, JE};
+  TEntitesTempsEssai Entites{*Xi, JE};
   TRef<TSourceUtilisateursEssai> Source{TSourceUtilisateursEssai::Standard()};
   TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
       &Liste, nullptr, Xi.get(),

@@ -1,0 +1,186 @@
+// Test doubles of the entity services the time-parameters service calls when the school year moves (public
+// holidays, students, absences, homework, appraisals, grading services and periods): each call is recorded by name, a
+// method named in Lever raises instead; deletions and dates are written as those services would. TEntitesTempsEssai
+// holds one of each and puts them into a proxy list. Main thread only, as the base they write.
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_Appreciation.h"
+#include "planning/schema/TableZK_Devoir.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
+#include "tables/ListeProxiesServicesInvocables.h"
+#include "tables/ProxyServiceInvocable.h"
+
+namespace korvo::tests {
+
+// What the entity doubles were asked, and the methods that raise.
+struct TJournalEntites {
+  std::vector<std::string> Appels;
+  std::set<std::string> Lever;
+  void Appel(const std::string& AMethode) {
+    Appels.push_back(AMethode);
+    if (Lever.count(AMethode)) throw Exception("refusé : " + AMethode);
+  }
+};
+
+class TEntiteEssai : public TObjetInterfacable {
+ public:
+  TEntiteEssai(TBaseXiZK& ABase, TJournalEntites& AJournal) : TObjetInterfacable(false), B(ABase), J(AJournal) {}
+
+ protected:
+  TBaseXiZK& B;
+  TJournalEntites& J;
+};
+
+class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public virtual IServiceEleve {
+  KORVO_INTERFACES(TEntiteEssai, IServiceJourFerie, IServiceEleve)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  void SupprimerHorsDates(TDateTime, TDateTime) override { J.Appel("IServiceJourFerie.SupprimerHorsDates"); }
+  TRef<IResultat> RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
+    J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
+  }
+};
+
+class TAbsenceEssai : public TEntiteEssai, public virtual IServiceAbsenceEleve {
+  KORVO_INTERFACES(TEntiteEssai, IServiceAbsenceEleve)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  void Supprimer(uint32_t A) override {
+    J.Appel("IServiceAbsenceEleve.Supprimer");
+    B.XiAbsenceEleve->Supprimer(A);
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, TypeOptionOperationTableau) override {
+    J.Appel("IServiceAbsenceEleve.SupprimerTableau");
+    for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
+    return nullptr;
+  }
+};
+
+class TDevoirEssai : public TEntiteEssai, public virtual IServiceDevoir {
+  KORVO_INTERFACES(TEntiteEssai, IServiceDevoir)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  void Supprimer(uint32_t A, bool) override {
+    J.Appel("IServiceDevoir.Supprimer");
+    B.XiDevoir->Supprimer(A);
+  }
+};
+
+class TAppreciationEssai : public TEntiteEssai, public virtual IServiceAppreciation {
+  KORVO_INTERFACES(TEntiteEssai, IServiceAppreciation)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  void Supprimer(uint32_t A, bool) override {
+    J.Appel("IServiceAppreciation.Supprimer");
+    B.XiAppreciation->Supprimer(A);
+  }
+};
+
+class TServiceNotationEssai : public TEntiteEssai, public virtual IServiceServiceNotation {
+  KORVO_INTERFACES(TEntiteEssai, IServiceServiceNotation)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, TypeOptionOperationTableau) override {
+    J.Appel("IServiceServiceNotation.SupprimerTableau");
+    for (uint32_t n : A) B.XiServiceNotation->Supprimer(n);
+    return nullptr;
+  }
+};
+
+// Deletes a period with its resource relations; writes the dates.
+class TPeriodeNotationEssai : public TEntiteEssai, public virtual IServicePeriodeNotation {
+  KORVO_INTERFACES(TEntiteEssai, IServicePeriodeNotation)
+ public:
+  using TEntiteEssai::TEntiteEssai;
+  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                           TypeOptionOperationTableau) override {
+    return nullptr;
+  }
+  void Supprimer(uint32_t P) override {
+    J.Appel("IServicePeriodeNotation.Supprimer");
+    for (uint32_t n : B.XiRelationRessourcePeriodeNotation->Numeros())
+      if (B.XiRelationRessourcePeriodeNotation->Contenu(n)->NumeroPeriodeNotation == P)
+        B.XiRelationRessourcePeriodeNotation->Supprimer(n);
+    B.XiPeriodeNotation->Supprimer(P);
+  }
+  void ModifierDateDebut(uint32_t P, TDateTime D) override {
+    Periode(P, [&](TypePeriodeNotation& p) { p.DateDebut = D; });
+  }
+  void ModifierDateFin(uint32_t P, TDateTime D) override {
+    Periode(P, [&](TypePeriodeNotation& p) { p.DateFin = D; });
+  }
+  void ModifierDateDebutDeRessource(uint32_t P, uint32_t R, TDateTime D) override {
+    Relation(P, R, [&](TypeRelationRessourcePeriodeNotation& r) { r.DateDebut = D; });
+  }
+  void ModifierDateFinDeRessource(uint32_t P, uint32_t R, TDateTime D) override {
+    Relation(P, R, [&](TypeRelationRessourcePeriodeNotation& r) { r.DateFin = D; });
+  }
+
+ private:
+  template <class F>
+  void Periode(uint32_t P, F&& AModification) {
+    TypePeriodeNotation p = *B.XiPeriodeNotation->Contenu(P);
+    AModification(p);
+    B.XiPeriodeNotation->ModifierArticle(P, p);
+  }
+  template <class F>
+  void Relation(uint32_t P, uint32_t R, F&& AModification) {
+    for (uint32_t n : B.XiRelationRessourcePeriodeNotation->Numeros()) {
+      TypeRelationRessourcePeriodeNotation r = *B.XiRelationRessourcePeriodeNotation->Contenu(n);
+      if (r.NumeroPeriodeNotation != P || r.NumeroRessource != R) continue;
+      AModification(r);
+      B.XiRelationRessourcePeriodeNotation->ModifierArticle(n, r);
+    }
+  }
+};
+
+// One double of each entity service, on one base and one journal.
+struct TEntitesTempsEssai {
+  TEntitesTempsEssai(TBaseXiZK& ABase, TJournalEntites& AJournal)
+      : JoursFeries(ABase, AJournal),
+        Absences(ABase, AJournal),
+        Devoirs(ABase, AJournal),
+        Appreciations(ABase, AJournal),
+        ServicesNotation(ABase, AJournal),
+        Periodes(ABase, AJournal) {}
+  // Each double becomes the list's service of its interface (a local proxy).
+  void Inscrire(TListeProxiesServicesInvocables& AListe) {
+    for (const auto& [guid, service] :
+         {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&JoursFeries)},
+          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&JoursFeries)},
+          std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
+          std::pair<TGUID, IInterface*>{IServiceDevoir::IID, static_cast<IServiceDevoir*>(&Devoirs)},
+          std::pair<TGUID, IInterface*>{IServiceAppreciation::IID, static_cast<IServiceAppreciation*>(&Appreciations)},
+          std::pair<TGUID, IInterface*>{IServiceServiceNotation::IID,
+                                        static_cast<IServiceServiceNotation*>(&ServicesNotation)},
+          std::pair<TGUID, IInterface*>{IServicePeriodeNotation::IID,
+                                        static_cast<IServicePeriodeNotation*>(&Periodes)}}) {
+      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
+      AListe.AjouterProxy(proxy.get());
+    }
+  }
+  TJourFerieEssai JoursFeries;
+  TAbsenceEssai Absences;
+  TDevoirEssai Devoirs;
+  TAppreciationEssai Appreciations;
+  TServiceNotationEssai ServicesNotation;
+  TPeriodeNotationEssai Periodes;
+};
+
+}  // namespace korvo::tests
