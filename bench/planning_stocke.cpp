@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FichiersBruts.h"
@@ -29,8 +30,8 @@ using namespace korvo;
 constexpr int32_t kCoursEchelle1 = 2000;
 
 // The scales measured, each three times (the ratio table takes the medians).
-void Echelles(benchmark::internal::Benchmark* b) {
-  for (int64_t echelle : {1, 10, 60}) b->Arg(echelle);
+constexpr int64_t kEchelles[] = {1, 10, 60};
+void Repetitions(benchmark::internal::Benchmark* b) {
   b->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
@@ -64,8 +65,11 @@ struct TFixture {
   bool ErreursEcriture = false;
   bool ErreursLecture = false;
 };
+// The benchmarks run scale by scale: a new scale's fixture first frees the others, so that neither a
+// reference nor a subject is measured beside a larger planning than its own.
 TFixture& Fixture(int32_t echelle, benchmark::State& etat) {
   static std::map<int32_t, TFixture> fixtures;
+  if (!fixtures[echelle].Planning) std::erase_if(fixtures, [echelle](const auto& e) { return e.first != echelle; });
   TFixture& f = fixtures[echelle];
   if (!f.Planning) {
     f.Planning = std::make_unique<TPlanningStocke>();
@@ -213,21 +217,28 @@ void Reference_IndexCours(benchmark::State& etat) {
 
 }  // namespace
 
-BENCHMARK(Sujet_Chargement)->Name("Sujet/Chargement")->Apply(Echelles);
-BENCHMARK(Sujet_ChargementIndexConstruits)->Name("Sujet/Chargement.IndexConstruits")->Apply(Echelles);
-BENCHMARK(Reference_Chargement)->Name("Reference/Chargement")->Apply(Echelles);
-BENCHMARK(Sujet_Enregistrement)->Name("Sujet/Enregistrement")->Apply(Echelles);
-BENCHMARK(Reference_Enregistrement)->Name("Reference/Enregistrement")->Apply(Echelles);
-BENCHMARK(Sujet_BaseVide)->Name("Sujet/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Reference_BaseVide)->Name("Reference/BaseVide")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Sujet_IndexCours)->Name("Sujet/IndexCours")->Apply(Echelles);
-BENCHMARK(Sujet_IndexCoursEntreeParEntree)->Name("Sujet/IndexCours.EntreeParEntree")->Apply(Echelles);
-BENCHMARK(Reference_IndexCours)->Name("Reference/IndexCours")->Apply(Echelles);
-
 int main(int argc, char** argv) {
   korvo::InitialiserFondation();
   korvo::plateforme::EnregistrerThreadPrincipal();
   korvo::InitialiserRequetesPlanning();
+  // Scale by scale, each reference before its subject. The benchmarks without a scale come first, before any
+  // fixture is built.
+  benchmark::RegisterBenchmark("Sujet/BaseVide", Sujet_BaseVide)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("Reference/BaseVide", Reference_BaseVide)->Unit(benchmark::kMillisecond)->UseRealTime();
+  using TFonction = void (*)(benchmark::State&);
+  const std::pair<const char*, TFonction> parEchelle[] = {
+      {"Reference/Chargement", Reference_Chargement},
+      {"Sujet/Chargement", Sujet_Chargement},
+      {"Sujet/Chargement.IndexConstruits", Sujet_ChargementIndexConstruits},
+      {"Reference/Enregistrement", Reference_Enregistrement},
+      {"Sujet/Enregistrement", Sujet_Enregistrement},
+      {"Reference/IndexCours", Reference_IndexCours},
+      {"Sujet/IndexCours", Sujet_IndexCours},
+      {"Sujet/IndexCours.EntreeParEntree", Sujet_IndexCoursEntreeParEntree},
+  };
+  for (int64_t echelle : kEchelles)
+    for (const auto& [nom, fonction] : parEchelle)
+      benchmark::RegisterBenchmark(nom, fonction)->Arg(echelle)->Apply(Repetitions);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -158,6 +158,8 @@ bool TNetXi::LireArticle(IFormatter* formateur, bool canari) {
   }
   LireEnregistrement(formateur);
   for (auto& action : FActions) action->Init();
+  // An article converted but not created (dropped, refused, or a conversion that raised) is freed.
+  const TGardeSortie abandon([this] { AbandonnerArticleConverti(); });
   TRef<IResultat> erreurs;
   const uint32_t ident = ConvertirDepuisNet(erreurs);
   if (EstAbandon(erreurs)) return false;

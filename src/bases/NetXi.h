@@ -149,6 +149,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void LireEnregistrement(IFormatter* formateur) = 0;
   // Creates the converted article; answers its number, 0 when refused.
   virtual uint32_t CreerArticleConverti() = 0;
+  // Drops the converted article when it is not created (nothing once it was).
+  virtual void AbandonnerArticleConverti() {}
   // The numbers of the table's articles, ascending.
   virtual std::vector<uint32_t> NumerosArticles() const = 0;
   // Around each received change applied: the base is told (it publishes the table events).
@@ -280,10 +282,11 @@ class TNetXiType : public B {
     ArticleVersNet(*article, FNet, erreurs);
     return FTable->LireIdent(article);
   }
+  // Converted straight into the new article's place in the table, which CreerArticleConverti then enters.
   uint32_t ConvertirDepuisNet(TRef<IResultat>& erreurs) override {
-    FArticle = T{};
-    NetVersArticle(FNet, FArticle, erreurs);
-    return FTable->LireIdent(&FArticle);
+    T& article = FTable->PreparerArticle();
+    NetVersArticle(FNet, article, erreurs);
+    return FTable->LireIdent(&article);
   }
   void EcrireEnregistrement(IFormatter* formateur) override {
     PlanEnregistrement<N>().Ecrire(&FNet, formateur, this->FMemoireEcriture);
@@ -292,8 +295,8 @@ class TNetXiType : public B {
   void LireEnregistrement(IFormatter* formateur) override {
     PlanEnregistrement<N>().Lire(&FNet, formateur, this->FMemoireLecture);
   }
-  // The converted record is moved into the article: the next read starts from a cleared one.
-  uint32_t CreerArticleConverti() override { return FTable->CreerArticleLocal(std::move(FArticle)); }
+  uint32_t CreerArticleConverti() override { return FTable->CreerArticlePrepare(); }
+  void AbandonnerArticleConverti() override { FTable->AbandonnerPrepare(); }
   void ViderEnregistrement() override { FNet = N{}; }
   void ReserverArticles(uint32_t n) override { FTable->Reserver(n); }
   [[nodiscard]] TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
@@ -313,7 +316,10 @@ class TNetXiType : public B {
 
   // The stored record being read or written and the article converted from it, for the families of adapters.
   N& Net() { return FNet; }
-  T& Article() { return FArticle; }
+  T& Article() {
+    T* prepare = FTable->ArticlePrepare();
+    return prepare ? *prepare : FArticle;
+  }
 
  private:
   TXiClientServeur<T>* FTable;

@@ -157,22 +157,65 @@ class TCustomXi : public TCustomXiAbstrait {
   // The same, the record moved into the article (its texts are not copied); the hooks see it before the move.
   virtual uint32_t CreerDeplace(T&& contenu) { return CreerDe(std::move(contenu)); }
 
+  // An article built where it will stay (a load): PreparerArticle gives the record of a new article outside the
+  // table, value-initialised; CreerPrepare then enters it as Creer would (the hooks see it first; on a refusal it
+  // is freed and 0 answered), or AbandonnerPrepare frees it. One article at a time: preparing again starts the
+  // pending one afresh.
+  T& PreparerArticle() {
+    if (FPrepare)
+      FPrepare->Contenu = T{};
+    else
+      FPrepare = FArticles.AllouerObjet();
+    return FPrepare->Contenu;
+  }
+  T* ArticlePrepare() const { return FPrepare ? &FPrepare->Contenu : nullptr; }
+  virtual uint32_t CreerPrepare() {
+    TArticle* a = std::exchange(FPrepare, nullptr);
+    if (!a) return 0;
+    struct TGarde {
+      TCustomXi* Xi;
+      TArticle* A;
+      ~TGarde() {
+        if (A) Xi->FArticles.DetruireObjet(A);
+      }
+    } garde{this, a};
+    const uint32_t numero = NumeroCreation();
+    if (!AccepterCreation(numero, a->Contenu)) return 0;
+    garde.A = nullptr;
+    DemarrerSiEnAttente();
+    a->Tampon = FTransaction ? FTransaction->MarqueCree() : 0;
+    a->Numero = numero;
+    return InsererCree(a, numero);
+  }
+  void AbandonnerPrepare() {
+    if (FPrepare) FArticles.DetruireObjet(std::exchange(FPrepare, nullptr));
+  }
+
  private:
-  template <class U>
-  uint32_t CreerDe(U&& contenu) {
+  uint32_t NumeroCreation() const { return FTrous.Count() > 0 ? FTrous.GetVal(0) : FNombre + 1; }
+  bool AccepterCreation(uint32_t numero, const T& contenu) {
     FHookRefusant = nullptr;
-    uint32_t numero = FTrous.Count() > 0 ? FTrous.GetVal(0) : FNombre + 1;
     TPtrHooks hooks = FHooks;
     for (THook* h : *hooks)
       if (!h->AvantCreation(numero, contenu)) {
         FHookRefusant = h;
         FEtat = XiEtatCreationRefusee;
-        return 0;
+        return false;
       }
+    return true;
+  }
+  template <class U>
+  uint32_t CreerDe(U&& contenu) {
+    const uint32_t numero = NumeroCreation();
+    if (!AccepterCreation(numero, contenu)) return 0;
     DemarrerSiEnAttente();
-    if (FTrous.Count() > 0) FTrous.Delete(0);
     TArticle* a =
         FArticles.AllouerObjet(FTransaction ? FTransaction->MarqueCree() : 0, numero, std::forward<U>(contenu));
+    return InsererCree(a, numero);
+  }
+  // The new article takes its number's place; the hooks are told.
+  uint32_t InsererCree(TArticle* a, uint32_t numero) {
+    if (FTrous.Count() > 0) FTrous.Delete(0);
     if (FTransaction) FTransaction->Crees.push_back(a);
     int32_t position = static_cast<int32_t>(numero - 1);
     if (position < FListe.Count())
@@ -180,7 +223,7 @@ class TCustomXi : public TCustomXiAbstrait {
     else
       FListe.Append(a);
     ++FNombre;
-    hooks = FHooks;
+    TPtrHooks hooks = FHooks;
     for (THook* h : *hooks) h->ApresCreation(numero);
     FEtat = XiEtatCree;
     return numero;
@@ -245,6 +288,7 @@ class TCustomXi : public TCustomXiAbstrait {
   }
 
   virtual void Vider() {
+    AbandonnerPrepare();
     DemarrerSiEnAttente();
     TPtrHooks hooks = FHooks;
     for (THook* h : *hooks) h->Vider();
@@ -441,6 +485,8 @@ class TCustomXi : public TCustomXiAbstrait {
   std::unique_ptr<TInfosTransaction<T>> FTransaction;
   TAllocateurObjets<TBackup> FBackups{5};
   TAllocateurObjets<TArticle> FArticles{10};
+  // The article being built in place, outside the table (PreparerArticle).
+  TArticle* FPrepare = nullptr;
   TAllocateurObjets<T> FBuffers{1};
   uint32_t FNombre = 0;
   TPtrHooks FHooks = boost::make_local_shared<const TListeHooks>();

@@ -204,6 +204,14 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     RetenirCreation(numero, ident);
     return numero;
   }
+  // The same for the article built in place (PreparerArticle).
+  uint32_t CreerArticlePrepare() {
+    const T* prepare = this->ArticlePrepare();
+    const uint32_t ident = prepare ? LireIdent(prepare) : 0;
+    const uint32_t numero = TXiCourant<T>::CreerPrepare();
+    RetenirCreation(numero, ident);
+    return numero;
+  }
   virtual bool EcrireArticle(uint32_t numero, const T& contenu) {
     const bool ecrit = TXiCourant<T>::Modifier(numero, contenu);
     ArticlesChanges();

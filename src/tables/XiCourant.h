@@ -127,6 +127,11 @@ class TXiCourant : public TCustomXi<T> {
     ApresCreationCourant();
     return n;
   }
+  uint32_t CreerPrepare() override {
+    const uint32_t n = TCustomXi<T>::CreerPrepare();
+    ApresCreationCourant();
+    return n;
+  }
   bool Modifier(uint32_t numero, const T& contenu) override {
     bool r = TCustomXi<T>::Modifier(numero, contenu);
     if (FCurseur) {

@@ -265,5 +265,80 @@ TEST_F(CustomXi, DestructionAnnuleLesTransactionsOuvertes) {
   delete table;  // the sanitizer checks that nothing leaks
 }
 
+// ---- Articles built in place ----
+
+// A hook that raises on creation.
+class THookQuiLeve : public test::THookTest {
+ public:
+  using test::THookTest::THookTest;
+  bool AvantCreation(uint32_t, const TRec&) override { throw Exception("refus"); }
+};
+
+// The record filled in place is the article's own (same address), entered under the smallest free number with
+// the hooks' say; a refusal, a hook that raises, an abandon, a second preparation, emptying the table and its
+// destruction each free the pending article (the sanitizer checks the long texts).
+TEST_F(CustomXi, ArticlePrepareEntreDansLaTableOuEstLibere) {
+  const std::string texte = "un texte assez long pour être alloué sur le tas";
+  Remplir(3);
+  xi.Supprimer(2);
+  TRec& prepare = xi.PreparerArticle();
+  EXPECT_EQ(prepare, TRec{});
+  EXPECT_EQ(xi.ArticlePrepare(), &prepare);
+  EXPECT_EQ(xi.Nombre(), 2u);
+  prepare = Rec(20, 0, false, texte);
+  EXPECT_EQ(xi.CreerPrepare(), 2u);
+  EXPECT_EQ(xi.ArticlePrepare(), nullptr);
+  EXPECT_EQ(xi.Contenu(2), &prepare);
+  EXPECT_EQ(xi.GetArticle(2)->Numero, 2u);
+  EXPECT_EQ(xi.GetArticle(2)->Tampon, 0);
+  EXPECT_EQ(xi.Contenu(2)->Nom, texte);
+  EXPECT_EQ(xi.EtatDerniereOperation(), XiEtatCree);
+  EXPECT_EQ(xi.CreerPrepare(), 0u);  // nothing prepared
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
+
+  // Prepared again before it is entered: the same element, cleared.
+  xi.PreparerArticle() = Rec(5, 0, false, texte);
+  EXPECT_EQ(xi.PreparerArticle(), TRec{});
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 4);
+  xi.AbandonnerPrepare();
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
+
+  auto* hook = Creer<test::THookTest>(&xi);
+  hook->RefuserCreation = true;
+  xi.InitTrans();
+  xi.PreparerArticle() = Rec(7, 0, false, texte);
+  EXPECT_EQ(xi.CreerPrepare(), 0u);
+  EXPECT_EQ(xi.EtatDerniereOperation(), XiEtatCreationRefusee);
+  EXPECT_EQ(xi.HookRefusant(), hook);
+  EXPECT_EQ(xi.ArticlePrepare(), nullptr);
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
+  EXPECT_EQ(xi.DemarragesEnAttente(), 1);  // the transaction stays pending
+  hook->RefuserCreation = false;
+
+  // In a transaction the article is a creation of the level: a rollback drops it.
+  xi.PreparerArticle() = Rec(8, 0, false, texte);
+  EXPECT_EQ(xi.CreerPrepare(), 4u);
+  EXPECT_EQ(xi.GetArticle(4)->Tampon, 5);
+  xi.Rollback();
+  EXPECT_FALSE(xi.ArticleExiste(4));
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
+
+  auto* leve = Creer<THookQuiLeve>(&xi);
+  xi.PreparerArticle() = Rec(9, 0, false, texte);
+  EXPECT_THROW(xi.CreerPrepare(), Exception);
+  EXPECT_EQ(xi.ArticlePrepare(), nullptr);
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
+  leve->Liberer();  // leaves the table's hooks
+
+  xi.PreparerArticle() = Rec(10, 0, false, texte);
+  xi.Vider();
+  EXPECT_EQ(xi.ArticlePrepare(), nullptr);
+  EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 0);
+
+  auto* table = new TCustomXi<TRec>();
+  table->PreparerArticle() = Rec(11, 0, false, texte);
+  delete table;
+}
+
 }  // namespace
 }  // namespace korvo

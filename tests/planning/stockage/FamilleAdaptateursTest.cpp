@@ -221,6 +221,27 @@ TEST_F(Famille, LongueursInvalidesSignaleesSansPlantage) {
   EXPECT_THROW(std::ignore = abimee.LireBaseDepuisOctets(fichier), EExceptionNet);
 }
 
+// Articles are converted where they stay in the table: one with identifier 0 and one whose identifier is taken
+// are reported and freed, never left allocated beside the table's articles.
+TEST_F(Famille, ArticlesNonCreesLiberesALaLecture) {
+  const std::string chemin =
+      Ecrire(FichierFixture(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), 2,
+                            {{"CLASSE", true, {}},
+                             {"ESSAI",
+                              true,
+                              {Article(7, "premier texte assez long pour le tas"), Article(0, "sans identifiant"),
+                               Article(7, "doublon, un texte assez long pour le tas"), Article(9, "dernier")}}}));
+  TBaseFamille base;
+  const std::string texte = Texte(base.LireFichier(chemin, GOF_LectureSeule));
+  EXPECT_NE(texte.find("LireArticle ESSAI : Ident = 0"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Article d'identifiant 7 non lu"), std::string::npos) << texte;
+  ASSERT_EQ(base.Essais->Nombre(), 2u);
+  EXPECT_EQ(base.Essais->AllocateurArticles().NbElemsAlloues(), 2);
+  EXPECT_EQ(base.Essais->ArticlePrepare(), nullptr);
+  EXPECT_EQ(base.Essais->Contenu(base.Essais->NumeroDIdent(7))->Libelle, "premier texte assez long pour le tas");
+  EXPECT_EQ(base.Essais->Contenu(base.Essais->NumeroDIdent(9))->Libelle, "dernier");
+}
+
 // The four rules of reference conversion, on reading and on writing.
 TEST(ReglesReferences, ZeroInexistantEtTrouve) {
   TProprio<TXiClassesEcole> classes = korvo::CreerProprio<TXiClassesEcole>();
