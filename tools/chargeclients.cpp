@@ -115,7 +115,8 @@ int Usage() {
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
       "[--duree <s>]]\n"
-      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--decalage <jours>] [--depart <fichier>]\n"
+      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--decalage <jours>] [--depart "
+      "<fichier>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
 }
