@@ -448,9 +448,10 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
 }
 
 // The first date of a base file (in days) and its courses by identifier; false when it does not read.
-bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t, TypeCours>& cours) {
+bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t, TypeCours>& cours,
+                    bool enregistrer = false) {
   cours.clear();
-  return LireBaseDuFichier(chemin, false, [&](TBaseXiZK& xi) {
+  return LireBaseDuFichier(chemin, enregistrer, [&](TBaseXiZK& xi) {
     premiere = xi.ParametresTemps->GetPremiereDate().Valeur();
     for (uint32_t n : xi.XiCours->Numeros()) cours[xi.XiCours->Contenu(n)->Ident] = *xi.XiCours->Contenu(n);
   });
@@ -514,7 +515,8 @@ TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
   ASSERT_TRUE(acquittee) << texte() << p.Journal();
   double apres = 0;
   std::map<uint32_t, TypeCours> coursApres;
-  ASSERT_TRUE(AnneeDuFichier(p.Base(), apres, coursApres)) << "la base ne se lit pas";
+  // Read, then saved whole: the shifted courses, stamped by a user without a copy in the base, write without error.
+  ASSERT_TRUE(AnneeDuFichier(p.Base(), apres, coursApres, true)) << "la base ne se lit pas";
   EXPECT_TRUE(apres == *acquittee || (enVol && apres == *enVol))
       << apres << " sur le fichier, " << *acquittee << " acquittée";
   // Whole weeks of shift from the original date: 0 or -1.

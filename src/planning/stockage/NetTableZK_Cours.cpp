@@ -113,7 +113,9 @@ void TNetCours::ArticleVersNet(const TypeCours& a, TypeNetCours& net, TRef<IResu
   net.IdentProprietaire = Ecrire(base->XiCopieUtilisateur, a.Proprietaire, RegleOptionnelle, erreurs);
   net.IdentSite = Ecrire(base->XiSite, a.NumeroSite, RegleOptionnelle, erreurs);
   net.IdentMemo = Ecrire(base->XiMemoCours, a.NumeroMemo, RegleOptionnelle, erreurs);
+  // 0: nobody named (a change made by a user who has no copy in the base); a named modifier must exist.
   const auto modifiant = [&](TypeGenreModifiant genre, uint32_t numero) -> uint32_t {
+    if (numero == 0) return 0;
     if (genre == dmUtilisateur) return Ecrire(base->XiCopieUtilisateur, numero, RegleObligatoire, erreurs);
     if (genre == dmRessource) return Ecrire(base->XiRessource, numero, RegleObligatoire, erreurs);
     return 0;

@@ -244,6 +244,26 @@ TEST(Cours, EcritureDesArticlesLocauxEtSansMatiere) {
   EXPECT_NE(TexteComplet(erreurs).find("Erreur conversion sérialisation"), std::string::npos) << TexteComplet(erreurs);
 }
 
+// A course changed by nobody named (creator and last modifier 0, as a user without a copy in the base leaves them)
+// writes them as 0 without error; a named modifier that is gone is still an error.
+TEST(Cours, ModifiantsNonNommes) {
+  TPlanningEssai p;
+  TConstructeurPlanning constructeur(*p.Xi);
+  const uint32_t cours = constructeur.Cours(Pose, 3, 2, TypeDomaine::Intervalle(1, 10));
+  TypeCours c = *p.Xi->XiCours->Contenu(cours);
+  c.GenreCreateur = c.GenreDernierModifiant = dmUtilisateur;
+  c.Createur = c.DernierModifiant = 0;
+  p.Xi->XiCours->EcrireArticle(cours, c);
+  TNetXi* netCours = p.Net.GetNetTableInscrite(103);
+  TRef<IResultat> erreurs;
+  EXPECT_EQ(OctetsArticle(netCours, cours, erreurs).size(), 108u);
+  EXPECT_TRUE(SansErreur(erreurs)) << TexteComplet(erreurs);
+  c.DernierModifiant = 999;
+  p.Xi->XiCours->EcrireArticle(cours, c);
+  EXPECT_EQ(OctetsArticle(netCours, cours, erreurs).size(), 108u);
+  EXPECT_NE(TexteComplet(erreurs).find("Article inexistant"), std::string::npos) << TexteComplet(erreurs);
+}
+
 // A relation to a resource gone reads with resource 0 and genre 0, and one error; the resource's genre otherwise.
 TEST(Cours, RelationsDeCours) {
   TBaseEssaiZK b(VersionZK({11, 0, 5, 0}), InstanciateursCours());
