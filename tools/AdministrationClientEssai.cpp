@@ -1,5 +1,7 @@
 #include "AdministrationClientEssai.h"
 
+#include "AppelsPlanningClientEssai.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -203,7 +205,8 @@ const char* UsageAdministration() {
          "[--message-a <connexion>,<texte>] [--diffuser <genre>,<donnée>,<texte>] [--capturer <connexion>] "
          "[--publier <genre>,<argument>] [--collecter] [--commandes <fichier>] [--genre-process <0-6>] "
          "[--base-publiee]\n"
-         "          commandes, une par ligne : exclusif | liberer <0|1> | appel <0|4|8> | recharger | verrous\n";
+         "          commandes, une par ligne : exclusif | liberer <0|1> | appel <0|4|8> | recharger | verrous | "
+         "planning <appel>\n";
 }
 
 struct TClientAdministration::TEtat {
@@ -217,6 +220,7 @@ struct TClientAdministration::TEtat {
   TRef<IInterlocuteur> Serveur;
   TListeProxiesServicesInvocables Base;
   TRef<IServiceEssaiAdministration> Essai;
+  const TCopieBaseClientEssai* Copie = nullptr;
   size_t Lus = 0;
   int Numero = 0;
   bool EnCours = false;
@@ -278,6 +282,13 @@ void TClientAdministration::TEtat::Executer(const std::string& ligne) {
       const std::vector<uint8_t> reglages = TelechargerFlux(Serveur.get(), parametres.get());
       std::printf("RECHARGE base=%zu parametres=%zu\n", image.size(), reglages.size());
     });
+  } else if (commande == "planning") {
+    // The rest of the line is one call of AppelsPlanningClientEssai.h.
+    const std::string appel = ligne.substr(std::min(ligne.size(), ligne.find(' ') + 1));
+    if (AppelPlanningValide(appel))
+      FaireAppelPlanning(Base, appel, Copie);
+    else
+      std::printf("COMMANDE inconnue \"%s\"\n", ligne.c_str());
   } else if (commande == "verrous") {
     Essayer("VERROUS", [&] {
       if (!Essai) throw Exception("IServiceEssaiAdministration absent");
@@ -334,7 +345,7 @@ TClientAdministration::~TClientAdministration() {
   for (const TGUID& guid : kExtensionsClient) TSingletonDictionnaireExtensions::SupprimerExtension(guid);
 }
 
-int TClientAdministration::Appeler(IInterlocuteur* serveur) {
+int TClientAdministration::Appeler(IInterlocuteur* serveur, const TCopieBaseClientEssai* copie) {
   int code = 0;
   auto essayer = [&](const char* quoi, auto&& appel) {
     try {
@@ -401,6 +412,7 @@ int TClientAdministration::Appeler(IInterlocuteur* serveur) {
   if (!FOptions.Commandes.empty()) {
     FEtat->Serveur = serveur;
     FEtat->Essai = essai;
+    FEtat->Copie = copie;
     FEtat->Minuterie = plateforme::TBoucleEvenements::Principale().ProgrammerMinuterie(
         std::chrono::milliseconds(20),
         [etat = FEtat.get(), chemin = FOptions.Commandes] { etat->LireCommandes(chemin); });

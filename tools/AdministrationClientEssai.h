@@ -14,6 +14,7 @@
 
 namespace korvo {
 
+class TCopieBaseClientEssai;
 class IInterlocuteur;
 class TKvClientServeur;
 
@@ -56,7 +57,8 @@ class TClientAdministration {
 
   // The calls asked, through the connection to the server; prints each result; answers 0, or 1 when one failed.
   // Then runs the commands file's lines as they arrive, each ended by "COMMANDE <n> finie".
-  int Appeler(IInterlocuteur* serveur);
+  // `copie`: the copy of the base whose article numbers the commands' planning calls carry (nil: none).
+  int Appeler(IInterlocuteur* serveur, const TCopieBaseClientEssai* copie = nullptr);
 
  private:
   struct TEtat;

@@ -6,9 +6,14 @@
 #include <functional>
 #include <optional>
 
+#include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
+#include "bases/ResultatOperationTableau.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableCP_Imports.h"
+#include "planning/services/ServicesImportsCP.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/services/ServicesParametresZK.h"
 #include "serialisation/Resultat.h"
@@ -91,6 +96,47 @@ bool Int32(const std::string& texte, int32_t& valeur) {
   return true;
 }
 
+bool Cardinal(const std::string& texte, uint32_t& valeur) {
+  int64_t n = 0;
+  if (!Entier(texte, n) || n < 0 || n > UINT32_MAX) return false;
+  valeur = static_cast<uint32_t>(n);
+  return true;
+}
+
+// "<texte>,<jours>" (the text up to the last comma).
+bool TexteEtDate(const std::string& v, std::string& texte, double& jours) {
+  const size_t virgule = v.rfind(',');
+  if (virgule == std::string::npos || virgule == 0) return false;
+  texte = v.substr(0, virgule);
+  return Reel(v.substr(virgule + 1), jours);
+}
+
+std::string NomClasse(IResultat* resultat) {
+  const auto* objet = dynamic_cast<const TObjet*>(resultat);
+  return objet ? std::string(objet->NomClasse()) : std::string();
+}
+
+// A batch result field by field; a failed or cancelled article as the copy's number and its identifier.
+std::string TexteResultat(IResultat* resultat) {
+  if (!resultat) return " nil";
+  std::string texte = " classe=" + NomClasse(resultat) + " texte=\"" + resultat->GetTexte() + "\"";
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat);
+  if (!tableau) return texte;
+  const auto liste = [tableau](const std::vector<uint32_t>& numeros) {
+    std::string l;
+    for (uint32_t n : numeros)
+      l += (l.empty() ? "" : ",") + std::to_string(n) + "/" +
+           std::to_string(tableau->GetTable() ? tableau->GetTable()->IdentDeNumero(n) : 0);
+    return l;
+  };
+  texte += " table=" + NomStockageTable(tableau->GetTable()) + " succes=" + std::to_string(tableau->NombreSucces()) +
+           " echecs=" + liste(tableau->GetEchecs()) + " annulations=" + liste(tableau->GetAnnulations()) +
+           " resultats=";
+  const std::vector<TRef<IResultat>> enfants = tableau->GetResultats();
+  for (size_t i = 0; i < enfants.size(); ++i) texte += (i ? "," : "") + NomClasse(enfants[i].get());
+  return texte;
+}
+
 template <class I>
 TRef<I> Service(TListeProxiesServicesInvocables& liste) {
   if (!liste.ProxyRecense(I::IID)) throw Exception(std::string("service absent : ") + std::string(I::NomInterface));
@@ -105,6 +151,12 @@ bool AppelPlanningValide(const std::string& texte) {
   if (a.Nom == "archivage") return LireArchivage(a.Valeur).has_value();
   if (a.Nom == "sauvegarde") return texte.find('=') != std::string::npos;
   if (a.Nom == "compteur" || a.Nom == "bareme") return Int32(a.Valeur, n);
+  uint32_t numero = 0;
+  if (a.Nom == "fichierutilisateur") return Cardinal(a.Valeur, numero);
+  std::string type;
+  double jours = 0;
+  if (a.Nom == "source" || a.Nom == "anciennes") return TexteEtDate(a.Valeur, type, jours);
+  if (a.Nom == "rapport" || a.Nom == "lirerapport" || a.Nom == "supprimerrapport") return !a.Valeur.empty();
   return a.Nom == "empreinte" && a.Valeur.empty() && texte.find('=') == std::string::npos;
 }
 
@@ -113,9 +165,110 @@ void DeclarerAppelsPlanning() {
   DeclarerProxyGenerique<IServiceSauvegarde>();
   DeclarerProxyGenerique<IServiceParametresNotation>();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
+  DeclarerProxyGenerique<IServiceRapportDImport>();
+  DeclarerProxyGenerique<IServiceSourceImportAuto>();
+  DeclarerProxyGenerique<IServiceFichierParametreUtilisateur>();
 }
 
-int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels) {
+void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& texte,
+                        const TCopieBaseClientEssai* copie) {
+  const TAppel a = Decouper(texte);
+  IContexteSerialisation* contexte = copie ? copie->Contexte() : nullptr;
+  // A report named by its label: its number in the copy (0 when absent).
+  const auto rapport = [copie](const std::string& libelle) {
+    TBaseXiZK* base = copie ? copie->Base() : nullptr;
+    if (base)
+      for (uint32_t n : base->XiRapportDImport->Numeros())
+        if (base->XiRapportDImport->Contenu(n)->Libelle == libelle) return n;
+    return 0u;
+  };
+  std::string valeur;
+  // The annex data and the copy's context of this call only, on the invoker of the service's proxy.
+  TRef<TNetInvocateurService> invocateur;
+  auto annexes = [&](const TGUID& service) {
+    if ((!a.Simulation && !contexte) || !liste.ProxyRecense(service)) return;
+    invocateur = TRef<TNetInvocateurService>(
+        dynamic_cast<TNetInvocateurService*>(liste.GetProxy(service)->GetInvocateurService().get()));
+    if (!invocateur) throw Exception("invocateur distant absent");
+    if (contexte) invocateur->SetContexteSerialisation(contexte, false);
+    if (a.Simulation)
+      invocateur->SetFournisseurAnnexes([] {
+        const std::string simulation = "SIMULATION";
+        return TypeOctets(simulation.begin(), simulation.end());
+      });
+  };
+  try {
+    int32_t n = 0;
+    uint32_t numero = 0;
+    std::string nom;
+    double jours = 0;
+    if (a.Nom == "archivage") {
+      const TArchivage p = *LireArchivage(a.Valeur);
+      annexes(IServiceArchivage::IID);
+      Service<IServiceArchivage>(liste)->ModifierParametres(false, p.Actif, p.Options, TDateTime(p.Heure), p.Nombre,
+                                                            p.Repertoire, TDateTime(p.Date), p.Photo, p.DocJoint,
+                                                            p.LettreType);
+    } else if (a.Nom == "sauvegarde") {
+      annexes(IServiceSauvegarde::IID);
+      Service<IServiceSauvegarde>(liste)->ModifierRepertoireSauvegarde(false, a.Valeur);
+    } else if (a.Nom == "compteur" && Int32(a.Valeur, n)) {
+      annexes(IServiceSauvegarde::IID);
+      Service<IServiceSauvegarde>(liste)->ModifierCompteurDerniereSauvegarde(false, n);
+    } else if (a.Nom == "bareme" && Int32(a.Valeur, n)) {
+      annexes(IServiceParametresNotation::IID);
+      Service<IServiceParametresNotation>(liste)->ModifierBaremeNotation(n);
+    } else if (a.Nom == "empreinte") {
+      annexes(IServiceEssaiServeur::IID);
+      char hex[17];
+      std::snprintf(hex, sizeof hex, "%016" PRIx64, Service<IServiceEssaiServeur>(liste)->Empreinte());
+      valeur = std::string(" ") + hex;
+    } else if (a.Nom == "rapport") {
+      annexes(IServiceRapportDImport::IID);
+      const std::string document = "<rapport>" + a.Valeur + "</rapport>";
+      std::ignore = Service<IServiceRapportDImport>(liste)->Creer(
+          a.Valeur, TDateTime(46000.0), 1, std::vector<uint8_t>(document.begin(), document.end()), 1, numero);
+      valeur = " " + std::to_string(numero);
+    } else if (a.Nom == "lirerapport") {
+      annexes(IServiceRapportDImport::IID);
+      std::vector<uint8_t> document;
+      Service<IServiceRapportDImport>(liste)->RecupererStreamFichier(rapport(a.Valeur), document);
+      valeur = " " + std::string(document.begin(), document.end());
+    } else if (a.Nom == "supprimerrapport") {
+      annexes(IServiceRapportDImport::IID);
+      valeur = TexteResultat(Service<IServiceRapportDImport>(liste)->Supprimer(rapport(a.Valeur)).get());
+    } else if (a.Nom == "source" && TexteEtDate(a.Valeur, nom, jours)) {
+      annexes(IServiceSourceImportAuto::IID);
+      std::ignore = Service<IServiceSourceImportAuto>(liste)->Creer(nom, TDateTime(jours), true, 3, "", "/imports",
+                                                                    nom + ".csv", TDateTime(jours), 1, numero);
+      valeur = " " + std::to_string(numero);
+    } else if (a.Nom == "anciennes" && TexteEtDate(a.Valeur, nom, jours)) {
+      annexes(IServiceSourceImportAuto::IID);
+      valeur = TexteResultat(Service<IServiceSourceImportAuto>(liste)->SupprimerAnciennes(nom, TDateTime(jours)).get());
+    } else if (a.Nom == "fichierutilisateur" && Cardinal(a.Valeur, numero)) {
+      annexes(IServiceFichierParametreUtilisateur::IID);
+      bool connecte = false, inexistant = false;
+      std::ignore = Service<IServiceFichierParametreUtilisateur>(liste)->SupprimerFichierParametreUtilisateur(
+          numero, 4, connecte, inexistant);
+      valeur = " connecte=" + std::to_string(connecte) + " inexistant=" + std::to_string(inexistant);
+    } else {
+      throw Exception("appel inconnu");
+    }
+    std::printf("APPEL %s ok%s\n", texte.c_str(), valeur.c_str());
+  } catch (const EResultat& e) {
+    std::printf("APPEL %s refus classe=%s texte=\"%s\"\n", texte.c_str(), NomClasse(e.Resultat().get()).c_str(),
+                e.Message().c_str());
+  } catch (const std::exception& e) {
+    std::printf("APPEL %s erreur texte=\"%s\"\n", texte.c_str(), e.what());
+  }
+  if (invocateur) {
+    invocateur->SetFournisseurAnnexes(nullptr);
+    invocateur->SetContexteSerialisation(nullptr, false);
+  }
+  std::fflush(stdout);
+}
+
+int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels,
+                        const TCopieBaseClientEssai* copie) {
   TListeProxiesServicesInvocables liste;
   try {
     TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
@@ -125,57 +278,7 @@ int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>&
     std::fflush(stdout);
     return 1;
   }
-  for (const std::string& texte : appels) {
-    const TAppel a = Decouper(texte);
-    std::string valeur;
-    // The annex data of this call only, on the invoker of the service's proxy.
-    TRef<TNetInvocateurService> invocateur;
-    auto annexes = [&](const TGUID& service) {
-      if (!a.Simulation || !liste.ProxyRecense(service)) return;
-      invocateur = TRef<TNetInvocateurService>(
-          dynamic_cast<TNetInvocateurService*>(liste.GetProxy(service)->GetInvocateurService().get()));
-      if (!invocateur) throw Exception("invocateur distant absent");
-      invocateur->SetFournisseurAnnexes([] {
-        const std::string simulation = "SIMULATION";
-        return TypeOctets(simulation.begin(), simulation.end());
-      });
-    };
-    try {
-      int32_t n = 0;
-      if (a.Nom == "archivage") {
-        const TArchivage p = *LireArchivage(a.Valeur);
-        annexes(IServiceArchivage::IID);
-        Service<IServiceArchivage>(liste)->ModifierParametres(false, p.Actif, p.Options, TDateTime(p.Heure), p.Nombre,
-                                                              p.Repertoire, TDateTime(p.Date), p.Photo, p.DocJoint,
-                                                              p.LettreType);
-      } else if (a.Nom == "sauvegarde") {
-        annexes(IServiceSauvegarde::IID);
-        Service<IServiceSauvegarde>(liste)->ModifierRepertoireSauvegarde(false, a.Valeur);
-      } else if (a.Nom == "compteur" && Int32(a.Valeur, n)) {
-        annexes(IServiceSauvegarde::IID);
-        Service<IServiceSauvegarde>(liste)->ModifierCompteurDerniereSauvegarde(false, n);
-      } else if (a.Nom == "bareme" && Int32(a.Valeur, n)) {
-        annexes(IServiceParametresNotation::IID);
-        Service<IServiceParametresNotation>(liste)->ModifierBaremeNotation(n);
-      } else if (a.Nom == "empreinte") {
-        annexes(IServiceEssaiServeur::IID);
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016" PRIx64, Service<IServiceEssaiServeur>(liste)->Empreinte());
-        valeur = std::string(" ") + hex;
-      } else {
-        throw Exception("appel inconnu");
-      }
-      std::printf("APPEL %s ok%s\n", texte.c_str(), valeur.c_str());
-    } catch (const EResultat& e) {
-      const auto* objet = dynamic_cast<const TObjet*>(e.Resultat().get());
-      std::printf("APPEL %s refus classe=%s texte=\"%s\"\n", texte.c_str(),
-                  objet ? std::string(objet->NomClasse()).c_str() : "", e.Message().c_str());
-    } catch (const std::exception& e) {
-      std::printf("APPEL %s erreur texte=\"%s\"\n", texte.c_str(), e.what());
-    }
-    if (invocateur) invocateur->SetFournisseurAnnexes(nullptr);
-    std::fflush(stdout);
-  }
+  for (const std::string& texte : appels) FaireAppelPlanning(liste, texte, copie);
   return 0;
 }
 

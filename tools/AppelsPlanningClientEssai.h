@@ -10,6 +10,17 @@
 //   compteur=<n>               IServiceSauvegarde.ModifierCompteurDerniereSauvegarde
 //   bareme=<n>                 IServiceParametresNotation.ModifierBaremeNotation
 //   empreinte                  IServiceEssaiServeur.Empreinte (serveurdonnees --service-essai): "ok <16 hex digits>"
+// The import reports and sources and the users' files (article numbers are the copy's, --copie-base):
+//   rapport=<libellé>          IServiceRapportDImport.Creer (document "<rapport>libellé</rapport>"): "ok <numéro>"
+//   lirerapport=<libellé>      IServiceRapportDImport.RecupererStreamFichier of the copy's report of that label
+//                              (number 0 when absent): "ok <document>"
+//   supprimerrapport=<libellé> IServiceRapportDImport.Supprimer (the same report): "ok <résultat>"
+//   source=<type>,<jours>      IServiceSourceImportAuto.Creer (without error, imported that day): "ok <numéro>"
+//   anciennes=<type>,<jours>   IServiceSourceImportAuto.SupprimerAnciennes: "ok <résultat>"
+//   fichierutilisateur=<n>     IServiceFichierParametreUtilisateur.SupprimerFichierParametreUtilisateur (product 4):
+//                              "ok connecte=<0|1> inexistant=<0|1>"
+// A result is " nil", or " classe=<classe> texte="<texte>"" followed for a batch by " table=<table> succes=<n>
+// echecs=<numéro>/<ident>,... annulations=<numéro>/<ident>,... resultats=<classe>,..." (numbers of the copy).
 // A call written "simulation:<appel>" carries the annex data "SIMULATION" (the server rolls its transaction back).
 // Main thread only.
 #pragma once
@@ -20,13 +31,19 @@
 namespace korvo {
 
 class IInterlocuteur;
+class TCopieBaseClientEssai;
+class TListeProxiesServicesInvocables;
 
 // Whether the text is one of the calls above (checked before connecting).
 bool AppelPlanningValide(const std::string& appel);
 // Declares the generic proxies of the services called.
 void DeclarerAppelsPlanning();
 // Makes the calls in order through the connection; 0, or 1 when the proxies could not be filled (a refused call is
-// an outcome, printed, not a failure).
-int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels);
+// an outcome, printed, not a failure). `copie`: the copy of the base whose article numbers the calls carry.
+int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels,
+                        const TCopieBaseClientEssai* copie = nullptr);
+// One call through proxies already filled (the commands of the administration options), its line printed.
+void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& appel,
+                        const TCopieBaseClientEssai* copie = nullptr);
 
 }  // namespace korvo

@@ -412,14 +412,14 @@ int main(int argc, char** argv) {
       boucle.Poster([&] {
         TRef<IInterlocuteur> serveur;
         TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
-        if (administration.AAppel() && clientAdministration->Appeler(serveur.get()) != 0) code = 1;
+        if (administration.AAppel() && clientAdministration->Appeler(serveur.get(), copie.get()) != 0) code = 1;
         if (!travail.Vide() && !travail.Executer(serveur.get())) code = 1;
       });
     } else if (!appels.empty()) {
       boucle.Poster([&] {
         TRef<IInterlocuteur> serveur;
         TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client.get(), false, serveur, 0);
-        if (FaireAppelsPlanning(serveur.get(), appels) != 0) code = 1;
+        if (FaireAppelsPlanning(serveur.get(), appels, copie.get()) != 0) code = 1;
       });
     } else if (salle || service) {
       // The services a planning client may call, filled from the server's published base; then the call.

@@ -34,43 +34,6 @@ std::string NotifVerrou(bool valeur, TypeGenreProcess genre, uint32_t connexion)
          " connexion=" + std::to_string(connexion) + "\n";
 }
 
-// A client process that logs in on the published base and runs the lines appended to its commands file, listening
-// 120 s at most.
-class TClientCommandes {
- public:
-  TClientCommandes(const TProgrammeServeur& p, const std::string& nom, const std::string& login,
-                   std::vector<std::string> options = {})
-      : FFichier(p.Dossier / (nom + ".commandes")) {
-    std::ofstream(FFichier).close();
-    options.insert(options.end(), {"--base-publiee", "--commandes", FFichier.string(), "--attente", "120000"});
-    FClient = std::make_unique<TClientEssai>(p, nom, login, options);
-  }
-
-  // Logged in, its services filled and its commands running (a first "verrous" done).
-  bool Pret() {
-    return FClient->AttendreTexte("LOGIN mode") && Commande("verrous").find("VERROUS 0") != std::string::npos;
-  }
-  // Appends the command and waits for its end; what the client printed from the previous command's end to this one's.
-  std::string Commande(const std::string& ligne) {
-    const size_t debut = FClient->Sortie().size();
-    std::ofstream(FFichier, std::ios::app) << ligne << "\n";
-    const std::string fin = "COMMANDE " + std::to_string(++FNumero) + " finie";
-    EXPECT_TRUE(FClient->AttendreTexte(fin)) << ligne << "\n" << FClient->Sortie() << FClient->Erreurs();
-    const std::string s = FClient->Sortie();
-    return s.substr(std::min(debut, s.size()));
-  }
-  TClientEssai& Client() { return *FClient; }
-  std::string Sortie() const { return FClient->Sortie(); }
-  uint32_t Connexion() const { return FClient->Connexion(); }
-  // SIGKILL.
-  void Tuer() { FClient.reset(); }
-
- private:
-  fs::path FFichier;
-  std::unique_ptr<TClientEssai> FClient;
-  int FNumero = 0;
-};
-
 // The program with A, B (modification), C (consultation) and D (a web server, consultation), all on the published base.
 struct TScene {
   TProgrammeServeur P;

@@ -1,6 +1,6 @@
 // The data-server program as a child process for the tests: a small generated planning and a ".profils" made in a
 // temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
-// run against it.
+// run against it, once or fed commands one by one.
 #pragma once
 
 #include <signal.h>
@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -208,6 +210,43 @@ class TClientEssai {
   fs::path FErreurs;
 };
 
+// A client process that logs in on the published base and runs the lines appended to its commands file, listening
+// 120 s at most.
+class TClientCommandes {
+ public:
+  TClientCommandes(const TProgrammeServeur& p, const std::string& nom, const std::string& login,
+                   std::vector<std::string> options = {})
+      : FFichier(p.Dossier / (nom + ".commandes")) {
+    std::ofstream(FFichier).close();
+    options.insert(options.end(), {"--base-publiee", "--commandes", FFichier.string(), "--attente", "120000"});
+    FClient = std::make_unique<TClientEssai>(p, nom, login, options);
+  }
+
+  // Logged in, its services filled and its commands running (a first "verrous" done).
+  bool Pret() {
+    return FClient->AttendreTexte("LOGIN mode") && Commande("verrous").find("VERROUS 0") != std::string::npos;
+  }
+  // Appends the command and waits for its end; what the client printed from the previous command's end to this one's.
+  std::string Commande(const std::string& ligne) {
+    const size_t debut = FClient->Sortie().size();
+    std::ofstream(FFichier, std::ios::app) << ligne << "\n";
+    const std::string fin = "COMMANDE " + std::to_string(++FNumero) + " finie";
+    EXPECT_TRUE(FClient->AttendreTexte(fin)) << ligne << "\n" << FClient->Sortie() << FClient->Erreurs();
+    const std::string s = FClient->Sortie();
+    return s.substr(std::min(debut, s.size()));
+  }
+  TClientEssai& Client() { return *FClient; }
+  std::string Sortie() const { return FClient->Sortie(); }
+  uint32_t Connexion() const { return FClient->Connexion(); }
+  // SIGKILL.
+  void Tuer() { FClient.reset(); }
+
+ private:
+  fs::path FFichier;
+  std::unique_ptr<TClientEssai> FClient;
+  int FNumero = 0;
+};
+
 // Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
 // saved, as an operator does before serving a base whose file carries commands.
 inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const std::function<void(TBaseXiZK&)>& lire) {
@@ -217,7 +256,8 @@ inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const st
   if (!net->EstChargee()) return false;
   lire(*xi);
   if (enregistrer)
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur()) ADD_FAILURE() << erreurs->GetTexte();
+    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
+      ADD_FAILURE() << TexteComplet(erreurs.get());
   net->Fermer();
   return true;
 }

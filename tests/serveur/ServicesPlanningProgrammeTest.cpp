@@ -2,7 +2,8 @@
 // as one user of each kind of the ".profils" (the super user, the groups of kinds GA_Admin, GA_Modif,
 // GA_ModifRestreinte and GA_Consult): the administrator's parameter change is one commit, one broadcast to another
 // client and its commands in the file; simulated or refused calls leave the base's digest, its file and the broadcasts
-// as they were; what each kind of user may call.
+// as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
+// import reports and sources from a client holding a copy of the base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "planning/schema/TableCP_Imports.h"
+#include "planning/schema/TableZK_FichierExterne.h"
 
 namespace korvo::tests {
 namespace {
@@ -366,6 +369,91 @@ TEST(ServicesPlanningProgramme, AppelsSelonLeGenreDUtilisateur) {
   EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [](TBaseXiZK& xi) {
     EXPECT_EQ(xi.ParametresSauvegarde->GetRepertoireSauvegarde(), "/srv/sauvegardes/SPR");
     EXPECT_EQ(xi.ParametresNotation->GetBaremeNotation(), 25);
+  }));
+}
+
+// A client running commands on a copy of the published base (whose article numbers its calls carry).
+std::unique_ptr<TClientCommandes> ClientAvecCopie(TProgrammeServeur& p, const std::string& nom,
+                                                  const std::string& login) {
+  return std::make_unique<TClientCommandes>(
+      p, nom, login,
+      std::vector<std::string>{"--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / (nom + ".zek")).string()});
+}
+
+// The outcome of one planning call run as a command ("ok…", "refus…", "erreur…"), or all the command printed.
+std::string AppelCommande(TClientCommandes& client, const std::string& appel) {
+  const std::string sortie = client.Commande("planning " + appel);
+  const std::string debut = "APPEL " + appel + " ";
+  const size_t i = sortie.find(debut);
+  if (i == std::string::npos) return sortie;
+  return sortie.substr(i + debut.size(), sortie.find('\n', i) - i - debut.size());
+}
+
+// Exclusive mode held by the supervisor's client A; the client B of another administrator: reading an import report
+// (declared 4) passes, changing the backup counter (0) is refused to both, deleting a user's settings file (12) passes
+// from both; once A gives the mode back, B changes the counter.
+TEST(ServicesPlanningProgramme, AppelsAdmisEnModeExclusif) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR"), b = ClientAvecCopie(p, "b", "admin");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  EXPECT_EQ(AppelCommande(*b, "rapport=R1").substr(0, 3), "ok ");
+  ASSERT_NE(a->Commande("exclusif").find("MODE_EXCLUSIF accorde=1"), std::string::npos) << a->Sortie();
+
+  EXPECT_EQ(AppelCommande(*b, "lirerapport=R1"), "ok <rapport>R1</rapport>");
+  for (TClientCommandes* c : {b.get(), a.get()}) {
+    const std::string refus = AppelCommande(*c, "compteur=5");
+    EXPECT_EQ(refus.substr(0, 7), "erreur ") << refus;
+    EXPECT_EQ(AppelCommande(*c, "fichierutilisateur=3"), "ok connecte=0 inexistant=1");
+  }
+  EXPECT_NE(a->Commande("liberer 0").find("LIBERER libere=1"), std::string::npos) << a->Sortie();
+  EXPECT_EQ(AppelCommande(*b, "compteur=7"), "ok");
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(LireBaseDuFichier(
+      p.Base(), false, [](TBaseXiZK& xi) { EXPECT_EQ(xi.ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 7); }));
+}
+
+// From a client process with a copy of the base: a report "R1" is stored as the external file "R1.xml" of genre 8 and
+// read back; SupprimerAnciennes removes the older sources of its type only, keeps the one dated exactly the limit and
+// answers nil; a report deleted goes with its document (article and file on disk).
+TEST(ServicesPlanningProgramme, RapportsEtSourcesDImport) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "imports", "SPR");
+    ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+    for (const char* libelle : {"R1", "R2"})
+      EXPECT_EQ(AppelCommande(*c, std::string("rapport=") + libelle).substr(0, 3), "ok ");
+    EXPECT_EQ(AppelCommande(*c, "lirerapport=R1"), "ok <rapport>R1</rapport>");
+    EXPECT_TRUE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R2.xml"));
+    EXPECT_EQ(AppelCommande(*c, "supprimerrapport=R2"), "ok nil");
+    EXPECT_FALSE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R2.xml"));
+    for (const char* source : {"ELEVES,46000", "ELEVES,46009.5", "ELEVES,46010", "ELEVES,46020", "PROFS,45000"})
+      EXPECT_EQ(AppelCommande(*c, std::string("source=") + source).substr(0, 3), "ok ") << source;
+    EXPECT_EQ(AppelCommande(*c, "anciennes=ELEVES,46010"), "ok nil");
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R1.xml"));
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    std::map<std::string, uint32_t> rapports;
+    for (uint32_t n : xi.XiRapportDImport->Numeros())
+      rapports[xi.XiRapportDImport->Contenu(n)->Libelle] = xi.XiRapportDImport->Contenu(n)->NumeroFichierExterne;
+    ASSERT_EQ(rapports.size(), 1u);
+    ASSERT_TRUE(rapports.contains("R1"));
+    const TypeFichierExterne* fichier = xi.XiFichierExterne->Contenu(rapports["R1"]);
+    ASSERT_TRUE(fichier);
+    EXPECT_EQ(fichier->CheminRelatif, "R1.xml");
+    EXPECT_EQ(fichier->Genre, 8u);
+    EXPECT_EQ(xi.XiFichierExterne->ChercherParGenreEtChemin(8, "R2.xml"), 0u);
+    std::multiset<std::pair<std::string, double>> sources;
+    for (uint32_t n : xi.XiSourceImportAuto->Numeros())
+      sources.insert(
+          {xi.XiSourceImportAuto->Contenu(n)->TypeDonnees, xi.XiSourceImportAuto->Contenu(n)->DateDImport.Valeur()});
+    EXPECT_EQ(sources, (std::multiset<std::pair<std::string, double>>{
+                           {"ELEVES", 46010.0}, {"ELEVES", 46020.0}, {"PROFS", 45000.0}}));
   }));
 }
 
