@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -246,6 +247,34 @@ class TClientCommandes {
   std::unique_ptr<TClientEssai> FClient;
   int FNumero = 0;
 };
+
+// One round of a kill loop: chargeclients logged in as SPR against the running program, with these options, its
+// output in "<nom>.txt" of the program's folder (its errors in "<nom>-erreurs.txt"); once a line holding
+// `acquittement` appears (60 s at most), a random pause of at most `pauseMaxMs`, then SIGKILL to the program, which is
+// reaped, and chargeclients waited for (60 s at most). Its output.
+inline std::string TuerSousCharge(TProgrammeServeur& p, const std::string& nom, std::vector<std::string> options,
+                                  const std::string& acquittement, std::mt19937& hasard, int pauseMaxMs) {
+  const fs::path sortie = p.Dossier.Chemin() / (nom + ".txt");
+  options.insert(options.begin(), {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
+                                   "--login", "SPR"});
+  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
+  const pid_t charge =
+      LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS, options, p.Dossier.Chemin() / (nom + "-erreurs.txt"), sortie);
+  unsetenv("KORVO_MOT_DE_PASSE");
+  const auto texte = [&sortie] {
+    std::ifstream f(sortie);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (texte().find(acquittement) == std::string::npos && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, pauseMaxMs)(hasard)));
+  kill(p.Pid, SIGKILL);
+  std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
+  p.Pid = 0;
+  std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+  return texte();
+}
 
 // Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
 // saved, as an operator does before serving a base whose file carries commands.

@@ -458,12 +458,12 @@ bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t,
 }
 
 // SIGKILL while a client moves the school year back and forth through remote ModifierPremiereDate calls (one week
-// each way, the entity services' doubles in the served base's list): the reopened base's first date is the one of the
-// last acknowledged call or of the call in flight, and every course's weeks are shifted by exactly what that date
-// says (the whole shift there, or none of it); a course gone is a child whose family the shift compacted, its shifted
-// weeks held by the courses left.
+// each way, the entity services' doubles in the served base's list), three rounds on the same base: after each, the
+// reopened base's first date is the one of the last acknowledged call or of the call in flight, and every course's
+// weeks are shifted from the original by exactly what that date says (the whole shift there, or none of it); a course
+// gone is a child whose family a shift compacted, its shifted weeks held by the courses left.
 TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
-  constexpr int kAppels = 40;
+  constexpr int kAppels = 40, kTours = 3;
   TProgrammeServeur p("Lycée", 300);
   p.Programme = KORVO_PROGRAMME_SERVEURDONNEES_ENTITES;
   std::mt19937 hasard(64);
@@ -471,71 +471,56 @@ TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
   std::map<uint32_t, TypeCours> initiaux;
   ASSERT_TRUE(AnneeDuFichier(p.Base(), origine, initiaux));
   ASSERT_FALSE(initiaux.empty());
-  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
-  const fs::path sortie = p.Dossier.Chemin() / "decalages.txt";
-  setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
-  const pid_t charge =
-      LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
-                      {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
-                       "SPR", "--clients", "1", "--appels", std::to_string(kAppels), "--decalage",
-                       std::to_string(static_cast<int64_t>(origine))},
-                      p.Dossier.Chemin() / "decalages-erreurs.txt", sortie);
-  unsetenv("KORVO_MOT_DE_PASSE");
-  const auto texte = [&sortie] {
-    std::ifstream f(sortie);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  };
-  // Once the first shift is acknowledged, a moment later.
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (texte().find("DECALAGE ") == std::string::npos && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(hasard)));
-  kill(p.Pid, SIGKILL);
-  std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
-  p.Pid = 0;
-  std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
-  // The date of the last acknowledged call, and of the one sent after it.
-  std::optional<double> acquittee, enVol;
-  int acquittes = 0;
-  std::istringstream lignes(texte());
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    std::istringstream l(ligne);
-    std::string mot;
-    int client = 0, rang = 0;
-    double date = 0;
-    if (!(l >> mot >> client >> rang >> date)) continue;
-    if (mot == "ENVOI") enVol = date;
-    if (mot == "DECALAGE") {
-      EXPECT_EQ(enVol, date) << ligne;
-      acquittee = date;
-      enVol.reset();
-      ++acquittes;
+  for (int tour = 0; tour < kTours; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
+    // Each client goes back to the original date when it finds the base elsewhere.
+    const std::string texte = TuerSousCharge(p, "decalages-" + std::to_string(tour),
+                                             {"--clients", "1", "--appels", std::to_string(kAppels), "--decalage",
+                                              std::to_string(static_cast<int64_t>(origine))},
+                                             "DECALAGE ", hasard, 1500);
+    // The date of the last acknowledged call, and of the one sent after it.
+    std::optional<double> acquittee, enVol;
+    int acquittes = 0;
+    std::istringstream lignes(texte);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot;
+      int client = 0, rang = 0;
+      double date = 0;
+      if (!(l >> mot >> client >> rang >> date)) continue;
+      if (mot == "ENVOI") enVol = date;
+      if (mot == "DECALAGE") {
+        EXPECT_EQ(enVol, date) << "tour " << tour << " : " << ligne;
+        acquittee = date;
+        enVol.reset();
+        ++acquittes;
+      }
     }
-  }
-  ASSERT_TRUE(acquittee) << texte() << p.Journal();
-  double apres = 0;
-  std::map<uint32_t, TypeCours> coursApres;
-  // Read, then saved whole: the shifted courses, stamped by a user without a copy in the base, write without error.
-  ASSERT_TRUE(AnneeDuFichier(p.Base(), apres, coursApres, true)) << "la base ne se lit pas";
-  EXPECT_TRUE(apres == *acquittee || (enVol && apres == *enVol))
-      << apres << " sur le fichier, " << *acquittee << " acquittée";
-  // Whole weeks of shift from the original date: 0 or -1.
-  const int32_t semaines = static_cast<int32_t>((apres - origine) / 7);
-  EXPECT_TRUE(semaines == 0 || semaines == -1) << apres;
-  TypeDomaine restants;
-  for (const auto& [ident, c] : coursApres) restants.AjouterDomaine(c.DomaineCours);
-  for (const auto& [ident, c] : initiaux) {
-    const TypeDomaine attendu = TServiceParametresTemps::DecalerDomaine(c.DomaineCours, semaines);
-    const auto it = coursApres.find(ident);
-    if (it == coursApres.end()) {
-      EXPECT_EQ(c.ParenteCours, CoursFils) << "cours " << ident << " disparu";
-      EXPECT_TRUE(attendu <= restants) << "cours " << ident;
-      continue;
+    ASSERT_TRUE(acquittee) << "tour " << tour << "\n" << texte << p.Journal();
+    double apres = 0;
+    std::map<uint32_t, TypeCours> coursApres;
+    // Read, then saved whole: the shifted courses, stamped by a user without a copy in the base, write without error.
+    ASSERT_TRUE(AnneeDuFichier(p.Base(), apres, coursApres, true)) << "tour " << tour << " : la base ne se lit pas";
+    EXPECT_TRUE(apres == *acquittee || (enVol && apres == *enVol))
+        << "tour " << tour << " : " << apres << " sur le fichier, " << *acquittee << " acquittée";
+    // Whole weeks of shift from the original date: 0 or -1.
+    const int32_t semaines = static_cast<int32_t>((apres - origine) / 7);
+    EXPECT_TRUE(semaines == 0 || semaines == -1) << "tour " << tour << " : " << apres;
+    TypeDomaine restants;
+    for (const auto& [ident, c] : coursApres) restants.AjouterDomaine(c.DomaineCours);
+    for (const auto& [ident, c] : initiaux) {
+      const TypeDomaine attendu = TServiceParametresTemps::DecalerDomaine(c.DomaineCours, semaines);
+      const auto it = coursApres.find(ident);
+      if (it == coursApres.end()) {
+        EXPECT_EQ(c.ParenteCours, CoursFils) << "tour " << tour << " : cours " << ident << " disparu";
+        EXPECT_TRUE(attendu <= restants) << "tour " << tour << " : cours " << ident;
+        continue;
+      }
+      EXPECT_EQ(it->second.DomaineCours.ToString(), attendu.ToString()) << "tour " << tour << " : cours " << ident;
     }
-    EXPECT_EQ(it->second.DomaineCours.ToString(), attendu.ToString()) << "cours " << ident;
+    std::printf("[ tour %d ] %d décalage(s) acquitté(s), date %.0f (origine %.0f), %zu cours sur %zu\n", tour,
+                acquittes, apres, origine, coursApres.size(), initiaux.size());
   }
-  std::printf("[ décalages ] %d acquitté(s), date %.0f (origine %.0f), %zu cours sur %zu\n", acquittes, apres, origine,
-              coursApres.size(), initiaux.size());
 }
 
 // Hostile beside committing clients: 300 connections from another loopback address that never begin TLS. At the
