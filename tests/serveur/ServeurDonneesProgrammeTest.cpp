@@ -381,30 +381,13 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
   for (int tour = 0; tour < kTours; ++tour) {
     ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
     const std::set<uint32_t> avant = CoursDuFichier(p.Base());
-    const fs::path sortie = p.Dossier.Chemin() / ("suppressions-" + std::to_string(tour) + ".txt");
-    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
-    const pid_t charge = LancerProgramme(
-        KORVO_PROGRAMME_CHARGECLIENTS,
-        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login", "SPR",
-         "--clients", std::to_string(kClients), "--appels", std::to_string(kLots), "--suppression"},
-        p.Dossier.Chemin() / ("suppressions-" + std::to_string(tour) + "-erreurs.txt"), sortie);
-    unsetenv("KORVO_MOT_DE_PASSE");
-    const auto texte = [&sortie] {
-      std::ifstream f(sortie);
-      return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    // Once the first batch is acknowledged, a moment later.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (texte().find("SUPPRESSION ") == std::string::npos && std::chrono::steady_clock::now() < limite)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 400)(hasard)));
-    kill(p.Pid, SIGKILL);
-    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
-    p.Pid = 0;
-    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    const std::string texte =
+        TuerSousCharge(p, "suppressions-" + std::to_string(tour),
+                       {"--clients", std::to_string(kClients), "--appels", std::to_string(kLots), "--suppression"},
+                       "SUPPRESSION ", hasard, 400);
     // The batches of this round by (client, rank): sent, and acknowledged.
     std::map<std::pair<int, int>, std::vector<uint32_t>> envoyes, acquittes;
-    std::istringstream lignes(texte());
+    std::istringstream lignes(texte);
     for (std::string ligne; std::getline(lignes, ligne);) {
       std::istringstream l(ligne);
       std::string mot;
@@ -415,7 +398,7 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
       // 50 courses, fewer in the last batch of a slice cut short by the end of the list.
       EXPECT_TRUE(!lot.empty() && lot.size() <= 50) << ligne;
     }
-    ASSERT_FALSE(acquittes.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
+    ASSERT_FALSE(acquittes.empty()) << "tour " << tour << "\n" << texte << p.Journal();
     // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
     const std::set<uint32_t> apres = CoursDuFichier(p.Base(), true);
     ASSERT_FALSE(apres.empty()) << "tour " << tour << " : la base ne se lit pas";

@@ -166,31 +166,13 @@ TEST(ServicesPlanningProgramme, TueSousLesModificationsDeParametres) {
   for (int tour = 0; tour < kTours; ++tour) {
     ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
     const std::string prefixe = "t" + std::to_string(tour) + "c";
-    const fs::path sortie = p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + ".txt");
-    setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
-    const pid_t charge =
-        LancerProgramme(KORVO_PROGRAMME_CHARGECLIENTS,
-                        {"--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte), "--login",
-                         "SPR", "--clients", std::to_string(kClients), "--appels", std::to_string(kAppels), "--prefixe",
-                         prefixe, "--parametres"},
-                        p.Dossier.Chemin() / ("parametres-" + std::to_string(tour) + "-erreurs.txt"), sortie);
-    unsetenv("KORVO_MOT_DE_PASSE");
-    const auto texte = [&sortie] {
-      std::ifstream f(sortie);
-      return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    // Once the first call is acknowledged, a moment later.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (texte().find("PARAMETRES ") == std::string::npos && std::chrono::steady_clock::now() < limite)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 600)(hasard)));
-    kill(p.Pid, SIGKILL);
-    std::ignore = AttendreEnfant(p.Pid, std::chrono::seconds(10));
-    p.Pid = 0;
-    std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
+    const std::string texte = TuerSousCharge(p, "parametres-" + std::to_string(tour),
+                                             {"--clients", std::to_string(kClients), "--appels",
+                                              std::to_string(kAppels), "--prefixe", prefixe, "--parametres"},
+                                             "PARAMETRES ", hasard, 600);
     // Per client, the last rank sent and the last acknowledged (each client's calls go one after the other).
     std::map<int, int> envoye, acquitte;
-    std::istringstream lignes(texte());
+    std::istringstream lignes(texte);
     for (std::string ligne; std::getline(lignes, ligne);) {
       std::istringstream l(ligne);
       std::string mot;
@@ -200,7 +182,7 @@ TEST(ServicesPlanningProgramme, TueSousLesModificationsDeParametres) {
       EXPECT_EQ(rang, dernier + 1) << "tour " << tour << " : " << ligne;
       dernier = rang;
     }
-    ASSERT_FALSE(acquitte.empty()) << "tour " << tour << "\n" << texte() << p.Journal();
+    ASSERT_FALSE(acquitte.empty()) << "tour " << tour << "\n" << texte << p.Journal();
     // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
     TBlocs apres;
     ASSERT_TRUE(BlocsDuFichier(p.Base(), true, apres)) << "tour " << tour << " : la base ne se lit pas";
