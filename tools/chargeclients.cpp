@@ -69,6 +69,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -267,6 +268,21 @@ std::vector<uint8_t> CorpsMalforme(int cas) {
     }
   }
 }
+
+// A line formatted as printf does.
+template <class... A>
+std::string Texte(const char* format, A... valeurs) {
+  const int n = std::snprintf(nullptr, 0, format, valeurs...);
+  std::string texte(static_cast<size_t>(std::max(n, 0)), '\0');
+  std::snprintf(texte.data(), texte.size() + 1, format, valeurs...);
+  return texte;
+}
+
+// What the reading of a call's answer gives: its acknowledgement line, or an error text.
+struct TIssueAppel {
+  std::string Ligne;
+  bool Echec = false;
+};
 
 // One client: its link, its proxies, and the rank of its next call.
 struct TClientCharge {
@@ -610,30 +626,11 @@ class TCharge {
     std::fflush(stdout);
     void* const cadre[] = {&date, &decalage, &deposer, &supprimer};
     TClientCharge* client = &c;
-    const auto envoi = std::chrono::steady_clock::now();
-    try {
-      c.Invocateur->InvoquerSansAttendre(
-          c.Client->GetCanalOrdres(), 0, IServiceParametresTemps::IID, IndiceModifierPremiereDate(), cadre,
-          [this, client, rang, jours, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
-            if (!appel) {
-              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
-              std::fflush(stdout);
-              Terminer(*client, true);
-              return;
-            }
-            FFin = std::chrono::steady_clock::now();
-            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
-            std::printf("DECALAGE %d %d %.0f\n", client->Numero, rang, jours);
-            std::fflush(stdout);
-            client->PremiereDate = jours;
-            client->Rang = rang;
-            AppelSuivant(*client);
-          });
-    } catch (const std::exception& e) {
-      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
-      std::fflush(stdout);
-      Terminer(c, true);
-    }
+    Invoquer(c, rang, IServiceParametresTemps::IID, IndiceModifierPremiereDate(), cadre,
+             [client, rang, jours](TAppelServiceInvocable&) {
+               client->PremiereDate = jours;
+               return TIssueAppel{Texte("DECALAGE %d %d %.0f", client->Numero, rang, jours)};
+             });
   }
 
   // The identifiers of a batch's courses in the copy, as a line's end.
@@ -660,44 +657,21 @@ class TCharge {
     uint32_t motif = 0;
     TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
     void* const cadre[] = {&resultat, &lot, &semaines, &forcer, &verrouillage, &historique, &motif, &option};
-    TClientCharge* client = &c;
-    const auto envoi = std::chrono::steady_clock::now();
-    try {
-      c.Invocateur->InvoquerSansAttendre(
-          c.Client->GetCanalOrdres(), 0, IServiceCours::IID, IndiceSupprimerTableau(), cadre,
-          [this, client, rang, idents, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
-            if (!appel) {
-              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
-              std::fflush(stdout);
-              Terminer(*client, true);
-              return;
-            }
-            TRef<IResultat> resultat;
-            std::vector<uint32_t> lot;
-            TypeDomaine semaines;
-            bool forcer = false, verrouillage = false, historique = false;
-            uint32_t motif = 0;
-            TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
-            void* const sorties[] = {&resultat, &lot, &semaines, &forcer, &verrouillage, &historique, &motif, &option};
-            appel->RestituerSorties(sorties);
-            if (resultat && resultat->EstErreur()) {
-              std::printf("ECHEC %d %d %s\n", client->Numero, rang, resultat->GetTexte().c_str());
-              std::fflush(stdout);
-              Terminer(*client, true);
-              return;
-            }
-            FFin = std::chrono::steady_clock::now();
-            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
-            std::printf("SUPPRESSION %d %d%s\n", client->Numero, rang, idents.c_str());
-            std::fflush(stdout);
-            client->Rang = rang;
-            AppelSuivant(*client);
-          });
-    } catch (const std::exception& e) {
-      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
-      std::fflush(stdout);
-      Terminer(c, true);
-    }
+    const int numero = c.Numero;
+    Invoquer(c, rang, IServiceCours::IID, IndiceSupprimerTableau(), cadre,
+             [numero, rang, idents](TAppelServiceInvocable& appel) {
+               TRef<IResultat> resultat;
+               std::vector<uint32_t> lot;
+               TypeDomaine semaines;
+               bool forcer = false, verrouillage = false, historique = false;
+               uint32_t motif = 0;
+               TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
+               void* const sorties[] = {&resultat,     &lot,        &semaines, &forcer,
+                                        &verrouillage, &historique, &motif,    &option};
+               appel.RestituerSorties(sorties);
+               if (resultat && resultat->EstErreur()) return TIssueAppel{resultat->GetTexte(), true};
+               return TIssueAppel{Texte("SUPPRESSION %d %d", numero, rang) + idents};
+             });
   }
 
   // The call of the next rank on the client's block: every value follows from the rank.
@@ -717,31 +691,10 @@ class TCharge {
     void* const sauvegarde[] = {&monoposte, &actif, &nombre, &dossier, &nombre, &date};
     static const int32_t indiceArchivage = IndiceMethode<IServiceArchivage>("ModifierParametres");
     static const int32_t indiceSauvegarde = IndiceMethode<IServiceSauvegarde>("ModifierParametres");
-    TClientCharge* client = &c;
-    const auto envoi = std::chrono::steady_clock::now();
-    try {
-      c.Invocateur->InvoquerSansAttendre(
-          c.Client->GetCanalOrdres(), 0, bloc == 0 ? IServiceArchivage::IID : IServiceSauvegarde::IID,
-          bloc == 0 ? indiceArchivage : indiceSauvegarde, bloc == 0 ? archivage : sauvegarde,
-          [this, client, rang, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
-            if (!appel) {
-              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
-              std::fflush(stdout);
-              Terminer(*client, true);
-              return;
-            }
-            FFin = std::chrono::steady_clock::now();
-            FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
-            std::printf("PARAMETRES %d %d\n", client->Numero, rang);
-            std::fflush(stdout);
-            client->Rang = rang;
-            AppelSuivant(*client);
-          });
-    } catch (const std::exception& e) {
-      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
-      std::fflush(stdout);
-      Terminer(c, true);
-    }
+    const int numero = c.Numero;
+    Invoquer(c, rang, bloc == 0 ? IServiceArchivage::IID : IServiceSauvegarde::IID,
+             bloc == 0 ? indiceArchivage : indiceSauvegarde, bloc == 0 ? archivage : sauvegarde,
+             [numero, rang](TAppelServiceInvocable&) { return TIssueAppel{Texte("PARAMETRES %d %d", numero, rang)}; });
   }
 
   void AppelSuivant(TClientCharge& c) {
@@ -757,34 +710,48 @@ class TCharge {
     const std::string nom = FP.Prefixe + std::to_string(c.Numero) + "-" + std::to_string(rang);
     uint32_t numero = 0;
     void* const cadre[] = {const_cast<std::string*>(&nom), &numero};
+    const int client = c.Numero;
+    Invoquer(c, rang, IServiceEssaiServeur::IID, IndiceCreerSalle(), cadre,
+             [client, rang, nom](TAppelServiceInvocable& appel) {
+               std::string entree;
+               uint32_t numero = 0;
+               void* const sorties[] = {&entree, &numero};
+               appel.RestituerSorties(sorties);
+               return TIssueAppel{Texte("SALLE %d %d %s %u", client, rang, nom.c_str(), numero)};
+             });
+  }
+
+  // Sends the call of that rank. At its answer the reading gives the acknowledgement line (printed, the call's
+  // latency kept, the next call made) or an error text ("ECHEC <client> <rang> <texte>" printed, the client ended);
+  // a failure to send or an answer in error is such an error.
+  void Invoquer(TClientCharge& c, int rang, const TGUID& service, int32_t indice, TypeCadreAppel cadre,
+                std::function<TIssueAppel(TAppelServiceInvocable&)> lecture) {
     TClientCharge* client = &c;
     const auto envoi = std::chrono::steady_clock::now();
     try {
       c.Invocateur->InvoquerSansAttendre(
-          c.Client->GetCanalOrdres(), 0, IServiceEssaiServeur::IID, IndiceCreerSalle(), cadre,
-          [this, client, rang, nom, envoi](TAppelServiceInvocable* appel, const std::string& erreur) {
-            if (!appel) {
-              std::printf("ECHEC %d %d %s\n", client->Numero, rang, erreur.c_str());
-              std::fflush(stdout);
-              Terminer(*client, true);
-              return;
-            }
-            std::string entree;
-            uint32_t numero = 0;
-            void* const sorties[] = {&entree, &numero};
-            appel->RestituerSorties(sorties);
+          c.Client->GetCanalOrdres(), 0, service, indice, cadre,
+          [this, client, rang, envoi, lecture = std::move(lecture)](TAppelServiceInvocable* appel,
+                                                                    const std::string& erreur) {
+            if (!appel) return Echouer(*client, rang, erreur);
+            const TIssueAppel issue = lecture(*appel);
+            if (issue.Echec) return Echouer(*client, rang, issue.Ligne);
             FFin = std::chrono::steady_clock::now();
             FLatences.push_back(std::chrono::duration_cast<std::chrono::microseconds>(FFin - envoi).count());
-            std::printf("SALLE %d %d %s %u\n", client->Numero, rang, nom.c_str(), numero);
+            std::printf("%s\n", issue.Ligne.c_str());
             std::fflush(stdout);
             client->Rang = rang;
             AppelSuivant(*client);
           });
     } catch (const std::exception& e) {
-      std::printf("ECHEC %d %d %s\n", c.Numero, rang, e.what());
-      std::fflush(stdout);
-      Terminer(c, true);
+      Echouer(c, rang, e.what());
     }
+  }
+
+  void Echouer(TClientCharge& c, int rang, const std::string& texte) {
+    std::printf("ECHEC %d %d %s\n", c.Numero, rang, texte.c_str());
+    std::fflush(stdout);
+    Terminer(c, true);
   }
 
   static int64_t Microsecondes(std::chrono::steady_clock::time_point t) {
