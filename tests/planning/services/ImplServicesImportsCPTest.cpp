@@ -92,6 +92,32 @@ TEST(ServiceRapportDImport, DocumentDuRapportEtSuppression) {
   EXPECT_THROW(e.Rapports->Supprimer(r1), EExceptionArticleInexistant);
 }
 
+// A report whose document's article is already gone (its reference cleared first, as the table demands) is deleted
+// alone, without touching the external files left.
+TEST(ServiceRapportDImport, SuppressionSansArticleDuDocument) {
+  TImportsEssai e;
+  uint32_t r1 = 0, r2 = 0;
+  auto document = TImportsEssai::Document("<rapport/>");
+  e.Appel([&] {
+    std::ignore = e.Rapports->Creer("R1", TDateTime(46000.0), 5, document, 2, r1);
+    std::ignore = e.Rapports->Creer("R2", TDateTime(46000.0), 5, document, 2, r2);
+  });
+  const uint32_t fichier2 = e.Xi->XiRapportDImport->Contenu(r2)->NumeroFichierExterne;
+  e.Appel([&] {
+    TypeRapportDImport r = *e.Xi->XiRapportDImport->Contenu(r2);
+    r.NumeroFichierExterne = 0;
+    e.Xi->XiRapportDImport->Modifier(r2, r);
+    e.Xi->XiFichierExterne->Supprimer(fichier2);
+  });
+  ASSERT_FALSE(e.Xi->XiFichierExterne->ArticleExiste(fichier2));
+  const uint32_t fichiers = e.Xi->XiFichierExterne->Nombre();
+  e.Appel([&] { EXPECT_FALSE(e.Rapports->Supprimer(r2)); });
+  EXPECT_FALSE(e.Xi->XiRapportDImport->ArticleExiste(r2));
+  EXPECT_TRUE(e.Xi->XiRapportDImport->ArticleExiste(r1));
+  EXPECT_EQ(e.Xi->XiFichierExterne->Nombre(), fichiers);
+  EXPECT_TRUE(e.Xi->XiFichierExterne->ArticleExiste(e.Xi->XiRapportDImport->Contenu(r1)->NumeroFichierExterne));
+}
+
 TEST(ServiceRapportDImport, RefusAvantToutEcriture) {
   TImportsEssai e;
   auto document = TImportsEssai::Document("x");
