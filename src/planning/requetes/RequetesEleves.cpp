@@ -243,8 +243,10 @@ std::vector<uint32_t> TRequetesEleves::ElevesEnCommunSurDomaine(uint32_t ARessou
   const auto rencontre = [&](const TypeSejourEleve& s) {
     return anneeComplete || !DomaineDeDates(s.DateEntree, s.DateSortie).EstDisjoint(ADomaine);
   };
-  std::vector<uint32_t> resultat;
   const size_t na = a.size(), nb = b.size();
+  std::vector<uint32_t> resultat;
+  if (na == 0 || nb == 0) return resultat;
+  resultat.reserve(std::min(na, nb));  // one allocation rather than one per doubling
   for (size_t i = 0, j = 0; i < na && j < nb;) {
     const uint32_t eleve = a[i].NumeroEleve;
     if (eleve != b[j].NumeroEleve) {
