@@ -7,19 +7,25 @@
 namespace korvo {
 
 std::span<const TypeSejourEleve> TSejoursParRessource::SejoursDe(uint32_t ARessource) {
-  if (FListes.size() <= ARessource) FListes.resize(static_cast<size_t>(ARessource) + 1);
-  TListe& liste = FListes[ARessource];
-  if (liste.Generation == FGeneration) return liste.Sejours;
-  liste.Sejours.clear();
+  const bool connue = ARessource < FListes.size();
+  if (connue && FListes[ARessource].Generation == FGeneration) return FListes[ARessource].Sejours;
+  std::vector<TypeSejourEleve> sejours;
+  if (connue) sejours = std::move(FListes[ARessource].Sejours);
+  sejours.clear();
   TypeRelationRessourceEleve cle;
   cle.NumeroRessource = ARessource;
   for (auto p = FTable->IndexNumeroRessource->Parcourir(cle, 1); p.ParcoursSuivant();) {
     const TypeRelationRessourceEleve& r = p.Article->Contenu;
     if (r.NumeroRessource != ARessource) break;
-    liste.Sejours.push_back({r.NumeroEleve, r.DateEntree, r.DateSortie});
+    sejours.push_back({r.NumeroEleve, r.DateEntree, r.DateSortie});
   }
-  std::stable_sort(liste.Sejours.begin(), liste.Sejours.end(),
+  // A number without stays takes no place: the lists grow only up to numbers the relations name.
+  if (!connue && sejours.empty()) return {};
+  std::stable_sort(sejours.begin(), sejours.end(),
                    [](const TypeSejourEleve& a, const TypeSejourEleve& b) { return a.NumeroEleve < b.NumeroEleve; });
+  if (!connue) FListes.resize(static_cast<size_t>(ARessource) + 1);
+  TListe& liste = FListes[ARessource];
+  liste.Sejours = std::move(sejours);
   liste.Generation = FGeneration;
   return liste.Sejours;
 }

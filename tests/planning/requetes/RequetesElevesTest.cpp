@@ -75,6 +75,8 @@ TEST_F(Eleves, EnCommunParSejoursMultiples) {
   EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e2}));
   EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(9, 9)), (V{e1}));
   EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, td, DomaineAnneeComplete).empty());
+  // A number no resource has, however large.
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, 4'000'000'000u, DomaineAnneeComplete).empty());
 }
 
 TEST_F(Eleves, EnCommunApresUnRollback) {
