@@ -292,6 +292,18 @@ void Reference_OccupationSalleMultiple(benchmark::State& e) {
   Mesurer(e, P.Multiples, [&](uint32_t s) { return ScanOccupation(P, s); });
 }
 
+// The part of both sides that is the answer itself: 52 fresh rows zeroed, per multiple room, nothing counted. The
+// query's ratio to its scan cannot go below this one's.
+void Plancher_OccupationSalleMultiple(benchmark::State& e) {
+  const TPlanning& P = Planning(e.range(0));
+  const auto places = static_cast<size_t>(P.Base->ParametresTemps->NombrePlacesSemaine());
+  Mesurer(e, P.Multiples, [&](uint32_t) {
+    TypeOccupationSalle o(52);
+    for (std::vector<int32_t>& ligne : o) ligne.assign(places, 0);
+    return o;
+  });
+}
+
 void Sujet_SitesDeCoursParSalles(benchmark::State& e) {
   const TPlanning& P = Planning(e.range(0));
   Verifier(P.TousCours, SujetSitesParSalles(P), [&](uint32_t c) { return ScanSitesParSalles(P, c, Semaines10a20); });
@@ -316,6 +328,7 @@ KORVO_MESURE(RessourcesDeCoursSurDomaine)
 KORVO_MESURE(ElevesDeRessourceSurDomaine)
 KORVO_MESURE(ElevesEnCommunSurDomaine)
 KORVO_MESURE(OccupationSalleMultiple)
+BENCHMARK(Plancher_OccupationSalleMultiple)->Name("Plancher/OccupationSalleMultiple")->Apply(Tailles);
 KORVO_MESURE(SitesDeCoursParSalles)
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "planning/requetes/RequetesAuthentifiants.h"
 #include "planning/requetes/RequetesClasses.h"
 #include "planning/requetes/RequetesRessources.h"
+#include "planning/requetes/SejoursParRessource.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -27,9 +28,27 @@ bool EnVigueurLe(const TypeRelationRessourceEleve& R, TDateTime AJour) {
 
 }  // namespace
 
+bool SejoursSeChevauchent(TDateTime AEntreeA, TDateTime ASortieA, TDateTime AEntreeB, TDateTime ASortieB) {
+  if (AEntreeA <= AEntreeB) return EstNulle(ASortieA) || AEntreeB <= ASortieA;
+  return EstNulle(ASortieB) || AEntreeA <= ASortieB;
+}
+
 bool SejoursSeChevauchent(const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B) {
-  if (A.DateEntree <= B.DateEntree) return EstNulle(A.DateSortie) || B.DateEntree <= A.DateSortie;
-  return EstNulle(B.DateSortie) || A.DateEntree <= B.DateSortie;
+  return SejoursSeChevauchent(A.DateEntree, A.DateSortie, B.DateEntree, B.DateSortie);
+}
+
+TRequetesEleves::TRequetesEleves(TXiEleve* AXiEleve, TParametresTemps* AParametresTemps,
+                                 TRequetesClasses* ARequetesClasses, TRequetesRessources* ARequetesRessources,
+                                 TXiAuthentifiant* AXiAuthentifiant,
+                                 TXiRelationRessourceEleve* AXiRelationRessourceEleve, TXiRessource* AXiRessource)
+    : XiEleve(AXiEleve),
+      ParametresTemps(AParametresTemps),
+      RequetesClasses(ARequetesClasses),
+      RequetesRessources(ARequetesRessources),
+      XiAuthentifiant(AXiAuthentifiant),
+      XiRelationRessourceEleve(AXiRelationRessourceEleve),
+      XiRessource(AXiRessource) {
+  if (XiRelationRessourceEleve) FSejours = korvo::Creer<TSejoursParRessource>(XiRelationRessourceEleve);
 }
 
 // ---- Walks of the student-resource relations ----
@@ -214,41 +233,37 @@ std::vector<uint32_t> TRequetesEleves::ElevesEnCommun(uint32_t ARessourceA, uint
   return ElevesEnCommunSurDomaine(ARessourceA, ARessourceB, DomaineAnneeComplete);
 }
 
-void TRequetesEleves::SejoursParEleve(uint32_t ARessource, const TypeDomaine& ADomaine, bool AAnneeComplete,
-                                      std::vector<const TypeRelationRessourceEleve*>& ASejours) const {
-  ASejours.clear();
-  TypeRelationRessourceEleve cle;
-  cle.NumeroRessource = ARessource;
-  for (auto p = XiRelationRessourceEleve->IndexNumeroRessource->Parcourir(cle, 1); p.ParcoursSuivant();) {
-    const TypeRelationRessourceEleve& r = p.Article->Contenu;
-    if (r.NumeroRessource != ARessource) break;
-    if (AAnneeComplete || !DomaineDeRelation(r).EstDisjoint(ADomaine)) ASejours.push_back(&r);
-  }
-  std::sort(ASejours.begin(), ASejours.end(),
-            [](const auto* a, const auto* b) { return a->NumeroEleve < b->NumeroEleve; });
-}
-
 std::vector<uint32_t> TRequetesEleves::ElevesEnCommunSurDomaine(uint32_t ARessourceA, uint32_t ARessourceB,
                                                                 const TypeDomaine& ADomaine) const {
-  // Both resources' stays meeting the weeks, by student, joined as two sorted lists.
+  // Both resources' stays by student, joined as two sorted lists; the weeks are tested only for the students found
+  // on both sides.
+  const std::span<const TypeSejourEleve> a = FSejours->SejoursDe(ARessourceA);
+  const std::span<const TypeSejourEleve> b = FSejours->SejoursDe(ARessourceB);
   const bool anneeComplete = ADomaine == DomaineAnneeComplete;
-  SejoursParEleve(ARessourceA, ADomaine, anneeComplete, FSejoursA);
-  SejoursParEleve(ARessourceB, ADomaine, anneeComplete, FSejoursB);
+  const auto rencontre = [&](const TypeSejourEleve& s) {
+    return anneeComplete || !DomaineDeDates(s.DateEntree, s.DateSortie).EstDisjoint(ADomaine);
+  };
+  const size_t na = a.size(), nb = b.size();
   std::vector<uint32_t> resultat;
-  const size_t na = FSejoursA.size(), nb = FSejoursB.size();
+  if (na == 0 || nb == 0) return resultat;
+  resultat.reserve(std::min(na, nb));  // one allocation rather than one per doubling
   for (size_t i = 0, j = 0; i < na && j < nb;) {
-    const uint32_t a = FSejoursA[i]->NumeroEleve, b = FSejoursB[j]->NumeroEleve;
-    if (a != b) {
-      a < b ? ++i : ++j;
+    const uint32_t eleve = a[i].NumeroEleve;
+    if (eleve != b[j].NumeroEleve) {
+      eleve < b[j].NumeroEleve ? ++i : ++j;
       continue;
     }
     size_t finA = i, finB = j;
-    while (finA < na && FSejoursA[finA]->NumeroEleve == a) ++finA;
-    while (finB < nb && FSejoursB[finB]->NumeroEleve == a) ++finB;
+    while (finA < na && a[finA].NumeroEleve == eleve) ++finA;
+    while (finB < nb && b[finB].NumeroEleve == eleve) ++finB;
     bool commun = false;
-    for (size_t x = i; x < finA && !commun; ++x)
-      for (size_t y = j; y < finB && !commun; ++y) commun = SejoursSeChevauchent(*FSejoursA[x], *FSejoursB[y]);
-    if (commun) resultat.push_back(a);
+    for (size_t x = i; x < finA && !commun; ++x) {
+      if (!rencontre(a[x])) continue;
+      for (size_t y = j; y < finB && !commun; ++y)
+        commun =
+            rencontre(b[y]) && SejoursSeChevauchent(a[x].DateEntree, a[x].DateSortie, b[y].DateEntree, b[y].DateSortie);
+    }
+    if (commun) resultat.push_back(eleve);
     i = finA;
     j = finB;
   }

@@ -19,6 +19,7 @@ namespace korvo {
 class TParametresTemps;
 class TRequetesClasses;
 class TRequetesRessources;
+class TSejoursParRessource;
 class TXiAuthentifiant;
 class TXiEleve;
 class TXiRelationRessourceEleve;
@@ -32,14 +33,7 @@ class TRequetesEleves : public TRequetesXi {
  public:
   TRequetesEleves(TXiEleve* AXiEleve, TParametresTemps* AParametresTemps, TRequetesClasses* ARequetesClasses,
                   TRequetesRessources* ARequetesRessources, TXiAuthentifiant* AXiAuthentifiant,
-                  TXiRelationRessourceEleve* AXiRelationRessourceEleve, TXiRessource* AXiRessource)
-      : XiEleve(AXiEleve),
-        ParametresTemps(AParametresTemps),
-        RequetesClasses(ARequetesClasses),
-        RequetesRessources(ARequetesRessources),
-        XiAuthentifiant(AXiAuthentifiant),
-        XiRelationRessourceEleve(AXiRelationRessourceEleve),
-        XiRessource(AXiRessource) {}
+                  TXiRelationRessourceEleve* AXiRelationRessourceEleve, TXiRessource* AXiRessource);
 
   // ---- Resources of a student (existing ones, in them at ADate unless it is 0) ----
   std::vector<uint32_t> ClassesDeEleve(uint32_t AEleve, TDateTime ADate) const;
@@ -123,15 +117,13 @@ class TRequetesEleves : public TRequetesXi {
   uint32_t AuthentifiantDe(uint32_t AEleve, bool ACAS) const;
   uint32_t EleveDeLogin(std::string_view ALogin, bool ACAS) const;
   TypeIntervalDateTime IntervalleCommun(const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B) const;
-  // The resource's stays meeting ADomaine (all with AAnneeComplete), sorted by student, into ASejours.
-  void SejoursParEleve(uint32_t ARessource, const TypeDomaine& ADomaine, bool AAnneeComplete,
-                       std::vector<const TypeRelationRessourceEleve*>& ASejours) const;
 
-  // Work lists of ElevesEnCommunSurDomaine, kept between calls so that a call allocates only its answer.
-  mutable std::vector<const TypeRelationRessourceEleve*> FSejoursA, FSejoursB;
+  // Each resource's stays by student, kept by the relation table as a hook (the table owns it).
+  TSejoursParRessource* FSejours = nullptr;
 };
 
 // Whether two stays overlap, bounds included (a date of 0 is no bound).
 bool SejoursSeChevauchent(const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B);
+bool SejoursSeChevauchent(TDateTime AEntreeA, TDateTime ASortieA, TDateTime AEntreeB, TDateTime ASortieB);
 
 }  // namespace korvo

@@ -1,13 +1,16 @@
 #include "planning/requetes/RequetesRessourcesCours.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "tables/IndexComparaison.h"
 
 namespace korvo {
@@ -20,6 +23,16 @@ void PourChaqueSemaine(const TypeDomaine& domaine, F&& f) {
   for (uint64_t bits = domaine.Valeur() & MasqueSemainesValides; bits != 0; bits &= bits - 1) f(std::countr_zero(bits));
 }
 
+// Four counters added at once (one vector add on both compilers).
+using TypeQuatreCompteurs = int32_t __attribute__((vector_size(16)));
+
+void AjouterQuatre(int32_t* ALigne, TypeQuatreCompteurs AAjout) {
+  TypeQuatreCompteurs v;
+  std::memcpy(&v, ALigne, sizeof v);
+  v += AAjout;
+  std::memcpy(ALigne, &v, sizeof v);
+}
+
 }  // namespace
 
 bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine,
@@ -30,8 +43,12 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
   for (std::vector<int32_t>& ligne : AOccupation) ligne.clear();
   if (!RequetesSalles->EstSalleMultiple(ASalle)) return false;
   const int32_t places = std::max(ParametresTemps->NombrePlacesSemaine(), 0);
+  // Each asked week's row, by week number (null for the others).
+  std::array<int32_t*, NombreSemainesAnnee + 1> lignes{};
   PourChaqueSemaine(ADomaine, [&](int32_t semaine) {
-    AOccupation[static_cast<size_t>(semaine - 1)].assign(static_cast<size_t>(places), 0);
+    std::vector<int32_t>& ligne = AOccupation[static_cast<size_t>(semaine - 1)];
+    ligne.assign(static_cast<size_t>(places), 0);
+    lignes[static_cast<size_t>(semaine)] = ligne.data();
   });
   const int32_t placeMin = std::max(APlaceMin, 0);
   const int32_t placeMax = std::min(APlaceMax, places - 1);
@@ -58,25 +75,31 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
                    : 0;
       };
       if (fin - debut < 4 && debut + 4 <= places) {
-        // Up to four places, the mask applied once: four adds a week, which the compiler makes one.
-        const int32_t ajout[4] = {compte(debut), compte(debut + 1), compte(debut + 2), compte(debut + 3)};
-        PourChaqueSemaine(semaines, [&](int32_t semaine) {
-          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data() + debut;
-          ligne[0] += ajout[0];
-          ligne[1] += ajout[1];
-          ligne[2] += ajout[2];
-          ligne[3] += ajout[3];
-        });
+        // Up to four places, the mask applied once: one four-wide add a week.
+        const TypeQuatreCompteurs ajout = {compte(debut), compte(debut + 1), compte(debut + 2), compte(debut + 3)};
+        PourChaqueSemaine(semaines,
+                          [&](int32_t semaine) { AjouterQuatre(lignes[static_cast<size_t>(semaine)] + debut, ajout); });
       } else {
         PourChaqueSemaine(semaines, [&](int32_t semaine) {
-          int32_t* ligne = AOccupation[static_cast<size_t>(semaine - 1)].data();
+          int32_t* ligne = lignes[static_cast<size_t>(semaine)];
           for (int32_t p = debut; p <= fin; ++p) ligne[p] += compte(p);
         });
       }
     }
   };
   compter(ASalle);
-  for (uint32_t salle : RequetesSalles->ListeSallesDeSalleMultiple(ASalle)) compter(salle);
+  // Its rooms from the unique (Salle, room, Salle, room) index, each once, its relation to itself passed over: the
+  // rooms ListeSallesDeSalleMultiple lists, without building the list.
+  TypeRelationRessources cle;
+  cle.GenreRessource1 = Salle;
+  cle.NumeroRessource1 = ASalle;
+  cle.GenreRessource2 = Salle;
+  for (auto p = RequetesSalles->XiRelationRessources->IndexRessource1Ressource2->Parcourir(cle, 3);
+       p.ParcoursSuivant();) {
+    const TypeRelationRessources& r = p.Article->Contenu;
+    if (r.GenreRessource1 != Salle || r.NumeroRessource1 != ASalle || r.GenreRessource2 != Salle) break;
+    if (r.NumeroRessource2 != ASalle) compter(r.NumeroRessource2);
+  }
   return true;
 }
 

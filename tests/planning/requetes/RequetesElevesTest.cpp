@@ -10,6 +10,7 @@
 #include "planning/requetes/RequetesElevesCours.h"
 #include "planning/requetes/RequetesRessourcesEleves.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
 
 namespace korvo::tests {
 namespace {
@@ -74,6 +75,8 @@ TEST_F(Eleves, EnCommunParSejoursMultiples) {
   EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e2}));
   EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(9, 9)), (V{e1}));
   EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, td, DomaineAnneeComplete).empty());
+  // A number no resource has, however large.
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, 4'000'000'000u, DomaineAnneeComplete).empty());
 }
 
 TEST_F(Eleves, EnCommunApresUnRollback) {
@@ -87,6 +90,62 @@ TEST_F(Eleves, EnCommunApresUnRollback) {
   t->Rollback();
   EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e1}));
   EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, td, Semaines(10, 20)).empty());
+}
+
+// The stays the query reads are kept between calls: every change made after an answer shows in the next one.
+TEST_F(Eleves, EnCommunSuitChaqueChangementDesSejours) {
+  TXiRelationRessourceEleve& xi = *p.Base->XiRelationRessourceEleve;
+  const uint32_t s1 = p.P.Sejour(e1, a);
+  p.P.Sejour(e1, b);
+  const uint32_t s2 = p.P.Sejour(e2, a, {}, D::Date(5, 1));
+  p.P.Sejour(e2, b);
+  const auto commun = [&](uint32_t AAutre) {
+    return p.R.Eleves->ElevesEnCommunSurDomaine(AAutre, b, Semaines(10, 20));
+  };
+  EXPECT_EQ(commun(a), (V{e1}));
+  EXPECT_TRUE(commun(td).empty());
+  // e2's stay in A now reaches the weeks.
+  TypeRelationRessourceEleve r = *xi.Contenu(s2);
+  r.DateSortie = D::Date(15, 1);
+  ASSERT_TRUE(xi.Modifier(s2, r));
+  EXPECT_EQ(commun(a), (V{e1, e2}));
+  // e1's stay moves from A to the TD: both resources' answers change.
+  r = *xi.Contenu(s1);
+  r.NumeroRessource = td;
+  r.GenreRessource = TD;
+  ASSERT_TRUE(xi.Modifier(s1, r));
+  EXPECT_EQ(commun(a), (V{e2}));
+  EXPECT_EQ(commun(td), (V{e1}));
+  ASSERT_TRUE(xi.Supprimer(s2));
+  EXPECT_TRUE(commun(a).empty());
+  p.P.Sejour(e2, a, D::Date(20, 5));
+  EXPECT_EQ(commun(a), (V{e2}));
+  xi.Vider();
+  EXPECT_TRUE(commun(a).empty());
+  EXPECT_TRUE(commun(td).empty());
+}
+
+// Lists read before a transaction follow its rollback: a modified stay, a deleted one and a created one come back as
+// they were.
+TEST_F(Eleves, EnCommunRevientApresLeRollbackDeChangementsLus) {
+  TBaseTransEssai trans(p.Base.get());
+  TXiRelationRessourceEleve& xi = *p.Base->XiRelationRessourceEleve;
+  const uint32_t s1 = p.P.Sejour(e1, a);
+  p.P.Sejour(e1, b);
+  const uint32_t s2 = p.P.Sejour(e2, a);
+  p.P.Sejour(e2, b);
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e1, e2}));
+  TRef<ITransactionBase> t = trans.CreerTransaction(false);
+  TypeRelationRessourceEleve r = *xi.Contenu(s1);
+  r.DateSortie = D::Date(2, 1);
+  ASSERT_TRUE(xi.Modifier(s1, r));
+  ASSERT_TRUE(xi.Supprimer(s2));
+  p.P.Sejour(e2, td);
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)).empty());
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(td, b, Semaines(10, 20)), (V{e2}));
+  t->Rollback();
+  EXPECT_EQ(p.R.Eleves->ElevesEnCommunSurDomaine(a, b, Semaines(10, 20)), (V{e1, e2}));
+  EXPECT_TRUE(p.R.Eleves->ElevesEnCommunSurDomaine(td, b, Semaines(10, 20)).empty());
 }
 
 TEST(FusionIntervalles, UnIntervalleCommunElargitCeuxQuilChevauche) {
