@@ -225,16 +225,17 @@ void TNetSorelo::RemplirLigneSQLType(TDictionnaireStructureChamp& c, const TypeN
 
 // ---- Import reports and automatic import runs ----
 
+// The document may be absent (0): the report service clears it before deleting the document.
 void TNetRapportDImport::NetVersArticle(const TypeNetRapportDImport& net, TypeRapportDImport& a,
                                         TRef<IResultat>& erreurs) {
   CopierChampsCommuns(net, a);
-  a.NumeroFichierExterne = Lire(BaseXiZK()->XiFichierExterne, net.IdentFichierExterne, RegleObligatoire, erreurs);
+  a.NumeroFichierExterne = Lire(BaseXiZK()->XiFichierExterne, net.IdentFichierExterne, RegleOptionnelle, erreurs);
 }
 
 void TNetRapportDImport::ArticleVersNet(const TypeRapportDImport& a, TypeNetRapportDImport& net,
                                         TRef<IResultat>& erreurs) {
   CopierChampsCommuns(a, net);
-  net.IdentFichierExterne = Ecrire(BaseXiZK()->XiFichierExterne, a.NumeroFichierExterne, RegleObligatoire, erreurs);
+  net.IdentFichierExterne = Ecrire(BaseXiZK()->XiFichierExterne, a.NumeroFichierExterne, RegleOptionnelle, erreurs);
 }
 
 void TNetSourceImportAuto::NetVersArticle(const TypeNetSourceImportAuto& net, TypeSourceImportAuto& a,

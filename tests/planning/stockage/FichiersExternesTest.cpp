@@ -317,5 +317,25 @@ TEST(FichiersExternes, AllerRetour) {
   EXPECT_EQ(OctetsFichier(chemin), premier);
 }
 
+// A report without a document (reference 0, which the table allows: the report service clears it before deleting the
+// document) is written and read back without error.
+TEST(FichiersExternes, RapportSansDocument) {
+  DossierTemporaire dossier;
+  TCleInstallationEssai cle{dossier.Chemin()};
+  const std::string chemin = (dossier / "Fichiers.zek").string();
+  {
+    TPlanningEssai p;
+    p.Xi->CreerArticlesInitiaux(nullptr, false);
+    p.Xi->XiRapportDImport->CreerArticle(TypeRapportDImport{0, "Import", TDateTime(45302), 7, 0, 3});
+    const TRef<IResultat> erreurs = p.Net.Creer(chemin);
+    ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+  }
+  TPlanningEssai relue;
+  const TRef<IResultat> erreurs = relue.Net.LireFichier(chemin, GOF_LectureEcriture);
+  ASSERT_TRUE(SansErreur(erreurs)) << TexteResultat(erreurs);
+  ASSERT_EQ(relue.Xi->XiRapportDImport->Nombre(), 1u);
+  EXPECT_EQ(relue.Xi->XiRapportDImport->Contenu(1)->NumeroFichierExterne, 0u);
+}
+
 }  // namespace
 }  // namespace korvo::tests
