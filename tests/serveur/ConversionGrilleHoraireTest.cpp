@@ -131,7 +131,7 @@ TEST_F(ConversionGrille, FichierCourantEnregistreSousUnAutreNom) {
   EXPECT_EQ(ihm->DialoguesOuverts().size(), 2u);  // the file to convert, the save-as
   ASSERT_NE(serveur.Liste->NetBaseDuRang(0), nullptr);
   EXPECT_EQ(serveur.Liste->NetBaseDuRang(0)->GetChemin(), convertie);
-  EXPECT_EQ(serveur.Xi(0)->GetObjet(TGestionConversionGrilleHoraire::ClasseStatique()), nullptr);
+  EXPECT_EQ(ConversionGrilleEnCours(*serveur.Xi(0)), nullptr);
   serveur.Liste->LibererNetBaseDuRang(0);
   // Friday taken off the base's own days (Monday to Friday).
   EXPECT_EQ(Grille(convertie), (TypeGrille{10, 10, 0x1E}));

@@ -8,6 +8,7 @@
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConversionGrilleHoraire.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -190,16 +191,22 @@ void OccupationDisponibilitesCours(uint32_t ACours, TypeOccupation& AOccupation,
 
 void EcrireDisponibilitesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeOccupation& AOccupation,
                                TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines) {
-  const int32_t dernierePlace = ABase.ParametresTemps->GetPlacesParSemaine() - 1;
+  // The removal covers the base's own grid (where its availabilities already are); the places of AOccupation are
+  // those of the grid being converted while a conversion is in progress.
+  const int32_t dernierePlaceBase = ABase.ParametresTemps->GetPlacesParSemaine() - 1;
+  const TConversionGrilleHoraire* conversion = ConversionGrilleEnCours(ABase);
+  const int32_t dernierePlace = conversion ? conversion->PlacesSemaineAConvertir() - 1 : dernierePlaceBase;
   if (ASemaines == DomaineAnneeComplete)
     TenterSupprimerDisponibilitesCours(ACours, AGenre);
   else
-    TenterEnleverDisponibiliteCours(ACours, AGenre, ASemaines, 0, dernierePlace);
+    TenterEnleverDisponibiliteCours(ACours, AGenre, ASemaines, 0, dernierePlaceBase);
   for (int32_t place = 0; place <= dernierePlace; ++place) {
     if (!PlaceOccupee(AOccupation, place)) continue;
-    const int32_t debut = place;
+    int32_t debut = place;
     while (place + 1 <= dernierePlace && PlaceOccupee(AOccupation, place + 1)) ++place;
-    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, place);
+    int32_t fin = place;
+    if (conversion && !conversion->ConvertirPlaceDebutEtPlaceFin(debut, fin)) continue;  // off the new grid
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, fin);
   }
 }
 
