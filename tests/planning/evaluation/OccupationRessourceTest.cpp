@@ -164,17 +164,16 @@ TEST_F(Occupation, DisponibilitesDuCoursConvertiesPendantUneConversion) {
   const TConversionGrilleEssai& demandes = *conversion;
   InscrireConversionGrilleHoraire(*p.Base, std::move(conversion));
   EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, S::Intervalle(1, 10));
-  EXPECT_EQ(services->Appels, (std::vector<std::string>{"EnleverUneDisponibilite " + n + " 0 0 0 4 21",
-                                                        "AjouterUneDisponibilite " + n + " 0 0 6 0 11",
-                                                        "AjouterUneDisponibilite " + n + " 0 0 18 0 19",
-                                                        "AjouterUneDisponibilite " + n + " 0 4 12 4 16"}));
-  EXPECT_EQ(demandes.Demandes,
-            (std::vector<TConversionGrilleEssai::TypePlages>{{3, 5}, {9, 9}, {50, 51}, {120, 122}}));
+  EXPECT_EQ(services->Appels,
+            (std::vector<std::string>{
+                "EnleverUneDisponibilite " + n + " 0 0 0 4 21", "AjouterUneDisponibilite " + n + " 0 0 6 0 11",
+                "AjouterUneDisponibilite " + n + " 0 0 18 0 19", "AjouterUneDisponibilite " + n + " 0 4 12 4 16"}));
+  EXPECT_EQ(demandes.Demandes, (std::vector<TConversionGrilleEssai::TypePlages>{{3, 5}, {9, 9}, {50, 51}, {120, 122}}));
 
   services->Appels.clear();
-  InscrireConversionGrilleHoraire(*p.Base, std::make_unique<TConversionGrilleEssai>(
-                                               0, std::map<TConversionGrilleEssai::TypePlages,
-                                                           TConversionGrilleEssai::TypePlages>{}));
+  InscrireConversionGrilleHoraire(
+      *p.Base, std::make_unique<TConversionGrilleEssai>(
+                   0, std::map<TConversionGrilleEssai::TypePlages, TConversionGrilleEssai::TypePlages>{}));
   EcrireDisponibilitesCours(*p.Base, c, occupation, GRDisponibilite, DomaineAnneeComplete);
   EXPECT_EQ(services->Appels, (std::vector<std::string>{"SupprimerDisponibilitesDuGenre " + n + " 1"}));
 
@@ -182,10 +181,10 @@ TEST_F(Occupation, DisponibilitesDuCoursConvertiesPendantUneConversion) {
   InscrireConversionGrilleHoraire(*p.Base, nullptr);
   EXPECT_EQ(ConversionGrilleEnCours(*p.Base), nullptr);
   EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, DomaineAnneeComplete);
-  EXPECT_EQ(services->Appels, (std::vector<std::string>{"SupprimerDisponibilitesDuGenre " + n + " 0",
-                                                        "AjouterUneDisponibilite " + n + " 0 0 3 0 5",
-                                                        "AjouterUneDisponibilite " + n + " 0 0 9 0 9",
-                                                        "AjouterUneDisponibilite " + n + " 0 2 6 2 7"}));
+  EXPECT_EQ(services->Appels,
+            (std::vector<std::string>{
+                "SupprimerDisponibilitesDuGenre " + n + " 0", "AjouterUneDisponibilite " + n + " 0 0 3 0 5",
+                "AjouterUneDisponibilite " + n + " 0 0 9 0 9", "AjouterUneDisponibilite " + n + " 0 2 6 2 7"}));
 }
 
 // Every teacher's grid against a plain scan of the course relations and availability rows.
