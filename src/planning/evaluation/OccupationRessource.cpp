@@ -50,6 +50,30 @@ void MarquerDisponibilites(TBaseXiZK& ABase, TGrilleOccupation& AGrille, uint32_
   }
 }
 
+// The course service reads (first day, last day, first place of the day, last place of the day) as the days × places
+// rectangle, or as one range when the days are whole: a range across days goes as the end of its first day, its
+// whole days, and the start of its last day.
+void AjouterPlagesDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines,
+                                int32_t ADebut, int32_t AFin, int32_t APlacesParJour) {
+  if (APlacesParJour <= 0 || ADebut / APlacesParJour == AFin / APlacesParJour) {
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, ADebut, AFin);
+    return;
+  }
+  int32_t debut = ADebut;
+  if (debut % APlacesParJour != 0) {
+    const int32_t finJour = (debut / APlacesParJour + 1) * APlacesParJour - 1;
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, finJour);
+    debut = finJour + 1;
+  }
+  const int32_t finJoursEntiers =
+      AFin % APlacesParJour == APlacesParJour - 1 ? AFin : AFin / APlacesParJour * APlacesParJour - 1;
+  if (finJoursEntiers >= debut) {
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, finJoursEntiers);
+    debut = finJoursEntiers + 1;
+  }
+  if (debut <= AFin) TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, AFin);
+}
+
 }  // namespace
 
 void CompterCoursCourant(TBaseXiZK& ABase, TGrilleOccupation& AGrille, bool AEstSalleMultiple) {
@@ -206,7 +230,7 @@ void EcrireDisponibilitesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeOccu
     while (place + 1 <= dernierePlace && PlaceOccupee(AOccupation, place + 1)) ++place;
     int32_t fin = place;
     if (conversion && !conversion->ConvertirPlaceDebutEtPlaceFin(debut, fin)) continue;  // off the new grid
-    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, fin);
+    AjouterPlagesDisponibilite(ACours, AGenre, ASemaines, debut, fin, ABase.ParametresTemps->GetPlacesParJour());
   }
 }
 

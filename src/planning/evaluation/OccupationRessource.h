@@ -96,6 +96,8 @@ void OccupationDisponibilitesCours(uint32_t ACours, TypeOccupation& AOccupation,
 // year) by one availability per run of places of AOccupation, through the guarded course-service calls. While the
 // base's time grid is being converted (ConversionGrilleEnCours), AOccupation holds places of the grid being
 // converted: each run is converted into the base's grid first, and a run that the new grid cannot hold is left out.
+// A run across days is written as the end of its first day, its whole days and the start of its last day (the
+// course service would read it as a rectangle of days × places).
 void EcrireDisponibilitesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeOccupation& AOccupation,
                                TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines);
 

@@ -187,6 +187,29 @@ TEST_F(Occupation, DisponibilitesDuCoursConvertiesPendantUneConversion) {
                 "AjouterUneDisponibilite " + n + " 0 0 9 0 9", "AjouterUneDisponibilite " + n + " 0 2 6 2 7"}));
 }
 
+// A run across days (22 places a day) is sent as the end of its first day, its whole days and the start of its last
+// day: the service reads (days, places of the day) as a rectangle, or as one range over whole days.
+TEST_F(Occupation, DisponibiliteSurPlusieursJoursEnPlagesParJour) {
+  const uint32_t c = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
+  const std::string n = "AjouterUneDisponibilite " + std::to_string(c) + " 0 ";
+  struct Cas {
+    int32_t debut, fin;
+    std::vector<std::string> appels;
+  };
+  for (const Cas& cas : {Cas{5, 9, {"0 5 0 9"}}, Cas{20, 25, {"0 20 0 21", "1 0 1 3"}}, Cas{22, 65, {"1 0 2 21"}},
+                         Cas{20, 70, {"0 20 0 21", "1 0 2 21", "3 0 3 4"}}, Cas{0, 109, {"0 0 4 21"}},
+                         Cas{21, 22, {"0 21 0 21", "1 0 1 0"}}}) {
+    TypeOccupation occupation;
+    InitialiserOccupation(occupation);
+    for (int32_t place = cas.debut; place <= cas.fin; ++place) OccuperPlace(occupation, place);
+    services->Appels.clear();
+    EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, DomaineAnneeComplete);
+    std::vector<std::string> attendus{"SupprimerDisponibilitesDuGenre " + std::to_string(c) + " 0"};
+    for (const std::string& a : cas.appels) attendus.push_back(n + a);
+    EXPECT_EQ(services->Appels, attendus) << cas.debut << "-" << cas.fin;
+  }
+}
+
 // Every teacher's grid against a plain scan of the course relations and availability rows.
 TEST(OccupationPlanningGenere, ProfesseursEgauxAUnParcoursSimple) {
   std::unique_ptr<TBaseXiZK> base = PlanningGenereEvaluation();

@@ -21,7 +21,8 @@ using S = TypeDomaine;
 
 // Old grid: Monday to Friday, 10 hours of 1 place; new grid: Monday to Thursday, 10 hours of 2 places. The course's
 // wishes on weeks 1-4, already in the new grid, give way to the runs of the old grid: Monday's places 2-4 become 4-8
-// (each hour's first place), Monday's 9 becomes 18, Thursday's 5-6 and 8-9 become 70-72 and 76-78; Friday's 5-7
+// (each hour's first place), Monday's 9 becomes 18, Tuesday's 8 to Wednesday's 1 becomes 36-42 (sent as Tuesday's
+// 36-39 and Wednesday's 40-42, which the service joins), Thursday's 5-6 and 8-9 become 70-72 and 76-78; Friday's 5-7
 // have no day left and are not written. The wish on weeks 5-8 stays.
 TEST(DisponibilitesConversionGrille, RunsConvertisParLeGestionnaire) {
   TCoursEssai e;
@@ -45,25 +46,23 @@ TEST(DisponibilitesConversionGrille, RunsConvertisParLeGestionnaire) {
   ASSERT_EQ(e.Xi->ParametresTemps->GetPlacesParSemaine(), 80);
 
   TypeOccupation occupation(50 / 32 + 1, 0);
-  for (int32_t place : {2, 3, 4, 9, 35, 36, 38, 39, 45, 46, 47}) OccuperPlace(occupation, place);
+  for (int32_t place : {2, 3, 4, 9, 18, 19, 20, 21, 35, 36, 38, 39, 45, 46, 47}) OccuperPlace(occupation, place);
   {
     const TBaseEnCours enCours(*e.Xi);
     AppelEnTransaction(*e.Xi,
                        [&] { EcrireDisponibilitesCours(*e.Xi, cours, occupation, GRVoeu, S::Intervalle(1, 4)); });
   }
-  std::vector<std::tuple<int32_t, int32_t, int32_t, std::string>> lues;
+  using TypeLigne = std::tuple<int32_t, int32_t, int32_t, std::string>;  // genre, first and last place, weeks
+  std::vector<TypeLigne> lues;
   for (uint32_t n : e.Xi->XiDisponibiliteCours->ChercherParNumeroCoursEtGenre(cours, GRVoeu)) {
     const TypeDisponibiliteCours& d = *e.Xi->XiDisponibiliteCours->Contenu(n);
     lues.emplace_back(d.Genre, d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite.ToString());
   }
   std::sort(lues.begin(), lues.end());
   const std::string s14 = S::Intervalle(1, 4).ToString(), s58 = S::Intervalle(5, 8).ToString();
-  EXPECT_EQ(lues, (
-                      std::vector<std::tuple<int32_t, int32_t, int32_t, std::string>>{{GRVoeu, 4, 8, s14},
-                                                                                      {GRVoeu, 18, 18, s14},
-                                                                                      {GRVoeu, 30, 31, s58},
-                                                                                      {GRVoeu, 70, 72, s14},
-                                                                                      {GRVoeu, 76, 78, s14}}));
+  const std::vector<TypeLigne> attendues{{GRVoeu, 4, 8, s14},   {GRVoeu, 18, 18, s14}, {GRVoeu, 30, 31, s58},
+                                         {GRVoeu, 36, 42, s14}, {GRVoeu, 70, 72, s14}, {GRVoeu, 76, 78, s14}};
+  EXPECT_EQ(lues, attendues);
   (void)RetirerConversionGrilleHoraire(*e.Xi);
 }
 
