@@ -101,7 +101,7 @@ bool TFonctionNBAConvertirGrilleHoraire::Executer() {
     auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(
         base->InvocateurEvenementNetBase(), parametres->JoursOuvres, parametres->HeuresParJour,
         parametres->HeuresParJour * parametres->PlacesParHeure, xi);
-    xi->AjouterObjet(conversion);
+    InscrireConversionGrilleHoraire(*xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
     conversion->SetServices(services.get());
     // The file is in the current format by now: the reading asks for no save-as of its own.
     if (FLireBase->Lire(base, fichier, OLB_NePasEnregistrerSous, {}, progression.get())) {
@@ -117,7 +117,7 @@ bool TFonctionNBAConvertirGrilleHoraire::Executer() {
   }
   // The converter leaves the base whatever happened; it is freed with the taken-back object.
   if (TNetBase* lue = FListeNetBases->NetBaseDuRang(FGestionnaire->Rang()); lue == base)
-    (void)xi->RetirerObjet(TGestionConversionGrilleHoraire::ClasseStatique());
+    (void)RetirerConversionGrilleHoraire(*xi);
   if (!enregistree) FGestionnaire->FermerBaseElementaire();
   return enregistree;
 }

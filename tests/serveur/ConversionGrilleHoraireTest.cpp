@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "BaseEnCoursEssai.h"
 #include "JournauxEssai.h"
@@ -97,6 +101,31 @@ class ConversionGrille : public ::testing::Test {
     net.FermerBase(false);
     return chemin;
   }
+  // Placed courses of 2 places on weeks 1-10, each at its place with its teacher (created once by name); the stored
+  // format requires a teacher's civility and a course's author: both are given.
+  static void CoursPoses(TBaseXiZK& xi, const std::vector<std::pair<int32_t, std::string>>& placesEtProfesseurs) {
+    const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
+    TConstructeurPlanning c(xi);
+    const uint32_t civilite = xi.XiCivilite->CreerArticle(TypeCivilite{0, "M."});
+    const uint32_t auteur = xi.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Administrateur", "", 0});
+    std::map<std::string, uint32_t> professeurs;
+    for (const auto& [place, nom] : placesEtProfesseurs) {
+      if (!professeurs.count(nom)) {
+        const uint32_t p = c.Ressource(Professeur, nom);
+        TypeRessource r = *xi.XiRessource->Contenu(p);
+        r.NumeroCivilite = civilite;
+        xi.XiRessource->ModifierArticle(p, r);
+        professeurs[nom] = p;
+      }
+      const uint32_t n = c.Cours(Pose, place, 2, annee);
+      TypeCours k = *xi.XiCours->Contenu(n);
+      k.NombreSemaines = 10;
+      k.GenreCreateur = k.GenreDernierModifiant = dmUtilisateur;
+      k.Createur = k.DernierModifiant = auteur;
+      xi.XiCours->ModifierArticle(n, k);
+      c.Affecter(n, professeurs[nom], annee);
+    }
+  }
   static TypeGrille Grille(const std::string& chemin) {
     std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
     TNetBaseZK net(xi.get());
@@ -131,7 +160,7 @@ TEST_F(ConversionGrille, FichierCourantEnregistreSousUnAutreNom) {
   EXPECT_EQ(ihm->DialoguesOuverts().size(), 2u);  // the file to convert, the save-as
   ASSERT_NE(serveur.Liste->NetBaseDuRang(0), nullptr);
   EXPECT_EQ(serveur.Liste->NetBaseDuRang(0)->GetChemin(), convertie);
-  EXPECT_EQ(serveur.Xi(0)->GetObjet(TGestionConversionGrilleHoraire::ClasseStatique()), nullptr);
+  EXPECT_EQ(ConversionGrilleEnCours(*serveur.Xi(0)), nullptr);
   serveur.Liste->LibererNetBaseDuRang(0);
   // Friday taken off the base's own days (Monday to Friday).
   EXPECT_EQ(Grille(convertie), (TypeGrille{10, 10, 0x1E}));
@@ -161,32 +190,11 @@ TEST_F(ConversionGrille, FichierAncienEnregistreAuFormatCourantPuisConvertiSurPl
 // parts are put back at the converted place, where nothing else is in the way, and compacted into one course again.
 // Old place 35 is Wednesday's place 3 of 2 per hour, new place 21 Wednesday's place 1 of 1 per hour (10 a day, Monday
 // to Thursday); 2 old places last 1 new one.
-// The stored format requires a teacher's civility and a course's author: both are given.
 TEST_F(ConversionGrille, CoursFractionneRecompacteApresConversion) {
   Installer(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
   const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
   const std::string fichier = FichierGrille("Fractionne.zek", [&](TBaseXiZK& xi) {
-    TConstructeurPlanning c(xi);
-    const uint32_t civilite = xi.XiCivilite->CreerArticle(TypeCivilite{0, "M."});
-    const uint32_t auteur = xi.XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 0, "Administrateur", "", 0});
-    const auto professeur = [&](const std::string& nom) {
-      const uint32_t p = c.Ressource(Professeur, nom);
-      TypeRessource r = *xi.XiRessource->Contenu(p);
-      r.NumeroCivilite = civilite;
-      xi.XiRessource->ModifierArticle(p, r);
-      return p;
-    };
-    const auto cours = [&](int32_t place) {
-      const uint32_t n = c.Cours(Pose, place, 2, annee);
-      TypeCours k = *xi.XiCours->Contenu(n);
-      k.NombreSemaines = 10;
-      k.GenreCreateur = k.GenreDernierModifiant = dmUtilisateur;
-      k.Createur = k.DernierModifiant = auteur;
-      xi.XiCours->ModifierArticle(n, k);
-      return n;
-    };
-    c.Affecter(cours(35), professeur("DURAND"), annee);
-    c.Affecter(cours(16 * 3 + 4), professeur("MARTIN"), annee);
+    CoursPoses(xi, {{35, "DURAND"}, {16 * 3 + 4, "MARTIN"}});
   });
   const std::string convertie = (serveur.Dossier / "Convertie.zek").string();
   {
@@ -234,6 +242,34 @@ TEST_F(ConversionGrille, CoursFractionneRecompacteApresConversion) {
   ASSERT_TRUE(SansErreur(netAncien.LireFichier(fichier, GOF_LectureSeule)));
   EXPECT_EQ(ancien->XiCours->Nombre(), 4u);
   EXPECT_EQ(ancien->XiCours->ListeCoursPeres().size(), 1u);
+}
+
+// Two courses of one teacher at old places 34 and 35 (Wednesday's places 2 and 3 of 2 per hour) both convert to new
+// place 21 (Wednesday's place 1 of 1 per hour). The re-placement, through the superposition evaluator and the course
+// service registered where the conversion is created, puts the first course back and finds it in the way of the
+// second, which the course service takes out of the grid (to place 50, the not-placed value of the new week: the
+// default days, Monday to Saturday, less Friday).
+TEST_F(ConversionGrille, CoursSuperposeRetireDeLaGrille) {
+  Installer(TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"));
+  const std::string fichier = FichierGrille("Superposes.zek", [&](TBaseXiZK& xi) {
+    CoursPoses(xi, {{34, "DURAND"}, {35, "DURAND"}});
+  });
+  const std::string convertie = (serveur.Dossier / "Convertie.zek").string();
+  ihm->AjouterReponseDialogue(fichier);
+  ihm->AjouterReponseDialogue(convertie);
+  ASSERT_TRUE(ConvertirGrilleHoraireBaseAffichee());
+  serveur.Liste->LibererNetBaseDuRang(0);
+
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK net(xi.get());
+  ASSERT_TRUE(SansErreur(net.LireFichier(convertie, GOF_LectureSeule)));
+  std::vector<std::tuple<int32_t, int32_t, int32_t>> lus;
+  for (uint32_t n : *xi->XiCours) {
+    const TypeCours& c = *xi->XiCours->Contenu(n);
+    lus.emplace_back(c.Place, c.Etat, c.Duree);
+  }
+  std::sort(lus.begin(), lus.end());
+  EXPECT_EQ(lus, (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{21, Pose, 1}, {50, APoser, 1}}));
 }
 
 TEST_F(ConversionGrille, SansFichierChoisiOuSansInstanciateur) {

@@ -8,6 +8,7 @@
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConversionGrilleHoraire.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -47,6 +48,30 @@ void MarquerDisponibilites(TBaseXiZK& ABase, TGrilleOccupation& AGrille, uint32_
       if (AEstSalleMultiple) AGrille.Cellule(0, place) |= bits;
     }
   }
+}
+
+// The course service reads (first day, last day, first place of the day, last place of the day) as the days × places
+// rectangle, or as one range when the days are whole: a range across days goes as the end of its first day, its
+// whole days, and the start of its last day.
+void AjouterPlagesDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines,
+                                int32_t ADebut, int32_t AFin, int32_t APlacesParJour) {
+  if (APlacesParJour <= 0 || ADebut / APlacesParJour == AFin / APlacesParJour) {
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, ADebut, AFin);
+    return;
+  }
+  int32_t debut = ADebut;
+  if (debut % APlacesParJour != 0) {
+    const int32_t finJour = (debut / APlacesParJour + 1) * APlacesParJour - 1;
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, finJour);
+    debut = finJour + 1;
+  }
+  const int32_t finJoursEntiers =
+      AFin % APlacesParJour == APlacesParJour - 1 ? AFin : AFin / APlacesParJour * APlacesParJour - 1;
+  if (finJoursEntiers >= debut) {
+    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, finJoursEntiers);
+    debut = finJoursEntiers + 1;
+  }
+  if (debut <= AFin) TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, AFin);
 }
 
 }  // namespace
@@ -190,16 +215,22 @@ void OccupationDisponibilitesCours(uint32_t ACours, TypeOccupation& AOccupation,
 
 void EcrireDisponibilitesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeOccupation& AOccupation,
                                TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines) {
-  const int32_t dernierePlace = ABase.ParametresTemps->GetPlacesParSemaine() - 1;
+  // The removal covers the base's own grid (where its availabilities already are); the places of AOccupation are
+  // those of the grid being converted while a conversion is in progress.
+  const int32_t dernierePlaceBase = ABase.ParametresTemps->GetPlacesParSemaine() - 1;
+  const TConversionGrilleHoraire* conversion = ConversionGrilleEnCours(ABase);
+  const int32_t dernierePlace = conversion ? conversion->PlacesSemaineAConvertir() - 1 : dernierePlaceBase;
   if (ASemaines == DomaineAnneeComplete)
     TenterSupprimerDisponibilitesCours(ACours, AGenre);
   else
-    TenterEnleverDisponibiliteCours(ACours, AGenre, ASemaines, 0, dernierePlace);
+    TenterEnleverDisponibiliteCours(ACours, AGenre, ASemaines, 0, dernierePlaceBase);
   for (int32_t place = 0; place <= dernierePlace; ++place) {
     if (!PlaceOccupee(AOccupation, place)) continue;
-    const int32_t debut = place;
+    int32_t debut = place;
     while (place + 1 <= dernierePlace && PlaceOccupee(AOccupation, place + 1)) ++place;
-    TenterAjouterDisponibiliteCours(ACours, AGenre, ASemaines, debut, place);
+    int32_t fin = place;
+    if (conversion && !conversion->ConvertirPlaceDebutEtPlaceFin(debut, fin)) continue;  // off the new grid
+    AjouterPlagesDisponibilite(ACours, AGenre, ASemaines, debut, fin, ABase.ParametresTemps->GetPlacesParJour());
   }
 }
 

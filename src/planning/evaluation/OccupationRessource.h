@@ -93,7 +93,11 @@ void OccuperPlace(TypeOccupation& AOccupation, int32_t APlace);
 // The places of the course's availabilities of that genre.
 void OccupationDisponibilitesCours(uint32_t ACours, TypeOccupation& AOccupation, TypeGenreDisponibilite AGenre);
 // Replaces the course's availabilities of that genre over ASemaines (all of them when ASemaines is the whole
-// year) by one availability per run of places of AOccupation, through the guarded course-service calls.
+// year) by one availability per run of places of AOccupation, through the guarded course-service calls. While the
+// base's time grid is being converted (ConversionGrilleEnCours), AOccupation holds places of the grid being
+// converted: each run is converted into the base's grid first, and a run that the new grid cannot hold is left out.
+// A run across days is written as the end of its first day, its whole days and the start of its last day (the
+// course service would read it as a rectangle of days × places).
 void EcrireDisponibilitesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeOccupation& AOccupation,
                                TypeGenreDisponibilite AGenre, const TypeDomaine& ASemaines);
 

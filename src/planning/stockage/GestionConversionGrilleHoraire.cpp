@@ -44,9 +44,7 @@ void TGestionConversionGrilleHoraire::Desabonner() {
 }
 
 TGestionConversionGrilleHoraire* TGestionConversionGrilleHoraire::DeLaBase(TBaseXiZK* baseXiZK) {
-  return baseXiZK ? static_cast<TGestionConversionGrilleHoraire*>(
-                        baseXiZK->GetObjet(TGestionConversionGrilleHoraire::ClasseStatique()))
-                  : nullptr;
+  return baseXiZK ? dynamic_cast<TGestionConversionGrilleHoraire*>(ConversionGrilleEnCours(*baseXiZK)) : nullptr;
 }
 
 void TGestionConversionGrilleHoraire::AffecterDonneesLues() {

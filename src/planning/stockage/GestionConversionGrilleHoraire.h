@@ -2,14 +2,15 @@
 // new time grid (other working days, other places per hour): the old grid read from the base and the chosen one,
 // the conversion of single places and of place ranges, the course step that remembers each course's converted
 // position, and the final re-placement of the courses once the whole base is read. Registered in the planning base
-// (by class) for the time of one reading; the adapters find it there. Main thread only.
+// (InscrireConversionGrilleHoraire) for the time of one reading; the adapters find it there, and the writers of the
+// libraries beside this one through its TConversionGrilleHoraire side. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <unordered_map>
 
-#include "Librairies/LibrairiesKorvo/Objet.h"
 #include "bases/NetBase.h"
+#include "planning/schema/ConversionGrilleHoraire.h"
 #include "planning/schema/Type_Cours.h"
 #include "planning/stockage/I_ServicesReplacementCours.h"
 #include "serialisation/Valeurs/Domaine.h"
@@ -32,8 +33,8 @@ struct TypeInfosPositionCours {
   TypeDomaine Domaine;
 };
 
-class TGestionConversionGrilleHoraire : public TObjet {
-  KORVO_CLASSE(TGestionConversionGrilleHoraire, TObjet)
+class TGestionConversionGrilleHoraire : public TConversionGrilleHoraire {
+  KORVO_CLASSE(TGestionConversionGrilleHoraire, TConversionGrilleHoraire)
  public:
   // The chosen grid; subscribes to the base's events (`evenements` may be nil). A chosen grid without a place per
   // day or per hour is refused (EExceptionNet): no conversion ever divides by zero.
@@ -41,7 +42,8 @@ class TGestionConversionGrilleHoraire : public TObjet {
                                   int32_t heuresParJour, int32_t placesParJour, TBaseXiZK* baseXiZK);
   ~TGestionConversionGrilleHoraire() override;
 
-  // The manager registered in the planning base, nil when no conversion is in progress.
+  // The manager registered in the planning base, nil when no conversion is in progress (or when the one registered
+  // is another implementation of the contract).
   static TGestionConversionGrilleHoraire* DeLaBase(TBaseXiZK* baseXiZK);
 
   // Once the base's time parameters are read: keeps the old grid. An old grid without a place per day or per hour
@@ -54,7 +56,9 @@ class TGestionConversionGrilleHoraire : public TObjet {
   // dropped, the item would leave the day) or when it is not a place of the old grid.
   bool ConvertirPlace(int32_t place, int32_t duree, int32_t& nouvellePlace) const;
   // A range of places, both ends included; false when no part of it fits.
-  bool ConvertirPlaceDebutEtPlaceFin(int32_t& placeDebut, int32_t& placeFin) const;
+  bool ConvertirPlaceDebutEtPlaceFin(int32_t& placeDebut, int32_t& placeFin) const override;
+  // The old grid's week (its value meaning not placed).
+  int32_t PlacesSemaineAConvertir() const override { return FNONPLACEAConvertir; }
   // The course step of every course read: its duration converted, its converted position remembered, the course
   // itself unplaced (put back by FinaliserTraitements).
   void ConvertirPlaceCours(TypeCours& cours);

@@ -1,14 +1,17 @@
 // The occupation cell and grid of a resource and a course's availabilities as place sets: every flag combination
 // encoded and decoded, unavailabilities and wishes kept under the courses counted, a multiple room's aggregate row,
-// the grid's single use, runs of places written as availabilities; on the generated planning, every teacher's grid
-// against a plain scan of its placed courses and availabilities.
+// the grid's single use, runs of places written as availabilities (converted while the grid is being converted); on
+// the generated planning, every teacher's grid against a plain scan of its placed courses and availabilities.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ConversionGrilleEssai.h"
 #include "PlanningEvaluationEssai.h"
 #include "ServicesCoursEssai.h"
 #include "planning/evaluation/OccupationRessource.h"
@@ -144,6 +147,67 @@ TEST_F(Occupation, DisponibilitesDuCoursEnPlaces) {
   EcrireDisponibilitesCours(*p.Base, c, occupation, GRDisponibilite, DomaineAnneeComplete);
   EXPECT_EQ(services->Appels.front(), "SupprimerDisponibilitesDuGenre " + n + " 1");
   EXPECT_EQ(services->Appels.size(), 3u);
+}
+
+// While the grid is being converted, the runs are read over the week of the grid being converted (here a sixth day
+// past the base's 110 places) and each is written as converted; a run the new grid cannot hold is left out and the
+// removal still covers the base's own grid. A conversion whose old grid is not known yet writes no run. Without a
+// conversion, the same places are written as they are, up to the base's last place.
+TEST_F(Occupation, DisponibilitesDuCoursConvertiesPendantUneConversion) {
+  const uint32_t c = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
+  const std::string n = std::to_string(c);
+  TypeOccupation occupation(132 / 32 + 1, 0);
+  for (int32_t place : {3, 4, 5, 9, 50, 51, 120, 121, 122}) OccuperPlace(occupation, place);
+  auto conversion = std::make_unique<TConversionGrilleEssai>(
+      132, std::map<TConversionGrilleEssai::TypePlages, TConversionGrilleEssai::TypePlages>{
+               {{3, 5}, {6, 11}}, {{9, 9}, {18, 19}}, {{120, 122}, {100, 104}}});
+  const TConversionGrilleEssai& demandes = *conversion;
+  InscrireConversionGrilleHoraire(*p.Base, std::move(conversion));
+  EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, S::Intervalle(1, 10));
+  EXPECT_EQ(services->Appels,
+            (std::vector<std::string>{
+                "EnleverUneDisponibilite " + n + " 0 0 0 4 21", "AjouterUneDisponibilite " + n + " 0 0 6 0 11",
+                "AjouterUneDisponibilite " + n + " 0 0 18 0 19", "AjouterUneDisponibilite " + n + " 0 4 12 4 16"}));
+  EXPECT_EQ(demandes.Demandes, (std::vector<TConversionGrilleEssai::TypePlages>{{3, 5}, {9, 9}, {50, 51}, {120, 122}}));
+
+  services->Appels.clear();
+  InscrireConversionGrilleHoraire(
+      *p.Base, std::make_unique<TConversionGrilleEssai>(
+                   0, std::map<TConversionGrilleEssai::TypePlages, TConversionGrilleEssai::TypePlages>{}));
+  EcrireDisponibilitesCours(*p.Base, c, occupation, GRDisponibilite, DomaineAnneeComplete);
+  EXPECT_EQ(services->Appels, (std::vector<std::string>{"SupprimerDisponibilitesDuGenre " + n + " 1"}));
+
+  services->Appels.clear();
+  InscrireConversionGrilleHoraire(*p.Base, nullptr);
+  EXPECT_EQ(ConversionGrilleEnCours(*p.Base), nullptr);
+  EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, DomaineAnneeComplete);
+  EXPECT_EQ(services->Appels,
+            (std::vector<std::string>{
+                "SupprimerDisponibilitesDuGenre " + n + " 0", "AjouterUneDisponibilite " + n + " 0 0 3 0 5",
+                "AjouterUneDisponibilite " + n + " 0 0 9 0 9", "AjouterUneDisponibilite " + n + " 0 2 6 2 7"}));
+}
+
+// A run across days (22 places a day) is sent as the end of its first day, its whole days and the start of its last
+// day: the service reads (days, places of the day) as a rectangle, or as one range over whole days.
+TEST_F(Occupation, DisponibiliteSurPlusieursJoursEnPlagesParJour) {
+  const uint32_t c = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
+  const std::string n = "AjouterUneDisponibilite " + std::to_string(c) + " 0 ";
+  struct Cas {
+    int32_t debut, fin;
+    std::vector<std::string> appels;
+  };
+  for (const Cas& cas : {Cas{5, 9, {"0 5 0 9"}}, Cas{20, 25, {"0 20 0 21", "1 0 1 3"}}, Cas{22, 65, {"1 0 2 21"}},
+                         Cas{20, 70, {"0 20 0 21", "1 0 2 21", "3 0 3 4"}}, Cas{0, 109, {"0 0 4 21"}},
+                         Cas{21, 22, {"0 21 0 21", "1 0 1 0"}}}) {
+    TypeOccupation occupation;
+    InitialiserOccupation(occupation);
+    for (int32_t place = cas.debut; place <= cas.fin; ++place) OccuperPlace(occupation, place);
+    services->Appels.clear();
+    EcrireDisponibilitesCours(*p.Base, c, occupation, GRVoeu, DomaineAnneeComplete);
+    std::vector<std::string> attendus{"SupprimerDisponibilitesDuGenre " + std::to_string(c) + " 0"};
+    for (const std::string& a : cas.appels) attendus.push_back(n + a);
+    EXPECT_EQ(services->Appels, attendus) << cas.debut << "-" << cas.fin;
+  }
 }
 
 // Every teacher's grid against a plain scan of the course relations and availability rows.

@@ -49,7 +49,7 @@ class ConversionGrille : public ::testing::Test {
     temps.SetPlacesParJour(16);
     conversion = korvo::Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), kLundiAVendredi, 8,
                                                                8, p.Xi.get());
-    p.Xi->AjouterObjet(conversion);
+    InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
     conversion->AffecterDonneesLues();
     conversion->AffecterDonneesChoisies();
     conversion->SetServices(&services);

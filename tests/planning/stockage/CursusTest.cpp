@@ -128,7 +128,7 @@ TEST(Cursus, MatieresSousConversionDeGrille) {
   temps.SetHeuresParJour(8);
   temps.SetPlacesParJour(16);
   auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, 0x3E, 8, 32, b.xi.get());
-  b.xi->AjouterObjet(conversion);
+  InscrireConversionGrilleHoraire(*b.xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();
   ASSERT_EQ(temps.PlacesParHeure(), 4);

@@ -350,7 +350,7 @@ TEST(DemandesReservation, HistoriqueSelonGrille) {
   temps.SetPlacesParJour(32);
   auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(),
                                                                    TypeEnsembleJoursZK{0x3E}, 8, 16, p.Xi.get());
-  p.Xi->AjouterObjet(conversion);
+  InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();
   TypeDemandeReservationHistoriqueCours h;

@@ -328,7 +328,7 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   temps.SetHeuresParJour(8);
   temps.SetPlacesParJour(16);
   auto* conversion = Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 8, p.Xi.get());
-  p.Xi->AjouterObjet(conversion);
+  InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();
   EXPECT_EQ(TNetParametresIndispoParDefaut::ConvertirPlaces(*conversion, {11, 10, 20, 20}),
@@ -367,8 +367,9 @@ TEST(ParametresZK, TraductionsDesBasesAnterieures) {
 
 // Registers a change of the grid to the days, hours per day and places per hour given, for the next reading.
 void ChangerGrille(TPlanningEssai& p, TypeEnsembleJoursZK jours, int32_t heures, int32_t placesParHeure) {
-  p.Xi->AjouterObjet(Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), jours, heures,
-                                                            heures * placesParHeure, p.Xi.get()));
+  InscrireConversionGrilleHoraire(
+      *p.Xi, std::unique_ptr<TConversionGrilleHoraire>(Creer<TGestionConversionGrilleHoraire>(
+                 p.Net.InvocateurEvenementNetBase(), jours, heures, heures * placesParHeure, p.Xi.get())));
 }
 
 // The hour labels of a base of 8 hours of 2 places from 07h45, read with a new grid: with another number of places

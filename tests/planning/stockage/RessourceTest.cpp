@@ -262,7 +262,7 @@ TEST_F(Ressources, LimitesHorairesSelonLaConversionDeGrille) {
   temps.SetJoursOuvres(TypeEnsembleJoursZK{0x3E});
   auto* conversion =
       korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, TypeEnsembleJoursZK{0x3E}, 10, 20, p.Xi.get());
-  p.Xi->AjouterObjet(conversion);
+  InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();
   TypeNetRessource net;
@@ -280,7 +280,7 @@ TEST_F(Ressources, LimitesHorairesSelonLaConversionDeGrille) {
   net.Ident = 71;
   net.MaxHeuresJour = 90;
   EXPECT_EQ(Lire(net).MaxHeuresJour, 20);  // at most the places of a day
-  std::unique_ptr<TObjet> retire = p.Xi->RetirerObjet(TGestionConversionGrilleHoraire::ClasseStatique());
+  std::unique_ptr<TConversionGrilleHoraire> retire = RetirerConversionGrilleHoraire(*p.Xi);
   EXPECT_EQ(retire.get(), conversion);
   net.Ident = 72;
   net.MaxHeuresJour = 9;
