@@ -13,11 +13,10 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "planning/evaluation/RoutinesCours.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ParametresAffichage.h"
 #include "planning/requetes/RequetesVisuCours.h"
-#include "planning/requetes/RequetesVisuMatiere.h"
-#include "planning/requetes/RequetesVisuRessources.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -56,37 +55,19 @@ bool JourDuNom(const std::string& nom, TDateTime& jour) {
 
 void TColonnesJournalCoursZK::RemplirColonnesCours(TBaseXiZK& base, uint32_t cours, TypeLigneJournal& ligne) {
   const TypeCours* c = base.XiCours->Contenu(cours);
-  TRequetesZK* requetes = RequetesZK(base);
   if (!c) return;
   ligne[CJ_NombreDeSeance] = std::to_string(c->NombreSemaines);
+  if (FPonderation) ligne[CJ_Ponderation] = FPonderation->TextePonderation(base, cours);
+  TRequetesZK* requetes = RequetesZK(base);
   if (!requetes) return;
-  if (c->NumeroMatiere > 1 && requetes->VisuMatiere)
-    ligne[CJ_Matiere] = requetes->VisuMatiere->LibelleMatiereSansCouleur(c->NumeroMatiere, {PAI_Code, PAI_Nom}, " - ");
-  if (requetes->VisuCours) {
-    ligne[CJ_Duree] = requetes->VisuCours->StrDureeCours(cours);
-    ligne[CJ_DatesDuCours] = requetes->VisuCours->StrDatesCours(cours, DomaineAnneeComplete, "au dd mmm");
-  }
-  if (requetes->VisuRessources) {
-    // The names of the course's resources of the genres, each once, sorted, joined by ", ".
-    auto noms = [&](std::initializer_list<TypeGenreRessource> genres) {
-      std::vector<std::string> textes;
-      for (TypeGenreRessource genre : genres)
-        for (uint32_t r : base.XiRelationCours->ChercherParNumeroCoursEtGenre(cours, genre))
-          if (const TypeRelationCours* relation = base.XiRelationCours->Contenu(r)) {
-            std::string nom = requetes->VisuRessources->NomRessource(relation->NumeroRessource);
-            if (!nom.empty() && std::find(textes.begin(), textes.end(), nom) == textes.end())
-              textes.push_back(std::move(nom));
-          }
-      std::sort(textes.begin(), textes.end());
-      std::string texte;
-      for (const std::string& t : textes) texte += (texte.empty() ? "" : ", ") + t;
-      return texte;
-    };
-    ligne[CJ_Enseignant] = noms({Professeur});
-    ligne[CJ_Promotion] = noms({Groupe});
-    if (ligne[CJ_Promotion].empty()) ligne[CJ_Promotion] = noms({korvo::Classe, TD, Option});
-    ligne[CJ_Salle] = noms({Salle});
-  }
+  const TypeDomaine semaines = DomaineDuCours(*c);
+  ligne[CJ_Matiere] = StrMatiereCours(base, c->NumeroMatiere);
+  ligne[CJ_Duree] = requetes->VisuCours->StrDureeCours(cours);
+  ligne[CJ_Enseignant] = StrProfesseursCours(base, cours, DomaineAnneeComplete);
+  TypeListeGenreRessource genres = 0;
+  ligne[CJ_Promotion] = StrPublicCours(base, cours, semaines, genres);
+  ligne[CJ_Salle] = StrSallesCours(base, cours, semaines, false);
+  ligne[CJ_DatesDuCours] = requetes->VisuCours->StrDatesCours(cours, DomaineAnneeComplete, "au dd mmm");
 }
 
 // ---- The journal ----

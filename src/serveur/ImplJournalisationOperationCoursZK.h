@@ -60,15 +60,30 @@ class IColonnesJournalCours : public virtual IInterface {
   ~IColonnesJournalCours() = default;
 };
 
-// The columns the display queries give: subject, duration, the names of the teachers, of the groups (else of the
-// classes, TDs and options) and of the rooms, the dates and the number of lessons. The pondération's text comes with
-// the course export fields: empty here.
+// The text of a course's pondération, as the course export fields give it.
+class ITextePonderationCours : public virtual IInterface {
+  KORVO_INTERFACE(ITextePonderationCours, "{8A41D6E2-0F37-4C59-A2B8-5D96E13C7F40}")
+ public:
+  virtual std::string TextePonderation(TBaseXiZK& base, uint32_t cours) = 0;
+
+ protected:
+  ~ITextePonderationCours() = default;
+};
+
+// The columns the course display texts give: the subject (code - name), the duration, the teachers over all weeks,
+// the groups (else the classes, TDs and options) and the rooms over the course's weeks, each as its display text in
+// display order, the dates of the lessons and the number of lessons; the pondération from `ponderation` (empty
+// without one, until the course export fields give it).
 class TColonnesJournalCoursZK : public TObjetInterfacable, public virtual IColonnesJournalCours {
   KORVO_CLASSE(TColonnesJournalCoursZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IColonnesJournalCours)
  public:
-  TColonnesJournalCoursZK() : TObjetInterfacable(true) {}
+  explicit TColonnesJournalCoursZK(TRef<ITextePonderationCours> ponderation = {})
+      : TObjetInterfacable(true), FPonderation(std::move(ponderation)) {}
   void RemplirColonnesCours(TBaseXiZK& base, uint32_t cours, TypeLigneJournal& ligne) override;
+
+ private:
+  TRef<ITextePonderationCours> FPonderation;
 };
 
 class TJournalisationOperationCoursZK : public TJournalisationOperationCours {

@@ -18,6 +18,8 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/ImplJournalisationOperationCoursZK.h"
 
@@ -84,29 +86,77 @@ TEST(JournalOperationsCours, FichierDUnNouveauJour) {
                                "10/12/26\t09:16:00\tCréation\t\t999\t\t\t\t\t\t\t\r\n");
 }
 
-TEST(JournalOperationsCours, ColonnesDUnCours) {
+// The pondération's text as the course export fields would give it.
+class TPonderationEssai : public TObjetInterfacable, public virtual ITextePonderationCours {
+  KORVO_CLASSE(TPonderationEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ITextePonderationCours)
+ public:
+  TPonderationEssai() : TObjetInterfacable(true) {}
+  std::string TextePonderation(TBaseXiZK&, uint32_t cours) override { return "P" + std::to_string(cours); }
+};
+
+// Courses with their resources, on a base that is not the base in use: each line as the journal writes it.
+TEST(JournalOperationsCours, ColonnesDesCours) {
   // Bases built from now on have their query objects.
   InitialiserRequetesPlanning();
   TJournalEssai e;
+  ASSERT_NE(GetBaseXiZK(), e.Xi.get());
   TConstructeurPlanning p(*e.Xi);
-  const uint32_t cours = p.Cours(APoser, -1, 2, TypeDomaine::Intervalle(2, 4), CoursSimple, p.Matiere("Maths"));
-  p.Affecter(cours, p.Ressource(Professeur, "DURAND"));
-  p.Affecter(cours, p.Ressource(Professeur, "BERNARD"));
-  p.Affecter(cours, p.Ressource(Classe, "6A"));
-  p.Affecter(cours, p.Ressource(Salle, "S101"));
-  TypeLigneJournal ligne;
-  TRef<IColonnesJournalCours>(Creer<TColonnesJournalCoursZK>())->RemplirColonnesCours(*e.Xi, cours, ligne);
-  EXPECT_EQ(ligne[CJ_Enseignant], "BERNARD, DURAND");
-  EXPECT_EQ(ligne[CJ_Promotion], "6A");
-  EXPECT_EQ(ligne[CJ_Salle], "S101");
-  EXPECT_NE(ligne[CJ_Matiere].find("Maths"), std::string::npos);
-  EXPECT_FALSE(ligne[CJ_Duree].empty());
-  EXPECT_EQ(ligne[CJ_NombreDeSeance], std::to_string(e.Xi->XiCours->Contenu(cours)->NombreSemaines));
-  // Through the journal, the course's line carries them.
-  auto journal = e.Journal();
-  journal->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, cours);
+  const uint32_t maths = p.Matiere("Maths");
+  const uint32_t durand = p.Ressource(Professeur, "DURAND");
+  const uint32_t bernard = p.Ressource(Professeur, "BERNARD");
+  const uint32_t classe = p.Ressource(Classe, "6A");
+  const uint32_t td = p.Ressource(TD, "6A1");
+  p.Partie(p.Partition(classe, "Demi"), td);
+  const uint32_t groupe = p.Ressource(Groupe, "LV2");
+  const uint32_t s101 = p.Ressource(Salle, "S101");
+  const uint32_t multiple = p.Ressource(Salle, "AMPHI", 0, 2);
+  p.Lien(multiple, s101);
+  p.Lien(multiple, p.Ressource(Salle, "S102"));
+
+  // Two teachers (in display order), a class and its part, a room and a multiple room taken on two relations.
+  const uint32_t c1 = p.Cours(Pose, 3, 2, TypeDomaine::Intervalle(2, 4), CoursSimple, maths);
+  p.Affecter(c1, durand);
+  p.Affecter(c1, bernard, TypeDomaine::Intervalle(40, 41));
+  p.Affecter(c1, td);
+  p.Affecter(c1, classe);
+  p.Affecter(c1, s101);
+  p.Affecter(c1, multiple, TypeDomaine::Intervalle(2, 3));
+  const uint32_t relationAmphi = p.Affecter(c1, multiple, TypeDomaine::Intervalle(4, 4));
+  TypeCours trois = *e.Xi->XiCours->Contenu(c1);
+  trois.NombreSemaines = 3;
+  e.Xi->XiCours->ModifierArticle(c1, trois);
+  // A group hides the classes; a room outside the course's weeks is not shown.
+  const uint32_t c2 = p.Cours(APoser, -1, 1, TypeDomaine::Intervalle(5, 6), CoursSimple, 0);
+  p.Affecter(c2, groupe);
+  p.Affecter(c2, classe);
+  p.Affecter(c2, s101, TypeDomaine::Intervalle(10, 12));
+
+  auto journal = std::make_unique<TJournalisationOperationCoursZK>(
+      *e.Xi, TRef<IConsultationEtatModeExclusif>(), e.App, e.Net.get(),
+      TRef<IColonnesJournalCours>(
+          Creer<TColonnesJournalCoursZK>(TRef<ITextePonderationCours>(Creer<TPonderationEssai>()))),
+      [&e] { return e.Horloge; });
+  journal->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, c1);
+  journal->JournaliserOperationGenre("Ajout", kJournalArticleRelationCours, relationAmphi);
+  journal->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, c2);
+  TRef<ITransactionBase> t = e.Xi->CreerTransaction(false);
+  for (uint32_t r : e.Xi->XiRelationCours->ChercherParNumeroCours(c2)) e.Xi->XiRelationCours->Supprimer(r);
+  e.Xi->XiCours->Supprimer(c2);
+  t->Commit();
+  journal->JournaliserOperationGenre(TO_CoursSuppression, kJournalArticleCours, c2);
   journal->FermerJournal();
-  EXPECT_NE(Lire(e.Dossierjournaux() / "26-12-10.txt").find("\tBERNARD, DURAND\t6A\tS101\t"), std::string::npos);
+
+  const std::string n1 = std::to_string(c1), n2 = std::to_string(c2);
+  // A part is shown with its "<>" mark; the dates and the duration as the course display texts give them.
+  const std::string ligne1 =
+      "\tMaths\t 1h00\tBERNARD, DURAND\t6A, <>6A1\tAMPHI(2), S101\t21 déc. au 04 janv.\t3\tP" + n1 + "\r\n";
+  EXPECT_EQ(Lire(e.Dossierjournaux() / "26-12-10.txt"),
+            std::string(kEnTete) +                           //
+                "10/12/26\t09:15:30\tCréation\t" + ligne1 +  //
+                "10/12/26\t09:15:30\tAjout\t" + ligne1 +     //
+                "10/12/26\t09:15:30\tCréation\t\t\t 0h30\t\tLV2\t\t11 au 18 janv.\t0\tP" + std::to_string(c2) + "\r\n" +
+                "10/12/26\t09:15:30\tSuppression\t\t" + n2 + "\t\t\t\t\t\t\t\r\n");
 }
 
 TEST(JournalOperationsCours, ModeExclusifEtTraceCoupee) {

@@ -1,6 +1,7 @@
 #include "planning/evaluation/RoutinesCours.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "planning/evaluation/ContexteEvalCours.h"
@@ -322,10 +323,14 @@ bool TCours::ToutesLesSeancesSontDuMemeService(const std::vector<uint32_t>& ATab
   return true;
 }
 
+TypeDomaine DomaineDuCours(const TypeCours& ACours) {
+  return EtatPlace(ACours.Etat) ? ACours.DomaineCours : ACours.DomainePotentiel;
+}
+
 TypeDomaine DomaineDuCours(uint32_t ANumeroCours) {
   const TypeCours* cours = BaseZKEnCours().XiCours->Contenu(ANumeroCours);
   if (!cours) return {};
-  return EtatPlace(cours->Etat) ? cours->DomaineCours : cours->DomainePotentiel;
+  return DomaineDuCours(*cours);
 }
 
 TypeDomaine DomaineDuCoursCourant() { return DomaineDuCours(BaseZKEnCours().XiCours->Curseur()->NumeroCourant()); }
@@ -536,14 +541,15 @@ void MarquerDomaineModifieTableauCours(const std::vector<uint32_t>& ATableauCour
     }
 }
 
-std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides, bool& AProtegee) {
-  TBaseXiZK& base = BaseZKEnCours();
-  TCurseurSauve<TypeRessource> sauve(base.XiRessource);
-  AProtegee = false;
-  const std::vector<uint32_t> salles =
-      TrierDansIndex(*base.XiRessource->IndexGenreNomPrenomCode,
-                     RessourcesDeGenres(base, base.XiCours->Curseur()->NumeroCourant(), MasqueSalles, ADomaine));
-  const TRequetesVisuSalle& visu = *RequetesZK(base)->VisuSalle;
+namespace {
+
+// The rooms' text of a course (see StrSallesCours); AParSalle, when given, is called once for each room shown.
+std::string TexteSalles(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AGarderVides,
+                        const std::function<void(uint32_t)>& AParSalle) {
+  TCurseurSauve<TypeRessource> sauve(ABase.XiRessource);
+  const std::vector<uint32_t> salles = TrierDansIndex(*ABase.XiRessource->IndexGenreNomPrenomCode,
+                                                      RessourcesDeGenres(ABase, ACours, MasqueSalles, ADomaine));
+  const TRequetesVisuSalle& visu = *RequetesZK(ABase)->VisuSalle;
   std::string texte;
   const auto ajouter = [&](const std::string& ATexte) {
     if (!ATexte.empty()) {
@@ -558,49 +564,82 @@ std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides
     std::string libelle = visu.LibelleSalle(salles[i], TypeParametresAffichage(), " - ");
     if (j - i > 1) libelle += "(" + std::to_string(j - i) + ")";
     ajouter(libelle);
-    AProtegee = AProtegee || RessourceEstProtegee(salles[i]);
+    if (AParSalle) AParSalle(salles[i]);
     i = j;
   }
   return texte;
 }
 
-std::string StrMatiereCoursCourant() {
-  TBaseXiZK& base = BaseZKEnCours();
-  const uint32_t matiere = base.XiCours->Curseur()->Contenu.NumeroMatiere;
-  if (matiere < 2) return {};
-  return RequetesZK(base)->VisuMatiere->LibelleMatiereSansCouleur(matiere, {PAI_Code, PAI_Nom}, " - ");
-}
-
-std::string StrProfesseursCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
-  TBaseXiZK& base = BaseZKEnCours();
-  const TRequetesVisuProfesseur& visu = *RequetesZK(base)->VisuProfesseur;
-  std::string texte;
-  for (const uint32_t professeur :
-       TrierDansIndex(*base.XiRessource->IndexGenreNomPrenomCode, Professeurs(base, ANumeroCours, ADomaine))) {
-    if (!texte.empty()) texte += ", ";
-    texte += visu.StrProfesseur(professeur, TypeParametresAffichage(), " - ");
-  }
-  return texte;
-}
-
-std::string StrPublicCoursCourant(const TypeDomaine& ADomaine, TypeListeGenreRessource& AGenres) {
-  TBaseXiZK& base = BaseZKEnCours();
-  const TypeCours& cours = base.XiCours->Curseur()->Contenu;
-  const uint32_t numero = base.XiCours->Curseur()->NumeroCourant();
-  const TypeDomaine semaines = ADomaine * cours.DomainePotentiel;
-  std::vector<uint32_t> ressources = RessourcesDeGenres(base, numero, GenresRessource({Groupe}), semaines);
-  if (ressources.empty()) ressources = RessourcesDeGenres(base, numero, MasqueClassesEtParties, semaines);
-  TRequetesZK& requetes = *RequetesZK(base);
+// The public's text of a course whose potential weeks are APotentiel (see StrPublicCours).
+std::string TextePublic(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& APotentiel, const TypeDomaine& ADomaine,
+                        TypeListeGenreRessource& AGenres) {
+  const TypeDomaine semaines = ADomaine * APotentiel;
+  std::vector<uint32_t> ressources = RessourcesDeGenres(ABase, ACours, GenresRessource({Groupe}), semaines);
+  if (ressources.empty()) ressources = RessourcesDeGenres(ABase, ACours, MasqueClassesEtParties, semaines);
+  TRequetesZK& requetes = *RequetesZK(ABase);
   AGenres = 0;
   std::string texte;
-  for (const uint32_t r : TrierDansIndex(*base.XiRessource->IndexGenreNomPrenomCode, EnEnsemble(ressources))) {
-    const TypeGenreRessource genre = base.XiRessource->Contenu(r)->Genre;
+  for (const uint32_t r : TrierDansIndex(*ABase.XiRessource->IndexGenreNomPrenomCode, EnEnsemble(ressources))) {
+    const TypeGenreRessource genre = ABase.XiRessource->Contenu(r)->Genre;
     AGenres = static_cast<TypeListeGenreRessource>(AGenres | (1u << genre));
     if (!texte.empty()) texte += ", ";
     texte += genre == Groupe ? requetes.VisuGroupe->LibelleRessource(r, TypeParametresAffichage(), " - ")
                              : requetes.VisuClasse->StrClasse(r, TypeParametresAffichage(), " - ");
   }
   return texte;
+}
+
+}  // namespace
+
+std::string StrSallesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AGarderVides) {
+  return TexteSalles(ABase, ACours, ADomaine, AGarderVides, {});
+}
+
+std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides, bool& AProtegee) {
+  TBaseXiZK& base = BaseZKEnCours();
+  AProtegee = false;
+  return TexteSalles(base, base.XiCours->Curseur()->NumeroCourant(), ADomaine, AGarderVides,
+                     [&](uint32_t ASalle) { AProtegee = AProtegee || RessourceEstProtegee(ASalle); });
+}
+
+std::string StrMatiereCours(TBaseXiZK& ABase, uint32_t ANumeroMatiere) {
+  if (ANumeroMatiere < 2) return {};
+  return RequetesZK(ABase)->VisuMatiere->LibelleMatiereSansCouleur(ANumeroMatiere, {PAI_Code, PAI_Nom}, " - ");
+}
+
+std::string StrMatiereCoursCourant() {
+  TBaseXiZK& base = BaseZKEnCours();
+  return StrMatiereCours(base, base.XiCours->Curseur()->Contenu.NumeroMatiere);
+}
+
+std::string StrProfesseursCours(TBaseXiZK& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  const TRequetesVisuProfesseur& visu = *RequetesZK(ABase)->VisuProfesseur;
+  std::string texte;
+  for (const uint32_t professeur :
+       TrierDansIndex(*ABase.XiRessource->IndexGenreNomPrenomCode, Professeurs(ABase, ANumeroCours, ADomaine))) {
+    if (!texte.empty()) texte += ", ";
+    texte += visu.StrProfesseur(professeur, TypeParametresAffichage(), " - ");
+  }
+  return texte;
+}
+
+std::string StrProfesseursCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+  return StrProfesseursCours(BaseZKEnCours(), ANumeroCours, ADomaine);
+}
+
+std::string StrPublicCours(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                           TypeListeGenreRessource& AGenres) {
+  const TypeCours* cours = ABase.XiCours->Contenu(ACours);
+  AGenres = 0;
+  if (!cours) return {};
+  return TextePublic(ABase, ACours, cours->DomainePotentiel, ADomaine, AGenres);
+}
+
+std::string StrPublicCoursCourant(const TypeDomaine& ADomaine, TypeListeGenreRessource& AGenres) {
+  TBaseXiZK& base = BaseZKEnCours();
+  // The window's potential weeks: a caller's edits not yet written count.
+  return TextePublic(base, base.XiCours->Curseur()->NumeroCourant(), base.XiCours->Curseur()->Contenu.DomainePotentiel,
+                     ADomaine, AGenres);
 }
 
 }  // namespace korvo

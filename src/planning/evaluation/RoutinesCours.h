@@ -74,6 +74,7 @@ class TCours {
 
 // DomaineCours of a placed course, else DomainePotentiel; empty for a missing course.
 TypeDomaine DomaineDuCours(uint32_t ANumeroCours);
+TypeDomaine DomaineDuCours(const TypeCours& ACours);
 TypeDomaine DomaineDuCoursCourant();
 // Each course, or its parent when it is a child: in array order, or as a set.
 std::vector<uint32_t> ListeCoursOuPeres(const std::vector<uint32_t>& ATableauCours, bool ASansDoublon = false);
@@ -116,17 +117,23 @@ void MarquerDomaineModifieCoursCourant(bool AForcer);
 // Every relation of each course, all its weeks.
 void MarquerDomaineModifieTableauCours(const std::vector<uint32_t>& ATableauCours);
 
-// The rooms of the current course over the weeks in display order, each through the room text; a room repeated
-// consecutively written once followed by "(count)". Texts are joined by ", "; with AGarderVides an empty text still
-// adds ", " after a non-empty text, and the first text is preceded by ", ". AProtegee: one of the rooms is
-// protected. The resource cursor is put back.
+// The rooms of a course over the weeks in display order, each through the room text; a room repeated consecutively
+// written once followed by "(count)". Texts are joined by ", "; with AGarderVides an empty text still adds ", " after
+// a non-empty text, and the first text is preceded by ", ". The resource cursor is put back. The ...Courant form reads
+// the current course of the base in use and tells in AProtegee whether one of the rooms is protected.
+std::string StrSallesCours(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine, bool AGarderVides);
 std::string StrSallesCoursCourant(const TypeDomaine& ADomaine, bool AGarderVides, bool& AProtegee);
-// The subject of the current course as code and name joined by " - "; empty for a subject number below 2.
+// A course's subject as code and name joined by " - "; empty for a subject number below 2.
+std::string StrMatiereCours(TBaseXiZK& ABase, uint32_t ANumeroMatiere);
 std::string StrMatiereCoursCourant();
 // The course's teachers over the weeks in display order, each as its text, joined by ", ".
+std::string StrProfesseursCours(TBaseXiZK& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 std::string StrProfesseursCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
-// The groups of the current course over the weeks (within its potential weeks), or else its classes, TDs and
-// options, in display order, joined by ", "; AGenres receives the genres met (bit g: genre g).
+// The groups of a course over the weeks (within its potential weeks), or else its classes, TDs and options, in
+// display order, joined by ", "; AGenres receives the genres met (bit g: genre g). A missing course gives "". The
+// ...Courant form reads the current course (its window's potential weeks) of the base in use.
+std::string StrPublicCours(TBaseXiZK& ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                           TypeListeGenreRessource& AGenres);
 std::string StrPublicCoursCourant(const TypeDomaine& ADomaine, TypeListeGenreRessource& AGenres);
 
 }  // namespace korvo

@@ -161,6 +161,12 @@ TEST_F(RoutinesCours, TextsAndSubjectCourses) {
   p.P.Affecter(c, groupe, S::Intervalle(1, 10));  // a group comes first: classes are then left out
   EXPECT_EQ(StrPublicCoursCourant(DomaineAnneeComplete, genres), "G");
   EXPECT_EQ(genres, GenresRessource({Groupe}));
+  // The same texts by course number on a given base; a missing course gives none.
+  EXPECT_EQ(StrPublicCours(*p.Base, c, DomaineAnneeComplete, genres), "G");
+  EXPECT_EQ(StrPublicCours(*p.Base, 9999, DomaineAnneeComplete, genres), "");
+  EXPECT_EQ(genres, 0);
+  EXPECT_EQ(StrMatiereCours(*p.Base, 1), "");
+  EXPECT_EQ(StrMatiereCours(*p.Base, matiere), StrMatiereCoursCourant());
   EXPECT_FALSE(StrMatiereCoursCourant().empty());
 
   EXPECT_TRUE(CoursDeMatiereAvecRessource(matiere, martin));
