@@ -1,7 +1,7 @@
-// Fuzz target of the remote calls of a served planning base: the first byte picks a method of the composed
-// services, the rest is read as its arguments and run through the base's proxy list in a simulation call (always
-// rolled back) for an administrator, then handed to the annex-data manager as annex data. Refusals and read errors
-// are expected; crashes, leaks and changes that outlive the call are not.
+// Fuzz target of the remote calls of a served planning base: the first two bytes pick a method of the composed
+// services (more than 256), the rest is read as its arguments and run through the base's proxy list in a simulation
+// call (always rolled back) for an administrator, then handed to the annex-data manager as annex data. Refusals and
+// read errors are expected; crashes, leaks and changes that outlive the call are not.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -60,9 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     InitialiserRequetesPlanning();  // before the base: its queries
     return new TServeurFuzz();
   }();
-  if (taille == 0 || serveur->Methodes.empty()) return 0;
-  const auto& [service, methode] = serveur->Methodes[donnees[0] % serveur->Methodes.size()];
-  const TypeOctets reste(donnees + 1, donnees + taille);
+  if (taille < 2 || serveur->Methodes.empty()) return 0;
+  const size_t choix = static_cast<size_t>(donnees[0]) | static_cast<size_t>(donnees[1]) << 8;
+  const auto& [service, methode] = serveur->Methodes[choix % serveur->Methodes.size()];
+  const TypeOctets reste(donnees + 2, donnees + taille);
   const std::string simulation = "SIMULATION";
   TypeOctets resultat;
   try {

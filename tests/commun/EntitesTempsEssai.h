@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
@@ -44,7 +45,7 @@ class TEntiteEssai : public TObjetInterfacable {
   TJournalEntites& J;
 };
 
-class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public virtual IServiceEleve {
+class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TEntiteEssai, IServiceJourFerie, IServiceEleve)
  public:
   using TEntiteEssai::TEntiteEssai;

@@ -19,6 +19,7 @@
 #include "bases/ResultatOperationTableau.h"
 #include "bases/Utilisateurs/LoginChiffre.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
+#include "planning/schema/I_ServiceEleve.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/Type_Cours.h"
 #include "planning/schema/Type_DemandeReservation.h"
@@ -554,19 +555,6 @@ class IServiceRessource : public virtual IInterface {
       (ModifierMemoTableau, ATableau, AMemo, AOption), (ModifierTelephoneTableau, ATableau, ATelephone, AOption)
 KORVO_INVOCABLE(IServiceRessource, KORVO_METHODES_SERVICE_RESSOURCE);
 
-class IServiceEleve : public virtual IInterface {
-  KORVO_INTERFACE(IServiceEleve, "{5E91C2A7-3D08-4F6B-8A14-C7B2E905D36F}")
- public:
-  // Takes the student out of the resource (with its grades there when AAvecSuppressionNote).
-  virtual TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
-                                               bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
-  // The students' assignments to classes outside the dates taken away.
-  virtual void SupprimerPromotionsAffecteesHorsDate(TDateTime ADebut, TDateTime AFin) = 0;
-
- protected:
-  ~IServiceEleve() = default;
-};
-
 class IServiceMatiere : public virtual IInterface {
   KORVO_INTERFACE(IServiceMatiere, "{C71B3E05-2A9F-4D68-8E14-5F0A92D6B3C7}")
  public:
@@ -604,6 +592,7 @@ inline TRef<IServiceCours> ServiceCours(TBaseXi& ABase) { return ServiceDeBase<I
 inline TRef<IServicePartition> ServicePartition(TBaseXi& ABase) { return ServiceDeBase<IServicePartition>(ABase); }
 inline TRef<IServiceRessource> ServiceRessource(TBaseXi& ABase) { return ServiceDeBase<IServiceRessource>(ABase); }
 inline TRef<IServiceEleve> ServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
+inline TRef<IServiceEleve> GetServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
 inline TRef<IServiceMatiere> ServiceMatiere(TBaseXi& ABase) { return ServiceDeBase<IServiceMatiere>(ABase); }
 inline TRef<IServiceProgrammeContenu> ServiceProgrammeContenu(TBaseXi& ABase) {
   return ServiceDeBase<IServiceProgrammeContenu>(ABase);

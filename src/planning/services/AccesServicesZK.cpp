@@ -1,6 +1,10 @@
 #include "planning/services/AccesServicesZK.h"
 
+#include <type_traits>
+
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServiceEleve.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 
 namespace korvo {
@@ -19,7 +23,77 @@ bool AppelServicePlanning(F&& AAppel) {
   }
 }
 
+// A student method called; the answer of a method that answers a result is tested.
+template <class F>
+bool AppelEleve(F&& AAppel) {
+  return AppelServicePlanning<IServiceEleve>([&](IServiceEleve& s) {
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, IServiceEleve&>>) {
+      AAppel(s);
+      return true;
+    } else {
+      const TRef<IResultat> resultat = AAppel(s);
+      return !resultat || !resultat->EstErreur();
+    }
+  });
+}
+
 }  // namespace
+
+bool EleveCreer(const std::string& ANom, const std::string& APrenom, TDateTime ADate, bool ASexe) {
+  return AppelServicePlanning<IServiceEleve>([&](IServiceEleve& s) {
+    uint32_t cree = 0;
+    s.Creer(ANom, APrenom, ADate, ASexe, cree);
+    return cree != 0 && GetBaseXiZK()->XiEleve->Curseur()->Acceder(cree);
+  });
+}
+
+#define KORVO_ENVELOPPE_ELEVE(Nom, TypeValeur)                                         \
+  bool Eleve##Nom(uint32_t ANumeroEleve, TypeValeur AValeur) {                         \
+    return AppelEleve([&](IServiceEleve& s) { return s.Nom(ANumeroEleve, AValeur); }); \
+  }
+KORVO_ENVELOPPE_ELEVE(ModifierNom, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierNomJF, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierPrenom, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierNumeroNational, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierDate, TDateTime)
+KORVO_ENVELOPPE_ELEVE(ModifierCivilite, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierLieu, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierPays, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierSexe, bool)
+KORVO_ENVELOPPE_ELEVE(ModifierCursus, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierRedoublant, bool)
+KORVO_ENVELOPPE_ELEVE(ModifierModaliteAdmission, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierEmail, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierIdentifiantConnexion, const TypeLoginChiffre&)
+KORVO_ENVELOPPE_ELEVE(ModifierAdresse1, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierAdresse2, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierAdresse3, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierAdresse4, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierCodePostal, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierVille, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierProvinceAdresse, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierPaysAdresse, uint32_t)
+KORVO_ENVELOPPE_ELEVE(ModifierTelephoneFixe, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierTelephonePortable, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierTelephonePortableIndicatif, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierReceptionSMS, bool)
+KORVO_ENVELOPPE_ELEVE(ModifierIdentifiant, const std::string&)
+KORVO_ENVELOPPE_ELEVE(ModifierIdentifiantCAS, const TypeLoginChiffre&)
+#undef KORVO_ENVELOPPE_ELEVE
+
+bool EleveModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP) {
+  return AppelEleve([&](IServiceEleve& s) { s.ModifierMotDePasse(ANumeroEleve, AMotDePasse, AMasquerMDP); });
+}
+
+bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, std::string& AMessage) {
+  AMessage.clear();
+  return AppelServicePlanning<IServiceEleve>([&](IServiceEleve& s) {
+    const TRef<IResultat> resultat = s.ModifierReceptionSMS(ANumeroEleve, AAvecReceptionSMS);
+    if (!resultat) return true;
+    AMessage = resultat->GetTexte();
+    return !resultat->EstErreur();
+  });
+}
 
 bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille,
                                        uint32_t ANumeroArticle, uint32_t& ANumeroCree) {

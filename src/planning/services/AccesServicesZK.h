@@ -1,12 +1,17 @@
 // The accessor of a service by proxy list (by base: ServiceDeBase, beside the course services), and the wrappers
-// that call a family service of the planning base in use (GetBaseXiZK) from the server's own code: each answers
-// true, or false when anything raised (or the result is a failure), and runs in the caller's transaction. Main
-// thread only.
+// that call a student or family service of the planning base in use (GetBaseXiZK) from the server's own code: each
+// answers true, or false when anything raised (or the result is a failure), and runs in the caller's transaction.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
+
+#include "bases/Utilisateurs/LoginChiffre.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/Type_GenresReferences.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
@@ -18,6 +23,40 @@ template <class I>
 TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables& AListe) {
   return AListe.GetService<I>();
 }
+
+// The student wrappers. EleveCreer makes the created student the current article of the students table's cursor.
+bool EleveCreer(const std::string& ANom, const std::string& APrenom, TDateTime ADate, bool ASexe);
+bool EleveModifierNom(uint32_t ANumeroEleve, const std::string& ANom);
+bool EleveModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom);
+bool EleveModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom);
+bool EleveModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational);
+bool EleveModifierDate(uint32_t ANumeroEleve, TDateTime ADate);
+bool EleveModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite);
+bool EleveModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu);
+bool EleveModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays);
+bool EleveModifierSexe(uint32_t ANumeroEleve, bool ASexe);
+bool EleveModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus);
+bool EleveModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant);
+bool EleveModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission);
+bool EleveModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail);
+bool EleveModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP);
+bool EleveModifierIdentifiantConnexion(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiant);
+bool EleveModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse);
+bool EleveModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse);
+bool EleveModifierAdresse3(uint32_t ANumeroEleve, const std::string& AAdresse);
+bool EleveModifierAdresse4(uint32_t ANumeroEleve, const std::string& AAdresse);
+bool EleveModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal);
+bool EleveModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille);
+bool EleveModifierProvinceAdresse(uint32_t ANumeroEleve, uint32_t ANumeroProvince);
+bool EleveModifierPaysAdresse(uint32_t ANumeroEleve, uint32_t ANumeroPays);
+bool EleveModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone);
+bool EleveModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone);
+bool EleveModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const std::string& AIndicatif);
+bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS);
+// The same, with the answer's message in AMessage (empty when the service answered nothing).
+bool EleveModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS, std::string& AMessage);
+bool EleveModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant);
+bool EleveModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiantCAS);
 
 // The family wrappers: the created relation's number in ANumeroCree (true when one was created).
 bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, TypeGenreFamilles AGenreFamille,

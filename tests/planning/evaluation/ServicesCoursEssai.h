@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServiceEleveEssai.h"
 #include "ServicesInscritsEssai.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/ModificationsPubliees.h"
@@ -74,11 +75,14 @@ class TServicesCoursEssai : public TObjetInterfacable,
                             public TServiceCoursEssaiNoms,
                             public virtual IServicePartition,
                             public TServiceRessourceEssaiNoms,
-                            public virtual IServiceEleve {
+                            public TServiceEleveEssaiBase {
   KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCours, IServicePartition, IServiceRessource, IServiceEleve)
  public:
   explicit TServicesCoursEssai(TBaseXiZK& ABase) : TObjetInterfacable(false), FBase(ABase) {}
+  // The student operations of the same names stay reachable (they raise).
+  using TServiceEleveEssaiBase::Creer;
+  using TServiceEleveEssaiBase::ModifierCursus;
 
   // A proxy list holding the four services, given to the base.
   void Inscrire() {

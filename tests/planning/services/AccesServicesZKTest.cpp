@@ -1,9 +1,15 @@
-// The accessors of a base's services and the family wrappers over the planning base in use: an unregistered
-// service named in the error, a wrapper whose service raises answering false inside the caller's transaction, an
-// empty deletion calling nothing, and the base's own family services creating and deleting relations.
+// The accessors of a base's services and the student and family wrappers over the planning base in use: an
+// unregistered service named in the error, a wrapper whose service raises answering false inside the caller's
+// transaction, an empty deletion calling nothing, and the base's own family services creating and deleting
+// relations (the student service's own in its tests).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "BaseServicesEssai.h"
+#include "ServiceEleveEssai.h"
 #include "ServicesInscritsEssai.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/TableZK_Famille.h"
@@ -38,6 +44,14 @@ class TFamilleEnPanne : public TObjetInterfacable, public virtual IServiceFamill
   int Appels = 0;
 };
 
+// Every student operation raises.
+class TEleveEnPanne : public TObjetInterfacable, public TServiceEleveEssaiBase {
+  KORVO_CLASSE(TEleveEnPanne, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceEleve)
+ public:
+  TEleveEnPanne() : TObjetInterfacable(true) {}
+};
+
 // The test base as the planning base in use while the object lives.
 struct TBaseEnUsage {
   explicit TBaseEnUsage(TBaseXiZK& ABase) { Maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
@@ -61,6 +75,42 @@ TEST(AccesServicesZK, ServiceNonRecense) {
   TServicesInscritsEssai inscrits;
   inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>(), {IServiceSousFamille::IID});
   EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(*e.Xi->ListeProxies()); }), attendu);
+  inscrits.Desinscrire();
+}
+
+TEST(AccesServicesZK, EnveloppesEleve) {
+  TBaseServicesEssai e;
+  EXPECT_EQ(MessageDe([&] { std::ignore = ServiceEleveDeListe(e.Liste); }),
+            "Service non recensé {C5C4A63A-79CB-4F2A-A4AC-56FDD62504F7}");
+  // No base in use.
+  EXPECT_FALSE(EleveCreer("Hugo", "Victor", TDateTime(0), false));
+  TBaseEnUsage usage(*e.Xi);
+  TRef<TEleveEnPanne> panne(Creer<TEleveEnPanne>());
+  TServicesInscritsEssai inscrits;
+  inscrits.Inscrire(*e.Xi, static_cast<IServiceEleve*>(panne.get()), {IServiceEleve::IID});
+  // The caller's transaction stays open: what it did before is committed afterwards.
+  TRef<ITransactionBase> t = e.Xi->CreerTransaction(false);
+  TypeMatiere m;
+  m.Libelle = "Maths";
+  const uint32_t matiere = e.Xi->XiMatiere->CreerArticle(m);
+  std::string message = "x";
+  const std::vector<std::function<bool()>> enveloppes = {
+      [] { return EleveCreer("Hugo", "Victor", TDateTime(0), false); },
+      [] { return EleveModifierNom(1, "A"); },
+      [] { return EleveModifierNumeroNational(1, "N"); },
+      [] { return EleveModifierDate(1, TDateTime(1.0)); },
+      [] { return EleveModifierVille(1, 1); },
+      [] { return EleveModifierSexe(1, true); },
+      [] { return EleveModifierMotDePasse(1, {}, false); },
+      [] { return EleveModifierIdentifiantConnexion(1, {}); },
+      [] { return EleveModifierReceptionSMS(1, true); },
+      [&] { return EleveModifierReceptionSMS(1, true, message); },
+      [] { return EleveModifierIdentifiantCAS(1, {}); },
+  };
+  for (size_t i = 0; i < enveloppes.size(); ++i) EXPECT_FALSE(enveloppes[i]()) << i;
+  EXPECT_EQ(message, "");
+  t->Commit();
+  EXPECT_TRUE(e.Xi->XiMatiere->ArticleExiste(matiere));
   inscrits.Desinscrire();
 }
 

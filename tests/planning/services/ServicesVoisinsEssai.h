@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Authentifiant.h"
@@ -141,11 +142,12 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceSalle,
                             public virtual IServicePeriodeNotation,
                             public virtual IServicePersonnel,
-                            public virtual IServiceEleve {
+                            public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
                    IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
  public:
   using TVoisinEssai::TVoisinEssai;
+  using TServiceEleveEssaiBase::Creer;
   TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination,
                                                  TypeOptionOperationTableau) override {
     J.Appel("IServiceRessourceCursus.AffecterLesCursusDeLaRessource",

@@ -1,0 +1,447 @@
+#include "planning/services/ImplServiceZK_Eleve.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+#include <utility>
+
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/ReseauKorvo/CustomCodage.h"
+#include "bases/SerialisateurNumeroArticle.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ResultatBase.h"
+#include "planning/services/ResultatBaseZK.h"
+#include "planning/stockage/I_ServicesStockageZK.h"
+
+namespace korvo {
+
+KORVO_RS(ServiceEleve, NonDisponible, "IServiceEleve.%s : opération non disponible sur ce serveur");
+
+namespace {
+
+void VerifierDroit(bool (*ADroit)()) {
+  if (!ADroit()) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+}
+
+// A reference that is 0 (none) or an existing article of the table.
+void VerifierReference(const TCustomXiAbstrait* ATable, uint32_t ANumero) {
+  if (ANumero != 0 && !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
+}
+
+}  // namespace
+
+EServiceEleveNonDisponible::EServiceEleveNonDisponible(const std::string& AMethode)
+    : Exception(Format(LireChaine(ServiceEleve_RS_NonDisponible), {AMethode})) {}
+
+TServiceEleve::TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
+                             TRef<TGardeAppelsDistants> AGarde)
+    : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
+
+void TServiceEleve::NonDisponible(const char* AMethode) { throw EServiceEleveNonDisponible(AMethode); }
+
+void TServiceEleve::DefinirProxies() {
+  InitialiserResultatBase();
+  InitialiserSerialisateurNumeroArticle();
+  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEleve>();
+  TBaseXiZK& b = *BaseZK();
+  // Every method's parameter of that name is an article of the table (arrays by their elements).
+  const auto declarer = [&](std::initializer_list<std::string_view> AParametres, TXiClientServeur_* ATable) {
+    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
+      TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i);
+      for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
+        for (std::string_view p : AParametres)
+          if (m->GetIEmeInfoParametre(k)->FNom == p)
+            DeclarerParametreNumeroArticle(info.get(), m->FNom,
+                                           std::string(p) + (p.starts_with("ATab") ? ".Elements" : ""), ATable);
+    }
+  };
+  declarer({"ANumeroEleve", "ATableauEleves", "ATableau"}, b.XiEleve);
+  declarer({"ANumeroRessource", "ATableauRessources", "ATabPromosAAjouterSurAnnee", "ATabPromosASupprimerSurAnnee",
+            "ATabPromosEntree", "ATabPromosSortie", "ANumeroRessourceOrigine", "ANumeroRessourceDest"},
+           b.XiRessource);
+  declarer({"ANumeroRelationRessourceEleve", "ATableauRelRessourcesEleves", "ATableauRelationsRessourceEleve"},
+           b.XiRelationRessourceEleve);
+  declarer({"ANumeroCivilite"}, b.XiCivilite);
+  declarer({"ANumeroLieu", "ANumeroVille"}, b.XiLieu);
+  declarer({"ANumeroPays"}, b.XiPays);
+  declarer({"ANumeroProvince"}, b.XiProvince);
+  declarer({"ANumeroModaliteAdmission", "ANumeroModalite"}, b.XiModaliteAdmission);
+  declarer({"ANumeroCopieUtilisateur"}, b.XiCopieUtilisateur);
+  declarer({"ANumeroPhoto"}, b.XiFichierExterne);
+  DeclarerParametreNumeroArticle(info.get(), "Creer", "ANumeroCree", b.XiEleve);
+  DeclarerParametreNumeroArticle(info.get(), "InsererDansLaRessource", "ANumeroCree", b.XiRelationRessourceEleve);
+  TProxyServiceGarde<IServiceEleve>* proxy = RecenserProxyGarde<IServiceEleve>(this, MasqueClientsPlanning, FGarde);
+  // The operations that test no right of the user.
+  if (FGarde)
+    for (const char* m : {"SupprimerPromotionsAffecteesHorsDate", "RetirerDeLaRessource"}) proxy->Garder(m);
+}
+
+// ---- The shared steps ----
+
+template <class F>
+void TServiceEleve::ModifierEleve(uint32_t ANumeroEleve, F&& AChanger, bool ALireAvantDroit) {
+  TXiEleve& xi = *BaseZK()->XiEleve;
+  TypeEleve e;
+  if (ALireAvantDroit) xi.LireArticleExistant(ANumeroEleve, e);
+  VerifierDroit(DroitModifierEleves);
+  xi.LireArticleExistant(ANumeroEleve, e);
+  std::forward<F>(AChanger)(e);
+  xi.ModifierArticle(ANumeroEleve, e);
+}
+
+template <class F>
+TRef<IResultat> TServiceEleve::Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation) {
+  TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
+  return OperationTableau(r.get(), BaseZK()->XiEleve, ANumeros, AOption, std::forward<F>(AOperation));
+}
+
+std::string TServiceEleve::LoginLibre(const std::string& ANom) {
+  std::string base;
+  for (char c : ANom)
+    if (!std::isspace(static_cast<unsigned char>(c))) base += c;
+  TXiAuthentifiant& xi = *BaseZK()->XiAuthentifiant;
+  std::string login = base;
+  for (uint32_t suffixe = 2; xi.ChercherParLogin(TypeLoginChiffre::De(login), GAut_Net, GConnex_Eleve) != 0; ++suffixe)
+    login = base + std::to_string(suffixe);
+  return login;
+}
+
+// ---- Creation ----
+
+void TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate, bool ASexe,
+                          uint32_t& ANumeroCree) {
+  TBaseXiZK& b = *BaseZK();
+  EnTransaction([&] {
+    VerifierDroit(DroitCreerEleves);
+    TypeEleve e;
+    b.XiEleve->InitialiserArticle(e);
+    e.Nom = ANom;
+    e.Prenom = APrenom;
+    e.InfoNaissance.Date = ADate;
+    e.InfoNaissance.Sexe = ASexe;
+    const uint32_t n = b.XiEleve->CreerArticle(e);
+    const uint32_t longueur = b.XiPublicationSurInternet->GetLongueurMotDePasse();
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.Affecter(TCustomCodage::GetRandomString(
+        longueur == 0 ? 8 : static_cast<int32_t>(std::min<uint32_t>(longueur, 1000)), true, true, true));
+    std::ignore =
+        ServiceDeBase<IServiceAuthentifiant>(b)->Creer(n, GConnex_Eleve, GAut_Net, LoginLibre(ANom), motDePasse);
+    ANumeroCree = n;
+  });
+}
+
+// ---- Field setters ----
+
+void TServiceEleve::ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.NumeroCivilite = ANumeroCivilite; });
+}
+TRef<IResultat> TServiceEleve::ModifierCiviliteTableau(const TTableau& ATableauEleves, uint32_t ANumeroCivilite,
+                                                       TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierCivilite(n, ANumeroCivilite); });
+}
+void TServiceEleve::ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Nom = ANom; });
+}
+void TServiceEleve::ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.NomJF = ANom; });
+}
+void TServiceEleve::ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Prenom = APrenom; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) {
+  TXiEleve& xi = *BaseZK()->XiEleve;
+  VerifierDroit(DroitModifierEleves);
+  TypeEleve e;
+  xi.LireArticleExistant(ANumeroEleve, e);
+  if (e.NumeroNational == ANumeroNational) return nullptr;
+  // Another student holding it: answered, nothing written. An empty number clears.
+  if (!ANumeroNational.empty() && xi.ChercherParNumeroNational(ANumeroNational) != 0)
+    return TRef<IResultat>(korvo::Creer<TResultatBaseModificationElementImpossible>());
+  e.NumeroNational = ANumeroNational;
+  xi.ModifierArticle(ANumeroEleve, e);
+  return nullptr;
+}
+
+void TServiceEleve::ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.InfoNaissance.Date = ADate; });
+}
+void TServiceEleve::ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiLieu, ANumeroLieu);
+    e.InfoNaissance.NumeroLieu = ANumeroLieu;
+  });
+}
+TRef<IResultat> TServiceEleve::ModifierLieuTableau(const TTableau& ATableauEleves, uint32_t ANumeroLieu,
+                                                   TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierLieu(n, ANumeroLieu); });
+}
+void TServiceEleve::ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiPays, ANumeroPays);
+    e.InfoNaissance.Nationalite = ANumeroPays;
+  });
+}
+TRef<IResultat> TServiceEleve::ModifierPaysTableau(const TTableau& ATableauEleves, uint32_t ANumeroPays,
+                                                   TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierPays(n, ANumeroPays); });
+}
+void TServiceEleve::ModifierSexe(uint32_t ANumeroEleve, bool ASexe) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.InfoNaissance.Sexe = ASexe; });
+}
+TRef<IResultat> TServiceEleve::ModifierSexeTableau(const TTableau& ATableauEleves, bool ASexe,
+                                                   TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierSexe(n, ASexe); });
+}
+void TServiceEleve::ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.InfoAnnee.Cursus = ACursus; });
+}
+void TServiceEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.InfoAnnee.Redoublant = ARedoublant; });
+}
+TRef<IResultat> TServiceEleve::ModifierRedoublantTableau(const TTableau& ATableauEleves, bool ARedoublant,
+                                                         TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierRedoublant(n, ARedoublant); });
+}
+void TServiceEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiModaliteAdmission, ANumeroModaliteAdmission);
+    e.InfoAnnee.NumeroModaliteAdmission = ANumeroModaliteAdmission;
+  });
+}
+TRef<IResultat> TServiceEleve::ModifierModaliteAdmissionTableau(const TTableau& ATableauEleves,
+                                                                uint32_t ANumeroModalite,
+                                                                TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierModaliteAdmission(n, ANumeroModalite); });
+}
+void TServiceEleve::ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Email = AEmail; });
+}
+void TServiceEleve::ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Adresse.Adresse1 = AAdresse1; });
+}
+void TServiceEleve::ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Adresse.Adresse2 = AAdresse2; });
+}
+void TServiceEleve::ModifierAdresse3(uint32_t ANumeroEleve, const std::string& AAdresse3) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Adresse.Adresse3 = AAdresse3; });
+}
+void TServiceEleve::ModifierAdresse4(uint32_t ANumeroEleve, const std::string& AAdresse4) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Adresse.Adresse4 = AAdresse4; });
+}
+void TServiceEleve::ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Adresse.CodePostal = ACodePostal; });
+}
+void TServiceEleve::ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiLieu, ANumeroVille);
+    e.Adresse.Ville = ANumeroVille;
+  });
+}
+TRef<IResultat> TServiceEleve::ModifierVilleTableau(const TTableau& ATableauEleves, uint32_t ANumeroVille,
+                                                    TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierVille(n, ANumeroVille); });
+}
+void TServiceEleve::ModifierPaysAdresse(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiPays, ANumeroPays);
+    e.Adresse.NumeroPays = ANumeroPays;
+  });
+}
+void TServiceEleve::ModifierProvinceAdresse(uint32_t ANumeroEleve, uint32_t ANumeroProvince) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) {
+    VerifierReference(BaseZK()->XiProvince, ANumeroProvince);
+    e.Adresse.NumeroProvince = ANumeroProvince;
+  });
+}
+void TServiceEleve::ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Telephone.Fixe = ATelephone; });
+}
+void TServiceEleve::ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Telephone.Portable.Numero = ATelephone; });
+}
+void TServiceEleve::ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const std::string& AIndicatif) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Telephone.Portable.Indicatif = AIndicatif; });
+}
+TRef<IResultat> TServiceEleve::ModifierTelephonePortableIndicatifTableau(const TTableau& ATableauEleves,
+                                                                         const std::string& AIndicatif,
+                                                                         TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierTelephonePortableIndicatif(n, AIndicatif); });
+}
+void TServiceEleve::ModifierProprio(uint32_t ANumeroEleve, uint32_t ANumeroCopieUtilisateur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.Proprietaire = ANumeroCopieUtilisateur; });
+}
+TRef<IResultat> TServiceEleve::ModifierProprioTableau(const TTableau& ATableauEleves, uint32_t ANumeroCopieUtilisateur,
+                                                      TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierProprio(n, ANumeroCopieUtilisateur); });
+}
+
+TRef<IResultat> TServiceEleve::ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) {
+  TXiEleve& xi = *BaseZK()->XiEleve;
+  VerifierDroit(DroitModifierEleves);
+  TypeEleve e;
+  xi.LireArticleExistant(ANumeroEleve, e);
+  if (e.AvecReceptionSMS == AAvecReceptionSMS) return nullptr;
+  if (AAvecReceptionSMS && e.Telephone.Portable.Numero.empty())
+    return TRef<IResultat>(korvo::Creer<TResultatBaseSMSimpossibleSansNoTelephone>());
+  e.AvecReceptionSMS = AAvecReceptionSMS;
+  xi.ModifierArticle(ANumeroEleve, e);
+  return nullptr;
+}
+TRef<IResultat> TServiceEleve::ModifierReceptionSMSTableau(const TTableau& ATableauEleves, bool AAvecReceptionSMS,
+                                                           TypeOptionOperationTableau AOption) {
+  // Each student's answer counts: a refusal is an error element.
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { return ModifierReceptionSMS(n, AAvecReceptionSMS); });
+}
+void TServiceEleve::ModifierDestinataireEnvoiInfo(uint32_t ANumeroEleve, bool ADestinataireEnvoiInfo) {
+  ModifierEleve(
+      ANumeroEleve, [&](TypeEleve& e) { e.DestinataireEnvoiInfo = ADestinataireEnvoiInfo; }, true);
+}
+TRef<IResultat> TServiceEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(const TTableau& ATableauEleves,
+                                                                                   bool ADestinataireEnvoiInfo,
+                                                                                   TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption,
+                 [&](uint32_t n) { ModifierDestinataireEnvoiInfo(n, ADestinataireEnvoiInfo); });
+}
+void TServiceEleve::ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& e) { e.EstPublie = AEstPublie; });
+}
+TRef<IResultat> TServiceEleve::ModifierPublicationTableau(const TTableau& ATableauEleves, bool AEstPublie,
+                                                          TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierPublication(n, AEstPublie); });
+}
+
+void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, uint32_t ANumeroPhoto) {
+  TBaseXiZK& b = *BaseZK();
+  VerifierDroit(DroitModifierEleves);
+  VerifierModificationAutorisee(b.XiEleve, ANumeroEleve);
+  VerifierReference(b.XiFichierExterne, ANumeroPhoto);
+  TypeEleve e;
+  b.XiEleve->LireArticleExistant(ANumeroEleve, e);
+  e.NumeroPhoto = ANumeroPhoto;
+  b.XiEleve->ModifierArticle(ANumeroEleve, e);
+}
+
+// ---- External identifier ----
+
+void TServiceEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) {
+  TXiEleve& xi = *BaseZK()->XiEleve;
+  TypeEleve e;
+  xi.LireArticleExistant(ANumeroEleve, e);
+  VerifierDroit(DroitModifierEleves);
+  // An identifier some student holds already (this one included) is left as it is, without a report.
+  if (!AIdentifiant.empty() && xi.ChercherParIdentifiant(AIdentifiant) != 0) return;
+  e.Identifiant = AIdentifiant;
+  xi.ModifierArticle(ANumeroEleve, e);
+}
+TRef<IResultat> TServiceEleve::EffacerIdentifiantTableau(const TTableau& ATableauEleves,
+                                                         TypeOptionOperationTableau AOption) {
+  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierIdentifiant(n, {}); });
+}
+
+// ---- Not carried out yet: the memberships' clean-ups (appraisals, marks, part links), the credential changes and
+// the deletion's sibling services ----
+
+void TServiceEleve::InsererDansLaRessource(uint32_t, uint32_t, TDateTime, uint32_t&) {
+  NonDisponible("InsererDansLaRessource");
+}
+TRef<IResultat> TServiceEleve::InsererTableauDansLaRessource(const TTableau&, uint32_t, TDateTime,
+                                                             TypeOptionOperationTableau) {
+  NonDisponible("InsererTableauDansLaRessource");
+}
+TRef<IResultat> TServiceEleve::InsererTableauDansTableauRessource(const TTableau&, const TTableau&, TDateTime,
+                                                                  TypeOptionOperationTableau) {
+  NonDisponible("InsererTableauDansTableauRessource");
+}
+void TServiceEleve::ModifierIdentifiantConnexion(uint32_t, const TypeLoginChiffre&) {
+  NonDisponible("ModifierIdentifiantConnexion");
+}
+void TServiceEleve::ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&, bool) {
+  NonDisponible("ModifierMotDePasse");
+}
+TRef<IResultat> TServiceEleve::ModifierMotDePasseDuTableau(const TTableau&, const TypeMotDePasseChiffre&, bool,
+                                                           TypeOptionOperationTableau) {
+  NonDisponible("ModifierMotDePasseDuTableau");
+}
+TRef<IResultat> TServiceEleve::GenererAutomatiquementMotDePasseTableau(const TTableau&, int32_t,
+                                                                       TypeOptionOperationTableau) {
+  NonDisponible("GenererAutomatiquementMotDePasseTableau");
+}
+void TServiceEleve::ModifierDateEntreeDansLaPromoEleve(uint32_t, TDateTime, bool) {
+  NonDisponible("ModifierDateEntreeDansLaPromoEleve");
+}
+TRef<IResultat> TServiceEleve::ModifierDateEntreeDansTableauPromoEleve(const TTableau&, TDateTime, bool,
+                                                                       TypeOptionOperationTableau) {
+  NonDisponible("ModifierDateEntreeDansTableauPromoEleve");
+}
+void TServiceEleve::ModifierDateSortieDansLaPromoEleve(uint32_t, TDateTime, bool) {
+  NonDisponible("ModifierDateSortieDansLaPromoEleve");
+}
+TRef<IResultat> TServiceEleve::ModifierDateSortieDansTableauPromoEleve(const TTableau&, TDateTime, bool,
+                                                                       TypeOptionOperationTableau) {
+  NonDisponible("ModifierDateSortieDansTableauPromoEleve");
+}
+void TServiceEleve::SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) {
+  NonDisponible("SupprimerPromotionsAffecteesHorsDate");
+}
+void TServiceEleve::ModifierIdentifiantCAS(uint32_t, const TypeLoginChiffre&) {
+  NonDisponible("ModifierIdentifiantCAS");
+}
+TRef<IResultat> TServiceEleve::EffacerIdentifiantCASTableau(const TTableau&, TypeOptionOperationTableau) {
+  NonDisponible("EffacerIdentifiantCASTableau");
+}
+TRef<IResultat> TServiceEleve::ModifierPromotionsTableau(const TTableau&, TDateTime, const TTableau&, const TTableau&,
+                                                         const TTableau&, const TTableau&, bool,
+                                                         TypeOptionOperationTableau) {
+  NonDisponible("ModifierPromotionsTableau");
+}
+TRef<IResultat> TServiceEleve::TransfererTableauVersLaRessource(const TTableau&, uint32_t, uint32_t,
+                                                                TypeOptionOperationTableau) {
+  NonDisponible("TransfererTableauVersLaRessource");
+}
+void TServiceEleve::Supprimer(uint32_t) { NonDisponible("Supprimer"); }
+TRef<IResultat> TServiceEleve::SupprimerTableau(const TTableau&, TypeOptionOperationTableau) {
+  NonDisponible("SupprimerTableau");
+}
+TRef<IResultat> TServiceEleve::SupprimerTous(TypeOptionOperationTableau) { NonDisponible("SupprimerTous"); }
+TRef<IResultat> TServiceEleve::RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) {
+  NonDisponible("RetirerDeLaRessource");
+}
+TRef<IResultat> TServiceEleve::RetirerTableauDeLaRessource(const TTableau&, uint32_t, bool,
+                                                           TypeOptionOperationTableau) {
+  NonDisponible("RetirerTableauDeLaRessource");
+}
+TRef<IResultat> TServiceEleve::RetirerTableauDuTableauRessources(const TTableau&, const TTableau&, bool,
+                                                                 TypeOptionOperationTableau) {
+  NonDisponible("RetirerTableauDuTableauRessources");
+}
+TRef<IResultat> TServiceEleve::SupprimerTousDesRessourcesTableau(const TTableau&, TypeOptionOperationTableau) {
+  NonDisponible("SupprimerTousDesRessourcesTableau");
+}
+TRef<IResultat> TServiceEleve::SupprimerToutesLesPromosDesEtudiantsTableau(const TTableau&, bool,
+                                                                           TypeOptionOperationTableau) {
+  NonDisponible("SupprimerToutesLesPromosDesEtudiantsTableau");
+}
+TRef<IResultat> TServiceEleve::SupprimerToutesLesNotesInutilesDesEtudiantsTableau(const TTableau&,
+                                                                                  TypeOptionOperationTableau) {
+  NonDisponible("SupprimerToutesLesNotesInutilesDesEtudiantsTableau");
+}
+TRef<IResultat> TServiceEleve::SupprimerTableauRelationsRessourceEleve(const TTableau&, bool,
+                                                                       TypeOptionOperationTableau) {
+  NonDisponible("SupprimerTableauRelationsRessourceEleve");
+}
+
+}  // namespace korvo
