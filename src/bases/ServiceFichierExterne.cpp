@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/CheminConfine.h"
+#include "bases/I_SuiviCommitsDurables.h"
 #include "platform/JournalSysteme.h"
 #include "platform/RemplacementFichier.h"
+#include "tables/I_TransactionBase.h"
 
 namespace korvo {
 
@@ -59,9 +63,224 @@ void AnnulerSansErreur(F&& annuler) noexcept {
 
 }  // namespace
 
+// The actions a transaction holds, newest last. Told by the transaction how it ended: a rollback undoes them, a
+// commit hands them to the enclosing transaction or, for the outermost one, settles them. Freed without either (the
+// commit's record could not be appended) they stay in the journal for the next opening.
+class TActionsTransactionFichiersExternes : public TInfosTransactionSupplementaire {
+ public:
+  TActionsTransactionFichiersExternes(std::string nom, TServiceFichierExterne* service, ITransactionBase* transaction)
+      : TInfosTransactionSupplementaire(std::move(nom)),
+        FService(service),
+        FTransaction(transaction),
+        FIdent(service->NouvelleTransaction()) {}
+  ~TActionsTransactionFichiersExternes() override {
+    if (!FActions.empty()) FService->Abandonner(FActions.size());
+  }
+
+  void Rollback(bool) override {
+    std::vector<TActionFichierExterne> actions = std::move(FActions);
+    FActions.clear();
+    if (!actions.empty()) FService->Annuler(FIdent, actions);
+  }
+  void Commit() override {
+    if (FActions.empty()) return;
+    std::vector<TActionFichierExterne> actions = std::move(FActions);
+    FActions.clear();
+    TRef<ITransactionBase> parente = FTransaction->GetTransactionParente();
+    if (!parente) {
+      FService->Valider(FIdent, std::move(actions));
+      return;
+    }
+    TActionsTransactionFichiersExternes* enveloppe = FService->ActionsDe(parente.get());
+    try {
+      FService->Journal()->Transmise(FIdent, enveloppe->FIdent);
+    } catch (const std::exception&) {
+      // Unmarked, they still belong to this transaction in the journal: the next opening puts them back.
+      JournaliserExceptionCourante("Base", LireChaine(ServiceFichierExterne_RS_Journal));
+      FService->FAbandon = true;
+    }
+    for (auto& action : actions) enveloppe->FActions.push_back(std::move(action));
+  }
+
+  uint64_t Ident() const { return FIdent; }
+  void Ajouter(TActionFichierExterne action) { FActions.push_back(std::move(action)); }
+
+ private:
+  TRef<TServiceFichierExterne> FService;
+  ITransactionBase* FTransaction;  // owns this object
+  uint64_t FIdent;
+  std::vector<TActionFichierExterne> FActions;
+};
+
 TServiceFichierExterne::TServiceFichierExterne(IRegistreFichiersExternes* registre, bool libererAZero)
-    : TObjetInterfacable(libererAZero), FRegistre(registre) {
+    : TObjetInterfacable(libererAZero),
+      FRegistre(registre),
+      // Distinct from the transactions of a journal an earlier process left.
+      FDerniereTransaction(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                     std::chrono::system_clock::now().time_since_epoch())
+                                                     .count())
+                           << 8) {
   InitialiserGestionFichiersExternes();
+}
+
+TServiceFichierExterne::~TServiceFichierExterne() = default;
+
+std::unique_ptr<TJournalFichiersExternes> TServiceFichierExterne::Journal() {
+  if (FCheminJournal.empty()) {
+    const std::string dossier = FRegistre->RepertoireJournal();
+    if (dossier.empty()) return nullptr;
+    FCheminJournal = (fs::path(dossier) / kNomJournalFichiersExternes).string();
+  }
+  return std::make_unique<TJournalFichiersExternes>(FCheminJournal);
+}
+
+TActionsTransactionFichiersExternes* TServiceFichierExterne::ActionsDe(ITransactionBase* transaction) {
+  const std::string nom = "FichiersExternes_" + std::to_string(reinterpret_cast<uintptr_t>(this));
+  if (auto* actions = dynamic_cast<TActionsTransactionFichiersExternes*>(transaction->GetInfoSupplementaire(nom)))
+    return actions;
+  auto actions = std::make_unique<TActionsTransactionFichiersExternes>(nom, this, transaction);
+  TActionsTransactionFichiersExternes* resultat = actions.get();
+  TListeInfosTransactionSupplementaires infos;
+  infos.push_back(std::move(actions));
+  transaction->AjouterInfosSupplementaires(std::move(infos));
+  return resultat;
+}
+
+TActionsTransactionFichiersExternes* TServiceFichierExterne::ActionsCourantes() {
+  IBaseTrans* base = FRegistre->Transactions();
+  TRef<ITransactionBase> courante = base ? base->GetTransactionCourante() : nullptr;
+  return courante ? ActionsDe(courante.get()) : nullptr;
+}
+
+void TServiceFichierExterne::Journaliser(const TActionFichierExterne& action) {
+  // Counted first: a journal left while a line is on its way is never removed under it.
+  ++FEnAttente;
+  try {
+    if (auto journal = Journal()) journal->Action(action);
+  } catch (...) {
+    Termines(1);
+    throw;
+  }
+}
+
+void TServiceFichierExterne::Garder(TActionsTransactionFichiersExternes* actions, TActionFichierExterne action) {
+  if (actions) {
+    actions->Ajouter(std::move(action));
+    return;
+  }
+  std::vector<TActionFichierExterne> une;
+  une.push_back(std::move(action));
+  Valider(une.front().Transaction, std::move(une));
+}
+
+void TServiceFichierExterne::Oublier() { Termines(1); }
+
+void TServiceFichierExterne::Termines(size_t nombre) {
+  FEnAttente -= std::min(nombre, FEnAttente);
+  if (FEnAttente > 0 || FAbandon) return;
+  if (auto journal = Journal())
+    if (!journal->Effacer()) JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal), journal->Chemin());
+}
+
+void TServiceFichierExterne::Abandonner(size_t nombre) {
+  FAbandon = true;
+  Termines(nombre);
+}
+
+void TServiceFichierExterne::Valider(uint64_t transaction, std::vector<TActionFichierExterne> actions) {
+  // A commit handed to the commit writer is on disk only later: its set-aside files wait for it.
+  auto* suivi = dynamic_cast<ISuiviCommitsDurables*>(FRegistre->Transactions());
+  if (!suivi || suivi->DernierCommitDurable() >= suivi->DernierCommit()) {
+    Regler(transaction, actions);
+    return;
+  }
+  const uint64_t commit = suivi->DernierCommit();
+  auto abonnement = std::make_shared<uint64_t>(0);
+  TRef<TServiceFichierExterne> service(this);
+  *abonnement = suivi->AbonnerDurabilite(
+      [service, suivi, abonnement, commit, transaction, actions = std::move(actions)](uint64_t durable, bool echec) {
+        if (echec) {
+          // The commit may never reach the disk: the next opening decides from the rows.
+          service->Abandonner(actions.size());
+        } else if (durable >= commit) {
+          service->Regler(transaction, actions);
+        } else {
+          return;
+        }
+        suivi->DesabonnerDurabilite(*abonnement);
+      });
+}
+
+void TServiceFichierExterne::Regler(uint64_t transaction, const std::vector<TActionFichierExterne>& actions) {
+  auto journal = Journal();
+  try {
+    if (journal) journal->Validee(transaction);
+  } catch (const std::exception&) {
+    // Unmarked, the set-aside files would be put back at the next opening: better than deleting them unmarked.
+    JournaliserExceptionCourante("Base", LireChaine(ServiceFichierExterne_RS_Journal));
+    Abandonner(actions.size());
+    return;
+  }
+  for (const TActionFichierExterne& action : actions) {
+    if (action.Genre != TActionFichierExterne::MiseDeCote) continue;
+    std::error_code erreur;
+    fs::remove(action.Autre, erreur);
+    if (erreur)
+      JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal),
+                       Format(ServiceFichierExterne_RS_SuppressionFichier, {action.Autre}) + " : " + erreur.message());
+  }
+  Termines(actions.size());
+}
+
+void TServiceFichierExterne::Annuler(uint64_t transaction, const std::vector<TActionFichierExterne>& actions) {
+  bool reussi = true;
+  for (auto a = actions.rbegin(); a != actions.rend(); ++a) {
+    std::error_code erreur;
+    switch (a->Genre) {
+      case TActionFichierExterne::Creation:
+        fs::remove(a->Chemin, erreur);
+        break;
+      case TActionFichierExterne::Renommage:
+        fs::rename(a->Chemin, a->Autre, erreur);
+        break;
+      case TActionFichierExterne::MiseDeCote:
+        fs::rename(a->Autre, a->Chemin, erreur);
+        break;
+    }
+    if (erreur) {
+      reussi = false;
+      JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal),
+                       Format(ServiceFichierExterne_RS_AnnulationAction, {a->Chemin}) + " : " + erreur.message());
+    }
+  }
+  if (reussi) {
+    try {
+      if (auto journal = Journal()) journal->Annulee(transaction);
+    } catch (const std::exception&) {
+      // Unmarked, the next opening finds every action undone already.
+      JournaliserExceptionCourante("Base", LireChaine(ServiceFichierExterne_RS_Journal));
+    }
+  }
+  // What could not be undone is left to the next opening.
+  if (reussi)
+    Termines(actions.size());
+  else
+    Abandonner(actions.size());
+}
+
+std::vector<std::string> TServiceFichierExterne::ReprendreJournal() {
+  std::vector<std::string> constats;
+  auto journal = Journal();
+  if (!journal) return constats;
+  try {
+    constats = journal->Reprendre(
+        [this](uint32_t genre, const std::string& relatif) { return FRegistre->ExisteFichierExterne(genre, relatif); });
+  } catch (const std::exception& e) {
+    constats.push_back(Format(JournalFichiersExternes_RS_Echec, {e.what()}));
+  }
+  for (const std::string& constat : constats)
+    JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal), constat, TGraviteEchec::Avertissement);
+  return constats;
 }
 
 TypeEnregistrementFichierExterne TServiceFichierExterne::Lire(uint32_t numero) {
@@ -110,13 +329,30 @@ void TServiceFichierExterne::CreerFichier(std::string_view nomFichierRelatif, ui
   e.Checksum = ChecksumDe(octets);
   // The row first: a refused row (another row of the same path among them) leaves the disk as it was.
   numeroCree = FRegistre->CreerFichierExterne(e);
+  TActionsTransactionFichiersExternes* actions = nullptr;
+  TActionFichierExterne action;
   try {
-    EcrireOctets(chemin, octets);
+    actions = ActionsCourantes();
+    action.Genre = TActionFichierExterne::Creation;
+    action.Transaction = actions ? actions->Ident() : NouvelleTransaction();
+    action.GenreFichier = genre;
+    action.CheminRelatif = e.CheminRelatif;
+    action.Chemin = chemin;
+    Journaliser(action);
   } catch (...) {
     AnnulerSansErreur([&] { FRegistre->SupprimerFichierExterne(numeroCree); });
     numeroCree = 0;
     throw;
   }
+  try {
+    EcrireOctets(chemin, octets);
+  } catch (...) {
+    AnnulerSansErreur([&] { FRegistre->SupprimerFichierExterne(numeroCree); });
+    numeroCree = 0;
+    Oublier();
+    throw;
+  }
+  Garder(actions, std::move(action));
 }
 
 void TServiceFichierExterne::ModifierNomFichier(uint32_t numero, std::string_view nomFichierRelatif) {
@@ -132,23 +368,40 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t numero, std::string_vie
   const std::string cible = CheminFichier(nouveau);
   std::error_code erreur;
   const bool present = fs::exists(fs::symlink_status(source, erreur));
+  TActionsTransactionFichiersExternes* actions = nullptr;
+  TActionFichierExterne action;
   if (present) {
     // Never over another file.
     if (fs::exists(fs::symlink_status(cible, erreur)))
       LeverErreurFichierExterne(CRFEX_ErreurRenommageFichierPhysique,
                                 Format(ServiceFichierExterne_RS_RenommageFichier, {source, cible}));
     fs::create_directories(fs::path(cible).parent_path(), erreur);
+    actions = ActionsCourantes();
+    action.Genre = TActionFichierExterne::Renommage;
+    action.Transaction = actions ? actions->Ident() : NouvelleTransaction();
+    action.GenreFichier = ancien.Genre;
+    action.CheminRelatif = nouveau.CheminRelatif;
+    action.Chemin = cible;
+    action.AncienRelatif = ancien.CheminRelatif;
+    action.Autre = source;
+    Journaliser(action);
     fs::rename(source, cible, erreur);
-    if (erreur)
+    if (erreur) {
+      Oublier();
       LeverErreurFichierExterne(CRFEX_ErreurRenommageFichierPhysique,
                                 Format(ServiceFichierExterne_RS_RenommageFichier, {source, cible}));
+    }
   }
   try {
     FRegistre->ModifierFichierExterne(numero, nouveau);
   } catch (...) {
-    if (present) fs::rename(cible, source, erreur);
+    if (present) {
+      fs::rename(cible, source, erreur);
+      Oublier();
+    }
     throw;
   }
+  if (present) Garder(actions, std::move(action));
 }
 
 void TServiceFichierExterne::ModifierFichier(uint32_t numero, TStream& flux, bool fichierPhysiqueSeulement) {
@@ -198,17 +451,30 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t numero, bool accepteFichi
   std::string aCote;
   for (int i = 0; aCote.empty() || fs::exists(fs::symlink_status(aCote, erreur)); ++i)
     aCote = chemin + ".suppression" + (i ? std::to_string(i) : std::string());
+  TActionsTransactionFichiersExternes* actions = ActionsCourantes();
+  TActionFichierExterne action;
+  action.Genre = TActionFichierExterne::MiseDeCote;
+  action.Transaction = actions ? actions->Ident() : NouvelleTransaction();
+  action.GenreFichier = e.Genre;
+  action.CheminRelatif = e.CheminRelatif;
+  action.Chemin = chemin;
+  action.Autre = aCote;
+  Journaliser(action);
   fs::rename(chemin, aCote, erreur);
-  if (erreur)
+  if (erreur) {
+    Oublier();
     LeverErreurFichierExterne(CRFEX_ErreurSuppressionFichierPhysique,
                               Format(ServiceFichierExterne_RS_SuppressionFichier, {chemin}));
+  }
   try {
     FRegistre->SupprimerFichierExterne(numero);
   } catch (...) {
     fs::rename(aCote, chemin, erreur);
+    Oublier();
     throw;
   }
-  fs::remove(aCote, erreur);
+  // Deleted when the deletion is committed and on disk (at once outside a transaction).
+  Garder(actions, std::move(action));
 }
 
 void TServiceFichierExterne::SupprimerArticle(uint32_t numero) {

@@ -9,15 +9,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "bases/JournalFichiersExternes.h"
 #include "bases/Type_GestionFichiersExternes.h"
 
 namespace korvo {
+
+class IBaseTrans;
+class ITransactionBase;
+class TActionsTransactionFichiersExternes;
 
 KORVO_RS(ServiceFichierExterne, ArticleInexistant, "Fichier externe inexistant (numéro %s)");
 KORVO_RS(ServiceFichierExterne, FichierInexistant, "Le fichier externe %s n'existe pas");
@@ -26,6 +33,8 @@ KORVO_RS(ServiceFichierExterne, EcritureFichier, "Impossible d'écrire le fichie
 KORVO_RS(ServiceFichierExterne, LectureFichier, "Impossible de lire le fichier externe %s");
 KORVO_RS(ServiceFichierExterne, RenommageFichier, "Impossible de renommer le fichier externe %s en %s");
 KORVO_RS(ServiceFichierExterne, SuppressionFichier, "Impossible de supprimer le fichier externe %s");
+KORVO_RS(ServiceFichierExterne, Journal, "Actions sur les fichiers externes");
+KORVO_RS(ServiceFichierExterne, AnnulationAction, "Impossible d'annuler l'action sur le fichier externe %s");
 KORVO_RS(ServiceFichierExterne, FichierPhysiqueAbsent, "Le fichier du fichier externe %s (%s) est absent du disque");
 
 // The genres of external files the services use.
@@ -56,9 +65,29 @@ class IRegistreFichiersExternes : public virtual IInterface {
   virtual uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& enregistrement) = 0;
   virtual void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& enregistrement) = 0;
   virtual void SupprimerFichierExterne(uint32_t numero) = 0;
+  // Whether a row of the genre names the relative path.
+  virtual bool ExisteFichierExterne(uint32_t genre, const std::string& cheminRelatif) = 0;
+  // The transactions of the base the rows belong to; nil: every action is settled at once.
+  virtual IBaseTrans* Transactions() { return nullptr; }
+  // The folder of the journal of pending actions; empty: no journal.
+  virtual std::string RepertoireJournal() { return {}; }
 
  protected:
   ~IRegistreFichiersExternes() = default;
+};
+
+// The external-file actions still pending in a base. The base's external-file table calls RollBack once it has read
+// its rows from the base file, and SupprimerRollBackInformations once it has written them.
+class IRetourArriereFichierExterne : public virtual IInterface {
+  KORVO_INTERFACE(IRetourArriereFichierExterne, "{3A6F0C82-D415-4E97-B2C8-75E19D4F0A63}")
+ public:
+  // Undoes the actions no open transaction holds.
+  virtual void RollBack() = 0;
+  // Forgets the actions no open transaction holds.
+  virtual void SupprimerRollBackInformations() = 0;
+
+ protected:
+  ~IRetourArriereFichierExterne() = default;
 };
 
 // Failures raise EResultat carrying a TResultatFichierExterne (its report code says why).
@@ -87,11 +116,14 @@ class IServiceFichierExterne : public virtual IInterface {
   ~IServiceFichierExterne() = default;
 };
 
-class TServiceFichierExterne : public TObjetInterfacable, public virtual IServiceFichierExterne {
+class TServiceFichierExterne : public TObjetInterfacable,
+                               public virtual IServiceFichierExterne,
+                               public virtual IRetourArriereFichierExterne {
   KORVO_CLASSE(TServiceFichierExterne, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceFichierExterne, IRetourArriereFichierExterne)
  public:
   explicit TServiceFichierExterne(IRegistreFichiersExternes* registre, bool libererAZero = true);
+  ~TServiceFichierExterne() override;
 
   void CreerFichier(std::string_view nomFichierRelatif, uint32_t genre, TStream& flux, uint32_t& numeroCree) override;
   void ModifierNomFichier(uint32_t numero, std::string_view nomFichierRelatif) override;
@@ -103,6 +135,19 @@ class TServiceFichierExterne : public TObjetInterfacable, public virtual IServic
   // Journals the absence; the row is kept (the file may come back, and its row is the base's data).
   void GestionFichierPhysiqueAbsent(uint32_t numero) override;
 
+  // Every action belongs to a transaction or was settled with its own commit, so after a reading of the rows nothing
+  // is pending outside a transaction: RollBack undoes nothing (the journal of an earlier process is taken up by
+  // ReprendreJournal, once the base's replayed commands are read too), and SupprimerRollBackInformations forgets
+  // nothing (a full write settles no transaction). Both leave the open transactions' actions to them.
+  void RollBack() override {}
+  void SupprimerRollBackInformations() override {}
+
+  // Settles the journal an earlier process left in the base's external-file folder (JournalFichiersExternes.h),
+  // journals each finding and answers them. Called once the base is read, before any action.
+  std::vector<std::string> ReprendreJournal();
+  // The actions neither undone nor settled yet (an open transaction's, a commit waiting for the disk, or an action
+  // whose end failed, which keeps the journal for the next opening).
+  size_t ActionsEnAttente() const { return FEnAttente; }
   // The absolute path of a row's file (confined to its root).
   std::string CheminFichier(const TypeEnregistrementFichierExterne& enregistrement);
   // The size and checksum of the stream's content.
@@ -115,7 +160,31 @@ class TServiceFichierExterne : public TObjetInterfacable, public virtual IServic
   IRegistreFichiersExternes* Registre() const { return FRegistre.get(); }
 
  private:
+  friend class TActionsTransactionFichiersExternes;
+  // The actions of the current transaction (made when first needed); nil outside a transaction.
+  TActionsTransactionFichiersExternes* ActionsCourantes();
+  TActionsTransactionFichiersExternes* ActionsDe(ITransactionBase* transaction);
+  // Writes the action to the journal (raising when it cannot be), before it is done.
+  void Journaliser(const TActionFichierExterne& action);
+  // The action is done: held by the transaction, or settled at once outside one.
+  void Garder(TActionsTransactionFichiersExternes* actions, TActionFichierExterne action);
+  // An action whose own call failed and was undone at once.
+  void Oublier();
+  // A commit of the outermost transaction (or of a lone action): settled once its record is on disk.
+  void Valider(uint64_t transaction, std::vector<TActionFichierExterne> actions);
+  void Regler(uint64_t transaction, const std::vector<TActionFichierExterne>& actions);
+  void Annuler(uint64_t transaction, const std::vector<TActionFichierExterne>& actions);
+  // Actions left unsettled: the journal stays for the next opening.
+  void Abandonner(size_t nombre);
+  void Termines(size_t nombre);
+  std::unique_ptr<TJournalFichiersExternes> Journal();
+  uint64_t NouvelleTransaction() { return ++FDerniereTransaction; }
+
   TRef<IRegistreFichiersExternes> FRegistre;
+  size_t FEnAttente = 0;
+  bool FAbandon = false;
+  uint64_t FDerniereTransaction;
+  std::string FCheminJournal;  // the journal the pending actions were written to
 };
 
 // The data server's service: the same files, on the server's disk.

@@ -24,6 +24,7 @@
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/SerialisateurArticle.h"
 #include "planning/stockage/NetBaseClientServeurZK.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "serialisation/Serialisation.h"
 #include "serveur/DeclProxyNotification.h"
 #include "serveur/FabriquesBaseServie.h"
@@ -116,9 +117,14 @@ void TInstanciateurBaseServeur::CreerObjetsBase(int32_t rang, std::unique_ptr<TB
       net.get(), TRef<IDecoupeurDonneesBrutes>(Creer<TDecoupeurDonneesBrutesStandard>(kTailleBlocSquelette))));
   // The change broadcast.
   net->CreerNotifiantReseau(kAutorisationsDiffusionBaseServie);
+  // The base's external-file service (the provider's and the local services'): its actions follow the base's
+  // transactions, and its journal is taken up after each reading from the file.
+  TRef<TServiceFichierExterneServeur> service(
+      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(xi->XiFichierExterne, xi.get())));
+  TServicesStockageZK::DeLaBase(xi.get()).SetServiceRetourArriereFichierExterne(
+      TRef<IRetourArriereFichierExterne>(service.get()));
+  TRef<IServiceFichierExterne> fichiers(service.get());
   // The external-file provider.
-  TRef<IServiceFichierExterne> fichiers(
-      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(xi->XiFichierExterne)));
   TFournisseurFichiersExternes::Enregistrer(
       std::make_unique<TFournisseurFichiersExternes>(GetInterfaceServeur().get(), *xi, fichiers));
   // The course-operation journal.
@@ -169,6 +175,28 @@ void TInstanciateurBaseServeur::InitialiserBaseCreee(TNetBase* base) {
   AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxServeurZK>(xi, base));
   DeclarerProxiesNotifications(*xi, netZK);
   PublierBase(base);
+}
+
+// After a reading from the file (not of a base received as a stream, whose external files come with it): the
+// external-file journal an earlier process left is taken up, its findings journalled.
+class TLectureFichiersExternesServeur : public TObjetInterfacable, public virtual IObjetLectureNetBase {
+  KORVO_CLASSE(TLectureFichiersExternesServeur, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IObjetLectureNetBase)
+ public:
+  TLectureFichiersExternesServeur() : TObjetInterfacable(true) {}
+  void AvantLecture(TNetBase*) override {}
+  void ApresLecture(TNetBase* base, TRef<IResultat>&) override {
+    auto* netZK = dynamic_cast<TNetBaseZK*>(base);
+    TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr;
+    if (!xi || base->EstDansEtat(ENB_LectureDepuisFlux)) return;
+    if (auto* service = dynamic_cast<TServiceFichierExterne*>(
+            TServicesStockageZK::DeLaBase(xi).ServiceRetourArriereFichierExterne()))
+      std::ignore = service->ReprendreJournal();
+  }
+};
+
+TRef<IObjetLectureNetBase> TInstanciateurBaseServeur::CreerObjetLecture(TNetBase*) {
+  return TRef<IObjetLectureNetBase>(Creer<TLectureFichiersExternesServeur>());
 }
 
 void TInstanciateurBaseServeur::PublierBaseSiPrincipale(TNetBase* base) {

@@ -48,6 +48,8 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   // Exclusive read-write: a served base's file is shared with nobody.
   std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureEcritureExclusive}; }
   std::unique_ptr<TFichierNetBase> CreerFichierParametres(TNetBase* base) override;
+  // Takes up the external-file journal after a reading from the file.
+  TRef<IObjetLectureNetBase> CreerObjetLecture(TNetBase* base) override;
   // A TSupSessionDeTravailServeur.
   std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravail(TNetBase* base, IControleBase* controle) override;
   // From the verification factory (nil without one).

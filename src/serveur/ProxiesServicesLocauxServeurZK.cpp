@@ -5,6 +5,7 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "serveur/FabriquesBaseServie.h"
 
 namespace korvo {
@@ -12,8 +13,14 @@ namespace korvo {
 TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase* netBase,
                                                    TRef<ISourceUtilisateurs> source) {
   if (!source) source = GetExtensionInterface<ISourceUtilisateurs>();
-  TRef<IServiceFichierExterne> fichiers(
-      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne)));
+  // The base's own service when its instanciator registered one, so that every action follows its transactions.
+  TRef<IServiceFichierExterne> fichiers;
+  if (IRetourArriereFichierExterne* propre =
+          TServicesStockageZK::DeLaBase(baseXiZK).ServiceRetourArriereFichierExterne())
+    fichiers = Supports<IServiceFichierExterne>(propre);
+  if (!fichiers)
+    fichiers = TRef<IServiceFichierExterne>(
+        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK)));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
   if (TRef<IFabriqueServicesEntites> entites = GetFabriqueServicesEntites())
     entites->CreerServicesLocaux(this, netBase, *baseXiZK);

@@ -15,8 +15,10 @@ namespace korvo {
 
 class TGestionnaireInvocateursMultiples;
 
-// Information registered in a transaction by another object (a parameter block's snapshot...), found again by its
-// name and told how the transaction ended. Owned by the transaction.
+// Information registered in a transaction by another object (a parameter block's snapshot, the external-file
+// actions...), found again by its name and told how the transaction ended. Owned by the transaction. Commit is told
+// once the commit's body is done (for a stored base, its record appended to the file); when the body raises, neither
+// is told and the information is freed with the transaction.
 class TInfosTransactionSupplementaire {
  public:
   explicit TInfosTransactionSupplementaire(std::string nom) : FNom(std::move(nom)) {}

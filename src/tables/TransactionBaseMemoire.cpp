@@ -42,7 +42,10 @@ void TTransactionBaseMemoire::Terminer(F corps) {
 }
 
 void TTransactionBaseMemoire::Commit() {
-  Terminer([this] { CommitCorps(); });
+  Terminer([this] {
+    CommitCorps();
+    for (auto& info : FInfos) info->Commit();
+  });
 }
 
 void TTransactionBaseMemoire::Rollback() {
@@ -72,7 +75,6 @@ void TTransactionBaseMemoire::GestionOubliFinTransaction() {
 void TTransactionBaseMemoire::CommitCorps() {
   TSetupBaseXi::Commit(FTables);
   Evenement(evtTransactionCommit);
-  for (auto& info : FInfos) info->Commit();
 }
 
 void TTransactionBaseMemoire::RollbackCorps() {

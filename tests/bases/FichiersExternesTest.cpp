@@ -10,6 +10,7 @@
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "RegistreFichiersExternesEssai.h"
 #include "bases/CheminConfine.h"
 #include "bases/ServiceFichierExterne.h"
 
@@ -17,41 +18,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TRegistreEssai : public TObjetInterfacable, public virtual IRegistreFichiersExternes {
-  KORVO_CLASSE(TRegistreEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IRegistreFichiersExternes)
- public:
-  TRegistreEssai() : TObjetInterfacable(false) {}
-  std::string RepertoireRacine(uint32_t genre) override {
-    auto r = Racines.find(genre);
-    return r == Racines.end() ? std::string() : r->second;
-  }
-  bool LireFichierExterne(uint32_t numero, TypeEnregistrementFichierExterne& e) override {
-    auto l = Lignes.find(numero);
-    if (l == Lignes.end()) return false;
-    e = l->second;
-    return true;
-  }
-  uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& e) override {
-    if (Refuser) throw std::runtime_error("refusé");
-    Lignes[++Dernier] = e;
-    return Dernier;
-  }
-  void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& e) override {
-    if (Refuser) throw std::runtime_error("refusé");
-    Lignes.at(numero) = e;
-  }
-  void SupprimerFichierExterne(uint32_t numero) override {
-    if (Refuser) throw std::runtime_error("refusé");
-    Lignes.erase(numero);
-  }
-
-  std::map<uint32_t, std::string> Racines;
-  std::map<uint32_t, TypeEnregistrementFichierExterne> Lignes;
-  uint32_t Dernier = 0;
-  bool Refuser = false;
-};
 
 std::unique_ptr<TMemoryStream> Flux(std::string_view texte) {
   auto f = std::make_unique<TMemoryStream>();

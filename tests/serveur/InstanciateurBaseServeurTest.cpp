@@ -17,13 +17,16 @@
 #include "bases/CompactageNetBase.h"
 #include "bases/ListeNetBases.h"
 #include "bases/NetBaseTrans.h"
+#include "bases/ServiceFichierExterne.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/JournalisationOperationCours.h"
 #include "planning/services/ServicesParametresZK.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "serveur/CustomFournisseurFichiersExternes.h"
 #include "serveur/GestionnaireResultatVerrouillageFichierServeur.h"
 #include "serveur/ImplServiceBasePubliee.h"
@@ -148,6 +151,20 @@ TEST(InstanciateurBaseServeur, ChargerEtLibererUneBaseServie) {
   LibererBaseServie(*s.Liste);
   EXPECT_EQ(s.Liste->NetBaseDuRang(0), nullptr);
   EXPECT_EQ(s.Instanciateur->GetBasePubliee(), nullptr);
+}
+
+// The served base's external-file service is registered with the base, over the base's transactions.
+TEST(InstanciateurBaseServeur, ServiceFichierExterneDeLaBaseServie) {
+  for (const int32_t rang : {0, 1}) {
+    TServeurEssai s;
+    TNetBase* net = s.Liste->CreerNetBaseAuRang(rang);
+    ASSERT_NE(net, nullptr);
+    TBaseXiZK* xi = s.Xi(rang);
+    auto* service =
+        dynamic_cast<TServiceFichierExterne*>(TServicesStockageZK::DeLaBase(xi).ServiceRetourArriereFichierExterne());
+    ASSERT_NE(service, nullptr) << rang;
+    EXPECT_EQ(service->ActionsEnAttente(), 0u);
+  }
 }
 
 TEST(InstanciateurBaseServeur, FichierAbsent) {

@@ -1,5 +1,7 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 
+#include "tables/BaseXi.h"
+
 namespace korvo {
 
 TXiFichierExterne::TXiFichierExterne() = default;
@@ -83,6 +85,15 @@ void TRegistreFichiersExternesXi::ModifierFichierExterne(uint32_t numero, const 
   TypeFichierExterne f = Ligne(e);
   f.Ident = actuel->Ident;
   FTable->Modifier(numero, f);
+}
+
+IBaseTrans* TRegistreFichiersExternesXi::Transactions() { return FBase ? FBase->BaseTrans() : nullptr; }
+
+std::string TRegistreFichiersExternesXi::RepertoireJournal() {
+  std::string dossier;
+  if (IConfigurationFichierExterne* configuration = FTable->GetConfiguration())
+    configuration->GetRepertoireRacine(dossier);
+  return dossier;
 }
 
 }  // namespace korvo

@@ -61,13 +61,20 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
 
 // The external-file table as the register of the external-file service: rows created, changed and deleted through
 // the table's checked changes (a duplicate path, a referenced row, ... raise the table's exception), roots from its
-// configuration. The table must outlive it.
+// configuration, the journal of pending actions in the base's associated folder, the transactions of `ABase` (none
+// without it). The table and the base must outlive it.
 class TRegistreFichiersExternesXi : public TObjetInterfacable, public virtual IRegistreFichiersExternes {
   KORVO_CLASSE(TRegistreFichiersExternesXi, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IRegistreFichiersExternes)
  public:
-  explicit TRegistreFichiersExternesXi(TXiFichierExterne* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  explicit TRegistreFichiersExternesXi(TXiFichierExterne* ATable, TBaseXi* ABase = nullptr)
+      : TObjetInterfacable(true), FTable(ATable), FBase(ABase) {}
   std::string RepertoireRacine(uint32_t genre) override { return FTable->GetRepertoireRacine(genre); }
+  bool ExisteFichierExterne(uint32_t genre, const std::string& cheminRelatif) override {
+    return FTable->ChercherParGenreEtChemin(genre, cheminRelatif) != 0;
+  }
+  IBaseTrans* Transactions() override;
+  std::string RepertoireJournal() override;
   bool LireFichierExterne(uint32_t numero, TypeEnregistrementFichierExterne& enregistrement) override;
   uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& enregistrement) override;
   void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& enregistrement) override;
@@ -75,6 +82,7 @@ class TRegistreFichiersExternesXi : public TObjetInterfacable, public virtual IR
 
  private:
   TXiFichierExterne* FTable;
+  TBaseXi* FBase;
 };
 
 }  // namespace korvo

@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "bases/ResultatOperationTableau.h"
+#include "bases/ServiceFichierExterne.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/TableCP_SMSType.h"
 #include "planning/schema/TableZK_Authentifiant.h"
@@ -176,20 +177,6 @@ class IServicePhotoEleve : public virtual IInterface {
 
  protected:
   ~IServicePhotoEleve() = default;
-};
-
-// The pending operations of the external-file service on the files of a base (files written, renamed or deleted
-// since the base was last written).
-class IRetourArriereFichierExterne : public virtual IInterface {
-  KORVO_INTERFACE(IRetourArriereFichierExterne, "{3A6F0C82-D415-4E97-B2C8-75E19D4F0A63}")
- public:
-  // Undoes them: the files are put back as the base last written knew them.
-  virtual void RollBack() = 0;
-  // Forgets them: the base just written knows the files as they are.
-  virtual void SupprimerRollBackInformations() = 0;
-
- protected:
-  ~IRetourArriereFichierExterne() = default;
 };
 
 // The synchronisations of the planning base with the user base.
