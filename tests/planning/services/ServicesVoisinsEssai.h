@@ -146,8 +146,8 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
                    IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
  public:
-  using TVoisinEssai::TVoisinEssai;
   using TServiceEleveEssaiBase::Creer;
+  using TVoisinEssai::TVoisinEssai;
   TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination,
                                                  TypeOptionOperationTableau) override {
     J.Appel("IServiceRessourceCursus.AffecterLesCursusDeLaRessource",
