@@ -13,6 +13,7 @@
 #include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "ServiceEleveEssai.h"
 #include "TransactionsEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -55,19 +56,25 @@ int32_t NombreCoursPlanning() {
 }
 
 // The entity services the shift calls, each writing its deletion straight into the base.
-class TEntitesBanc : public TObjetInterfacable,
-                     public virtual IServiceJourFerie,
-                     public virtual IServiceEleve,
-                     public virtual IServiceAppel,
-                     public virtual IServiceAnnulationCours {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceJourFerie, IServiceEleve, IServiceAppel, IServiceAnnulationCours)
+// The student service's two operations the year change calls; the others raise.
+class TElevesBanc : public TObjetInterfacable, public tests::TServiceEleveEssaiBase {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceEleve)
  public:
-  explicit TEntitesBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  void SupprimerHorsDates(TDateTime, TDateTime) override {}
+  TElevesBanc() : TObjetInterfacable(false) {}
   TRef<IResultat> RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) override {
     return nullptr;
   }
   void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {}
+};
+
+class TEntitesBanc : public TObjetInterfacable,
+                     public virtual IServiceJourFerie,
+                     public virtual IServiceAppel,
+                     public virtual IServiceAnnulationCours {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceJourFerie, IServiceAppel, IServiceAnnulationCours)
+ public:
+  explicit TEntitesBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
+  void SupprimerHorsDates(TDateTime, TDateTime) override {}
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAppels, TypeOptionOperationTableau) override {
     for (uint32_t n : AAppels) B.XiAppel->Supprimer(n);
     return nullptr;
@@ -119,7 +126,7 @@ struct TBancDecalage {
     TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
     for (const auto& [guid, service] :
          {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&Entites)},
-          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&Entites)},
+          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&Eleves)},
           std::pair<TGUID, IInterface*>{IServiceAppel::IID, static_cast<IServiceAppel*>(&Entites)},
           std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(&Entites)},
           std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
@@ -175,6 +182,7 @@ struct TBancDecalage {
   tests::TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables Liste;
   TEntitesBanc Entites{*Xi};
+  TElevesBanc Eleves;
   TAbsencesBanc Absences{*Xi};
   TDevoirsBanc Devoirs{*Xi};
   TRef<TServiceCours> Cours{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
