@@ -17,6 +17,7 @@
 
 #include "BancOrdres.h"
 #include "BaseEnCoursEssai.h"
+#include "BaseServieEssai.h"
 #include "BaseUTIEssai.h"
 #include "CoursEssai.h"
 #include "EmpreinteBaseEssai.h"
@@ -101,15 +102,7 @@ struct TSerieServie : TRequetesAvantBaseCours, TBancOrdres {
                                                        static_cast<IGestionnaireInterlocuteurs*>(Diffusion.get()));
     // A new base's default rows first: a base read from the file would otherwise add them.
     Xi->CreerArticlesInitiaux(nullptr, false);
-    EXPECT_FALSE(Net.Creer(Chemin()));
-    Net.SetEstClientServeur(true);
-    Net.CreerNotifiantReseau(0);
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
-    Xi->XiFichierExterne->SetNomBase(Chemin());
-    TRef<IServiceFichierExterne> fichiers(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
-    ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
-    std::ignore = TServiceInvocable::CreerService<TServiceEmpreinteBase>(&Servie, &Net, Xi.get());
+    ServirBasePlanning(Net, *Xi, Servie, Chemin(), TRef<ISourceUtilisateurs>(Banc.Source), true);
     // The services the served ones reach through the base's list (a list other than the stored base's own would make
     // it a client copy, whose transactions are simulations).
     TSetupBaseXi::SetListeProxies(Xi.get(), &Servie);
@@ -177,13 +170,7 @@ struct TSerieServie : TRequetesAvantBaseCours, TBancOrdres {
   // A client-side proxy of I for the user of that kind.
   template <class I>
   TRef<I> Distant(int AUtilisateur) {
-    auto invocateur = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(Vers[AUtilisateur].get(), kClientPlanning, Servie.IdentifiantReseau()));
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<I>>());
-    invocateur->Lier(proxy.get());
-    Invocateurs.push_back(invocateur);
-    Proxies.push_back(proxy);
-    return Supports<I>(proxy);
+    return Distants.Proxy<I>(Vers[AUtilisateur].get(), Servie.IdentifiantReseau());
   }
   uint64_t Empreinte() { return Servie.GetService<IServiceEmpreinteBase>()->Empreinte(); }
   uint32_t Ressource(TypeGenreRessource AGenre, const std::string& ANom) {
@@ -223,8 +210,7 @@ struct TSerieServie : TRequetesAvantBaseCours, TBancOrdres {
   std::unique_ptr<TBaseUTIEssai> Uti;
   std::unique_ptr<TClientBanc> Clients[US_Nombre];
   TRef<IInterlocuteur> Vers[US_Nombre];
-  std::vector<TRef<TNetInvocateurService>> Invocateurs;
-  std::vector<TRef<IProxyServiceInvocable>> Proxies;
+  TProxiesDistants Distants;
 };
 
 // A digest of what a base stores of the tables the script reaches and of the parameters it changes: each article's

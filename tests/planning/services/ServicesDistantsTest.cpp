@@ -10,6 +10,7 @@
 
 #include "BancOrdres.h"
 #include "BaseEnCoursEssai.h"
+#include "BaseServieEssai.h"
 #include "BaseUTIEssai.h"
 #include "EmpreinteBaseEssai.h"
 #include "EtatModeExclusifEssai.h"
@@ -44,14 +45,7 @@ namespace {
 struct TBaseServie : TBancOrdres {
   TBaseServie(const std::string& login, const std::string& motDePasse) : TBancOrdres(login, motDePasse) {
     InitialiserInvocationService();
-    EXPECT_FALSE(Net.Creer(Chemin()));
-    Net.SetEstClientServeur(true);
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
-    Xi->XiFichierExterne->SetNomBase(Chemin());
-    TRef<IServiceFichierExterne> fichiers(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
-    ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
-    std::ignore = TServiceInvocable::CreerService<TServiceEmpreinteBase>(&Servie, &Net, Xi.get());
+    ServirBasePlanning(Net, *Xi, Servie, Chemin(), TRef<ISourceUtilisateurs>(Banc.Source));
     TTableListesProxies::Inscrire(&Servie);
   }
   uint64_t Empreinte() { return Distant<IServiceEmpreinteBase>()->Empreinte(); }
@@ -71,21 +65,13 @@ struct TBaseServie : TBancOrdres {
   // A client-side proxy of I on a network invoker to the served list (planning client kind).
   template <class I>
   TRef<I> Distant(TypeOctets annexes = {}, IInterlocuteur* vers = nullptr) {
-    auto invocateur = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(vers ? vers : VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
-    if (!annexes.empty()) invocateur->SetFournisseurAnnexes([annexes] { return annexes; });
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<I>>());
-    invocateur->Lier(proxy.get());
-    Invocateurs.push_back(invocateur);
-    Proxies.push_back(proxy);
-    return Supports<I>(proxy);
+    return Distants.Proxy<I>(vers ? vers : VersServeur.get(), Servie.IdentifiantReseau(), std::move(annexes));
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
   TListeProxiesServicesInvocables Servie;
-  std::vector<TRef<TNetInvocateurService>> Invocateurs;
-  std::vector<TRef<IProxyServiceInvocable>> Proxies;
+  TProxiesDistants Distants;
 };
 
 TEST(ServicesDistants, SuperviseurSimulationEtDroitsInsuffisants) {
