@@ -24,6 +24,7 @@
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
@@ -405,6 +406,7 @@ struct TCasVus {
   int64_t ChevauchementParLien = 0;  // a course in the way through a linked resource (class, part, room of a group)
   int64_t SatureParSalle = 0;        // a room group saturated with one of its rooms in play
   int64_t MaximumPartie = 0;         // a part's maximum of hours reached
+  int64_t CousinProtege = 0;         // a course in the way protected from the connected user
 } Vus;
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
@@ -484,6 +486,15 @@ struct TPlanningAleatoire {
           TypeDisponibiliteRessource{0, Alea() % 2 ? GRVoeu : GRDisponibilite, Ressources[Alea() % Ressources.size()],
                                      debut, fin, Semaines(1, NbSemaines)});
     }
+    // Some courses protected, owned by a user copy (protected from the connected user, who has none) or by none.
+    const uint32_t copie = p.Base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 12, "U", "", 0});
+    for (uint32_t cours : Cours)
+      if (Alea() % 3 == 0) {
+        TypeCours c = *p.Base->XiCours->Contenu(cours);
+        c.Protection = AccesProtege;
+        c.Proprietaire = Alea() % 4 == 0 ? 0 : copie;
+        p.Base->XiCours->Modifier(cours, c);
+      }
     TirerSites();
   }
   // Two or three sites, drawn after the rest: the rooms and some courses on them, journeys of every kind, the kind
@@ -759,9 +770,13 @@ struct TPlanningAleatoire {
         if (Rencontre(AJour, AHoraire, duree, c.C.Place, c.C.Place + c.C.Duree - 1)) {
           chevauches.insert(c.Numero);
           if (c.RessourceCousin != mienne.Numero) ++Vus.ChevauchementParLien;
+          // Protected from the connected user (who has no copy): protected, and owned by another copy.
+          const bool protege = c.C.Protection == AccesProtege && c.C.Proprietaire != 0;
           s.Ajouter(c.C.Etat == Impose    ? _DOccupeVerrouille
                     : c.C.Etat == TjsPose ? _DOccupeVerrouilleSouple
+                    : protege             ? _DOccupeProtege
                                           : _DOccupe);
+          if (protege && c.C.Etat == Pose) ++Vus.CousinProtege;
         }
     }
     for (const TEvaluee& mienne : miennes) {
@@ -1173,6 +1188,7 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.ChevauchementParLien, 0);
   EXPECT_GT(Vus.SatureParSalle, 0);
   EXPECT_GT(Vus.MaximumPartie, 0);
+  EXPECT_GT(Vus.CousinProtege, 0);
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
