@@ -407,6 +407,8 @@ struct TCasVus {
   int64_t SatureParSalle = 0;        // a room group saturated with one of its rooms in play
   int64_t MaximumPartie = 0;         // a part's maximum of hours reached
   int64_t CousinProtege = 0;         // a course in the way protected from the connected user
+  int64_t ResiduMeilleurePlace = 0;  // residual weeks of the best place other than those of the ordinary search
+  int64_t ResiduPlacables = 0;       // the same for the placeable weeks
 } Vus;
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
@@ -735,16 +737,21 @@ struct TPlanningAleatoire {
     return false;
   }
   // Every yearly maximum of the course's teachers lets it take AChoisies on day AJour: no new day worked, or
-  // within the maximum.
-  bool PresenceAcceptable(uint32_t ACours, int32_t AJour, const S& AChoisies) const {
+  // within the maximum. In residual mode a placed course's own lessons of the evaluated weeks outside AChoisies count
+  // as worked, on its day, once it has lessons with the teacher outside the evaluated weeks.
+  bool PresenceAcceptable(uint32_t ACours, int32_t AJour, const S& AChoisies, bool AResidu = false) const {
     const TypeCours e = *p.Base->XiCours->Contenu(ACours);
+    const S evaluees = S::Intervalle(1, NbSemaines);
     for (const TypeRelationCours& mienne : Relations()) {
       if (mienne.NumeroCours != ACours) continue;
       const TypeRessource& R = *p.Base->XiRessource->Contenu(mienne.NumeroRessource);
       if (R.Genre != Professeur || R.JoursParAnMaximum <= 0) continue;
-      const auto travailles = JoursTravailles(ACours, e, mienne);
+      auto travailles = JoursTravailles(ACours, e, mienne);
       const S X = AChoisies * mienne.DomaineRelation;
       if (X.EstVide() || travailles.empty()) continue;
+      if (AResidu && EstPlace(e) && !(mienne.DomaineRelation * e.DomaineCours - evaluees).EstVide())
+        PourChaqueSemaine(evaluees * e.DomaineCours - X,
+                          [&](int32_t w) { travailles.emplace(e.Place / PlacesParJour, w); });
       auto apres = travailles;
       PourChaqueSemaine(X, [&](int32_t w) { apres.emplace(AJour, w); });
       if (static_cast<int32_t>(apres.size()) > R.JoursParAnMaximum && travailles.size() < apres.size()) return false;
@@ -1130,6 +1137,8 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       // The placeable weeks: per coordinate the weeks chosen without problem; the most at one place, and their
       // union (only those of the best place with the yearly maximum, which links weeks together).
       const bool interSemaine = pl.AvecMaximumAnnuel(cours);
+      const bool place = TPlanningAleatoire::EstPlace(e);
+      TTablesPlace tables(eval->Contexte().GrilleEval());
       S placables;
       int32_t memePlaceAttendu = 0;
       for (int32_t j = 0; j < pl.Jours; ++j)
@@ -1145,13 +1154,26 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
           }
           S impossibles;
           int32_t plusHaute;
-          const S w = SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute,
-                                        [&](int32_t s, const S& AChoisies) {
-                                          S d = AChoisies;
-                                          d.AjouterSemaine(s);
-                                          return pl.PresenceAcceptable(cours, j, d);
-                                        });
-          const S sansProbleme = w - impossibles;
+          const auto choisir = [&](bool AResidu) {
+            return SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute,
+                                     [&](int32_t s, const S& AChoisies) {
+                                       S d = AChoisies;
+                                       d.AjouterSemaine(s);
+                                       return pl.PresenceAcceptable(cours, j, d, AResidu);
+                                     });
+          };
+          const S sansResidu = choisir(false);
+          // The best place searches the residual weeks of a placed course short of weeks, the placeable weeks
+          // those of a placed course under the yearly maximum short of weeks without problem.
+          const bool residu = place && !sansResidu.EstVide() && sansResidu.NombreSemaines() < pl.NbSemaines;
+          const S w = residu ? choisir(true) : sansResidu;
+          if (w != sansResidu) ++Vus.ResiduMeilleurePlace;
+          S sansProbleme = sansResidu - impossibles;
+          if (interSemaine && place && !sansProbleme.EstVide() && sansProbleme.NombreSemaines() < pl.NbSemaines) {
+            sansProbleme = choisir(true) - impossibles;
+            if (sansProbleme != sansResidu - impossibles) ++Vus.ResiduPlacables;
+          }
+          tables.Semaines.Set(CoordGrille(j, h), w);
           if (sansProbleme.NombreSemaines() > memePlaceAttendu) {
             memePlaceAttendu = sansProbleme.NombreSemaines();
             if (interSemaine) placables = sansProbleme;
@@ -1169,15 +1191,23 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
         }
       TypeCoordGrille coord;
       S semaines;
-      const bool resultat = evalCours.MeilleurePlaceCours(evaluees, pl.NbSemaines, {}, coord, semaines);
+      TTablesPlace t(eval->Contexte().GrilleEval());
+      const bool resultat = evalCours.MeilleurePlaceCours(evaluees, pl.NbSemaines, true, {}, coord, semaines,
+                                                          t.Semaines, t.Impossibles, t.Categories, nullptr);
       ASSERT_EQ(resultat, std::get<0>(meilleure) && !semainesAttendues.EstVide()) << "graine " << graine;
       ASSERT_EQ(coord, coordAttendue) << "graine " << graine << " cours " << cours;
       ASSERT_EQ(semaines, semainesAttendues) << "graine " << graine << " cours " << cours;
-      // A placed course under the yearly maximum may search the residual weeks: not in the reference.
-      if (interSemaine && TPlanningAleatoire::EstPlace(e)) continue;
+      ASSERT_EQ(t.Semaines.FVals, tables.Semaines.FVals) << "graine " << graine << " cours " << cours;
+      // The residual search of the best place may leave a diagnosis of its own at a place: the placeable weeks of
+      // a placed course under the yearly maximum are asked of an evaluation of their own.
+      std::unique_ptr<TEvaluation> eval2 =
+          interSemaine && place ? CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, false, nullptr,
+                                                        TypeGrille::Master(pl.Jours, pl.PlacesParJour))
+                                : nullptr;
+      auto& evalPlacables = eval2 ? static_cast<TEvaluationCours&>(*eval2) : evalCours;
       int32_t memePlace = -1, total = -1;
       const int32_t n = placables.NombreSemaines();
-      ASSERT_EQ(evalCours.NbSeancesPlacables(evaluees, pl.NbSemaines, memePlace, total),
+      ASSERT_EQ(evalPlacables.NbSeancesPlacables(evaluees, pl.NbSemaines, memePlace, total),
                 !(n > 0 && n < pl.NbSemaines && (e.Fractionnement == Superposable || interSemaine)))
           << "graine " << graine << " cours " << cours;
       ASSERT_EQ(memePlace, memePlaceAttendu) << "graine " << graine << " cours " << cours;
@@ -1189,6 +1219,8 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.SatureParSalle, 0);
   EXPECT_GT(Vus.MaximumPartie, 0);
   EXPECT_GT(Vus.CousinProtege, 0);
+  EXPECT_GT(Vus.ResiduMeilleurePlace, 0);
+  EXPECT_GT(Vus.ResiduPlacables, 0);
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
