@@ -409,6 +409,7 @@ struct TCasVus {
   int64_t CousinProtege = 0;         // a course in the way protected from the connected user
   int64_t ResiduMeilleurePlace = 0;  // residual weeks of the best place other than those of the ordinary search
   int64_t ResiduPlacables = 0;       // the same for the placeable weeks
+  int64_t FilsVerrouille = 0;        // a locked child of the evaluated parent counted as a cousin
 } Vus;
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
@@ -497,6 +498,22 @@ struct TPlanningAleatoire {
         c.Proprietaire = Alea() % 4 == 0 ? 0 : copie;
         p.Base->XiCours->Modifier(cours, c);
       }
+    // Now and then a parent course with one or two children, all drawn as the others.
+    if (Alea() % 2 == 0) {
+      const uint32_t pere = Cours[Alea() % Cours.size()];
+      TypeCours c = *p.Base->XiCours->Contenu(pere);
+      c.ParenteCours = CoursPere;
+      p.Base->XiCours->Modifier(pere, c);
+      for (int32_t i = 1 + static_cast<int32_t>(Alea() % 2); i > 0; --i) {
+        const uint32_t fils = Cours[Alea() % Cours.size()];
+        TypeCours f = *p.Base->XiCours->Contenu(fils);
+        if (fils == pere || f.ParenteCours == CoursFils) continue;
+        f.ParenteCours = CoursFils;
+        p.Base->XiCours->Modifier(fils, f);
+        p.P.Parente(pere, fils);
+        Peres[fils] = pere;
+      }
+    }
     TirerSites();
   }
   // Two or three sites, drawn after the rest: the rooms and some courses on them, journeys of every kind, the kind
@@ -654,6 +671,17 @@ struct TPlanningAleatoire {
     if (AR.R.Genre == TD && mere != Mere.end()) r.push_back(mere->second);
     return r;
   }
+  // A course may be a cousin of the evaluated one: never a parent course (not even the evaluated one itself); a child
+  // of the evaluated parent only when locked children are protected and it is locked.
+  bool Cousin(uint32_t ACours, const TypeCours& AAutre, uint32_t AAutreNumero) const {
+    if (AAutre.ParenteCours == CoursPere) return false;
+    const auto pere = Peres.find(AAutreNumero);
+    if (pere != Peres.end() && pere->second == ACours && ContenusCours.at(ACours).ParenteCours == CoursPere) {
+      if (!(ProtegerFils && (AAutre.Etat == Impose || AAutre.Etat == TjsPose))) return false;
+      ++Vus.FilsVerrouille;
+    }
+    return true;
+  }
   // A placed course binding a resource in a week, with its number and the resource through which it does.
   struct TFixe {
     uint32_t Numero;
@@ -675,7 +703,8 @@ struct TPlanningAleatoire {
       for (const TypeRelationCours& rel : RelationsLues) {
         if (rel.NumeroCours == ACours || rel.NumeroRessource != q) continue;
         const TypeCours& c = ContenusCours.at(rel.NumeroCours);
-        if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine))
+        if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine) &&
+            Cousin(ACours, c, rel.NumeroCours))
           r.push_back({rel.NumeroCours, c, PlacesParJour, rel.Genre, q});
       }
     return r;
@@ -720,7 +749,7 @@ struct TPlanningAleatoire {
     for (const TypeRelationCours& rel : Relations()) {
       if (rel.NumeroRessource != AMienne.NumeroRessource) continue;
       const TypeCours c = *p.Base->XiCours->Contenu(rel.NumeroCours);
-      if (!EstPlace(c)) continue;
+      if (!EstPlace(c) || !Cousin(ACours, c, rel.NumeroCours)) continue;
       S semaines = rel.DomaineRelation * F * c.DomaineCours;
       if (rel.NumeroCours == ACours) semaines = semaines - evaluees;
       PourChaqueSemaine(semaines, [&](int32_t w) { r.emplace(c.Place / PlacesParJour, w); });
@@ -749,7 +778,8 @@ struct TPlanningAleatoire {
       auto travailles = JoursTravailles(ACours, e, mienne);
       const S X = AChoisies * mienne.DomaineRelation;
       if (X.EstVide() || travailles.empty()) continue;
-      if (AResidu && EstPlace(e) && !(mienne.DomaineRelation * e.DomaineCours - evaluees).EstVide())
+      if (AResidu && EstPlace(e) && e.ParenteCours != CoursPere &&
+          !(mienne.DomaineRelation * e.DomaineCours - evaluees).EstVide())
         PourChaqueSemaine(evaluees * e.DomaineCours - X,
                           [&](int32_t w) { travailles.emplace(e.Place / PlacesParJour, w); });
       auto apres = travailles;
@@ -893,7 +923,7 @@ struct TPlanningAleatoire {
             for (const TypeRelationCours& rel : RelationsLues) {
               const S H = rel.DomaineRelation * (presente + horsCours);
               if (rel.NumeroCours == ACours && rel.NumeroRessource == q && !H.EstVide() &&
-                  (H + horsCours).Contient(ASemaine))
+                  Cousin(ACours, ContenusCours.at(ACours), ACours) && (H + horsCours).Contient(ASemaine))
                 ++synchrone;
             }
         for (int32_t k = 0; k < duree; ++k) {
@@ -920,7 +950,9 @@ struct TPlanningAleatoire {
     }
     for (uint32_t n : base.XiDisponibiliteCours->Numeros().Items()) {
       const TypeDisponibiliteCours d = *base.XiDisponibiliteCours->Contenu(n);
-      if (d.NumeroCours == ACours && d.DomaineDisponibilite.Contient(ASemaine) &&
+      // A child course has the unavailabilities of its parent.
+      const auto pere = Peres.find(ACours);
+      if (d.NumeroCours == (pere != Peres.end() ? pere->second : ACours) && d.DomaineDisponibilite.Contient(ASemaine) &&
           Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
         s.Ajouter(d.Genre == GRVoeu ? _DVoeuCours : _DIndispoCours);
     }
@@ -983,6 +1015,7 @@ struct TPlanningAleatoire {
         if (rel.NumeroRessource != q || (rel.NumeroCours == ACours && !AHors)) continue;
         const TypeCours& c = ContenusCours.at(rel.NumeroCours);
         if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
+        if (!Cousin(ACours, c, rel.NumeroCours)) continue;
         const S semaines =
             AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : rel.DomaineRelation * F * c.DomaineCours;
         if (!semaines.EstVide())
@@ -1099,6 +1132,8 @@ struct TPlanningAleatoire {
   std::map<uint32_t, std::vector<TypeCardinalDomaine>> SallesAvecSite;
   std::map<uint32_t, std::vector<uint32_t>> Parties;  // a class's parts, a room group's rooms
   std::map<uint32_t, uint32_t> Mere;                  // a part's class, a room's room group
+  std::map<uint32_t, uint32_t> Peres;                 // a child course's parent
+  bool ProtegerFils = false;                          // the evaluation counts the locked children of a parent
   std::set<int32_t> Feries;
 };
 
@@ -1125,8 +1160,9 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
     TPlanningAleatoire pl(graine);
     for (uint32_t cours : pl.Cours) {
       const S evaluees = S::Intervalle(1, pl.NbSemaines);
-      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, false, nullptr,
-                                                                TypeGrille::Master(pl.Jours, pl.PlacesParJour));
+      pl.ProtegerFils = (graine + cours) % 2 == 0;
+      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(
+          *pl.p.Base, cours, evaluees, false, pl.ProtegerFils, nullptr, TypeGrille::Master(pl.Jours, pl.PlacesParJour));
       auto& evalCours = static_cast<TEvaluationCours&>(*eval);
       auto diag = eval->CreerDiagnosticPlace();
       const TypeCours e = *pl.p.Base->XiCours->Contenu(cours);
@@ -1201,7 +1237,7 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       // The residual search of the best place may leave a diagnosis of its own at a place: the placeable weeks of
       // a placed course under the yearly maximum are asked of an evaluation of their own.
       std::unique_ptr<TEvaluation> eval2 =
-          interSemaine && place ? CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, false, nullptr,
+          interSemaine && place ? CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, pl.ProtegerFils, nullptr,
                                                         TypeGrille::Master(pl.Jours, pl.PlacesParJour))
                                 : nullptr;
       auto& evalPlacables = eval2 ? static_cast<TEvaluationCours&>(*eval2) : evalCours;
@@ -1221,6 +1257,7 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.CousinProtege, 0);
   EXPECT_GT(Vus.ResiduMeilleurePlace, 0);
   EXPECT_GT(Vus.ResiduPlacables, 0);
+  EXPECT_GT(Vus.FilsVerrouille, 0);
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
