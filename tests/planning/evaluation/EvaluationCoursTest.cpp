@@ -24,6 +24,7 @@
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Site.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
@@ -400,9 +401,21 @@ TEST_F(EvaluationCoursTest, MeilleurePlaceEtSeancesPlacablesContreUneReference) 
 namespace korvo::tests {
 namespace {
 
+// What the random plannings gave rise to, so that the run shows each case occurred.
+struct TCasVus {
+  int64_t ChevauchementParLien = 0;  // a course in the way through a linked resource (class, part, room of a group)
+  int64_t SatureParSalle = 0;        // a room group saturated with one of its rooms in play
+  int64_t MaximumPartie = 0;         // a part's maximum of hours reached
+  int64_t CousinProtege = 0;         // a course in the way protected from the connected user
+  int64_t ResiduMeilleurePlace = 0;  // residual weeks of the best place other than those of the ordinary search
+  int64_t ResiduPlacables = 0;       // the same for the placeable weeks
+  int64_t FilsVerrouille = 0;        // a locked child of the evaluated parent counted as a cousin
+} Vus;
+
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
-// coordinate and evaluated week, the symptoms of the courses in the way, holidays, unavailabilities, wishes, pauses,
-// the half-board, the maxima of hours of resources and subjects, incompatible subjects, working days and half-days,
+// coordinate and evaluated week, the symptoms of the courses in the way (through the resource itself, the parts of a
+// class, the class of a part, the rooms of a multiple room), holidays, unavailabilities, wishes, pauses, the
+// half-board, the maxima of hours of resources and subjects, incompatible subjects, working days and half-days,
 // spacing, the yearly maximum of days and the room group's peaks; their category; then the best place, with the
 // weeks the yearly maximum lets through.
 struct TPlanningAleatoire {
@@ -414,9 +427,23 @@ struct TPlanningAleatoire {
     p.Base->ParametresTemps->AppliquerParametresInitiaux(PremiereDateEssai(), Jours == 2 ? 6 : 14, 2, heures);
     for (int32_t i = 0; i < 3; ++i) Ressources.push_back(p.P.Ressource(Professeur, "P" + std::to_string(i)));
     for (int32_t i = 0; i < 2; ++i) Ressources.push_back(p.P.Ressource(Salle, "S" + std::to_string(i), 0, 1));
-    Ressources.push_back(p.P.Ressource(TypeGenreRessource::Classe, "C"));
+    // A class with two parts, and a multiple room G of two rooms (S1 and S2), placed so that a course may draw a class
+    // with its part, both parts, two rooms of G, or a room of G with G itself.
+    const D::TClasse classe = p.Classe("C");
+    Parties[classe.Classe] = {classe.Partie1, classe.Partie2};
+    Mere[classe.Partie1] = Mere[classe.Partie2] = classe.Classe;
+    Ressources.push_back(classe.Classe);
+    const uint32_t s2 = p.P.Ressource(Salle, "S2", 0, 1);
+    Ressources.push_back(s2);
+    Ressources.push_back(classe.Partie1);
     Groupe = p.P.Ressource(Salle, "G", 0, 2);
     Ressources.push_back(Groupe);
+    Ressources.push_back(classe.Partie2);
+    for (uint32_t salle : {Ressources[4], s2}) {
+      p.P.Lien(Groupe, salle);
+      Parties[Groupe].push_back(salle);
+      Mere[salle] = Groupe;
+    }
     Seuils();
     const int32_t nbCours = 6 + static_cast<int32_t>(Alea() % 10);
     constexpr TypeEtatCours kEtats[] = {Impose, TjsPose, Pose, Pose, APoser, EnEchec};
@@ -461,6 +488,31 @@ struct TPlanningAleatoire {
       p.Base->XiDisponibiliteRessource->CreerArticle(
           TypeDisponibiliteRessource{0, Alea() % 2 ? GRVoeu : GRDisponibilite, Ressources[Alea() % Ressources.size()],
                                      debut, fin, Semaines(1, NbSemaines)});
+    }
+    // Some courses protected, owned by a user copy (protected from the connected user, who has none) or by none.
+    const uint32_t copie = p.Base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 12, "U", "", 0});
+    for (uint32_t cours : Cours)
+      if (Alea() % 3 == 0) {
+        TypeCours c = *p.Base->XiCours->Contenu(cours);
+        c.Protection = AccesProtege;
+        c.Proprietaire = Alea() % 4 == 0 ? 0 : copie;
+        p.Base->XiCours->Modifier(cours, c);
+      }
+    // Now and then a parent course with one or two children, all drawn as the others.
+    if (Alea() % 2 == 0) {
+      const uint32_t pere = Cours[Alea() % Cours.size()];
+      TypeCours c = *p.Base->XiCours->Contenu(pere);
+      c.ParenteCours = CoursPere;
+      p.Base->XiCours->Modifier(pere, c);
+      for (int32_t i = 1 + static_cast<int32_t>(Alea() % 2); i > 0; --i) {
+        const uint32_t fils = Cours[Alea() % Cours.size()];
+        TypeCours f = *p.Base->XiCours->Contenu(fils);
+        if (fils == pere || f.ParenteCours == CoursFils) continue;
+        f.ParenteCours = CoursFils;
+        p.Base->XiCours->Modifier(fils, f);
+        p.P.Parente(pere, fils);
+        Peres[fils] = pere;
+      }
     }
     TirerSites();
   }
@@ -545,7 +597,8 @@ struct TPlanningAleatoire {
     dp.SetFin(debut + 1 + static_cast<uint32_t>(Alea() % (static_cast<uint32_t>(PlacesParJour) - debut)));
     dp.SetDuree(1 + static_cast<uint32_t>(Alea() % 2));
     dp.SetGenresRessources(static_cast<TypeGenresRessourcesEx>((Alea() % 2 ? GenreEnEnsemble(ProfesseurEx) : 0) |
-                                                               (Alea() % 2 ? GenreEnEnsemble(ClasseEx) : 0)));
+                                                               (Alea() % 2 ? GenreEnEnsemble(ClasseEx) : 0) |
+                                                               (Alea() % 2 ? GenreEnEnsemble(PartieEx) : 0)));
     dp.SetPlaceDemiJournee(static_cast<int32_t>(Alea() % static_cast<uint32_t>(PlacesParJour)));
     dp.SetEspacementMinimumProfesseur(static_cast<uint32_t>(Alea() % 3));
     dp.SetEspacementMinimumClasse(static_cast<uint32_t>(Alea() % 3));
@@ -577,28 +630,83 @@ struct TPlanningAleatoire {
     for (uint32_t n : p.Base->XiRelationCours->Numeros().Items()) r.push_back(*p.Base->XiRelationCours->Contenu(n));
     return r;
   }
-  // A placed course binding a resource in a week, with its number.
+  // A resource the evaluated course binds, as the evaluation sees it: each resource of its relations once, a room group
+  // (a room of several rooms) gathering its own relations and those of its rooms; the weeks present, and those
+  // present only through its rooms (echo).
+  struct TEvaluee {
+    uint32_t Numero;
+    TypeRessource R;
+    S Presence, Echo;
+    bool GroupeSalles() const { return R.Genre == Salle && R.NombreSalles > 1; }
+  };
+  static bool ClasseOuPartie(TypeGenreRessource AGenre) {
+    return AGenre == TypeGenreRessource::Classe || AGenre == TD || AGenre == Option;
+  }
+  std::vector<TEvaluee> Evaluees(uint32_t ACours) const {
+    std::vector<TEvaluee> r;
+    std::map<uint32_t, std::pair<S, S>> rassemblees;  // room group → its own weeks, the weeks of its rooms
+    for (const TypeRelationCours& rel : RelationsLues) {
+      if (rel.NumeroCours != ACours) continue;
+      const TypeRessource R = *p.Base->XiRessource->Contenu(rel.NumeroRessource);
+      if (R.Genre == Salle && R.NombreSalles > 1) {
+        rassemblees[rel.NumeroRessource].first.AjouterDomaine(rel.DomaineRelation);
+        continue;
+      }
+      r.push_back({rel.NumeroRessource, R, rel.DomaineRelation, S()});
+      const auto mere = Mere.find(rel.NumeroRessource);
+      if (R.Genre == Salle && mere != Mere.end()) rassemblees[mere->second].second.AjouterDomaine(rel.DomaineRelation);
+    }
+    for (const auto& [n, g] : rassemblees)
+      r.push_back({n, *p.Base->XiRessource->Contenu(n), g.first + g.second, g.second - g.first});
+    return r;
+  }
+  // The resources whose courses are cousins through R: R, the rooms of a room group, the parts of a class, the class
+  // of a part.
+  std::vector<uint32_t> Lies(const TEvaluee& AR) const {
+    std::vector<uint32_t> r{AR.Numero};
+    const auto parties = Parties.find(AR.Numero);
+    if ((AR.GroupeSalles() || AR.R.Genre == TypeGenreRessource::Classe) && parties != Parties.end())
+      r.insert(r.end(), parties->second.begin(), parties->second.end());
+    const auto mere = Mere.find(AR.Numero);
+    if (AR.R.Genre == TD && mere != Mere.end()) r.push_back(mere->second);
+    return r;
+  }
+  // A course may be a cousin of the evaluated one: never a parent course (not even the evaluated one itself); a child
+  // of the evaluated parent only when locked children are protected and it is locked.
+  bool Cousin(uint32_t ACours, const TypeCours& AAutre, uint32_t AAutreNumero) const {
+    if (AAutre.ParenteCours == CoursPere) return false;
+    const auto pere = Peres.find(AAutreNumero);
+    if (pere != Peres.end() && pere->second == ACours && ContenusCours.at(ACours).ParenteCours == CoursPere) {
+      if (!(ProtegerFils && (AAutre.Etat == Impose || AAutre.Etat == TjsPose))) return false;
+      ++Vus.FilsVerrouille;
+    }
+    return true;
+  }
+  // A placed course binding a resource in a week, with its number and the resource through which it does.
   struct TFixe {
     uint32_t Numero;
     TypeCours C;
     int32_t Places;
+    TypeGenreRessource GenreCousin;
+    uint32_t RessourceCousin;
     int32_t Jour() const { return C.Place / Places; }
     int32_t Horaire() const { return C.Place % Places; }
   };
-  // The placed courses other than ACours binding the resource of AMienne in ASemaine, when ACours binds it in some
-  // evaluated week.
-  std::vector<TFixe> Fixes(uint32_t ACours, const TypeCours& AEvalue, const TypeRelationCours& AMienne,
-                           int32_t ASemaine) const {
+  // The placed courses other than ACours binding, in ASemaine, a resource linked to R, one per relation, when ACours
+  // binds R in some evaluated week.
+  std::vector<TFixe> Fixes(uint32_t ACours, const TypeCours& AEvalue, const TEvaluee& AR, int32_t ASemaine) const {
     std::vector<TFixe> r;
     const S evaluees = S::Intervalle(1, NbSemaines);
-    if ((AMienne.DomaineRelation * evaluees).EstVide()) return r;
-    const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - AEvalue.DomainePotentiel);
-    for (const TypeRelationCours& rel : Relations()) {
-      if (rel.NumeroCours == ACours || rel.NumeroRessource != AMienne.NumeroRessource) continue;
-      const TypeCours c = *p.Base->XiCours->Contenu(rel.NumeroCours);
-      if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine))
-        r.push_back({rel.NumeroCours, c, PlacesParJour});
-    }
+    if ((AR.Presence * evaluees).EstVide()) return r;
+    const S F = (AR.Presence * evaluees) + (evaluees - AEvalue.DomainePotentiel);
+    for (uint32_t q : Lies(AR))
+      for (const TypeRelationCours& rel : RelationsLues) {
+        if (rel.NumeroCours == ACours || rel.NumeroRessource != q) continue;
+        const TypeCours& c = ContenusCours.at(rel.NumeroCours);
+        if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine) &&
+            Cousin(ACours, c, rel.NumeroCours))
+          r.push_back({rel.NumeroCours, c, PlacesParJour, rel.Genre, q});
+      }
     return r;
   }
   // The half-day mask of a lesson: 4 worked, 2 starting before the morning's end, 1 running past the afternoon's
@@ -641,7 +749,7 @@ struct TPlanningAleatoire {
     for (const TypeRelationCours& rel : Relations()) {
       if (rel.NumeroRessource != AMienne.NumeroRessource) continue;
       const TypeCours c = *p.Base->XiCours->Contenu(rel.NumeroCours);
-      if (!EstPlace(c)) continue;
+      if (!EstPlace(c) || !Cousin(ACours, c, rel.NumeroCours)) continue;
       S semaines = rel.DomaineRelation * F * c.DomaineCours;
       if (rel.NumeroCours == ACours) semaines = semaines - evaluees;
       PourChaqueSemaine(semaines, [&](int32_t w) { r.emplace(c.Place / PlacesParJour, w); });
@@ -658,16 +766,22 @@ struct TPlanningAleatoire {
     return false;
   }
   // Every yearly maximum of the course's teachers lets it take AChoisies on day AJour: no new day worked, or
-  // within the maximum.
-  bool PresenceAcceptable(uint32_t ACours, int32_t AJour, const S& AChoisies) const {
+  // within the maximum. In residual mode a placed course's own lessons of the evaluated weeks outside AChoisies count
+  // as worked, on its day, once it has lessons with the teacher outside the evaluated weeks.
+  bool PresenceAcceptable(uint32_t ACours, int32_t AJour, const S& AChoisies, bool AResidu = false) const {
     const TypeCours e = *p.Base->XiCours->Contenu(ACours);
+    const S evaluees = S::Intervalle(1, NbSemaines);
     for (const TypeRelationCours& mienne : Relations()) {
       if (mienne.NumeroCours != ACours) continue;
       const TypeRessource& R = *p.Base->XiRessource->Contenu(mienne.NumeroRessource);
       if (R.Genre != Professeur || R.JoursParAnMaximum <= 0) continue;
-      const auto travailles = JoursTravailles(ACours, e, mienne);
+      auto travailles = JoursTravailles(ACours, e, mienne);
       const S X = AChoisies * mienne.DomaineRelation;
       if (X.EstVide() || travailles.empty()) continue;
+      if (AResidu && EstPlace(e) && e.ParenteCours != CoursPere &&
+          !(mienne.DomaineRelation * e.DomaineCours - evaluees).EstVide())
+        PourChaqueSemaine(evaluees * e.DomaineCours - X,
+                          [&](int32_t w) { travailles.emplace(e.Place / PlacesParJour, w); });
       auto apres = travailles;
       PourChaqueSemaine(X, [&](int32_t w) { apres.emplace(AJour, w); });
       if (static_cast<int32_t>(apres.size()) > R.JoursParAnMaximum && travailles.size() < apres.size()) return false;
@@ -684,30 +798,36 @@ struct TPlanningAleatoire {
     const S evaluees = S::Intervalle(1, NbSemaines);
     const S horsCours = evaluees - e.DomainePotentiel;
     TypeSymptomes s;
-    std::vector<TypeRelationCours> miennes;
-    for (const TypeRelationCours& r : Relations())
-      if (r.NumeroCours == ACours) miennes.push_back(r);
+    const std::vector<TEvaluee> miennes = Evaluees(ACours);
     // The courses in the way through a resource counted by superposition: the thresholds do not count them again.
     std::set<uint32_t> chevauches;
-    for (const TypeRelationCours& mienne : miennes) {
-      if (mienne.NumeroRessource == Groupe) continue;
+    for (const TEvaluee& mienne : miennes) {
+      if (mienne.GroupeSalles()) continue;
       for (const TFixe& c : Fixes(ACours, e, mienne, ASemaine))
         if (Rencontre(AJour, AHoraire, duree, c.C.Place, c.C.Place + c.C.Duree - 1)) {
           chevauches.insert(c.Numero);
+          if (c.RessourceCousin != mienne.Numero) ++Vus.ChevauchementParLien;
+          // Protected from the connected user (who has no copy): protected, and owned by another copy.
+          const bool protege = c.C.Protection == AccesProtege && c.C.Proprietaire != 0;
           s.Ajouter(c.C.Etat == Impose    ? _DOccupeVerrouille
                     : c.C.Etat == TjsPose ? _DOccupeVerrouilleSouple
+                    : protege             ? _DOccupeProtege
                                           : _DOccupe);
+          if (protege && c.C.Etat == Pose) ++Vus.CousinProtege;
         }
     }
-    for (const TypeRelationCours& mienne : miennes) {
+    for (const TEvaluee& mienne : miennes) {
+      // A room group's unavailabilities are read over the weeks it is bound itself, then given for all their weeks.
+      const S lues = mienne.GroupeSalles() ? evaluees - mienne.Echo : evaluees;
       for (uint32_t n : base.XiDisponibiliteRessource->Numeros().Items()) {
         const TypeDisponibiliteRessource d = *base.XiDisponibiliteRessource->Contenu(n);
-        const S absente = e.DomainePotentiel - mienne.DomaineRelation;
-        if (d.NumeroRessource == mienne.NumeroRessource && d.DomaineDisponibilite.Contient(ASemaine) &&
-            !absente.Contient(ASemaine) && Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
+        const S absente = e.DomainePotentiel - mienne.Presence;
+        if (d.NumeroRessource == mienne.Numero && !(d.DomaineDisponibilite * lues).EstVide() &&
+            d.DomaineDisponibilite.Contient(ASemaine) && !absente.Contient(ASemaine) &&
+            Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
           s.Ajouter(d.Genre == GRVoeu ? _DVoeuRessource : _DIndispoRessource);
       }
-      const TypeRessource R = *base.XiRessource->Contenu(mienne.NumeroRessource);
+      const TypeRessource& R = mienne.R;
       const std::vector<TFixe> fixes = Fixes(ACours, e, mienne, ASemaine);
       std::vector<TFixe> comptes;
       for (const TFixe& c : fixes)
@@ -719,12 +839,18 @@ struct TPlanningAleatoire {
         return n;
       };
       const auto memeJour = [&](const TFixe& c) { return c.Jour() == AJour; };
-      const bool classe = R.Genre == TypeGenreRessource::Classe;
+      const bool classe = ClasseOuPartie(R.Genre);
+      // The maxima of a class count the courses of the class itself, not those of its parts.
+      const auto pourMaximum = [&](const TFixe& c) {
+        return R.Genre != TypeGenreRessource::Classe || c.GenreCousin == TypeGenreRessource::Classe;
+      };
       if (R.Genre == Professeur || classe) {
-        if (R.MaxHeuresJour > 0 && somme(memeJour) > std::max(R.MaxHeuresJour - duree, 0))
+        if (R.MaxHeuresJour > 0 &&
+            somme([&](const TFixe& c) { return memeJour(c) && pourMaximum(c); }) > std::max(R.MaxHeuresJour - duree, 0))
           s.Ajouter(_DMaxHeureJourRessource);
-        if (R.MaxHeuresHebdo > 0 && somme([](const TFixe&) { return true; }) > std::max(R.MaxHeuresHebdo - duree, 0))
+        if (R.MaxHeuresHebdo > 0 && somme(pourMaximum) > std::max(R.MaxHeuresHebdo - duree, 0))
           s.Ajouter(_DMaxHeureHebdoRessource);
+        if (R.Genre == TD && s.ContientUnDe({_DMaxHeureJourRessource, _DMaxHeureHebdoRessource})) ++Vus.MaximumPartie;
       }
       if (classe) {
         const TypeMatiere M = *base.XiMatiere->Contenu(e.NumeroMatiere);
@@ -734,8 +860,12 @@ struct TPlanningAleatoire {
           if (r.NumeroMatiere1 == e.NumeroMatiere && (r.NumeroMatiere2 != e.NumeroMatiere || M.MaxHeuresJour == 0))
             incompatibles.insert(r.NumeroMatiere2);
         }
-        const auto deLaMatiere = [&](const TFixe& c) { return c.C.NumeroMatiere == e.NumeroMatiere; };
-        if (somme([&](const TFixe& c) { return memeJour(c) && incompatibles.count(c.C.NumeroMatiere) > 0; }) > 0)
+        const auto deLaMatiere = [&](const TFixe& c) {
+          return ClasseOuPartie(c.GenreCousin) && c.C.NumeroMatiere == e.NumeroMatiere && pourMaximum(c);
+        };
+        if (somme([&](const TFixe& c) {
+              return memeJour(c) && ClasseOuPartie(c.GenreCousin) && incompatibles.count(c.C.NumeroMatiere) > 0;
+            }) > 0)
           s.Ajouter(_DMatieresIncompatibles);
         if (M.MaxHeuresJour > 0 &&
             somme([&](const TFixe& c) { return memeJour(c) && deLaMatiere(c); }) > std::max(M.MaxHeuresJour - duree, 0))
@@ -770,7 +900,7 @@ struct TPlanningAleatoire {
         const int32_t service = static_cast<int32_t>(dp.GetDuree());
         const int32_t a = std::max(0, debut - duree + 1), b = std::min(PlacesParJour - 1, fin);
         const bool applicable = a <= b && (duree + service <= fin || duree + service <= PlacesParJour - 1 - debut);
-        const S semaines = horsCours + (evaluees * e.DomainePotentiel * mienne.DomaineRelation);
+        const S semaines = horsCours + (evaluees * e.DomainePotentiel * mienne.Presence);
         if (applicable && a <= AHoraire && AHoraire <= b && semaines.Contient(ASemaine)) {
           std::vector<std::pair<int32_t, int32_t>> avant, apres;
           for (const TFixe& c : fixes) {
@@ -784,26 +914,45 @@ struct TPlanningAleatoire {
           if (bloqueAvant && bloqueApres) s.Ajouter(_DDemiPension);
         }
       }
-      if (mienne.NumeroRessource == Groupe) {
-        const S presente = mienne.DomaineRelation * evaluees;
-        const int32_t synchrone = !presente.EstVide() && (presente + horsCours).Contient(ASemaine) ? 1 : 0;
+      if (mienne.GroupeSalles()) {
+        // The course itself counts once per relation to the group or one of its rooms over the week.
+        const S presente = mienne.Presence * evaluees;
+        int32_t synchrone = 0;
+        if (!presente.EstVide())
+          for (uint32_t q : Lies(mienne))
+            for (const TypeRelationCours& rel : RelationsLues) {
+              const S H = rel.DomaineRelation * (presente + horsCours);
+              if (rel.NumeroCours == ACours && rel.NumeroRessource == q && !H.EstVide() &&
+                  Cousin(ACours, ContenusCours.at(ACours), ACours) && (H + horsCours).Contient(ASemaine))
+                ++synchrone;
+            }
         for (int32_t k = 0; k < duree; ++k) {
           int32_t n = synchrone;
+          bool parSalle = synchrone > 1 || !(mienne.Echo * presente).EstVide();
           for (const TFixe& c : fixes)
-            if (memeJour(c) && c.Horaire() <= AHoraire + k && AHoraire + k < c.Horaire() + c.C.Duree) ++n;
-          if (n > R.NombreSalles) s.Ajouter(_DGroupeSature);
+            if (memeJour(c) && c.Horaire() <= AHoraire + k && AHoraire + k < c.Horaire() + c.C.Duree) {
+              ++n;
+              parSalle = parSalle || c.RessourceCousin != mienne.Numero;
+            }
+          if (n > R.NombreSalles) {
+            s.Ajouter(_DGroupeSature);
+            if (parSalle) ++Vus.SatureParSalle;
+          }
         }
       }
       if (R.Genre == Professeur && R.JoursParAnMaximum > 0) {
-        const auto travailles = JoursTravailles(ACours, e, mienne);
+        const TypeRelationCours rel{0, mienne.Numero, ACours, R.Genre, mienne.Presence};
+        const auto travailles = JoursTravailles(ACours, e, rel);
         if (static_cast<int32_t>(travailles.size()) >= R.JoursParAnMaximum &&
-            (mienne.DomaineRelation + horsCours).Contient(ASemaine) && !travailles.count({AJour, ASemaine}))
+            (mienne.Presence + horsCours).Contient(ASemaine) && !travailles.count({AJour, ASemaine}))
           s.Ajouter(_DMaxJoursAnnuelsRessource);
       }
     }
     for (uint32_t n : base.XiDisponibiliteCours->Numeros().Items()) {
       const TypeDisponibiliteCours d = *base.XiDisponibiliteCours->Contenu(n);
-      if (d.NumeroCours == ACours && d.DomaineDisponibilite.Contient(ASemaine) &&
+      // A child course has the unavailabilities of its parent.
+      const auto pere = Peres.find(ACours);
+      if (d.NumeroCours == (pere != Peres.end() ? pere->second : ACours) && d.DomaineDisponibilite.Contient(ASemaine) &&
           Rencontre(AJour, AHoraire, duree, d.PlaceDebut, d.PlaceFin))
         s.Ajouter(d.Genre == GRVoeu ? _DVoeuCours : _DIndispoCours);
     }
@@ -856,20 +1005,22 @@ struct TPlanningAleatoire {
   };
   // The fixed cousins of the teacher or class of the relation over the evaluated weeks (AHors: outside them, the
   // evaluated course itself included when placed).
-  std::vector<TCousinRef> CousinsDe(uint32_t ACours, const TypeRelationCours& AMienne, bool AHors) const {
+  std::vector<TCousinRef> CousinsDe(uint32_t ACours, const TEvaluee& AMienne, bool AHors) const {
     const TypeCours& e = ContenusCours.at(ACours);
     const S evaluees = S::Intervalle(1, NbSemaines);
-    const S F = (AMienne.DomaineRelation * evaluees) + (evaluees - e.DomainePotentiel);
+    const S F = (AMienne.Presence * evaluees) + (evaluees - e.DomainePotentiel);
     std::vector<TCousinRef> r;
-    for (const TypeRelationCours& rel : RelationsLues) {
-      if (rel.NumeroRessource != AMienne.NumeroRessource || (rel.NumeroCours == ACours && !AHors)) continue;
-      const TypeCours& c = ContenusCours.at(rel.NumeroCours);
-      if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
-      const S semaines =
-          AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : rel.DomaineRelation * F * c.DomaineCours;
-      if (!semaines.EstVide())
-        r.push_back({rel.NumeroCours, c.Place / PlacesParJour, c.Place % PlacesParJour, c.Duree, semaines});
-    }
+    for (uint32_t q : Lies(AMienne))
+      for (const TypeRelationCours& rel : RelationsLues) {
+        if (rel.NumeroRessource != q || (rel.NumeroCours == ACours && !AHors)) continue;
+        const TypeCours& c = ContenusCours.at(rel.NumeroCours);
+        if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
+        if (!Cousin(ACours, c, rel.NumeroCours)) continue;
+        const S semaines =
+            AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : rel.DomaineRelation * F * c.DomaineCours;
+        if (!semaines.EstVide())
+          r.push_back({rel.NumeroCours, c.Place / PlacesParJour, c.Place % PlacesParJour, c.Duree, semaines});
+      }
     return r;
   }
 
@@ -880,10 +1031,9 @@ struct TPlanningAleatoire {
     if (parametres.GetGenreActivation() == Aucune || sites.empty()) return;
     const int32_t d = ContenusCours.at(ACours).Duree, h = AHoraire, w = ASemaine;
     const int32_t site = sites.size() == 1 ? static_cast<int32_t>(*sites.begin()) : -1;
-    for (const TypeRelationCours& mienne : RelationsLues) {
-      if (mienne.NumeroCours != ACours || (mienne.Genre != Professeur && mienne.Genre != TypeGenreRessource::Classe))
-        continue;
-      const int32_t seuil = parametres.GetMaxChangements(mienne.Genre == Professeur ? grsProfesseur : grsEleve);
+    for (const TEvaluee& mienne : Evaluees(ACours)) {
+      if (mienne.R.Genre != Professeur && !ClasseOuPartie(mienne.R.Genre)) continue;
+      const int32_t seuil = parametres.GetMaxChangements(mienne.R.Genre == Professeur ? grsProfesseur : grsEleve);
       // The cousins on the lesson's day with a site that week.
       std::vector<std::pair<TCousinRef, std::set<uint32_t>>> duJour;
       for (const TCousinRef& k : CousinsDe(ACours, mienne, false))
@@ -980,6 +1130,10 @@ struct TPlanningAleatoire {
   std::vector<TypeRelationCours> RelationsLues;
   std::map<uint32_t, TypeCours> ContenusCours;
   std::map<uint32_t, std::vector<TypeCardinalDomaine>> SallesAvecSite;
+  std::map<uint32_t, std::vector<uint32_t>> Parties;  // a class's parts, a room group's rooms
+  std::map<uint32_t, uint32_t> Mere;                  // a part's class, a room's room group
+  std::map<uint32_t, uint32_t> Peres;                 // a child course's parent
+  bool ProtegerFils = false;                          // the evaluation counts the locked children of a parent
   std::set<int32_t> Feries;
 };
 
@@ -1001,12 +1155,14 @@ int32_t CategorieReference(const TypeSymptomes& AS) {
 TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTables) {
   // Place values do not rank places here: no coefficient.
   TValeurPlaceCours::DeclarerCoefs(0, 0, 0, 0);
+  Vus = {};
   for (uint32_t graine = 1; graine <= 120; ++graine) {
     TPlanningAleatoire pl(graine);
     for (uint32_t cours : pl.Cours) {
       const S evaluees = S::Intervalle(1, pl.NbSemaines);
-      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, false, nullptr,
-                                                                TypeGrille::Master(pl.Jours, pl.PlacesParJour));
+      pl.ProtegerFils = (graine + cours) % 2 == 0;
+      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(
+          *pl.p.Base, cours, evaluees, false, pl.ProtegerFils, nullptr, TypeGrille::Master(pl.Jours, pl.PlacesParJour));
       auto& evalCours = static_cast<TEvaluationCours&>(*eval);
       auto diag = eval->CreerDiagnosticPlace();
       const TypeCours e = *pl.p.Base->XiCours->Contenu(cours);
@@ -1017,6 +1173,8 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
       // The placeable weeks: per coordinate the weeks chosen without problem; the most at one place, and their
       // union (only those of the best place with the yearly maximum, which links weeks together).
       const bool interSemaine = pl.AvecMaximumAnnuel(cours);
+      const bool place = TPlanningAleatoire::EstPlace(e);
+      TTablesPlace tables(eval->Contexte().GrilleEval());
       S placables;
       int32_t memePlaceAttendu = 0;
       for (int32_t j = 0; j < pl.Jours; ++j)
@@ -1032,13 +1190,26 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
           }
           S impossibles;
           int32_t plusHaute;
-          const S w = SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute,
-                                        [&](int32_t s, const S& AChoisies) {
-                                          S d = AChoisies;
-                                          d.AjouterSemaine(s);
-                                          return pl.PresenceAcceptable(cours, j, d);
-                                        });
-          const S sansProbleme = w - impossibles;
+          const auto choisir = [&](bool AResidu) {
+            return SemainesReference(categories, {}, evaluees, 0, impossibles, plusHaute,
+                                     [&](int32_t s, const S& AChoisies) {
+                                       S d = AChoisies;
+                                       d.AjouterSemaine(s);
+                                       return pl.PresenceAcceptable(cours, j, d, AResidu);
+                                     });
+          };
+          const S sansResidu = choisir(false);
+          // The best place searches the residual weeks of a placed course short of weeks, the placeable weeks
+          // those of a placed course under the yearly maximum short of weeks without problem.
+          const bool residu = place && !sansResidu.EstVide() && sansResidu.NombreSemaines() < pl.NbSemaines;
+          const S w = residu ? choisir(true) : sansResidu;
+          if (w != sansResidu) ++Vus.ResiduMeilleurePlace;
+          S sansProbleme = sansResidu - impossibles;
+          if (interSemaine && place && !sansProbleme.EstVide() && sansProbleme.NombreSemaines() < pl.NbSemaines) {
+            sansProbleme = choisir(true) - impossibles;
+            if (sansProbleme != sansResidu - impossibles) ++Vus.ResiduPlacables;
+          }
+          tables.Semaines.Set(CoordGrille(j, h), w);
           if (sansProbleme.NombreSemaines() > memePlaceAttendu) {
             memePlaceAttendu = sansProbleme.NombreSemaines();
             if (interSemaine) placables = sansProbleme;
@@ -1056,21 +1227,37 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
         }
       TypeCoordGrille coord;
       S semaines;
-      const bool resultat = evalCours.MeilleurePlaceCours(evaluees, pl.NbSemaines, {}, coord, semaines);
+      TTablesPlace t(eval->Contexte().GrilleEval());
+      const bool resultat = evalCours.MeilleurePlaceCours(evaluees, pl.NbSemaines, true, {}, coord, semaines,
+                                                          t.Semaines, t.Impossibles, t.Categories, nullptr);
       ASSERT_EQ(resultat, std::get<0>(meilleure) && !semainesAttendues.EstVide()) << "graine " << graine;
       ASSERT_EQ(coord, coordAttendue) << "graine " << graine << " cours " << cours;
       ASSERT_EQ(semaines, semainesAttendues) << "graine " << graine << " cours " << cours;
-      // A placed course under the yearly maximum may search the residual weeks: not in the reference.
-      if (interSemaine && TPlanningAleatoire::EstPlace(e)) continue;
+      ASSERT_EQ(t.Semaines.FVals, tables.Semaines.FVals) << "graine " << graine << " cours " << cours;
+      // The residual search of the best place may leave a diagnosis of its own at a place: the placeable weeks of
+      // a placed course under the yearly maximum are asked of an evaluation of their own.
+      std::unique_ptr<TEvaluation> eval2 =
+          interSemaine && place ? CreerEvaluationSimple(*pl.p.Base, cours, evaluees, false, pl.ProtegerFils, nullptr,
+                                                        TypeGrille::Master(pl.Jours, pl.PlacesParJour))
+                                : nullptr;
+      auto& evalPlacables = eval2 ? static_cast<TEvaluationCours&>(*eval2) : evalCours;
       int32_t memePlace = -1, total = -1;
       const int32_t n = placables.NombreSemaines();
-      ASSERT_EQ(evalCours.NbSeancesPlacables(evaluees, pl.NbSemaines, memePlace, total),
+      ASSERT_EQ(evalPlacables.NbSeancesPlacables(evaluees, pl.NbSemaines, memePlace, total),
                 !(n > 0 && n < pl.NbSemaines && (e.Fractionnement == Superposable || interSemaine)))
           << "graine " << graine << " cours " << cours;
       ASSERT_EQ(memePlace, memePlaceAttendu) << "graine " << graine << " cours " << cours;
       ASSERT_EQ(total, std::min(n, pl.NbSemaines)) << "graine " << graine << " cours " << cours;
     }
   }
+  // The linked resources were in play.
+  EXPECT_GT(Vus.ChevauchementParLien, 0);
+  EXPECT_GT(Vus.SatureParSalle, 0);
+  EXPECT_GT(Vus.MaximumPartie, 0);
+  EXPECT_GT(Vus.CousinProtege, 0);
+  EXPECT_GT(Vus.ResiduMeilleurePlace, 0);
+  EXPECT_GT(Vus.ResiduPlacables, 0);
+  EXPECT_GT(Vus.FilsVerrouille, 0);
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
