@@ -106,10 +106,9 @@ bool TRequetesRessourcesCours::OccupationSalleMultiple(uint32_t ASalle, const Ty
 int32_t TRequetesRessourcesCours::OccupationMaxSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine,
                                                              std::span<const uint8_t> AMasque, int32_t APlaceMax,
                                                              int32_t APlaceMin) const {
-  TypeOccupationSalle occupation;
-  if (!OccupationSalleMultiple(ASalle, ADomaine, AMasque, APlaceMax, APlaceMin, occupation)) return 0;
+  if (!OccupationSalleMultiple(ASalle, ADomaine, AMasque, APlaceMax, APlaceMin, FOccupationMax)) return 0;
   int32_t maximum = 0;
-  for (const std::vector<int32_t>& ligne : occupation)
+  for (const std::vector<int32_t>& ligne : FOccupationMax)
     for (int32_t n : ligne) maximum = std::max(maximum, n);
   return maximum;
 }

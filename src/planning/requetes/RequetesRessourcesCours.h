@@ -43,7 +43,9 @@ class TRequetesRessourcesCours : public TRequetesXi {
   // False when the room is not a multiple room. Otherwise counts, for the room and then each of its rooms, every
   // placed course at each week of ADomaine it is on and each place of [APlaceMin, APlaceMax] it covers, except the
   // places whose byte of AMasque is not 0 (an empty mask masks nothing). A course on the multiple room and on one
-  // of its rooms counts twice. Raises EExceptionArticleInexistant when a related course is missing.
+  // of its rooms counts twice. A relation whose course cannot be read is passed over, as
+  // ListeCoursEtDomainesDeRessource passes it. AOccupation may be an answer the caller keeps between calls: its rows
+  // keep their memory and are counted afresh, so a caller asking room after room allocates only once.
   bool OccupationSalleMultiple(uint32_t ASalle, const TypeDomaine& ADomaine, std::span<const uint8_t> AMasque,
                                int32_t APlaceMax, int32_t APlaceMin, TypeOccupationSalle& AOccupation) const;
   // The largest count of that occupation; 0 when the room is not a multiple room.
@@ -58,6 +60,10 @@ class TRequetesRessourcesCours : public TRequetesXi {
   TRequetesCours* const RequetesCours;
   TXiRelationCours* const XiRelationCours;
   TXiCours* const XiCours;
+
+ private:
+  // OccupationMaxSalleMultiple's answer, kept between calls.
+  mutable TypeOccupationSalle FOccupationMax;
 };
 
 }  // namespace korvo
