@@ -11,7 +11,8 @@ namespace korvo {
 
 // A hook owned by the table, as its indexes are. Every creation, modification, deletion, emptying and rollback
 // moves the count on; an answer built at one count stays true while the count is the same. Writes that bypass the
-// table (through an article's record) are not seen. Main thread only, as the table.
+// table (through an article's record) are not seen, nor the rollback of a level opened before the hook was added:
+// create it with the base, outside any transaction. Main thread only, as the table.
 template <class T>
 class TCompteurChangementsXi : public THookXi<T> {
   KORVO_CLASSE(TCompteurChangementsXi, THookXi<T>)
