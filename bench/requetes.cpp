@@ -148,11 +148,13 @@ std::vector<uint32_t> ScanElevesEnCommun(const TPlanning& P, uint32_t A, uint32_
   return EnEnsemble(r);
 }
 
-TypeOccupationSalle ScanOccupation(const TPlanning& P, uint32_t ASalle) {
+// Fills AOccupation, kept by the caller between calls, in the query's form: rows handed back keep their memory.
+void ScanOccupation(const TPlanning& P, uint32_t ASalle, TypeOccupationSalle& AOccupation) {
   const int32_t places = P.Base->ParametresTemps->NombrePlacesSemaine();
-  TypeOccupationSalle occupation(52);
+  AOccupation.resize(52);
+  for (std::vector<int32_t>& ligne : AOccupation) ligne.clear();
   for (int32_t w : DomaineAnneeComplete.ToDynArray())
-    occupation[static_cast<size_t>(w - 1)].assign(static_cast<size_t>(places), 0);
+    AOccupation[static_cast<size_t>(w - 1)].assign(static_cast<size_t>(places), 0);
   std::vector<uint32_t> salles{ASalle};
   for (const TypeRelationRessources& rel : P.RelationsRessources)
     if (rel.Ident != 0 && rel.GenreRessource1 == Salle && rel.NumeroRessource1 == ASalle &&
@@ -166,9 +168,8 @@ TypeOccupationSalle ScanOccupation(const TPlanning& P, uint32_t ASalle) {
       if (!EtatPlace(c.Etat)) continue;
       for (int32_t w : (rel.DomaineRelation * c.DomaineCours).ToDynArray())
         for (int32_t p = std::max(c.Place, 0); p < std::min(c.Place + c.Duree, places); ++p)
-          ++occupation[static_cast<size_t>(w - 1)][static_cast<size_t>(p)];
+          ++AOccupation[static_cast<size_t>(w - 1)][static_cast<size_t>(p)];
     }
-  return occupation;
 }
 
 // The site of each room relation of the course with a site, the weeks within ADomaine widened with those outside the
@@ -229,10 +230,17 @@ auto SujetElevesEnCommun(const TPlanning& P) {
     return P.R->Eleves->ElevesEnCommunSurDomaine(ab.first, ab.second, Semaines10a20);
   };
 }
+// Both sides of the occupation fill one answer the caller keeps between calls, as a caller asking room after room
+// would; the answer handed back is that buffer.
 auto SujetOccupation(const TPlanning& P) {
-  return [&P](uint32_t s) {
-    TypeOccupationSalle o;
+  return [&P, o = TypeOccupationSalle()](uint32_t s) mutable -> const TypeOccupationSalle& {
     P.R->RessourcesCours->OccupationSalleMultiple(s, DomaineAnneeComplete, {}, 1 << 20, 0, o);
+    return o;
+  };
+}
+auto ReferenceOccupation(const TPlanning& P) {
+  return [&P, o = TypeOccupationSalle()](uint32_t s) mutable -> const TypeOccupationSalle& {
+    ScanOccupation(P, s, o);
     return o;
   };
 }
@@ -284,21 +292,22 @@ void Reference_ElevesEnCommunSurDomaine(benchmark::State& e) {
 }
 void Sujet_OccupationSalleMultiple(benchmark::State& e) {
   const TPlanning& P = Planning(e.range(0));
-  Verifier(P.Multiples, SujetOccupation(P), [&](uint32_t s) { return ScanOccupation(P, s); });
+  Verifier(P.Multiples, SujetOccupation(P), ReferenceOccupation(P));
   Mesurer(e, P.Multiples, SujetOccupation(P));
 }
 void Reference_OccupationSalleMultiple(benchmark::State& e) {
   const TPlanning& P = Planning(e.range(0));
-  Mesurer(e, P.Multiples, [&](uint32_t s) { return ScanOccupation(P, s); });
+  Mesurer(e, P.Multiples, ReferenceOccupation(P));
 }
 
-// The part of both sides that is the answer itself: 52 fresh rows zeroed, per multiple room, nothing counted. The
-// query's ratio to its scan cannot go below this one's.
+// The part of both sides that is the answer itself: the kept answer's 52 rows emptied and zeroed again, per multiple
+// room, nothing counted. The query's ratio to its scan cannot go below this one's.
 void Plancher_OccupationSalleMultiple(benchmark::State& e) {
   const TPlanning& P = Planning(e.range(0));
   const auto places = static_cast<size_t>(P.Base->ParametresTemps->NombrePlacesSemaine());
-  Mesurer(e, P.Multiples, [&](uint32_t) {
-    TypeOccupationSalle o(52);
+  Mesurer(e, P.Multiples, [&, o = TypeOccupationSalle()](uint32_t) mutable -> const TypeOccupationSalle& {
+    o.resize(52);
+    for (std::vector<int32_t>& ligne : o) ligne.clear();
     for (std::vector<int32_t>& ligne : o) ligne.assign(places, 0);
     return o;
   });

@@ -193,10 +193,13 @@ TEST_F(PlanningGenere, OccupationDeChaqueSalleMultipleCommeUnParcoursDesRelation
                     [&](uint32_t, const TypeRelationCours& r) { parSalle[r.NumeroRessource].push_back(r); });
   std::vector<uint8_t> masque(110, 0);
   for (int32_t p = 0; p < 110; p += 7) masque[static_cast<size_t>(p)] = 1;
-  const TypeDomaine domaine = TypeDomaine::Intervalle(3, 30);
   int32_t multiples = 0, comptes = 0;
+  // One answer kept from room to room, as a caller asking each room in turn keeps it, over weeks that change from one
+  // room to the next: no count and no row carried over.
+  TypeOccupationSalle occupation;
   PourChaqueArticle(Base->XiRessource, [&](uint32_t salle, const TypeRessource& r) {
     if (r.Genre != Salle || r.NombreSalles < 2) return;
+    const TypeDomaine domaine = multiples % 2 == 0 ? TypeDomaine::Intervalle(3, 30) : TypeDomaine::Intervalle(20, 45);
     ++multiples;
     std::vector<uint32_t> salles{salle};
     for (uint32_t s : R().Salles->ListeSallesDeSalleMultiple(salle)) salles.push_back(s);
@@ -213,7 +216,6 @@ TEST_F(PlanningGenere, OccupationDeChaqueSalleMultipleCommeUnParcoursDesRelation
               ++comptes;
             }
       }
-    TypeOccupationSalle occupation;
     ASSERT_TRUE(R().RessourcesCours->OccupationSalleMultiple(salle, domaine, masque, 100, 2, occupation));
     ASSERT_EQ(occupation, attendu) << salle;
   });

@@ -2,6 +2,8 @@
 // dates of a course, the occupation of a multiple room and the day of a place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "PlanningRequetesEssai.h"
@@ -10,7 +12,10 @@
 #include "planning/requetes/RequetesParametresTemps.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "tables/ArticleXi.h"
+#include "tables/IndexComparaison.h"
 
 namespace korvo::tests {
 namespace {
@@ -206,6 +211,131 @@ TEST_F(Cours, OccupationDUneSalleMultipleApresUnRollback) {
   EXPECT_EQ(occupation[0][4], 1);
   EXPECT_EQ(occupation[1][5], 1);
   EXPECT_EQ(occupation[1][6], 0);
+}
+
+// The occupation by a walk of every record: the room and the rooms its room relations name, each placed course
+// counted at its weeks of ADomaine and its places.
+TypeOccupationSalle OccupationParParcours(TBaseXiZK& ABase, uint32_t ASalle, const TypeDomaine& ADomaine) {
+  const int32_t places = ABase.ParametresTemps->NombrePlacesSemaine();
+  TypeOccupationSalle r(52);
+  for (int32_t w : ADomaine.ToDynArray()) r[static_cast<size_t>(w - 1)].assign(static_cast<size_t>(places), 0);
+  std::vector<uint32_t> salles{ASalle};
+  uint32_t n;
+  for (auto it = ABase.XiRelationRessources->ParcourirTout(); it.Suivant(n);) {
+    const TypeRelationRessources& rel = it.Article->Contenu;
+    if (rel.GenreRessource1 == Salle && rel.NumeroRessource1 == ASalle && rel.GenreRessource2 == Salle &&
+        rel.NumeroRessource2 != ASalle)
+      salles.push_back(rel.NumeroRessource2);
+  }
+  for (uint32_t salle : salles)
+    for (auto it = ABase.XiRelationCours->ParcourirTout(); it.Suivant(n);) {
+      const TypeRelationCours& rel = it.Article->Contenu;
+      const TypeCours* c = ABase.XiCours->Contenu(rel.NumeroCours);
+      if (rel.NumeroRessource != salle || !c || !EtatPlace(c->Etat)) continue;
+      for (int32_t w : (rel.DomaineRelation * c->DomaineCours * ADomaine).ToDynArray())
+        for (int32_t place = std::max(c->Place, 0); place < std::min(c->Place + c->Duree, places); ++place)
+          ++r[static_cast<size_t>(w - 1)][static_cast<size_t>(place)];
+    }
+  return r;
+}
+
+TEST_F(Cours, OccupationSuitChaqueChangementDesTables) {
+  // The counts kept after a first answer must follow every change of the three tables they are read from.
+  const uint32_t s2 = p.P.Ressource(Salle, "S2", 0, 1);
+  const uint32_t cours = p.P.Cours(Pose, 4, 2, Semaines(1, 3));
+  p.P.Affecter(cours, m);
+  const uint32_t relationS = p.P.Affecter(cours, s, Semaines(1, 2));
+  const uint32_t autre = p.P.Cours(Pose, 30, 3, Semaines(2, 4));
+  p.P.Affecter(autre, s2);
+  TBaseXiZK& b = *p.Base;
+  const auto modifierCours = [&](uint32_t ACours, auto AChangement) {
+    TypeCours c;
+    ASSERT_TRUE(b.XiCours->LireArticle(ACours, c));
+    AChangement(c);
+    ASSERT_TRUE(b.XiCours->Modifier(ACours, c));
+  };
+  uint32_t lienS2 = 0;
+  const struct {
+    const char* Nom;
+    std::function<void()> Changer;
+  } cas[] = {
+      {"first answer", [] {}},
+      {"course moved", [&] { modifierCours(cours, [](TypeCours& c) { c.Place = 7; }); }},
+      {"course lengthened", [&] { modifierCours(cours, [](TypeCours& c) { c.Duree = 5; }); }},
+      {"course weeks", [&] { modifierCours(cours, [](TypeCours& c) { c.DomaineCours = Semaines(2, 3); }); }},
+      {"course taken off", [&] { modifierCours(cours, [](TypeCours& c) { c.Etat = APoser; }); }},
+      {"course placed again", [&] { modifierCours(cours, [](TypeCours& c) { c.Etat = Pose; }); }},
+      {"relation weeks",
+       [&] {
+         TypeRelationCours r;
+         ASSERT_TRUE(b.XiRelationCours->LireArticle(relationS, r));
+         r.DomaineRelation = Semaines(3, 3);
+         ASSERT_TRUE(b.XiRelationCours->Modifier(relationS, r));
+       }},
+      {"relation deleted", [&] { ASSERT_TRUE(b.XiRelationCours->Supprimer(relationS)); }},
+      {"new course on the room", [&] { p.P.Affecter(p.P.Cours(Pose, 5, 1, Semaines(1, 1)), s); }},
+      {"room joined", [&] { lienS2 = p.P.Lien(m, s2); }},
+      {"room left", [&] { ASSERT_TRUE(b.XiRelationRessources->Supprimer(lienS2)); }},
+      {"relations emptied", [&] { b.XiRelationCours->Vider(); }},
+      {"course deleted, its room given again",
+       [&] {
+         ASSERT_TRUE(b.XiCours->Supprimer(cours));
+         p.P.Affecter(autre, s);
+       }},
+  };
+  TypeOccupationSalle occupation;
+  int32_t comptes = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    c.Changer();
+    ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 4), {}, 200, 0, occupation));
+    const TypeOccupationSalle attendu = OccupationParParcours(b, m, Semaines(1, 4));
+    ASSERT_EQ(occupation, attendu);
+    for (const std::vector<int32_t>& ligne : attendu)
+      for (int32_t n : ligne) comptes += n;
+  }
+  EXPECT_GT(comptes, 20);
+}
+
+TEST_F(Cours, OccupationGardeeRevientApresLeRollback) {
+  const uint32_t cours = p.P.Cours(Pose, 4, 2, Semaines(1, 2));
+  p.P.Affecter(cours, s);
+  TypeOccupationSalle occupation;
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  const TypeOccupationSalle avant = occupation;
+  EXPECT_EQ(avant[0][4], 1);
+  TBaseTransEssai trans(p.Base.get());
+  TRef<ITransactionBase> t = trans.CreerTransaction(false);
+  TypeCours c;
+  ASSERT_TRUE(p.Base->XiCours->LireArticle(cours, c));
+  c.Place = 9;
+  ASSERT_TRUE(p.Base->XiCours->Modifier(cours, c));
+  p.P.Affecter(p.P.Cours(Pose, 4, 1, Semaines(2, 2)), m);
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation, OccupationParParcours(*p.Base, m, Semaines(1, 2)));
+  EXPECT_EQ(occupation[0][9], 1);
+  EXPECT_EQ(occupation[1][4], 1);
+  t->Rollback();
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation, avant);
+}
+
+TEST_F(Cours, OccupationGardeeSuitLeNombreDePlaces) {
+  p.P.Affecter(p.P.Cours(Pose, 104, 3, Semaines(1, 1)), s);
+  p.P.Affecter(p.P.Cours(Pose, 4, 2, Semaines(2, 2)), m);
+  TypeOccupationSalle occupation;
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  ASSERT_EQ(occupation[0].size(), 110u);
+  EXPECT_EQ(occupation[0][106], 1);
+  EXPECT_EQ(occupation[1][5], 1);
+  // Ten places a day instead of 22: the week ends at place 49, the first course lies past it.
+  p.Base->ParametresTemps->AppliquerParametresInitiaux(PremiereDateEssai(), TPlanningRequetes::JoursLundiAVendredi(), 2,
+                                                       5);
+  ASSERT_EQ(p.Base->ParametresTemps->NombrePlacesSemaine(), 50);
+  ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
+  EXPECT_EQ(occupation[0], std::vector<int32_t>(50, 0));
+  EXPECT_EQ(occupation, OccupationParParcours(*p.Base, m, Semaines(1, 2)));
+  EXPECT_EQ(occupation[1][5], 1);
 }
 
 TEST(RequetesParametresTemps, JourDUnePlace) {
