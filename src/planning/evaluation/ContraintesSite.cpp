@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "planning/evaluation/ContexteEvalCours.h"
@@ -550,13 +551,25 @@ void TContrainteSiteTrajetLong::ContribuerCousinageHorsDomaine(TCousinage& ACous
 }
 
 bool TContrainteSiteTrajetLong::Finaliser() {
-  FInterdictionsParJour.assign(static_cast<size_t>(std::max(FContexte->GrilleMaster().FNbJours, 0)), {});
-  for (size_t i = 0; i < FInterdictions.size(); ++i) {
-    const TypeInterdiction& x = FInterdictions[i];
+  // Per day, each interdiction not excluded there becomes a range of slots of that day; a cousin's interdictions
+  // with the same range merge their weeks. A cousin's interdictions follow each other, so its ranges do too.
+  FPlagesParJour.assign(static_cast<size_t>(std::max(FContexte->GrilleMaster().FNbJours, 0)), {});
+  for (const TypeInterdiction& x : FInterdictions)
     for (int32_t j = std::max(x.JourDebut, 0);
-         j <= std::min(x.JourFin, static_cast<int32_t>(FInterdictionsParJour.size()) - 1); ++j)
-      FInterdictionsParJour[static_cast<size_t>(j)].push_back(static_cast<int32_t>(i));
-  }
+         j <= std::min(x.JourFin, static_cast<int32_t>(FPlagesParJour.size()) - 1); ++j) {
+      if (j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
+      const int32_t debut = j == x.JourDebut ? x.HoraireDebut : INT32_MIN;
+      const int32_t fin = j == x.JourFin ? x.HoraireFin : INT32_MAX;
+      std::vector<TPlageJour>& plages = FPlagesParJour[static_cast<size_t>(j)];
+      auto p = plages.rbegin();
+      while (p != plages.rend() && p->Cousinage == x.Cousinage && (p->HoraireDebut != debut || p->HoraireFin != fin))
+        ++p;
+      if (p == plages.rend() || p->Cousinage != x.Cousinage) {
+        plages.push_back({x.Cousinage, debut, fin, 0});
+        p = plages.rbegin();
+      }
+      p->Semaines |= uint64_t{1} << x.Semaine;
+    }
   return true;
 }
 
@@ -564,26 +577,21 @@ void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord
   const int32_t j = ACoord.Jour;
   const TypeHoraire h = ACoord.Horaire;
   const uint64_t diagnostiquees = ADiagCible.DomaineDiag().Valeur();
-  if (j < 0 || j >= static_cast<int32_t>(FInterdictionsParJour.size()) || diagnostiquees == 0) return;
-  // A cousin's interdictions follow each other: one element per cousin with all its weeks.
+  if (j < 0 || j >= static_cast<int32_t>(FPlagesParJour.size()) || diagnostiquees == 0) return;
+  // One element per cousin with all its weeks.
   TCousinage* cousin = nullptr;
   uint64_t semaines = 0;
   auto ajouter = [&] {
     if (cousin && semaines != 0)
       ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *cousin, TypeDomaine::DepuisValeur(semaines));
   };
-  for (const int32_t i : FInterdictionsParJour[static_cast<size_t>(j)]) {
-    const TypeInterdiction& x = FInterdictions[static_cast<size_t>(i)];
-    if (x.Cousinage != cousin) {
+  for (const TPlageJour& p : FPlagesParJour[static_cast<size_t>(j)]) {
+    if (p.Cousinage != cousin) {
       ajouter();
-      cousin = x.Cousinage;
+      cousin = p.Cousinage;
       semaines = 0;
     }
-    if (!((diagnostiquees >> x.Semaine) & 1u)) continue;
-    if (j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
-    const bool apresDebut = j > x.JourDebut || (j == x.JourDebut && h >= x.HoraireDebut);
-    const bool avantFin = j < x.JourFin || (j == x.JourFin && h <= x.HoraireFin);
-    if (apresDebut && avantFin) semaines |= uint64_t{1} << x.Semaine;
+    if (p.HoraireDebut <= h && h <= p.HoraireFin) semaines |= p.Semaines & diagnostiquees;
   }
   ajouter();
 }

@@ -271,8 +271,16 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
   void AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine, int32_t AJourDebut,
                            int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine);
 
+  // On one day, the weeks of a cousin's interdictions that forbid the same slots, HoraireDebut to HoraireFin.
+  struct TPlageJour {
+    TCousinage* Cousinage = nullptr;
+    int32_t HoraireDebut = 0;
+    int32_t HoraireFin = 0;
+    uint64_t Semaines = 0;  // bit w: week w
+  };
+
   TypeInterdictions FInterdictions;
-  std::vector<std::vector<int32_t>> FInterdictionsParJour;  // per day: the interdictions covering it, in order
+  std::vector<std::vector<TPlageJour>> FPlagesParJour;  // per day, a cousin's ranges next to each other, in order
 };
 
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {
