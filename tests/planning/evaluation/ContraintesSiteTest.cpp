@@ -403,6 +403,37 @@ TEST_F(ContraintesSiteTest, TrajetLongEnJoursEtSemainesVoisines) {
   EXPECT_FALSE(Diagnostic(*eval2, CoordGrille(0, 6))->TousSymptomes(2).Contient(_DSitesDureeTrajet));
 }
 
+// A cousin on Monday at slot 6 of weeks 2 and 3, four days towards its site: each of its weeks forbids Friday to
+// Sunday of the week before and Monday up to slot 5, so a day's slot sees one element with the cousin's weeks there.
+TEST_F(ContraintesSiteTest, TrajetLongUnElementParCousinAvecSesSemaines) {
+  Trajet(A, C, -4);
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t cours = Cours(APoser, 110, 2, A, prof);
+  const uint32_t cousin = Cours(Pose, 6, 2, C, prof, S::Intervalle(2, 3));
+  auto eval = Evaluer({TMetaContrainteSiteTrajetLong::ClasseStatique()}, cours);
+  ASSERT_EQ(static_cast<TL&>(*eval->ContraintesAppliquees()[0]).NbInterdictions(), 4);
+  struct {
+    TypeCoordGrille Coord;
+    S Semaines;  // empty: no element
+  } const cas[] = {
+      {CoordGrille(0, 3), S::Intervalle(2, 3)}, {CoordGrille(0, 5), S::Intervalle(2, 3)},  {CoordGrille(0, 6), S()},
+      {CoordGrille(4, 0), S::Intervalle(1, 2)}, {CoordGrille(4, 20), S::Intervalle(1, 2)}, {CoordGrille(3, 20), S()}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Coord.Dump());
+    auto diag = Diagnostic(*eval, k.Coord);
+    if (k.Semaines.EstVide()) {
+      EXPECT_EQ(diag->NombreElements(), 0);
+      continue;
+    }
+    ASSERT_EQ(diag->NombreElements(), 1);
+    const TypeElementDiagnostic& e = diag->Element(0);
+    EXPECT_EQ(e.Symptome, _DSitesDureeTrajet);
+    EXPECT_EQ(e.Domaine, k.Semaines);
+    ASSERT_NE(e.InfoGenants, nullptr);
+    EXPECT_EQ(e.InfoGenants->Numero, cousin);
+  }
+}
+
 // The evaluated course on A and B, weeks 1-12, evaluated over 1-10, two weeks' journey between the sites: placed,
 // itself in week 11 keeps week 10 away (two weeks from A to B); not placed, it has no day and sets nothing.
 TEST_F(ContraintesSiteTest, TrajetLongDuCoursLuiMemeHorsDesSemainesEvaluees) {
