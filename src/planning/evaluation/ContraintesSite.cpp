@@ -497,10 +497,23 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
       ACousinage.RessourceCousine ? static_cast<TRessourceZK*>(ACousinage.RessourceCousine)->FNumero : 0;
   const int32_t jourCousin = ACousinage.CoordCousin.Jour;
   const int32_t dernierJour = std::min({AJourFin, FContexte->GrilleMaster().FNbJours - 1, 255});
-  for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
-    if ((cousine != evaluee || g != jourCousin) &&
-        !master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin))
-      x.JoursExclus.set(static_cast<size_t>(g));
+  // Resources tied for good (the same one among them) share their students every day.
+  if (!master.RessourcesLiees(evaluee, cousine)) {
+    const bool memorisable = jourCousin >= 0 && jourCousin < 256 && ASemaineCousin >= 0 && ASemaineCousin < 64;
+    const uint64_t cle = uint64_t{cousine} << 28 | static_cast<uint64_t>(jourCousin) << 20 |
+                         static_cast<uint64_t>(ASemaineCousin) << 14 | static_cast<uint64_t>(x.Semaine);
+    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g) {
+      bool liees;
+      if (memorisable) {
+        const auto [it, nouveau] = FElevesEnCommun.try_emplace(cle | static_cast<uint64_t>(g) << 6, false);
+        if (nouveau) it->second = master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+        liees = it->second;
+      } else {
+        liees = master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+      }
+      if (!liees) x.JoursExclus.set(static_cast<size_t>(g));
+    }
+  }
   FInterdictions.push_back(x);
 }
 

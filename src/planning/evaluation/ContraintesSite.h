@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -281,6 +282,9 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
 
   TypeInterdictions FInterdictions;
   std::vector<std::vector<TPlageJour>> FPlagesParJour;  // per day, a cousin's ranges next to each other, in order
+  // Whether the evaluated resource on a day and week shares a student with a cousin resource on its day and week,
+  // by (cousin resource, its day, its week, day, week): the cousins of one resource and day ask the same.
+  std::unordered_map<uint64_t, bool> FElevesEnCommun;
 };
 
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {

@@ -477,8 +477,16 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   auto& long_ = static_cast<TContrainteSiteTrajetLong&>(*contrainte);
   ASSERT_TRUE(long_.AccepterCousinage(*c, TypeDependanceCousinage::cFixe));
   long_.ContribuerCousinageFixe(*c);
+  // A second cousin of the part on the same Monday at slot 8 asks the same days again.
+  const uint32_t cousin2 = Cours(Pose, 8, 2, C, b.Partie1, S::Semaine(5));
+  TCousinageZK* c2 = contexte.CreerCousinage(
+      partie, contexte.GetRessourceZK(b.Partie1), p.Base->XiRelationCours->ChercherParNumeroCours(cousin2).at(0),
+      cousin2, S::Semaine(5), *p.Base->XiCours->Contenu(cousin2), TypeDependanceCousinage::cFixe);
+  ASSERT_NE(c2, nullptr);
+  ASSERT_TRUE(long_.AccepterCousinage(*c2, TypeDependanceCousinage::cFixe));
+  long_.ContribuerCousinageFixe(*c2);
   ASSERT_TRUE(long_.Finaliser());
-  ASSERT_EQ(long_.NbInterdictions(), 1);
+  ASSERT_EQ(long_.NbInterdictions(), 2);
   const TL::TypeInterdiction& x = long_.Interdictions()[0];
   // Monday at the cousin's slot to Wednesday; the student is in both parts on Monday and Tuesday only.
   EXPECT_EQ((std::vector<int32_t>{x.Semaine, x.JourDebut, x.HoraireDebut, x.JourFin, x.HoraireFin}),
@@ -486,6 +494,8 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   EXPECT_FALSE(x.JoursExclus.test(0));
   EXPECT_FALSE(x.JoursExclus.test(1));
   EXPECT_TRUE(x.JoursExclus.test(2));
+  EXPECT_EQ(long_.Interdictions()[1].HoraireDebut, 8);
+  EXPECT_EQ(long_.Interdictions()[1].JoursExclus, x.JoursExclus);
   auto diag = eval->CreerDiagnosticPlace();
   for (const auto& [coord, attendu] : {std::pair{CoordGrille(0, 1), false}, std::pair{CoordGrille(0, 3), true},
                                        std::pair{CoordGrille(1, 5), true}, std::pair{CoordGrille(2, 5), false}}) {
