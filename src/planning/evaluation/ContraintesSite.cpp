@@ -498,7 +498,9 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
   const int32_t jourCousin = ACousinage.CoordCousin.Jour;
   const int32_t dernierJour = std::min({AJourFin, FContexte->GrilleMaster().FNbJours - 1, 255});
   // Resources tied for good (the same one among them) share their students every day.
-  if (!master.RessourcesLiees(evaluee, cousine)) {
+  const auto [liee, nouvelle] = FRessourcesLiees.try_emplace(cousine, false);
+  if (nouvelle) liee->second = master.RessourcesLiees(evaluee, cousine);
+  if (!liee->second) {
     const bool memorisable = jourCousin >= 0 && jourCousin < 256 && ASemaineCousin >= 0 && ASemaineCousin < 64;
     const uint64_t cle = uint64_t{cousine} << 28 | static_cast<uint64_t>(jourCousin) << 20 |
                          static_cast<uint64_t>(ASemaineCousin) << 14 | static_cast<uint64_t>(x.Semaine);

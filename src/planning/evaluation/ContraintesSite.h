@@ -285,6 +285,7 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
   // Whether the evaluated resource on a day and week shares a student with a cousin resource on its day and week,
   // by (cousin resource, its day, its week, day, week): the cousins of one resource and day ask the same.
   std::unordered_map<uint64_t, bool> FElevesEnCommun;
+  std::unordered_map<uint32_t, bool> FRessourcesLiees;  // per cousin resource: tied to the evaluated one for good
 };
 
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {
