@@ -508,10 +508,10 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
       bool liees;
       if (memorisable) {
         const auto [it, nouveau] = FElevesEnCommun.try_emplace(cle | static_cast<uint64_t>(g) << 6, false);
-        if (nouveau) it->second = master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+        if (nouveau) it->second = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
         liees = it->second;
       } else {
-        liees = master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+        liees = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
       }
       if (!liees) x.JoursExclus.set(static_cast<size_t>(g));
     }
