@@ -9,6 +9,8 @@
 // The evaluation of a manual placement (what a course service runs before placing a course by hand): place values,
 // diagnoses by place and week set and the best place over the whole year, against the same bitwise scan; the
 // slowest course and its number are reported as counters.
+// Both evaluations again (variant TrajetLong) with a long journey too: one day on the way back from the annex to the
+// main site, so that every cousin on the other site keeps the rest of its day (or the start of it) away.
 // The detection of conflicts between parts with students in common over every class, against a plain pairwise
 // comparison of the placed courses (place, duration, weeks of the relation) of the two parts of every computed link
 // between parts.
@@ -41,6 +43,7 @@
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_TrajetSite.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace {
@@ -115,6 +118,25 @@ TPlanning& Planning() {
   return p;
 }
 
+// For its lifetime, the way back of the planning's journey takes a day.
+class TTrajetLong {
+ public:
+  explicit TTrajetLong(TPlanning& P) : FBase(*P.Base) {
+    auto parcours = FBase.XiTrajetSite->ParcourirTout();
+    uint32_t n;
+    TypeTrajetSite aller;
+    while (parcours.Suivant(n)) aller = parcours.Article->Contenu;
+    FRetour = FBase.XiTrajetSite->CreerArticle(TypeTrajetSite{0, aller.NumeroSiteB, aller.NumeroSiteA, -1});
+  }
+  ~TTrajetLong() { FBase.XiTrajetSite->Supprimer(FRetour); }
+  TTrajetLong(const TTrajetLong&) = delete;
+  TTrajetLong& operator=(const TTrajetLong&) = delete;
+
+ private:
+  TBaseXiZK& FBase;
+  uint32_t FRetour = 0;
+};
+
 bool Evaluer(TPlanning& P, uint32_t ACours) {
   const TypeCours cours = *P.Base->XiCours->Contenu(ACours);
   std::unique_ptr<TEvaluation> eval = CreerEvaluationMaster(
@@ -170,6 +192,10 @@ void Sujet_EvaluationMeilleurePlace(benchmark::State& e) {
   e.counters["pire_ms"] = pire;
   e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
 }
+void Sujet_EvaluationMeilleurePlaceTrajetLong(benchmark::State& e) {
+  const TTrajetLong trajet(Planning());
+  Sujet_EvaluationMeilleurePlace(e);
+}
 void Reference_EvaluationMeilleurePlace(benchmark::State& e) {
   TPlanning& P = Planning();
   for (auto _ : e)
@@ -205,6 +231,10 @@ void Sujet_EvaluationPlacementManuel(benchmark::State& e) {
   e.counters["pire_ms"] = pire;
   e.counters["cours_pire"] = coursPire;
   e.SetItemsProcessed(static_cast<int64_t>(e.iterations()) * static_cast<int64_t>(P.Echantillon.size()));
+}
+void Sujet_EvaluationPlacementManuelTrajetLong(benchmark::State& e) {
+  const TTrajetLong trajet(Planning());
+  Sujet_EvaluationPlacementManuel(e);
 }
 void Reference_EvaluationPlacementManuel(benchmark::State& e) { Reference_EvaluationMeilleurePlace(e); }
 
@@ -270,10 +300,16 @@ void Reference_DetectionElevesEnCommun(benchmark::State& e) {
 BENCHMARK(Sujet_DetectionElevesEnCommun)->Name("Sujet/DetectionElevesEnCommun")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_DetectionElevesEnCommun)->Name("Reference/DetectionElevesEnCommun")->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_EvaluationMeilleurePlace)->Name("Sujet/EvaluationMeilleurePlace")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_EvaluationMeilleurePlaceTrajetLong)
+    ->Name("Sujet/EvaluationMeilleurePlace.TrajetLong")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_EvaluationMeilleurePlace)
     ->Name("Reference/EvaluationMeilleurePlace")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_EvaluationPlacementManuel)->Name("Sujet/EvaluationPlacementManuel")->Unit(benchmark::kMillisecond);
+BENCHMARK(Sujet_EvaluationPlacementManuelTrajetLong)
+    ->Name("Sujet/EvaluationPlacementManuel.TrajetLong")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_EvaluationPlacementManuel)
     ->Name("Reference/EvaluationPlacementManuel")
     ->Unit(benchmark::kMillisecond);

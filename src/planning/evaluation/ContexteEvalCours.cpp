@@ -81,8 +81,13 @@ TypeDomaine TContexteMasterZK::DomaineLien(uint32_t ARess1, int32_t AJour1, uint
 
 bool TContexteMasterZK::SontLiees(uint32_t ARess1, int32_t AJour1, int32_t ASemaine1, uint32_t ARess2, int32_t AJour2,
                                   int32_t ASemaine2) {
-  return RessourcesLiees(ARess1, ARess2) || RequetesZK(FBase)->Eleves->ElevesEnCommunAuxDates(
-                                                ARess1, JourZK(AJour1), ASemaine1, ARess2, JourZK(AJour2), ASemaine2);
+  return RessourcesLiees(ARess1, ARess2) || ElevesEnCommun(ARess1, AJour1, ASemaine1, ARess2, AJour2, ASemaine2);
+}
+
+bool TContexteMasterZK::ElevesEnCommun(uint32_t ARess1, int32_t AJour1, int32_t ASemaine1, uint32_t ARess2,
+                                       int32_t AJour2, int32_t ASemaine2) {
+  return RequetesZK(FBase)->Eleves->ElevesEnCommunAuxDates(ARess1, JourZK(AJour1), ASemaine1, ARess2, JourZK(AJour2),
+                                                           ASemaine2);
 }
 
 // ---- TContexteEvalCours ----

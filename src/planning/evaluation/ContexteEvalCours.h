@@ -76,6 +76,9 @@ class TContexteMasterZK : public TContexteMaster {
   // Linked, or a student of ARess1 on (AJour1, ASemaine1) is in ARess2 on (AJour2, ASemaine2).
   bool SontLiees(uint32_t ARess1, int32_t AJour1, int32_t ASemaine1, uint32_t ARess2, int32_t AJour2,
                  int32_t ASemaine2);
+  // The second half of SontLiees, for a caller that knows the resources are not linked.
+  bool ElevesEnCommun(uint32_t ARess1, int32_t AJour1, int32_t ASemaine1, uint32_t ARess2, int32_t AJour2,
+                      int32_t ASemaine2);
 
   TBaseXiZK& Base() const { return FBase; }
   TCacheElevesEnCommun* CacheElevesEnCommun() const { return FCacheElevesEnCommun; }

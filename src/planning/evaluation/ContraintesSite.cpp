@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "planning/evaluation/ContexteEvalCours.h"
@@ -496,10 +497,25 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
       ACousinage.RessourceCousine ? static_cast<TRessourceZK*>(ACousinage.RessourceCousine)->FNumero : 0;
   const int32_t jourCousin = ACousinage.CoordCousin.Jour;
   const int32_t dernierJour = std::min({AJourFin, FContexte->GrilleMaster().FNbJours - 1, 255});
-  for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
-    if ((cousine != evaluee || g != jourCousin) &&
-        !master.SontLiees(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin))
-      x.JoursExclus.set(static_cast<size_t>(g));
+  // Resources tied for good (the same one among them) share their students every day.
+  const auto [liee, nouvelle] = FRessourcesLiees.try_emplace(cousine, false);
+  if (nouvelle) liee->second = master.RessourcesLiees(evaluee, cousine);
+  if (!liee->second) {
+    const bool memorisable = jourCousin >= 0 && jourCousin < 256 && ASemaineCousin >= 0 && ASemaineCousin < 64;
+    const uint64_t cle = uint64_t{cousine} << 28 | static_cast<uint64_t>(jourCousin) << 20 |
+                         static_cast<uint64_t>(ASemaineCousin) << 14 | static_cast<uint64_t>(x.Semaine);
+    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g) {
+      bool liees;
+      if (memorisable) {
+        const auto [it, nouveau] = FElevesEnCommun.try_emplace(cle | static_cast<uint64_t>(g) << 6, false);
+        if (nouveau) it->second = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+        liees = it->second;
+      } else {
+        liees = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
+      }
+      if (!liees) x.JoursExclus.set(static_cast<size_t>(g));
+    }
+  }
   FInterdictions.push_back(x);
 }
 
@@ -550,13 +566,25 @@ void TContrainteSiteTrajetLong::ContribuerCousinageHorsDomaine(TCousinage& ACous
 }
 
 bool TContrainteSiteTrajetLong::Finaliser() {
-  FInterdictionsParJour.assign(static_cast<size_t>(std::max(FContexte->GrilleMaster().FNbJours, 0)), {});
-  for (size_t i = 0; i < FInterdictions.size(); ++i) {
-    const TypeInterdiction& x = FInterdictions[i];
+  // Per day, each interdiction not excluded there becomes a range of slots of that day; a cousin's interdictions
+  // with the same range merge their weeks. A cousin's interdictions follow each other, so its ranges do too.
+  FPlagesParJour.assign(static_cast<size_t>(std::max(FContexte->GrilleMaster().FNbJours, 0)), {});
+  for (const TypeInterdiction& x : FInterdictions)
     for (int32_t j = std::max(x.JourDebut, 0);
-         j <= std::min(x.JourFin, static_cast<int32_t>(FInterdictionsParJour.size()) - 1); ++j)
-      FInterdictionsParJour[static_cast<size_t>(j)].push_back(static_cast<int32_t>(i));
-  }
+         j <= std::min(x.JourFin, static_cast<int32_t>(FPlagesParJour.size()) - 1); ++j) {
+      if (j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
+      const int32_t debut = j == x.JourDebut ? x.HoraireDebut : INT32_MIN;
+      const int32_t fin = j == x.JourFin ? x.HoraireFin : INT32_MAX;
+      std::vector<TPlageJour>& plages = FPlagesParJour[static_cast<size_t>(j)];
+      auto p = plages.rbegin();
+      while (p != plages.rend() && p->Cousinage == x.Cousinage && (p->HoraireDebut != debut || p->HoraireFin != fin))
+        ++p;
+      if (p == plages.rend() || p->Cousinage != x.Cousinage) {
+        plages.push_back({x.Cousinage, debut, fin, 0});
+        p = plages.rbegin();
+      }
+      p->Semaines |= uint64_t{1} << x.Semaine;
+    }
   return true;
 }
 
@@ -564,26 +592,21 @@ void TContrainteSiteTrajetLong::CalculerDiagnostic(const TypeCoordGrille& ACoord
   const int32_t j = ACoord.Jour;
   const TypeHoraire h = ACoord.Horaire;
   const uint64_t diagnostiquees = ADiagCible.DomaineDiag().Valeur();
-  if (j < 0 || j >= static_cast<int32_t>(FInterdictionsParJour.size()) || diagnostiquees == 0) return;
-  // A cousin's interdictions follow each other: one element per cousin with all its weeks.
+  if (j < 0 || j >= static_cast<int32_t>(FPlagesParJour.size()) || diagnostiquees == 0) return;
+  // One element per cousin with all its weeks.
   TCousinage* cousin = nullptr;
   uint64_t semaines = 0;
   auto ajouter = [&] {
     if (cousin && semaines != 0)
       ADiagCible.AjouterCousinageSurDomaine(_DSitesDureeTrajet, *cousin, TypeDomaine::DepuisValeur(semaines));
   };
-  for (const int32_t i : FInterdictionsParJour[static_cast<size_t>(j)]) {
-    const TypeInterdiction& x = FInterdictions[static_cast<size_t>(i)];
-    if (x.Cousinage != cousin) {
+  for (const TPlageJour& p : FPlagesParJour[static_cast<size_t>(j)]) {
+    if (p.Cousinage != cousin) {
       ajouter();
-      cousin = x.Cousinage;
+      cousin = p.Cousinage;
       semaines = 0;
     }
-    if (!((diagnostiquees >> x.Semaine) & 1u)) continue;
-    if (j < 256 && x.JoursExclus.test(static_cast<size_t>(j))) continue;
-    const bool apresDebut = j > x.JourDebut || (j == x.JourDebut && h >= x.HoraireDebut);
-    const bool avantFin = j < x.JourFin || (j == x.JourFin && h <= x.HoraireFin);
-    if (apresDebut && avantFin) semaines |= uint64_t{1} << x.Semaine;
+    if (p.HoraireDebut <= h && h <= p.HoraireFin) semaines |= p.Semaines & diagnostiquees;
   }
   ajouter();
 }

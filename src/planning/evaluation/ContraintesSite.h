@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -271,8 +272,20 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
   void AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine, int32_t AJourDebut,
                            int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine);
 
+  // On one day, the weeks of a cousin's interdictions that forbid the same slots, HoraireDebut to HoraireFin.
+  struct TPlageJour {
+    TCousinage* Cousinage = nullptr;
+    int32_t HoraireDebut = 0;
+    int32_t HoraireFin = 0;
+    uint64_t Semaines = 0;  // bit w: week w
+  };
+
   TypeInterdictions FInterdictions;
-  std::vector<std::vector<int32_t>> FInterdictionsParJour;  // per day: the interdictions covering it, in order
+  std::vector<std::vector<TPlageJour>> FPlagesParJour;  // per day, a cousin's ranges next to each other, in order
+  // Whether the evaluated resource on a day and week shares a student with a cousin resource on its day and week,
+  // by (cousin resource, its day, its week, day, week): the cousins of one resource and day ask the same.
+  std::unordered_map<uint64_t, bool> FElevesEnCommun;
+  std::unordered_map<uint32_t, bool> FRessourcesLiees;  // per cousin resource: tied to the evaluated one for good
 };
 
 class TMetaContrainteSiteTrajetLong : public TMetaContrainteSite {

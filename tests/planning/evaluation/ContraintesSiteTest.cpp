@@ -403,6 +403,37 @@ TEST_F(ContraintesSiteTest, TrajetLongEnJoursEtSemainesVoisines) {
   EXPECT_FALSE(Diagnostic(*eval2, CoordGrille(0, 6))->TousSymptomes(2).Contient(_DSitesDureeTrajet));
 }
 
+// A cousin on Monday at slot 6 of weeks 2 and 3, four days towards its site: each of its weeks forbids Friday to
+// Sunday of the week before and Monday up to slot 5, so a day's slot sees one element with the cousin's weeks there.
+TEST_F(ContraintesSiteTest, TrajetLongUnElementParCousinAvecSesSemaines) {
+  Trajet(A, C, -4);
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t cours = Cours(APoser, 110, 2, A, prof);
+  const uint32_t cousin = Cours(Pose, 6, 2, C, prof, S::Intervalle(2, 3));
+  auto eval = Evaluer({TMetaContrainteSiteTrajetLong::ClasseStatique()}, cours);
+  ASSERT_EQ(static_cast<TL&>(*eval->ContraintesAppliquees()[0]).NbInterdictions(), 4);
+  struct {
+    TypeCoordGrille Coord;
+    S Semaines;  // empty: no element
+  } const cas[] = {
+      {CoordGrille(0, 3), S::Intervalle(2, 3)}, {CoordGrille(0, 5), S::Intervalle(2, 3)},  {CoordGrille(0, 6), S()},
+      {CoordGrille(4, 0), S::Intervalle(1, 2)}, {CoordGrille(4, 20), S::Intervalle(1, 2)}, {CoordGrille(3, 20), S()}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Coord.Dump());
+    auto diag = Diagnostic(*eval, k.Coord);
+    if (k.Semaines.EstVide()) {
+      EXPECT_EQ(diag->NombreElements(), 0);
+      continue;
+    }
+    ASSERT_EQ(diag->NombreElements(), 1);
+    const TypeElementDiagnostic& e = diag->Element(0);
+    EXPECT_EQ(e.Symptome, _DSitesDureeTrajet);
+    EXPECT_EQ(e.Domaine, k.Semaines);
+    ASSERT_NE(e.InfoGenants, nullptr);
+    EXPECT_EQ(e.InfoGenants->Numero, cousin);
+  }
+}
+
 // The evaluated course on A and B, weeks 1-12, evaluated over 1-10, two weeks' journey between the sites: placed,
 // itself in week 11 keeps week 10 away (two weeks from A to B); not placed, it has no day and sets nothing.
 TEST_F(ContraintesSiteTest, TrajetLongDuCoursLuiMemeHorsDesSemainesEvaluees) {
@@ -446,8 +477,16 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   auto& long_ = static_cast<TContrainteSiteTrajetLong&>(*contrainte);
   ASSERT_TRUE(long_.AccepterCousinage(*c, TypeDependanceCousinage::cFixe));
   long_.ContribuerCousinageFixe(*c);
+  // A second cousin of the part on the same Monday at slot 8 asks the same days again.
+  const uint32_t cousin2 = Cours(Pose, 8, 2, C, b.Partie1, S::Semaine(5));
+  TCousinageZK* c2 = contexte.CreerCousinage(
+      partie, contexte.GetRessourceZK(b.Partie1), p.Base->XiRelationCours->ChercherParNumeroCours(cousin2).at(0),
+      cousin2, S::Semaine(5), *p.Base->XiCours->Contenu(cousin2), TypeDependanceCousinage::cFixe);
+  ASSERT_NE(c2, nullptr);
+  ASSERT_TRUE(long_.AccepterCousinage(*c2, TypeDependanceCousinage::cFixe));
+  long_.ContribuerCousinageFixe(*c2);
   ASSERT_TRUE(long_.Finaliser());
-  ASSERT_EQ(long_.NbInterdictions(), 1);
+  ASSERT_EQ(long_.NbInterdictions(), 2);
   const TL::TypeInterdiction& x = long_.Interdictions()[0];
   // Monday at the cousin's slot to Wednesday; the student is in both parts on Monday and Tuesday only.
   EXPECT_EQ((std::vector<int32_t>{x.Semaine, x.JourDebut, x.HoraireDebut, x.JourFin, x.HoraireFin}),
@@ -455,6 +494,8 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   EXPECT_FALSE(x.JoursExclus.test(0));
   EXPECT_FALSE(x.JoursExclus.test(1));
   EXPECT_TRUE(x.JoursExclus.test(2));
+  EXPECT_EQ(long_.Interdictions()[1].HoraireDebut, 8);
+  EXPECT_EQ(long_.Interdictions()[1].JoursExclus, x.JoursExclus);
   auto diag = eval->CreerDiagnosticPlace();
   for (const auto& [coord, attendu] : {std::pair{CoordGrille(0, 1), false}, std::pair{CoordGrille(0, 3), true},
                                        std::pair{CoordGrille(1, 5), true}, std::pair{CoordGrille(2, 5), false}}) {
