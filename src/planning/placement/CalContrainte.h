@@ -147,6 +147,7 @@ template <class FJour, class FPlace>
 void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                                         const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
   const TypeGrille& eval = FContexte->GrilleEval();
+  const TDomaineParIdParPlace* directs = FAvecSurDiagnostic ? nullptr : FContexte->GenantsDirects();
   std::vector<TCousinage*> presents, veille;
   TCumul* jour = nullptr;
   for (int32_t J = eval.FCoordDebut.Jour; J <= eval.FCoordFin.Jour; ++J) {
@@ -170,7 +171,14 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
     for (TypeHoraire h = eval.FCoordDebut.Horaire; !presents.empty() && h <= eval.FCoordFin.Horaire; ++h) {
       const TypeCoordGrille coord{J, h};
       bool propre = false;
-      for (TCousinage* c : presents) propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
+      if (FGenantsParPlace) {
+        for (TCousinage* c : presents)
+          propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
+      } else if (directs && directs->GetInfo(coord)) {
+        // Nothing to register: the first cousin with weeks already recorded here decides.
+        for (size_t i = 0; !propre && i < presents.size(); ++i)
+          propre = !presents[i]->GetDomaineCousinage(J).EstDisjoint(DomaineDejaGenantDirect(coord, *presents[i]));
+      }
       if (!propre) {
         if (jour) ACumuls.Partager(coord, jour);
         continue;
