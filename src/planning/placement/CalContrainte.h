@@ -129,10 +129,9 @@ class TContrainteCousins : public TContrainteRessource {
   bool CousinDansGrilleEval(const TCousinage& ACousinage) const;
   // For cousins whose zones are whole days of the evaluation grid (AZones[i] for ACousins[i]): each is registered
   // at every place of its days (when the constraint keeps them), in the order given, and its weeks of the day are
-  // added once per day with
-  // AJour(cumul, cousin, weeks) into a cumul that the day's places share. A place where direct obstructions already
-  // hold weeks of one of them gets its own cumul instead, built with APlace(place, cousin, weeks left) in the same
-  // order: every place ends as if each cousin had been added there.
+  // added once per day with AJour(cumul, cousin, weeks) into a cumul that the day's places share. A place where
+  // direct obstructions already hold weeks of one of them gets its own cumul instead, built with APlace(place,
+  // cousin, weeks left) in the same order: every place ends as if each cousin had been added there.
   template <class FJour, class FPlace>
   void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                       const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace);
