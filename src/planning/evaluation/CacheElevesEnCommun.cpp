@@ -122,6 +122,10 @@ TCacheElevesEnCommun* CacheElevesEnCommunDeBase(const TBaseXi& ABase) {
 
 TypeDomaine TCacheElevesEnCommun::GetDomaineAvecEtudiantsEnCommun(uint32_t ANumeroRessource1, TypeJourZK AJour1,
                                                                   uint32_t ANumeroRessource2, TypeJourZK AJour2) {
+  // An answer already kept for an existing resource takes a single search.
+  if (FBaseXi->XiRessource->ArticleExiste(ANumeroRessource1))
+    if (const uint32_t n = FXiElevesEnCommun->Chercher(ANumeroRessource1, AJour1, ANumeroRessource2, AJour2))
+      return FXiElevesEnCommun->Contenu(n)->Domaine;
   Calculer(ANumeroRessource1, AJour1, ANumeroRessource2, AJour2);
   const uint32_t n = FXiElevesEnCommun->Chercher(ANumeroRessource1, AJour1, ANumeroRessource2, AJour2);
   return n != 0 ? FXiElevesEnCommun->Contenu(n)->Domaine : TypeDomaine();

@@ -146,9 +146,6 @@ void TContrainteMaxPresenceAnnuelle::Initialiser() {
 void TContrainteMaxPresenceAnnuelle::ContribuerCousinageFixe(TCousinage& ACousinage) {
   const int32_t J = ACousinage.CoordCousin.Jour;
   if (!DansMasque(J)) return;
-  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval()))
-    AjouterGenantSurDomaine(c, ACousinage,
-                            ACousinage.DomaineCousinageTousJours - DomaineDejaGenantDirect(c, ACousinage));
   FPresenceJours.DisjonctionCumul(0, &ACousinage, 1 << J, ACousinage.DomaineCousinageMemeJour);
 }
 
@@ -156,7 +153,6 @@ void TContrainteMaxPresenceAnnuelle::ContribuerCousinageHorsDomaine(TCousinage& 
   const int32_t J = ACousinage.CoordCousin.Jour;
   if (!DansMasque(J)) return;
   const TypeDomaine& E = FContexte->DomaineEvalue();
-  for (const TypeCoordGrille& c : TIterateurGrille(FContexte->GrilleEval())) AjouterGenantSurDomaine(c, ACousinage, E);
   FPresenceJours.DisjonctionCumul(0, &ACousinage, 1 << J, ACousinage.DomaineCousinageTousJours);
   if (AEstSelf)
     FPresenceSeancesSoiMeme.DisjonctionCumul(

@@ -27,6 +27,8 @@ class TContrainteDJT : public TContrainteCousins {
   TContrainteDJT(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource, int32_t ASeuilJour, int32_t ASeuilDemiJour);
   ~TContrainteDJT() override;
 
+  // The diagnosis reads the cumuls only.
+  bool GarderGenantsParPlace() const override { return false; }
   void Initialiser() override;
   // Kept for Finaliser.
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
@@ -85,6 +87,8 @@ class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
     using enum TypeDependanceCousinage;
     return {cFixe, cSynchrone, cHorsDomaine, cHorsDomaineSelf};
   }
+  // The diagnosis reads the days worked only.
+  bool GarderGenantsParPlace() const override { return false; }
   void Initialiser() override;
   void ContribuerCousinageFixe(TCousinage& ACousinage) override;
   void ContribuerCousinageHorsDomaine(TCousinage& ACousinage, bool AEstSelf) override;

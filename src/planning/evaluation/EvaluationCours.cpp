@@ -24,6 +24,25 @@ class TSemainesMobilesPendant {
   int32_t& FChamp;
 };
 
+// The place values kept by coordinate for the duration of a call, dropped on every path.
+class TValeursEnCachePendant {
+ public:
+  TValeursEnCachePendant(bool& AEnCache, TypeCoordGrille& ACoord) : FEnCache(AEnCache), FCoord(ACoord) {
+    FEnCache = true;
+    FCoord = CoordHorsGrille();
+  }
+  ~TValeursEnCachePendant() {
+    FEnCache = false;
+    FCoord = CoordHorsGrille();
+  }
+  TValeursEnCachePendant(const TValeursEnCachePendant&) = delete;
+  TValeursEnCachePendant& operator=(const TValeursEnCachePendant&) = delete;
+
+ private:
+  bool& FEnCache;
+  TypeCoordGrille& FCoord;
+};
+
 // A start coordinate in the best-place search, its fields in comparison order.
 struct TypeCandidatPlace {
   bool Force = true;
@@ -65,7 +84,10 @@ TypeEvaluateursDomaines TEvaluationCours::EvaluateursDomainesDeBase() {
 }
 
 TypeIntegerParSemaine TEvaluationCours::ValeursParSemaine(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) {
-  GetValeurPlace(ACoord, *FValeurPlace, false);
+  if (!FValeursEnCache || ACoord != FCoordValeurs) {
+    GetValeurPlace(ACoord, *FValeurPlace, false);
+    FCoordValeurs = FValeursEnCache ? ACoord : CoordHorsGrille();
+  }
   return FValeurPlace->EstimerAncienneValeur(ADomaine);
 }
 
@@ -86,6 +108,7 @@ bool TEvaluationCours::MeilleurePlaceCours(const TypeDomaine& ADomaine, int32_t 
   TypeCandidatPlace meilleur;
   meilleur.DistanceDemiPension = Contexte().GrilleMaster().FNbHoraires;
   const TSemainesMobilesPendant mobiles(FNbSemainesMobiles, ANombreSeances);
+  const TValeursEnCachePendant valeurs(FValeursEnCache, FCoordValeurs);
   const TContexteMaster& master = *Contexte().ContexteMaster();
   const TypeCoordGrille actuelle =
       master.PlaceEnCoord(static_cast<uint32_t>(ContexteCours().ContenuCoursEvalue().Place));

@@ -65,6 +65,10 @@ class TEvaluationCours : public TEvaluation, public TSourceValeursParSemaine {
   bool FPourPlacementManuel;
   int32_t FNbSemainesMobiles = 0;
   std::unique_ptr<TValeurPlaceCours> FValeurPlace;
+  // During a best-place search, FValeurPlace holds the values of FCoordValeurs: a coordinate asked again (by the
+  // best-place week evaluator, then by the ranking of places) is not recomputed.
+  bool FValeursEnCache = false;
+  TypeCoordGrille FCoordValeurs = CoordHorsGrille();
 };
 
 }  // namespace korvo

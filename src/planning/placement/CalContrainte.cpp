@@ -6,7 +6,8 @@ TContrainteCousins::~TContrainteCousins() = default;
 
 bool TContrainteCousins::Appliquer() {
   FAvecSurDiagnostic = AvecSurDiagnostic();
-  FGenantsParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleMaster());
+  FGenantsParPlace.reset();
+  if (GarderGenantsParPlace()) FGenantsParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleMaster());
   Initialiser();
   const TypeDependancesCousinages gerees = DependancesGerees();
   for (int32_t d = 0; d < NombreDependancesCousinage; ++d) {

@@ -98,6 +98,9 @@ class TContrainteCousins : public TContrainteRessource {
   }
   // Obstructions are reported for all their weeks, even those already recorded as direct obstructions.
   virtual bool AvecSurDiagnostic() const { return false; }
+  // The cousinages in the way are kept per place (GenantsParPlace); a constraint whose diagnosis never reads them
+  // answers false and registers nothing.
+  virtual bool GarderGenantsParPlace() const { return true; }
   virtual void Initialiser() {}
   virtual bool AccepterCousinage(const TCousinage& ACousinage, TypeDependanceCousinage ADependance);
   virtual void ContribuerCousinageFixe(TCousinage& ACousinage) = 0;
@@ -109,7 +112,7 @@ class TContrainteCousins : public TContrainteRessource {
 
   bool ContrainteMemeJour() const { return FContrainteMemeJour; }
   // Per start coordinate of the master grid, the cousinages in the way (reference: the cousinage) with their
-  // weeks; none before Appliquer.
+  // weeks; none before Appliquer, nor when GarderGenantsParPlace answers false.
   const TInfosParPlace* GenantsParPlace() const { return FGenantsParPlace.get(); }
   // The cousinage of a node of GenantsParPlace.
   static TCousinage* CousinageDe(const TInfoPlace& ANoeud) { return reinterpret_cast<TCousinage*>(ANoeud.Reference); }
@@ -125,10 +128,10 @@ class TContrainteCousins : public TContrainteRessource {
   // The evaluation grid holds the cousin's day.
   bool CousinDansGrilleEval(const TCousinage& ACousinage) const;
   // For cousins whose zones are whole days of the evaluation grid (AZones[i] for ACousins[i]): each is registered
-  // at every place of its days, in the order given, and its weeks of the day are added once per day with
-  // AJour(cumul, cousin, weeks) into a cumul that the day's places share. A place where direct obstructions already
-  // hold weeks of one of them gets its own cumul instead, built with APlace(place, cousin, weeks left) in the same
-  // order: every place ends as if each cousin had been added there.
+  // at every place of its days (when the constraint keeps them), in the order given, and its weeks of the day are
+  // added once per day with AJour(cumul, cousin, weeks) into a cumul that the day's places share. A place where
+  // direct obstructions already hold weeks of one of them gets its own cumul instead, built with APlace(place,
+  // cousin, weeks left) in the same order: every place ends as if each cousin had been added there.
   template <class FJour, class FPlace>
   void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                       const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace);
@@ -143,6 +146,7 @@ template <class FJour, class FPlace>
 void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                                         const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
   const TypeGrille& eval = FContexte->GrilleEval();
+  const TDomaineParIdParPlace* directs = FAvecSurDiagnostic ? nullptr : FContexte->GenantsDirects();
   std::vector<TCousinage*> presents, veille;
   TCumul* jour = nullptr;
   for (int32_t J = eval.FCoordDebut.Jour; J <= eval.FCoordFin.Jour; ++J) {
@@ -166,7 +170,14 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
     for (TypeHoraire h = eval.FCoordDebut.Horaire; !presents.empty() && h <= eval.FCoordFin.Horaire; ++h) {
       const TypeCoordGrille coord{J, h};
       bool propre = false;
-      for (TCousinage* c : presents) propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
+      if (FGenantsParPlace) {
+        for (TCousinage* c : presents)
+          propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
+      } else if (directs && directs->GetInfo(coord)) {
+        // Nothing to register: the first cousin with weeks already recorded here decides.
+        for (size_t i = 0; !propre && i < presents.size(); ++i)
+          propre = !presents[i]->GetDomaineCousinage(J).EstDisjoint(DomaineDejaGenantDirect(coord, *presents[i]));
+      }
       if (!propre) {
         if (jour) ACumuls.Partager(coord, jour);
         continue;

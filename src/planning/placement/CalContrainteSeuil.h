@@ -20,6 +20,8 @@ class TContrainteSeuilStd : public TContrainteCousins {
   using TContrainteCousins::TContrainteCousins;
   ~TContrainteSeuilStd() override;
 
+  // The diagnosis names the contributions of the cumuls, not the cousinages per place.
+  bool GarderGenantsParPlace() const override { return false; }
   // A new cumul over the evaluation grid, with details; the threshold read once.
   void Initialiser() override;
   // The default acceptance, and the cousin's zone holds a place.

@@ -1,5 +1,7 @@
 #include "planning/placement/CalEvaluation.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -8,9 +10,7 @@
 
 namespace korvo {
 
-TEvaluation::TEvaluation(std::unique_ptr<TContexteEval> AContexte) : FContexte(std::move(AContexte)) {
-  FSemainesParValeur.Init(false);
-}
+TEvaluation::TEvaluation(std::unique_ptr<TContexteEval> AContexte) : FContexte(std::move(AContexte)) {}
 
 TEvaluation::~TEvaluation() {
   FContraintesAppliquees.clear();
@@ -91,34 +91,37 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
   for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->Initialiser(ACoord, d);
 
   // The weeks ranked by (category, -value), each key's weeks ascending.
-  FSemainesParValeur.Clear();
+  size_t n = 0;
   PourChaqueSemaine(d, [&](int32_t w) {
     TypeValeurSemaine v;
     for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->ContribuerSemaine(w, v);
-    FSemainesParValeur.AddTo(v.EnDeuxIntegers(), w);
+    const TypeDeuxIntegers cle = v.EnDeuxIntegers();
+    FSemainesClassees[n++] = {cle.X, cle.Y, w};
     if (v.Categorie != 0) AImpossible.AjouterSemaine(w);
   });
+  std::sort(FSemainesClassees.begin(), FSemainesClassees.begin() + static_cast<std::ptrdiff_t>(n),
+            [](const TSemaineClassee& a, const TSemaineClassee& b) {
+              if (a.Categorie != b.Categorie) return a.Categorie < b.Categorie;
+              if (a.Valeur != b.Valeur) return a.Valeur < b.Valeur;
+              return a.Semaine < b.Semaine;
+            });
 
   TypeDomaine resultat;
   ACategories.Vider();
-  for (int32_t k = 0; k < FSemainesParValeur.Count(); ++k) {
-    const TypeCategorieSymptome categorie =
-        static_cast<TypeCategorieSymptome>(FSemainesParValeur.KeyOfIndex(k, false).X);
-    const TypeListeInteger semaines = FSemainesParValeur.ValueOfIndex(k, false);
-    for (int32_t w : semaines) {
-      bool acceptee = true;
-      for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) {
-        const TypeAcceptationSemaine a = e->AccepterSemaine(w, AAvecDomaineResidu, resultat);
-        if (a == TypeAcceptationSemaine::cSemaineRefuseeSaturation) return resultat;
-        if (a == TypeAcceptationSemaine::cSemaineRefusee) {
-          acceptee = false;
-          break;
-        }
+  for (size_t k = 0; k < n; ++k) {
+    const TSemaineClassee& s = FSemainesClassees[k];
+    bool acceptee = true;
+    for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) {
+      const TypeAcceptationSemaine a = e->AccepterSemaine(s.Semaine, AAvecDomaineResidu, resultat);
+      if (a == TypeAcceptationSemaine::cSemaineRefuseeSaturation) return resultat;
+      if (a == TypeAcceptationSemaine::cSemaineRefusee) {
+        acceptee = false;
+        break;
       }
-      if (acceptee) {
-        resultat.AjouterSemaine(w);
-        ACategories.Ajouter(categorie);
-      }
+    }
+    if (acceptee) {
+      resultat.AjouterSemaine(s.Semaine);
+      ACategories.Ajouter(static_cast<TypeCategorieSymptome>(s.Categorie));
     }
   }
   if (AAvecDomaineResidu && resultat.EstVide())

@@ -6,12 +6,12 @@
 // Everything here belongs to the main thread (the evaluator's entry points check it).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Librairies/Conteneurs/MappingDeuxIntegersListeInteger.h"
 #include "Librairies/Conteneurs/MappingIntegerInteger.h"
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "planning/placement/CalContexte.h"
@@ -81,7 +81,11 @@ class TEvaluation : public TObjet {
   TypeCategoriesContraintes FCategoriesContraintes;
   TypeEvaluateursDomaines FEvaluateursDomaines;
   bool FEvaluateursDomainesEnCache = false;
-  TMappingDeuxIntegersListeInteger FSemainesParValeur;  // MeilleurDomaine's ranking, its storage kept between calls
+  // MeilleurDomaine's ranking: a week with its key (category, -value), one slot per possible week.
+  struct TSemaineClassee {
+    int32_t Categorie, Valeur, Semaine;
+  };
+  std::array<TSemaineClassee, 64> FSemainesClassees{};
 };
 
 // The factory of evaluations of one kind.

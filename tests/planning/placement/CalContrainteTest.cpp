@@ -25,6 +25,7 @@ class TContrainteCousinsEssai : public TContrainteCousins {
 
   TypeDependancesCousinages DependancesGerees() const override { return Gerees; }
   bool AvecSurDiagnostic() const override { return SurDiagnostic; }
+  bool GarderGenantsParPlace() const override { return Garder; }
   void Initialiser() override { Journal.push_back({-1, 0}); }
   void ContribuerCousinageFixe(TCousinage& c) override {
     Journal.push_back({0, c.NumeroCousin});
@@ -44,6 +45,7 @@ class TContrainteCousinsEssai : public TContrainteCousins {
 
   TypeDependancesCousinages Gerees = TContrainteCousins::DependancesGerees();
   bool SurDiagnostic = false;
+  bool Garder = true;
   bool Reponse = true;
   std::vector<std::pair<int32_t, uint32_t>> Journal;
   std::vector<TypeDomaine> Enregistres;
@@ -127,6 +129,18 @@ TEST(CalContrainteTest, GenantsDejaDirectsEtSurDiagnostic) {
   EXPECT_EQ(encore.GenantsParPlace()->GetInfo({3, 3}), nullptr);
   encore.AjouterGenantSurDomaine({3, 3}, *couvert, DomaineVide);
   EXPECT_EQ(encore.GenantsParPlace()->GetInfo({3, 3}), nullptr);
+}
+
+// A constraint that keeps no obstructions per place still gets each cousin's weeks less the direct ones.
+TEST(CalContrainteTest, SansGenantsParPlaceLesSemainesRestentRendues) {
+  Banc b;
+  b.Cousin(13, Dep::cFixe, {2, 4}, De(1, 6), De(1, 6));
+  b.Contexte.AjouterGenantDirect({2, 4}, 13, De(1, 2));
+  TContrainteCousinsEssai c(&b.Contexte, b.Ressource, false);
+  c.Garder = false;
+  EXPECT_TRUE(c.Appliquer());
+  EXPECT_EQ(c.GenantsParPlace(), nullptr);
+  EXPECT_EQ(c.Enregistres, (std::vector<TypeDomaine>{De(3, 6)}));
 }
 
 }  // namespace
