@@ -506,6 +506,8 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
   }
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
+  // Saved whole: the commit's commands are folded into the file, none is left to replay.
+  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
   EXPECT_EQ(ErreursDeLecture(p.Base()), "");
   std::map<std::string, uint32_t> lus = rapports();
   EXPECT_EQ(lus.size(), 2u);
@@ -525,6 +527,8 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
   }
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
+  // Saved whole: the commit's commands are folded into the file, none is left to replay.
+  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
   EXPECT_EQ(ErreursDeLecture(p.Base()), "");
   lus = rapports();
   EXPECT_EQ(lus.size(), 1u);
