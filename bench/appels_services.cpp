@@ -1,6 +1,9 @@
 // Remote calls of a served planning base over loopback TLS (Sujet) against the same call in this process through
 // the same proxy list, argument bytes and annex-data manager (Reference): reading a 4 KiB import report and changing
 // the backup counter (one commit each), for the supervisor. Targets: writes within 1.5x, reads within 8x.
+// The same counter call with the value already held (SujetSansCommit remotely, ReferenceSansCommit in this process):
+// the same frame and path with no commit, so that the remote write can be set against the remote call that writes
+// nothing, and the commit's own share read off.
 // Renaming 300 groups in one remote batch call (Sujet) against 300 remote single calls (Reference): at least 10x;
 // one remote rename (Sujet) against the same rename in this process (Reference): within 1.5x.
 // Creating a course with 3 resources remotely (Sujet) against the same creation in this process (Reference):
@@ -233,6 +236,16 @@ void Ecrire(benchmark::State& etat, TRef<IServiceSauvegarde> service) {
     etat.SkipWithError("compteur non écrit");
 }
 
+// The same call with the value the base holds: the same frame over the same link, decoded and dispatched the same
+// way, but the setter changes nothing, so no transaction, no commit and no broadcast: the baseline of what the link
+// and the call's path cost without the write.
+void EcrireSansChangement(benchmark::State& etat, TRef<IServiceSauvegarde> service) {
+  const int32_t compteur = Banc().Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde();
+  for (auto _ : etat) service->ModifierCompteurDerniereSauvegarde(false, compteur);
+  if (Banc().Xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde() != compteur)
+    etat.SkipWithError("compteur changé");
+}
+
 void Sujet_LectureRapport4Kio(benchmark::State& etat) {
   Lire(etat, Banc().Cliente.GetService<IServiceRapportDImport>());
 }
@@ -242,6 +255,13 @@ void Reference_LectureRapport4Kio(benchmark::State& etat) {
 void Sujet_EcritureCompteur(benchmark::State& etat) { Ecrire(etat, Banc().Cliente.GetService<IServiceSauvegarde>()); }
 void Reference_EcritureCompteur(benchmark::State& etat) {
   Ecrire(etat, ClientOctets<IServiceSauvegarde>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
+}
+void SujetSansCommit_EcritureCompteur(benchmark::State& etat) {
+  EcrireSansChangement(etat, Banc().Cliente.GetService<IServiceSauvegarde>());
+}
+void ReferenceSansCommit_EcritureCompteur(benchmark::State& etat) {
+  EcrireSansChangement(
+      etat, ClientOctets<IServiceSauvegarde>(&Banc().Servie, {}, Banc().Net.GetContexteSerialisation().get()));
 }
 
 void RenommerUnAUn(benchmark::State& etat, TRef<IServiceRessource> service, size_t ANombre) {
@@ -454,6 +474,10 @@ BENCHMARK(Sujet_LectureRapport4Kio)->Name("Sujet/LectureRapport4Kio")->Unit(benc
 BENCHMARK(Reference_LectureRapport4Kio)->Name("Reference/LectureRapport4Kio")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_EcritureCompteur)->Name("Sujet/EcritureCompteur")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Reference_EcritureCompteur)->Name("Reference/EcritureCompteur")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SujetSansCommit_EcritureCompteur)->Name("SujetSansCommit/EcritureCompteur")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceSansCommit_EcritureCompteur)
+    ->Name("ReferenceSansCommit/EcritureCompteur")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sujet_PonderationTableau200)->Name("Sujet/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_PonderationTableau200)->Name("Reference/PonderationTableau200")->Unit(benchmark::kMillisecond);
 BENCHMARK(EnProcessus_PonderationTableau200)->Name("EnProcessus/PonderationTableau200")->Unit(benchmark::kMillisecond);

@@ -199,6 +199,20 @@ void DeclarerParametreNumeroArticle(IInfoServiceInvocable* info, std::string_vie
   p.Parametre->FSerialisateur = TRef<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticle>(table));
 }
 
+void DeclarerParametresNumeroArticleParNom(IInfoServiceInvocable* info,
+                                           std::initializer_list<std::string_view> parametres,
+                                           TXiClientServeur_* table) {
+  // The service's own methods come after the three of every interface.
+  for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
+    TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i);
+    for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
+      for (std::string_view p : parametres)
+        if (m->GetIEmeInfoParametre(k)->FNom == p)
+          DeclarerParametreNumeroArticle(info, m->FNom, std::string(p) + (p.starts_with("ATab") ? ".Elements" : ""),
+                                         table);
+  }
+}
+
 void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* info, std::string_view methode,
                                            std::string_view parametre, std::vector<TXiClientServeur_*> tables,
                                            std::string_view parametreGenre) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,11 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurNumeroArticle {
 // ".Elements") of the method; raises when the method or the parameter is unknown or not a Cardinal.
 void DeclarerParametreNumeroArticle(IInfoServiceInvocable* info, std::string_view methode, std::string_view parametre,
                                     TXiClientServeur_* table);
+// The same for every parameter named one of `parametres` in every method of the service: an array (a name
+// beginning with "ATab", as "ATableau…" and "ATabPromos…") by its elements.
+void DeclarerParametresNumeroArticleParNom(IInfoServiceInvocable* info,
+                                           std::initializer_list<std::string_view> parametres,
+                                           TXiClientServeur_* table);
 // The same with a TSerialisateurNumeroEtGenreArticle: `tables[g]` for the genre value g of `parametreGenre`, which
 // must come before an input parameter.
 void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* info, std::string_view methode,

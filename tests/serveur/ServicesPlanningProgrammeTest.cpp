@@ -439,5 +439,104 @@ TEST(ServicesPlanningProgramme, RapportsEtSourcesDImport) {
   }));
 }
 
+// The errors of reading a base file whole: "" when it reads without any.
+std::string ErreursDeLecture(const fs::path& chemin) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  const TRef<IResultat> erreurs = net->LireFichier(chemin.string(), GOF_LectureSeule);
+  const std::string texte = !net->EstChargee()                ? "base non chargée"
+                            : erreurs && erreurs->EstErreur() ? TexteComplet(erreurs.get())
+                                                              : std::string();
+  net->Fermer();
+  return texte;
+}
+
+// A served base holding a report whose document's article is gone (its reference cleared, the article deleted: what
+// the report service leaves inside its deletion) goes through the program's whole saves: the program opens the file
+// without a warning, its save at SIGTERM reads back whole (the report kept with no document, the other report and its
+// document untouched); restarted, a client deletes that report alone, and the file saved again reads back whole.
+TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntieres) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "avant", "SPR");
+    ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+    for (const char* libelle : {"R1", "R2"})
+      ASSERT_EQ(AppelCommande(*c, std::string("rapport=") + libelle).substr(0, 3), "ok ");
+  }
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+
+  // R2's document article deleted from the file, its reference cleared.
+  size_t fichiers = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    for (uint32_t n : xi.XiRapportDImport->Numeros())
+      if (TypeRapportDImport r = *xi.XiRapportDImport->Contenu(n); r.Libelle == "R2") {
+        const uint32_t document = r.NumeroFichierExterne;
+        r.NumeroFichierExterne = 0;
+        xi.XiRapportDImport->Modifier(n, r);
+        xi.XiFichierExterne->Supprimer(document);
+      }
+    t->Commit();
+    fichiers = xi.XiFichierExterne->Nombre();
+  }));
+  ASSERT_EQ(ErreursDeLecture(p.Base()), "");
+
+  // What each stage leaves in the file: the reports by label with their document's reference, and the external files.
+  const auto rapports = [&p] {
+    std::map<std::string, uint32_t> r;
+    EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+      for (uint32_t n : xi.XiRapportDImport->Numeros())
+        r[xi.XiRapportDImport->Contenu(n)->Libelle] = xi.XiRapportDImport->Contenu(n)->NumeroFichierExterne;
+      const uint32_t r1 = r.contains("R1") ? r["R1"] : 0;
+      EXPECT_TRUE(xi.XiFichierExterne->ArticleExiste(r1));
+      EXPECT_EQ(xi.XiFichierExterne->ChercherParGenreEtChemin(8, "R1.xml"), r1);
+      EXPECT_EQ(xi.XiFichierExterne->ChercherParGenreEtChemin(8, "R2.xml"), 0u);
+    }));
+    return r;
+  };
+
+  // The program serves it, a commit and its whole save at SIGTERM.
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "sauvegarde", "SPR");
+    ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+    EXPECT_EQ(AppelCommande(*c, "lirerapport=R1"), "ok <rapport>R1</rapport>");
+    EXPECT_EQ(AppelCommande(*c, "compteur=3"), "ok");
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
+  // Saved whole: the commit's commands are folded into the file, none is left to replay.
+  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
+  EXPECT_EQ(ErreursDeLecture(p.Base()), "");
+  std::map<std::string, uint32_t> lus = rapports();
+  EXPECT_EQ(lus.size(), 2u);
+  EXPECT_EQ(lus["R2"], 0u);
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.ParametresSauvegarde->GetCompteurDerniereSauvegarde(), 3);
+    EXPECT_EQ(xi.XiFichierExterne->Nombre(), fichiers);
+  }));
+
+  // Restarted on that file: the report without a document is deleted alone.
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "suppression", "SPR");
+    ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+    EXPECT_EQ(AppelCommande(*c, "supprimerrapport=R2"), "ok nil");
+    EXPECT_EQ(AppelCommande(*c, "lirerapport=R1"), "ok <rapport>R1</rapport>");
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
+  // Saved whole: the commit's commands are folded into the file, none is left to replay.
+  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
+  EXPECT_EQ(ErreursDeLecture(p.Base()), "");
+  lus = rapports();
+  EXPECT_EQ(lus.size(), 1u);
+  EXPECT_FALSE(lus.contains("R2"));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false,
+                                [&](TBaseXiZK& xi) { EXPECT_EQ(xi.XiFichierExterne->Nombre(), fichiers); }));
+  EXPECT_TRUE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R1.xml"));
+}
+
 }  // namespace
 }  // namespace korvo::tests

@@ -115,12 +115,7 @@ void TServiceCours::DeclarerSerialisateursParametres() {
   };
   // Every method's parameter of that name (an array's elements).
   const auto partout = [&](std::string_view AParametre, TXiClientServeur_* ATable) {
-    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
-      TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i);
-      for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
-        if (m->GetIEmeInfoParametre(k)->FNom == AParametre)
-          declarer(m->FNom, std::string(AParametre) + ".Elements", ATable);
-    }
+    DeclarerParametresNumeroArticleParNom(info.get(), {AParametre}, ATable);
   };
   // Courses.
   for (const char* m : {"AffecterCursus",

@@ -57,16 +57,9 @@ void TServiceEleve::DefinirProxies() {
   InitialiserSerialisateurNumeroArticle();
   TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEleve>();
   TBaseXiZK& b = *BaseZK();
-  // Every method's parameter of that name is an article of the table (arrays by their elements).
+  // Every method's parameter of those names is an article of the table (arrays by their elements).
   const auto declarer = [&](std::initializer_list<std::string_view> AParametres, TXiClientServeur_* ATable) {
-    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
-      TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i);
-      for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
-        for (std::string_view p : AParametres)
-          if (m->GetIEmeInfoParametre(k)->FNom == p)
-            DeclarerParametreNumeroArticle(info.get(), m->FNom,
-                                           std::string(p) + (p.starts_with("ATab") ? ".Elements" : ""), ATable);
-    }
+    DeclarerParametresNumeroArticleParNom(info.get(), AParametres, ATable);
   };
   declarer({"ANumeroEleve", "ATableauEleves", "ATableau"}, b.XiEleve);
   declarer({"ANumeroRessource", "ATableauRessources", "ATabPromosAAjouterSurAnnee", "ATabPromosASupprimerSurAnnee",

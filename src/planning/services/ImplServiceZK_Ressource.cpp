@@ -112,14 +112,7 @@ void TServiceRessource::DeclarerSerialisateursParametres(IInfoServiceInvocable* 
   IInfoServiceInvocable* info = AInfo;
   // Every method's parameters of those names, on that table.
   const auto declarer = [&](std::initializer_list<std::string_view> AParametres, TXiClientServeur_* ATable) {
-    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) {
-      TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDIndice(i);
-      for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
-        for (std::string_view p : AParametres)
-          if (m->GetIEmeInfoParametre(k)->FNom == p)
-            DeclarerParametreNumeroArticle(info, m->FNom,
-                                           std::string(p) + (p.starts_with("ATableau") ? ".Elements" : ""), ATable);
-    }
+    DeclarerParametresNumeroArticleParNom(info, AParametres, ATable);
   };
   declarer({"ANumeroRessource", "ANumeroRessource1", "ANumeroRessource2", "ANumeroRessourceScr", "ANumeroRessourceDest",
             "ATableauRessources", "ATableauRessource", "ATableau", "ATableauResultat"},

@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "bases/Utilisateurs/DroitsProfil.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
@@ -71,6 +72,10 @@ class DroitsProfil : public ::testing::Test {
     base.Service<IServiceUtilisateur>()->Creer("", login, "", TypeLoginChiffre::De(login), GU_Standard, numero);
     if (groupe != 0) base.Service<IServiceAffectationUtilisateur>()->Creer(Serveur, numero, groupe, affectation);
     return numero;
+  }
+  // A user of a new group of that kind whose rights are all granted (a consultation group still refuses changes).
+  uint32_t UtilisateurTousDroits(TypeGenreAutorisation genre) {
+    return Utilisateur(Groupe(genre, DroitsEnTableauOctets(TousLesDroits())));
   }
   // The order runs for that user (0: nobody), by his identifier.
   void Connecter(uint32_t numero) {

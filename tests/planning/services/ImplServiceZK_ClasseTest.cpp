@@ -162,7 +162,7 @@ TEST(ServiceClasse, AppelsDuClient) {
 TEST_F(ServiceRessourceDroits, ClasseSansDroitLeve) {
   TRef<TServiceClasse> classes = TServiceInvocable::CreerService<TServiceClasse>(&e.Liste, nullptr, e.Xi.get());
   const uint32_t classe = e.Ressource(korvo::Classe, "6A"), td = e.Ressource(TD, "T1");
-  Connecter(Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()))));
+  Connecter(UtilisateurTousDroits(GA_Consult));
   const bool initial = e.Lire(classe).LiensSelonEleves;
   TRef<IResultat> r;
   for (uint32_t n : {classe, td})

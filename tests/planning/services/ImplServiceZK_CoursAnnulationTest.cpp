@@ -146,7 +146,7 @@ TEST(CoursAnnulation, RefusSansRienChanger) {
 // Without the course-creation right: "Droits insuffisants", nothing written.
 TEST_F(ServiceCoursDroits, AnnulationSansDroitDeCreation) {
   TAnnulationEssai a(e);
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
   std::ignore = CopieUtilisateur(lecteur);
   Connecter(lecteur);
   const uint64_t avant = e.Empreinte();

@@ -194,7 +194,7 @@ TEST_F(ServiceCoursDuplication, SansSemaineCommuneRefusee) {
 class ServiceCoursDuplicationDroits : public ServiceCoursDroits {};
 
 TEST_F(ServiceCoursDuplicationDroits, RessourcesToutesProtegeesOuSansDroitDeCreation) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, {}));
   std::ignore = CopieUtilisateur(lecteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
@@ -233,7 +233,7 @@ TEST_F(ServiceCoursDuplicationDroits, RessourcesToutesProtegeesOuSansDroitDeCrea
 // Through the proxy and argument bytes: the copies and curricula of free courses go, the grouping of a course
 // protected for another user is refused, and the numbers come back as the caller's.
 TEST_F(ServiceCoursDuplicationDroits, AppelsDistants) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
   const uint32_t prof = e.Ressource(Professeur, "P");
@@ -392,7 +392,7 @@ TEST_F(ServiceCoursModele, UnRefusAnnuleToutLApplication) {
 class ServiceCoursModeleDroits : public ServiceCoursDroits {};
 
 TEST_F(ServiceCoursModeleDroits, ProtectionsDuModele) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   const uint32_t copie = CopieUtilisateur(redacteur);
   const uint32_t groupe = CopieGroupe(Groupe(GA_Modif, {}));
   Connecter(redacteur);

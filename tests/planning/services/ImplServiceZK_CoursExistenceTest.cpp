@@ -222,7 +222,7 @@ TEST(EvaluationExistenceCours, RequeteHorsLimitesRefusee) {
 
 // A course protected against the connected user is refused.
 TEST_F(ServiceCoursDroits, EvaluationSurCoursProtege) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
   const uint32_t cours = e.Cours(S::Intervalle(1, 10), {}, {});

@@ -167,7 +167,7 @@ TEST(ProprietesPlacementCours, PereMobileRenduFixe) {
 
 // A consultation user: "Droits insuffisants" for each course, nothing written.
 TEST_F(ServiceCoursDroits, ProprietesSansDroit) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
   std::ignore = CopieUtilisateur(lecteur);
   const uint32_t cours = e.Cours(S::Intervalle(1, 10), {}, {});
   Connecter(lecteur);

@@ -442,8 +442,8 @@ TEST(PlacementCours, ReplacementDeConversion) {
 // From the network, a consultation user is refused the placement with nothing written; a protected course refuses
 // the placement to a user outside its protection, in process too.
 TEST_F(ServiceCoursDroits, PlacementDroitsEtProtection) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(lecteur);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));

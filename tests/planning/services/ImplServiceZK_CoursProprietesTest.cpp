@@ -244,7 +244,7 @@ class CoursProprietesDroits : public DroitsProfil {
 
 TEST_F(CoursProprietesDroits, LecteurRefuseEtMemoSansDroitDeSuppression) {
   const uint32_t n = e.Cours(S::Intervalle(1, 10), {}, {});
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
   std::ignore = CopieUtilisateurEssai(*e.Xi, lecteur);
   Connecter(lecteur);
   const uint64_t avant = e.Empreinte();

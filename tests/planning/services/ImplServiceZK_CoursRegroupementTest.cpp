@@ -198,7 +198,7 @@ TEST_F(ServiceCoursRegroupement, CarteDesFusionsRedirigeeApresCompactage) {
 class ServiceCoursRegroupementDroits : public ServiceCoursDroits {};
 
 TEST_F(ServiceCoursRegroupementDroits, LesNouveauxFilsPerdentLeursProtections) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t groupe = CopieGroupe(Groupe(GA_Modif, {}));
   Connecter(redacteur);

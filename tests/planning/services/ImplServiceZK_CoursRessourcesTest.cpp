@@ -201,7 +201,7 @@ TEST(RessourcesCours, TableauSurUnPere) {
 
 // From the network, a consultation user may not add a resource; nothing is written.
 TEST_F(ServiceCoursDroits, AjoutDeRessourceDistant) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
   std::ignore = CopieUtilisateur(lecteur);
   const uint32_t prof = e.Ressource(Professeur, "P");
   const uint32_t n = e.Cours(S::Intervalle(1, 5), {}, {});

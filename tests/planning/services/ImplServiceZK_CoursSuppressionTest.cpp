@@ -214,8 +214,8 @@ TEST(SuppressionCours, CompactageImpossibleJournalise) {
 
 // The remote deletion of one course: the deletion right, the course not protected, a user operation of its own.
 TEST_F(ServiceCoursDroits, SuppressionDistanteDUnCours) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(lecteur);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));

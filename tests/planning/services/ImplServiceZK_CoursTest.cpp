@@ -473,8 +473,8 @@ TEST(ServiceCours, Disponibilites) {
 // ---- With connected users ----
 
 TEST_F(ServiceCoursDroits, CreationRefuseeAvantLesDroitsEtRessourceProtegee) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   const uint32_t copie = CopieUtilisateur(redacteur), autre = CopieUtilisateur(lecteur);
   const uint32_t prof = e.Ressource(Professeur, "P"), salle = SalleProtegee("S", autre);
   const S annee = S::Intervalle(1, 10);
@@ -504,7 +504,7 @@ TEST_F(ServiceCoursDroits, CreationRefuseeAvantLesDroitsEtRessourceProtegee) {
 }
 
 TEST_F(ServiceCoursDroits, ReservationDeSalles) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
   std::ignore = CopieUtilisateur(redacteur);
   Connecter(redacteur);
@@ -569,7 +569,7 @@ TEST_F(ServiceCoursDroits, Protections) {
 }
 
 TEST_F(ServiceCoursDroits, ListeDeDisponibilitesAvecUnCoursProtege) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
   const uint32_t a = e.Cours(S::Intervalle(1, 10), {}, {}), b = e.Cours(S::Intervalle(1, 10), {}, {}),
@@ -594,7 +594,7 @@ TEST_F(ServiceCoursDroits, ListeDeDisponibilitesAvecUnCoursProtege) {
 // operations that test no right on a course protected for another user; in process the deletion passes, and a free
 // course's relation goes from the network too.
 TEST_F(ServiceCoursDroits, AppelDistantSurCoursProtege) {
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(redacteur);
   const uint32_t autre = CopieUtilisateur(Utilisateur(Groupe(GA_Modif, {})));
   const uint32_t prof = e.Ressource(Professeur, "P");

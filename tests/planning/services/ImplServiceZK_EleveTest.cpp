@@ -207,8 +207,8 @@ TEST_F(ServiceEleveDroits, ChaqueChampEcritOuRefuse) {
       {"Identifiant", [](IServiceEleve& s, uint32_t n) { s.ModifierIdentifiant(n, "ID-1"); },
        [](const TypeEleve& x) { return x.Identifiant == "ID-1"; }},
   };
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
-  const uint32_t redacteur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
   for (const TCasChamp& c : cas) {
     SCOPED_TRACE(c.Nom);
     const uint32_t n = e.Eleve(std::string("E") + c.Nom, "0600");

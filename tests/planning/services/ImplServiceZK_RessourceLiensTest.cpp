@@ -323,7 +323,7 @@ TEST_F(ServiceRessourceDroits, MatieresDistantesSelonLesDroits) {
     matiere = x.Xi->XiMatiere->CreerArticle(m);
   });
   const uint32_t classe = x.Ressource(korvo::Classe, "6A");
-  Connecter(Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()))));
+  Connecter(UtilisateurTousDroits(GA_Consult));
   const uint64_t avant = EmpreintePlanning(*x.Xi);
   TRef<IServiceRessource> distant = ClientOctets<IServiceRessource>(&x.Liste);
   std::string texte;

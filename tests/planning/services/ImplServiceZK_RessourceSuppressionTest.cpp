@@ -177,7 +177,7 @@ TEST_F(ServiceRessourceDroits, SuppressionSelonLesDroits) {
   Inscrire(*e.Xi, Eleve(*e.Xi, "Dupont"), classe);
 
   // Consultation only: the room is refused with nothing changed, the group needs no right.
-  Connecter(Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits()))));
+  Connecter(UtilisateurTousDroits(GA_Consult));
   const uint64_t avant = EmpreintePlanning(*e.Xi);
   EXPECT_EQ(e.Refus([&] { e.Service->Supprimer(salle); }), "TResultatBaseSuppressionImpossible");
   EXPECT_EQ(EmpreintePlanning(*e.Xi), avant);

@@ -520,7 +520,7 @@ TEST_F(ServiceRessourceDroits, ProtectionsSansAdministrateursNiConsultation) {
 }
 
 TEST_F(ServiceRessourceDroits, UtilisateurEnConsultation) {
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
   const uint32_t p1 = e.Ressource(Professeur, "A"), p2 = e.Ressource(Professeur, "B"),
                  p3 = e.Ressource(Professeur, "C"), groupe = e.Ressource(TypeGenreRessource::Groupe, "G");
   Connecter(lecteur);
@@ -585,8 +585,8 @@ TEST_F(ServiceRessourceDroits, GardeDesAppelsDistants) {
     p.Administre.NumeroAdministre = autres;
     protection = e.Xi->XiProtectionRessource->CreerArticle(p);
   });
-  const uint32_t lecteur = Utilisateur(Groupe(GA_Consult, DroitsEnTableauOctets(TousLesDroits())));
-  const uint32_t modificateur = Utilisateur(Groupe(GA_Modif, DroitsEnTableauOctets(TousLesDroits())));
+  const uint32_t lecteur = UtilisateurTousDroits(GA_Consult);
+  const uint32_t modificateur = UtilisateurTousDroits(GA_Modif);
   std::ignore = CopieUtilisateur(modificateur);
   // The base knows the connected user (the protection test reads its copy).
   e.Xi->XiCopieUtilisateur->GestionUtilisateurConnecte = TRef<IGestionUtilisateurConnecte>(Connecte.get());
