@@ -2,6 +2,7 @@
 #pragma once
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -18,6 +19,14 @@ inline size_t OctetsResidents() {
     std::fclose(f);
   }
   return static_cast<size_t>(residentes) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Page faults of the process so far that needed no disk read (a fresh page handed out and zeroed, or mapped).
+// Unlike times, their count does not depend on the machine's load.
+inline long DefautsPagesMineurs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
 }
 
 }  // namespace korvo::bench

@@ -150,8 +150,13 @@ void Reference_EcrireBase(benchmark::State& etat) {
 }
 
 // Where a loaded base's bytes go, per article: the records (blocks of the article allocators: stamp, number and
-// record), the lists of articles by number, the creation and identifier indexes, the identifier caches.
+// record), the lists of articles by number, the creation and identifier indexes, the identifier caches. Beside them,
+// the size of one article as the language lays it out and the size of the allocator's element that holds it: equal
+// when the allocator adds nothing to the record.
 void RepartirOctets(TBaseBench& base, uint32_t n, benchmark::State& etat) {
+  etat.counters["octets_article_type"] = static_cast<double>(sizeof(TArticleXi<TArticleBench>));
+  etat.counters["octets_element_allocateur"] =
+      static_cast<double>(base.Tables.front()->AllocateurArticles().TailleElement());
   double articles = 0, numeros = 0, identifiants = 0, caches = 0;
   for (const auto& table : base.Tables) {
     articles += static_cast<double>(table->AllocateurArticles().OctetsReserves());
@@ -171,15 +176,18 @@ void Sujet_LireBase(benchmark::State& etat) {
   const std::string& fichier = FichierBase(n, etat);
   const auto taille = static_cast<double>(std::filesystem::file_size(fichier));
   double ajoutes = 0;
+  long defauts = 0;
   for (auto _ : etat) {
     etat.PauseTiming();
     const size_t avant = bench::OctetsResidents();
+    const long defautsAvant = bench::DefautsPagesMineurs();
     etat.ResumeTiming();
     auto lue = std::make_unique<TBaseBench>();
     if (TRef<IResultat> erreurs = lue->LireFichier(fichier, GOF_LectureSeule))
       etat.SkipWithError(erreurs->GetTexte().c_str());
     // Measuring memory and freeing the base are not part of reading it.
     etat.PauseTiming();
+    defauts += bench::DefautsPagesMineurs() - defautsAvant;
     ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
     RepartirOctets(*lue, n, etat);
     lue.reset();
@@ -187,6 +195,7 @@ void Sujet_LireBase(benchmark::State& etat) {
   }
   etat.counters["octets_par_article"] = ajoutes / n;
   etat.counters["memoire_fois_fichier"] = ajoutes / taille;
+  etat.counters["defauts_pages"] = static_cast<double>(defauts) / static_cast<double>(etat.iterations());
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 
@@ -194,6 +203,8 @@ void Sujet_LireBase(benchmark::State& etat) {
 void Reference_LireBase(benchmark::State& etat) {
   const auto n = static_cast<uint32_t>(etat.range(0));
   const std::string& fichier = FichierBase(n, etat);
+  // Giving a zone back takes no fault: the count over the loop is the reads' own.
+  const long defautsAvant = bench::DefautsPagesMineurs();
   for (auto _ : etat) {
     const auto [octets, taille] = bench::LireDansZone(fichier);
     benchmark::DoNotOptimize(octets);
@@ -202,6 +213,8 @@ void Reference_LireBase(benchmark::State& etat) {
     LibererZone(octets, taille);
     etat.ResumeTiming();
   }
+  etat.counters["defauts_pages"] =
+      static_cast<double>(bench::DefautsPagesMineurs() - defautsAvant) / static_cast<double>(etat.iterations());
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 

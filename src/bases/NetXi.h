@@ -302,7 +302,8 @@ class TNetXiType : public B {
   [[nodiscard]] TRef<IResultat> AppliquerArticleCommande(IFormatter* formateur, TypeModificationArticle genre,
                                                          uint32_t ident) override {
     N net{};
-    SerialiserEnregistrement(mDeserialise, &net, InfoType<N>(), formateur);
+    // The record's plan is built once per type: a replay reads one record per command.
+    PlanEnregistrement<N>().Executer(mDeserialise, &net, formateur);
     return AppliquerArticleRecu(&net, genre, ident);
   }
   void ConstruireEnregistrement(void* memoire) override { ::new (memoire) N{}; }
