@@ -245,6 +245,12 @@ TEST(InstanciateurBaseServeur, LeJournalDesFichiersExternesEstRepriAuChargement)
       TServicesStockageZK::DeLaBase(s.Xi(0)).ServiceRetourArriereFichierExterne());
   ASSERT_NE(service, nullptr);
   EXPECT_EQ(service->ActionsEnAttente(), 0u);
+
+  // The served base then receives a base as bytes: read, its files left as they are.
+  erreurs = s.Liste->NetBaseDuRang(0)->LireBaseDepuisOctets(octets);
+  EXPECT_FALSE(erreurs) << (erreurs ? erreurs->GetTexte() : "");
+  EXPECT_EQ(s.Xi(0)->XiFichierExterne->Nombre(), 2u);
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"b.odt", "c.odt"}));
 }
 
 TEST(InstanciateurBaseServeur, FichierAbsent) {
