@@ -11,7 +11,9 @@
 #include <set>
 #include <system_error>
 
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "bases/RemiseContenuFichier.h"
 #include "bases/ServiceFichierExterne.h"
 #include "platform/SystemeFichiers.h"
 
@@ -97,6 +99,15 @@ bool Existe(const std::string& chemin) {
   return fs::exists(fs::symlink_status(chemin, erreur));
 }
 
+// The SHA-256 of a file's content in upper-case hexadecimal; empty when it cannot be read.
+std::string ChecksumFichier(const std::string& chemin) {
+  std::ifstream entree(chemin, std::ios::binary);
+  if (!entree) return {};
+  const std::string contenu{std::istreambuf_iterator<char>(entree), {}};
+  if (entree.bad()) return {};
+  return EmpreinteSha256EnHexa(CalculerEmpreinteSha256(contenu.data(), contenu.size()));
+}
+
 }  // namespace
 
 void TJournalFichiersExternes::Ecrire(const std::string& ligne) {
@@ -156,7 +167,8 @@ bool TJournalFichiersExternes::Effacer() {
   return true;
 }
 
-std::vector<std::string> TJournalFichiersExternes::Reprendre(const TLigneExiste& ligneExiste) {
+std::vector<std::string> TJournalFichiersExternes::Reprendre(const TLigneExiste& ligneExiste,
+                                                             const TChecksumLigne& checksumLigne) {
   std::vector<std::string> constats;
   if (!Existe(FChemin)) return constats;
   std::ifstream entree(FChemin, std::ios::binary);
@@ -186,7 +198,7 @@ std::vector<std::string> TJournalFichiersExternes::Reprendre(const TLigneExiste&
       uint64_t parente = 0;
       lu = c.size() == 3 && LireNombre(c[2], parente) && parente != transaction;
       if (lu) parentes[transaction] = parente;
-    } else if (lu && (c[0] == "C" || c[0] == "R" || c[0] == "S")) {
+    } else if (lu && (c[0] == "C" || c[0] == "R" || c[0] == "S" || c[0] == "M")) {
       TActionFichierExterne a;
       a.Genre = static_cast<TActionFichierExterne::TGenre>(c[0][0]);
       a.Transaction = transaction;
@@ -240,6 +252,29 @@ std::vector<std::string> TJournalFichiersExternes::Reprendre(const TLigneExiste&
                                       {a->Chemin}));
         }
         break;
+      case TActionFichierExterne::Remplacement: {
+        if (!Existe(a->Autre)) break;
+        // Unmarked, the commit may have reached the base file before its mark: the content its row names is kept.
+        bool garder = etat == 'V';
+        if (!garder && checksumLigne)
+          if (const std::optional<std::string> ligne = checksumLigne(a->GenreFichier, a->CheminRelatif))
+            garder = !ligne->empty() && Existe(a->Chemin) && ChecksumFichier(a->Chemin) == *ligne &&
+                     ChecksumFichier(a->Autre) != *ligne;
+        if (garder) {
+          fs::remove(a->Autre, erreur);
+          if (erreur)
+            constats.push_back(Format(JournalFichiersExternes_RS_Echec, {a->Autre + " : " + erreur.message()}));
+          else if (etat != 'V')
+            constats.push_back(Format(JournalFichiersExternes_RS_RemplacementGarde, {a->Chemin}));
+        } else {
+          RemettreContenu(a->Autre, a->Chemin, erreur);
+          if (erreur)
+            constats.push_back(Format(JournalFichiersExternes_RS_Echec, {a->Autre + " : " + erreur.message()}));
+          else
+            constats.push_back(Format(JournalFichiersExternes_RS_ContenuRemis, {a->Chemin}));
+        }
+        break;
+      }
       case TActionFichierExterne::Renommage:
         if (etat == 'V' || !Existe(a->Chemin)) break;
         if (ligneExiste(a->GenreFichier, a->AncienRelatif) && !ligneExiste(a->GenreFichier, a->CheminRelatif) &&

@@ -3,8 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
@@ -13,6 +18,7 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/CheminConfine.h"
 #include "bases/I_SuiviCommitsDurables.h"
+#include "bases/RemiseContenuFichier.h"
 #include "platform/JournalSysteme.h"
 #include "platform/RemplacementFichier.h"
 #include "tables/I_TransactionBase.h"
@@ -50,6 +56,51 @@ void EcrireOctets(const std::string& chemin, std::string_view octets) {
   if (!plateforme::RemplacerFichierAtomique(chemin, octets, &message, 0640, 0750))
     LeverErreurFichierExterne(CRFEX_ErreurCopieFlux,
                               Format(ServiceFichierExterne_RS_EcritureFichier, {chemin}) + " : " + message);
+}
+
+// A free name beside the file: the suffix, then the suffix and a number.
+std::string NomLibre(const std::string& chemin, const char* suffixe) {
+  std::error_code erreur;
+  std::string nom;
+  for (int i = 0; nom.empty() || fs::exists(fs::symlink_status(nom, erreur)); ++i)
+    nom = chemin + suffixe + (i ? std::to_string(i) : std::string());
+  return nom;
+}
+
+// Keeps the file's current content at `aCote`, durably: a second link to it (the replacement writes a new file in
+// its place), or a copy where the file system has no links.
+void GarderContenu(const std::string& chemin, const std::string& aCote) {
+  if (::link(chemin.c_str(), aCote.c_str()) == 0) {
+    plateforme::ForcerDossierDe(chemin);
+    return;
+  }
+  const int erreurLien = errno;
+  std::string message = std::strerror(erreurLien);
+  if (erreurLien == EPERM || erreurLien == EOPNOTSUPP || erreurLien == EMLINK || erreurLien == EXDEV) {
+    std::string octets;
+    bool lu = false;
+    try {
+      std::ifstream entree(chemin, std::ios::binary);
+      octets.assign(std::istreambuf_iterator<char>(entree), {});
+      lu = !entree.bad() && entree.is_open();
+    } catch (const std::exception&) {
+    }
+    if (lu && plateforme::RemplacerFichierAtomique(aCote, octets, &message, 0640, 0750)) return;
+    if (!lu) message = Format(ServiceFichierExterne_RS_LectureFichier, {chemin});
+  }
+  LeverErreurFichierExterne(CRFEX_ErreurCopieFlux,
+                            Format(ServiceFichierExterne_RS_EcritureFichier, {aCote}) + " : " + message);
+}
+
+// The relative path, normalised, for a new file: refused out of its root or under a reserved name.
+std::string NomNouveauFichier(std::string_view relatif) {
+  std::string normalise;
+  if (!NormaliserCheminRelatif(relatif, normalise))
+    LeverErreurFichierExterne(CRFEX_ErreurIndetermine, Format(CheminConfine_RS_CheminRefuse, {std::string(relatif)}));
+  if (TServiceFichierExterne::NomReserve(normalise))
+    LeverErreurFichierExterne(CRFEX_ErreurIndetermine,
+                              Format(ServiceFichierExterne_RS_NomReserve, {std::string(relatif)}));
+  return normalise;
 }
 
 // Undoes a register change after a failure on disk; the failure, not the undo's, goes on to the caller.
@@ -180,6 +231,8 @@ void TServiceFichierExterne::Termines(size_t nombre) {
   if (FEnAttente > 0 || FAbandon) return;
   if (auto journal = Journal())
     if (!journal->Effacer()) JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal), journal->Chemin());
+  // Nothing pending: the next action's journal goes to the base's folder of then (the base may be saved elsewhere).
+  FCheminJournal.clear();
 }
 
 void TServiceFichierExterne::Abandonner(size_t nombre) {
@@ -222,7 +275,8 @@ void TServiceFichierExterne::Regler(uint64_t transaction, const std::vector<TAct
     return;
   }
   for (const TActionFichierExterne& action : actions) {
-    if (action.Genre != TActionFichierExterne::MiseDeCote) continue;
+    if (action.Genre != TActionFichierExterne::MiseDeCote && action.Genre != TActionFichierExterne::Remplacement)
+      continue;
     std::error_code erreur;
     fs::remove(action.Autre, erreur);
     if (erreur)
@@ -245,6 +299,9 @@ void TServiceFichierExterne::Annuler(uint64_t transaction, const std::vector<TAc
         break;
       case TActionFichierExterne::MiseDeCote:
         fs::rename(a->Autre, a->Chemin, erreur);
+        break;
+      case TActionFichierExterne::Remplacement:
+        RemettreContenu(a->Autre, a->Chemin, erreur);
         break;
     }
     if (erreur) {
@@ -274,13 +331,32 @@ std::vector<std::string> TServiceFichierExterne::ReprendreJournal() {
   if (!journal) return constats;
   try {
     constats = journal->Reprendre(
-        [this](uint32_t genre, const std::string& relatif) { return FRegistre->ExisteFichierExterne(genre, relatif); });
+        [this](uint32_t genre, const std::string& relatif) { return FRegistre->ExisteFichierExterne(genre, relatif); },
+        [this](uint32_t genre, const std::string& relatif) -> std::optional<std::string> {
+          TypeEnregistrementFichierExterne e;
+          if (!FRegistre->ChercherFichierExterne(genre, relatif, e)) return std::nullopt;
+          return e.Checksum;
+        });
   } catch (const std::exception& e) {
     constats.push_back(Format(JournalFichiersExternes_RS_Echec, {e.what()}));
   }
   for (const std::string& constat : constats)
     JournaliserEchec("Base", LireChaine(ServiceFichierExterne_RS_Journal), constat, TGraviteEchec::Avertissement);
   return constats;
+}
+
+bool TServiceFichierExterne::NomReserve(std::string_view cheminRelatif) {
+  const size_t separateur = cheminRelatif.find_last_of('/');
+  const std::string_view nom = separateur == std::string_view::npos ? cheminRelatif : cheminRelatif.substr(separateur + 1);
+  if (nom == kNomJournalFichiersExternes) return true;
+  for (const std::string_view suffixe : {std::string_view(kSuffixeMiseDeCote), std::string_view(kSuffixeAncienContenu)}) {
+    // The last occurrence, followed by digits only.
+    const size_t position = nom.rfind(suffixe);
+    if (position == std::string_view::npos) continue;
+    const std::string_view reste = nom.substr(position + suffixe.size());
+    if (std::all_of(reste.begin(), reste.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  }
+  return false;
 }
 
 TypeEnregistrementFichierExterne TServiceFichierExterne::Lire(uint32_t numero) {
@@ -318,11 +394,7 @@ void TServiceFichierExterne::CreerFichier(std::string_view nomFichierRelatif, ui
                                           uint32_t& numeroCree) {
   TypeEnregistrementFichierExterne e;
   e.Genre = genre;
-  std::string normalise;
-  if (!NormaliserCheminRelatif(nomFichierRelatif, normalise))
-    LeverErreurFichierExterne(CRFEX_ErreurIndetermine,
-                              Format(CheminConfine_RS_CheminRefuse, {std::string(nomFichierRelatif)}));
-  e.CheminRelatif = normalise;
+  e.CheminRelatif = NomNouveauFichier(nomFichierRelatif);
   const std::string chemin = CheminFichier(e);
   const std::string octets = Contenu(flux);
   e.Taille = static_cast<int64_t>(octets.size());
@@ -358,11 +430,7 @@ void TServiceFichierExterne::CreerFichier(std::string_view nomFichierRelatif, ui
 void TServiceFichierExterne::ModifierNomFichier(uint32_t numero, std::string_view nomFichierRelatif) {
   const TypeEnregistrementFichierExterne ancien = Lire(numero);
   TypeEnregistrementFichierExterne nouveau = ancien;
-  std::string normalise;
-  if (!NormaliserCheminRelatif(nomFichierRelatif, normalise))
-    LeverErreurFichierExterne(CRFEX_ErreurIndetermine,
-                              Format(CheminConfine_RS_CheminRefuse, {std::string(nomFichierRelatif)}));
-  nouveau.CheminRelatif = normalise;
+  nouveau.CheminRelatif = NomNouveauFichier(nomFichierRelatif);
   if (nouveau.CheminRelatif == ancien.CheminRelatif) return;
   const std::string source = CheminFichier(ancien);
   const std::string cible = CheminFichier(nouveau);
@@ -408,21 +476,53 @@ void TServiceFichierExterne::ModifierFichier(uint32_t numero, TStream& flux, boo
   const TypeEnregistrementFichierExterne ancien = Lire(numero);
   const std::string chemin = CheminFichier(ancien);
   const std::string octets = Contenu(flux);
-  if (fichierPhysiqueSeulement) {
-    EcrireOctets(chemin, octets);
-    return;
-  }
-  // The row first, put back when the file cannot be written: a refused row leaves the file as it was.
   TypeEnregistrementFichierExterne nouveau = ancien;
   nouveau.Taille = static_cast<int64_t>(octets.size());
   nouveau.Checksum = ChecksumDe(octets);
-  FRegistre->ModifierFichierExterne(numero, nouveau);
+  // The former content is kept aside until the replacement is settled; a missing file is a file created.
+  std::error_code erreur;
+  // Anything else than a file in its place is not replaced (the write fails).
+  const bool present = fs::is_regular_file(fs::symlink_status(chemin, erreur));
+  TActionsTransactionFichiersExternes* actions = ActionsCourantes();
+  TActionFichierExterne action;
+  action.Genre = present ? TActionFichierExterne::Remplacement : TActionFichierExterne::Creation;
+  action.Transaction = actions ? actions->Ident() : NouvelleTransaction();
+  action.GenreFichier = ancien.Genre;
+  action.CheminRelatif = ancien.CheminRelatif;
+  action.Chemin = chemin;
+  if (present) action.Autre = NomLibre(chemin, kSuffixeAncienContenu);
+  Journaliser(action);
+  // After a failure the file holds its former content: the copy aside goes (when it cannot, the journal keeps it
+  // for the next opening, which puts the same content back).
+  auto echec = [&] {
+    std::error_code suppression;
+    if (present) fs::remove(action.Autre, suppression);
+    if (suppression)
+      Abandonner(1);
+    else
+      Oublier();
+  };
+  try {
+    if (present) GarderContenu(chemin, action.Autre);
+  } catch (...) {
+    echec();
+    throw;
+  }
+  // The row first, put back when the file cannot be written: a refused row leaves the file as it was.
+  try {
+    if (!fichierPhysiqueSeulement) FRegistre->ModifierFichierExterne(numero, nouveau);
+  } catch (...) {
+    echec();
+    throw;
+  }
   try {
     EcrireOctets(chemin, octets);
   } catch (...) {
-    AnnulerSansErreur([&] { FRegistre->ModifierFichierExterne(numero, ancien); });
+    if (!fichierPhysiqueSeulement) AnnulerSansErreur([&] { FRegistre->ModifierFichierExterne(numero, ancien); });
+    echec();
     throw;
   }
+  Garder(actions, std::move(action));
 }
 
 bool TServiceFichierExterne::ModifierEnregistrement(uint32_t numero, TStream& flux) {
@@ -448,9 +548,7 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t numero, bool accepteFichi
     return;
   }
   // The file is set aside in its folder until the row is gone, and put back when the register refuses.
-  std::string aCote;
-  for (int i = 0; aCote.empty() || fs::exists(fs::symlink_status(aCote, erreur)); ++i)
-    aCote = chemin + ".suppression" + (i ? std::to_string(i) : std::string());
+  const std::string aCote = NomLibre(chemin, kSuffixeMiseDeCote);
   TActionsTransactionFichiersExternes* actions = ActionsCourantes();
   TActionFichierExterne action;
   action.Genre = TActionFichierExterne::MiseDeCote;

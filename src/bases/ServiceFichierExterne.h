@@ -4,7 +4,8 @@
 // their genre (IServiceFichierExterne, TServiceFichierExterne, TServiceFichierExterneServeur). Files are written
 // through a temporary file of their folder, flushed and renamed in place, so that a path never names a partial
 // file. A row the register refuses leaves the disk as it was: rows are created and changed before their file is
-// written (and put back when it cannot be), a file is renamed before its row, and set aside until its row is deleted.
+// written (and put back when it cannot be), a file is renamed before its row, set aside until its row is deleted,
+// and a replaced file's former content kept aside until the replacement is committed.
 // Main thread only, as the base.
 #pragma once
 
@@ -35,6 +36,8 @@ KORVO_RS(ServiceFichierExterne, RenommageFichier, "Impossible de renommer le fic
 KORVO_RS(ServiceFichierExterne, SuppressionFichier, "Impossible de supprimer le fichier externe %s");
 KORVO_RS(ServiceFichierExterne, Journal, "Actions sur les fichiers externes");
 KORVO_RS(ServiceFichierExterne, AnnulationAction, "Impossible d'annuler l'action sur le fichier externe %s");
+KORVO_RS(ServiceFichierExterne, NomReserve,
+         "Nom de fichier externe réservé (journal ou fichier mis de côté par une transaction) : %s");
 KORVO_RS(ServiceFichierExterne, FichierPhysiqueAbsent, "Le fichier du fichier externe %s (%s) est absent du disque");
 
 // The genres of external files the services use.
@@ -65,8 +68,13 @@ class IRegistreFichiersExternes : public virtual IInterface {
   virtual uint32_t CreerFichierExterne(const TypeEnregistrementFichierExterne& enregistrement) = 0;
   virtual void ModifierFichierExterne(uint32_t numero, const TypeEnregistrementFichierExterne& enregistrement) = 0;
   virtual void SupprimerFichierExterne(uint32_t numero) = 0;
-  // Whether a row of the genre names the relative path.
-  virtual bool ExisteFichierExterne(uint32_t genre, const std::string& cheminRelatif) = 0;
+  // The row of the genre that names the relative path; false when none does.
+  virtual bool ChercherFichierExterne(uint32_t genre, const std::string& cheminRelatif,
+                                      TypeEnregistrementFichierExterne& enregistrement) = 0;
+  bool ExisteFichierExterne(uint32_t genre, const std::string& cheminRelatif) {
+    TypeEnregistrementFichierExterne enregistrement;
+    return ChercherFichierExterne(genre, cheminRelatif, enregistrement);
+  }
   // The transactions of the base the rows belong to; nil: every action is settled at once.
   virtual IBaseTrans* Transactions() { return nullptr; }
   // The folder of the journal of pending actions; empty: no journal.
@@ -99,7 +107,8 @@ class IServiceFichierExterne : public virtual IInterface {
                             uint32_t& numeroCree) = 0;
   // Renames the file and its row.
   virtual void ModifierNomFichier(uint32_t numero, std::string_view nomFichierRelatif) = 0;
-  // Replaces the file's content; its row's size and checksum too unless `fichierPhysiqueSeulement`.
+  // Replaces the file's content; its row's size and checksum too unless `fichierPhysiqueSeulement`. The former
+  // content comes back when the base transaction rolls back.
   virtual void ModifierFichier(uint32_t numero, TStream& flux, bool fichierPhysiqueSeulement) = 0;
   // Sets the row's size and checksum from the stream; answers whether they changed.
   virtual bool ModifierEnregistrement(uint32_t numero, TStream& flux) = 0;
@@ -150,6 +159,9 @@ class TServiceFichierExterne : public TObjetInterfacable,
   size_t ActionsEnAttente() const { return FEnAttente; }
   // The absolute path of a row's file (confined to its root).
   std::string CheminFichier(const TypeEnregistrementFichierExterne& enregistrement);
+  // Whether a normalised relative path names the journal or a file the actions set aside (their suffix, a number
+  // or nothing after it): such names are refused to new files.
+  static bool NomReserve(std::string_view cheminRelatif);
   // The size and checksum of the stream's content.
   static void Mesurer(TStream& flux, int64_t& taille, std::string& checksum);
   // Writes the stream's content at the path through a temporary file renamed in place (folders created).

@@ -13,11 +13,14 @@
 #include <memory>
 
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "RegistreFichiersExternesEssai.h"
+#include "bases/CheminConfine.h"
 #include "bases/I_SuiviCommitsDurables.h"
 #include "bases/JournalFichiersExternes.h"
 #include "bases/ServiceFichierExterne.h"
+#include "platform/RemplacementFichier.h"
 #include "tables/TransactionBaseMemoire.h"
 
 namespace korvo::tests {
@@ -95,12 +98,21 @@ class FichiersExternesTransactions : public ::testing::Test {
     registre.Journal = (dossier / "base").string();
     registre.Base = &transactions;
   }
-  uint32_t Creer(std::string_view relatif, std::string_view contenu) {
+  ~FichiersExternesTransactions() override { plateforme::DefinirInterruptionRemplacement(nullptr); }
+  uint32_t Creer(std::string_view relatif, std::string_view contenu, uint32_t genre = GFE_LettreType) {
     TMemoryStream f;
     f.WriteBuffer(contenu.data(), static_cast<int64_t>(contenu.size()));
     uint32_t numero = 0;
-    service->CreerFichier(relatif, GFE_LettreType, f, numero);
+    service->CreerFichier(relatif, genre, f, numero);
     return numero;
+  }
+  void Remplacer(uint32_t numero, std::string_view contenu, bool fichierSeulement = false) {
+    TMemoryStream f;
+    f.WriteBuffer(contenu.data(), static_cast<int64_t>(contenu.size()));
+    service->ModifierFichier(numero, f, fichierSeulement);
+  }
+  static std::string Checksum(std::string_view contenu) {
+    return EmpreinteSha256EnHexa(CalculerEmpreinteSha256(contenu.data(), contenu.size()));
   }
   // The service of the next opening.
   TRef<TServiceFichierExterne> Nouveau() {
@@ -310,6 +322,182 @@ TEST_F(FichiersExternesTransactions, UnProcessusTueApresLeCommitNePerdRien) {
   EXPECT_TRUE(Nouveau()->ReprendreJournal().empty());
   EXPECT_TRUE(Noms(Racine()).empty());
   EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A replaced content belongs to the transaction too: a rollback puts the former content back (row changed or not),
+// a commit drops it once on disk; twice in one transaction, the first content comes back.
+TEST_F(FichiersExternesTransactions, UnRemplacementSuitLaTransaction) {
+  for (const bool fichierSeulement : {false, true}) {
+    SCOPED_TRACE(fichierSeulement);
+    fs::remove_all(Racine());
+    const uint32_t a = Creer("a.odt", "A");
+    TRef<ITransactionBase> t = transactions.CreerTransaction(false);
+    Remplacer(a, "A2", fichierSeulement);
+    Remplacer(a, "A3", fichierSeulement);
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A3");
+    EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien", "a.odt.ancien1"}));
+    EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum(fichierSeulement ? "A" : "A3"));
+    t->Rollback();
+    EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+    EXPECT_EQ(service->ActionsEnAttente(), 0u);
+    EXPECT_FALSE(fs::exists(Journal()));
+
+    // Committed, written later by the commit writer: the former content waits for the disk.
+    transactions.Dernier = transactions.Durable + 1;
+    t = transactions.CreerTransaction(false);
+    Remplacer(a, "A4", fichierSeulement);
+    t->Commit();
+    EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "a.odt.ancien"}));
+    transactions.Signaler(transactions.Dernier, false);
+    EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A4");
+    EXPECT_FALSE(fs::exists(Journal()));
+    registre.Lignes.erase(a);
+  }
+  // Outside a transaction: settled at once. A row whose file is missing: the file written is removed on rollback.
+  const uint32_t b = Creer("b.odt", "B");
+  Remplacer(b, "B2");
+  EXPECT_EQ(Noms(Racine()), (std::vector<std::string>{"a.odt", "b.odt"}));
+  fs::remove(Racine() / "b.odt");
+  TRef<ITransactionBase> t = transactions.CreerTransaction(false);
+  Remplacer(b, "B3");
+  EXPECT_EQ(LireTexte(Racine() / "b.odt"), "B3");
+  t->Rollback();
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+}
+
+// A replacement that fails (the register refuses, the new file cannot be put in place) leaves the file, the row and
+// the disk as they were, nothing pending.
+TEST_F(FichiersExternesTransactions, UnRemplacementEnEchecLaisseLeFichier) {
+  const uint32_t a = Creer("a.odt", "A");
+  TRef<ITransactionBase> t = transactions.CreerTransaction(false);
+  registre.Refuser = true;
+  EXPECT_ANY_THROW(Remplacer(a, "A2"));
+  registre.Refuser = false;
+  plateforme::DefinirInterruptionRemplacement([](const fs::path& temporaire) {
+    fs::remove(temporaire);
+    return true;
+  });
+  EXPECT_ANY_THROW(Remplacer(a, "A2"));
+  EXPECT_ANY_THROW(Remplacer(a, "A2", true));
+  plateforme::DefinirInterruptionRemplacement(nullptr);
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+  EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum("A"));
+  EXPECT_EQ(service->ActionsEnAttente(), 0u);
+  EXPECT_FALSE(fs::exists(Journal()));
+  // A journal that cannot be written: nothing done.
+  fs::create_directories(Journal() / "x");
+  EXPECT_ANY_THROW(Remplacer(a, "A2"));
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A");
+  t->Commit();
+}
+
+// A process killed around a replacement: the next opening puts the former content back unless the base's row has the
+// new content's checksum (the commit reached the base file before its mark); a replacement cut before its file was
+// put in place leaves the former content.
+TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuverture) {
+  struct Cas {
+    const char* nom;
+    bool commit;               // the child commits (not yet on disk: no mark)
+    bool interrompu;           // killed inside the replacement, before the new file is in place
+    bool ligneNouvelle;        // the base file has the replacement's row
+    std::string contenu;       // the content after the next opening
+    bool constat;
+  };
+  const std::vector<Cas> cas = {{"avant le commit", false, false, false, "A", true},
+                                {"commit sans marque, ligne ancienne", true, false, false, "A", true},
+                                {"commit sans marque, ligne nouvelle", true, false, true, "A2", true},
+                                {"pendant l'écriture", false, true, false, "A", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(dossier / "base");
+    registre.Lignes.clear();
+    const uint32_t a = Creer("a.odt", "A");
+    transactions.Dernier = transactions.Durable + 1;  // a commit stays on its way to the disk
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      if (c.interrompu)
+        plateforme::DefinirInterruptionRemplacement([](const fs::path&) {
+          ::raise(SIGKILL);
+          return true;
+        });
+      TRef<ITransactionBase> t = transactions.CreerTransaction(false);
+      Remplacer(a, "A2");
+      if (c.commit) t->Commit();
+      ::raise(SIGKILL);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+    ASSERT_TRUE(fs::exists(Racine() / "a.odt.ancien"));
+    ASSERT_TRUE(fs::exists(Journal()));
+    registre.Lignes.at(a).Checksum = Checksum(c.ligneNouvelle ? "A2" : "A");
+    const std::vector<std::string> constats = Nouveau()->ReprendreJournal();
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), c.contenu);
+    EXPECT_FALSE(fs::exists(Racine() / "a.odt.ancien"));
+    EXPECT_EQ(constats.size(), c.constat ? 1u : 0u);
+    EXPECT_FALSE(fs::exists(Journal()));
+  }
+  // With its commit marked, the replacement is finished whatever the row.
+  fs::remove_all(dossier / "base");
+  registre.Lignes.clear();
+  const uint32_t a = Creer("a.odt", "A");
+  fs::create_hard_link(Racine() / "a.odt", Racine() / "a.odt.ancien");
+  std::ofstream(Racine() / "a.odt.tmp") << "A2";
+  fs::rename(Racine() / "a.odt.tmp", Racine() / "a.odt");
+  const std::string chemin = (Racine() / "a.odt").string();
+  std::ofstream(Journal(), std::ios::binary) << "M\t5\t2\ta.odt\t" << chemin << "\t\t" << chemin << ".ancien\nV\t5\n";
+  EXPECT_TRUE(Nouveau()->ReprendreJournal().empty());
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  EXPECT_EQ(LireTexte(Racine() / "a.odt"), "A2");
+  EXPECT_EQ(registre.Lignes.at(a).Checksum, Checksum("A"));
+}
+
+// The journal's name and the names of the files set aside are refused to new files and renames, in every genre (in
+// genres 5 and 8 the root is the folder of the journal itself); the refusal changes nothing.
+TEST_F(FichiersExternesTransactions, LesNomsReservesSontRefuses) {
+  registre.Racines[GFE_FormatImpressionPerso] = registre.Journal;
+  const uint32_t a = Creer("a.odt", "A");
+  struct Cas {
+    std::string nom;
+    bool reserve;
+  };
+  const std::vector<Cas> cas = {{".fichiersexternes.journal", true},  {"sous/.fichiersexternes.journal", true},
+                                {"b.odt.suppression", true},          {"b.odt.suppression12", true},
+                                {"b\\c.odt.ancien", true},            {"c.ancien3", true},
+                                {"b.odt.suppressionA", false},        {"suppression.odt", false},
+                                {".fichiersexternes.journal.odt", false}, {"ancien.odt", false}};
+  TRef<ITransactionBase> t = transactions.CreerTransaction(false);
+  service->SupprimerFichier(a, false);  // a journal is open, with a file set aside
+  const std::string journal = LireTexte(Journal());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string normalise;
+    ASSERT_TRUE(NormaliserCheminRelatif(c.nom, normalise));
+    EXPECT_EQ(TServiceFichierExterne::NomReserve(normalise), c.reserve);
+    if (!c.reserve) continue;
+    for (const uint32_t genre : {GFE_LettreType, GFE_FormatImpressionPerso}) {
+      try {
+        Creer(c.nom, "X", genre);
+        ADD_FAILURE() << genre;
+      } catch (const EResultat& e) {
+        EXPECT_NE(e.Message().find("réservé"), std::string::npos) << e.Message();
+      }
+    }
+  }
+  EXPECT_EQ(LireTexte(Journal()), journal);
+  EXPECT_EQ(registre.Lignes.size(), 0u);
+  t->Rollback();
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
+  registre.Lignes[a] = {GFE_LettreType, "a.odt", 1, Checksum("A")};
+  EXPECT_ANY_THROW(service->ModifierNomFichier(a, "a.odt.suppression"));
+  EXPECT_ANY_THROW(service->ModifierNomFichier(a, "a.odt.ancien"));
+  EXPECT_EQ(registre.Lignes.at(a).CheminRelatif, "a.odt");
+  EXPECT_EQ(Noms(Racine()), std::vector<std::string>{"a.odt"});
 }
 
 // The journal's own reading: transactions rolled back are skipped, an inner transaction follows the one it was

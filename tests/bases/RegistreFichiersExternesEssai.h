@@ -39,9 +39,12 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IRegistreFichie
     if (Refuser) throw std::runtime_error("refusé");
     Lignes.erase(numero);
   }
-  bool ExisteFichierExterne(uint32_t genre, const std::string& relatif) override {
+  bool ChercherFichierExterne(uint32_t genre, const std::string& relatif, TypeEnregistrementFichierExterne& e) override {
     for (const auto& [numero, ligne] : Lignes)
-      if (ligne.Genre == genre && ligne.CheminRelatif == relatif) return true;
+      if (ligne.Genre == genre && ligne.CheminRelatif == relatif) {
+        e = ligne;
+        return true;
+      }
     return false;
   }
   IBaseTrans* Transactions() override { return Base; }

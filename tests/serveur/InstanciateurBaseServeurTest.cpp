@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,9 +18,11 @@
 #include "bases/CompactageNetBase.h"
 #include "bases/ListeNetBases.h"
 #include "bases/NetBaseTrans.h"
+#include "bases/JournalFichiersExternes.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -38,6 +41,11 @@
 
 namespace korvo::tests {
 namespace {
+
+std::string LireTexte(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 TEST(InstanciateurBaseServeur, ObjetsDUneBaseServieSelonLeRang) {
   for (const int32_t rang : {0, 1}) {
@@ -165,6 +173,84 @@ TEST(InstanciateurBaseServeur, ServiceFichierExterneDeLaBaseServie) {
     ASSERT_NE(service, nullptr) << rang;
     EXPECT_EQ(service->ActionsEnAttente(), 0u);
   }
+}
+
+// The journal a crashed server left in the base's folder is taken up when the base is loaded from its file, once the
+// folder is known: a committed deletion finished, a file set aside by an unfinished transaction put back, its
+// unfinished rename reversed. A base received as bytes (its files come with it) leaves the journal alone.
+TEST(InstanciateurBaseServeur, LeJournalDesFichiersExternesEstRepriAuChargement) {
+  namespace fs = std::filesystem;
+  TServeurEssai s;
+  const std::string chemin = (s.Dossier / "Lycee.zek").string();
+  std::string racine, associe;
+  std::vector<uint8_t> octets;
+  {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Fichier", TRef<IGestionUtilisateurConnecte>());
+    xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
+    xi->XiFichierExterne->SetNomBase(chemin);
+    racine = xi->XiFichierExterne->GetRepertoireRacine(GFE_LettreType);
+    xi->XiFichierExterne->GetConfiguration()->GetRepertoireRacine(associe);
+    for (const char* relatif : {"b.odt", "c.odt"}) {
+      TypeFichierExterne f;
+      f.Genre = GFE_LettreType;
+      f.CheminRelatif = relatif;
+      xi->XiFichierExterne->Creer(f);
+    }
+    TNetBaseZK net(xi.get());
+    ASSERT_FALSE(net.Creer(chemin));
+    TRef<IResultat> erreurs;
+    octets = net.EcrireDansOctets(erreurs);
+    net.FermerBase(false);
+  }
+  ASSERT_FALSE(racine.empty());
+  ASSERT_EQ(fs::path(racine).parent_path(), fs::path(associe));
+  fs::create_directories(racine);
+  const std::string a = racine + "/a.odt", b = racine + "/b.odt", c = racine + "/c.odt", c2 = racine + "/c2.odt";
+  std::ofstream(a + ".suppression") << "A";
+  std::ofstream(b + ".suppression") << "B";
+  std::ofstream(c2) << "C";
+  const fs::path journal = fs::path(associe) / kNomJournalFichiersExternes;
+  {
+    TJournalFichiersExternes j(journal.string());
+    j.Action({TActionFichierExterne::MiseDeCote, 7, GFE_LettreType, "a.odt", a, "", a + ".suppression"});
+    j.Validee(7);
+    j.Action({TActionFichierExterne::Renommage, 8, GFE_LettreType, "c2.odt", c2, "c.odt", c});
+    j.Action({TActionFichierExterne::MiseDeCote, 8, GFE_LettreType, "b.odt", b, "", b + ".suppression"});
+  }
+  const auto fichiers = [&] {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(racine)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  };
+  const std::vector<std::string> avant{"a.odt.suppression", "b.odt.suppression", "c2.odt"};
+
+  // Received as bytes: the journal stays for the reading from the file.
+  TNetBase* recue = s.Liste->CreerNetBaseAuRang(1);
+  ASSERT_NE(recue, nullptr);
+  TRef<IResultat> erreurs = recue->LireBaseDepuisOctets(octets);
+  EXPECT_FALSE(erreurs) << (erreurs ? erreurs->GetTexte() : "");
+  EXPECT_EQ(s.Xi(1)->XiFichierExterne->Nombre(), 2u);
+  EXPECT_EQ(fichiers(), avant);
+  EXPECT_TRUE(fs::exists(journal));
+  LibererBaseServie(*s.Liste, 1);
+
+  erreurs = ChargerBaseServie(*s.Liste, chemin);
+  EXPECT_FALSE(erreurs) << (erreurs ? erreurs->GetTexte() : "");
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"b.odt", "c.odt"}));
+  EXPECT_EQ(LireTexte(b), "B");
+  EXPECT_EQ(LireTexte(c), "C");
+  EXPECT_FALSE(fs::exists(journal));
+  auto* service = dynamic_cast<TServiceFichierExterne*>(
+      TServicesStockageZK::DeLaBase(s.Xi(0)).ServiceRetourArriereFichierExterne());
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->ActionsEnAttente(), 0u);
+
+  // The served base then receives a base as bytes: read, its files left as they are.
+  erreurs = s.Liste->NetBaseDuRang(0)->LireBaseDepuisOctets(octets);
+  EXPECT_FALSE(erreurs) << (erreurs ? erreurs->GetTexte() : "");
+  EXPECT_EQ(s.Xi(0)->XiFichierExterne->Nombre(), 2u);
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"b.odt", "c.odt"}));
 }
 
 TEST(InstanciateurBaseServeur, FichierAbsent) {

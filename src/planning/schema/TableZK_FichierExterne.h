@@ -70,8 +70,10 @@ class TRegistreFichiersExternesXi : public TObjetInterfacable, public virtual IR
   explicit TRegistreFichiersExternesXi(TXiFichierExterne* ATable, TBaseXi* ABase = nullptr)
       : TObjetInterfacable(true), FTable(ATable), FBase(ABase) {}
   std::string RepertoireRacine(uint32_t genre) override { return FTable->GetRepertoireRacine(genre); }
-  bool ExisteFichierExterne(uint32_t genre, const std::string& cheminRelatif) override {
-    return FTable->ChercherParGenreEtChemin(genre, cheminRelatif) != 0;
+  bool ChercherFichierExterne(uint32_t genre, const std::string& cheminRelatif,
+                              TypeEnregistrementFichierExterne& enregistrement) override {
+    const uint32_t numero = FTable->ChercherParGenreEtChemin(genre, cheminRelatif);
+    return numero != 0 && LireFichierExterne(numero, enregistrement);
   }
   IBaseTrans* Transactions() override;
   std::string RepertoireJournal() override;

@@ -351,7 +351,15 @@ void TNetBaseZK::ApresLectureVersion() {
 
 void TNetBaseZK::ApresLecture(TRef<IResultat>& erreurs) {
   TNetBaseTrans::ApresLecture(erreurs);
+  // evt_NomBaseChange comes only after the whole reading.
+  if (!EstDansEtat(ENB_LectureDepuisFlux)) DonnerCheminAuxFichiersExternes();
   if (FBaseXiZK) FBaseXiZK->CreerArticlesInitiaux(nullptr, ACreationInterdite());
+}
+
+void TNetBaseZK::DonnerCheminAuxFichiersExternes() {
+  // A base whose external files are handled apart (state 0x200) keeps its path there.
+  if (!EstDansEtat(ENB_FichiersExternes) && FBaseXiZK && FBaseXiZK->XiFichierExterne)
+    FBaseXiZK->XiFichierExterne->SetNomBase(GetChemin());
 }
 
 void TNetBaseZK::EvenementBase(TNetBase*, TypeEvenementNetBase evenement) {
@@ -359,9 +367,7 @@ void TNetBaseZK::EvenementBase(TNetBase*, TypeEvenementNetBase evenement) {
     for (TNetXi* table : FNetTables)
       if (auto* zk = dynamic_cast<TNetXiZK*>(table)) zk->InscrireConvertisseurs(Dictionnaire());
   } else if (evenement == evt_NomBaseChange) {
-    // A base whose external files are handled apart (state 0x200) keeps its path there.
-    if (!EstDansEtat(ENB_FichiersExternes) && FBaseXiZK && FBaseXiZK->XiFichierExterne)
-      FBaseXiZK->XiFichierExterne->SetNomBase(GetChemin());
+    DonnerCheminAuxFichiersExternes();
   } else if (evenement == evt_DestructionBase && FAbonne) {
     InvocateurEvenementNetBase()->Enlever(
         TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));

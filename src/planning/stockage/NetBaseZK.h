@@ -73,7 +73,8 @@ class TNetBaseZK : public TNetBaseTrans {
                                   TypeClasseNetFormatter classe) override;
   void ApresLectureVersion() override;
   // Once a base is read: the default-row managers of every table (rows created only when the base is not being
-  // loaded from a stream, a default calendar in any case).
+  // loaded from a stream, a default calendar in any case). Read from its file, the external-file table is given the
+  // base's path here, so that the reading hooks that follow find the folder of its files.
   void ApresLecture(TRef<IResultat>& erreurs) override;
 
  protected:
@@ -82,6 +83,8 @@ class TNetBaseZK : public TNetBaseTrans {
 
  private:
   void EvenementBase(TNetBase* base, TypeEvenementNetBase evenement);
+  // The base's path to the external-file table, unless the base's external files are handled apart.
+  void DonnerCheminAuxFichiersExternes();
 
   TBaseXiZK* FBaseXiZK;
   TypeVersion FVersionStructures;
