@@ -50,7 +50,7 @@ struct TActionFichierExterne {
   uint64_t Transaction = 0;
   uint32_t GenreFichier = 0;
   std::string CheminRelatif;  // the row's relative path (the new one for a rename)
-  std::string Chemin;  // the file created, the new path of a rename, the path of the file set aside or replaced
+  std::string Chemin;         // the file created, the new path of a rename, the path of the file set aside or replaced
   std::string AncienRelatif;  // a rename's former relative path
   std::string Autre;          // a rename's former path, the set-aside file, or the replaced file's former content
 };

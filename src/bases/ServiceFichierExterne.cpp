@@ -347,9 +347,11 @@ std::vector<std::string> TServiceFichierExterne::ReprendreJournal() {
 
 bool TServiceFichierExterne::NomReserve(std::string_view cheminRelatif) {
   const size_t separateur = cheminRelatif.find_last_of('/');
-  const std::string_view nom = separateur == std::string_view::npos ? cheminRelatif : cheminRelatif.substr(separateur + 1);
+  const std::string_view nom =
+      separateur == std::string_view::npos ? cheminRelatif : cheminRelatif.substr(separateur + 1);
   if (nom == kNomJournalFichiersExternes) return true;
-  for (const std::string_view suffixe : {std::string_view(kSuffixeMiseDeCote), std::string_view(kSuffixeAncienContenu)}) {
+  for (const std::string_view suffixe :
+       {std::string_view(kSuffixeMiseDeCote), std::string_view(kSuffixeAncienContenu)}) {
     // The last occurrence, followed by digits only.
     const size_t position = nom.rfind(suffixe);
     if (position == std::string_view::npos) continue;

@@ -401,10 +401,10 @@ TEST_F(FichiersExternesTransactions, UnRemplacementEnEchecLaisseLeFichier) {
 TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuverture) {
   struct Cas {
     const char* nom;
-    bool commit;               // the child commits (not yet on disk: no mark)
-    bool interrompu;           // killed inside the replacement, before the new file is in place
-    bool ligneNouvelle;        // the base file has the replacement's row
-    std::string contenu;       // the content after the next opening
+    bool commit;          // the child commits (not yet on disk: no mark)
+    bool interrompu;      // killed inside the replacement, before the new file is in place
+    bool ligneNouvelle;   // the base file has the replacement's row
+    std::string contenu;  // the content after the next opening
     bool constat;
   };
   const std::vector<Cas> cas = {{"avant le commit", false, false, false, "A", true},
@@ -466,11 +466,16 @@ TEST_F(FichiersExternesTransactions, LesNomsReservesSontRefuses) {
     std::string nom;
     bool reserve;
   };
-  const std::vector<Cas> cas = {{".fichiersexternes.journal", true},  {"sous/.fichiersexternes.journal", true},
-                                {"b.odt.suppression", true},          {"b.odt.suppression12", true},
-                                {"b\\c.odt.ancien", true},            {"c.ancien3", true},
-                                {"b.odt.suppressionA", false},        {"suppression.odt", false},
-                                {".fichiersexternes.journal.odt", false}, {"ancien.odt", false}};
+  const std::vector<Cas> cas = {{".fichiersexternes.journal", true},
+                                {"sous/.fichiersexternes.journal", true},
+                                {"b.odt.suppression", true},
+                                {"b.odt.suppression12", true},
+                                {"b\\c.odt.ancien", true},
+                                {"c.ancien3", true},
+                                {"b.odt.suppressionA", false},
+                                {"suppression.odt", false},
+                                {".fichiersexternes.journal.odt", false},
+                                {"ancien.odt", false}};
   TRef<ITransactionBase> t = transactions.CreerTransaction(false);
   service->SupprimerFichier(a, false);  // a journal is open, with a file set aside
   const std::string journal = LireTexte(Journal());

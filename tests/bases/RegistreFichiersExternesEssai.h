@@ -39,7 +39,8 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IRegistreFichie
     if (Refuser) throw std::runtime_error("refusé");
     Lignes.erase(numero);
   }
-  bool ChercherFichierExterne(uint32_t genre, const std::string& relatif, TypeEnregistrementFichierExterne& e) override {
+  bool ChercherFichierExterne(uint32_t genre, const std::string& relatif,
+                              TypeEnregistrementFichierExterne& e) override {
     for (const auto& [numero, ligne] : Lignes)
       if (ligne.Genre == genre && ligne.CheminRelatif == relatif) {
         e = ligne;

@@ -533,8 +533,8 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
   lus = rapports();
   EXPECT_EQ(lus.size(), 1u);
   EXPECT_FALSE(lus.contains("R2"));
-  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false,
-                                [&](TBaseXiZK& xi) { EXPECT_EQ(xi.XiFichierExterne->Nombre(), fichiers); }));
+  EXPECT_TRUE(
+      LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) { EXPECT_EQ(xi.XiFichierExterne->Nombre(), fichiers); }));
   EXPECT_TRUE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R1.xml"));
 }
 
