@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,5 +96,21 @@ struct TFichiersEssai {
   // The record number of each Ident.
   std::map<uint32_t, uint32_t> Numeros;
 };
+
+// A planning base file whose external-file table names the paths (genre 2); its image.
+inline std::vector<uint8_t> BaseAvecFichiers(const std::string& chemin, const std::vector<std::string>& relatifs) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Fichier", TRef<IGestionUtilisateurConnecte>());
+  for (const std::string& relatif : relatifs) {
+    TypeFichierExterne f;
+    f.Genre = GFE_LettreType;
+    f.CheminRelatif = relatif;
+    xi->XiFichierExterne->Creer(f);
+  }
+  TNetBaseZK net(xi.get());
+  EXPECT_FALSE(net.Creer(chemin));
+  net.FermerBase(false);
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 }  // namespace korvo::tests

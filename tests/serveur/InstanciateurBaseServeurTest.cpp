@@ -12,6 +12,7 @@
 
 #include "BancOrdres.h"
 #include "DossierTemporaire.h"
+#include "FichiersExternesEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurEssai.h"
@@ -182,25 +183,14 @@ TEST(InstanciateurBaseServeur, LeJournalDesFichiersExternesEstRepriAuChargement)
   namespace fs = std::filesystem;
   TServeurEssai s;
   const std::string chemin = (s.Dossier / "Lycee.zek").string();
+  const std::vector<uint8_t> octets = BaseAvecFichiers(chemin, {"b.odt", "c.odt"});
   std::string racine, associe;
-  std::vector<uint8_t> octets;
   {
-    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Fichier", TRef<IGestionUtilisateurConnecte>());
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Racines", TRef<IGestionUtilisateurConnecte>());
     xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
     xi->XiFichierExterne->SetNomBase(chemin);
     racine = xi->XiFichierExterne->GetRepertoireRacine(GFE_LettreType);
     xi->XiFichierExterne->GetConfiguration()->GetRepertoireRacine(associe);
-    for (const char* relatif : {"b.odt", "c.odt"}) {
-      TypeFichierExterne f;
-      f.Genre = GFE_LettreType;
-      f.CheminRelatif = relatif;
-      xi->XiFichierExterne->Creer(f);
-    }
-    TNetBaseZK net(xi.get());
-    ASSERT_FALSE(net.Creer(chemin));
-    TRef<IResultat> erreurs;
-    octets = net.EcrireDansOctets(erreurs);
-    net.FermerBase(false);
   }
   ASSERT_FALSE(racine.empty());
   ASSERT_EQ(fs::path(racine).parent_path(), fs::path(associe));

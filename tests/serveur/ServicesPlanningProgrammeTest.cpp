@@ -496,6 +496,15 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
     return r;
   };
 
+  // Stopped by SIGTERM without a warning, and saved whole: the commit's commands are folded into the file, none is
+  // left to replay, and the file reads back without an error.
+  const auto arreterEtVerifierSauvegarde = [&p] {
+    EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+    EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
+    EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
+    EXPECT_EQ(ErreursDeLecture(p.Base()), "");
+  };
+
   // The program serves it, a commit and its whole save at SIGTERM.
   ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
   {
@@ -504,11 +513,7 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
     EXPECT_EQ(AppelCommande(*c, "lirerapport=R1"), "ok <rapport>R1</rapport>");
     EXPECT_EQ(AppelCommande(*c, "compteur=3"), "ok");
   }
-  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
-  EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
-  // Saved whole: the commit's commands are folded into the file, none is left to replay.
-  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
-  EXPECT_EQ(ErreursDeLecture(p.Base()), "");
+  arreterEtVerifierSauvegarde();
   std::map<std::string, uint32_t> lus = rapports();
   EXPECT_EQ(lus.size(), 2u);
   EXPECT_EQ(lus["R2"], 0u);
@@ -525,11 +530,7 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
     EXPECT_EQ(AppelCommande(*c, "supprimerrapport=R2"), "ok nil");
     EXPECT_EQ(AppelCommande(*c, "lirerapport=R1"), "ok <rapport>R1</rapport>");
   }
-  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
-  EXPECT_EQ(p.Journal().find("Avertissement"), std::string::npos) << p.Journal();
-  // Saved whole: the commit's commands are folded into the file, none is left to replay.
-  EXPECT_EQ(SectionsCommandes(p.Base()), 0u);
-  EXPECT_EQ(ErreursDeLecture(p.Base()), "");
+  arreterEtVerifierSauvegarde();
   lus = rapports();
   EXPECT_EQ(lus.size(), 1u);
   EXPECT_FALSE(lus.contains("R2"));

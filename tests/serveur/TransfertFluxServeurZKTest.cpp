@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FichiersExternesEssai.h"
 #include "ServeurEssai.h"
 #include "bases/GestionFlux.h"
 #include "bases/ImplGestionSqueletteNetBase.h"
@@ -39,22 +40,6 @@ TEST(TransfertFluxServeurZK, SeulLeDetenteurDuModeExclusifEnModificationEnvoieUn
     EXPECT_EQ(PeutRemplacerBaseServie(&etat), c.Admis) << c.Quoi;
   }
   EXPECT_FALSE(PeutRemplacerBaseServie(nullptr));  // an unknown connection
-}
-
-// A planning base file whose external-file table names the paths (genre 2); its image.
-std::vector<uint8_t> BaseAvecFichiers(const std::string& chemin, const std::vector<std::string>& relatifs) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Fichier", TRef<IGestionUtilisateurConnecte>());
-  for (const std::string& relatif : relatifs) {
-    TypeFichierExterne f;
-    f.Genre = GFE_LettreType;
-    f.CheminRelatif = relatif;
-    xi->XiFichierExterne->Creer(f);
-  }
-  TNetBaseZK net(xi.get());
-  EXPECT_FALSE(net.Creer(chemin));
-  net.FermerBase(false);
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 // A client's base with its external files, consumed by the planning consumer: the served base holds the client's
