@@ -546,7 +546,7 @@ struct TPlanningAleatoire {
       const size_t k = alea() % 2;
       const uint32_t a = parties[k], b = parties[1 - k];
       const TDateTime d = date();
-      switch (alea() % 4) {
+      switch (alea() % 5) {
         case 0:  // all year in one part
           sejour(eleve, a, {}, {});
           break;
@@ -560,6 +560,15 @@ struct TPlanningAleatoire {
           sejour(eleve, a, {}, {});
           sejour(eleve, b, d, d + static_cast<double>(alea() % 20));
           break;
+        case 3: {
+          // Leaves for the other part (a few days in both), which it leaves on the Monday of a later week to come
+          // back on the Tuesday: that week the parts share a student from one day to another, outside the link.
+          const TDateTime retour = D::Date(SemaineDe(d) + 1 + static_cast<int32_t>(alea() % 2), 1);
+          sejour(eleve, a, {}, d);
+          sejour(eleve, b, d - static_cast<double>(alea() % 3), retour);
+          sejour(eleve, a, retour + 1.0, {});
+          break;
+        }
         default:  // joins or leaves one part
           if (alea() % 2)
             sejour(eleve, a, d, {});
