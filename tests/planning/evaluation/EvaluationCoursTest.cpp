@@ -18,6 +18,7 @@
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/EvaluateurCours.h"
 #include "planning/evaluation/EvaluationCours.h"
+#include "planning/evaluation/ObjetsBaseServie.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/placement/CalSemaines.h"
 #include "planning/placement/DiagnosticPlaceCours.h"
@@ -410,6 +411,10 @@ struct TCasVus {
   int64_t ResiduMeilleurePlace = 0;  // residual weeks of the best place other than those of the ordinary search
   int64_t ResiduPlacables = 0;       // the same for the placeable weeks
   int64_t FilsVerrouille = 0;        // a locked child of the evaluated parent counted as a cousin
+  int64_t CousinParEleves = 0;       // a course of the other part, linked by students, counted in a week
+  int64_t HorsLien = 0;              // a week of that part's course left out as outside the link's weeks
+  int64_t JourSansEleve = 0;         // a week of a cousin left out on one day only, no student in common then
+  int64_t TrajetSansEleve = 0;       // a long journey left out on a day without a student in common
 } Vus;
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
@@ -430,6 +435,7 @@ struct TPlanningAleatoire {
     // A class with two parts, and a multiple room G of two rooms (S1 and S2), placed so that a course may draw a class
     // with its part, both parts, two rooms of G, or a room of G with G itself.
     const D::TClasse classe = p.Classe("C");
+    ClasseC = classe.Classe;
     Parties[classe.Classe] = {classe.Partie1, classe.Partie2};
     Mere[classe.Partie1] = Mere[classe.Partie2] = classe.Classe;
     Ressources.push_back(classe.Classe);
@@ -515,6 +521,62 @@ struct TPlanningAleatoire {
       }
     }
     TirerSites();
+    TirerEleves(AGraine);
+  }
+  // In half the plannings (a generator of their own, so the other draws stay as they were): students with stays in
+  // the class's parts, some all year, some joining, leaving or moving from one part to the other mid-year, the
+  // class's parts linked by their students (mostly), and the base's link caches.
+  void TirerEleves(uint32_t AGraine) {
+    std::mt19937 alea(AGraine * 7919u + 49u);
+    if (alea() % 2 == 0) return;
+    AvecCaches = true;
+    LiensClasse = alea() % 4 != 0;
+    p.LiensSelonEleves(ClasseC, LiensClasse);
+    const std::vector<uint32_t>& parties = Parties.at(ClasseC);
+    const auto date = [&] {
+      return D::Date(1 + static_cast<int32_t>(alea() % static_cast<uint32_t>(NbSemaines)),
+                     1 + static_cast<int32_t>(alea() % 7));
+    };
+    const auto sejour = [&](uint32_t AEleve, uint32_t APartie, TDateTime AEntree, TDateTime ASortie) {
+      p.P.Sejour(AEleve, APartie, AEntree, ASortie);
+      Sejours.push_back({AEleve, APartie, AEntree, ASortie});
+    };
+    for (int32_t i = 2 + static_cast<int32_t>(alea() % 3); i > 0; --i) {
+      const uint32_t eleve = p.P.Eleve("E" + std::to_string(i));
+      const size_t k = alea() % 2;
+      const uint32_t a = parties[k], b = parties[1 - k];
+      const TDateTime d = date();
+      switch (alea() % 5) {
+        case 0:  // all year in one part
+          sejour(eleve, a, {}, {});
+          break;
+        case 1: {  // moves from one part to the other, a few days apart or overlapping
+          const double avant = std::min<double>(7 + alea() % 14, d - PremiereDateEssai());
+          sejour(eleve, a, alea() % 2 ? TDateTime() : d - avant, d);
+          sejour(eleve, b, d + static_cast<double>(static_cast<int32_t>(alea() % 5) - 2), {});
+          break;
+        }
+        case 2:  // all year in one part, for a while in the other
+          sejour(eleve, a, {}, {});
+          sejour(eleve, b, d, d + static_cast<double>(alea() % 20));
+          break;
+        case 3: {
+          // Leaves for the other part (a few days in both), which it leaves on the Monday of a later week to come
+          // back on the Tuesday: that week the parts share a student from one day to another, outside the link.
+          const TDateTime retour = D::Date(SemaineDe(d) + 1 + static_cast<int32_t>(alea() % 2), 1);
+          sejour(eleve, a, {}, d);
+          sejour(eleve, b, d - static_cast<double>(alea() % 3), retour);
+          sejour(eleve, a, retour + 1.0, {});
+          break;
+        }
+        default:  // joins or leaves one part
+          if (alea() % 2)
+            sejour(eleve, a, d, {});
+          else
+            sejour(eleve, a, {}, d);
+      }
+    }
+    CreerObjetsBaseServie(nullptr, *p.Base, nullptr);
   }
   // Two or three sites, drawn after the rest: the rooms and some courses on them, journeys of every kind, the kind
   // of management, three pauses and the teachers' maximum of changes.
@@ -668,7 +730,120 @@ struct TPlanningAleatoire {
     if ((AR.GroupeSalles() || AR.R.Genre == TypeGenreRessource::Classe) && parties != Parties.end())
       r.insert(r.end(), parties->second.begin(), parties->second.end());
     const auto mere = Mere.find(AR.Numero);
-    if (AR.R.Genre == TD && mere != Mere.end()) r.push_back(mere->second);
+    if (AR.R.Genre == TD && mere != Mere.end()) {
+      r.push_back(mere->second);
+      for (uint32_t autre : Parties.at(mere->second))
+        if (autre != AR.Numero && LienParEleves(AR.Numero, autre)) r.push_back(autre);
+    }
+    return r;
+  }
+
+  // Stays, links and students in common, written from the rules on students. A student is in a resource on a day
+  // when one of its stays there has no entry or one not after that day, and no exit or one not before it.
+  static TDateTime DateDe(int32_t ASemaine, int32_t AJour) { return D::Date(ASemaine, AJour + 1); }
+  bool Dans(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const {
+    return std::any_of(Sejours.begin(), Sejours.end(), [&](const TSejour& s) {
+      return s.Eleve == AEleve && s.Ressource == ARessource &&
+             (s.Entree == TDateTime() || s.Entree.Jour() <= ADate.Jour()) &&
+             (s.Sortie == TDateTime() || s.Sortie.Jour() >= ADate.Jour());
+    });
+  }
+  // A student in A on day DA and in B on day DB.
+  bool ElevesEnCommunAuxDates(uint32_t A, TDateTime DA, uint32_t B, TDateTime DB) const {
+    return std::any_of(Sejours.begin(), Sejours.end(),
+                       [&](const TSejour& s) { return Dans(s.Eleve, A, DA) && Dans(s.Eleve, B, DB); });
+  }
+  // Tied for good: the same resource, or a part and its class (no link is declared by hand here).
+  bool LieesPourDeBon(uint32_t A, uint32_t B) const {
+    const auto mereA = Mere.find(A), mereB = Mere.find(B);
+    return A == B || (mereA != Mere.end() && mereA->second == B) || (mereB != Mere.end() && mereB->second == A);
+  }
+  // The weeks of a date: counted from the year's first date, none outside weeks 1 to 52.
+  static int32_t SemaineDe(TDateTime ADate) { return (ADate.Jour() - PremiereDateEssai().Jour()) / 7 + 1; }
+  // The two parts of the class are linked by their students, with the caches, when the class says so and a student
+  // has overlapping stays in both; the link's weeks run, per such pair of stays, from the week of the later entry to
+  // that of the earlier exit (the year's bounds for dates 0).
+  bool LienParEleves(uint32_t A, uint32_t B) const {
+    S semaines;
+    return LienParEleves(A, B, semaines);
+  }
+  bool LienParEleves(uint32_t A, uint32_t B, S& ASemaines) const {
+    ASemaines = S();
+    if (!AvecCaches || !LiensClasse || A == B || !Mere.count(A) || !Mere.count(B)) return false;
+    const auto [lu, nouveau] = LiensLus.try_emplace({A, B});
+    if (!nouveau) {
+      ASemaines = lu->second.second;
+      return lu->second.first;
+    }
+    const TDateTime premiere = PremiereDateEssai(), derniere = p.Base->ParametresTemps->DerniereDate();
+    bool lien = false;
+    for (const TSejour& x : Sejours)
+      for (const TSejour& y : Sejours) {
+        if (x.Eleve != y.Eleve || x.Ressource != A || y.Ressource != B) continue;
+        const TDateTime debut =
+            std::max(x.Entree == TDateTime() ? premiere : x.Entree, y.Entree == TDateTime() ? premiere : y.Entree);
+        const TDateTime fin =
+            std::min(x.Sortie == TDateTime() ? derniere : x.Sortie, y.Sortie == TDateTime() ? derniere : y.Sortie);
+        if (debut.Jour() > fin.Jour()) continue;
+        lien = true;
+        const int32_t a = SemaineDe(debut), b = SemaineDe(fin);
+        if (a >= 1 && b <= 52) ASemaines.AjouterDomaine(S::Intervalle(a, b));
+      }
+    lu->second = {lien, ASemaines};
+    return lien;
+  }
+  // The student has stays in A and in B that overlap.
+  bool EnCommun(uint32_t AEleve, uint32_t A, uint32_t B) const {
+    for (const TSejour& x : Sejours)
+      for (const TSejour& y : Sejours) {
+        if (x.Eleve != AEleve || y.Eleve != AEleve || x.Ressource != A || y.Ressource != B) continue;
+        const TSejour& premier = x.Entree <= y.Entree ? x : y;
+        const TSejour& second = x.Entree <= y.Entree ? y : x;
+        if (premier.Sortie == TDateTime() || second.Entree <= premier.Sortie) return true;
+      }
+    return false;
+  }
+  // The weeks of AH in which a student with overlapping stays in A and B is in A on day JA and in B on day JB (the
+  // whole set for one resource on one day).
+  S ElevesEnCommunParSemaine(uint32_t A, int32_t JA, uint32_t B, int32_t JB, const S& AH) const {
+    if (A == B && JA == JB) return AH;
+    S r;
+    PourChaqueSemaine(AH, [&](int32_t w) {
+      for (const TSejour& x : Sejours)
+        if (x.Ressource == A && EnCommun(x.Eleve, A, B) && Dans(x.Eleve, A, DateDe(w, JA)) &&
+            Dans(x.Eleve, B, DateDe(w, JB)))
+          r.AjouterSemaine(w);
+    });
+    return r;
+  }
+  // The course looks outside the evaluated weeks through a class or part: long journeys are checked for it.
+  bool HorsDomaine(uint32_t ACours, const TEvaluee& AR) const {
+    if (!ClasseOuPartie(AR.R.Genre) || p.Base->ParametresSite->GetGenreActivation() == Aucune) return false;
+    if (std::none_of(Trajets.begin(), Trajets.end(), [](const auto& t) { return t.second < 0; })) return false;
+    const auto [lu, nouveau] = CoursAvecSite.try_emplace(ACours, false);
+    if (nouveau)
+      for (int32_t w = 1; w <= NbSemaines; ++w) lu->second = lu->second || !SitesDe(ACours, w, true).empty();
+    return lu->second;
+  }
+  // The evaluated weeks in which the placed course AC, bound through ARel, counts for AR, read on day AJour (-1: the
+  // weeks whatever the day): the relation's weeks the evaluation looks at, within the weeks of a link between two
+  // parts unless the course looks outside the evaluated weeks; for a class or part read on a day, only the weeks
+  // in which a student is in AR that day and in the cousin's resource on the cousin's day, unless the two are tied
+  // for good.
+  S SemainesCousin(uint32_t ACours, const TypeCours& AEvalue, const TEvaluee& AR, const TypeRelationCours& ARel,
+                   const TypeCours& AC, int32_t AJour) const {
+    const S evaluees = S::Intervalle(1, NbSemaines);
+    const S F = (AR.Presence * evaluees) + (evaluees - AEvalue.DomainePotentiel);
+    S H = ARel.DomaineRelation * F * AC.DomaineCours;
+    S lien;
+    if (ClasseOuPartie(AR.R.Genre) && LienParEleves(AR.Numero, ARel.NumeroRessource, lien) &&
+        !HorsDomaine(ACours, AR)) {
+      if (!(H - lien).EstVide()) ++Vus.HorsLien;
+      H = H * lien;
+    }
+    if (AJour < 0 || !ClasseOuPartie(AR.R.Genre) || LieesPourDeBon(AR.Numero, ARel.NumeroRessource)) return H;
+    const S r = ElevesEnCommunParSemaine(AR.Numero, AJour, ARel.NumeroRessource, AC.Place / PlacesParJour, H);
+    if (r != H) ++Vus.JourSansEleve;
     return r;
   }
   // A course may be a cousin of the evaluated one: never a parent course (not even the evaluated one itself); a child
@@ -694,18 +869,21 @@ struct TPlanningAleatoire {
   };
   // The placed courses other than ACours binding, in ASemaine, a resource linked to R, one per relation, when ACours
   // binds R in some evaluated week.
-  std::vector<TFixe> Fixes(uint32_t ACours, const TypeCours& AEvalue, const TEvaluee& AR, int32_t ASemaine) const {
+  // The weeks are those read on day AJour: the place's, so the cousin's own day for the rules of one day.
+  std::vector<TFixe> Fixes(uint32_t ACours, const TypeCours& AEvalue, const TEvaluee& AR, int32_t ASemaine,
+                           int32_t AJour) const {
     std::vector<TFixe> r;
     const S evaluees = S::Intervalle(1, NbSemaines);
     if ((AR.Presence * evaluees).EstVide()) return r;
-    const S F = (AR.Presence * evaluees) + (evaluees - AEvalue.DomainePotentiel);
     for (uint32_t q : Lies(AR))
       for (const TypeRelationCours& rel : RelationsLues) {
         if (rel.NumeroCours == ACours || rel.NumeroRessource != q) continue;
         const TypeCours& c = ContenusCours.at(rel.NumeroCours);
-        if (EstPlace(c) && (rel.DomaineRelation * F * c.DomaineCours).Contient(ASemaine) &&
-            Cousin(ACours, c, rel.NumeroCours))
+        if (EstPlace(c) && SemainesCousin(ACours, AEvalue, AR, rel, c, AJour).Contient(ASemaine) &&
+            Cousin(ACours, c, rel.NumeroCours)) {
           r.push_back({rel.NumeroCours, c, PlacesParJour, rel.Genre, q});
+          if (AR.R.Genre == TD && rel.Genre == TD && q != AR.Numero) ++Vus.CousinParEleves;
+        }
       }
     return r;
   }
@@ -803,7 +981,7 @@ struct TPlanningAleatoire {
     std::set<uint32_t> chevauches;
     for (const TEvaluee& mienne : miennes) {
       if (mienne.GroupeSalles()) continue;
-      for (const TFixe& c : Fixes(ACours, e, mienne, ASemaine))
+      for (const TFixe& c : Fixes(ACours, e, mienne, ASemaine, AJour))
         if (Rencontre(AJour, AHoraire, duree, c.C.Place, c.C.Place + c.C.Duree - 1)) {
           chevauches.insert(c.Numero);
           if (c.RessourceCousin != mienne.Numero) ++Vus.ChevauchementParLien;
@@ -828,7 +1006,7 @@ struct TPlanningAleatoire {
           s.Ajouter(d.Genre == GRVoeu ? _DVoeuRessource : _DIndispoRessource);
       }
       const TypeRessource& R = mienne.R;
-      const std::vector<TFixe> fixes = Fixes(ACours, e, mienne, ASemaine);
+      const std::vector<TFixe> fixes = Fixes(ACours, e, mienne, ASemaine, AJour);
       std::vector<TFixe> comptes;
       for (const TFixe& c : fixes)
         if (!chevauches.count(c.Numero)) comptes.push_back(c);
@@ -1001,14 +1179,15 @@ struct TPlanningAleatoire {
   struct TCousinRef {
     uint32_t Cours;
     int32_t Jour, Horaire, Duree;
-    S Semaines;
+    S Semaines;          // whatever the day
+    S SemainesMemeJour;  // read on its own day
+    uint32_t Ressource;
   };
   // The fixed cousins of the teacher or class of the relation over the evaluated weeks (AHors: outside them, the
   // evaluated course itself included when placed).
   std::vector<TCousinRef> CousinsDe(uint32_t ACours, const TEvaluee& AMienne, bool AHors) const {
     const TypeCours& e = ContenusCours.at(ACours);
     const S evaluees = S::Intervalle(1, NbSemaines);
-    const S F = (AMienne.Presence * evaluees) + (evaluees - e.DomainePotentiel);
     std::vector<TCousinRef> r;
     for (uint32_t q : Lies(AMienne))
       for (const TypeRelationCours& rel : RelationsLues) {
@@ -1017,9 +1196,11 @@ struct TPlanningAleatoire {
         if (!(c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose)) continue;
         if (!Cousin(ACours, c, rel.NumeroCours)) continue;
         const S semaines =
-            AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : rel.DomaineRelation * F * c.DomaineCours;
+            AHors ? rel.DomaineRelation * c.DomaineCours - evaluees : SemainesCousin(ACours, e, AMienne, rel, c, -1);
+        const S memeJour = AHors ? semaines : SemainesCousin(ACours, e, AMienne, rel, c, c.Place / PlacesParJour);
         if (!semaines.EstVide())
-          r.push_back({rel.NumeroCours, c.Place / PlacesParJour, c.Place % PlacesParJour, c.Duree, semaines});
+          r.push_back(
+              {rel.NumeroCours, c.Place / PlacesParJour, c.Place % PlacesParJour, c.Duree, semaines, memeJour, q});
       }
     return r;
   }
@@ -1037,7 +1218,7 @@ struct TPlanningAleatoire {
       // The cousins on the lesson's day with a site that week.
       std::vector<std::pair<TCousinRef, std::set<uint32_t>>> duJour;
       for (const TCousinRef& k : CousinsDe(ACours, mienne, false))
-        if (k.Jour == AJour && k.Semaines.Contient(w)) {
+        if (k.Jour == AJour && k.SemainesMemeJour.Contient(w)) {
           std::set<uint32_t> sk = SitesDe(k.Cours, w, false);
           if (!sk.empty()) duJour.emplace_back(k, std::move(sk));
         }
@@ -1113,7 +1294,14 @@ struct TPlanningAleatoire {
               const std::pair<int64_t, int64_t> fin = apres > 0 ? std::pair<int64_t, int64_t>{apres - 1, PlacesParJour}
                                                                 : std::pair<int64_t, int64_t>{0, k.Horaire - 1};
               const std::pair<int64_t, int64_t> ici{7 * int64_t{w - i} + AJour - k.Jour, h};
-              if (debut <= ici && ici <= fin) AS.Ajouter(_DSitesDureeTrajet);
+              if (!(debut <= ici && ici <= fin)) continue;
+              // Not on a day no student of the class or part is also in the cousin's resource on the cousin's day.
+              if (!LieesPourDeBon(mienne.Numero, k.Ressource) &&
+                  !ElevesEnCommunAuxDates(mienne.Numero, DateDe(w, AJour), k.Ressource, DateDe(i, k.Jour))) {
+                ++Vus.TrajetSansEleve;
+                continue;
+              }
+              AS.Ajouter(_DSitesDureeTrajet);
             }
         });
     }
@@ -1135,6 +1323,17 @@ struct TPlanningAleatoire {
   std::map<uint32_t, uint32_t> Peres;                 // a child course's parent
   bool ProtegerFils = false;                          // the evaluation counts the locked children of a parent
   std::set<int32_t> Feries;
+  // Students' stays in the class's parts (a date 0 leaves the stay open on that side), when drawn.
+  struct TSejour {
+    uint32_t Eleve, Ressource;
+    TDateTime Entree, Sortie;
+  };
+  std::vector<TSejour> Sejours;
+  bool AvecCaches = false, LiensClasse = false;  // the link caches registered; the class's parts linked by students
+  uint32_t ClasseC = 0;
+  // Answers kept, the planning no longer changing once drawn: the links between two parts, the courses with a site.
+  mutable std::map<std::pair<uint32_t, uint32_t>, std::pair<bool, S>> LiensLus;
+  mutable std::map<uint32_t, bool> CoursAvecSite;
 };
 
 // The category of a set of symptoms, written from the categories' table: locked, protected or a full room group
@@ -1258,6 +1457,11 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.ResiduMeilleurePlace, 0);
   EXPECT_GT(Vus.ResiduPlacables, 0);
   EXPECT_GT(Vus.FilsVerrouille, 0);
+  // Students' stays were in play.
+  EXPECT_GT(Vus.CousinParEleves, 0);
+  EXPECT_GT(Vus.HorsLien, 0);
+  EXPECT_GT(Vus.JourSansEleve, 0);
+  EXPECT_GT(Vus.TrajetSansEleve, 0);
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per
