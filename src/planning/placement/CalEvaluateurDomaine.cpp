@@ -17,6 +17,7 @@ void TEvaluateurDomainePossibilite::Initialiser(const TypeCoordGrille& ACoord, c
   FDiag->Recreer(ADomaine);
   FEvalSemaine.fill(CategorieNonEvaluee);
   FEval.GetDiagnosticPlace(ACoord, *FDiag, false);
+  FDiag->CategoriserSemaines(ADomaine, FEvalSemaine);
 }
 
 TypeCategorieSymptome TEvaluateurDomainePossibilite::CategorieSemaine(int32_t ASemaine) {

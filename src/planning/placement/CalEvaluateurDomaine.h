@@ -69,7 +69,7 @@ class TEvaluateurDomainePossibilite : public TEvaluateurDomaine {
   TypeAcceptationSemaine AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
                                          const TypeDomaine& ADomaineSupp) override;
 
-  // The week's category, computed once per coordinate.
+  // The week's category: those of the coordinate's weeks are all computed by Initialiser, any other once asked.
   TypeCategorieSymptome CategorieSemaine(int32_t ASemaine);
   const TDiagnosticPlace& Diagnostic() const { return *FDiag; }
 
