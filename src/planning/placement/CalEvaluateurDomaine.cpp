@@ -35,6 +35,17 @@ void TEvaluateurDomainePossibilite::ContribuerSemaine(int32_t ASemaine, TypeVale
   }
 }
 
+void TEvaluateurDomainePossibilite::ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) {
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    const TypeCategorieSymptome c = CategorieSemaine(w);
+    TypeValeurSemaine& v = AValeurs[static_cast<size_t>(w)];
+    if (c > v.Categorie) {
+      v.Categorie = c;
+      v.ValReduite = 0;
+    }
+  });
+}
+
 TypeAcceptationSemaine TEvaluateurDomainePossibilite::AccepterSemaine(int32_t ASemaine, bool, const TypeDomaine&) {
   const TypeCategorieSymptome c = CategorieSemaine(ASemaine);
   const bool nonForcable = c >= FCategorieNonForcable;
@@ -55,6 +66,13 @@ void TEvaluateurDomaineMeilleurePlace::ContribuerSemaine(int32_t ASemaine, TypeV
   if (ASemaine >= 1 && ASemaine <= NombreSemainesAnnee)
     TMethodesMathematique::IncrementerSansDebordement(AValeur.ValReduite,
                                                       FValeurParSemaine[static_cast<size_t>(ASemaine - 1)]);
+}
+
+void TEvaluateurDomaineMeilleurePlace::ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) {
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    TMethodesMathematique::IncrementerSansDebordement(AValeurs[static_cast<size_t>(w)].ValReduite,
+                                                      FValeurParSemaine[static_cast<size_t>(w - 1)]);
+  });
 }
 
 TypeAcceptationSemaine TEvaluateurDomaineMobile::AccepterSemaine(int32_t, bool, const TypeDomaine& ADomaineSupp) {

@@ -94,9 +94,10 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
   // the same key, they are ranked already.
   size_t n = 0;
   bool unSeulRang = true;
+  TypeValeursSemaines valeurs{};
+  for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->ContribuerSemaines(d, valeurs);
   PourChaqueSemaine(d, [&](int32_t w) {
-    TypeValeurSemaine v;
-    for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->ContribuerSemaine(w, v);
+    const TypeValeurSemaine& v = valeurs[static_cast<size_t>(w)];
     const TypeDeuxIntegers cle = v.EnDeuxIntegers();
     const uint64_t rang = (static_cast<uint64_t>(static_cast<uint8_t>(cle.X)) << 32) |
                           static_cast<uint64_t>(static_cast<int64_t>(cle.Y) + (int64_t{1} << 31));
