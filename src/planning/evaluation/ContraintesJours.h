@@ -135,6 +135,7 @@ class TEvaluateurDomaineMaxPresenceAnnuelle : public TEvaluateurDomaine {
       : FContrainte(AContrainte) {}
   void Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) override;
   void ContribuerSemaine(int32_t, TypeValeurSemaine&) override {}
+  void ContribuerSemaines(const TypeDomaine&, TypeValeursSemaines&) override {}
   TypeAcceptationSemaine AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
                                          const TypeDomaine& ADomaineSupp) override;
   void CompleterDiagnosticToutRefuseCauseResidu(const TypeDomaine& ADomaineTeste) override;

@@ -95,9 +95,7 @@ void TContrainteValeurPlace::CalculerValeur(const TypeCoordGrille& ACoord, TVale
   const auto place = static_cast<int32_t>(FContexte->ContexteMaster()->CoordEnPlace(ACoord));
   const TypePonderationsCalculateur& ponderations = ContexteCours(*FContexte).MasterZK().PonderationsCalculateur;
   TypeIntegerParSemaine valeurs{};
-  PourChaqueSemaine(FContexte->DomaineEvalue(), [&](int32_t w) {
-    valeurs[static_cast<size_t>(w - 1)] = FEvalRess->ValeurDeLaPlace(place, w, ponderations, FContexte->DureeEvaluee());
-  });
+  FEvalRess->ValeursDeLaPlace(place, FContexte->DomaineEvalue(), ponderations, FContexte->DureeEvaluee(), valeurs);
   static_cast<TValeurPlaceCours&>(AValeurCible)
       .AjouterValeurs(valeurs, GVP_AncienneValeurEvalRess, FContexte->DomaineEvalue());
 }

@@ -125,17 +125,52 @@ void TEvalRess::Passe(int32_t ADepart, int32_t AArret, int32_t APas, const TypeD
   }
 }
 
+TEvalRess::TCle TEvalRess::CleDeLaPlace(int32_t APlace, int32_t ADuree,
+                                        const TypePonderationsCalculateur& APonderations) const {
+  using G = TypeGenrePonderationCalculateur;
+  TCle cle;
+  cle.Place = APlace;
+  cle.Duree = ADuree;
+  cle.Trou = FGenreRessource == Professeur ? APonderations[G::TrouProf] : APonderations[G::TrouClasse];
+  cle.Regroupement = APonderations[G::Regroupement];
+  cle.DemiHeureStupide = APonderations[G::DemiHeureStupide];
+  return cle;
+}
+
+int32_t TEvalRess::Calculer(const TCle& ACle) const {
+  const int32_t ADuree = ACle.Duree;
+  const int64_t T = ACle.Trou, regroupement = ACle.Regroupement;
+  int64_t R = (ACle.Place % FPlacesParJour) % 2 == 1 && ADuree % 2 == 0 ? 100 * int64_t{ACle.DemiHeureStupide} : 0;
+  if (ACle.D0 && ACle.D1) {
+    R -= T * ADuree * 100;
+  } else {
+    const int64_t g = ACle.B1, h = ACle.B2, l = ACle.B3;
+    const int64_t u = h + l + 1;
+    int64_t m = l - ADuree + 1, o = 0;
+    if (m < 0) {
+      m = ACle.B3Fin;
+      o = ACle.B2Fin + ACle.B3Fin + 1;
+    }
+    if (ACle.D0)
+      R += T * g * 100 + (m * m - u * u - o * o) * regroupement;
+    else if (ACle.D1)
+      R += T * (g - ADuree + 1) * 100 + (h * h - u * u - o * o) * regroupement;
+    else
+      R += (h * h + m * m - u * u - o * o - 100) * regroupement;
+  }
+  if (R > 32767) R = 32766;
+  if (R < -32767) R = -32766;
+  return static_cast<int32_t>(R);
+}
+
 int32_t TEvalRess::ValeurDeLaPlace(int32_t APlace, int32_t ASemaine, const TypePonderationsCalculateur& APonderations,
                                    int32_t ADuree) {
   if (APlace < 0 || APlace >= FNombre || ASemaine < 1 || ASemaine > 52) return 0;
-  using G = TypeGenrePonderationCalculateur;
   const TypeEvalRessPlace& r = FTable[static_cast<size_t>(APlace)];
   const size_t w = S(ASemaine);
   const int32_t placeFin = APlace + ADuree - 1;
   const TypeEvalRessPlace* fin = placeFin >= 0 && placeFin < FNombre ? &FTable[static_cast<size_t>(placeFin)] : nullptr;
-  TCle cle;
-  cle.Place = APlace;
-  cle.Duree = ADuree;
+  TCle cle = CleDeLaPlace(APlace, ADuree, APonderations);
   cle.D0 = r.CousinAvant.Contient(ASemaine);
   cle.D1 = r.CousinApres.Contient(ASemaine);
   cle.B1 = r.Ecart[w];
@@ -143,36 +178,47 @@ int32_t TEvalRess::ValeurDeLaPlace(int32_t APlace, int32_t ASemaine, const TypeP
   cle.B3 = r.LibresApres[w];
   cle.B2Fin = fin ? fin->LibresAvant[w] : 0;
   cle.B3Fin = fin ? fin->LibresApres[w] : 0;
-  cle.Trou = FGenreRessource == Professeur ? APonderations[G::TrouProf] : APonderations[G::TrouClasse];
-  cle.Regroupement = APonderations[G::Regroupement];
-  cle.DemiHeureStupide = APonderations[G::DemiHeureStupide];
   if (FCacheValide && cle == FCle) return FResultat;
-
-  const int64_t T = cle.Trou, regroupement = cle.Regroupement;
-  int64_t R = (APlace % FPlacesParJour) % 2 == 1 && ADuree % 2 == 0 ? 100 * int64_t{cle.DemiHeureStupide} : 0;
-  if (cle.D0 && cle.D1) {
-    R -= T * ADuree * 100;
-  } else {
-    const int64_t g = cle.B1, h = cle.B2, l = cle.B3;
-    const int64_t u = h + l + 1;
-    int64_t m = l - ADuree + 1, o = 0;
-    if (m < 0) {
-      m = cle.B3Fin;
-      o = cle.B2Fin + cle.B3Fin + 1;
-    }
-    if (cle.D0)
-      R += T * g * 100 + (m * m - u * u - o * o) * regroupement;
-    else if (cle.D1)
-      R += T * (g - ADuree + 1) * 100 + (h * h - u * u - o * o) * regroupement;
-    else
-      R += (h * h + m * m - u * u - o * o - 100) * regroupement;
-  }
-  if (R > 32767) R = 32766;
-  if (R < -32767) R = -32766;
   FCle = cle;
-  FResultat = static_cast<int32_t>(R);
+  FResultat = Calculer(cle);
   FCacheValide = true;
   return FResultat;
+}
+
+void TEvalRess::ValeursDeLaPlace(int32_t APlace, const TypeDomaine& ADomaine,
+                                 const TypePonderationsCalculateur& APonderations, int32_t ADuree,
+                                 TypeIntegerParSemaine& AValeurs) const {
+  if (APlace < 0 || APlace >= FNombre) {
+    PourChaqueSemaine(ADomaine, [&](int32_t w) { AValeurs[S(w)] = 0; });
+    return;
+  }
+  const TypeEvalRessPlace& r = FTable[static_cast<size_t>(APlace)];
+  const int32_t placeFin = APlace + ADuree - 1;
+  const TypeEvalRessPlace* fin = placeFin >= 0 && placeFin < FNombre ? &FTable[static_cast<size_t>(placeFin)] : nullptr;
+  TCle cle = CleDeLaPlace(APlace, ADuree, APonderations);
+  const uint64_t avant = r.CousinAvant.Valeur(), apres = r.CousinApres.Valeur();
+  // A week's counters in one number (bit 63 never set): a week like the one before keeps its score.
+  uint64_t precedent = ~uint64_t{0};
+  int32_t valeur = 0;
+  PourChaqueSemaine(ADomaine, [&](int32_t semaine) {
+    const size_t w = S(semaine);
+    const uint64_t etat = ((avant >> semaine) & 1u) | (((apres >> semaine) & 1u) << 1) | (uint64_t{r.Ecart[w]} << 8) |
+                          (uint64_t{r.LibresAvant[w]} << 16) | (uint64_t{r.LibresApres[w]} << 24) |
+                          (fin ? uint64_t{fin->LibresAvant[w]} << 32 : 0) |
+                          (fin ? uint64_t{fin->LibresApres[w]} << 40 : 0);
+    if (etat != precedent) {
+      precedent = etat;
+      cle.D0 = (etat & 1u) != 0;
+      cle.D1 = (etat & 2u) != 0;
+      cle.B1 = r.Ecart[w];
+      cle.B2 = r.LibresAvant[w];
+      cle.B3 = r.LibresApres[w];
+      cle.B2Fin = fin ? fin->LibresAvant[w] : 0;
+      cle.B3Fin = fin ? fin->LibresApres[w] : 0;
+      valeur = Calculer(cle);
+    }
+    AValeurs[w] = valeur;
+  });
 }
 
 }  // namespace korvo

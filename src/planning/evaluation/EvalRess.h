@@ -42,6 +42,10 @@ class TEvalRess {
   // The score of a lesson of ADuree places at APlace in week ASemaine, kept within ±32766.
   int32_t ValeurDeLaPlace(int32_t APlace, int32_t ASemaine, const TypePonderationsCalculateur& APonderations,
                           int32_t ADuree);
+  // ValeurDeLaPlace for every week of ADomaine (entry w - 1 for week w; the others are left as they are),
+  // computed once per run of weeks whose counters are alike.
+  void ValeursDeLaPlace(int32_t APlace, const TypeDomaine& ADomaine, const TypePonderationsCalculateur& APonderations,
+                        int32_t ADuree, TypeIntegerParSemaine& AValeurs) const;
 
   const TypeEvalRessPlace& Place(int32_t APlace) const { return FTable[static_cast<size_t>(APlace)]; }
   const std::vector<int32_t>& Breaks() const { return FBreaks; }
@@ -69,6 +73,11 @@ class TEvalRess {
     int32_t Trou = 0, Regroupement = 0, DemiHeureStupide = 0;
     friend bool operator==(const TCle&, const TCle&) = default;
   };
+  // The score from every input it depends on.
+  int32_t Calculer(const TCle& ACle) const;
+  // The inputs that do not depend on the week.
+  TCle CleDeLaPlace(int32_t APlace, int32_t ADuree, const TypePonderationsCalculateur& APonderations) const;
+
   TCle FCle;
   int32_t FResultat = 0;
   bool FCacheValide = false;

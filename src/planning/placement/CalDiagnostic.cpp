@@ -1,5 +1,7 @@
 #include "planning/placement/CalDiagnostic.h"
 
+#include <bit>
+
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 
 namespace korvo {
@@ -140,6 +142,37 @@ TypeSymptomes TDiagnosticPlace::TousSymptomes(int32_t ASemaine) const {
     if (e.Domaine.Contient(ASemaine)) resultat.Ajouter(e.Symptome);
   }
   return resultat;
+}
+
+void TDiagnosticPlace::CategoriserSemaines(const TypeDomaine& ADomaine,
+                                           std::array<TypeCategorieSymptome, 53>& ACategories) const {
+  const uint64_t semaines = ADomaine.Valeur() & MasqueSemainesValides;
+  // The weeks of each symptom present, then the symptoms of each week.
+  std::array<uint64_t, 32> parSymptome{};
+  uint32_t presents = 0;
+  for (int32_t i = 0; i < FNbElements; ++i) {
+    const TypeElementDiagnostic& e = FElements[static_cast<size_t>(i)];
+    if (e.Symptome >= 32) continue;
+    parSymptome[e.Symptome] |= e.Domaine.Valeur();
+    presents |= 1u << e.Symptome;
+  }
+  std::array<uint32_t, 64> parSemaine{};
+  for (uint32_t s = presents; s != 0; s &= s - 1) {
+    const int32_t symptome = std::countr_zero(s);
+    for (uint64_t w = parSymptome[static_cast<size_t>(symptome)] & semaines; w != 0; w &= w - 1)
+      parSemaine[static_cast<size_t>(std::countr_zero(w))] |= 1u << symptome;
+  }
+  // Neighbouring weeks mostly share their symptoms: the last set's category is kept.
+  uint32_t dernier = ~0u;
+  TypeCategorieSymptome categorie = 0;
+  for (uint64_t w = semaines; w != 0; w &= w - 1) {
+    const auto semaine = static_cast<size_t>(std::countr_zero(w));
+    if (parSemaine[semaine] != dernier) {
+      dernier = parSemaine[semaine];
+      categorie = CategoriserSymptomes(TypeSymptomes::FromBits(dernier));
+    }
+    ACategories[semaine] = categorie;
+  }
 }
 
 TypeListeDiagnostics TDiagnosticPlace::TousElements() const {

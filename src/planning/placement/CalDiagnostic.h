@@ -170,6 +170,9 @@ class TDiagnosticPlace : public TObjet {
   TypeCategorieSymptome CategoriserSymptomesSemaine(int32_t ASemaine) const {
     return CategoriserSymptomes(TousSymptomes(ASemaine));
   }
+  // The category of every week of ADomaine within 1..52 (entry w for week w) in one pass over the elements; the
+  // other entries are left as they are. Each entry equals CategoriserSymptomesSemaine(w).
+  void CategoriserSemaines(const TypeDomaine& ADomaine, std::array<TypeCategorieSymptome, 53>& ACategories) const;
   // The elements in use.
   TypeListeDiagnostics TousElements() const;
   int32_t NombreElements() const { return FNbElements; }

@@ -17,6 +17,7 @@ void TEvaluateurDomainePossibilite::Initialiser(const TypeCoordGrille& ACoord, c
   FDiag->Recreer(ADomaine);
   FEvalSemaine.fill(CategorieNonEvaluee);
   FEval.GetDiagnosticPlace(ACoord, *FDiag, false);
+  FDiag->CategoriserSemaines(ADomaine, FEvalSemaine);
 }
 
 TypeCategorieSymptome TEvaluateurDomainePossibilite::CategorieSemaine(int32_t ASemaine) {
@@ -32,6 +33,17 @@ void TEvaluateurDomainePossibilite::ContribuerSemaine(int32_t ASemaine, TypeVale
     AValeur.Categorie = c;
     AValeur.ValReduite = 0;
   }
+}
+
+void TEvaluateurDomainePossibilite::ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) {
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    const TypeCategorieSymptome c = CategorieSemaine(w);
+    TypeValeurSemaine& v = AValeurs[static_cast<size_t>(w)];
+    if (c > v.Categorie) {
+      v.Categorie = c;
+      v.ValReduite = 0;
+    }
+  });
 }
 
 TypeAcceptationSemaine TEvaluateurDomainePossibilite::AccepterSemaine(int32_t ASemaine, bool, const TypeDomaine&) {
@@ -54,6 +66,13 @@ void TEvaluateurDomaineMeilleurePlace::ContribuerSemaine(int32_t ASemaine, TypeV
   if (ASemaine >= 1 && ASemaine <= NombreSemainesAnnee)
     TMethodesMathematique::IncrementerSansDebordement(AValeur.ValReduite,
                                                       FValeurParSemaine[static_cast<size_t>(ASemaine - 1)]);
+}
+
+void TEvaluateurDomaineMeilleurePlace::ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) {
+  PourChaqueSemaine(ADomaine, [&](int32_t w) {
+    TMethodesMathematique::IncrementerSansDebordement(AValeurs[static_cast<size_t>(w)].ValReduite,
+                                                      FValeurParSemaine[static_cast<size_t>(w - 1)]);
+  });
 }
 
 TypeAcceptationSemaine TEvaluateurDomaineMobile::AccepterSemaine(int32_t, bool, const TypeDomaine& ADomaineSupp) {

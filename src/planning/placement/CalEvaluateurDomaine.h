@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "planning/placement/CalDiagnostic.h"
 #include "planning/placement/CalGrille.h"
+#include "planning/placement/CalSemaines.h"
 #include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
@@ -34,6 +35,9 @@ struct TypeValeurSemaine {
   friend bool operator==(const TypeValeurSemaine&, const TypeValeurSemaine&) = default;
 };
 
+// A value per week, entry w for week w.
+using TypeValeursSemaines = std::array<TypeValeurSemaine, 64>;
+
 enum class TypeAcceptationSemaine : uint8_t {
   cSemaineAcceptee,
   cSemaineRefusee,
@@ -46,6 +50,10 @@ class TEvaluateurDomaine : public TObjet {
   // Once per coordinate, with the weeks under study, before any contribution.
   virtual void Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) {}
   virtual void ContribuerSemaine(int32_t ASemaine, TypeValeurSemaine& AValeur) = 0;
+  // ContribuerSemaine for each week of ADomaine, to the entry of that week.
+  virtual void ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) {
+    PourChaqueSemaine(ADomaine, [&](int32_t w) { ContribuerSemaine(w, AValeurs[static_cast<size_t>(w)]); });
+  }
   // ADomaineSupp: the weeks accepted so far.
   virtual TypeAcceptationSemaine AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
                                                  const TypeDomaine& ADomaineSupp) = 0;
@@ -66,10 +74,11 @@ class TEvaluateurDomainePossibilite : public TEvaluateurDomaine {
   void Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) override;
   // A worse category wipes the value gathered so far.
   void ContribuerSemaine(int32_t ASemaine, TypeValeurSemaine& AValeur) override;
+  void ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) override;
   TypeAcceptationSemaine AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
                                          const TypeDomaine& ADomaineSupp) override;
 
-  // The week's category, computed once per coordinate.
+  // The week's category: those of the coordinate's weeks are all computed by Initialiser, any other once asked.
   TypeCategorieSymptome CategorieSemaine(int32_t ASemaine);
   const TDiagnosticPlace& Diagnostic() const { return *FDiag; }
 
@@ -96,6 +105,7 @@ class TEvaluateurDomaineMeilleurePlace : public TEvaluateurDomaine {
   explicit TEvaluateurDomaineMeilleurePlace(TSourceValeursParSemaine& AEvaluation) : FEvaluation(AEvaluation) {}
   void Initialiser(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine) override;
   void ContribuerSemaine(int32_t ASemaine, TypeValeurSemaine& AValeur) override;
+  void ContribuerSemaines(const TypeDomaine& ADomaine, TypeValeursSemaines& AValeurs) override;
   TypeAcceptationSemaine AccepterSemaine(int32_t, bool, const TypeDomaine&) override {
     return TypeAcceptationSemaine::cSemaineAcceptee;
   }
@@ -111,6 +121,7 @@ class TEvaluateurDomaineMobile : public TEvaluateurDomaine {
  public:
   explicit TEvaluateurDomaineMobile(int32_t ANbSemaines) : FNbSemaines(ANbSemaines) {}
   void ContribuerSemaine(int32_t, TypeValeurSemaine&) override {}
+  void ContribuerSemaines(const TypeDomaine&, TypeValeursSemaines&) override {}
   TypeAcceptationSemaine AccepterSemaine(int32_t ASemaine, bool AAvecDomaineResidu,
                                          const TypeDomaine& ADomaineSupp) override;
   int32_t NbSemaines() const { return FNbSemaines; }

@@ -90,29 +90,31 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
   }
   for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->Initialiser(ACoord, d);
 
-  // The weeks ranked by (category, -value), each key's weeks ascending.
+  // The weeks ranked by (category, -value), each key's weeks ascending. They come ascending: when every week has
+  // the same key, they are ranked already.
   size_t n = 0;
+  bool unSeulRang = true;
+  TypeValeursSemaines valeurs{};
+  for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->ContribuerSemaines(d, valeurs);
   PourChaqueSemaine(d, [&](int32_t w) {
-    TypeValeurSemaine v;
-    for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) e->ContribuerSemaine(w, v);
+    const TypeValeurSemaine& v = valeurs[static_cast<size_t>(w)];
     const TypeDeuxIntegers cle = v.EnDeuxIntegers();
-    FSemainesClassees[n++] = {cle.X, cle.Y, w};
+    const uint64_t rang = (static_cast<uint64_t>(static_cast<uint8_t>(cle.X)) << 32) |
+                          static_cast<uint64_t>(static_cast<int64_t>(cle.Y) + (int64_t{1} << 31));
+    FSemainesClassees[n] = (rang << 8) | static_cast<uint64_t>(w);
+    if (n > 0 && (FSemainesClassees[n] >> 8) != (FSemainesClassees[0] >> 8)) unSeulRang = false;
+    ++n;
     if (v.Categorie != 0) AImpossible.AjouterSemaine(w);
   });
-  std::sort(FSemainesClassees.begin(), FSemainesClassees.begin() + static_cast<std::ptrdiff_t>(n),
-            [](const TSemaineClassee& a, const TSemaineClassee& b) {
-              if (a.Categorie != b.Categorie) return a.Categorie < b.Categorie;
-              if (a.Valeur != b.Valeur) return a.Valeur < b.Valeur;
-              return a.Semaine < b.Semaine;
-            });
+  if (!unSeulRang) std::sort(FSemainesClassees.begin(), FSemainesClassees.begin() + static_cast<std::ptrdiff_t>(n));
 
   TypeDomaine resultat;
   ACategories.Vider();
   for (size_t k = 0; k < n; ++k) {
-    const TSemaineClassee& s = FSemainesClassees[k];
+    const auto semaine = static_cast<int32_t>(FSemainesClassees[k] & 0xFF);
     bool acceptee = true;
     for (const std::unique_ptr<TEvaluateurDomaine>& e : FEvaluateursDomaines) {
-      const TypeAcceptationSemaine a = e->AccepterSemaine(s.Semaine, AAvecDomaineResidu, resultat);
+      const TypeAcceptationSemaine a = e->AccepterSemaine(semaine, AAvecDomaineResidu, resultat);
       if (a == TypeAcceptationSemaine::cSemaineRefuseeSaturation) return resultat;
       if (a == TypeAcceptationSemaine::cSemaineRefusee) {
         acceptee = false;
@@ -120,8 +122,8 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
       }
     }
     if (acceptee) {
-      resultat.AjouterSemaine(s.Semaine);
-      ACategories.Ajouter(static_cast<TypeCategorieSymptome>(s.Categorie));
+      resultat.AjouterSemaine(semaine);
+      ACategories.Ajouter(static_cast<TypeCategorieSymptome>(FSemainesClassees[k] >> 40));
     }
   }
   if (AAvecDomaineResidu && resultat.EstVide())

@@ -81,11 +81,10 @@ class TEvaluation : public TObjet {
   TypeCategoriesContraintes FCategoriesContraintes;
   TypeEvaluateursDomaines FEvaluateursDomaines;
   bool FEvaluateursDomainesEnCache = false;
-  // MeilleurDomaine's ranking: a week with its key (category, -value), one slot per possible week.
-  struct TSemaineClassee {
-    int32_t Categorie, Valeur, Semaine;
-  };
-  std::array<TSemaineClassee, 64> FSemainesClassees{};
+  // MeilleurDomaine's ranking, one slot per possible week: the category in bits 40..47, the value negated and
+  // offset by 2^31 in bits 8..39, the week in bits 0..7, so that the order of the numbers is that of
+  // (category, -value, week).
+  std::array<uint64_t, 64> FSemainesClassees{};
 };
 
 // The factory of evaluations of one kind.

@@ -2,6 +2,8 @@
 // clamp, unavailabilities before or after the courses, and a cache that answers only for the same inputs.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "PlanningEvaluationEssai.h"
 #include "planning/evaluation/EvalRess.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
@@ -92,6 +94,39 @@ TEST_F(EvalRessTest, IndispoAvantOuApresLesCoursReduitLEcart) {
   EXPECT_EQ(avant.Place(2).Ecart[3], 0);  // week 4: no course
   EXPECT_EQ(avant.Place(2).LibresApres[0], 2);
   EXPECT_EQ(avant.ValeurDeLaPlace(2, 1, P, 1), apres.ValeurDeLaPlace(2, 1, P, 1));
+}
+
+// The scores of all the weeks at once against those asked week by week, over random courses and unavailabilities
+// on random weeks, for every place (and one either side of the table), two durations and two resource kinds; the
+// entries outside the weeks asked stay.
+TEST_F(EvalRessTest, ToutesLesSemainesEnUneFoisCommeSemaineParSemaine) {
+  std::mt19937_64 alea(77);
+  const int32_t places = p.Base->ParametresTemps->NombrePlacesSemaine();
+  ASSERT_GT(places, 0);
+  for (int32_t cas = 0; cas < 40; ++cas) {
+    TEvalRess e = Eval(cas % 2 ? TypeGenreRessource::Classe : Professeur);
+    const TypePonderationsCalculateur ponderations = Ponderations(G::DemiHeureStupide, cas % 3 == 0 ? 5 : 0);
+    const int32_t ajouts = static_cast<int32_t>(alea() % 12);
+    for (int32_t i = 0; i < ajouts; ++i) {
+      const auto debut = static_cast<int32_t>(alea() % static_cast<uint64_t>(places));
+      const TypeDomaine semaines = TypeDomaine::DepuisValeur(alea() & alea() & MasqueSemainesValides);
+      if (alea() % 3 == 0)
+        e.AjouterIndisponibilite(debut, debut + static_cast<int32_t>(alea() % 3), semaines);
+      else
+        e.AjouterCousin(debut, 1 + static_cast<int32_t>(alea() % 3), semaines);
+    }
+    const TypeDomaine demandees = TypeDomaine::DepuisValeur(alea() | alea());
+    for (int32_t duree : {1, 2})
+      for (int32_t place = -1; place <= places; ++place) {
+        TypeIntegerParSemaine valeurs;
+        valeurs.fill(-1);
+        e.ValeursDeLaPlace(place, demandees, ponderations, duree, valeurs);
+        for (int32_t w = 1; w <= 52; ++w)
+          ASSERT_EQ(valeurs[static_cast<size_t>(w - 1)],
+                    demandees.Contient(w) ? e.ValeurDeLaPlace(place, w, ponderations, duree) : -1)
+              << "cas " << cas << ", place " << place << ", duree " << duree << ", semaine " << w;
+      }
+  }
 }
 
 TEST_F(EvalRessTest, CacheNeRepondQuePourLesMemesEntrees) {

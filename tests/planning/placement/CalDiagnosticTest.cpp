@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "DoublesPlacement.h"
 #include "planning/placement/DiagnosticPlaceCours.h"
 
@@ -128,6 +131,31 @@ TEST(CalDiagnosticTest, CategoriesDesSymptomesDUnCours) {
   EXPECT_EQ(automatique.CategoriserSymptomes({}), 0);
   EXPECT_EQ(automatique.CategorieNonForcable(), 4);
   EXPECT_EQ(NomSymptome(_DPauses), "_DPauses");
+}
+
+// The categories of a set of weeks in one pass against the week-by-week ones, over random elements whose weeks
+// overlap (stray bits outside 1..52 included), for both kinds of placement; the entries outside the set stay.
+TEST(CalDiagnosticTest, CategoriesDeToutesLesSemainesEnUnePasse) {
+  std::mt19937_64 alea(4242);
+  for (int32_t cas = 0; cas < 2000; ++cas) {
+    TDiagnosticPlaceCours diag(DomaineAnneeComplete, cas % 2 == 1);
+    const int32_t nombre = static_cast<int32_t>(alea() % 12);
+    for (int32_t i = 0; i < nombre; ++i) {
+      const auto symptome = static_cast<TypeSymptome>(alea() % NombreSymptomes);
+      uint64_t bits = alea();
+      if (alea() % 2) bits &= alea() & alea();  // sparser weeks
+      diag.Ajouter(ElementCours(symptome, TypeDomaine::DepuisValeur(bits)));
+    }
+    const TypeDomaine demandees = TypeDomaine::DepuisValeur(alea() | alea());
+    std::array<TypeCategorieSymptome, 53> categories;
+    categories.fill(CategorieNonEvaluee);
+    diag.CategoriserSemaines(demandees, categories);
+    for (int32_t w = 0; w <= 52; ++w) {
+      const TypeCategorieSymptome attendue =
+          w >= 1 && demandees.Contient(w) ? diag.CategoriserSymptomesSemaine(w) : CategorieNonEvaluee;
+      ASSERT_EQ(categories[static_cast<size_t>(w)], attendue) << "cas " << cas << ", semaine " << w;
+    }
+  }
 }
 
 TEST(CalDiagnosticTest, EnsemblesDeCategories) {
