@@ -501,20 +501,12 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
   const auto [liee, nouvelle] = FRessourcesLiees.try_emplace(cousine, false);
   if (nouvelle) liee->second = master.RessourcesLiees(evaluee, cousine);
   if (!liee->second) {
-    const bool memorisable = jourCousin >= 0 && jourCousin < 256 && ASemaineCousin >= 0 && ASemaineCousin < 64;
-    const uint64_t cle = uint64_t{cousine} << 28 | static_cast<uint64_t>(jourCousin) << 20 |
-                         static_cast<uint64_t>(ASemaineCousin) << 14 | static_cast<uint64_t>(x.Semaine);
-    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g) {
-      bool liees;
-      if (memorisable) {
-        const auto [it, nouveau] = FElevesEnCommun.try_emplace(cle | static_cast<uint64_t>(g) << 6, false);
-        if (nouveau) it->second = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
-        liees = it->second;
-      } else {
-        liees = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
-      }
-      if (!liees) x.JoursExclus.set(static_cast<size_t>(g));
-    }
+    // Otherwise a student of the evaluated resource that day is in the cousin resource on the cousin's day.
+    if (!FElevesAuxDates) FElevesAuxDates.emplace(*RequetesZK(BaseDe(*FContexte))->Eleves);
+    const auto jourZK = [](int32_t AJour) { return static_cast<TypeJourZK>(AJour + 1); };
+    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
+      if (!FElevesAuxDates->EnCommun(evaluee, jourZK(g), x.Semaine, cousine, jourZK(jourCousin), ASemaineCousin))
+        x.JoursExclus.set(static_cast<size_t>(g));
   }
   FInterdictions.push_back(x);
 }
