@@ -272,7 +272,8 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
  private:
   using TContrainteSite::TContrainteSite;
   void AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine, int32_t AJourDebut,
-                           int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine);
+                           int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine,
+                           int8_t& ALiee);
 
   // On one day, the weeks of a cousin's interdictions that forbid the same slots, HoraireDebut to HoraireFin.
   struct TPlageJour {
