@@ -481,7 +481,7 @@ TContrainteSiteTrajetLong::TypeJourDecale TContrainteSiteTrajetLong::DecalerJour
 
 void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine,
                                                     int32_t AJourDebut, int32_t AHoraireDebut, int32_t AJourFin,
-                                                    int32_t AHoraireFin, const TypeDomaine& ADomaine) {
+                                                    int32_t AHoraireFin, const TypeDomaine& ADomaine, int8_t& ALiee) {
   if (ASemaine < 1 || ASemaine > 52 || !ADomaine.Contient(static_cast<int32_t>(ASemaine))) return;
   TypeInterdiction x;
   x.Semaine = static_cast<int32_t>(ASemaine);
@@ -497,24 +497,19 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
       ACousinage.RessourceCousine ? static_cast<TRessourceZK*>(ACousinage.RessourceCousine)->FNumero : 0;
   const int32_t jourCousin = ACousinage.CoordCousin.Jour;
   const int32_t dernierJour = std::min({AJourFin, FContexte->GrilleMaster().FNbJours - 1, 255});
-  // Resources tied for good (the same one among them) share their students every day.
-  const auto [liee, nouvelle] = FRessourcesLiees.try_emplace(cousine, false);
-  if (nouvelle) liee->second = master.RessourcesLiees(evaluee, cousine);
-  if (!liee->second) {
-    const bool memorisable = jourCousin >= 0 && jourCousin < 256 && ASemaineCousin >= 0 && ASemaineCousin < 64;
-    const uint64_t cle = uint64_t{cousine} << 28 | static_cast<uint64_t>(jourCousin) << 20 |
-                         static_cast<uint64_t>(ASemaineCousin) << 14 | static_cast<uint64_t>(x.Semaine);
-    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g) {
-      bool liees;
-      if (memorisable) {
-        const auto [it, nouveau] = FElevesEnCommun.try_emplace(cle | static_cast<uint64_t>(g) << 6, false);
-        if (nouveau) it->second = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
-        liees = it->second;
-      } else {
-        liees = master.ElevesEnCommun(evaluee, g, x.Semaine, cousine, jourCousin, ASemaineCousin);
-      }
-      if (!liees) x.JoursExclus.set(static_cast<size_t>(g));
-    }
+  // Resources tied for good (the same one among them) share their students every day: asked once per cousinage.
+  if (ALiee < 0) {
+    const auto [liee, nouvelle] = FRessourcesLiees.try_emplace(cousine, false);
+    if (nouvelle) liee->second = master.RessourcesLiees(evaluee, cousine);
+    ALiee = liee->second ? 1 : 0;
+  }
+  if (ALiee == 0) {
+    // Otherwise a student of the evaluated resource that day is in the cousin resource on the cousin's day.
+    if (!FElevesAuxDates) FElevesAuxDates.emplace(*RequetesZK(BaseDe(*FContexte))->Eleves);
+    const auto jourZK = [](int32_t AJour) { return static_cast<TypeJourZK>(AJour + 1); };
+    for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
+      if (!FElevesAuxDates->EnCommun(evaluee, jourZK(g), x.Semaine, cousine, jourZK(jourCousin), ASemaineCousin))
+        x.JoursExclus.set(static_cast<size_t>(g));
   }
   FInterdictions.push_back(x);
 }
@@ -528,6 +523,7 @@ void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage) 
   const TypeHoraire hc = ACousinage.CoordCousin.Horaire;
   const int32_t jourSemaine = joursOuvres.IJourDansLaGrilleEnIJourZK(j) - 1;
   const TypeHoraire premier = grille.FCoordDebut.Horaire, dernier = grille.FCoordFin.Horaire;
+  int8_t liee = -1;  // whether the two resources are tied for good, once asked
   for (const TypeCardinalDomaine& cousin : FSitesDuCousin)
     for (const TypeCardinalDomaine& site : FSitesConcernes) {
       if (site.Numero == cousin.Numero) continue;
@@ -550,13 +546,13 @@ void TContrainteSiteTrajetLong::ContribuerCousinageFixe(TCousinage& ACousinage) 
       PourChaqueSemaine(cousin.Domaine, [&](int32_t i) {
         const int64_t s = i + debut.Semaines, t = i + fin.Semaines;
         if (s == t) {
-          AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, fin.Jour, horaireFin, site.Domaine);
+          AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, fin.Jour, horaireFin, site.Domaine, liee);
           return;
         }
-        AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, 6, dernier, site.Domaine);
+        AjouterInterdiction(ACousinage, i, s, debut.Jour, horaireDebut, 6, dernier, site.Domaine, liee);
         for (int64_t k = std::max<int64_t>(s + 1, 1); k <= std::min<int64_t>(t - 1, 52); ++k)
-          AjouterInterdiction(ACousinage, i, k, 0, premier, 6, dernier, site.Domaine);
-        AjouterInterdiction(ACousinage, i, t, 0, premier, fin.Jour, horaireFin, site.Domaine);
+          AjouterInterdiction(ACousinage, i, k, 0, premier, 6, dernier, site.Domaine, liee);
+        AjouterInterdiction(ACousinage, i, t, 0, premier, fin.Jour, horaireFin, site.Domaine, liee);
       });
     }
 }

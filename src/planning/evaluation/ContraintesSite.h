@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "planning/placement/CalContrainte.h"
 #include "planning/placement/CalDiagnostic.h"
 #include "planning/placement/CalParPlace.h"
+#include "planning/requetes/ElevesAuxDates.h"
 #include "planning/requetes/RequetesSites.h"
 #include "planning/schema/Type_Ressource.h"
 
@@ -270,7 +272,8 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
  private:
   using TContrainteSite::TContrainteSite;
   void AjouterInterdiction(TCousinage& ACousinage, int32_t ASemaineCousin, int64_t ASemaine, int32_t AJourDebut,
-                           int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine);
+                           int32_t AHoraireDebut, int32_t AJourFin, int32_t AHoraireFin, const TypeDomaine& ADomaine,
+                           int8_t& ALiee);
 
   // On one day, the weeks of a cousin's interdictions that forbid the same slots, HoraireDebut to HoraireFin.
   struct TPlageJour {
@@ -282,9 +285,9 @@ class TContrainteSiteTrajetLong : public TContrainteSite {
 
   TypeInterdictions FInterdictions;
   std::vector<std::vector<TPlageJour>> FPlagesParJour;  // per day, a cousin's ranges next to each other, in order
-  // Whether the evaluated resource on a day and week shares a student with a cousin resource on its day and week,
-  // by (cousin resource, its day, its week, day, week): the cousins of one resource and day ask the same.
-  std::unordered_map<uint64_t, bool> FElevesEnCommun;
+  // The students of the evaluated resource and of the cousin resources by period: whether they share one on two
+  // (day, week) is asked for every day of every interdiction.
+  std::optional<TElevesAuxDates> FElevesAuxDates;
   std::unordered_map<uint32_t, bool> FRessourcesLiees;  // per cousin resource: tied to the evaluated one for good
 };
 

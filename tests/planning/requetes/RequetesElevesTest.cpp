@@ -6,6 +6,7 @@
 
 #include "PlanningRequetesEssai.h"
 #include "TransactionsEssai.h"
+#include "planning/requetes/ElevesAuxDates.h"
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/requetes/RequetesElevesCours.h"
 #include "planning/requetes/RequetesRessourcesEleves.h"
@@ -155,6 +156,46 @@ TEST(FusionIntervalles, UnIntervalleCommunElargitCeuxQuilChevauche) {
   EXPECT_EQ(liste, (TIntervalDatetimeDynArray{I(1, 20), I(10, 30)}));
   TRequetesEleves::FusionnerIntervalle(liste, I(40, 41));
   EXPECT_EQ(liste.size(), 3u);
+}
+
+// The students at dates kept per period answer as the query itself, for every pair of resources and of (day, week):
+// students who leave or enter mid-week (one with a time of day), leave and come back, move between parts; a group
+// through its components; an option and a teacher.
+TEST_F(Eleves, ElevesAuxDatesCommeLaRequete) {
+  const uint32_t e3 = p.P.Eleve("Trois");
+  p.P.Sejour(e1, a, {}, D::Date(5, 3));
+  p.P.Sejour(e1, b, D::Date(5, 3));
+  p.P.Sejour(e2, a, {}, D::Date(3, 5));
+  p.P.Sejour(e2, a, D::Date(8, 1));
+  p.P.Sejour(e2, td, D::Date(4, 4), D::Date(9, 2));
+  p.P.Sejour(e2, opt);
+  p.P.Sejour(e3, b, D::Date(6, 2) + 0.5, D::Date(10, 1) + 0.25);
+  p.P.Sejour(e3, td);
+  TElevesAuxDates aux(*p.R.Eleves);
+  EXPECT_EQ(aux.Eleves(g, D::Date(5, 3)), (V{e1}));
+  EXPECT_EQ(aux.Eleves(g, D::Date(6, 2)), (V{e1, e3}));
+  EXPECT_EQ(aux.Eleves(td, D::Date(9, 3)), (V{e3}));
+  EXPECT_EQ(aux.Eleves(b, D::Date(10, 1) + 0.75), (V{e1, e3}));
+  EXPECT_EQ(aux.Eleves(b, D::Date(10, 2)), (V{e1}));
+  EXPECT_EQ(aux.Eleves(a, TDateTime(), true), (V{e1, e2}));
+  const uint32_t ressources[] = {a, b, td, opt, g, prof};
+  const int32_t semaines[] = {1, 4, 5, 6, 8, 9, 10};
+  const TypeJourZK jours[] = {ZK_Mardi, ZK_Mercredi, ZK_Jeudi};
+  int32_t communs = 0, questions = 0;
+  for (uint32_t x : ressources)
+    for (uint32_t y : ressources)
+      for (int32_t wx : semaines)
+        for (TypeJourZK jx : jours)
+          for (int32_t wy : semaines)
+            for (TypeJourZK jy : jours) {
+              const bool attendu = p.R.Eleves->ElevesEnCommunAuxDates(x, jx, wx, y, jy, wy);
+              ASSERT_EQ(aux.EnCommun(x, jx, wx, y, jy, wy), attendu)
+                  << x << " " << int32_t{jx} << "/" << wx << " " << y << " " << int32_t{jy} << "/" << wy;
+              communs += attendu;
+              ++questions;
+            }
+  EXPECT_GT(communs, 0);
+  EXPECT_LT(communs, questions);
 }
 
 TEST_F(Eleves, RessourcesDUnEleve) {
