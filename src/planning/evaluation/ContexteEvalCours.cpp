@@ -183,12 +183,19 @@ TCousinageZK* TContexteEvalCours::CreerCousinage(TRessourceEvalueeZK* ARessource
   if (parJour) {
     const uint32_t evaluee = ARessourceEvaluee->FNumero;
     const uint32_t cousine = ARessourceCousine->FNumero;
-    domainesParJour.resize(static_cast<size_t>(master.GrilleMaster().FNbJours));
-    for (int32_t jour = 0; jour < master.GrilleMaster().FNbJours; ++jour)
-      domainesParJour[static_cast<size_t>(jour)] =
-          cousine == evaluee && jour == coord.Jour
-              ? ADomaineCousinage
-              : master.DomaineLien(evaluee, jour, cousine, coord.Jour, ADomaineCousinage);
+    const int32_t jours = master.GrilleMaster().FNbJours;
+    domainesParJour.resize(static_cast<size_t>(jours));
+    if (const TypeLiensParJour* liens = LiensParJour(evaluee, cousine, coord.Jour)) {
+      for (int32_t jour = 0; jour < jours; ++jour)
+        domainesParJour[static_cast<size_t>(jour)] =
+            liens->Liees ? ADomaineCousinage : ADomaineCousinage * liens->Domaines[static_cast<size_t>(jour)];
+    } else {
+      for (int32_t jour = 0; jour < jours; ++jour)
+        domainesParJour[static_cast<size_t>(jour)] =
+            cousine == evaluee && jour == coord.Jour
+                ? ADomaineCousinage
+                : master.DomaineLien(evaluee, jour, cousine, coord.Jour, ADomaineCousinage);
+    }
     memeJour = domainesParJour[static_cast<size_t>(coord.Jour)];
   }
   TCousinageZK* cousinage = FAllocateurCousinages.AllouerObjet();
@@ -196,6 +203,25 @@ TCousinageZK* TContexteEvalCours::CreerCousinage(TRessourceEvalueeZK* ARessource
                          memeJour, std::move(domainesParJour), AContenuCours);
   ARessourceEvaluee->DeclarerCousinage(cousinage, ADependance);
   return cousinage;
+}
+
+const TContexteEvalCours::TypeLiensParJour* TContexteEvalCours::LiensParJour(uint32_t AEvaluee, uint32_t ACousine,
+                                                                             int32_t AJourCousin) {
+  TContexteMasterZK& master = MasterZK();
+  TCacheElevesEnCommun* cache = master.CacheElevesEnCommun();
+  if (!cache) return nullptr;
+  const TypeCleLiens cle{AEvaluee, ACousine, AJourCousin};
+  if (const auto it = FLiensParJour.find(cle); it != FLiensParJour.end()) return &it->second;
+  TypeLiensParJour& liens = FLiensParJour[cle];
+  // The same resource, or linked ones, meet on every day; the link does not depend on the days.
+  liens.Liees = ACousine == AEvaluee || master.RessourcesLiees(AEvaluee, ACousine);
+  if (!liens.Liees) {
+    liens.Domaines.resize(static_cast<size_t>(master.GrilleMaster().FNbJours));
+    for (size_t jour = 0; jour < liens.Domaines.size(); ++jour)
+      liens.Domaines[jour] = cache->GetDomaineAvecEtudiantsEnCommun(AEvaluee, JourZK(static_cast<int32_t>(jour)),
+                                                                    ACousine, JourZK(AJourCousin));
+  }
+  return &liens;
 }
 
 TypeDomaine TContexteEvalCours::GetDomaineRessource(const TypeDomaine& ADomaine) const {

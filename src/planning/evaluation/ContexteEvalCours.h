@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "planning/evaluation/CousinageZK.h"
@@ -122,6 +124,15 @@ class TContexteEvalCours : public TContexteEval {
 
  private:
   void ConstruireRessourcesEvaluees();
+  // Per (evaluated resource, cousin resource, cousin's day): whether they are linked, else for each day of the
+  // master grid the weeks with students in common, asked of the students-in-common cache once per context. None
+  // without that cache.
+  struct TypeLiensParJour {
+    bool Liees = false;
+    TDomaineDynArray Domaines;
+  };
+  using TypeCleLiens = std::tuple<uint32_t, uint32_t, int32_t>;
+  const TypeLiensParJour* LiensParJour(uint32_t AEvaluee, uint32_t ACousine, int32_t AJourCousin);
 
   TypeDomaine FDomaineModeleRessource;
   TypeDomaine FDomaineSelfGenantFixe;
@@ -131,6 +142,7 @@ class TContexteEvalCours : public TContexteEval {
   TAllocateurObjets<TRessourceEvalueeZK> FAllocateurRessourcesEvaluees{50};
   std::unordered_map<uint32_t, TRessourceZK*> FMappingRessources;
   TRessourceZK* FCacheRessource = nullptr;
+  std::map<TypeCleLiens, TypeLiensParJour> FLiensParJour;
 };
 
 }  // namespace korvo

@@ -171,6 +171,15 @@ TEST_F(ContexteCours, CousinageParJourSelonElevesEnCommun) {
   EXPECT_EQ(c->DomaineCousinageMemeJour, S::Intervalle(1, 5));
   EXPECT_EQ(c->DomaineCousinageTousJours, S::Intervalle(1, 10));
   EXPECT_EQ(partie->GetCousinages(TypeDependanceCousinage::cFixe).Items().size(), 1u);
+  // Another cousinage of the same part on the same day, over other weeks: its own weeks meet the same students.
+  TCousinageZK* c2 = contexte->CreerCousinage(partie, cousine, relation, cousin, S::Intervalle(3, 8), contenu,
+                                              TypeDependanceCousinage::cFixe);
+  ASSERT_NE(c2, nullptr);
+  for (int32_t jour = 0; jour < 5; ++jour) {
+    SCOPED_TRACE(jour);
+    EXPECT_EQ(c2->GetDomaineCousinage(jour), jour <= 2 ? S::Intervalle(3, 5) : S::Intervalle(3, 4));
+  }
+  EXPECT_EQ(c->GetDomaineCousinage(4), S::Intervalle(1, 4));
 
   // A teacher has no per-day weeks; a class of the part is linked to it, so it meets it every day.
   TCousinageZK* parProf =
