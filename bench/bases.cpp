@@ -1,12 +1,17 @@
 // The base file against plain files doing the same work, at 1,000 to 1,000,000 articles across 10 client-server
 // tables: creating a base (its bytes written durably once) against writing the same bytes as a new file with the same
-// flushes and rename; reading it back against reading the same bytes into fresh memory of the same kind (big zones,
-// so that page faults count on both sides). Memory is reported as resident bytes per article and as a multiple of the
-// file size. Also: reopening a base whose file carries 100,000 appended commands against reading the same content
+// flushes and rename. Reading it back is measured two ways, so that page faults count on both sides or on neither:
+// cold, on fresh pages on both sides (the plain read also writes, in fresh memory of the same kinds, as many bytes as
+// the read base keeps); warm, both sides on memory already touched (the base's second read into memory malloc already
+// holds, the plain read into a touched buffer). Memory is reported as resident bytes per article and as a multiple of
+// the file size. Also: reopening a base whose file carries 100,000 appended commands against reading the same content
 // written whole, and commits of one- and ten-command transactions against a plain append and flush of the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <map>
@@ -199,22 +204,115 @@ void Sujet_LireBase(benchmark::State& etat) {
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 
-// The same bytes read into a fresh zone of the kind the base reading uses, then given back.
+// What a read of n articles keeps, by kind of memory: the article blocks (allocator zones, per table) and the rest
+// (lists by number, index entries, identifier caches: malloc'd arrays, two per table). Measured once, outside timing.
+struct TEmpreinteLecture {
+  size_t ZonesParTable = 0;
+  size_t TasParTableau = 0;
+};
+const TEmpreinteLecture& EmpreinteLecture(uint32_t n, benchmark::State& etat) {
+  static std::map<uint32_t, TEmpreinteLecture> empreintes;
+  auto [it, nouvelle] = empreintes.try_emplace(n);
+  if (nouvelle) {
+    const std::string& fichier = FichierBase(n, etat);
+    const size_t avant = bench::OctetsResidents();
+    auto lue = std::make_unique<TBaseBench>();
+    if (TRef<IResultat> erreurs = lue->LireFichier(fichier, GOF_LectureSeule))
+      etat.SkipWithError(erreurs->GetTexte().c_str());
+    const size_t apres = bench::OctetsResidents();
+    const size_t ajoutes = apres > avant ? apres - avant : 0;
+    size_t articles = 0;
+    for (const auto& table : lue->Tables) articles += table->AllocateurArticles().OctetsReserves();
+    it->second.ZonesParTable = articles / NbTables;
+    it->second.TasParTableau = (ajoutes > articles ? ajoutes - articles : 0) / (2 * NbTables);
+  }
+  return it->second;
+}
+
+// Cold: the same bytes read into a fresh zone of the kind the base reading uses, and as many bytes as the read base
+// keeps written into fresh memory of the same kinds (zones per table, malloc'd arrays), all then given back.
 void Reference_LireBase(benchmark::State& etat) {
   const auto n = static_cast<uint32_t>(etat.range(0));
   const std::string& fichier = FichierBase(n, etat);
-  // Giving a zone back takes no fault: the count over the loop is the reads' own.
+  const TEmpreinteLecture& empreinte = EmpreinteLecture(n, etat);
+  std::vector<void*> zones(NbTables), tableaux(2 * NbTables);
+  malloc_trim(0);
+  // Giving memory back takes no fault: the count over the loop is the reads' and writes' own.
   const long defautsAvant = bench::DefautsPagesMineurs();
   for (auto _ : etat) {
     const auto [octets, taille] = bench::LireDansZone(fichier);
+    for (void*& z : zones) std::memset(z = AllouerZone(empreinte.ZonesParTable), 0x5A, empreinte.ZonesParTable);
+    for (void*& t : tableaux) std::memset(t = std::malloc(empreinte.TasParTableau), 0x5A, empreinte.TasParTableau);
     benchmark::DoNotOptimize(octets);
     benchmark::ClobberMemory();
     etat.PauseTiming();
     LibererZone(octets, taille);
+    for (void* z : zones) LibererZone(z, empreinte.ZonesParTable);
+    for (void* t : tableaux) std::free(t);
+    malloc_trim(0);
     etat.ResumeTiming();
   }
   etat.counters["defauts_pages"] =
       static_cast<double>(bench::DefautsPagesMineurs() - defautsAvant) / static_cast<double>(etat.iterations());
+  etat.counters["octets_ecrits_en_plus"] =
+      static_cast<double>(NbTables * empreinte.ZonesParTable + 2 * NbTables * empreinte.TasParTableau);
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+
+// Warm: malloc keeps what it is given back (no trimming, no separate mappings below its largest), and the base is
+// read once before timing; each timed read then reuses that memory. The zones of the article blocks and of the read
+// buffer are still mapped afresh by each read (the allocators give them back): their faults stay in the count.
+struct TMallocGardant {
+  TMallocGardant() {
+    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  }
+};
+
+void Sujet_LireBaseChaude(benchmark::State& etat) {
+  static TMallocGardant gardant;
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  const std::string& fichier = FichierBase(n, etat);
+  long defauts = 0;
+  if (TRef<IResultat> erreurs = std::make_unique<TBaseBench>()->LireFichier(fichier, GOF_LectureSeule))
+    etat.SkipWithError(erreurs->GetTexte().c_str());
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    const long defautsAvant = bench::DefautsPagesMineurs();
+    etat.ResumeTiming();
+    auto lue = std::make_unique<TBaseBench>();
+    if (TRef<IResultat> erreurs = lue->LireFichier(fichier, GOF_LectureSeule))
+      etat.SkipWithError(erreurs->GetTexte().c_str());
+    etat.PauseTiming();
+    defauts += bench::DefautsPagesMineurs() - defautsAvant;
+    lue.reset();
+    etat.ResumeTiming();
+  }
+  etat.counters["defauts_pages"] = static_cast<double>(defauts) / static_cast<double>(etat.iterations());
+  etat.SetItemsProcessed(etat.iterations() * n);
+}
+
+// Warm: the same bytes read again and again into one buffer of the kind the base reading uses, touched once first.
+void Reference_LireBaseChaude(benchmark::State& etat) {
+  const auto n = static_cast<uint32_t>(etat.range(0));
+  const std::string& fichier = FichierBase(n, etat);
+  const auto [octets, taille] = bench::LireDansZone(fichier);
+  std::memset(octets, 0, taille);
+  const int fd = open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
+  const long defautsAvant = bench::DefautsPagesMineurs();
+  for (auto _ : etat) {
+    for (size_t fait = 0; fait < taille;) {
+      const ssize_t lus = pread(fd, octets + fait, taille - fait, static_cast<off_t>(fait));
+      if (lus <= 0) break;
+      fait += static_cast<size_t>(lus);
+    }
+    benchmark::DoNotOptimize(octets);
+    benchmark::ClobberMemory();
+  }
+  etat.counters["defauts_pages"] =
+      static_cast<double>(bench::DefautsPagesMineurs() - defautsAvant) / static_cast<double>(etat.iterations());
+  close(fd);
+  LibererZone(octets, taille);
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 
@@ -400,6 +498,10 @@ BENCHMARK(Reference_Commit)
     ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// Last: they leave malloc keeping what it is given back.
+BENCHMARK(Sujet_LireBaseChaude)->Name("Sujet/LectureChaude")->Apply(bench::Tailles)->UseRealTime();
+BENCHMARK(Reference_LireBaseChaude)->Name("Reference/LectureChaude")->Apply(bench::Tailles)->UseRealTime();
 
 int main(int argc, char** argv) {
   korvo::InitialiserFondation();

@@ -1,7 +1,10 @@
 #include "bases/CommandeModification.h"
 
+#include <mutex>
+
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "bases/BaseContexteCommandes.h"
 #include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
@@ -18,9 +21,48 @@ void TCommandeModification::Deserialiser(IFormatter* formateur, TypeClasseFormat
   std::string nom;
   formateur->LireString(nom);
   TRef<IContexteSerialisation> contexte = formateur->GetContexteSerialisation();
-  auto* base = dynamic_cast<TNetBase*>(contexte.get());
+  TNetBase* base = NetBaseDesCommandes(contexte.get());
   FDonnee = base ? base->GetNetDonneeParNom(nom) : nullptr;
   if (!FDonnee) LeverErreurNet<EExceptionLectureStream>(Format(CommandeModification_RS_DonneeInconnue, {nom}));
+}
+
+namespace {
+// The last context found to be a base. Never destroyed: bases may go after static destructors have run.
+struct TDerniereBaseDesCommandes {
+  std::mutex Verrou;
+  IContexteSerialisation* Contexte = nullptr;
+  TNetBase* Base = nullptr;
+};
+TDerniereBaseDesCommandes& DerniereBaseDesCommandes() {
+  static auto* derniere = new TDerniereBaseDesCommandes();
+  return *derniere;
+}
+}  // namespace
+
+TNetBase* NetBaseDesCommandes(IContexteSerialisation* contexte) {
+  if (!contexte) return nullptr;
+  TDerniereBaseDesCommandes& derniere = DerniereBaseDesCommandes();
+  {
+    std::lock_guard verrou(derniere.Verrou);
+    if (derniere.Contexte == contexte) return derniere.Base;
+  }
+  // The caller's reference keeps the base alive: it cannot be forgotten before it is remembered.
+  auto* base = dynamic_cast<TNetBase*>(contexte);
+  if (base) {
+    std::lock_guard verrou(derniere.Verrou);
+    derniere.Contexte = contexte;
+    derniere.Base = base;
+  }
+  return base;
+}
+
+void OublierNetBaseDesCommandes(const TNetBase* base) {
+  TDerniereBaseDesCommandes& derniere = DerniereBaseDesCommandes();
+  std::lock_guard verrou(derniere.Verrou);
+  if (derniere.Base == base) {
+    derniere.Contexte = nullptr;
+    derniere.Base = nullptr;
+  }
 }
 
 TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* commande) {

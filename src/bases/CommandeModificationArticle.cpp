@@ -80,7 +80,9 @@ void TCommandeModificationArticle::Serialiser(IFormatter* formateur, TypeClasseF
 
 void TCommandeModificationArticle::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TCommandeModification::Deserialiser(formateur, format);
-  auto* table = dynamic_cast<TNetXi*>(GetDonnee());
+  // A stored table's descriptor says so without walking its class graph (dynamic_cast) for every command.
+  TCustomNetDonnee* donnee = GetDonnee();
+  auto* table = donnee && donnee->Est<TNetXi>() ? static_cast<TNetXi*>(donnee) : dynamic_cast<TNetXi*>(donnee);
   int32_t genre = 0, taille = 0;
   formateur->LireLongInt(genre);
   formateur->LireLongInt(taille);

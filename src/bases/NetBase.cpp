@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/AccesFichierBase.h"
+#include "bases/BaseContexteCommandes.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ConvertisseursBase.h"
 #include "bases/NetXi.h"
@@ -43,6 +44,8 @@ TNetBase::~TNetBase() {
   if (auto* contexte = dynamic_cast<TContexteSerialisationNetBase*>(FContexte.get())) contexte->Detacher();
   FFichier->Fermer();
   LibererNetDonnees();
+  // Last: whatever the destruction read is forgotten with the base.
+  OublierNetBaseDesCommandes(this);
 }
 
 void TNetBase::RemplacerFichier(std::unique_ptr<TFichierNetBase> fichier) {

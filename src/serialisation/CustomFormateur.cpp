@@ -1,5 +1,7 @@
 #include "serialisation/CustomFormateur.h"
 
+#include <cassert>
+
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "serialisation/InfoType.h"
 #include "serialisation/Instanciateur.h"
@@ -196,10 +198,28 @@ void TCustomFormateur::EcrireObjet(TObjet* objet, TypeClasseFormatSerialisation 
 }
 
 namespace {
+// The object's TObjetInterfacable part. A class whose descriptor derives from it is converted statically: a
+// dynamic_cast walks the object's whole class graph comparing type names, which costs more than reading a small
+// object. Any other object is asked by dynamic_cast.
+TObjetInterfacable* PartieInterfacable(TObjet* objet) {
+  if (objet && objet->Est<TObjetInterfacable>()) {
+    auto* partie = static_cast<TObjetInterfacable*>(objet);
+    assert(partie == dynamic_cast<TObjetInterfacable*>(objet));
+    return partie;
+  }
+  return dynamic_cast<TObjetInterfacable*>(objet);
+}
+
+// The object's IInterface, nil when it has none.
+IInterface* InterfaceDeLObjet(TObjet* objet) {
+  if (TObjetInterfacable* interfacable = PartieInterfacable(objet)) return interfacable->Inconnu();
+  return dynamic_cast<IInterface*>(objet);
+}
+
 // Gives up an object whose reading failed: the reference held by the reader goes, and an object that does
 // not free itself by counting is freed.
 void AbandonnerObjet(TObjet* objet, TRef<IInterface>& interface) {
-  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) {
+  if (auto* interfacable = PartieInterfacable(objet)) {
     if (!interface) interface = TRef<IInterface>(interfacable->Inconnu());
     interfacable->Liberer();
     interface = nullptr;
@@ -231,14 +251,14 @@ void TCustomFormateur::LireObjetInterne(TypeClasseFormatSerialisation format, TC
     }
   }
   if (objet) {
-    auto* brut = dynamic_cast<IInterface*>(objet);
+    auto* brut = InterfaceDeLObjet(objet);
     if (!brut) {
       delete objet;
       objet = nullptr;
       throw Exception(CustomFormateur_RS_ObjetNonInterfacable);
     }
     // Its owner frees such an object (a stream, an exception): held by references only, it would never be freed.
-    if (parReferences && !dynamic_cast<TObjetInterfacable*>(objet)) {
+    if (parReferences && !PartieInterfacable(objet)) {
       const std::string nom(objet->NomClasse());
       delete objet;
       objet = nullptr;
@@ -264,7 +284,7 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation f
   TRef<IInterface> interface;
   LireObjetInterne(format, classeAttendue, true, objet, interface);
   // From here the object is held by references only: one made not to free itself at zero is handed to them.
-  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && !interfacable->LibererAZero())
+  if (auto* interfacable = PartieInterfacable(objet); interfacable && !interfacable->LibererAZero())
     interfacable->Liberer();
   return interface;
 }
@@ -274,7 +294,7 @@ TObjet* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation format, TClass
   TRef<IInterface> interface;
   LireObjetInterne(format, classeAttendue, false, objet, interface);
   // An object that frees itself by counting would go with this reference: it is handed over to the caller.
-  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet); interfacable && interfacable->LibererAZero())
+  if (auto* interfacable = PartieInterfacable(objet); interfacable && interfacable->LibererAZero())
     interface.Detacher();
   return objet;
 }

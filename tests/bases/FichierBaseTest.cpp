@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <tuple>
 
 #include "BaseEssai.h"
@@ -169,6 +170,46 @@ TEST_F(FichierBase, CommandesRejoueesDansLOrdre) {
   const auto avant = std::filesystem::file_size(Chemin());
   EXPECT_TRUE(SansErreur(relue.Ecrire()));
   EXPECT_LT(std::filesystem::file_size(Chemin()), avant);
+}
+
+// Each command goes to the base being read, whatever base read commands before it: bases read in turn, bases made
+// again (often at a freed one's address), and a base that lacks the command's data block.
+TEST_F(FichierBase, CommandesAppliqueesALaBaseLue) {
+  {
+    TBaseCompteurs base;
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin("A.zek"))));
+    base.Ajouter(base.Un, 1);
+    base.Ajouter(base.Un, 2);
+  }
+  {
+    TBaseCompteurs base;
+    EXPECT_TRUE(SansErreur(base.Creer(Chemin("B.zek"))));
+    base.Ajouter(base.Deux, 3);
+  }
+  TBaseCompteurs a, b, a2;
+  EXPECT_FALSE(a.LireFichier(Chemin("A.zek"), GOF_LectureSeule));
+  EXPECT_FALSE(b.LireFichier(Chemin("B.zek"), GOF_LectureSeule));
+  EXPECT_FALSE(a2.LireFichier(Chemin("A.zek"), GOF_LectureSeule));
+  for (TBaseCompteurs* lue : {&a, &a2}) {
+    EXPECT_EQ(lue->Un->Valeurs, (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(lue->Deux->Valeurs.empty());
+  }
+  EXPECT_TRUE(b.Un->Valeurs.empty());
+  EXPECT_EQ(b.Deux->Valeurs, std::vector<int32_t>{3});
+  // The last base read has UN; this one has not: its command for UN is refused, not applied to the other.
+  TNetBase sansUn;
+  sansUn.CreerNetDonnee<TNetCompteur>("DEUX");
+  EXPECT_NE(TexteException([&] {
+              std::ignore = sansUn.LireFichier(Chemin("A.zek"), GOF_LectureSeule);
+            }).find("Commande pour une donnée inconnue : UN"),
+            std::string::npos);
+  for (int i = 0; i < 4; ++i) {
+    auto refaite = std::make_unique<TBaseCompteurs>();
+    EXPECT_FALSE(refaite->LireFichier(Chemin(i % 2 ? "A.zek" : "B.zek"), GOF_LectureSeule));
+    EXPECT_EQ(refaite->Un->Valeurs, (i % 2 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{})) << i;
+    EXPECT_EQ(refaite->Deux->Valeurs, (i % 2 ? std::vector<int32_t>{} : std::vector<int32_t>{3})) << i;
+  }
+  EXPECT_EQ(a2.Un->Valeurs, (std::vector<int32_t>{1, 2}));
 }
 
 // A command cut anywhere by a crash is dropped whole; the next append replaces the torn tail.

@@ -155,6 +155,45 @@ TEST_F(FormateurBinaire, ClasseInconnueOuInattendueRefusee) {
   }
 }
 
+// The class read is checked against each reading's expected class, the same name accepted by one and refused by
+// another; an object that its references cannot free (an exception) is refused as an interface, and freed.
+TEST_F(FormateurBinaire, ClasseVerifieeAChaqueLecture) {
+  const std::string refus = "Les méta-informations de nom \"TNOEUDESSAI\" sont incomplètes ou manquantes.";
+  struct Cas {
+    TClasse attendue;
+    const char* message;  // nullptr: read
+  };
+  const Cas cas[] = {{TNoeudEssai::ClasseStatique(), nullptr},
+                     {TAutreEssai::ClasseStatique(), refus.c_str()},
+                     {TObjetSerialisable::ClasseStatique(), nullptr},
+                     {TAutreEssai::ClasseStatique(), refus.c_str()},
+                     {TNoeudEssai::ClasseStatique(), nullptr}};
+  TBinaryFormatter f(nullptr, false, &Flux);
+  for (const Cas& c : cas) {
+    Charger(Chaine("TNOEUDESSAI") + Hexa("05000000 00000000") + Chaine("NIL"));
+    try {
+      TObjet* lu = f.LireObjet(TFSTout::Format(), c.attendue);
+      ASSERT_EQ(c.message, nullptr) << c.attendue->Nom;
+      ASSERT_TRUE(lu && lu->Est<TNoeudEssai>());
+      EXPECT_EQ(static_cast<TNoeudEssai*>(lu)->Nombre, 5);
+      EXPECT_EQ(Flux.Restant(), 0);
+      static_cast<TNoeudEssai*>(lu)->Liberer();
+    } catch (const Exception& e) {
+      ASSERT_NE(c.message, nullptr) << c.attendue->Nom;
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+  Charger(Chaine("ERESULTAT") + Chaine("écrit") + Chaine("NIL"));
+  try {
+    (void)f.LireInterface(TFSTout::Format(), EExceptionSerialisable::ClasseStatique());
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Un objet de la classe EResultat ne se lit pas comme une interface : il n'est pas libéré par ses "
+              "références");
+  }
+}
+
 TEST_F(FormateurBinaire, ObjetNonInterfaceRefuseALEcriture) {
   TStream* flux = new TMemoryStream();
   TBinaryFormatter f(nullptr, false, &Flux);
