@@ -47,6 +47,7 @@ struct TCumul {
   void AjouterDetail(TDetailCumul* ADetail);
 
  private:
+  friend class TCumuls;
   void NoterCousine(TRessourceCousine* ACousine, bool AToleree);
 };
 
@@ -88,8 +89,8 @@ class TCumuls : public TObjet {
   // place (its cousin, contribution and place weeks, in the order given), but taken from AJour, the same parts
   // added over their day weeks: the sums less what each part lacks at the place, the details shared up to the first
   // part that differs. False, with nothing done, when that cannot give the same cumul (a position outside or in
-  // use, a negative contribution, a saturated sum, a part that contributes on one side only, details that do not
-  // match the parts): the caller then adds the parts one by one.
+  // use, a negative contribution, a saturated sum, place weeks outside the day's, a day cumul or details that do
+  // not match the parts): the caller then adds the parts one by one.
   bool DeduireCumul(int32_t APosition, const TCumul& AJour, const std::vector<TPartCumul>& AParts);
 
  private:
