@@ -105,13 +105,22 @@ void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnost
 
 void TContrainteDJT::SemainesAuDela(const TCumul* ACumul, int32_t AMasque, int32_t ANbJours,
                                     const TypeDomaine& ADomaine, TypeDomaine& AJours, TypeDomaine& ADemiJours) const {
+  // The answer depends on the week's mask only: counted again only when it differs from the previous week's.
+  bool compte = false, jours = false, demiJours = false;
+  int32_t precedent = 0;
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     const int32_t avant = ACumul ? ACumul->CumulParSemaine[static_cast<size_t>(w - 1)] : 0;
-    int32_t j0, h0, j1, h1;
-    Compter(avant, ANbJours, j0, h0);
-    Compter(avant | AMasque, ANbJours, j1, h1);
-    if (FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1) AJours.AjouterSemaine(w);
-    if (FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1) ADemiJours.AjouterSemaine(w);
+    if (!compte || avant != precedent) {
+      int32_t j0, h0, j1, h1;
+      Compter(avant, ANbJours, j0, h0);
+      Compter(avant | AMasque, ANbJours, j1, h1);
+      jours = FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1;
+      demiJours = FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1;
+      precedent = avant;
+      compte = true;
+    }
+    if (jours) AJours.AjouterSemaine(w);
+    if (demiJours) ADemiJours.AjouterSemaine(w);
   });
 }
 
