@@ -105,13 +105,22 @@ void TContrainteDJT::CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnost
 
 void TContrainteDJT::SemainesAuDela(const TCumul* ACumul, int32_t AMasque, int32_t ANbJours,
                                     const TypeDomaine& ADomaine, TypeDomaine& AJours, TypeDomaine& ADemiJours) const {
+  // The answer depends on the week's mask only: counted again only when it differs from the previous week's.
+  bool compte = false, jours = false, demiJours = false;
+  int32_t precedent = 0;
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     const int32_t avant = ACumul ? ACumul->CumulParSemaine[static_cast<size_t>(w - 1)] : 0;
-    int32_t j0, h0, j1, h1;
-    Compter(avant, ANbJours, j0, h0);
-    Compter(avant | AMasque, ANbJours, j1, h1);
-    if (FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1) AJours.AjouterSemaine(w);
-    if (FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1) ADemiJours.AjouterSemaine(w);
+    if (!compte || avant != precedent) {
+      int32_t j0, h0, j1, h1;
+      Compter(avant, ANbJours, j0, h0);
+      Compter(avant | AMasque, ANbJours, j1, h1);
+      jours = FSeuilJour > 0 && j1 > FSeuilJour && j0 < j1;
+      demiJours = FSeuilDemiJour > 0 && h1 > FSeuilDemiJour && h0 < h1;
+      precedent = avant;
+      compte = true;
+    }
+    if (jours) AJours.AjouterSemaine(w);
+    if (demiJours) ADemiJours.AjouterSemaine(w);
   });
 }
 
@@ -167,12 +176,32 @@ int32_t Somme(const TypeDomainesParJour& AJours) {
 }
 }  // namespace
 
+void TJoursAvecResidu::Preparer(const TypeDomainesParJour& AJours, const TypeDomainesParJour& ASoiMeme) {
+  // |Jours[k] + (SoiMeme[k] - X)| = |Jours[k]| + |R[k]| - |R[k] * X| with R[k] = SoiMeme[k] - Jours[k].
+  FSomme = 0;
+  FParSemaine.fill(0);
+  for (size_t k = 0; k < AJours.size(); ++k) {
+    FSomme += AJours[k].NombreSemaines();
+    if (k >= ASoiMeme.size()) continue;
+    const TypeDomaine residu = ASoiMeme[k] - AJours[k];
+    FSomme += residu.NombreSemaines();
+    PourChaqueSemaine(residu, [&](int32_t w) { ++FParSemaine[static_cast<size_t>(w)]; });
+  }
+}
+
+int32_t TJoursAvecResidu::Compter(const TypeDomaine& AX) const {
+  int32_t n = FSomme;
+  PourChaqueSemaine(AX, [&](int32_t w) { n -= FParSemaine[static_cast<size_t>(w)]; });
+  return n;
+}
+
 bool TContrainteMaxPresenceAnnuelle::Finaliser() {
   const size_t N = static_cast<size_t>(FContexte->GrilleMaster().FNbJours);
   FJours = PresenceJours() ? DomainesParJour(*PresenceJours(), DomaineAnneeComplete) : TypeDomainesParJour(N);
   const TCumul* soiMeme = FPresenceSeancesSoiMeme.GetCumul(0);
   FJoursSoiMeme = soiMeme ? DomainesParJour(*soiMeme, DomaineAnneeComplete) : TypeDomainesParJour(N);
   FSommeJours = Somme(FJours);
+  FJoursAvecResidu.Preparer(FJours, FJoursSoiMeme);
   return true;
 }
 
@@ -218,18 +247,13 @@ bool TContrainteMaxPresenceAnnuelle::PresenceAcceptable(const TypeCoordGrille& A
                                                         const TypeDomaine& ADomaine) const {
   const TypeDomaine X = ADomaine * FRessource->DomainePresence;
   if (X.EstVide() || !PlaceSuivie(ACoord)) return true;
-  const size_t J = static_cast<size_t>(ACoord.Jour);
-  int32_t avant = FSommeJours;
-  TypeDomaine jour = FJours[J];
-  if (AAvecResidu && FPresenceSeancesSoiMeme.GetCumul(0)) {
-    // The course's own other lessons, outside X, count as worked.
-    avant = 0;
-    for (size_t k = 0; k < FJours.size(); ++k) avant += (FJours[k] + (FJoursSoiMeme[k] - X)).NombreSemaines();
-    jour = FJours[J] + (FJoursSoiMeme[J] - X);
-  }
-  // The new day-weeks: the weeks of X not yet worked on that day.
-  const TypeDomaine nouveaux = X - jour;
-  return nouveaux.EstVide() || avant + nouveaux.NombreSemaines() <= FSeuilJours;
+  // The new day-weeks: the weeks of X not yet worked on that day (the course's own other lessons, which count
+  // outside X only, never hold one).
+  const TypeDomaine nouveaux = X - FJours[static_cast<size_t>(ACoord.Jour)];
+  if (nouveaux.EstVide()) return true;
+  // With the residue, the course's own other lessons outside X count as worked.
+  const int32_t avant = AAvecResidu && FPresenceSeancesSoiMeme.GetCumul(0) ? FJoursAvecResidu.Compter(X) : FSommeJours;
+  return avant + nouveaux.NombreSemaines() <= FSeuilJours;
 }
 
 void TContrainteMaxPresenceAnnuelle::PreparerDiagnosticSpecial(const TypeCoordGrille& ACoord,

@@ -77,6 +77,20 @@ class TMetaContrainteDJT : public TMetaContrainte {
 // Per day of the master grid, the weeks of a set in which a day mask holds that day.
 using TypeDomainesParJour = std::vector<TypeDomaine>;
 
+// The day-weeks worked in the year when the course's own other lessons count outside some weeks X:
+// the sum over days k of |Jours[k] + (SoiMeme[k] - X)|, from per-week counts prepared once instead of a pass over
+// the days per question.
+class TJoursAvecResidu {
+ public:
+  // AJours and ASoiMeme have one entry per day (ASoiMeme may be shorter: missing days have none).
+  void Preparer(const TypeDomainesParJour& AJours, const TypeDomainesParJour& ASoiMeme);
+  int32_t Compter(const TypeDomaine& AX) const;
+
+ private:
+  int32_t FSomme = 0;                     // the sum for an empty X
+  std::array<int32_t, 64> FParSemaine{};  // per week, the days whose residual weeks hold it
+};
+
 class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
   KORVO_CLASSE(TContrainteMaxPresenceAnnuelle, TContrainteCousins)
  public:
@@ -123,6 +137,7 @@ class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
   TCumuls FPresenceSeancesSoiMeme;
   TypeDomainesParJour FJours, FJoursSoiMeme;  // their weeks per day, from Finaliser
   int32_t FSommeJours = 0;
+  TJoursAvecResidu FJoursAvecResidu;
   TypeElementDiagnostic FDiagSpecial;
   TypeCoordGrille FCoordDiagSpecial = CoordHorsGrille();
 };

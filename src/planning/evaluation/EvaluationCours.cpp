@@ -53,7 +53,6 @@ struct TypeCandidatPlace {
   bool TotalCalcule = false;
   TypeCoordGrille Coord = CoordHorsGrille();
   TypeDomaine Domaine;
-  TypeIntegerParSemaine Valeurs{};
 };
 
 bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == TjsPose || AEtat == Pose; }
@@ -114,21 +113,22 @@ bool TEvaluationCours::MeilleurePlaceCours(const TypeDomaine& ADomaine, int32_t 
       master.PlaceEnCoord(static_cast<uint32_t>(ContexteCours().ContenuCoursEvalue().Place));
   const bool coordActuelleValide = actuelle != CoordHorsGrille();
 
-  // The candidate's total over its weeks, computed once.
-  const auto calculerTotal = [this](TypeCandidatPlace& ACandidat) {
+  // The candidate's total over its weeks, computed once, its values per week left in AValeurs. The values of the
+  // coordinate being examined are kept for AValeursDetaillees; the best one's are not needed once it has its total.
+  TypeIntegerParSemaine valeursCandidat{}, valeursMeilleur{};
+  const auto calculerTotal = [this](TypeCandidatPlace& ACandidat, TypeIntegerParSemaine& AValeurs) {
     if (ACandidat.TotalCalcule) return;
-    ACandidat.Valeurs = ValeursParSemaine(ACandidat.Coord, ACandidat.Domaine);
+    AValeurs = ValeursParSemaine(ACandidat.Coord, ACandidat.Domaine);
     ACandidat.Total = 0;
-    PourChaqueSemaine(ACandidat.Domaine,
-                      [&](int32_t w) { ACandidat.Total += ACandidat.Valeurs[static_cast<size_t>(w - 1)]; });
+    PourChaqueSemaine(ACandidat.Domaine, [&](int32_t w) { ACandidat.Total += AValeurs[static_cast<size_t>(w - 1)]; });
     ACandidat.TotalCalcule = true;
   };
-  // C beats B only when strictly better.
+  // C (the coordinate examined) beats B (the best so far) only when strictly better.
   const auto meilleurQue = [&](TypeCandidatPlace& C, TypeCandidatPlace& B) {
     if (C.Force != B.Force) return !C.Force;
     if (C.NbSemaines != B.NbSemaines) return C.NbSemaines > B.NbSemaines;
-    calculerTotal(C);
-    calculerTotal(B);
+    calculerTotal(C, valeursCandidat);
+    calculerTotal(B, valeursMeilleur);
     if (C.Total != B.Total) return C.Total > B.Total;
     if (C.Priorite != B.Priorite) return C.Priorite > B.Priorite;
     return C.DistanceDemiPension < B.DistanceDemiPension;
@@ -156,8 +156,8 @@ bool TEvaluationCours::MeilleurePlaceCours(const TypeDomaine& ADomaine, int32_t 
       candidat.Domaine = semaines;
       if (meilleurQue(candidat, meilleur)) meilleur = candidat;
       if (AValeursDetaillees) {
-        calculerTotal(candidat);
-        AValeursDetaillees->SetVals(c, candidat.Valeurs);
+        calculerTotal(candidat, valeursCandidat);
+        AValeursDetaillees->SetVals(c, valeursCandidat);
       }
       ACategorieParCoord.Set(c, categories.PlusHaute());
     }

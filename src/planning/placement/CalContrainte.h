@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
@@ -134,7 +135,15 @@ class TContrainteCousins : public TContrainteRessource {
   // cousin, weeks left) in the same order: every place ends as if each cousin had been added there.
   template <class FJour, class FPlace>
   void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
-                      const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace);
+                      const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
+    CumulerParJour(ACumuls, ACousins, AZones, AJour, APlace,
+                   [](const TypeCoordGrille&, const TCumul&, const std::vector<TCousinage*>&) { return false; });
+  }
+  // The same; such a place is first offered to ADeduire(place, day's cumul, the day's cousins), which answers true
+  // when it built the place's cumul from the day's itself.
+  template <class FJour, class FPlace, class FDeduire>
+  void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
+                      const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace, FDeduire&& ADeduire);
 
   bool FAvecSurDiagnostic = false;  // AvecSurDiagnostic, read when Appliquer starts (the object is then built)
   bool FContrainteMemeJour;
@@ -142,9 +151,10 @@ class TContrainteCousins : public TContrainteRessource {
   TypeEnsembleObjet FGenantsSynchrones;
 };
 
-template <class FJour, class FPlace>
+template <class FJour, class FPlace, class FDeduire>
 void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
-                                        const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
+                                        const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace,
+                                        FDeduire&& ADeduire) {
   const TypeGrille& eval = FContexte->GrilleEval();
   const TDomaineParIdParPlace* directs = FAvecSurDiagnostic ? nullptr : FContexte->GenantsDirects();
   std::vector<TCousinage*> presents, veille;
@@ -182,6 +192,7 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
         if (jour) ACumuls.Partager(coord, jour);
         continue;
       }
+      if (jour && ADeduire(coord, std::as_const(*jour), std::as_const(presents))) continue;
       for (TCousinage* c : presents) {
         const TypeDomaine w = c->GetDomaineCousinage(J) - DomaineDejaGenantDirect(coord, *c);
         if (!w.EstVide()) APlace(coord, *c, w);

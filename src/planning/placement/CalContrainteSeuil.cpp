@@ -32,6 +32,7 @@ bool TContrainteSeuilStd::Finaliser() {
                                       eval.ContientJour(z.FCoordDebut.Jour) && eval.ContientJour(z.FCoordFin.Jour)));
   }
   if (jours) {
+    std::vector<TPartCumul> parts;
     CumulerParJour(
         *FCumulParPlace, FCousinsFixes, zones,
         [&](TCumul& ACumul, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
@@ -39,6 +40,15 @@ bool TContrainteSeuilStd::Finaliser() {
         },
         [&](const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
           ContribuerPlace(ACoord, ADomaine, ACousinage);
+        },
+        [&](const TypeCoordGrille& ACoord, const TCumul& AJour, const std::vector<TCousinage*>& APresents) {
+          // The day's sums less the weeks already in the way here, instead of adding every cousin again.
+          parts.clear();
+          for (TCousinage* c : APresents) {
+            const TypeDomaine& d = c->GetDomaineCousinage(ACoord.Jour);
+            parts.push_back({c, GetContribution(*c), d, d - DomaineDejaGenantDirect(ACoord, *c)});
+          }
+          return FCumulParPlace->DeduireCumul(ACoord, AJour, parts);
         });
   } else {
     for (size_t i = 0; i < FCousinsFixes.size(); ++i)

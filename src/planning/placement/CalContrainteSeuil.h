@@ -33,6 +33,8 @@ class TContrainteSeuilStd : public TContrainteCousins {
   bool Finaliser() override;
   void CalculerDiagnostic(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible) override;
 
+  // Adds the cousin's contribution at ACoord. Where cousins take whole days, Finaliser builds most places from the
+  // day's cumul instead, as if this had been called for each cousin.
   virtual void ContribuerPlace(const TypeCoordGrille& ACoord, const TypeDomaine& ADomaine, TCousinage& ACousinage);
   // The places a cousin adds to: its day within the evaluation grid (empty when the grid lacks that day).
   virtual TypeGrille GetZoneCousin(const TCousinage& ACousinage) const;

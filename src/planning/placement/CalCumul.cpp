@@ -150,4 +150,59 @@ void TCumuls::DisjonctionCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t A
   ACumul.Disjonction(ACousinage ? ACousinage->RessourceCousine : nullptr, ADomaine, AMasque);
 }
 
+bool TCumuls::DeduireCumul(int32_t APosition, const TCumul& AJour, const std::vector<TPartCumul>& AParts) {
+  if (APosition < 0 || APosition >= Taille() || FCumuls[static_cast<size_t>(APosition)]) return false;
+  // Without saturation and with no negative contribution, every sum only grows: subtracting is exact and the
+  // largest value reached is the largest final one.
+  if (AJour.CumulMax >= PlusInfini32) return false;
+  bool placee = false;
+  int32_t duJour = 0;  // the parts that contributed to the day
+  for (const TPartCumul& x : AParts) {
+    placee = placee || !x.Place.EstVide();
+    if ((x.Place.Valeur() & ~x.Jour.Valeur()) != 0 || x.Contrib < 0) return false;
+    if (x.Contrib != 0 && !x.Jour.EstVide()) ++duJour;
+  }
+  if (duJour != AJour.NbElems) return false;
+  // The day's details, oldest first, one per part that contributed to the day.
+  FDetailsJour.clear();
+  if (FAvecDetails) {
+    for (const TDetailCumul* d = AJour.RefPremierDetail; d; d = d->DetailSuivant) FDetailsJour.push_back(d);
+    if (FDetailsJour.size() != static_cast<size_t>(duJour)) return false;
+    std::reverse(FDetailsJour.begin(), FDetailsJour.end());
+    size_t k = 0;
+    for (const TPartCumul& x : AParts) {
+      if (x.Contrib == 0 || x.Jour.EstVide()) continue;
+      if (FDetailsJour[k]->Cousinage != x.Cousinage || FDetailsJour[k]->Contrib != x.Contrib) return false;
+      ++k;
+    }
+  }
+  if (!placee) return true;  // no part adds anything here: no cumul, as when none is added
+  TCumul* cumul = NouveauCumul();
+  cumul->CumulParSemaine = AJour.CumulParSemaine;
+  size_t k = 0;
+  bool partage = FAvecDetails;  // the details so far are the day's
+  for (const TPartCumul& x : AParts) {
+    if (x.Contrib == 0 || x.Jour.EstVide()) continue;
+    // The weeks the part lacks here, all of them when it has none left.
+    if (x.Place.Valeur() != x.Jour.Valeur())
+      PourChaqueSemaine(x.Jour - x.Place,
+                        [&](int32_t w) { cumul->CumulParSemaine[static_cast<size_t>(w - 1)] -= x.Contrib; });
+    const bool ici = !x.Place.EstVide();
+    partage = partage && ici && FDetailsJour[k]->Domaine.Valeur() == x.Place.Valeur();
+    ++k;
+    if (!ici) continue;
+    if (partage)
+      cumul->RefPremierDetail = const_cast<TDetailCumul*>(FDetailsJour[k - 1]);
+    else
+      NoterDetail(*cumul, x.Cousinage, x.Contrib, x.Place);
+    cumul->NoterCousine(x.Cousinage ? x.Cousinage->RessourceCousine : nullptr, true);
+    cumul->Domaine.AjouterDomaine(x.Place);
+    ++cumul->NbElems;
+  }
+  for (int32_t v : cumul->CumulParSemaine) cumul->CumulMax = std::max(cumul->CumulMax, v);
+  FCumuls[static_cast<size_t>(APosition)] = cumul;
+  FEstVide = false;
+  return true;
+}
+
 }  // namespace korvo

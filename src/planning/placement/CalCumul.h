@@ -47,7 +47,17 @@ struct TCumul {
   void AjouterDetail(TDetailCumul* ADetail);
 
  private:
+  friend class TCumuls;
   void NoterCousine(TRessourceCousine* ACousine, bool AToleree);
+};
+
+// One cousin's part in a day's cumul: its contribution over the weeks it has that day, and the weeks it keeps at one
+// place of the day.
+struct TPartCumul {
+  TCousinage* Cousinage = nullptr;
+  int32_t Contrib = 0;
+  TypeDomaine Jour;
+  TypeDomaine Place;
 };
 
 // A fixed number of cumuls, each created on first use.
@@ -75,6 +85,13 @@ class TCumuls : public TObjet {
   void IncrementerCumul(int32_t APosition, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine);
   void DisjonctionCumul(int32_t APosition, TCousinage* ACousinage, int32_t AMasque, const TypeDomaine& ADomaine);
   void DisjonctionCumul(TCumul& ACumul, TCousinage* ACousinage, int32_t AMasque, const TypeDomaine& ADomaine);
+  // The cumul at APosition, unused so far, made as IncrementerCumul would make it from each part with weeks at the
+  // place (its cousin, contribution and place weeks, in the order given), but taken from AJour, the same parts
+  // added over their day weeks: the sums less what each part lacks at the place, the details shared up to the first
+  // part that differs. False, with nothing done, when that cannot give the same cumul (a position outside or in
+  // use, a negative contribution, a saturated sum, place weeks outside the day's, a day cumul or details that do
+  // not match the parts): the caller then adds the parts one by one.
+  bool DeduireCumul(int32_t APosition, const TCumul& AJour, const std::vector<TPartCumul>& AParts);
 
  private:
   void NoterDetail(TCumul& ACumul, TCousinage* ACousinage, int32_t AContribution, const TypeDomaine& ADomaine);
@@ -83,7 +100,8 @@ class TCumuls : public TObjet {
   TAllocateurObjets<TCumul> FAllocateurCumul;
   TAllocateurObjets<TDetailCumul> FAllocateurDetails;
   std::vector<TCumul*> FCumuls;
-  std::vector<bool> FPartages;  // the positions that read a shared cumul
+  std::vector<bool> FPartages;                    // the positions that read a shared cumul
+  std::vector<const TDetailCumul*> FDetailsJour;  // DeduireCumul's day details, oldest first
   bool FEstVide = true;
   TRessourceEvaluee* FRessource;
 };
@@ -106,6 +124,9 @@ class TCumulParPlace : public TCumuls {
   using TCumuls::DisjonctionCumul;
   using TCumuls::IncrementerCumul;
   void Partager(const TypeCoordGrille& ACoord, TCumul* ACumul) { TCumuls::Partager(Position(ACoord), ACumul); }
+  bool DeduireCumul(const TypeCoordGrille& ACoord, const TCumul& AJour, const std::vector<TPartCumul>& AParts) {
+    return TCumuls::DeduireCumul(Position(ACoord), AJour, AParts);
+  }
   void DisjonctionCumul(const TypeCoordGrille& ACoord, TCousinage* ACousinage, int32_t AMasque,
                         const TypeDomaine& ADomaine) {
     TCumuls::DisjonctionCumul(Position(ACoord), ACousinage, AMasque, ADomaine);

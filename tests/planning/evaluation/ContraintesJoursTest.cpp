@@ -3,6 +3,8 @@
 // diagnosis it prepares when every week is refused).
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "ContraintesEssai.h"
 #include "planning/evaluation/ContraintesJours.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
@@ -141,6 +143,39 @@ TEST_F(ContraintesJoursTest, LEvaluateurDeSemainesRefuseCeQuiDepasseLAnnee) {
   semaines->CompleterDiagnosticToutRefuseCauseResidu(S::Intervalle(5, 8));
   EXPECT_EQ(Semaines(*eval, CoordGrille(2, 8), _DMaxJoursAnnuelsRessource), S::Semaine(5));
   EXPECT_TRUE(Semaines(*eval, CoordGrille(3, 8), _DMaxJoursAnnuelsRessource).EstVide());
+}
+
+// The yearly count with the residue, prepared once, equals the sum over the days taken for every X: random days
+// worked and own lessons (stray bits outside weeks 1-52 included), fewer own-lesson days than days, any X.
+TEST(JoursAvecResiduTest, CommeLaSommeSurLesJours) {
+  std::mt19937_64 alea(5050);
+  for (int essai = 0; essai < 2000; ++essai) {
+    const size_t N = 1 + alea() % 7;
+    const auto domaine = [&] {
+      // Sparse, dense or any weeks.
+      const uint64_t v = alea();
+      switch (alea() % 3) {
+        case 0:
+          return S::DepuisValeur(v & alea() & alea());
+        case 1:
+          return S::DepuisValeur(v | alea());
+        default:
+          return S::DepuisValeur(v);
+      }
+    };
+    TypeDomainesParJour jours(N), soiMeme(essai % 5 == 0 ? N - 1 : N);
+    for (S& d : jours) d = domaine();
+    for (S& d : soiMeme) d = domaine();
+    TJoursAvecResidu compte;
+    compte.Preparer(jours, soiMeme);
+    for (int x = 0; x < 8; ++x) {
+      const S X = x == 0 ? S() : domaine();
+      int32_t attendu = 0;
+      for (size_t k = 0; k < N; ++k)
+        attendu += (jours[k] + (k < soiMeme.size() ? soiMeme[k] - X : S())).NombreSemaines();
+      ASSERT_EQ(compte.Compter(X), attendu) << "essai " << essai << " X " << X.ToString();
+    }
+  }
 }
 
 }  // namespace

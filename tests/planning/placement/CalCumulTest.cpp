@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include "DoublesPlacement.h"
@@ -170,6 +172,77 @@ TEST(CalCumulTest, CumulPartageCopieALaPremiereEcriture) {
   // A second write at position 1 goes to its copy.
   cumuls.DisjonctionCumul(1, x, 4, Semaines({3}));
   EXPECT_EQ(cumuls.GetCumul(1), propre);
+}
+
+// A place's cumul taken from the day's equals the one made by adding each part there: random parts (contributions
+// of 0, negative or saturating now and then, cousins covered or not, stray bits outside weeks 1-52, weeks lost at
+// the place or not), with and without details. When the shortcut declines, nothing is made.
+TEST(CalCumulTest, CumulDeduitDuJourCommeAjouteParPart) {
+  Banc b;
+  b.Ressource->Couvrantes = {5};
+  std::mt19937_64 alea(5051);
+  std::vector<TCousinage*> cousins;
+  for (uint32_t i = 0; i < 8; ++i)
+    cousins.push_back(b.Cousin(40 + i, i % 4 == 0 ? b.Autre : (i % 4 == 1 ? b.Troisieme : b.Elle)));
+  const auto detailsDe = [](const TCumul& c) {
+    std::vector<std::tuple<TCousinage*, uint64_t, int32_t>> v;
+    for (const TDetailCumul* d = c.RefPremierDetail; d; d = d->DetailSuivant)
+      v.emplace_back(d->Cousinage, d->Domaine.Valeur(), d->Contrib);
+    return v;
+  };
+  int deduits = 0;
+  for (int essai = 0; essai < 3000; ++essai) {
+    const bool avecDetails = essai % 3 != 0;
+    TCumuls cumuls(2, b.Ressource, avecDetails);
+    std::vector<TPartCumul> parts;
+    const size_t n = alea() % 7;
+    for (size_t i = 0; i < n; ++i) {
+      TPartCumul x;
+      x.Cousinage = cousins[alea() % cousins.size()];
+      const uint64_t r = alea() % 40;
+      x.Contrib = r == 0 ? 0 : (r == 1 ? -1 : (r == 2 ? INT_MAX / 2 : static_cast<int32_t>(1 + alea() % 5)));
+      x.Jour = TypeDomaine::DepuisValeur(alea() % 6 == 0 ? 0 : alea() & alea());
+      const uint64_t directs = alea() % 2 == 0 ? 0 : (alea() % 3 == 0 ? ~uint64_t{0} : alea() & alea() & alea());
+      x.Place = x.Jour - TypeDomaine::DepuisValeur(directs);
+      parts.push_back(x);
+    }
+    TCumul* jour = cumuls.NouveauCumul();
+    for (const TPartCumul& x : parts) cumuls.IncrementerCumul(*jour, x.Cousinage, x.Contrib, x.Jour);
+    for (const TPartCumul& x : parts)
+      if (!x.Place.EstVide()) cumuls.IncrementerCumul(0, x.Cousinage, x.Contrib, x.Place);
+    if (!cumuls.DeduireCumul(1, *jour, parts)) {
+      ASSERT_EQ(cumuls.GetCumul(1), nullptr) << essai;
+      continue;
+    }
+    ++deduits;
+    const TCumul* attendu = cumuls.GetCumul(0);
+    const TCumul* deduit = cumuls.GetCumul(1);
+    ASSERT_EQ(attendu == nullptr, deduit == nullptr) << essai;
+    if (!attendu) continue;
+    EXPECT_EQ(deduit->CumulParSemaine, attendu->CumulParSemaine) << essai;
+    EXPECT_EQ(deduit->CumulMax, attendu->CumulMax) << essai;
+    EXPECT_EQ(deduit->Domaine.Valeur(), attendu->Domaine.Valeur()) << essai;
+    EXPECT_EQ(deduit->NbElems, attendu->NbElems) << essai;
+    EXPECT_EQ(deduit->FRessource, attendu->FRessource) << essai;
+    EXPECT_EQ(deduit->FRessourcePartielle, attendu->FRessourcePartielle) << essai;
+    EXPECT_EQ(detailsDe(*deduit), detailsDe(*attendu)) << essai;
+    // The day's cumul is untouched.
+    EXPECT_EQ(cumuls.GetCumul(0)->RefPremierDetail == nullptr, !avecDetails || attendu->NbElems == 0) << essai;
+  }
+  EXPECT_GT(deduits, 1500);
+
+  // A position outside or already in use is declined.
+  TCumuls cumuls(2, b.Ressource);
+  TCumul* jour = cumuls.NouveauCumul();
+  const std::vector<TPartCumul> une{{cousins[2], 2, De(1, 4), De(1, 2)}};
+  cumuls.IncrementerCumul(*jour, cousins[2], 2, De(1, 4));
+  EXPECT_FALSE(cumuls.DeduireCumul(2, *jour, une));
+  EXPECT_FALSE(cumuls.DeduireCumul(-1, *jour, une));
+  ASSERT_TRUE(cumuls.DeduireCumul(0, *jour, une));
+  EXPECT_EQ(cumuls.GetCumul(0)->CumulParSemaine[2], 0);
+  EXPECT_EQ(cumuls.GetCumul(0)->CumulMax, 2);
+  EXPECT_FALSE(cumuls.DeduireCumul(0, *jour, une));
+  EXPECT_EQ(jour->CumulParSemaine[2], 2);
 }
 
 }  // namespace
