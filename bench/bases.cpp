@@ -175,16 +175,32 @@ void RepartirOctets(TBaseBench& base, uint32_t n, benchmark::State& etat) {
   etat.counters["octets_caches_ident"] = caches / n;
 }
 
-// Reading a base of n articles into a fresh base. Memory added per article, and as a multiple of the file size.
-void Sujet_LireBase(benchmark::State& etat) {
+// Warm: malloc keeps what it is given back (no trimming, no separate mappings below its largest), and the base is
+// read once before timing; each timed read then reuses that memory. The zones of the article blocks and of the read
+// buffer are still mapped afresh by each read (the allocators give them back): their faults stay in the count.
+struct TMallocGardant {
+  TMallocGardant() {
+    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  }
+};
+
+// Reading a base of n articles into a fresh base, the page faults of the reads counted. Cold, also the memory added
+// per article and as a multiple of the file size; warm (above), on memory already touched.
+void MesurerLectureBase(benchmark::State& etat, bool AChaude) {
   const auto n = static_cast<uint32_t>(etat.range(0));
   const std::string& fichier = FichierBase(n, etat);
+  if (AChaude) {
+    static TMallocGardant gardant;
+    if (TRef<IResultat> erreurs = std::make_unique<TBaseBench>()->LireFichier(fichier, GOF_LectureSeule))
+      etat.SkipWithError(erreurs->GetTexte().c_str());
+  }
   const auto taille = static_cast<double>(std::filesystem::file_size(fichier));
   double ajoutes = 0;
   long defauts = 0;
   for (auto _ : etat) {
     etat.PauseTiming();
-    const size_t avant = bench::OctetsResidents();
+    const size_t avant = AChaude ? 0 : bench::OctetsResidents();
     const long defautsAvant = bench::DefautsPagesMineurs();
     etat.ResumeTiming();
     auto lue = std::make_unique<TBaseBench>();
@@ -193,16 +209,22 @@ void Sujet_LireBase(benchmark::State& etat) {
     // Measuring memory and freeing the base are not part of reading it.
     etat.PauseTiming();
     defauts += bench::DefautsPagesMineurs() - defautsAvant;
-    ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
-    RepartirOctets(*lue, n, etat);
+    if (!AChaude) {
+      ajoutes = static_cast<double>(bench::OctetsResidents() - avant);
+      RepartirOctets(*lue, n, etat);
+    }
     lue.reset();
     etat.ResumeTiming();
   }
-  etat.counters["octets_par_article"] = ajoutes / n;
-  etat.counters["memoire_fois_fichier"] = ajoutes / taille;
+  if (!AChaude) {
+    etat.counters["octets_par_article"] = ajoutes / n;
+    etat.counters["memoire_fois_fichier"] = ajoutes / taille;
+  }
   etat.counters["defauts_pages"] = static_cast<double>(defauts) / static_cast<double>(etat.iterations());
   etat.SetItemsProcessed(etat.iterations() * n);
 }
+void Sujet_LireBase(benchmark::State& etat) { MesurerLectureBase(etat, false); }
+void Sujet_LireBaseChaude(benchmark::State& etat) { MesurerLectureBase(etat, true); }
 
 // What a read of n articles keeps, by kind of memory: the article blocks (allocator zones, per table) and the rest
 // (lists by number, index entries, identifier caches: malloc'd arrays, two per table). Measured once, outside timing.
@@ -256,39 +278,6 @@ void Reference_LireBase(benchmark::State& etat) {
       static_cast<double>(bench::DefautsPagesMineurs() - defautsAvant) / static_cast<double>(etat.iterations());
   etat.counters["octets_ecrits_en_plus"] =
       static_cast<double>(NbTables * empreinte.ZonesParTable + 2 * NbTables * empreinte.TasParTableau);
-  etat.SetItemsProcessed(etat.iterations() * n);
-}
-
-// Warm: malloc keeps what it is given back (no trimming, no separate mappings below its largest), and the base is
-// read once before timing; each timed read then reuses that memory. The zones of the article blocks and of the read
-// buffer are still mapped afresh by each read (the allocators give them back): their faults stay in the count.
-struct TMallocGardant {
-  TMallocGardant() {
-    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  }
-};
-
-void Sujet_LireBaseChaude(benchmark::State& etat) {
-  static TMallocGardant gardant;
-  const auto n = static_cast<uint32_t>(etat.range(0));
-  const std::string& fichier = FichierBase(n, etat);
-  long defauts = 0;
-  if (TRef<IResultat> erreurs = std::make_unique<TBaseBench>()->LireFichier(fichier, GOF_LectureSeule))
-    etat.SkipWithError(erreurs->GetTexte().c_str());
-  for (auto _ : etat) {
-    etat.PauseTiming();
-    const long defautsAvant = bench::DefautsPagesMineurs();
-    etat.ResumeTiming();
-    auto lue = std::make_unique<TBaseBench>();
-    if (TRef<IResultat> erreurs = lue->LireFichier(fichier, GOF_LectureSeule))
-      etat.SkipWithError(erreurs->GetTexte().c_str());
-    etat.PauseTiming();
-    defauts += bench::DefautsPagesMineurs() - defautsAvant;
-    lue.reset();
-    etat.ResumeTiming();
-  }
-  etat.counters["defauts_pages"] = static_cast<double>(defauts) / static_cast<double>(etat.iterations());
   etat.SetItemsProcessed(etat.iterations() * n);
 }
 

@@ -14,15 +14,10 @@
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_RelationCours.h"
 
 namespace korvo {
-
-namespace {
-
-TypeJourZK JourZK(int32_t AJour) { return static_cast<TypeJourZK>(AJour + 1); }
-
-}  // namespace
 
 // ---- TContexteMasterZK ----
 
@@ -53,6 +48,10 @@ TypeNumerosEtDomaines TContexteMasterZK::GetPlacements(uint32_t ACours, const Ty
   const TypeDomaine semaines = (cours.DomaineCours - touchees) * ADomaine;
   if (!semaines.EstVide()) placements.push_back({static_cast<uint32_t>(cours.Place), semaines, 0});
   return placements;
+}
+
+TypeJourZK TContexteMasterZK::JourZK(int32_t AJour) const {
+  return static_cast<TypeJourZK>(FBase.ParametresTemps->GetJoursOuvres().IJourDansLaGrilleEnIJourZK(AJour));
 }
 
 bool TContexteMasterZK::RessourcesLiees(uint32_t ARess1, uint32_t ARess2) {
@@ -218,8 +217,8 @@ const TContexteEvalCours::TypeLiensParJour* TContexteEvalCours::LiensParJour(uin
   if (!liens.Liees) {
     liens.Domaines.resize(static_cast<size_t>(master.GrilleMaster().FNbJours));
     for (size_t jour = 0; jour < liens.Domaines.size(); ++jour)
-      liens.Domaines[jour] = cache->GetDomaineAvecEtudiantsEnCommun(AEvaluee, JourZK(static_cast<int32_t>(jour)),
-                                                                    ACousine, JourZK(AJourCousin));
+      liens.Domaines[jour] = cache->GetDomaineAvecEtudiantsEnCommun(AEvaluee, master.JourZK(static_cast<int32_t>(jour)),
+                                                                    ACousine, master.JourZK(AJourCousin));
   }
   return &liens;
 }

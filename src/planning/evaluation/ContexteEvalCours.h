@@ -82,6 +82,9 @@ class TContexteMasterZK : public TContexteMaster {
   bool ElevesEnCommun(uint32_t ARess1, int32_t AJour1, int32_t ASemaine1, uint32_t ARess2, int32_t AJour2,
                       int32_t ASemaine2);
 
+  // The weekday of a grid day (grid days are the working days only, from 0).
+  TypeJourZK JourZK(int32_t AJour) const;
+
   TBaseXiZK& Base() const { return FBase; }
   TCacheElevesEnCommun* CacheElevesEnCommun() const { return FCacheElevesEnCommun; }
   TCacheLiens* CacheLiens() const { return FCacheLiens; }

@@ -506,9 +506,9 @@ void TContrainteSiteTrajetLong::AjouterInterdiction(TCousinage& ACousinage, int3
   if (ALiee == 0) {
     // Otherwise a student of the evaluated resource that day is in the cousin resource on the cousin's day.
     if (!FElevesAuxDates) FElevesAuxDates.emplace(*RequetesZK(BaseDe(*FContexte))->Eleves);
-    const auto jourZK = [](int32_t AJour) { return static_cast<TypeJourZK>(AJour + 1); };
     for (int32_t g = std::max(AJourDebut, 0); g <= dernierJour; ++g)
-      if (!FElevesAuxDates->EnCommun(evaluee, jourZK(g), x.Semaine, cousine, jourZK(jourCousin), ASemaineCousin))
+      if (!FElevesAuxDates->EnCommun(evaluee, master.JourZK(g), x.Semaine, cousine, master.JourZK(jourCousin),
+                                     ASemaineCousin))
         x.JoursExclus.set(static_cast<size_t>(g));
   }
   FInterdictions.push_back(x);

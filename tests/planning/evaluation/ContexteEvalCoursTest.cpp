@@ -10,6 +10,7 @@
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/evaluation/ObjetsBaseServie.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
@@ -197,6 +198,45 @@ TEST_F(ContexteCours, CousinageParJourSelonElevesEnCommun) {
   EXPECT_TRUE(master->SontLiees(a.Partie1, 2, 5, b.Partie1, 0, 5));
   EXPECT_FALSE(master->SontLiees(a.Partie1, 3, 5, b.Partie1, 0, 5));
   EXPECT_TRUE(master->SontLiees(a.Partie1, 3, 5, a.Classe, 0, 5));
+}
+
+// Grid days are the working days: without Wednesday, day 2 is Thursday. The student leaves the evaluated part on the
+// Wednesday of week 5, so on Thursday and Friday of week 5 the parts share nobody. Asked week by week, then through
+// the students-in-common cache.
+TEST_F(ContexteCours, JoursDeLaGrilleSansMercredi) {
+  p.Base->ParametresTemps->SetJoursOuvres(54);  // Monday, Tuesday, Thursday, Friday
+  const D::TClasse a = p.Classe("A");
+  const D::TClasse b = p.Classe("B");
+  const uint32_t eleve = p.P.Eleve("E");
+  p.P.Sejour(eleve, a.Partie1, {}, D::Date(5, 3));
+  p.P.Sejour(eleve, b.Partie1);
+  const uint32_t evalue = p.P.Cours(APoser, 88, 2, S::Intervalle(1, 10));
+  p.P.Affecter(evalue, a.Partie1);
+  const uint32_t cousin = p.P.Cours(Pose, 2, 2, S::Intervalle(1, 10));  // Monday, slot 2
+  const uint32_t relation = p.P.Affecter(cousin, b.Partie1);
+  const TypeCours contenu = *p.Base->XiCours->Contenu(cousin);
+  const auto attendu = [](int32_t AJour) { return AJour <= 1 ? S::Intervalle(1, 5) : S::Intervalle(1, 4); };
+
+  TGestionnaireInvocateursMultiples appli;
+  for (const bool avecCache : {false, true}) {
+    SCOPED_TRACE(avecCache ? "cache" : "semaine par semaine");
+    if (avecCache) CreerObjetsBaseServie(nullptr, *p.Base, &appli);
+    auto master = std::make_unique<TContexteMasterZK>(*p.Base, 4, 22, DomaineAnneeComplete);
+    EXPECT_EQ(master->JourZK(2), 4);
+    for (int32_t jour = 0; jour < 4; ++jour) {
+      SCOPED_TRACE(jour);
+      EXPECT_EQ(master->DomaineLien(a.Partie1, jour, b.Partie1, 0, S::Intervalle(1, 10)), attendu(jour));
+      EXPECT_EQ(master->SontLiees(a.Partie1, jour, 5, b.Partie1, 0, 5), jour <= 1);
+    }
+    if (!avecCache) continue;
+    auto contexte = Contexte(evalue, std::move(master));
+    TRessourceEvalueeZK* partie = Evaluee(*contexte, a.Partie1);
+    TCousinageZK* c = contexte->CreerCousinage(partie, contexte->GetRessourceZK(b.Partie1), relation, cousin,
+                                               S::Intervalle(1, 10), contenu, TypeDependanceCousinage::cFixe);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->DomaineCousinageParJour.size(), 4u);
+    for (int32_t jour = 0; jour < 4; ++jour) EXPECT_EQ(c->GetDomaineCousinage(jour), attendu(jour)) << jour;
+  }
 }
 
 TEST_F(ContexteCours, CategorieEtCouverture) {

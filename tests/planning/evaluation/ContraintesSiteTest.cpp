@@ -61,8 +61,9 @@ class ContraintesSiteTest : public ::testing::Test {
   }
   std::unique_ptr<TEvaluation> Evaluer(const std::vector<TClasse>& AGenerateurs, uint32_t ACours) {
     TEvaluateurCours evaluateur(AGenerateurs, false, false);
-    return evaluateur.CreerEvaluation(ACours, std::make_unique<TContexteMasterZK>(*p.Base, 5, 22, S::Intervalle(1, 10)),
-                                      0, S());
+    const int32_t jours = p.Base->ParametresTemps->NombreJoursGrille();
+    return evaluateur.CreerEvaluation(
+        ACours, std::make_unique<TContexteMasterZK>(*p.Base, jours, 22, S::Intervalle(1, 10)), 0, S());
   }
   static std::unique_ptr<TDiagnosticPlace> Diagnostic(TEvaluation& AEval, const TypeCoordGrille& ACoord) {
     auto diag = AEval.CreerDiagnosticPlace();
@@ -450,18 +451,31 @@ TEST_F(ContraintesSiteTest, TrajetLongDuCoursLuiMemeHorsDesSemainesEvaluees) {
   }
 }
 
-// Two parts of different classes share a student who leaves the evaluated part on Tuesday of week 5; a cousin of the
-// other part on Monday of week 5 at slot 2, on another site two days back.
-TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
+// Two parts of different classes share a student who leaves the evaluated part on the last day before the grid's
+// day 2; a cousin of the other part on Monday of week 5 at slot 2, on another site reached back on grid day 2. Grid
+// days are the working days: without Wednesday, day 2 is Thursday and the student leaves on the Wednesday.
+struct CasJoursSansEleves {
+  const char* Nom;
+  TypeEnsembleJoursZK JoursOuvres;
+  int32_t JourSortie;  // 1 Monday
+  int32_t DureeRetour;
+};
+
+class TrajetLongJoursSansEleves : public ContraintesSiteTest,
+                                  public ::testing::WithParamInterface<CasJoursSansEleves> {};
+
+TEST_P(TrajetLongJoursSansEleves, ExclusSelonLesJoursDeLaGrille) {
+  const CasJoursSansEleves& k = GetParam();
+  p.Base->ParametresTemps->SetJoursOuvres(k.JoursOuvres);
   TGestionnaireInvocateursMultiples appli;
   CreerObjetsBaseServie(nullptr, *p.Base, &appli);
   const D::TClasse a = p.Classe("A");
   const D::TClasse b = p.Classe("B");
   const uint32_t eleve = p.P.Eleve("E");
-  p.P.Sejour(eleve, a.Partie1, {}, D::Date(5, 2));
+  p.P.Sejour(eleve, a.Partie1, {}, D::Date(5, k.JourSortie));
   p.P.Sejour(eleve, b.Partie1);
-  Trajet(C, A, -3);
-  const uint32_t evalue = Cours(APoser, 110, 2, A, a.Partie1);
+  Trajet(C, A, k.DureeRetour);
+  const uint32_t evalue = Cours(APoser, p.Base->ParametresTemps->GetPlacesParSemaine(), 2, A, a.Partie1);
   const uint32_t cousin = Cours(Pose, 2, 2, C, b.Partie1, S::Semaine(5));
   const uint32_t relation = p.Base->XiRelationCours->ChercherParNumeroCours(cousin).at(0);
   auto eval = Evaluer({}, evalue);
@@ -488,7 +502,7 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
   ASSERT_TRUE(long_.Finaliser());
   ASSERT_EQ(long_.NbInterdictions(), 2);
   const TL::TypeInterdiction& x = long_.Interdictions()[0];
-  // Monday at the cousin's slot to Wednesday; the student is in both parts on Monday and Tuesday only.
+  // Monday at the cousin's slot to grid day 2; the student is in both parts on grid days 0 and 1 only.
   EXPECT_EQ((std::vector<int32_t>{x.Semaine, x.JourDebut, x.HoraireDebut, x.JourFin, x.HoraireFin}),
             (std::vector<int32_t>{5, 0, 2, 2, 20}));
   EXPECT_FALSE(x.JoursExclus.test(0));
@@ -504,6 +518,11 @@ TEST_F(ContraintesSiteTest, TrajetLongJoursSansElevesEnCommunExclus) {
     EXPECT_EQ(diag->TousSymptomes(5).Contient(_DSitesDureeTrajet), attendu) << coord.Dump();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grilles, TrajetLongJoursSansEleves,
+                         ::testing::Values(CasJoursSansEleves{"LundiVendredi", 62, 2, -3},
+                                           CasJoursSansEleves{"SansMercredi", 54, 3, -4}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST_F(ContraintesSiteTest, ConstructionsDuCalculateur) {
   const std::vector<TClasse> completes = TEvaluateurCours::MetaContraintesCompletes();
