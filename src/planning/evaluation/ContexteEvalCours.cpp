@@ -15,6 +15,7 @@
 #include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -31,7 +32,9 @@ TContexteMasterZK::TContexteMasterZK(TBaseXiZK& ABase, int32_t ANbJours, int32_t
     : TContexteMaster(TypeGrille::Master(ANbJours, ANbHoraires), ADomaineEvaluation),
       FBase(ABase),
       FCacheElevesEnCommun(CacheElevesEnCommunDeBase(ABase)),
-      FCacheLiens(CacheLiensDeBase(ABase)) {}
+      FCacheLiens(CacheLiensDeBase(ABase)) {
+  FRecycleur = &RecycleurZonesDeBase(ABase);
+}
 
 void TContexteMasterZK::ActiverValeursPlaces(const TypePonderationsCalculateur& APonderationsCalculateur) {
   PonderationsCalculateur = APonderationsCalculateur;
@@ -106,6 +109,10 @@ TContexteEvalCours::TContexteEvalCours(TContexteMasterTenu AContexteMaster, uint
                                        const TypeDomaine& ADomaineSelfGenantFixe)
     : TContexteEval(MasterZKExige(std::move(AContexteMaster)), ACours, ADureeEvaluee),
       FDomaineSelfGenantFixe(ADomaineSelfGenantFixe) {
+  TRecycleurZones* recycleur = MasterZK().Recycleur();
+  FAllocateurRessources.SetRecycleur(recycleur);
+  FAllocateurCousinages.SetRecycleur(recycleur);
+  FAllocateurRessourcesEvaluees.SetRecycleur(recycleur);
   MasterZK().Base().XiCours->LireArticleExistant(ACours, FContenuCoursEvalue);
   FDomaineModeleRessource = FDomaineEvalue;
   ConstruireRessourcesEvaluees();

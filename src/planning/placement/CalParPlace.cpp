@@ -1,8 +1,10 @@
 #include "planning/placement/CalParPlace.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "planning/placement/CalSemaines.h"
+#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 
@@ -28,8 +30,24 @@ void TIntegerParSemaineParPlace::Add(const TypeCoordGrille& ACoord, const TypeDo
   PourChaqueSemaine(ADomaine, [&](int32_t w) { vals[static_cast<size_t>(w - 1)] += AIncrement; });
 }
 
-TInfosParPlace::TInfosParPlace(const TypeGrille& AGrille)
-    : FGrille(AGrille), FInfosLookup(static_cast<size_t>(AGrille.NbCases())) {}
+TInfosParPlace::TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
+    : FGrille(AGrille), FRecycleur(ARecycleur) {
+  FAllocateur.SetRecycleur(ARecycleur);
+  const size_t cases = static_cast<size_t>(FGrille.NbCases());
+  if (cases == 0) return;
+  const size_t octets = cases * sizeof(TEntree);
+  void* zone = FRecycleur ? FRecycleur->Prendre(octets) : AllouerZone(octets);
+  FInfosLookup = std::uninitialized_value_construct_n(static_cast<TEntree*>(zone), cases) - cases;
+}
+
+TInfosParPlace::~TInfosParPlace() {
+  if (!FInfosLookup) return;
+  const size_t octets = static_cast<size_t>(FGrille.NbCases()) * sizeof(TEntree);
+  if (FRecycleur)
+    FRecycleur->Rendre(FInfosLookup, octets);
+  else
+    LibererZone(FInfosLookup, octets);
+}
 
 TInfosParPlace::TEntree* TInfosParPlace::Entree(const TypeCoordGrille& ACoord) {
   int32_t p;

@@ -10,6 +10,7 @@
 #include "planning/placement/CalGrille.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "tables/AllocateurParBloc.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -73,11 +74,15 @@ struct TInfoPlace {
 };
 
 // A singly linked list of references per cell. Nodes come from a block allocator that the table frees as a
-// whole: a list never frees a node on its own.
+// whole: a list never frees a node on its own. With a recycler, the cells and the nodes' blocks are taken from it and
+// given back to it (it must outlive the table).
 class TInfosParPlace : public TObjet {
   KORVO_CLASSE(TInfosParPlace, TObjet)
  public:
-  explicit TInfosParPlace(const TypeGrille& AGrille);
+  explicit TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
+  ~TInfosParPlace() override;
+  TInfosParPlace(const TInfosParPlace&) = delete;
+  TInfosParPlace& operator=(const TInfosParPlace&) = delete;
   const TypeGrille& Grille() const { return FGrille; }
   // The first node of the cell, or none (always none outside the grid).
   TInfoPlace* GetInfo(const TypeCoordGrille& ACoord) const;
@@ -98,7 +103,8 @@ class TInfosParPlace : public TObjet {
 
   TypeGrille FGrille;
   TAllocateurObjets<TInfoPlace> FAllocateur{20};
-  std::vector<TEntree> FInfosLookup;
+  TRecycleurZones* FRecycleur;
+  TEntree* FInfosLookup = nullptr;  // one per cell of the grid
 };
 
 // A week set per identifier per cell, each cell's list kept in ascending identifier order (the direct obstructions
