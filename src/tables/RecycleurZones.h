@@ -9,9 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Objet.h"
+#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 
@@ -51,5 +54,41 @@ class TRecycleurZones : public TObjet {
 
 // The base's recycler, created and registered in the base's objects at the first call.
 TRecycleurZones& RecycleurZonesDeBase(TBaseXi& ABase);
+
+// A fixed number of plain values, value-initialised, in one zone taken from a recycler (from the system without one)
+// and given back to it.
+template <class T>
+class TTableauRecycle {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> && alignof(T) <= 16);
+
+ public:
+  TTableauRecycle(size_t ANombre, TRecycleurZones* ARecycleur) : FNombre(ANombre), FRecycleur(ARecycleur) {
+    if (FNombre == 0) return;
+    void* zone = FRecycleur ? FRecycleur->Prendre(Octets()) : AllouerZone(Octets());
+    FValeurs = std::uninitialized_value_construct_n(static_cast<T*>(zone), FNombre) - FNombre;
+  }
+  ~TTableauRecycle() {
+    if (!FValeurs) return;
+    if (FRecycleur)
+      FRecycleur->Rendre(FValeurs, Octets());
+    else
+      LibererZone(FValeurs, Octets());
+  }
+  TTableauRecycle(const TTableauRecycle&) = delete;
+  TTableauRecycle& operator=(const TTableauRecycle&) = delete;
+
+  size_t size() const { return FNombre; }
+  T& operator[](size_t i) { return FValeurs[i]; }
+  const T& operator[](size_t i) const { return FValeurs[i]; }
+  T* begin() { return FValeurs; }
+  T* end() { return FValeurs + FNombre; }
+
+ private:
+  size_t Octets() const { return FNombre * sizeof(T); }
+
+  T* FValeurs = nullptr;
+  size_t FNombre;
+  TRecycleurZones* FRecycleur;
+};
 
 }  // namespace korvo

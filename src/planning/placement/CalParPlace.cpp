@@ -1,15 +1,13 @@
 #include "planning/placement/CalParPlace.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "planning/placement/CalSemaines.h"
-#include "platform/ZonesMemoire.h"
 
 namespace korvo {
 
-TIntegerParSemaineParPlace::TIntegerParSemaineParPlace(const TypeGrille& AGrille)
-    : FGrille(AGrille), FVals(static_cast<size_t>(AGrille.NbCases()), TypeIntegerParSemaine{}) {}
+TIntegerParSemaineParPlace::TIntegerParSemaineParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
+    : FGrille(AGrille), FVals(static_cast<size_t>(AGrille.NbCases()), ARecycleur) {}
 
 void TIntegerParSemaineParPlace::Clear() { std::fill(FVals.begin(), FVals.end(), TypeIntegerParSemaine{}); }
 
@@ -31,22 +29,8 @@ void TIntegerParSemaineParPlace::Add(const TypeCoordGrille& ACoord, const TypeDo
 }
 
 TInfosParPlace::TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
-    : FGrille(AGrille), FRecycleur(ARecycleur) {
+    : FGrille(AGrille), FInfosLookup(static_cast<size_t>(AGrille.NbCases()), ARecycleur) {
   FAllocateur.SetRecycleur(ARecycleur);
-  const size_t cases = static_cast<size_t>(FGrille.NbCases());
-  if (cases == 0) return;
-  const size_t octets = cases * sizeof(TEntree);
-  void* zone = FRecycleur ? FRecycleur->Prendre(octets) : AllouerZone(octets);
-  FInfosLookup = std::uninitialized_value_construct_n(static_cast<TEntree*>(zone), cases) - cases;
-}
-
-TInfosParPlace::~TInfosParPlace() {
-  if (!FInfosLookup) return;
-  const size_t octets = static_cast<size_t>(FGrille.NbCases()) * sizeof(TEntree);
-  if (FRecycleur)
-    FRecycleur->Rendre(FInfosLookup, octets);
-  else
-    LibererZone(FInfosLookup, octets);
 }
 
 TInfosParPlace::TEntree* TInfosParPlace::Entree(const TypeCoordGrille& ACoord) {

@@ -14,11 +14,11 @@
 
 namespace korvo {
 
-// 52 counters per cell, one per week.
+// 52 counters per cell, one per week; the cells in a zone of ARecycleur when given (it must outlive the table).
 class TIntegerParSemaineParPlace : public TObjet {
   KORVO_CLASSE(TIntegerParSemaineParPlace, TObjet)
  public:
-  explicit TIntegerParSemaineParPlace(const TypeGrille& AGrille);
+  explicit TIntegerParSemaineParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
   const TypeGrille& Grille() const { return FGrille; }
   // Every counter to 0.
   void Clear();
@@ -30,7 +30,7 @@ class TIntegerParSemaineParPlace : public TObjet {
 
  private:
   TypeGrille FGrille;
-  std::vector<TypeIntegerParSemaine> FVals;
+  TTableauRecycle<TypeIntegerParSemaine> FVals;
 };
 
 // One value of type T per cell (0 outside the grid). A table on the empty grid holds nothing and ignores every
@@ -80,9 +80,6 @@ class TInfosParPlace : public TObjet {
   KORVO_CLASSE(TInfosParPlace, TObjet)
  public:
   explicit TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
-  ~TInfosParPlace() override;
-  TInfosParPlace(const TInfosParPlace&) = delete;
-  TInfosParPlace& operator=(const TInfosParPlace&) = delete;
   const TypeGrille& Grille() const { return FGrille; }
   // The first node of the cell, or none (always none outside the grid).
   TInfoPlace* GetInfo(const TypeCoordGrille& ACoord) const;
@@ -103,8 +100,7 @@ class TInfosParPlace : public TObjet {
 
   TypeGrille FGrille;
   TAllocateurObjets<TInfoPlace> FAllocateur{20};
-  TRecycleurZones* FRecycleur;
-  TEntree* FInfosLookup = nullptr;  // one per cell of the grid
+  TTableauRecycle<TEntree> FInfosLookup;  // one per cell of the grid
 };
 
 // A week set per identifier per cell, each cell's list kept in ascending identifier order (the direct obstructions

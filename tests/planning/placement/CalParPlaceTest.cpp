@@ -167,6 +167,16 @@ TEST(CalParPlaceTest, TablesRecycleesCommeNeuves) {
     ++tour;
   }
   EXPECT_GT(recycleur.ZonesGardees(), 0);
+
+  // Counters: a table on the zone of a filled one starts at zero.
+  for (int32_t i = 0; i < 2; ++i) {
+    TIntegerParSemaineParPlace compteurs(c, &recycleur);
+    for (const TypeCoordGrille& coord : TIterateurGrille(c)) {
+      ASSERT_EQ(compteurs.GetVals(coord), TypeIntegerParSemaine{}) << i << ' ' << coord.Dump();
+      compteurs.Add(coord, De(1, 52), 7);
+    }
+    EXPECT_EQ(compteurs.GetVals({5, 9})[51], 7);
+  }
 }
 
 }  // namespace
