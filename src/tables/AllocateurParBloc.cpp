@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/ZonesMemoire.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -45,7 +46,7 @@ void* TAllocateurParBloc::Allouer() {
       int32_t n = FNbElementsProchaineAlloc;
       size_t taille = TailleEntete + FTailleBloc * static_cast<size_t>(n);
       // Big blocks are mapped with huge pages: filling a large table then faults once per 2 MiB.
-      auto* brut = static_cast<std::byte*>(AllouerZone(taille));
+      auto* brut = static_cast<std::byte*>(AllouerBloc(taille));
       auto* bloc = reinterpret_cast<TypeBlocMemoire*>(brut);
       bloc->Octets = taille;
       bloc->Adresse = brut + TailleEntete;
@@ -72,6 +73,21 @@ void TAllocateurParBloc::Liberer(void* element) {
   --FNbElemsAlloues;
 }
 
+void TAllocateurParBloc::SetRecycleur(TRecycleurZones* ARecycleur) {
+  if (!FDernierBloc) FRecycleur = ARecycleur;
+}
+
+void* TAllocateurParBloc::AllouerBloc(size_t taille) {
+  return FRecycleur ? FRecycleur->Prendre(taille) : AllouerZone(taille);
+}
+
+void TAllocateurParBloc::LibererBloc(void* bloc, size_t taille) noexcept {
+  if (FRecycleur)
+    FRecycleur->Rendre(bloc, taille);
+  else
+    LibererZone(bloc, taille);
+}
+
 void TAllocateurParBloc::Reserver(int32_t n) {
   const int32_t manque = n - FNbElemsAvantNouvelleAlloc;
   if (manque > 0) FNbElementsProchaineAlloc = manque;
@@ -82,7 +98,7 @@ void TAllocateurParBloc::Clear() {
     TypeBlocMemoire* b = FDernierBloc;
     FDernierBloc = b->BlocPrecedent;
     FNbElementsProchaineAlloc = b->NbElems;
-    LibererZone(b, b->Octets);
+    LibererBloc(b, b->Octets);
   }
   FAddrRecyclage = nullptr;
   FAddrElementLibre = nullptr;
@@ -94,7 +110,7 @@ void TAllocateurParBloc::Vider() {
   if (!FDernierBloc) return;
   while (TypeBlocMemoire* ancien = FDernierBloc->BlocPrecedent) {
     FDernierBloc->BlocPrecedent = ancien->BlocPrecedent;
-    LibererZone(ancien, ancien->Octets);
+    LibererBloc(ancien, ancien->Octets);
   }
   FAddrRecyclage = nullptr;
   FAddrElementLibre = FDernierBloc->Adresse;

@@ -13,6 +13,8 @@
 
 namespace korvo {
 
+class TRecycleurZones;
+
 class TAllocateurParBloc {
  public:
   // elementSize bytes per element; the first block holds premierBloc elements.
@@ -27,6 +29,9 @@ class TAllocateurParBloc {
   size_t Agrandir(size_t n);
   // Sizes the next block so that n more elements fit in what is left plus that block, and no more.
   void Reserver(int32_t n);
+  // Blocks are taken from and given back to ARecycleur (none: the system), which must outlive the allocator. Only
+  // before the first block.
+  void SetRecycleur(TRecycleurZones* ARecycleur);
   // Frees every block; the next block again holds the first block's count.
   virtual void Clear();
   // Forgets every element but keeps the newest (largest) block for the next ones; the older blocks are freed.
@@ -62,6 +67,11 @@ class TAllocateurParBloc {
   int32_t FNbElemsAvantNouvelleAlloc = 0;
   void* FAddrRecyclage = nullptr;
   std::byte* FAddrElementLibre = nullptr;
+  TRecycleurZones* FRecycleur = nullptr;
+
+ private:
+  void* AllouerBloc(size_t taille);
+  void LibererBloc(void* bloc, size_t taille) noexcept;
 };
 
 template <class F>

@@ -16,6 +16,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -26,7 +27,9 @@ TContexteMasterZK::TContexteMasterZK(TBaseXiZK& ABase, int32_t ANbJours, int32_t
     : TContexteMaster(TypeGrille::Master(ANbJours, ANbHoraires), ADomaineEvaluation),
       FBase(ABase),
       FCacheElevesEnCommun(CacheElevesEnCommunDeBase(ABase)),
-      FCacheLiens(CacheLiensDeBase(ABase)) {}
+      FCacheLiens(CacheLiensDeBase(ABase)) {
+  FRecycleur = &RecycleurZonesDeBase(ABase);
+}
 
 void TContexteMasterZK::ActiverValeursPlaces(const TypePonderationsCalculateur& APonderationsCalculateur) {
   PonderationsCalculateur = APonderationsCalculateur;
@@ -105,6 +108,10 @@ TContexteEvalCours::TContexteEvalCours(TContexteMasterTenu AContexteMaster, uint
                                        const TypeDomaine& ADomaineSelfGenantFixe)
     : TContexteEval(MasterZKExige(std::move(AContexteMaster)), ACours, ADureeEvaluee),
       FDomaineSelfGenantFixe(ADomaineSelfGenantFixe) {
+  TRecycleurZones* recycleur = MasterZK().Recycleur();
+  FAllocateurRessources.SetRecycleur(recycleur);
+  FAllocateurCousinages.SetRecycleur(recycleur);
+  FAllocateurRessourcesEvaluees.SetRecycleur(recycleur);
   MasterZK().Base().XiCours->LireArticleExistant(ACours, FContenuCoursEvalue);
   FDomaineModeleRessource = FDomaineEvalue;
   ConstruireRessourcesEvaluees();

@@ -1,7 +1,7 @@
 // The contexts of an evaluation over the planning base: the course master context (the calculator's weightings, the
 // base's links and students-in-common caches, a course's placements read from the course table and corrected by the
 // temporary placements) and the course evaluation context (the evaluated course's record, its evaluated resources
-// built from its relations, the resources and cousinages it allocates in blocks).
+// built from its relations, the resources and cousinages it allocates in blocks taken from the master's recycler).
 //
 // Main thread only: both read the base's tables and caches inside the caller's operation.
 #pragma once
@@ -56,7 +56,8 @@ class TContexteMasterZK : public TContexteMaster {
   KORVO_CLASSE(TContexteMasterZK, TContexteMaster)
  public:
   // The master grid of ANbJours days of ANbHoraires slots; the default weightings; the base's two caches (none
-  // when the base has not registered them).
+  // when the base has not registered them); the base's zone recycler (created at the first master), so that the
+  // evaluations of the base reuse the zones of their per-place tables and blocks one after the other.
   TContexteMasterZK(TBaseXiZK& ABase, int32_t ANbJours, int32_t ANbHoraires, const TypeDomaine& ADomaineEvaluation);
 
   // Place values are computed with these weightings.

@@ -54,7 +54,7 @@ bool TContrainteDemiPension::Applicable() {
 bool TContrainteDemiPension::Appliquer() { return Applicable() && TContrainteCousins::Appliquer(); }
 
 void TContrainteDemiPension::Initialiser() {
-  FOccupationDP = std::make_unique<TOccupationDP>(FGrilleDP);
+  FOccupationDP = std::make_unique<TOccupationDP>(FGrilleDP, FContexte->Recycleur());
   const TypeDomaine semaines = DomaineRessource();
   const TypeHoraire D = FContexte->DureeEvaluee();
   for (const TypeCoordGrille& c : TIterateurGrille(FGrilleDP))

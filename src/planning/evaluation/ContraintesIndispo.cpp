@@ -11,7 +11,7 @@
 namespace korvo {
 
 bool TContrainteIndispo::Appliquer() {
-  FIndisposParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleEval());
+  FIndisposParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleEval(), FContexte->Recycleur());
   FIndispos.clear();
   ChargerIndispos();
   return !FIndispos.empty();

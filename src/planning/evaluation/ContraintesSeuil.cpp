@@ -117,7 +117,7 @@ bool TContrainteMaxHoraireJourMatiere::Finaliser() {
   const bool resultat = TContrainteMatiere::Finaliser();
   if (!FAvecRepulsion) return resultat;
   const TypeGrille& eval = FContexte->GrilleEval();
-  FSemainesRepulsivesParPlace = std::make_unique<TIntegerParSemaineParPlace>(eval);
+  FSemainesRepulsivesParPlace = std::make_unique<TIntegerParSemaineParPlace>(eval, FContexte->Recycleur());
   if (!FRepulsionParJour.empty())
     for (const TypeCoordGrille& c : TIterateurGrille(eval))
       FSemainesRepulsivesParPlace->SetVals(c, FRepulsionParJour[static_cast<size_t>(c.Jour - eval.FCoordDebut.Jour)]);

@@ -21,7 +21,8 @@ TContrainteSuperposerTD::TContrainteSuperposerTD(TContexteEval* AContexte, TRess
     : TContrainte(AContexte),
       FRessource(ARessource),
       FNumeroRelation(ARessource->RelationsAssociees.empty() ? 0 : ARessource->RelationsAssociees.front()),
-      FCumulCousinsAttracteurs(std::make_unique<TIntegerParSemaineParPlace>(AContexte->GrilleEval())) {}
+      FCumulCousinsAttracteurs(
+          std::make_unique<TIntegerParSemaineParPlace>(AContexte->GrilleEval(), AContexte->Recycleur())) {}
 
 TContrainteSuperposerTD::~TContrainteSuperposerTD() = default;
 

@@ -141,7 +141,7 @@ TContexteEval::~TContexteEval() = default;
 
 void TContexteEval::AjouterGenantDirect(const TypeCoordGrille& ACoord, uint32_t ANumeroCousin,
                                         const TypeDomaine& ADomaineCousinage) {
-  if (!FGenantsDirects) FGenantsDirects = std::make_unique<TDomaineParIdParPlace>(FGrilleEval);
+  if (!FGenantsDirects) FGenantsDirects = std::make_unique<TDomaineParIdParPlace>(FGrilleEval, Recycleur());
   FGenantsDirects->AjouterDomaine(ACoord, ANumeroCousin, ADomaineCousinage);
 }
 

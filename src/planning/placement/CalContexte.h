@@ -68,6 +68,9 @@ class TContexteMaster : public TObjet {
   const TypeDomaine& DomaineEvaluation() const { return FDomaineEvaluation; }
   bool EvaluerValeursPlaces() const { return FEvaluerValeursPlaces; }
   TPlacementsTemporaires* PlacementsTmp() const { return FPlacementsTmp; }
+  // Where the evaluations on this master take the zones of their per-place tables and node blocks and give them
+  // back, so that the next evaluation reuses them; none: the system.
+  TRecycleurZones* Recycleur() const { return FRecycleur; }
 
   // The number that stands for no place: the number of cells of the master grid.
   uint32_t PlaceHorsGrille() const { return static_cast<uint32_t>(FGrilleMaster.NbCases()); }
@@ -100,6 +103,7 @@ class TContexteMaster : public TObjet {
   std::unique_ptr<TPlacementsTemporaires> FPlacementsTmpPossedes;  // set when FPlacementsTmp is the context's own
   TypeDomaine FDomaineEvaluation;
   TypeGrille FGrilleUser;
+  TRecycleurZones* FRecycleur = nullptr;  // not owned: outlives the master and every evaluation on it
 };
 
 class TCousinage;
@@ -225,6 +229,8 @@ class TContexteEval : public TObjet {
   // The master, none once detached.
   TContexteMaster* ContexteMaster() const { return FContexteMaster.get(); }
   const TypeGrille& GrilleMaster() const { return FContexteMaster.get()->GrilleMaster(); }
+  // The master's recycler; none without one or once the master is detached.
+  TRecycleurZones* Recycleur() const { return FContexteMaster.get() ? FContexteMaster.get()->Recycleur() : nullptr; }
   const std::vector<TRessourceEvaluee*>& RessourcesEvaluees() const { return FRessourcesEvaluees; }
   // The direct obstructions, none until the first one is recorded.
   const TDomaineParIdParPlace* GenantsDirects() const { return FGenantsDirects.get(); }

@@ -7,7 +7,8 @@ TContrainteCousins::~TContrainteCousins() = default;
 bool TContrainteCousins::Appliquer() {
   FAvecSurDiagnostic = AvecSurDiagnostic();
   FGenantsParPlace.reset();
-  if (GarderGenantsParPlace()) FGenantsParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleMaster());
+  if (GarderGenantsParPlace())
+    FGenantsParPlace = std::make_unique<TInfosParPlace>(FContexte->GrilleMaster(), FContexte->Recycleur());
   Initialiser();
   const TypeDependancesCousinages gerees = DependancesGerees();
   for (int32_t d = 0; d < NombreDependancesCousinage; ++d) {

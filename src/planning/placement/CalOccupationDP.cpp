@@ -6,8 +6,8 @@
 
 namespace korvo {
 
-TOccupationDP::TOccupationDP(const TypeGrille& AGrille)
-    : FGrille(AGrille), FOccupDP(static_cast<size_t>(AGrille.NbCases())) {}
+TOccupationDP::TOccupationDP(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
+    : FGrille(AGrille), FOccupDP(static_cast<size_t>(AGrille.NbCases()), ARecycleur) {}
 
 const TypeOccup* TOccupationDP::Occup(const TypeCoordGrille& ACoord) const {
   int32_t p;

@@ -9,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "planning/placement/CalGrille.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -22,7 +23,8 @@ struct TypeOccup {
 class TOccupationDP : public TObjet {
   KORVO_CLASSE(TOccupationDP, TObjet)
  public:
-  explicit TOccupationDP(const TypeGrille& AGrille);
+  // The cells in a zone of ARecycleur when given (it must outlive the table).
+  explicit TOccupationDP(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
 
   const TypeGrille& Grille() const { return FGrille; }
   // The place is tracked over ADomaine, with AValAvant and AValApres on each of its weeks.
@@ -47,7 +49,7 @@ class TOccupationDP : public TObjet {
   }
 
   TypeGrille FGrille;
-  std::vector<TypeOccup> FOccupDP;
+  TTableauRecycle<TypeOccup> FOccupDP;
 };
 
 }  // namespace korvo

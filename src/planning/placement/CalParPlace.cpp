@@ -6,8 +6,8 @@
 
 namespace korvo {
 
-TIntegerParSemaineParPlace::TIntegerParSemaineParPlace(const TypeGrille& AGrille)
-    : FGrille(AGrille), FVals(static_cast<size_t>(AGrille.NbCases()), TypeIntegerParSemaine{}) {}
+TIntegerParSemaineParPlace::TIntegerParSemaineParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
+    : FGrille(AGrille), FVals(static_cast<size_t>(AGrille.NbCases()), ARecycleur) {}
 
 void TIntegerParSemaineParPlace::Clear() { std::fill(FVals.begin(), FVals.end(), TypeIntegerParSemaine{}); }
 
@@ -28,8 +28,10 @@ void TIntegerParSemaineParPlace::Add(const TypeCoordGrille& ACoord, const TypeDo
   PourChaqueSemaine(ADomaine, [&](int32_t w) { vals[static_cast<size_t>(w - 1)] += AIncrement; });
 }
 
-TInfosParPlace::TInfosParPlace(const TypeGrille& AGrille)
-    : FGrille(AGrille), FInfosLookup(static_cast<size_t>(AGrille.NbCases())) {}
+TInfosParPlace::TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur)
+    : FGrille(AGrille), FInfosLookup(static_cast<size_t>(AGrille.NbCases()), ARecycleur) {
+  FAllocateur.SetRecycleur(ARecycleur);
+}
 
 TInfosParPlace::TEntree* TInfosParPlace::Entree(const TypeCoordGrille& ACoord) {
   int32_t p;

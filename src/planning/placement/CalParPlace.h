@@ -10,14 +10,15 @@
 #include "planning/placement/CalGrille.h"
 #include "serialisation/Valeurs/Domaine.h"
 #include "tables/AllocateurParBloc.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
-// 52 counters per cell, one per week.
+// 52 counters per cell, one per week; the cells in a zone of ARecycleur when given (it must outlive the table).
 class TIntegerParSemaineParPlace : public TObjet {
   KORVO_CLASSE(TIntegerParSemaineParPlace, TObjet)
  public:
-  explicit TIntegerParSemaineParPlace(const TypeGrille& AGrille);
+  explicit TIntegerParSemaineParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
   const TypeGrille& Grille() const { return FGrille; }
   // Every counter to 0.
   void Clear();
@@ -29,7 +30,7 @@ class TIntegerParSemaineParPlace : public TObjet {
 
  private:
   TypeGrille FGrille;
-  std::vector<TypeIntegerParSemaine> FVals;
+  TTableauRecycle<TypeIntegerParSemaine> FVals;
 };
 
 // One value of type T per cell (0 outside the grid). A table on the empty grid holds nothing and ignores every
@@ -73,11 +74,12 @@ struct TInfoPlace {
 };
 
 // A singly linked list of references per cell. Nodes come from a block allocator that the table frees as a
-// whole: a list never frees a node on its own.
+// whole: a list never frees a node on its own. With a recycler, the cells and the nodes' blocks are taken from it and
+// given back to it (it must outlive the table).
 class TInfosParPlace : public TObjet {
   KORVO_CLASSE(TInfosParPlace, TObjet)
  public:
-  explicit TInfosParPlace(const TypeGrille& AGrille);
+  explicit TInfosParPlace(const TypeGrille& AGrille, TRecycleurZones* ARecycleur = nullptr);
   const TypeGrille& Grille() const { return FGrille; }
   // The first node of the cell, or none (always none outside the grid).
   TInfoPlace* GetInfo(const TypeCoordGrille& ACoord) const;
@@ -98,7 +100,7 @@ class TInfosParPlace : public TObjet {
 
   TypeGrille FGrille;
   TAllocateurObjets<TInfoPlace> FAllocateur{20};
-  std::vector<TEntree> FInfosLookup;
+  TTableauRecycle<TEntree> FInfosLookup;  // one per cell of the grid
 };
 
 // A week set per identifier per cell, each cell's list kept in ascending identifier order (the direct obstructions

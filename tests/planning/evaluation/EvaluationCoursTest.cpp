@@ -35,6 +35,7 @@
 #include "planning/schema/TableZK_RelationMatieres.h"
 #include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_TrajetSite.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo::tests {
 namespace {
@@ -1462,6 +1463,45 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.HorsLien, 0);
   EXPECT_GT(Vus.JourSansEleve, 0);
   EXPECT_GT(Vus.TrajetSansEleve, 0);
+}
+
+// Consecutive evaluations on one base take their tables and blocks from the base's recycler: a second pass over the
+// same courses, in reverse order, gives the same answers as the first and needs no zone beyond those kept.
+TEST(EvaluationCoursAleatoire, EvaluationsSuccessivesSurZonesRecyclees) {
+  struct TReponse {
+    bool Trouve = false;
+    TypeCoordGrille Coord;
+    S Semaines;
+    std::vector<S> ParPlace, Impossibles;
+    std::vector<TypeCategorieSymptome> Categories;
+    bool operator==(const TReponse&) const = default;
+  };
+  for (uint32_t graine : {5u, 23u, 61u}) {
+    TPlanningAleatoire pl(graine);
+    const S evaluees = S::Intervalle(1, pl.NbSemaines);
+    const auto evaluer = [&](uint32_t ACours) {
+      std::unique_ptr<TEvaluation> eval = CreerEvaluationSimple(*pl.p.Base, ACours, evaluees, false, false, nullptr,
+                                                                TypeGrille::Master(pl.Jours, pl.PlacesParJour));
+      TTablesPlace t(eval->Contexte().GrilleEval());
+      TReponse r;
+      r.Trouve = static_cast<TEvaluationCours&>(*eval).MeilleurePlaceCours(
+          evaluees, pl.NbSemaines, true, {}, r.Coord, r.Semaines, t.Semaines, t.Impossibles, t.Categories, nullptr);
+      r.ParPlace = t.Semaines.FVals;
+      r.Impossibles = t.Impossibles.FVals;
+      r.Categories = t.Categories.FVals;
+      return r;
+    };
+    std::map<uint32_t, TReponse> premieres;
+    for (uint32_t cours : pl.Cours) premieres[cours] = evaluer(cours);
+    const TRecycleurZones& recycleur = RecycleurZonesDeBase(*pl.p.Base);
+    const size_t octets = recycleur.OctetsGardes();
+    const int32_t zones = recycleur.ZonesGardees();
+    ASSERT_GT(zones, 0) << "graine " << graine;
+    for (auto it = pl.Cours.rbegin(); it != pl.Cours.rend(); ++it)
+      ASSERT_TRUE(evaluer(*it) == premieres[*it]) << "graine " << graine << " cours " << *it;
+    EXPECT_EQ(recycleur.OctetsGardes(), octets) << "graine " << graine;
+    EXPECT_EQ(recycleur.ZonesGardees(), zones) << "graine " << graine;
+  }
 }
 
 // The place values and the diagnoses of a manual evaluation (the whole week, the evaluated weeks as asked): per

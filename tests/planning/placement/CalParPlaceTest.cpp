@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DoublesPlacement.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 namespace {
@@ -119,6 +120,63 @@ TEST(CalParPlaceTest, ProprieteAjouterDomaineContreUnModele) {
     ASSERT_EQ(ids.GetNumerosEtDomaines(c), cellule) << pas;
   }
   for (const TypeCoordGrille& c : TIterateurGrille(g)) EXPECT_TRUE(ids.Check(c)) << c.Dump();
+}
+
+// Tables of several grids in turn on one recycler: each starts empty on zones the previous ones left (cells and node
+// blocks, filled with other references), then answers like the plain model.
+TEST(CalParPlaceTest, TablesRecycleesCommeNeuves) {
+  TRecycleurZones recycleur;
+  const TypeGrille a = TypeGrille::Master(5, 22), b = TypeGrille::Rectangle({1, 2}, {4, 9}),
+                   c = TypeGrille::Master(6, 10);
+  std::mt19937 alea(20261215);
+  std::uniform_int_distribution<int32_t> semaine(1, 52);
+  std::uniform_int_distribution<uint32_t> id(1, 12);
+  int32_t tour = 0;
+  for (const TypeGrille& g : {a, b, a, c, a, a}) {
+    const size_t gardes = recycleur.OctetsGardes();
+    TDomaineParIdParPlace ids(g, &recycleur);
+    for (const TypeCoordGrille& coord : TIterateurGrille(g)) {
+      ASSERT_EQ(ids.GetInfo(coord), nullptr) << tour << ' ' << coord.Dump();
+      ASSERT_TRUE(ids.Check(coord));
+    }
+    std::map<std::pair<int32_t, uint32_t>, TypeDomaine> modele;
+    std::uniform_int_distribution<int32_t> jour(0, g.FCoordFin.Jour), heure(0, g.FCoordFin.Horaire);
+    for (int32_t pas = 0; pas < 1500; ++pas) {
+      const TypeCoordGrille coord{jour(alea), heure(alea)};
+      const uint32_t i = id(alea);
+      const int32_t x = semaine(alea), y = semaine(alea);
+      const TypeDomaine d = TypeDomaine::Intervalle(std::min(x, y), std::max(x, y));
+      int32_t p;
+      const TypeDomaine recu = ids.AjouterDomaine(coord, i, d);
+      if (!g._Lineariser(coord, p)) continue;
+      TypeDomaine& attendu = modele[{p, i}];
+      attendu.AjouterDomaine(d);
+      ASSERT_EQ(recu, attendu) << tour << ' ' << pas;
+    }
+    for (const TypeCoordGrille& coord : TIterateurGrille(g)) {
+      int32_t p;
+      ASSERT_TRUE(g._Lineariser(coord, p));
+      TypeNumerosEtDomaines cellule;
+      for (auto it = modele.lower_bound({p, 0}); it != modele.end() && it->first.first == p; ++it)
+        cellule.push_back({it->first.second, it->second, 1});
+      ASSERT_EQ(ids.GetNumerosEtDomaines(coord), cellule) << tour << ' ' << coord.Dump();
+      ASSERT_TRUE(ids.Check(coord));
+    }
+    // From the second table on, zones the previous ones gave back are in use.
+    if (tour > 0) EXPECT_LT(recycleur.OctetsGardes(), gardes) << tour;
+    ++tour;
+  }
+  EXPECT_GT(recycleur.ZonesGardees(), 0);
+
+  // Counters: a table on the zone of a filled one starts at zero.
+  for (int32_t i = 0; i < 2; ++i) {
+    TIntegerParSemaineParPlace compteurs(c, &recycleur);
+    for (const TypeCoordGrille& coord : TIterateurGrille(c)) {
+      ASSERT_EQ(compteurs.GetVals(coord), TypeIntegerParSemaine{}) << i << ' ' << coord.Dump();
+      compteurs.Add(coord, De(1, 52), 7);
+    }
+    EXPECT_EQ(compteurs.GetVals({5, 9})[51], 7);
+  }
 }
 
 }  // namespace
