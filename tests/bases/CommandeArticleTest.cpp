@@ -202,5 +202,32 @@ TEST_F(CommandeArticle, NomsLusSuiventLesInscriptionsFaitesEntreDeuxLectures) {
   EXPECT_EQ(lire("MA"), commande);
 }
 
+// A command applied again (replayed, then once more) finds its whole article each time: what is moved into the
+// table is remade from the command's stored bytes at each application.
+TEST_F(CommandeArticle, CommandeAppliqueeDeuxFoisRetrouveSonArticle) {
+  const std::string nom = "Une classe au nom bien plus long qu'une chaîne courte";
+  uint32_t a = serveur.BaseXi->Classes->Creer(TClasseEcole{0, nom});
+  TCommandeModificationArticle commande(serveur.NetClasses, a, MA_Creation);
+  TypeCommandeSerialisee s = serveur.CommandesModifications().SerialiserCommande(&commande);
+  TBaseEcoleTrans copie;
+  TMemoryStream flux;
+  flux.WriteBuffer(s.Flux.data(), static_cast<int64_t>(s.Flux.size()));
+  flux.SetPosition(0);
+  std::unique_ptr<TNetFormatter> f = copie.ListeFormatterClass().ClasseParDefaut()->Creer(&flux, copie.GetFichier());
+  f->SetContexteSerialisation(&copie);
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(f.get());
+  ASSERT_TRUE(net && net->CommandeSuivante());
+  std::unique_ptr<TCommandeModification> lue = net->LireCommande();
+  TXiClassesEcole* classes = copie.BaseXi->Classes;
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_TRUE(SansErreur(copie.NetClasses->AppliquerCommande(lue.get()))) << fois;
+    ASSERT_EQ(classes->Nombre(), 1u) << fois;
+    const uint32_t n = *classes->begin();
+    EXPECT_EQ(classes->Contenu(n)->Nom, nom) << fois;
+    EXPECT_EQ(classes->IdentDeNumero(n), serveur.BaseXi->Classes->IdentDeNumero(a)) << fois;
+    classes->Supprimer(n);
+  }
+}
+
 }  // namespace
 }  // namespace korvo::tests
