@@ -48,9 +48,8 @@ int32_t TArticleNetXiSerialise::GetNumeroStructure() {
 
 TRef<IResultat> TArticleNetXiSerialise::Appliquer(TypeModificationArticle genre) {
   Decoder();
-  TMemoryStream flux;
-  flux.WriteBuffer(FOctets.data() + 8, static_cast<int64_t>(FOctets.size() - 8));
-  flux.SetPosition(0);
+  // The record is read in place from the article's bytes, which nothing changes while it is applied.
+  TMemoryStream flux(FOctets.data() + 8, static_cast<int64_t>(FOctets.size() - 8));
   TBinaryFormatter formateur(FEncodage, false, &flux);
   TRef<IResultat> erreur = FTable->AppliquerArticleCommande(&formateur, genre, FIdent);
   if (flux.Restant() != 0 && !erreur)

@@ -481,8 +481,26 @@ int32_t TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* metaInfo) {
 }
 
 int32_t TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
-  const int32_t resultat = TNetFormatter::LireMetaInfo(metaInfo);
-  if (metaInfo) metaInfo = TRef<IMetaInfo>(MetaInfoLueCommande(metaInfo.get()));
+  const int32_t resultat = LireNomMetaInfo(FNomLu);
+  if (FNomLu == "NIL") {
+    metaInfo = nullptr;
+    return resultat;
+  }
+  // Taken before the look-up: a change made meanwhile makes the next name resolve again.
+  const uint64_t generation = TSingletonMetaInfo::Generation();
+  if (generation != FGenerationNoms) {
+    FNomsResolus.clear();
+    FGenerationNoms = generation;
+  }
+  for (const auto& [nom, resolue] : FNomsResolus)
+    if (nom == FNomLu) {
+      metaInfo = resolue;
+      return resultat;
+    }
+  // An unknown name raises here and is never kept.
+  TRef<IMetaInfo> lue = MetaInfoDuNom(FNomLu);
+  metaInfo = TRef<IMetaInfo>(MetaInfoLueCommande(lue.get()));
+  if (FNomsResolus.size() < kNomsRetenusMax) FNomsResolus.emplace_back(FNomLu, metaInfo);
   return resultat;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
@@ -128,6 +129,8 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   [[nodiscard]] TRef<IResultat> EcrireDonnee(TCustomNetDonnee* donnee);
   void EcrireCommande(TCommandeModification* commande);
   // A command class linked to an alias is written as its alias ("MA"...), and an alias read back as its class.
+  // The names read are resolved once per pass while the registry stays the same (its generation): a replay reads
+  // the same few names for every command.
   int32_t EcrireMetaInfo(IMetaInfo* metaInfo) override;
   int32_t LireMetaInfo(TRef<IMetaInfo>& metaInfo) override;
 
@@ -159,6 +162,11 @@ class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatter
   bool FAvecTransactions = false;
   int64_t FDebutTransaction = -1;  // while the commands of a transaction are read
   int64_t FFinSectionsTransaction = -1;
+  // The names read and what they resolved to, valid for the registry's generation FGenerationNoms.
+  static constexpr size_t kNomsRetenusMax = 64;
+  std::vector<std::pair<std::string, TRef<IMetaInfo>>> FNomsResolus;
+  uint64_t FGenerationNoms = 0;
+  std::string FNomLu;
 };
 
 // The current format: signature 0x0848, UTF-8, read and written.

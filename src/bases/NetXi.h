@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bases/ConvertisseursNet.h"
@@ -206,7 +207,7 @@ class TNetXiType : public B {
   uint32_t Creer(const void* article) override {
     T copie = *static_cast<const T*>(article);
     FTable->EcrireIdent(&copie, FTable->IdentSuivant());
-    uint32_t numero = FTable->CreerArticleLocal(copie);
+    uint32_t numero = FTable->CreerArticleLocal(std::move(copie));
     if (numero == 0) throw EExceptionCreationImpossible(FTable->Description());
     this->EnregistrerModificationArticle(MA_Creation, numero);
     return numero;
@@ -258,7 +259,9 @@ class TNetXiType : public B {
     this->SetDernierIdent(ident);
     if (genre == MA_Creation || numero != 0) this->NotifierAvant(genre, numero, &FArticle);
     if (genre == MA_Creation) {
-      numero = FTable->CreerArticleLocal(FArticle);
+      // The article converted here is this call's own (remade from the stored record at each call): it moves into
+      // the table, and nothing reads it again.
+      numero = FTable->CreerArticleLocal(std::move(FArticle));
       if (numero == 0) return CreerErreur(Format(NetXi_RS_ErreurCreation, {this->GetNom(), FTable->Description()}));
     } else if (numero == 0 || !FTable->EcrireArticle(numero, FArticle)) {
       return CreerErreur(Format(NetXi_RS_ModificationImpossible, {this->GetNom(), int32_t(-1)}));

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -103,7 +104,7 @@ int32_t TBinaryFormatter::EcrireFlux(TStream* source) {
   const int32_t resultat = EcrireOctets(&n, 4);
   if (resultat == -1 || n < 1) return resultat;
   if (TMemoryStream* memoire = source->CommeMemoire()) {
-    const int32_t ecrit = EcrireOctets(memoire->Memory(), n);
+    const int32_t ecrit = EcrireOctets(std::as_const(*memoire).Memory(), n);
     source->SetPosition(n);
     return ecrit == -1 ? -1 : 4 + n;
   }

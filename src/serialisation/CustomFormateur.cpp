@@ -35,17 +35,27 @@ int32_t TCustomFormateur::EcrireMetaInfo(IMetaInfo* metaInfo) {
   return resultat;
 }
 
-int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
-  std::string texte;
+int32_t TCustomFormateur::LireNomMetaInfo(std::string& texte) {
   if (!FSansSectionsObjet) EntrerSectionLecture("NomMetaInfo");
   const int32_t resultat = LireString(texte);
   if (!FSansSectionsObjet) SortirSectionLecture();
+  return resultat;
+}
+
+TRef<IMetaInfo> TCustomFormateur::MetaInfoDuNom(const std::string& texte) {
+  TRef<IMetaInfo> metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(texte);
+  if (!metaInfo) throw Exception(Format(CustomFormateur_RS_MetaInfoManquante, {texte}));
+  return metaInfo;
+}
+
+int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
+  std::string texte;
+  const int32_t resultat = LireNomMetaInfo(texte);
   if (texte == "NIL") {
     metaInfo = nullptr;
     return resultat;
   }
-  metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(texte);
-  if (!metaInfo) throw Exception(Format(CustomFormateur_RS_MetaInfoManquante, {texte}));
+  metaInfo = MetaInfoDuNom(texte);
   return resultat;
 }
 

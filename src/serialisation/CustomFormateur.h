@@ -75,6 +75,10 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
  protected:
   void SetSansSectionsObjet(bool sansSections) { FSansSectionsObjet = sansSections; }
   bool SansSectionsObjet() const { return FSansSectionsObjet; }
+  // The name of a meta-information in its section ("NIL" for none), and the registered meta-information of such a
+  // name: an unknown or ambiguous name raises.
+  int32_t LireNomMetaInfo(std::string& texte);
+  static TRef<IMetaInfo> MetaInfoDuNom(const std::string& texte);
   // The answer of a short transfer: raises when the flag is on, else -1.
   int32_t EchecLecture() {
     if (FDeclencherExceptions) ErreurLecture();

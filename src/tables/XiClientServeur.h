@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -197,8 +198,9 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     RetenirCreation(numero, contenu);
     return numero;
   }
-  // The same, the record moved into the article.
-  uint32_t CreerArticleLocal(T&& contenu) {
+  // The same, the record moved into the article (its texts are not copied). A table that changes the creation
+  // overrides both forms.
+  virtual uint32_t CreerArticleLocal(T&& contenu) {
     const uint32_t ident = LireIdent(&contenu);
     const uint32_t numero = TXiCourant<T>::CreerDeplace(std::move(contenu));
     RetenirCreation(numero, ident);

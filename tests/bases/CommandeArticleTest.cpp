@@ -19,6 +19,10 @@ std::vector<std::string> Noms(TXiClassesEcole* t) {
   return noms;
 }
 
+class TClasseAliasLuEssai : public TObjetInterfacable {
+  KORVO_CLASSE(TClasseAliasLuEssai, TObjetInterfacable)
+};
+
 class CommandeArticle : public ::testing::Test {
  protected:
   CommandeArticle() {
@@ -142,6 +146,87 @@ TEST_F(CommandeArticle, ErreurDApplicationRenvoyeeSansException) {
   // The copy has no such article: the modification is refused and reported.
   TRef<IResultat> erreurs = copie.CommandesModifications().LireCommandes(s.Flux.data(), s.Flux.size());
   ASSERT_TRUE(erreurs);
+}
+
+// A pass resolves each name it reads once, and again whenever the registry changes in between: a name registered
+// a second time (then ambiguous), an alias linked to a name already read, an unknown name registered later.
+TEST_F(CommandeArticle, NomsLusSuiventLesInscriptionsFaitesEntreDeuxLectures) {
+  TMemoryStream flux;
+  std::unique_ptr<TNetFormatter> f =
+      serveur.ListeFormatterClass().ClasseParDefaut()->Creer(&flux, serveur.GetFichier());
+  auto lire = [&](std::string_view nom) {
+    flux.Clear();
+    f->EcrireString(nom);
+    flux.SetPosition(0);
+    TRef<IMetaInfo> meta;
+    f->LireMetaInfo(meta);
+    EXPECT_EQ(flux.Restant(), 0) << nom;
+    return meta;
+  };
+  auto refus = [&](std::string_view nom) -> std::string {
+    try {
+      lire(nom);
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+    return "accepté";
+  };
+  auto message = [](std::string_view nom) {
+    return "Les méta-informations de nom \"" + std::string(nom) + "\" sont incomplètes ou manquantes.";
+  };
+  constexpr TGUID kPremier = Guid("{5B1C7E20-3D4F-4A61-9B82-C3D4E5F60718}");
+  constexpr TGUID kHomonyme = Guid("{6C2D8F31-4E50-4B72-8C93-D4E5F6071829}");
+  constexpr TGUID kAlias = Guid("{7D3E9042-5F61-4C83-9DA4-E5F60718293A}");
+  constexpr TGUID kInconnu = Guid("{8E4FA153-6072-4D94-8EB5-F60718293A4B}");
+
+  TRef<IMetaInfo> premier = TSingletonMetaInfo::GetMetaInfo(kPremier, "INomLuEssai");
+  EXPECT_EQ(lire("INomLuEssai"), premier);
+  EXPECT_EQ(lire("inomluessai"), premier);
+  EXPECT_EQ(lire("INomLuEssai"), premier);
+  TSingletonMetaInfo::GetMetaInfo(kHomonyme, "INOMLUESSAI");
+  EXPECT_EQ(refus("INomLuEssai"), message("INomLuEssai"));
+
+  TRef<IMetaInfo> alias = TSingletonMetaInfo::GetMetaInfo(kAlias, "ALIASLUESSAI");
+  EXPECT_EQ(lire("ALIASLUESSAI"), alias);
+  TRef<IMetaInfoClasse> classe = TSingletonMetaInfo::GetMetaInfoClasse(TClasseAliasLuEssai::ClasseStatique());
+  LierAliasCommande(classe.get(), kAlias, "ALIASLUESSAI");
+  EXPECT_EQ(lire("ALIASLUESSAI"), TRef<IMetaInfo>(classe));
+
+  for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(refus("IInconnuLuEssai"), message("IInconnuLuEssai")) << fois;
+  TRef<IMetaInfo> inconnu = TSingletonMetaInfo::GetMetaInfo(kInconnu, "IInconnuLuEssai");
+  EXPECT_EQ(lire("IInconnuLuEssai"), inconnu);
+
+  EXPECT_FALSE(lire("NIL"));
+  const TRef<IMetaInfo> commande(TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationArticle::ClasseStatique()));
+  EXPECT_EQ(lire("MA"), commande);
+  EXPECT_EQ(lire("MA"), commande);
+}
+
+// A command applied again (replayed, then once more) finds its whole article each time: what is moved into the
+// table is remade from the command's stored bytes at each application.
+TEST_F(CommandeArticle, CommandeAppliqueeDeuxFoisRetrouveSonArticle) {
+  const std::string nom = "Une classe au nom bien plus long qu'une chaîne courte";
+  uint32_t a = serveur.BaseXi->Classes->Creer(TClasseEcole{0, nom});
+  TCommandeModificationArticle commande(serveur.NetClasses, a, MA_Creation);
+  TypeCommandeSerialisee s = serveur.CommandesModifications().SerialiserCommande(&commande);
+  TBaseEcoleTrans copie;
+  TMemoryStream flux;
+  flux.WriteBuffer(s.Flux.data(), static_cast<int64_t>(s.Flux.size()));
+  flux.SetPosition(0);
+  std::unique_ptr<TNetFormatter> f = copie.ListeFormatterClass().ClasseParDefaut()->Creer(&flux, copie.GetFichier());
+  f->SetContexteSerialisation(&copie);
+  auto* net = dynamic_cast<TNetDatabaseFormatter*>(f.get());
+  ASSERT_TRUE(net && net->CommandeSuivante());
+  std::unique_ptr<TCommandeModification> lue = net->LireCommande();
+  TXiClassesEcole* classes = copie.BaseXi->Classes;
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_TRUE(SansErreur(copie.NetClasses->AppliquerCommande(lue.get()))) << fois;
+    ASSERT_EQ(classes->Nombre(), 1u) << fois;
+    const uint32_t n = *classes->begin();
+    EXPECT_EQ(classes->Contenu(n)->Nom, nom) << fois;
+    EXPECT_EQ(classes->IdentDeNumero(n), serveur.BaseXi->Classes->IdentDeNumero(a)) << fois;
+    classes->Supprimer(n);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "platform/ZonesMemoire.h"
@@ -40,7 +42,7 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
   if (count > source.Restant()) throw EReadError(Flux_RS_ErreurLecture);
   if (TMemoryStream* memoire = source.CommeMemoire()) {
     const int64_t position = memoire->GetPosition();
-    WriteBuffer(memoire->Memory() + position, count);
+    WriteBuffer(std::as_const(*memoire).Memory() + position, count);
     memoire->SetPosition(position + count);
     return count;
   }
@@ -56,9 +58,30 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
 
 // ---- TMemoryStream ----
 
-TMemoryStream::~TMemoryStream() { LibererZone(FOctets, static_cast<size_t>(FCapacite)); }
+TMemoryStream::~TMemoryStream() {
+  if (!FEmprunte) LibererZone(FOctets, static_cast<size_t>(FCapacite));
+}
+
+void TMemoryStream::Approprier(int64_t capacite) {
+  const int64_t taille = std::max<int64_t>(capacite, FTaille);
+  const int64_t nouvelle = std::max<int64_t>(taille, 256);
+  uint8_t* zone;
+  try {
+    zone = static_cast<uint8_t*>(AllouerZone(static_cast<size_t>(nouvelle)));
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory(Flux_RS_ErreurMemoireFlux);
+  }
+  if (FTaille > 0) std::memcpy(zone, FOctets, static_cast<size_t>(FTaille));
+  FOctets = zone;
+  FCapacite = nouvelle;
+  FEmprunte = false;
+}
 
 void TMemoryStream::Reserver(int64_t capacite) {
+  if (FEmprunte) {
+    Approprier(capacite);
+    return;
+  }
   if (capacite <= FCapacite) return;
   const int64_t nouvelle = std::max<int64_t>(capacite, std::max<int64_t>(256, FCapacite * 2));
   try {

@@ -64,6 +64,12 @@ class TMemoryStream : public TStream {
   KORVO_CLASSE(TMemoryStream, TStream)
  public:
   TMemoryStream() { FMemoire = this; }
+  // Reads bytes it does not own, in place (no copy): they must outlive the stream and stay unchanged while it
+  // reads them. A write, a change of size or the writable memory first copies them into memory of its own.
+  TMemoryStream(const uint8_t* octets, int64_t taille)
+      : FOctets(const_cast<uint8_t*>(octets)), FTaille(taille), FEmprunte(true) {
+    FMemoire = this;
+  }
   ~TMemoryStream() override;
   // A descendant that overrides Read or Write calls DesactiverAccesDirect in its constructor, so that the
   // formatters' fast paths (CommeMemoire) go through its transfers.
@@ -78,8 +84,13 @@ class TMemoryStream : public TStream {
     FTaille = 0;
     FPosition = 0;
   }
-  uint8_t* Memory() { return FOctets; }
+  uint8_t* Memory() {
+    if (FEmprunte) Approprier(FTaille);
+    return FOctets;
+  }
   const uint8_t* Memory() const { return FOctets; }
+  // The bytes read in place belong to someone else (until a write copies them).
+  bool EstEmprunte() const { return FEmprunte; }
   std::vector<uint8_t> Bytes() const { return {FOctets, FOctets + FTaille}; }
   void LoadFromStream(TStream& source);
   void SaveToStream(TStream& cible) { cible.WriteBuffer(FOctets, FTaille); }
@@ -88,6 +99,7 @@ class TMemoryStream : public TStream {
   bool EcrireTout(const void* tampon, int64_t count) {
     if (count <= 0) return count == 0;
     const int64_t fin = FPosition + count;
+    // Borrowed bytes have no capacity of their own: Reserver copies them first.
     if (fin > FCapacite) Reserver(fin);
     if (FPosition > FTaille) std::memset(FOctets + FTaille, 0, static_cast<size_t>(FPosition - FTaille));
     std::memcpy(FOctets + FPosition, tampon, static_cast<size_t>(count));
@@ -131,15 +143,18 @@ class TMemoryStream : public TStream {
 
  private:
   void Reserver(int64_t capacite);
+  // Borrowed bytes copied into a zone of its own of at least `capacite` bytes.
+  void Approprier(int64_t capacite);
 
  protected:
   void DesactiverAccesDirect() { FMemoire = nullptr; }
 
  private:
-  uint8_t* FOctets = nullptr;  // FCapacite bytes; the first FTaille are the content
-  int64_t FCapacite = 0;
+  uint8_t* FOctets = nullptr;  // FCapacite bytes; the first FTaille are the content (borrowed: FTaille bytes)
+  int64_t FCapacite = 0;       // 0 while borrowed
   int64_t FTaille = 0;
   int64_t FPosition = 0;
+  bool FEmprunte = false;
 };
 
 // The in-memory byte stream built from or read back as a byte array.

@@ -5,6 +5,11 @@
 
 namespace korvo {
 
+namespace {
+std::atomic<uint64_t> gGeneration{1};
+void AvancerGeneration() { gGeneration.fetch_add(1, std::memory_order_acq_rel); }
+}  // namespace
+
 std::string NomMetaInfoMajuscules(std::string_view nom) {
   bool ascii = true;
   for (char c : nom) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
@@ -28,6 +33,12 @@ TMetaInfo::TMetaInfo(const TGUID& guid, bool guidAffecte, std::string nom)
 
 TRef<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() { return TSingletonMetaInfo::GetMetaInfoClasse(Classe()); }
 
+bool TMetaInfo::AttacherExtension(const TGUID& guid, IAvecConteneur* extension) {
+  const bool attachee = TObjetInterfacableExtensible::AttacherExtension(guid, extension);
+  AvancerGeneration();
+  return attachee;
+}
+
 TMetaInfoClasse::TMetaInfoClasse(std::string nom, TClasse classe, TRef<IMetaInfoClasse> parente)
     : TMetaInfo(TGUID{}, false, std::move(nom)), FClasse(classe), FParente(std::move(parente)) {}
 
@@ -44,6 +55,7 @@ TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& guid, std::string_view 
   FAssocGuidInterface.emplace(guid, meta);
   ListeDuNom(nom).push_back(meta);
   for (std::string_view a : alias) ListeDuNom(a).push_back(meta);
+  AvancerGeneration();
   return meta;
 }
 
@@ -59,6 +71,7 @@ TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse classe) {
   TRef<IMetaInfoClasse> meta(Creer<TMetaInfoClasse>(nom, classe, std::move(parente)));
   // The parent's creation may have added lists: take the list again.
   FAssocStringInterface[nom].push_back(meta);
+  AvancerGeneration();
   return meta;
 }
 
@@ -111,6 +124,7 @@ void TSingletonMetaInfo::Finaliser() {
   {
     std::lock_guard verrou(Verrou());
     liste = std::exchange(gListe, nullptr);
+    AvancerGeneration();
   }
   delete liste;
 }
@@ -135,6 +149,8 @@ TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
   std::lock_guard verrou(Verrou());
   return Liste().GetGuidMetaInfo(metaInfo);
 }
+
+uint64_t TSingletonMetaInfo::Generation() { return gGeneration.load(std::memory_order_acquire); }
 
 void TSingletonMetaInfo::EntrerSectionCritique() { Verrou().lock(); }
 void TSingletonMetaInfo::SortirSectionCritique() { Verrou().unlock(); }

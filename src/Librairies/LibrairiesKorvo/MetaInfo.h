@@ -2,6 +2,8 @@
 // and name) and per class (on first request, chained to its parent), found again by name or GUID.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -58,6 +60,9 @@ class TMetaInfo : public TObjetInterfacableExtensible,
   void SetGuidAffecte(bool affecte) override { FGuidAffecte = affecte; }
   // The meta-information of this object's own class.
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
+  // An extension attached (an alias, an instanciator) changes what a name read may answer: the registry's
+  // generation moves on.
+  bool AttacherExtension(const TGUID& guid, IAvecConteneur* extension) override;
 
  private:
   TGUID FGuid;
@@ -111,6 +116,9 @@ class TSingletonMetaInfo : public TClasseFinalisable {
   static TRef<IMetaInfo> GetMetaInfoParNom(std::string_view nom);
   // The GUID of a meta-information, giving it a new one when it has none.
   static TGUID GetGuidMetaInfo(IMetaInfo* metaInfo);
+  // Changes whenever what a name resolves to may change: a meta-information registered, an extension attached to
+  // one, the registry finalised. A memo of names read is valid while it stays the same.
+  static uint64_t Generation();
 
   static void EntrerSectionCritique();
   static void SortirSectionCritique();

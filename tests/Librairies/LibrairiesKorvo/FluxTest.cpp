@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "platform/ZonesMemoire.h"
@@ -56,6 +58,61 @@ TEST(Flux, MemoireCroissanceAuDelaDesGrandesZones) {
   char lu[6] = {};
   flux.ReadBuffer(lu, 5);
   EXPECT_STREQ(lu, "hello");
+}
+
+// Borrowed bytes are read in place; whatever would change them (a write, a size, the writable memory) works on a
+// copy of its own, and the owner's bytes stay as they were.
+TEST(Flux, MemoireEmprunteeLueEnPlaceCopieeAvantChangement) {
+  const std::vector<uint8_t> origine{1, 2, 3, 4, 5, 6};
+  std::vector<uint8_t> octets = origine;
+  {
+    TMemoryStream flux(octets.data(), 6);
+    EXPECT_TRUE(flux.EstEmprunte());
+    EXPECT_EQ(std::as_const(flux).Memory(), octets.data());
+    EXPECT_EQ(flux.GetSize(), 6);
+    uint8_t lu[4] = {};
+    flux.ReadBuffer(lu, 2);
+    EXPECT_EQ(flux.Avancer(2), octets.data() + 2);
+    EXPECT_EQ(flux.Restant(), 2);
+    EXPECT_THROW(flux.ReadBuffer(lu, 3), EReadError);
+    TMemoryStream copie;
+    EXPECT_EQ(copie.CopyFrom(flux, 0), 6);
+    EXPECT_EQ(copie.Bytes(), origine);
+    EXPECT_TRUE(flux.EstEmprunte());
+  }
+  struct Cas {
+    const char* nom;
+    void (*changer)(TMemoryStream&);
+    std::vector<uint8_t> attendu;
+  };
+  const Cas cas[] = {
+      {"écriture", [](TMemoryStream& f) { f.SetPosition(1), f.WriteBuffer("\x09", 1); }, {1, 9, 3, 4, 5, 6}},
+      {"écriture au-delà",
+       [](TMemoryStream& f) { f.SetPosition(7), f.WriteBuffer("\x09", 1); },
+       {1, 2, 3, 4, 5, 6, 0, 9}},
+      {"taille réduite", [](TMemoryStream& f) { f.SetSize(2); }, {1, 2}},
+      {"taille vide", [](TMemoryStream& f) { f.SetSize(0); }, {}},
+      {"taille agrandie", [](TMemoryStream& f) { f.SetSize(8); }, {1, 2, 3, 4, 5, 6, 0, 0}},
+      {"sans zéros", [](TMemoryStream& f) { f.RedimensionnerSansZeros(3)[2] = 9; }, {1, 2, 9}},
+      {"mémoire modifiable", [](TMemoryStream& f) { f.Memory()[0] = 9; }, {9, 2, 3, 4, 5, 6}},
+      {"rechargé",
+       [](TMemoryStream& f) {
+         TBytesStream autre({7});
+         f.LoadFromStream(autre);
+       },
+       {7}},
+  };
+  for (const Cas& c : cas) {
+    TMemoryStream flux(octets.data(), 6);
+    c.changer(flux);
+    EXPECT_FALSE(flux.EstEmprunte()) << c.nom;
+    EXPECT_EQ(flux.Bytes(), c.attendu) << c.nom;
+    EXPECT_EQ(octets, origine) << c.nom;
+    flux.SetPosition(flux.GetSize());
+    flux.WriteBuffer("\x08", 1);  // and it grows as its own memory
+    EXPECT_EQ(flux.Bytes().back(), 8) << c.nom;
+    EXPECT_EQ(octets, origine) << c.nom;
+  }
 }
 
 TEST(Flux, CopieDepuisUnAutreFlux) {

@@ -30,6 +30,16 @@ class IMetaEssai : public virtual IInterface {
   KORVO_INTERFACE(IMetaEssai, "{6A1E2B3C-4D5E-4F60-8172-93A4B5C6D7E8}")
 };
 
+class TMetaEssaiGeneration : public TObjetInterfacable {
+  KORVO_CLASSE(TMetaEssaiGeneration, TObjetInterfacable)
+};
+class TExtensionEssai : public TObjetInterfacable, public virtual IMetaEssai {
+  KORVO_CLASSE(TExtensionEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IMetaEssai)
+ public:
+  TExtensionEssai() : TObjetInterfacable(true) {}
+};
+
 constexpr TGUID kGuidEssai = Guid("{0F1E2D3C-4B5A-4968-8776-A5B4C3D2E1F0}");
 
 TEST(MetaInfo, InterfaceGardeLaPremiereInscription) {
@@ -110,6 +120,30 @@ TEST(MetaInfo, MetaInfoEstExtensibleEtConnaitSaClasse) {
   ASSERT_TRUE(avec);
   EXPECT_EQ(avec->GetMetaInfoClasse()->GetClasse(), TMetaInfoClasse::ClasseStatique());
   EXPECT_TRUE(Supports<IInterfaceExtensible>(meta));
+}
+
+// What may change the answer to a name moves the generation on; looking names up does not.
+TEST(MetaInfo, GenerationSuitLesInscriptionsEtExtensions) {
+  constexpr TGUID kGuidGeneration = Guid("{3C9D51E2-7A40-4B8E-9F12-6E5D4C3B2A19}");
+  TSingletonMetaInfo::GetMetaInfoClasse(TMetaEssaiParent::ClasseStatique());
+  uint64_t avant = TSingletonMetaInfo::Generation();
+  EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom("TMetaEssaiParent"));
+  TSingletonMetaInfo::GetMetaInfoClasse(TMetaEssaiParent::ClasseStatique());
+  EXPECT_EQ(TSingletonMetaInfo::Generation(), avant);
+
+  TRef<IMetaInfo> meta = TSingletonMetaInfo::GetMetaInfo(kGuidGeneration, "IGenerationEssai");
+  EXPECT_NE(TSingletonMetaInfo::Generation(), avant);
+  avant = TSingletonMetaInfo::Generation();
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(kGuidGeneration, "IGenerationEssai"), meta);  // already known
+  EXPECT_EQ(TSingletonMetaInfo::Generation(), avant);
+
+  TSingletonMetaInfo::GetMetaInfoClasse(TMetaEssaiGeneration::ClasseStatique());  // created now
+  EXPECT_NE(TSingletonMetaInfo::Generation(), avant);
+  avant = TSingletonMetaInfo::Generation();
+
+  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TExtensionEssai>()));
+  EXPECT_TRUE(meta->AttacherExtension(IMetaEssai::IID, extension.get()));
+  EXPECT_NE(TSingletonMetaInfo::Generation(), avant);
 }
 
 TEST(MetaInfo, VerrouRecursifEtPartage) {
