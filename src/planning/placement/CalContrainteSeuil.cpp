@@ -8,7 +8,7 @@ namespace korvo {
 TContrainteSeuilStd::~TContrainteSeuilStd() = default;
 
 void TContrainteSeuilStd::Initialiser() {
-  FCumulParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, true);
+  FCumulParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, true, FContexte->Recycleur());
   FSeuil = GetSeuil();
 }
 
