@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Objet.h"
@@ -74,6 +75,11 @@ class TTableauRecycle {
     else
       LibererZone(FValeurs, Octets());
   }
+  // The moved-from table is left empty.
+  TTableauRecycle(TTableauRecycle&& AAutre) noexcept
+      : FValeurs(std::exchange(AAutre.FValeurs, nullptr)),
+        FNombre(std::exchange(AAutre.FNombre, 0)),
+        FRecycleur(AAutre.FRecycleur) {}
   TTableauRecycle(const TTableauRecycle&) = delete;
   TTableauRecycle& operator=(const TTableauRecycle&) = delete;
 

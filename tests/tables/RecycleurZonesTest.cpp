@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "tables/AllocateurParBloc.h"
 #include "tables/BaseXi.h"
@@ -123,6 +124,22 @@ TEST(RecycleurZones, UnParBaseCreeAuPremierAppel) {
   EXPECT_EQ(&RecycleurZonesDeBase(base), &r);
   EXPECT_EQ(base.GetObjet(TRecycleurZones::ClasseStatique()), &r);
   r.Rendre(r.Prendre(100), 100);  // freed with the base
+}
+
+// A moved table hands its zone over: the values follow it, the moved-from one is empty, and the zone goes back once.
+TEST(RecycleurZones, UnTableauDeplaceRendSaZoneUneFois) {
+  TRecycleurZones recycleur;
+  {
+    TTableauRecycle<int32_t> a(10, &recycleur);
+    a[3] = 7;
+    TTableauRecycle<int32_t> b(std::move(a));
+    EXPECT_EQ(a.size(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from state is what is checked
+    ASSERT_EQ(b.size(), 10u);
+    EXPECT_EQ(b[3], 7);
+    EXPECT_EQ(b[0], 0);
+  }
+  EXPECT_EQ(recycleur.ZonesGardees(), 1);
+  EXPECT_EQ(recycleur.OctetsGardes(), 10 * sizeof(int32_t));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TContraintePicOccupation::~TContraintePicOccupation() = default;
 
 void TContraintePicOccupation::ContribuerCousinageFixe(TCousinage& ACousinage) {
   const TypeGrille& master = FContexte->GrilleMaster();
-  if (!FOccupation) FOccupation = std::make_unique<TCumulParPlace>(master, FRessource, true);
+  if (!FOccupation) FOccupation = std::make_unique<TCumulParPlace>(master, FRessource, true, FContexte->Recycleur());
   for (const TypeCoordGrille& c :
        TIterateurGrille(master.PlageTouchee(ACousinage.CoordCousin, ACousinage.DureeCousin, 1)))
     FOccupation->IncrementerCumul(c, &ACousinage, 1, ACousinage.DomaineCousinageMemeJour);

@@ -54,7 +54,8 @@ void TContrainteDJT::Compter(int32_t AMasque, int32_t ANbJours, int32_t& AJours,
 }
 
 void TContrainteDJT::Initialiser() {
-  FPresenceParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false);
+  FPresenceParPlace =
+      std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, false, FContexte->Recycleur());
 }
 
 void TContrainteDJT::ContribuerCousinageFixe(TCousinage& ACousinage) { FCousinsFixes.push_back(&ACousinage); }

@@ -74,7 +74,7 @@ TypeListeContraintes TMetaContrainteSuperposerTD::GenererContraintes(TContexteEv
 TContrainteValeurPlace::TContrainteValeurPlace(TContexteEval* AContexte, TRessourceEvalueeZK* ARessource)
     : TContrainteCousins(AContexte, ARessource, false) {
   TBaseXiZK& base = ContexteCours(*AContexte).MasterZK().Base();
-  FEvalRess = std::make_unique<TEvalRess>(*base.ParametresTemps, *base.ParametresDemiPension);
+  FEvalRess = std::make_unique<TEvalRess>(*base.ParametresTemps, *base.ParametresDemiPension, AContexte->Recycleur());
   FEvalRess->Initialiser(ARessource->FContenu.Genre);
   const TypeDomaine& E = AContexte->DomaineEvalue();
   for (uint32_t n : base.XiDisponibiliteRessource->DisponibilitesSurDomaine(ARessource->FNumero, E)) {

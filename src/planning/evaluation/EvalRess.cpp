@@ -12,10 +12,11 @@ namespace {
 size_t S(int32_t ASemaine) { return static_cast<size_t>(ASemaine - 1); }
 }  // namespace
 
-TEvalRess::TEvalRess(const TParametresTemps& ATemps, const TParametresDemiPension& ADemiPension)
+TEvalRess::TEvalRess(const TParametresTemps& ATemps, const TParametresDemiPension& ADemiPension,
+                     TRecycleurZones* ARecycleur)
     : FNombre(std::max(ATemps.NombrePlacesSemaine(), 0)),
       FPlacesParJour(std::max(ATemps.GetPlacesParJour(), 1)),
-      FTable(static_cast<size_t>(FNombre)) {
+      FTable(static_cast<size_t>(FNombre), ARecycleur) {
   std::vector<int32_t> offerts{0};
   if (ADemiPension.GetActivation()) {
     offerts.push_back(static_cast<int32_t>(ADemiPension.GetDebut()));

@@ -13,6 +13,7 @@
 #include "planning/evaluation/ContexteEvalCours.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 
@@ -32,8 +33,9 @@ struct TypeEvalRessPlace {
 class TEvalRess {
  public:
   // The places of the week and the day's breaks: 0, the half-board start and end when the half-board is active,
-  // else the half-day place, then the places per day.
-  TEvalRess(const TParametresTemps& ATemps, const TParametresDemiPension& ADemiPension);
+  // else the half-day place, then the places per day. The table of places is taken from ARecycleur when given.
+  TEvalRess(const TParametresTemps& ATemps, const TParametresDemiPension& ADemiPension,
+            TRecycleurZones* ARecycleur = nullptr);
 
   // Every day's free segments between breaks, no course, no unavailability.
   void Initialiser(TypeGenreRessource AGenreRessource);
@@ -62,7 +64,7 @@ class TEvalRess {
   int32_t FPlacesParJour;
   int32_t FMaxTrou = 0;
   std::vector<int32_t> FBreaks;
-  std::vector<TypeEvalRessPlace> FTable;
+  TTableauRecycle<TypeEvalRessPlace> FTable;
   TypeGenreRessource FGenreRessource = Professeur;
 
   // The last query: every input its answer depends on.

@@ -4,6 +4,7 @@
 // its resource by dependency. Meta-constraints and context initialisers are used through their class descriptors.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -137,10 +138,12 @@ class TContrainteCousins : public TContrainteRessource {
   void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                       const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace) {
     CumulerParJour(ACumuls, ACousins, AZones, AJour, APlace,
-                   [](const TypeCoordGrille&, const TCumul&, const std::vector<TCousinage*>&) { return false; });
+                   [](const TypeCoordGrille&, const TCumul&, const std::vector<TCousinage*>&,
+                      const std::vector<TypeDomaine>&) { return false; });
   }
-  // The same; such a place is first offered to ADeduire(place, day's cumul, the day's cousins), which answers true
-  // when it built the place's cumul from the day's itself.
+  // The same; such a place is first offered to ADeduire(place, day's cumul, the day's cousins, the weeks of each
+  // already recorded there as direct obstructions), which answers true when it built the place's cumul from the
+  // day's itself.
   template <class FJour, class FPlace, class FDeduire>
   void CumulerParJour(TCumulParPlace& ACumuls, const std::vector<TCousinage*>& ACousins,
                       const std::vector<TypeGrille>& AZones, FJour&& AJour, FPlace&& APlace, FDeduire&& ADeduire);
@@ -158,6 +161,10 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
   const TypeGrille& eval = FContexte->GrilleEval();
   const TDomaineParIdParPlace* directs = FAvecSurDiagnostic ? nullptr : FContexte->GenantsDirects();
   std::vector<TCousinage*> presents, veille;
+  // The day's cousins by identifier (identifier, index in presents), and per cousin the weeks already recorded at
+  // the place: one walk of the place's list answers for all of them.
+  std::vector<std::pair<uint32_t, uint32_t>> parNumero;
+  std::vector<TypeDomaine> dejas;
   TCumul* jour = nullptr;
   for (int32_t J = eval.FCoordDebut.Jour; J <= eval.FCoordFin.Jour; ++J) {
     veille.swap(presents);
@@ -165,6 +172,14 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
     for (size_t i = 0; i < ACousins.size(); ++i)
       if (!AZones[i].EstVide() && AZones[i].ContientJour(J)) presents.push_back(ACousins[i]);
     // The same cousins with the same weeks as the day before add up to the same cumul.
+    parNumero.clear();
+    if (directs) {
+      for (size_t i = 0; i < presents.size(); ++i)
+        parNumero.emplace_back(presents[i]->NumeroCousin, static_cast<uint32_t>(i));
+      std::sort(parNumero.begin(), parNumero.end());
+    }
+    dejas.assign(presents.size(), DomaineVide);
+    bool dejasVides = true;
     bool commeLaVeille = J > eval.FCoordDebut.Jour && presents == veille;
     for (size_t i = 0; commeLaVeille && i < presents.size(); ++i)
       commeLaVeille = presents[i]->GetDomaineCousinage(J) == presents[i]->GetDomaineCousinage(J - 1);
@@ -179,23 +194,35 @@ void TContrainteCousins::CumulerParJour(TCumulParPlace& ACumuls, const std::vect
     }
     for (TypeHoraire h = eval.FCoordDebut.Horaire; !presents.empty() && h <= eval.FCoordFin.Horaire; ++h) {
       const TypeCoordGrille coord{J, h};
+      const bool genes = directs && directs->GetInfo(coord);
+      if (genes) {
+        directs->GetDomaines(coord, parNumero, dejas);
+        dejasVides = false;
+      } else if (!dejasVides) {
+        std::fill(dejas.begin(), dejas.end(), DomaineVide);
+        dejasVides = true;
+      }
       bool propre = false;
       if (FGenantsParPlace) {
-        for (TCousinage* c : presents)
-          propre = AjouterGenantCousinage(coord, *c) != c->GetDomaineCousinage(J) || propre;
-      } else if (directs && directs->GetInfo(coord)) {
+        for (size_t i = 0; i < presents.size(); ++i) {
+          const TypeDomaine& d = presents[i]->GetDomaineCousinage(J);
+          const TypeDomaine reste = d - dejas[i];
+          AjouterGenantSurDomaine(coord, *presents[i], reste);
+          propre = reste != d || propre;
+        }
+      } else if (genes) {
         // Nothing to register: the first cousin with weeks already recorded here decides.
         for (size_t i = 0; !propre && i < presents.size(); ++i)
-          propre = !presents[i]->GetDomaineCousinage(J).EstDisjoint(DomaineDejaGenantDirect(coord, *presents[i]));
+          propre = !presents[i]->GetDomaineCousinage(J).EstDisjoint(dejas[i]);
       }
       if (!propre) {
         if (jour) ACumuls.Partager(coord, jour);
         continue;
       }
-      if (jour && ADeduire(coord, std::as_const(*jour), std::as_const(presents))) continue;
-      for (TCousinage* c : presents) {
-        const TypeDomaine w = c->GetDomaineCousinage(J) - DomaineDejaGenantDirect(coord, *c);
-        if (!w.EstVide()) APlace(coord, *c, w);
+      if (jour && ADeduire(coord, std::as_const(*jour), std::as_const(presents), std::as_const(dejas))) continue;
+      for (size_t i = 0; i < presents.size(); ++i) {
+        const TypeDomaine w = presents[i]->GetDomaineCousinage(J) - dejas[i];
+        if (!w.EstVide()) APlace(coord, *presents[i], w);
       }
     }
   }

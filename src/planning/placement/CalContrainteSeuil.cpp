@@ -8,7 +8,7 @@ namespace korvo {
 TContrainteSeuilStd::~TContrainteSeuilStd() = default;
 
 void TContrainteSeuilStd::Initialiser() {
-  FCumulParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, true);
+  FCumulParPlace = std::make_unique<TCumulParPlace>(FContexte->GrilleEval(), FRessource, true, FContexte->Recycleur());
   FSeuil = GetSeuil();
 }
 
@@ -41,12 +41,14 @@ bool TContrainteSeuilStd::Finaliser() {
         [&](const TypeCoordGrille& ACoord, TCousinage& ACousinage, const TypeDomaine& ADomaine) {
           ContribuerPlace(ACoord, ADomaine, ACousinage);
         },
-        [&](const TypeCoordGrille& ACoord, const TCumul& AJour, const std::vector<TCousinage*>& APresents) {
+        [&](const TypeCoordGrille& ACoord, const TCumul& AJour, const std::vector<TCousinage*>& APresents,
+            const std::vector<TypeDomaine>& ADejas) {
           // The day's sums less the weeks already in the way here, instead of adding every cousin again.
           parts.clear();
-          for (TCousinage* c : APresents) {
+          for (size_t i = 0; i < APresents.size(); ++i) {
+            TCousinage* c = APresents[i];
             const TypeDomaine& d = c->GetDomaineCousinage(ACoord.Jour);
-            parts.push_back({c, GetContribution(*c), d, d - DomaineDejaGenantDirect(ACoord, *c)});
+            parts.push_back({c, GetContribution(*c), d, d - ADejas[i]});
           }
           return FCumulParPlace->DeduireCumul(ACoord, AJour, parts);
         });

@@ -75,13 +75,16 @@ void TCumul::AjouterDetail(TDetailCumul* ADetail) {
   RefPremierDetail = ADetail;
 }
 
-TCumuls::TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetails)
+TCumuls::TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetails, TRecycleurZones* ARecycleur)
     : FAvecDetails(AAvecDetails),
       FAllocateurCumul(std::max(ATaille, 1)),
       FAllocateurDetails(std::max(ATaille, 1)),
       FCumuls(static_cast<size_t>(std::max(ATaille, 0)), nullptr),
       FPartages(FCumuls.size(), false),
-      FRessource(ARessource) {}
+      FRessource(ARessource) {
+  FAllocateurCumul.SetRecycleur(ARecycleur);
+  FAllocateurDetails.SetRecycleur(ARecycleur);
+}
 
 TCumuls::~TCumuls() = default;
 

@@ -64,8 +64,10 @@ struct TPartCumul {
 class TCumuls : public TObjet {
   KORVO_CLASSE(TCumuls, TObjet)
  public:
-  // With AAvecDetails, every contribution is recorded as a detail of its cumul.
-  TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetails = true);
+  // With AAvecDetails, every contribution is recorded as a detail of its cumul. The blocks of cumuls and details
+  // are taken from ARecycleur when given (it must outlive this table).
+  TCumuls(int32_t ATaille, TRessourceEvaluee* ARessource, bool AAvecDetails = true,
+          TRecycleurZones* ARecycleur = nullptr);
   ~TCumuls() override;
 
   int32_t Taille() const { return static_cast<int32_t>(FCumuls.size()); }
@@ -111,8 +113,9 @@ class TCumuls : public TObjet {
 class TCumulParPlace : public TCumuls {
   KORVO_CLASSE(TCumulParPlace, TCumuls)
  public:
-  TCumulParPlace(const TypeGrille& AGrille, TRessourceEvaluee* ARessource, bool AAvecDetails = true)
-      : TCumuls(AGrille.NbCases(), ARessource, AAvecDetails), FGrille(AGrille) {}
+  TCumulParPlace(const TypeGrille& AGrille, TRessourceEvaluee* ARessource, bool AAvecDetails = true,
+                 TRecycleurZones* ARecycleur = nullptr)
+      : TCumuls(AGrille.NbCases(), ARessource, AAvecDetails, ARecycleur), FGrille(AGrille) {}
   const TypeGrille& Grille() const { return FGrille; }
 
   TCumul* GetCumul(const TypeCoordGrille& ACoord) const { return TCumuls::GetCumul(Position(ACoord)); }

@@ -87,6 +87,17 @@ TypeDomaine TDomaineParIdParPlace::GetDomaine(const TypeCoordGrille& ACoord, uin
   return DomaineVide;
 }
 
+void TDomaineParIdParPlace::GetDomaines(const TypeCoordGrille& ACoord,
+                                        const std::vector<std::pair<uint32_t, uint32_t>>& AIds,
+                                        std::vector<TypeDomaine>& ADomaines) const {
+  const TInfoPlace* n = GetInfo(ACoord);
+  for (const auto& [id, k] : AIds) {
+    const intptr_t r = id;
+    while (n && n->Reference < r) n = n->FInfoSuivante;
+    ADomaines[k] = n && n->Reference == r ? n->Domaine : DomaineVide;
+  }
+}
+
 TypeNumerosEtDomaines TDomaineParIdParPlace::GetNumerosEtDomaines(const TypeCoordGrille& ACoord) const {
   TypeNumerosEtDomaines resultat;
   const TEntree* e = Entree(ACoord);

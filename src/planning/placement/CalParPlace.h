@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Librairies/Conteneurs/Ensembles.h"
@@ -113,6 +114,10 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   TypeDomaine AjouterDomaine(const TypeCoordGrille& ACoord, uint32_t AId, const TypeDomaine& ADomaine);
   // The identifier's weeks at the cell, empty when absent.
   TypeDomaine GetDomaine(const TypeCoordGrille& ACoord, uint32_t AId) const;
+  // GetDomaine of many identifiers in one walk of the cell's list: for AIds in ascending identifier order (repeats
+  // allowed), the weeks of AIds[k].first go to ADomaines[AIds[k].second].
+  void GetDomaines(const TypeCoordGrille& ACoord, const std::vector<std::pair<uint32_t, uint32_t>>& AIds,
+                   std::vector<TypeDomaine>& ADomaines) const;
   // The cell's identifiers in ascending order with their weeks, one occurrence each.
   TypeNumerosEtDomaines GetNumerosEtDomaines(const TypeCoordGrille& ACoord) const;
   // The identifiers whose weeks meet ADomaine.

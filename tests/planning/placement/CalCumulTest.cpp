@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
 
 #include "DoublesPlacement.h"
+#include "tables/RecycleurZones.h"
 
 namespace korvo {
 namespace {
@@ -138,6 +141,45 @@ TEST(CalCumulTest, CumulsParPositionEtDetails) {
   EXPECT_EQ(parPlace.GetCumul(CoordHorsGrille()), nullptr);
   EXPECT_EQ(parPlace.GetOrCreateCumul({5, 0}), nullptr);
   EXPECT_EQ(parPlace.TCumuls::GetCumul(27)->NbElems, 1);
+}
+
+// Tables of cumuls on one recycler in turn: each takes back the blocks of cumuls and details the previous one gave
+// back and answers like a table on fresh memory.
+TEST(CalCumulTest, CumulsSurZonesRecycleesCommeNeufs) {
+  Banc b;
+  std::vector<TCousinage*> cousins;
+  for (uint32_t n = 0; n < 6; ++n) cousins.push_back(b.Cousin(30 + n, n % 2 ? b.Autre : b.Elle));
+  const TypeGrille g = TypeGrille::Master(5, 12);
+  TRecycleurZones recycleur;
+  const auto lire = [](const TCumul* c) {
+    std::vector<std::tuple<TCousinage*, int32_t, TypeDomaine>> details;
+    if (!c) return std::make_tuple(false, TypeIntegerParSemaine{}, 0, TypeDomaine{}, details);
+    for (const TDetailCumul* d = c->RefPremierDetail; d; d = d->DetailSuivant)
+      details.emplace_back(d->Cousinage, d->Contrib, d->Domaine);
+    return std::make_tuple(c->Homogene(), c->CumulParSemaine, c->CumulMax, c->Domaine, details);
+  };
+  size_t gardes = 0;
+  for (uint32_t tour = 0; tour < 4; ++tour) {
+    std::mt19937 alea(20261215 + tour % 2);  // turns 0 and 2, 1 and 3 fill the same way
+    std::uniform_int_distribution<int32_t> semaine(1, 52), jour(0, 4), heure(0, 11), contribution(0, 3), qui(0, 5);
+    TCumulParPlace neuf(g, b.Ressource, true);
+    auto recycle = std::make_unique<TCumulParPlace>(g, b.Ressource, true, &recycleur);
+    for (int32_t pas = 0; pas < 400; ++pas) {
+      const TypeCoordGrille c{jour(alea), heure(alea)};
+      TCousinage* x = cousins[static_cast<size_t>(qui(alea))];
+      const int32_t k = contribution(alea), s = semaine(alea);
+      const TypeDomaine d = De(std::min(s, 30), std::max(s, 30));
+      neuf.IncrementerCumul(c, x, k, d);
+      recycle->IncrementerCumul(c, x, k, d);
+    }
+    for (const TypeCoordGrille& c : TIterateurGrille(g))
+      ASSERT_EQ(lire(recycle->GetCumul(c)), lire(neuf.GetCumul(c))) << tour << ' ' << c.Dump();
+    if (tour >= 1) EXPECT_LT(recycleur.OctetsGardes(), gardes) << tour;  // blocks taken back
+    recycle.reset();
+    EXPECT_GT(recycleur.OctetsGardes(), 0u);
+    if (tour >= 2) EXPECT_EQ(recycleur.OctetsGardes(), gardes) << tour;  // a filling seen before needs no new block
+    gardes = std::max(gardes, recycleur.OctetsGardes());
+  }
 }
 
 TEST(CalCumulTest, CumulPartageCopieALaPremiereEcriture) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -118,6 +119,13 @@ TEST(CalParPlaceTest, ProprieteAjouterDomaineContreUnModele) {
     for (auto it = modele.lower_bound({p, 0}); it != modele.end() && it->first.first == p; ++it)
       cellule.push_back({it->first.second, it->second, 1});
     ASSERT_EQ(ids.GetNumerosEtDomaines(c), cellule) << pas;
+    // Many identifiers in one walk (ascending, repeats, absent ones, 0 and past the largest) as one by one.
+    std::vector<std::pair<uint32_t, uint32_t>> demandes;
+    for (uint32_t k = 0, n = id(alea) % 6 + 1; k < n; ++k) demandes.emplace_back(id(alea) % 14, k);
+    std::sort(demandes.begin(), demandes.end());
+    std::vector<TypeDomaine> recus(demandes.size(), Semaines({52}));
+    ids.GetDomaines(c, demandes, recus);
+    for (const auto& [i2, k] : demandes) ASSERT_EQ(recus[k], ids.GetDomaine(c, i2)) << pas << ' ' << i2;
   }
   for (const TypeCoordGrille& c : TIterateurGrille(g)) EXPECT_TRUE(ids.Check(c)) << c.Dump();
 }
