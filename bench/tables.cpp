@@ -35,9 +35,11 @@ struct TArticleBench {
 int32_t Signe(int32_t a, int32_t b) { return (a > b) - (a < b); }
 
 struct Donnees {
-  std::vector<int32_t> Codes;       // creation order of the unique keys (a random permutation)
-  std::vector<int32_t> Groupes;     // group of each created article
-  std::vector<int32_t> Recherches;  // lookup order
+  std::vector<int32_t> Codes;    // creation order of the unique keys (a random permutation)
+  std::vector<int32_t> Groupes;  // group of each created article
+  // Lookup order: keys drawn at random, at least a million of them, so that the sequence never repeats within a
+  // pass (a short sequence replayed pass after pass is learnt by the branch predictor, which real lookups are not).
+  std::vector<int32_t> Recherches;
   explicit Donnees(uint32_t n) {
     std::mt19937 alea(42);
     Codes.resize(n);
@@ -45,8 +47,8 @@ struct Donnees {
     std::shuffle(Codes.begin(), Codes.end(), alea);
     Groupes.resize(n);
     for (int32_t& g : Groupes) g = static_cast<int32_t>(alea() % NbGroupes);
-    Recherches = Codes;
-    std::shuffle(Recherches.begin(), Recherches.end(), alea);
+    Recherches.resize(std::max<size_t>(n, size_t{1} << 20));
+    for (int32_t& c : Recherches) c = Codes[alea() % n];
   }
 };
 const Donnees& D(uint32_t n) {
@@ -137,7 +139,7 @@ void MesurerRecherches(benchmark::State& etat, F&& chercher) {
     for (int32_t c : cles) somme += chercher(c);
     benchmark::DoNotOptimize(somme);
   }
-  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * etat.range(0));
+  etat.SetItemsProcessed(static_cast<int64_t>(etat.iterations()) * static_cast<int64_t>(cles.size()));
 }
 
 void Sujet_RechercheUnique(benchmark::State& etat) {

@@ -131,10 +131,10 @@ class TIndexComparaison_ : public TIndexXi<T> {
   uint32_t PremierNumeroDeCle(const T& cle, int32_t niveau = 0) {
     Fusionner();
     bool trouve;
-    const int32_t p = ChercherCle(cle, niveau, trouve);
-    if (!trouve) return 0;
-    FRangIndice = p + 1;
-    return FListe.GetVal(p).Numero;
+    uint32_t numero = 0;
+    const int32_t p = ChercherCle(cle, niveau, trouve, &numero);
+    if (trouve) FRangIndice = p + 1;
+    return numero;
   }
 
   // ---- Searches of the planning tables (niveau: leading fields compared, 0 = all) ----
@@ -466,16 +466,24 @@ class TIndexComparaison_ : public TIndexXi<T> {
     return p;
   }
   // A plain key search (mode 0, number 0): the first entry whose key is not below the key record's; found tells
-  // whether that entry has the key. Entries before it compare below the key, so only that one is checked.
-  int32_t ChercherCle(const T& cle, int32_t niveau, bool& trouve) const {
+  // whether that entry has the key, and numero (when given) receives its number. Entries before it compare below
+  // the key, so only that one is checked.
+  int32_t ChercherCle(const T& cle, int32_t niveau, bool& trouve, uint32_t* numero = nullptr) const {
     const uint32_t k = CleDe(cle);
+    const TEntreeIndex* valeur = nullptr;
     int32_t p;
     if (this->FComparaison.Cle().Decide(niveau))
-      p = FListe.BorneInferieure([k](TEntreeIndex e) { return e.Cle >= k; });
+      p = FListe.BorneInferieureParComptage([k](TEntreeIndex e) { return e.Cle >= k; }, &valeur);
     else
       p = FListe.BorneInferieure(
           [&](TEntreeIndex e) { return e.Cle != k ? e.Cle > k : this->Comparer(ContenuDe(e), cle, niveau) >= 0; });
-    trouve = p < FListe.Count() && ComparerEntree(FListe.GetVal(p), cle, k, niveau) == 0;
+    TEntreeIndex e{};
+    if (!valeur && p < FListe.Count()) {
+      e = FListe.GetVal(p);
+      valeur = &e;
+    }
+    trouve = valeur && ComparerEntree(*valeur, cle, k, niveau) == 0;
+    if (trouve && numero) *numero = valeur->Numero;
     return p;
   }
   // Rank of the article's own entry in the sorted list, 0 when it is not there.
@@ -546,8 +554,13 @@ class TIndexComparaison_ : public TIndexXi<T> {
     if (FDiffere && this->FXi->DemarragesEnAttente() > 0) Construire();
   }
 
-  // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
+  // Builds a deferred index, places the tail and the pending entries; every read calls it, so the check that
+  // nothing waits stays inline.
   void Fusionner() {
+    if (FDiffere || !FQueue.empty() || FEnAttente.Count() != 0) FusionnerEnAttente();
+  }
+  // Places the pending entries: one by one when they are few, by one ordered merge otherwise.
+  void FusionnerEnAttente() {
     Construire();
     PlacerQueue();
     if (FEnAttente.Count() == 0) return;

@@ -19,8 +19,9 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
   using Base = TTransactionnel<TListeArbre<V>, V>;
   friend Base;
 
-  static constexpr int L = 64;  // values per leaf
-  static constexpr int B = 32;  // children per inner node
+  static constexpr int L = 64;        // values per leaf
+  static constexpr int B = 32;        // children per inner node
+  static constexpr int Fenetre = 16;  // values a counting search compares in one pass
 
   struct Noeud {
     bool EstFeuille;
@@ -118,12 +119,9 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
   // Count() when none does.
   template <class P>
   int32_t BorneInferieure(P&& allerAGauche) const {
-    if (!FRacine) return 0;
-    const Noeud* nd = FRacine;
-    uint32_t debut = 0;
     // How many of the n values do not go left (they form a prefix): a bisection whose steps select without
     // branching, so that cheap predicates do not pay a mispredicted branch per step.
-    const auto avant = [&](const V* debutValeurs, int n) {
+    return Descendre([&](const V* debutValeurs, int n) {
       if (n <= 0) return 0;
       const V* base = debutValeurs;
       while (n > 1) {
@@ -132,17 +130,26 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
         n -= moitie;
       }
       return static_cast<int>(base - debutValeurs) + (allerAGauche(*base) ? 0 : 1);
-    };
-    while (!nd->EstFeuille) {
-      auto* in = static_cast<const Interne*>(nd);
-      const int fils = avant(in->Premier + 1, in->N - 1);  // the first child is entered whatever its first value
-      for (int k = 0; k < fils; ++k) debut += in->Compte[k];
-      nd = in->Fils[fils];
-    }
-    auto* f = static_cast<const Feuille*>(nd);
-    const int bas = avant(f->Items, f->N);
-    Memoriser(f, debut);
-    return static_cast<int32_t>(debut) + bas;
+    });
+  }
+  // As BorneInferieure, for a predicate of a few instructions, with the value at that position when the leaf
+  // reached holds it (null otherwise). The bisection stops at Fenetre values, which are counted in one pass that
+  // the compiler vectorises: the last steps, each waiting on the one before, give way to independent comparisons.
+  template <class P>
+  int32_t BorneInferieureParComptage(P&& allerAGauche, const V** valeur = nullptr) const {
+    return Descendre(
+        [&](const V* debutValeurs, int n) {
+          const V* base = debutValeurs;
+          while (n > Fenetre) {
+            const int moitie = n / 2;
+            base = allerAGauche(base[moitie]) ? base : base + moitie;
+            n -= moitie;
+          }
+          int avant = 0;
+          for (int i = 0; i < n; ++i) avant += allerAGauche(base[i]) ? 0 : 1;
+          return static_cast<int>(base - debutValeurs) + avant;
+        },
+        valeur);
   }
   // Bytes held by the nodes.
   size_t Octets() const { return FRacine ? OctetsRec(FRacine) : 0; }
@@ -176,6 +183,26 @@ class TListeArbre : public TTransactionnel<TListeArbre<V>, V> {
     FCacheFeuille = f;
     FCacheDebut = debut;
     FCacheVersion = FVersion;
+  }
+  // The descent of the lower-bound searches; avant(values, n) tells how many of a node's n ordered values do not
+  // go left. valeur, when given, receives the value found if the leaf reached holds it.
+  template <class A>
+  int32_t Descendre(A&& avant, const V** valeur = nullptr) const {
+    if (valeur) *valeur = nullptr;
+    if (!FRacine) return 0;
+    const Noeud* nd = FRacine;
+    uint32_t debut = 0;
+    while (!nd->EstFeuille) {
+      auto* in = static_cast<const Interne*>(nd);
+      const int fils = avant(in->Premier + 1, in->N - 1);  // the first child is entered whatever its first value
+      for (int k = 0; k < fils; ++k) debut += in->Compte[k];
+      nd = in->Fils[fils];
+    }
+    auto* f = static_cast<const Feuille*>(nd);
+    const int bas = avant(f->Items, f->N);
+    Memoriser(f, debut);
+    if (valeur && bas < f->N) *valeur = &f->Items[bas];
+    return static_cast<int32_t>(debut) + bas;
   }
   static V PremierDe(const Noeud* nd) {
     return nd->EstFeuille ? static_cast<const Feuille*>(nd)->Items[0] : static_cast<const Interne*>(nd)->Premier[0];

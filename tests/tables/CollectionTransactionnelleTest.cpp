@@ -176,5 +176,43 @@ TEST(ListeArbre, BorneInferieure) {
               std::lower_bound(valeurs.begin(), valeurs.end(), cle) - valeurs.begin());
 }
 
+// Both searches against std::lower_bound, on lists of one leaf to three levels whose nodes are filled unevenly
+// by random insertions and deletions; the counting search also hands the value found when its leaf holds it.
+TEST(ListeArbre, BorneInferieureParComptageCommeLaBissection) {
+  std::mt19937 alea(7);
+  for (uint32_t taille : {0u, 1u, 15u, 16u, 17u, 64u, 65u, 2000u, 20000u}) {
+    TListeArbre<uint32_t> arbre;
+    std::vector<uint32_t> modele;
+    for (uint32_t i = 0; i < taille + taille / 4; ++i) {
+      const uint32_t v = static_cast<uint32_t>(alea() % (4 * taille + 1));
+      const auto p = std::lower_bound(modele.begin(), modele.end(), v) - modele.begin();
+      arbre.Insert(static_cast<int32_t>(p), v);
+      modele.insert(modele.begin() + p, v);
+    }
+    for (uint32_t i = 0; i < taille / 4 && !modele.empty(); ++i) {
+      const auto p = static_cast<int32_t>(alea() % modele.size());
+      arbre.Delete(p);
+      modele.erase(modele.begin() + p);
+    }
+    ASSERT_EQ(arbre.Items(), modele);
+    uint32_t avecValeur = 0;
+    for (uint32_t essai = 0; essai < 300; ++essai) {
+      const uint32_t cle = static_cast<uint32_t>(alea() % (4 * taille + 3));
+      const auto attendu = static_cast<int32_t>(std::lower_bound(modele.begin(), modele.end(), cle) - modele.begin());
+      const uint32_t* valeur = nullptr;
+      ASSERT_EQ(arbre.BorneInferieureParComptage([cle](uint32_t v) { return v >= cle; }, &valeur), attendu)
+          << "taille " << taille << ", clé " << cle;
+      ASSERT_EQ(arbre.BorneInferieure([cle](uint32_t v) { return v >= cle; }), attendu);
+      // No value only at the end of a leaf (the value, if any, is the first of the next one).
+      if (valeur) {
+        ASSERT_LT(attendu, arbre.Count());
+        EXPECT_EQ(*valeur, modele[static_cast<size_t>(attendu)]);
+        ++avecValeur;
+      }
+    }
+    if (taille >= 64) EXPECT_GT(avecValeur, 200u) << "taille " << taille;
+  }
+}
+
 }  // namespace
 }  // namespace korvo
