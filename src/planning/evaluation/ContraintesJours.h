@@ -47,8 +47,10 @@ class TContrainteDJT : public TContrainteCousins {
   TypeHoraire ApresFinMidi() const { return FApresFinMidi; }
 
  private:
-  TypeHoraire FDebutMidi = 0;     // a lesson starting before it touches the morning
-  TypeHoraire FApresFinMidi = 0;  // a lesson running past it touches the afternoon
+  // The first slot past the morning (lunch's first slot, or the half-day place): a lesson starting before it
+  // touches the morning, one starting on it does not.
+  TypeHoraire FDebutMidi = 0;
+  TypeHoraire FApresFinMidi = 0;  // the afternoon's first slot: a lesson running onto it touches the afternoon
   int32_t FSeuilJour;
   int32_t FSeuilDemiJour;
   std::unique_ptr<TCumulParPlace> FPresenceParPlace;

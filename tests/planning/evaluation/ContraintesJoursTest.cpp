@@ -105,6 +105,46 @@ TEST_F(ContraintesJoursTest, MasquesDesDemiJournees) {
   EXPECT_TRUE(Semaines(*seulEval, CoordGrille(3, 12), _DMaxDemiJoursTravailles).EstVide());
 }
 
+// The bounds hold the first slot of lunch (or of the afternoon) and the first slot after lunch: a lesson touches the
+// morning only when it starts before the first, so one starting on it is not a morning lesson.
+TEST_F(ContraintesJoursTest, BornesDesDemiJournees) {
+  TParametresDemiPension& dp = *p.Base->ParametresDemiPension;
+  dp.SetGenresRessources(GenreEnEnsemble(ProfesseurEx));
+  ChangerRessource(prof, [](TypeRessource& r) { r.DemiJoursParSemaineMaximum = 1; });
+  const uint32_t cours = AEvaluer(1);
+  struct {
+    bool DemiPension;
+    uint32_t Debut, Fin;
+    int32_t PlaceDemiJournee, Horaire, Duree, Masque, DemiJours;
+  } const cas[] = {
+      {true, 8, 12, 12, 7, 1, 6, 1},   // last morning slot
+      {true, 8, 12, 12, 8, 1, 4, 1},   // first lunch slot: inside the break
+      {true, 8, 12, 12, 11, 1, 4, 1},  // last lunch slot
+      {true, 8, 12, 12, 12, 1, 5, 1},  // first afternoon slot
+      {true, 8, 12, 12, 7, 2, 6, 1},   // from the last morning slot into the break
+      {true, 8, 12, 12, 8, 5, 5, 1},   // from the first lunch slot into the afternoon
+      {true, 8, 12, 12, 7, 6, 7, 2},   // from the last morning slot into the afternoon
+      {true, 4, 6, 12, 4, 2, 4, 1},    // the whole break from its first slot
+      {true, 4, 6, 12, 3, 4, 7, 2},    {false, 8, 12, 12, 11, 1, 6, 1},  // last morning slot before the half-day place
+      {false, 8, 12, 12, 12, 1, 5, 1},                                   // on the half-day place: the afternoon only
+      {false, 8, 12, 12, 11, 2, 7, 2},                                   // across the half-day place
+      {false, 8, 12, 12, 0, 12, 6, 1},                                   // the whole morning
+  };
+  for (const auto& k : cas) {
+    dp.SetActivation(k.DemiPension);
+    dp.SetDebut(k.Debut);
+    dp.SetFin(k.Fin);
+    dp.SetPlaceDemiJournee(k.PlaceDemiJournee);
+    auto eval = Evaluer(djt, cours);
+    const auto& c = Contrainte<TContrainteDJT>(*eval);
+    int32_t jours, demiJours;
+    EXPECT_EQ(c.Masque(2, k.Horaire, k.Duree), k.Masque << 6) << k.DemiPension << " " << k.Horaire << "+" << k.Duree;
+    TContrainteDJT::Compter(c.Masque(2, k.Horaire, k.Duree), 5, jours, demiJours);
+    EXPECT_EQ(jours, 1) << k.Horaire;
+    EXPECT_EQ(demiJours, k.DemiJours) << k.DemiPension << " " << k.Horaire << "+" << k.Duree;
+  }
+}
+
 TEST_F(ContraintesJoursTest, AnneePleineSaufLesJoursDejaTravailles) {
   ChangerRessource(prof, [](TypeRessource& r) { r.JoursParAnMaximum = 5; });
   const uint32_t cours = AEvaluer(1);
