@@ -403,9 +403,7 @@ void TDonneesEleveEnCommunPourAffichage::ModifierRelationElevePartie(uint32_t AN
   if (!paire || paire->EstUneClasse || !clique || clique->NumeroPartieEleve != ANumeroPartie) return;
   const bool colonne1 = ADroiteOuGauche == 1;
   const uint32_t partie = colonne1 ? paire->NumeroPartie1 : paire->NumeroPartie2;
-  // The tick of the clicked cell turned over, then given to every row of the student for that part, so that the
-  // rows stay in step whatever their earlier edits.
-  const bool coche = !(clique->EtatCochesEdites & (colonne1 ? CochePartie1 : CochePartie2));
+  // The tick of that part turned over in every row of the student, each row from its own state.
   std::set<uint32_t> pairesModifiees;
   for (uint32_t n : TableEleveEnCommun->LignesDEleve(clique->NumeroEleve).Items()) {
     TEleve ligne = *TableEleveEnCommun->Contenu(n);
@@ -415,9 +413,7 @@ void TDonneesEleveEnCommunPourAffichage::ModifierRelationElevePartie(uint32_t AN
     if (autre->NumeroPartie1 == partie) masque |= CochePartie1;
     if (autre->NumeroPartie2 == partie) masque |= CochePartie2;
     if (masque == 0) continue;
-    const TypeEtatCoche avant = ligne.EtatCochesEdites;
-    ligne.EtatCochesEdites = coche ? (avant | masque) : (avant & ~masque);
-    if (ligne.EtatCochesEdites == avant) continue;
+    ligne.EtatCochesEdites ^= masque;
     TableEleveEnCommun->Modifier(n, ligne);
     pairesModifiees.insert(ligne.NumeroPartieEleve);
   }

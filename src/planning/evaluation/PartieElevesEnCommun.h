@@ -226,8 +226,8 @@ class TDonneesEleveEnCommunPourAffichage : public TDonneesEleveEnCommun {
                                      TypeParametresAffichage AParamsAffPromo);
 
   // A click in the presence column of part 1 (ADroiteOuGauche = 1) or part 2 of a student row of a pair: the
-  // student's tick for that part is turned over in every pair holding that part, and the figure of each pair
-  // changed follows its students (none ticked in both: Rien; ticked again: BonhommeNoir or BonhommeGris).
+  // student's tick for that part is turned over in each of its rows whose pair holds that part, and the figure of each
+  // pair changed follows its students (none ticked in both: Rien; ticked again: BonhommeNoir or BonhommeGris).
   void ModifierRelationElevePartie(uint32_t ANumeroPartie, uint32_t ANumeroEleveEnCommun, uint32_t ADroiteOuGauche);
   // A student of the pair is built and still ticked in both parts.
   bool IlExisteAuMoinsUnEleveEnCommunPourPartieNumero(uint32_t ANumeroPartieEleve);

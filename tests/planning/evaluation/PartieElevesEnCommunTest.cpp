@@ -117,15 +117,20 @@ TEST(PartieElevesEnCommun, EtatsDuLien) {
   }
 }
 
-// Un is also in S1 (class A, partition Sport), whose course overlaps course 1: two pairs with A-1 as part 1.
-TEST(PartieElevesEnCommun, CochesDUnEleveDansToutesSesPaires) {
-  TConflits t;
+// Un also in S1 (class A, partition Sport), whose course overlaps course 1: two pairs with A-1 as part 1.
+uint32_t AvecSport(TConflits& t) {
   const uint32_t sport = t.p.P.Partition(t.a.Classe, "Sport");
   const uint32_t s1 = t.p.P.Ressource(TD, "A-S1");
   t.p.P.Partie(sport, s1);
   t.p.P.Sejour(t.un, s1);
   t.Cours(s1, 10);
   CacheLiensDeBase(*t.p.Base)->ActualiserTout();
+  return s1;
+}
+
+TEST(PartieElevesEnCommun, CochesDUnEleveDansToutesSesPaires) {
+  TConflits t;
+  const uint32_t s1 = AvecSport(t);
   auto d = t.Donnees();
   d->Initialiser({}, false, false, false);
   const uint32_t p1 = TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1);
@@ -165,6 +170,53 @@ TEST(PartieElevesEnCommun, CochesDUnEleveDansToutesSesPaires) {
   d->ModifierRelationElevePartie(p1, ligneDe(p2), 1);
   d->ModifierRelationElevePartie(TConflits::Paire(*d, t.a.Classe, 0, 0), ligneDe(p1), 1);
   EXPECT_EQ(coches(p1), CocheDeuxParties);
+}
+
+// A click turns the part's tick over in each row of the student from that row's own state, even when the rows
+// differ on it.
+TEST(PartieElevesEnCommun, CocheRetourneeLigneParLigne) {
+  struct Cas {
+    TypeEtatCoche Avant1, Avant2;  // the rows of pairs A-1/L1 and A-1/S1
+    bool ClicPaire1;
+    uint32_t Colonne;
+    TypeEtatCoche Apres1, Apres2;
+    E Etat1, Etat2;
+  };
+  const Cas cas[] = {
+      {3, 3, true, 1, 1, 1, E::Rien, E::Rien},                   // A-1 unticked in both pairs
+      {3, 3, false, 2, 3, 2, E::BonhommeNoir, E::Rien},          // S1: its pair only
+      {1, 1, false, 1, 3, 3, E::BonhommeNoir, E::BonhommeNoir},  // A-1 ticked again from the other pair
+      {2, 3, true, 2, 3, 3, E::BonhommeNoir, E::BonhommeNoir},   // L1: the first pair only
+      {1, 3, true, 1, 3, 1, E::BonhommeNoir, E::Rien},           // rows apart on A-1: each turned over
+      {3, 1, false, 1, 1, 3, E::Rien, E::BonhommeNoir},
+  };
+  for (const Cas& k : cas) {
+    TConflits t;
+    const uint32_t s1 = AvecSport(t);
+    auto d = t.Donnees();
+    d->Initialiser({}, false, false, false);
+    const uint32_t paires[] = {TConflits::Paire(*d, t.a.Classe, t.a.Partie1, t.l1),
+                               TConflits::Paire(*d, t.a.Classe, t.a.Partie1, s1)};
+    const auto ligneDe = [&](uint32_t APaire) { return d->TableEleveEnCommun->ElevesDePartie(APaire).Items()[0]; };
+    const TypeEtatCoche avant[] = {k.Avant1, k.Avant2};
+    for (size_t i = 0; i < 2; ++i) {
+      ASSERT_NE(paires[i], 0u);
+      TypeEleveEnCommun e = *d->TableEleveEnCommun->Contenu(ligneDe(paires[i]));
+      e.EtatCochesEdites = avant[i];
+      d->TableEleveEnCommun->Modifier(ligneDe(paires[i]), e);
+      TypePartieEleveEnCommun paire = *d->TablePartieEleveEnCommun->Contenu(paires[i]);
+      if (avant[i] != CocheDeuxParties) paire.EtatDuLien = E::Rien;
+      d->TablePartieEleveEnCommun->Modifier(paires[i], paire);
+    }
+    const uint32_t clic = paires[k.ClicPaire1 ? 0 : 1];
+    d->ModifierRelationElevePartie(clic, ligneDe(clic), k.Colonne);
+    const std::string c = std::to_string(k.Avant1) + std::to_string(k.Avant2) + (k.ClicPaire1 ? " 1/" : " 2/") +
+                          std::to_string(k.Colonne);
+    EXPECT_EQ(d->TableEleveEnCommun->Contenu(ligneDe(paires[0]))->EtatCochesEdites, k.Apres1) << c;
+    EXPECT_EQ(d->TableEleveEnCommun->Contenu(ligneDe(paires[1]))->EtatCochesEdites, k.Apres2) << c;
+    EXPECT_EQ(d->TablePartieEleveEnCommun->Contenu(paires[0])->EtatDuLien, k.Etat1) << c;
+    EXPECT_EQ(d->TablePartieEleveEnCommun->Contenu(paires[1])->EtatDuLien, k.Etat2) << c;
+  }
 }
 
 TEST(PartieElevesEnCommun, ValidationSansChangementNAppelleRien) {
