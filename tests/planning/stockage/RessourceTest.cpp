@@ -433,7 +433,7 @@ TEST_F(Ressources, DescriptionSQL) {
       {"NOMBRESALLES", "2"},
       {"PROTECTION", "'AccesProtege'"},
       {"IDENTSITE", std::to_string(Ident(p.Xi->XiSite, siteParDefaut))},
-      {"COULEUR", "0"},  // a room's colour is not stored
+      {"COULEUR", std::to_string(0x00FF8040)},  // stored for every genre
       {"PERIODEVESKDEPORTESALLE", "'pesd_Semaine'"}};
   for (const auto& [colonne, texte] : valeurs) EXPECT_EQ(champs.Get(colonne)->GetValeur(), texte) << colonne;
 }
