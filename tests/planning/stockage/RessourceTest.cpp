@@ -130,6 +130,21 @@ TEST_F(Ressources, LectureSelonLeGenreEtLesRegles) {
        [&](const TypeRessource& r) { EXPECT_EQ(r.NumeroStatut, statutProche); }},
       {"statut 0 : aucun", [](TypeNetRessource& n) { n.Genre = Professeur; },
        [&](const TypeRessource& r) { EXPECT_EQ(r.NumeroStatut, 0u); }},
+      {"couleur et protection d'un professeur",
+       [](TypeNetRessource& n) {
+         n.Genre = Professeur;
+         n.Couleur = 0x00123456;
+         n.Protection = AccesProtege;
+       },
+       [&](const TypeRessource& r) {
+         EXPECT_EQ(r.Couleur, 0x00123456);
+         EXPECT_EQ(r.Protection, AccesProtege);
+       }},
+      // Earlier writers left 0 for the colour of teachers and rooms.
+      {"couleur 0 d'une salle : couleur par défaut", [](TypeNetRessource& n) { n.Genre = Salle; },
+       [&](const TypeRessource& r) { EXPECT_EQ(r.Couleur, static_cast<TColor>(8421504)); }},
+      {"couleur 0 d'un groupe lue", [](TypeNetRessource& n) { n.Genre = Groupe; },
+       [&](const TypeRessource& r) { EXPECT_EQ(r.Couleur, 0); }},
       {"prénom d'un groupe lu",
        [](TypeNetRessource& n) {
          n.Genre = Groupe;
