@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -429,44 +430,24 @@ bool ChampStocke(const T&, const std::string&) {
   return true;
 }
 bool ChampStocke(const TypeRessource& r, const std::string& champ) {
-  static const std::map<std::string_view, std::set<TypeGenreRessource>> groupes = [] {
-    std::map<std::string_view, std::set<TypeGenreRessource>> g;
-    for (std::string_view c : {"QuotiteService",
-                               "QuotiteT1",
-                               "QuotiteT1MaxHebdo",
-                               "QuotiteT1MaxCycle",
-                               "QuotiteT2",
-                               "QuotiteT3",
-                               "NombreMoisDeTravail",
-                               "QuotiteMensuelle",
-                               "ModeCalculHS",
-                               "NumeroCivilite",
-                               "NumeroStatut",
-                               "Prenom",
-                               "Email",
-                               "NomJF",
-                               "Adresse.Adresse1",
-                               "Adresse.Adresse2",
-                               "Adresse.Adresse3",
-                               "Adresse.Adresse4",
-                               "Adresse.CodePostal",
-                               "Adresse.Ville",
-                               "Adresse.NumeroPays",
-                               "Adresse.NumeroProvince",
-                               "Telephone.Portable.Indicatif",
-                               "Telephone.Portable.Numero",
-                               "InfoNaissance.Date",
-                               "JoursParAnMaximum",
-                               "JoursParSemaineMaximum",
-                               "DemiJoursParSemaineMaximum",
-                               "AvecReceptionSMS",
-                               "AvecReceptionEMAIL"})
-      g[c] = {Professeur};
-    g["Telephone.Fixe"] = {Professeur, Salle};
-    for (std::string_view c : {"NombreSalles", "NumeroSite", "AccessibleALaReservation"}) g[c] = {Salle};
-    for (std::string_view c : {"NumeroCalendrier", "LiensSelonEleves"}) g[c] = {Groupe, Classe, TD, Option};
-    for (std::string_view c : {"NumeroMaquetteReleve", "NumeroMaquetteBulletin"}) g[c] = {Classe};
-    g["HorsEnseignement"] = {TD};
+  static const std::map<std::string, std::set<TypeGenreRessource>> groupes = [] {
+    const std::pair<std::string_view, std::set<TypeGenreRessource>> listes[] = {
+        {"QuotiteService QuotiteT1 QuotiteT1MaxHebdo QuotiteT1MaxCycle QuotiteT2 QuotiteT3 NombreMoisDeTravail "
+         "QuotiteMensuelle ModeCalculHS NumeroCivilite NumeroStatut Prenom Email NomJF Adresse.Adresse1 "
+         "Adresse.Adresse2 Adresse.Adresse3 Adresse.Adresse4 Adresse.CodePostal Adresse.Ville Adresse.NumeroPays "
+         "Adresse.NumeroProvince Telephone.Portable.Indicatif Telephone.Portable.Numero InfoNaissance.Date "
+         "JoursParAnMaximum JoursParSemaineMaximum DemiJoursParSemaineMaximum AvecReceptionSMS AvecReceptionEMAIL",
+         {Professeur}},
+        {"Telephone.Fixe", {Professeur, Salle}},
+        {"NombreSalles NumeroSite AccessibleALaReservation", {Salle}},
+        {"NumeroCalendrier LiensSelonEleves", {Groupe, Classe, TD, Option}},
+        {"NumeroMaquetteReleve NumeroMaquetteBulletin", {Classe}},
+        {"HorsEnseignement", {TD}}};
+    std::map<std::string, std::set<TypeGenreRessource>> g;
+    for (const auto& [noms, genres] : listes) {
+      std::istringstream flux{std::string(noms)};
+      for (std::string nom; flux >> nom;) g[nom] = genres;
+    }
     return g;
   }();
   const auto it = groupes.find(champ);
