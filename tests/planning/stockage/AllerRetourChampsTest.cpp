@@ -7,7 +7,6 @@
 #include <boost/mp11.hpp>
 
 #include <array>
-#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -457,7 +456,6 @@ bool ChampStocke(const TypeRessource& r, const std::string& champ) {
 // "Table.Field" of every field that differs between the two bases, and of the tables not read back whole.
 template <class X>
 void Comparer(const char* table, X* a, X* b, std::map<std::string, int>& differences) {
-  if (a->Nombre() == 0) std::cout << table << ": no drawn article could be made\n";
   for (uint32_t n : *a) {
     const ArticleDe<X>* x = a->Contenu(n);
     const uint32_t m = b->NumeroDIdent(a->LireIdent(x));
@@ -543,8 +541,12 @@ TEST(AllerRetourChamps, ChaqueChampDeChaqueTableSurvit) {
   }
     KORVO_TABLES_PLANNING(KORVO_ECARTER)
   }
-  for (const auto& [table, nombre] : ecartes)
-    if (nombre) std::cout << table << ": " << nombre << " drawn articles not storable\n";
+  // Every stored table keeps drawn articles.
+  std::string sansArticle;
+#define KORVO_SANS_ARTICLE(T) \
+  if (NetTable(p.Net, #T) && static_cast<int>(crees[#T].size()) <= ecartes[#T]) sansArticle += " " #T;
+  KORVO_TABLES_PLANNING(KORVO_SANS_ARTICLE)
+  EXPECT_TRUE(sansArticle.empty()) << "Tables without a drawn article:" << sansArticle;
   const TRef<IResultat> ecriture = p.Net.Creer(chemin);
   EXPECT_TRUE(SansErreur(ecriture)) << TexteResultat(ecriture).substr(0, 3000);
   p.Net.Fermer();
