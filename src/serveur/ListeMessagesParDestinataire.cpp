@@ -12,6 +12,10 @@ namespace korvo {
 namespace {
 constexpr std::string_view kMarqueOrdre = "\xEF\xBB\xBF";
 constexpr char kSeparateur = '|';
+// Behind the byte-order mark, the mark of a text whose values escape their separators and escape characters with
+// kEchappement; a text without it (written before) is read with no unescaping.
+constexpr char kEchappement = '\\';
+constexpr std::string_view kMarqueEchappement = "\\|";
 // The fewest bytes a message takes in the text form: a one-letter class name and its separator.
 constexpr int64_t kTailleMinimaleMessage = 2;
 }  // namespace
@@ -22,8 +26,11 @@ TFormateurTexteMessages::TFormateurTexteMessages(TStream* flux, bool possedeFlux
 int32_t TFormateurTexteMessages::EcrireTexte(std::string_view texte) {
   TStream* flux = GetFlux();
   std::string octets;
-  if (flux->GetPosition() == 0 && flux->GetSize() == 0) octets = Entete();
-  octets.append(texte);
+  if (flux->GetPosition() == 0 && flux->GetSize() == 0) octets = Entete() + std::string(kMarqueEchappement);
+  for (char c : texte) {
+    if (c == kSeparateur || c == kEchappement) octets.push_back(kEchappement);
+    octets.push_back(c);
+  }
   octets.push_back(kSeparateur);
   const int64_t ecrits = flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
   if (ecrits != static_cast<int64_t>(octets.size())) return EchecEcriture();
@@ -39,17 +46,24 @@ int32_t TFormateurTexteMessages::LireTexte(std::string& texte) {
     FContenu.resize(static_cast<size_t>(flux->Restant()));
     FContenu.resize(static_cast<size_t>(flux->Read(FContenu.data(), static_cast<int64_t>(FContenu.size()))));
     if (FContenu.starts_with(kMarqueOrdre)) FCurseur = kMarqueOrdre.size();
+    FEchappe = std::string_view(FContenu).substr(FCurseur).starts_with(kMarqueEchappement);
+    if (FEchappe) FCurseur += kMarqueEchappement.size();
   }
-  const size_t fin = FContenu.find(kSeparateur, FCurseur);
-  if (fin == std::string::npos) {
+  size_t i = FCurseur;
+  for (; i < FContenu.size() && FContenu[i] != kSeparateur; ++i) {
+    if (FEchappe && FContenu[i] == kEchappement && i + 1 < FContenu.size()) ++i;
+    texte.push_back(FContenu[i]);
+  }
+  if (i == FContenu.size()) {
+    texte.clear();
     FCurseur = FContenu.size();
     flux->SetPosition(FDebut + static_cast<int64_t>(FCurseur));
     return EchecLecture();
   }
-  texte.assign(FContenu, FCurseur, fin - FCurseur);
-  FCurseur = fin + 1;
+  const size_t lus = i + 1 - FCurseur;
+  FCurseur = i + 1;
   flux->SetPosition(FDebut + static_cast<int64_t>(FCurseur));
-  return static_cast<int32_t>(texte.size() + 1);
+  return static_cast<int32_t>(lus);
 }
 
 void TListeMessagesParDestinataire::Serialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) {

@@ -1,5 +1,6 @@
 // TListeMessagesParDestinataire: the messages filed for one recipient, in order, and their text form: the list
-// written by TFormateurTexteMessages, UTF-8 behind a byte-order mark, every value followed by "|" (no sections).
+// written by TFormateurTexteMessages, UTF-8 behind a byte-order mark, every value followed by "|" (no sections), the
+// separators and escape characters inside a value escaped.
 #pragma once
 
 #include <string>
@@ -11,10 +12,11 @@
 
 namespace korvo {
 
-// Writes each value as its text followed by "|" (an empty value too), the byte-order mark first on an empty
-// stream. Reading takes the stream's content from its position at the first read and hands out the text up to the
-// next "|" (a mark at the start skipped); past the last "|" it fails (EReadError, or -1 when it does not raise).
-// The stream's position follows what was handed out.
+// Writes each value as its text followed by "|" (an empty value too), the byte-order mark and the escape mark "\|"
+// first on an empty stream; inside a value, "|" and "\" are written behind a "\". Reading takes the stream's content
+// from its position at the first read and hands out the text up to the next "|" that is not escaped (the marks at the
+// start skipped; a text without the escape mark, written before it existed, is taken as it stands); past the last
+// "|" it fails (EReadError, or -1 when it does not raise). The stream's position follows what was handed out.
 class TFormateurTexteMessages : public TCustomFormateurTexte {
   KORVO_CLASSE(TFormateurTexteMessages, TCustomFormateurTexte)
  public:
@@ -29,6 +31,7 @@ class TFormateurTexteMessages : public TCustomFormateurTexte {
 
  private:
   bool FContenuLu = false;
+  bool FEchappe = false;
   int64_t FDebut = 0;
   std::string FContenu;
   size_t FCurseur = 0;

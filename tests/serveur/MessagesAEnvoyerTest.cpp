@@ -53,7 +53,7 @@ TEST(MessagesAEnvoyer, TextFormHasTheMarkAndASeparatorAfterEveryValue) {
   liste.Ajouter(maj);
   const std::string texte = liste.VersTexte();
   ASSERT_TRUE(texte.starts_with(kBom));
-  EXPECT_EQ(texte.substr(kBom.size(), 40).substr(0, 31), "TLISTEMESSAGESPARDESTINATAIRE|2");
+  EXPECT_EQ(texte.substr(kBom.size(), 40).substr(0, 33), "\\|TLISTEMESSAGESPARDESTINATAIRE|2");
   // Every value ends with the separator, the empty machine included.
   EXPECT_TRUE(texte.ends_with("|"));
   EXPECT_NE(texte.find("|x.zek|"), std::string::npos);
@@ -65,6 +65,28 @@ TEST(MessagesAEnvoyer, TextFormHasTheMarkAndASeparatorAfterEveryValue) {
   EXPECT_EQ(relue.Messages()[0]->GetTexte(), "Echec de la sauvegarde de x.zek");
   EXPECT_EQ(relue.Messages()[1]->GetTexte(), maj->GetTexte());
   EXPECT_EQ(relue.VersTexte(), texte);
+}
+
+// A value holding separators or escape characters is read back exactly; a text written before escaping existed
+// (no escape mark) is read as it stands, its backslashes included.
+TEST(MessagesAEnvoyer, SeparatorsInsideAValueAreReadBackExactly) {
+  InitialiserListeMessagesParDestinataire();
+  TListeMessagesParDestinataire liste;
+  for (const char* info : {"a|b", "|", "C:\\bases\\", "\\|", "fin\\", ""}) liste.Ajouter(EchecSauvegarde(info));
+  TListeMessagesParDestinataire relue;
+  relue.DepuisTexte(liste.VersTexte());
+  EXPECT_EQ(Textes(&relue), Textes(&liste));
+  EXPECT_EQ(relue.VersTexte(), liste.VersTexte());
+
+  // The same form without the escape mark, as written before.
+  TListeMessagesParDestinataire modele;
+  modele.Ajouter(EchecSauvegarde("@"));
+  std::string ancien = modele.VersTexte();
+  ancien.erase(kBom.size(), 2);
+  ancien.replace(ancien.find('@'), 1, "C:\\bases\\");
+  TListeMessagesParDestinataire ancienne;
+  ancienne.DepuisTexte(ancien);
+  EXPECT_EQ(Textes(&ancienne), std::vector<std::string>{"Echec de la sauvegarde de C:\\bases\\"});
 }
 
 TEST(MessagesAEnvoyer, UnreadableTextsAreRefused) {

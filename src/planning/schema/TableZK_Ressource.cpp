@@ -129,8 +129,8 @@ void TXiRessource::InitialiserArticle(TypeRessource& article) {
     case Salle:
       article.NombreSalles = 1;
       article.Protection = AccesLibre;
-      // A room asks the site table for no site, as a course does.
-      article.NumeroSite = XiSite ? XiSite->NumeroParDefaut(true) : 0;
+      // A room stands on the default site: a room's site is never set to none, and it is stored as the default site.
+      article.NumeroSite = XiSite ? XiSite->NumeroParDefaut(false) : 0;
       article.AccessibleALaReservation = true;
       break;
     default:

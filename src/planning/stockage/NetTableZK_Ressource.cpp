@@ -84,21 +84,22 @@ void LireRessource(TBaseXiZK* baseXiZK, TXiRessource* xi, const TypeNetRessource
   r.HorsEnseignement = genre == TD && net.HorsEnseignement;
   r.MaxHeuresJour = net.MaxHeuresJour;
   r.MaxHeuresHebdo = net.MaxHeuresHebdo;
-  r.Protection = AccesLibre;
+  // Stored for every genre: a resource of any genre can be protected.
+  r.Protection = static_cast<TypeProtectionAcces>(net.Protection & 0xFF);
+  // Stored for every genre; earlier writers left 0 for teachers and rooms, which keep the default colour then.
+  if (net.Couleur != 0 || EstGroupeOuClasse(genre)) r.Couleur = net.Couleur;
   r.Proprietaire = Lire(xi->XiCopieUtilisateur, net.IdentProprietaire, RegleTolerante, erreurs);
   r.DomaineModifie = net.DomaineModifie;
   if (genre == Salle) {
     r.NombreSalles = static_cast<int32_t>(net.NombreSalles);
     const uint32_t siteParDefaut = xi->XiSite ? xi->XiSite->NumeroParDefaut(false) : 0;
     r.NumeroSite = Lire(xi->XiSite, net.IdentSite, RegleLigneParDefaut(siteParDefaut, true), erreurs);
-    r.Protection = static_cast<TypeProtectionAcces>(net.Protection & 0xFF);
     r.AccessibleALaReservation = net.AccessibleALaReservation;
   } else if (EstGroupeOuClasse(genre)) {
     const uint32_t calendrierParDefaut = xi->XiCalendrier ? xi->XiCalendrier->NumeroParDefaut() : 0;
     r.NumeroCalendrier =
         Lire(xi->XiCalendrier, net.IdentCalendrier, RegleLigneParDefaut(calendrierParDefaut, true), erreurs);
     r.LiensSelonEleves = net.LiensSelonEleves;
-    r.Couleur = net.Couleur;
   } else if (genre == Professeur) {
     r.QuotiteService = net.QuotiteService;
     r.NumeroCivilite = Lire(xi->XiCivilite, net.IdentCivilite, RegleTolerante, erreurs);
@@ -144,10 +145,10 @@ void TNetRessource::ArticleVersNet(const TypeRessource& r, TypeNetRessource& net
   net.MaxHeuresHebdo = r.MaxHeuresHebdo;
   net.DomaineModifie = r.DomaineModifie;
   net.IdentProprietaire = Ecrire(xi->XiCopieUtilisateur, r.Proprietaire, RegleOptionnelle, erreurs);
-  net.Protection = 0;
+  net.Protection = r.Protection;
+  net.Couleur = r.Couleur;
   if (r.Genre == Salle) {
     net.NombreSalles = static_cast<uint32_t>(r.NombreSalles);
-    net.Protection = r.Protection;
     const uint32_t siteParDefaut = xi->XiSite ? xi->XiSite->IdentDeNumero(xi->XiSite->NumeroParDefaut(false)) : 0;
     net.IdentSite = Ecrire(xi->XiSite, r.NumeroSite, RegleLigneParDefaut(siteParDefaut, true), erreurs);
     net.AccessibleALaReservation = r.AccessibleALaReservation;
@@ -155,7 +156,6 @@ void TNetRessource::ArticleVersNet(const TypeRessource& r, TypeNetRessource& net
   } else if (EstGroupeOuClasse(r.Genre)) {
     net.IdentCalendrier = Ecrire(xi->XiCalendrier, r.NumeroCalendrier, RegleOptionnelle, erreurs);
     net.LiensSelonEleves = r.LiensSelonEleves;
-    net.Couleur = r.Couleur;
   } else if (r.Genre == Professeur) {
     net.QuotiteService = r.QuotiteService;
     net.IdentCivilite = Ecrire(xi->XiCivilite, r.NumeroCivilite, RegleObligatoire, erreurs);

@@ -1,7 +1,7 @@
 // The stored resource table ("RESSOURCE"): its stored record TypeNetRessource, the adapters of its layouts over
 // TNetRessource_Base, its instanciator and its default-row manager (no rows). Only the fields of a resource's
-// genre are converted each way; references follow the rules of each field; while a time-grid conversion is in
-// progress the hour limits are rescaled.
+// genre are converted each way, but the colour and the protection of every genre; references follow the rules of
+// each field; while a time-grid conversion is in progress the hour limits are rescaled.
 #pragma once
 
 #include <boost/describe.hpp>

@@ -83,7 +83,6 @@ class TablesRessources : public ::testing::Test {
 
 TEST_F(TablesRessources, DefautsParGenre) {
   const uint32_t defaut = base->XiSite->CreerArticle(TypeSite{0, "Centre", 0, true});
-  (void)defaut;
   const TypeRessource salle = Nouvelle(Salle);
   EXPECT_EQ(salle.Genre, Salle);
   EXPECT_EQ(salle.Ident, 0u);
@@ -93,8 +92,8 @@ TEST_F(TablesRessources, DefautsParGenre) {
   EXPECT_TRUE(salle.EstPublie);
   EXPECT_EQ(salle.NombreSalles, 1);
   EXPECT_EQ(salle.Protection, AccesLibre);
-  // A room asks the site table for no site, as a course does.
-  EXPECT_EQ(salle.NumeroSite, 0u);
+  // A room stands on the default site.
+  EXPECT_EQ(salle.NumeroSite, defaut);
   EXPECT_TRUE(salle.AccessibleALaReservation);
   EXPECT_EQ(salle.Couleur, static_cast<TColor>(8421504));
 

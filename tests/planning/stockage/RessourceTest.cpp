@@ -130,6 +130,21 @@ TEST_F(Ressources, LectureSelonLeGenreEtLesRegles) {
        [&](const TypeRessource& r) { EXPECT_EQ(r.NumeroStatut, statutProche); }},
       {"statut 0 : aucun", [](TypeNetRessource& n) { n.Genre = Professeur; },
        [&](const TypeRessource& r) { EXPECT_EQ(r.NumeroStatut, 0u); }},
+      {"couleur et protection d'un professeur",
+       [](TypeNetRessource& n) {
+         n.Genre = Professeur;
+         n.Couleur = 0x00123456;
+         n.Protection = AccesProtege;
+       },
+       [&](const TypeRessource& r) {
+         EXPECT_EQ(r.Couleur, 0x00123456);
+         EXPECT_EQ(r.Protection, AccesProtege);
+       }},
+      // Earlier writers left 0 for the colour of teachers and rooms.
+      {"couleur 0 d'une salle : couleur par défaut", [](TypeNetRessource& n) { n.Genre = Salle; },
+       [&](const TypeRessource& r) { EXPECT_EQ(r.Couleur, static_cast<TColor>(8421504)); }},
+      {"couleur 0 d'un groupe lue", [](TypeNetRessource& n) { n.Genre = Groupe; },
+       [&](const TypeRessource& r) { EXPECT_EQ(r.Couleur, 0); }},
       {"prénom d'un groupe lu",
        [](TypeNetRessource& n) {
          n.Genre = Groupe;
@@ -433,7 +448,7 @@ TEST_F(Ressources, DescriptionSQL) {
       {"NOMBRESALLES", "2"},
       {"PROTECTION", "'AccesProtege'"},
       {"IDENTSITE", std::to_string(Ident(p.Xi->XiSite, siteParDefaut))},
-      {"COULEUR", "0"},  // a room's colour is not stored
+      {"COULEUR", std::to_string(0x00FF8040)},  // stored for every genre
       {"PERIODEVESKDEPORTESALLE", "'pesd_Semaine'"}};
   for (const auto& [colonne, texte] : valeurs) EXPECT_EQ(champs.Get(colonne)->GetValeur(), texte) << colonne;
 }
