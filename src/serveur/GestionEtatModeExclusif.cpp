@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
+#include "planning/evaluation/EvenementsBaseServie.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -79,6 +80,8 @@ void TGestionEtatModeExclusif::NotifierModeExclusifModifie(IInterlocuteur* inter
   GetEvenementChangementModeExclusif(FGestionnaireEvenements)
       ->Invoquer({valeur, genreProcess, identConnexion, FModificationsValidees, FAction, FIdentClientDemandeur,
                   FIdentUtilisateurDemandeur});
+  // The placement caches of the served bases recompute in full when the server's exclusive mode starts or ends.
+  if (genreProcess == GP_Serveur) GetNotifChangementModeExclusif(FGestionnaireEvenements)->Invoquer(valeur);
   TRef<IGestionModeExclusifServeur> gestion;
   if (interlocuteur && TrouverGestionModeExclusifServeur(gestion))
     gestion->NotifierChangementModeExclusif(interlocuteur, valeur, FModificationsValidees, FAction,

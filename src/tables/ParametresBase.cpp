@@ -29,7 +29,9 @@ void TParametresBase::NotifierModification(TypeOperation operation, const TypeLi
 
 void TParametresBase::ApresModification(const TypeListeParametres& parametres, void* valeur,
                                         std::string_view nomParametre) {
-  if (!EstModificationLocale())
+  if (FRegroupement)
+    FRegroupement->insert(FRegroupement->end(), parametres.begin(), parametres.end());
+  else if (!EstModificationLocale())
     NotifierModification(cNotifApresModification, parametres, false, static_cast<int32_t>(parametres.size()) - 1);
   if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, valeur, EnMajuscules(nomParametre));
 }

@@ -68,6 +68,28 @@ class TParametresBase : public TObjetInterfacable, public virtual IFSElements {
     ApresModification({TRef<ICustomParametre>(parametre.get())}, &champ, nomParametre);
   }
 
+  // Runs the setters of AModifications (each on a field of its own) with their change commands gathered into one,
+  // written at the end when some value changed; the publications still follow each setter. An exception drops the
+  // gathered command. Nested calls join the outer one.
+  template <class F>
+  void Regrouper(F&& AModifications) {
+    if (FRegroupement) {
+      AModifications();
+      return;
+    }
+    TypeListeParametres regroupes;
+    FRegroupement = &regroupes;
+    try {
+      AModifications();
+    } catch (...) {
+      FRegroupement = nullptr;
+      throw;
+    }
+    FRegroupement = nullptr;
+    if (!regroupes.empty() && !EstModificationLocale())
+      NotifierModification(cNotifApresModification, regroupes, false, static_cast<int32_t>(regroupes.size()) - 1);
+  }
+
   // "InfoRollback_" + the block's class name.
   std::string NomInfoRollback() const;
 
@@ -83,6 +105,8 @@ class TParametresBase : public TObjetInterfacable, public virtual IFSElements {
   IBaseTrans* FBaseTrans = nullptr;
   IPersistanceParametresBase* FPersistance = nullptr;
   TPublisherParametresBase* FPublisher = nullptr;
+  // The parameters gathered by Regrouper while it runs.
+  TypeListeParametres* FRegroupement = nullptr;
 };
 
 // The values of a block as they were before its first change in a transaction; a rollback reads them back. Its

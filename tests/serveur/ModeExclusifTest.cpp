@@ -8,6 +8,13 @@
 #include "BancOrdres.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "planning/evaluation/CacheElevesEnCommun.h"
+#include "planning/evaluation/CacheLiens.h"
+#include "planning/evaluation/ObjetsBaseServie.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
 #include "serveur/GestionEtatModeExclusif.h"
@@ -309,6 +316,55 @@ TEST(ModeExclusif, DetenteurLocalDuVerrou) {
   ASSERT_TRUE(b.AttendreNotifs(b.Consult(), 2));
   EXPECT_EQ(b.Consult().Notifs[1], kServeurDeverrouille);
   EXPECT_TRUE(b.Demander(b.Spr()));
+}
+
+// The placement caches of a served base recompute when the server's exclusive mode starts and when it ends: an
+// answer whose rows changed without a publication (as when a holder's base is taken in) is not served stale past
+// either change.
+TEST(ModeExclusif, CachesDePlacementRecalculesAuDebutEtALaFin) {
+  TBancModeExclusif b;
+  std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Exclusif", TRef<IGestionUtilisateurConnecte>());
+  base->ParametresTemps->AppliquerParametresInitiaux(EncoderDate(2026, 8, 31), 62, 2, 11);
+  base->ParametresConfiguration->SetGestionParEleves(true);
+  base->ParametresConfiguration->SetLienSelonElevesAutresClasses(true);
+  TConstructeurPlanning P{*base};
+  uint32_t parties[2][2];
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t classe = P.Ressource(TypeGenreRessource::Classe, "C" + std::to_string(i));
+    const uint32_t partition = P.Partition(classe, "Demi-groupes");
+    for (int k = 0; k < 2; ++k) {
+      parties[i][k] = P.Ressource(TD, "C" + std::to_string(i) + "-" + std::to_string(k));
+      P.Partie(partition, parties[i][k]);
+    }
+  }
+  const uint32_t e1 = P.Eleve("Un"), e2 = P.Eleve("Deux");
+  P.Sejour(e1, parties[0][0]);
+  P.Sejour(e2, parties[1][0]);
+  P.Sejour(e2, parties[1][1]);
+  TObjetsBaseServie objets = CreerObjetsBaseServie(nullptr, *base, &b.App);
+  const auto lies = [&](uint32_t A, uint32_t B) {
+    return objets.CacheLiens->IlExisteUnLienAutoEntreLesRessources(A, B);
+  };
+  const auto enCommun = [&](uint32_t A, uint32_t B) {
+    return !objets.CacheElevesEnCommun->GetDomaineAvecEtudiantsEnCommun(A, ZK_Lundi, B, ZK_Lundi).EstVide();
+  };
+  EXPECT_FALSE(lies(parties[0][0], parties[1][0]));
+  EXPECT_FALSE(enCommun(parties[0][0], parties[1][0]));
+  // e1 joins C1-0 unseen: both caches keep their answers until exclusive mode starts.
+  P.Sejour(e1, parties[1][0]);
+  EXPECT_FALSE(lies(parties[0][0], parties[1][0]));
+  EXPECT_FALSE(enCommun(parties[0][0], parties[1][0]));
+  ASSERT_TRUE(b.Demander(b.Spr()));
+  EXPECT_TRUE(lies(parties[0][0], parties[1][0]));
+  EXPECT_TRUE(enCommun(parties[0][0], parties[1][0]));
+  // The same at the end of exclusive mode.
+  EXPECT_FALSE(lies(parties[0][0], parties[1][1]));
+  EXPECT_FALSE(enCommun(parties[0][0], parties[1][1]));
+  P.Sejour(e1, parties[1][1]);
+  EXPECT_FALSE(lies(parties[0][0], parties[1][1]));
+  ASSERT_TRUE(b.Liberer(b.Spr(), false));
+  EXPECT_TRUE(lies(parties[0][0], parties[1][1]));
+  EXPECT_TRUE(enCommun(parties[0][0], parties[1][1]));
 }
 
 TEST(ModeExclusif, RedemarrageTcpOublieLesClients) {

@@ -153,7 +153,7 @@ bool BlocsDuFichier(const fs::path& base, bool enregistrer, TBlocs& blocs) {
 }
 
 // SIGKILL while three clients each set every value of its own parameter block, one remote ModifierParametres after the
-// other (the archiving settings: nine commands a commit; the backup and single-user backup settings: five), three
+// other (the archiving settings: nine values in one command; the backup and single-user backup settings: five), three
 // rounds on the same base: after each, every block of the reopened base holds the whole of one call of this round,
 // not older than the last one its client was told about and not beyond the one it sent, or, when its client was told
 // of none, the whole of what it held before.
@@ -258,7 +258,7 @@ const std::string kDroitsInsuffisants = "refus classe=TResultatBaseDroitsInsuffi
 
 // Client B (consultation) asked for the published base and counts the broadcasts it receives while the administrator's
 // client A calls IServiceArchivage.ModifierParametres: one value changed is one command in the file and one broadcast;
-// nine values changed are one commit (nine commands, one per value) and one broadcast. The same in simulation, and the
+// nine values changed are one commit (one command carrying them all) and one broadcast. The same in simulation, and the
 // consultation user's ModifierRepertoireSauvegarde ("Droits insuffisants"), change neither the digest nor the file nor
 // the broadcasts; the counter changed afterwards comes to B as the next broadcast, and the commits counted by the
 // server are those three calls.
@@ -278,10 +278,10 @@ TEST(ServicesPlanningProgramme, ModifierParametresUnCommitEtUneDiffusionParAppel
   EXPECT_EQ(SectionsCommandes(p.Base()), sections + 1);
   EXPECT_EQ(DiffusionsRecues(b, 1), 1u) << b.Sortie();
 
-  // Nine values changed: one commit, its nine commands, one broadcast.
+  // Nine values changed: one commit, its one command, one broadcast.
   const TypeParametresArchivage neuf = AutreArchivage(un, 40, "/srv/archives/lycee");
   EXPECT_EQ(Appeler(p, "a-neuf", "SPR", {AppelArchivage(neuf)}), std::vector<std::string>{"ok"});
-  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 10);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 2);
   EXPECT_EQ(DiffusionsRecues(b, 2), 2u) << b.Sortie();
 
   // In simulation, then refused: nothing changes.
@@ -299,11 +299,11 @@ TEST(ServicesPlanningProgramme, ModifierParametresUnCommitEtUneDiffusionParAppel
   EXPECT_EQ(refus[1], kDroitsInsuffisants);
   EXPECT_EQ(refus[2], refus[0]);
   EXPECT_EQ(refus[0], issues[0]);
-  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 10);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 2);
 
   // The next change is the next broadcast: none came between.
   EXPECT_EQ(Appeler(p, "a-compteur", "SPR", {"compteur=77"}), std::vector<std::string>{"ok"});
-  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 11);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections + 3);
   EXPECT_EQ(DiffusionsRecues(b, 3), 3u) << b.Sortie();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(LireStatistiques(statistiques)["commits"], "3");

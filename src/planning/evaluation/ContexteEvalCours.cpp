@@ -142,7 +142,7 @@ void TContexteEvalCours::ConstruireRessourcesEvaluees() {
   std::map<uint32_t, TRassemblee> rassemblees;
   for (uint32_t numeroRelation : base.XiRelationCours->ChercherParNumeroCours(FCoursEvalue)) {
     const TypeRelationCours* relation = base.XiRelationCours->Contenu(numeroRelation);
-    if (!relation || relation->Genre == Groupe) continue;
+    if (!relation) continue;
     TRessourceZK* ressource = GetRessourceZK(relation->NumeroRessource);
     if (!ressource) continue;
     if (ressource->EstGroupeSalles()) {

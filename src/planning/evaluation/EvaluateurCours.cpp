@@ -142,7 +142,6 @@ void TEvaluateurCours::PreparerCousinages(TContexteEval& AContexte) {
   for (TRessourceEvaluee* r : contexte.RessourcesEvaluees()) {
     auto* R = static_cast<TRessourceEvalueeZK*>(r);
     R->ClearCousinages();
-    if (R->FContenu.Genre == Groupe) continue;
     const bool present = !R->DomainePresence.EstDisjoint(contexte.DomaineModeleRessource());
     const TypeDependancesCousinages& deps = R->DependancesCousinage();
     const bool horsDomaine = deps.Contient(TD_::cHorsDomaine) || deps.Contient(TD_::cHorsDomaineSelf);

@@ -127,6 +127,12 @@ class TGenerateur {
     S.Sites = 2;
   }
 
+  // The civility that teachers and students name (the stored rows require one): the base's first one, one made
+  // when it has none.
+  uint32_t Civilite() {
+    for (uint32_t premiere : *Base.XiCivilite) return premiere;
+    return Base.XiCivilite->CreerArticle(TypeCivilite{0, "M."});
+  }
   uint32_t CreerRessource(TypeGenreRessource AGenre, const std::string& ANom, int32_t AMaxJour, TColor ACouleur,
                           int32_t ANombreSalles, int32_t AEffectif, uint32_t ASite) {
     TypeRessource r;
@@ -138,12 +144,7 @@ class TGenerateur {
     r.NombreSalles = ANombreSalles;
     r.EffectifSaisi = AEffectif;
     r.NumeroSite = ASite;
-    // A teacher takes the base's first civility when it has some (a base made with its default rows).
-    if (AGenre == Professeur)
-      for (uint32_t civilite : *Base.XiCivilite) {
-        r.NumeroCivilite = civilite;
-        break;
-      }
+    if (AGenre == Professeur) r.NumeroCivilite = Civilite();
     return Base.XiRessource->CreerArticle(r);
   }
 
@@ -221,12 +222,13 @@ class TGenerateur {
     S.Classes = Profil.Classes;
   }
 
-  // ---- Groups of three consecutive classes ----
+  // ---- Groups of three consecutive classes (each class once: fewer in a base of fewer classes) ----
   void Groupes() {
+    const int32_t parGroupe = std::min<int32_t>(3, static_cast<int32_t>(ListeClasses.size()));
     for (int32_t g = 0; g < Profil.Groupes; ++g) {
       const uint32_t groupe = CreerRessource(Groupe, Nom("Groupe", g), 0, 0x00A0A0, 0, 0, 0);
       ListeGroupes.push_back(groupe);
-      for (int32_t k = 0; k < 3 && !ListeClasses.empty(); ++k) {
+      for (int32_t k = 0; k < parGroupe; ++k) {
         const TClasse& classe =
             ListeClasses[static_cast<size_t>((3 * g + k) % static_cast<int32_t>(ListeClasses.size()))];
         P.Lien(groupe, classe.Numero);
@@ -319,7 +321,8 @@ class TGenerateur {
     c.Etat = place_ ? Pose : APoser;
     c.Place = place;
     c.Duree = ADuree;
-    c.DomaineCours = ASemaines;
+    // A mobile course has actual weeks only where it is placed; its number of weeks is what it asks for.
+    c.DomaineCours = AMobile && !place_ && AParente != TypeParenteCours::CoursPere ? TypeDomaine() : ASemaines;
     c.DomainePotentiel = ASemaines;
     c.NombreSemaines = ASemaines.NombreSemaines();
     c.NumeroMatiere = AMatiere;
@@ -415,11 +418,7 @@ class TGenerateur {
       d.Bareme = 0x1400;
       devoir = Base.XiDevoir->CreerArticle(d);
     }
-    uint32_t civilite = 0;
-    for (uint32_t premiere : *Base.XiCivilite) {
-      civilite = premiere;
-      break;
-    }
+    const uint32_t civilite = ListeEleves.empty() ? 0 : Civilite();
     const uint32_t motif = Base.XiMotifAbsence->NumeroParDefaut();
     for (size_t i = 0; i < ListeEleves.size(); ++i) {
       const uint32_t eleve = ListeEleves[i];
@@ -503,8 +502,8 @@ class TGenerateur {
       c.Createur = c.DernierModifiant = administrateur;
       Base.XiCours->EcrireArticle(cours, c);
       const bool place = c.Place < PlacesSemaine;
-      // One course in ten wishes its own place; one placed simple course in twenty-five is cancelled once.
-      if (c.ParenteCours != TypeParenteCours::CoursPere && Alea.Chance(10)) {
+      // One placed course in ten wishes its own place; one placed simple course in twenty-five is cancelled once.
+      if (c.ParenteCours != TypeParenteCours::CoursPere && Alea.Chance(10) && place) {
         Base.XiDisponibiliteCours->CreerArticle(
             TypeDisponibiliteCours{0, GRVoeu, cours, c.Place, c.Place + c.Duree - 1, c.DomaineCours});
         ++S.DisponibilitesCours;

@@ -46,11 +46,12 @@ struct TStatistiquesPlanning {
 // room), and a class, part or group; the greedy placement puts a course at the first place, from a random start,
 // where none of its resources is taken in any of its weeks, nor a class and one of its parts, a group and its
 // classes or their parts, two parts of different partitions of one class, or a multiple room and its rooms. Then every
-// course is made and last changed by the user copy "Administrateur", one course in ten wishes its own place and one
-// placed simple course in twenty-five is cancelled for its first week with all its resources. A teacher and a student
-// take the base's first civility when the base has some; every student has a guardian (one in three a second one),
-// one student in four an absence of two places (the default reason, when the base has reasons), every student a grade
-// in one homework of the first subject.
+// course is made and last changed by the user copy "Administrateur", one placed course in ten wishes its own place and
+// one placed simple course in twenty-five is cancelled for its first week with all its resources. Teachers and
+// students take the base's first civility (one "M." is made for a base without any); a mobile course that could not be
+// placed has no actual weeks; every student has a guardian (one in three a second one), one student in four an absence
+// of two places (the default reason, when the base has reasons), every student a grade in one homework of the first
+// subject.
 TStatistiquesPlanning GenererPlanning(TBaseXiZK& ABase, const TProfilPlanning& AProfil);
 
 // A fingerprint of every record of the tables the generator fills and of the time parameters.

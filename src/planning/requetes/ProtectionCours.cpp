@@ -148,9 +148,12 @@ bool AccesAutoriseRessourceCourante(const TypeAdministre& AAdministre) {
   TRequetesAdministreUtilisateur& administres = Administres(base);
   uint32_t utilisateur = 0;
   if (AAdministre.Genre == User) {
-    TypeCopieUtilisateur copie;
-    base.XiCopieUtilisateur->LireArticleExistant(AAdministre.NumeroAdministre, copie);
-    utilisateur = copie.NoOriginal;
+    // Copy 0: no connected user, no user-base user; any other copy must exist.
+    if (AAdministre.NumeroAdministre != 0) {
+      TypeCopieUtilisateur copie;
+      base.XiCopieUtilisateur->LireArticleExistant(AAdministre.NumeroAdministre, copie);
+      utilisateur = copie.NoOriginal;
+    }
     if (utilisateur != 0 && administres.EstAdministrateurServeurCourant(utilisateur)) return true;
     if (AAdministre.NumeroAdministre == ressource.Proprietaire) return true;
   }

@@ -65,15 +65,17 @@ void TServiceArchivage::ModifierParametres(bool AMonoposte, bool AArchivageActif
   TParametresCPArchivage& p = Parametres(AMonoposte);
   VerifierRepertoireServeur(ARepertoireArchivage);
   EnTransaction([&] {
-    p.SetArchivageActif(AArchivageActif);
-    p.SetOptionsArchivage(AOptionsArchivage);
-    p.SetHeureArchivage(AHeureArchivage);
-    p.SetNombreArchivesMax(ANombreArchivesMax);
-    p.SetRepertoireArchivage(ARepertoireArchivage);
-    p.SetDateProchainArchivage(ADateProchainArchivage);
-    p.SetAvecPhoto(AAvecPhoto);
-    p.SetAvecDocJoint(AAvecDocJoint);
-    p.SetAvecLettreType(AAvecLettreType);
+    p.Regrouper([&] {
+      p.SetArchivageActif(AArchivageActif);
+      p.SetOptionsArchivage(AOptionsArchivage);
+      p.SetHeureArchivage(AHeureArchivage);
+      p.SetNombreArchivesMax(ANombreArchivesMax);
+      p.SetRepertoireArchivage(ARepertoireArchivage);
+      p.SetDateProchainArchivage(ADateProchainArchivage);
+      p.SetAvecPhoto(AAvecPhoto);
+      p.SetAvecDocJoint(AAvecDocJoint);
+      p.SetAvecLettreType(AAvecLettreType);
+    });
   });
 }
 
@@ -120,11 +122,13 @@ void TServiceSauvegarde::ModifierParametres(bool AMonoposte, bool ASauvegardeAct
   TParametresCPSauvegarde& p = Parametres(AMonoposte);
   VerifierRepertoireServeur(ARepertoireSauvegarde);
   EnTransaction([&] {
-    p.SetSauvegardeActive(ASauvegardeActive);
-    p.SetFrequenceSauvegarde(AFrequenceSauvegarde);
-    p.SetRepertoireSauvegarde(ARepertoireSauvegarde);
-    p.SetCompteurDerniereSauvegarde(ACompteurDerniereSauvegarde);
-    p.SetDateDerniereSauvegarde(ADateDerniereSauvegarde);
+    p.Regrouper([&] {
+      p.SetSauvegardeActive(ASauvegardeActive);
+      p.SetFrequenceSauvegarde(AFrequenceSauvegarde);
+      p.SetRepertoireSauvegarde(ARepertoireSauvegarde);
+      p.SetCompteurDerniereSauvegarde(ACompteurDerniereSauvegarde);
+      p.SetDateDerniereSauvegarde(ADateDerniereSauvegarde);
+    });
   });
 }
 

@@ -101,13 +101,15 @@ void TServiceParametresIndispoParDefaut::ModifierIndispoParDefaut(TypeGenreResso
     if (std::any_of(tableau->begin(), tableau->end(), [places](int32_t p) { return p < 0 || p >= places; }))
       RefuserModification();
   TParametresIndispoParDefaut& p = *BaseZK()->ParametresIndispoParDefaut;
-  if (AGenreRessourceEx == ProfesseurEx) {
-    p.SetIndispoParDefautProfesseur(ATableauPlacesIndispo);
-    p.SetVoeuParDefautProfesseur(ATableauPlacesVoeu);
-  } else {
-    p.SetIndispoParDefautClasse(ATableauPlacesIndispo);
-    p.SetVoeuParDefautClasse(ATableauPlacesVoeu);
-  }
+  p.Regrouper([&] {
+    if (AGenreRessourceEx == ProfesseurEx) {
+      p.SetIndispoParDefautProfesseur(ATableauPlacesIndispo);
+      p.SetVoeuParDefautProfesseur(ATableauPlacesVoeu);
+    } else {
+      p.SetIndispoParDefautClasse(ATableauPlacesIndispo);
+      p.SetVoeuParDefautClasse(ATableauPlacesVoeu);
+    }
+  });
 }
 
 // ---- Grading scale ----

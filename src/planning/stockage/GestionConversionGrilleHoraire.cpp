@@ -4,6 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -102,7 +103,12 @@ bool TGestionConversionGrilleHoraire::ConvertirPlaceDebutEtPlaceFin(int32_t& pla
   if (jourDebut == 0 || jourFin == 0) return false;
   const TJoursOuvres& jours = JoursCourants();
   const int32_t dpj = PPJ() - 1;
-  int32_t hDebut = PPH() * (placeDebut % FPlacesParJourAConvertir) / FPlacesParHeureAConvertir;
+  // The range keeps its time: from the new place holding the start of its first place to the new place holding the
+  // end of its last one (in units of 1 / (old places per hour × new places per hour) of an hour). A bound between
+  // two new places is moved outward, so the whole old range stays covered.
+  const int32_t tempsDebut = PPH() * (placeDebut % FPlacesParJourAConvertir);
+  const int32_t tempsFin = PPH() * (placeFin % FPlacesParJourAConvertir + 1);
+  int32_t hDebut = tempsDebut / FPlacesParHeureAConvertir;
   int32_t jour = jourDebut;
   while (!(jours.EstUnJourOuvre(jour) && dpj >= hDebut) && jour < jourFin) {
     hDebut = 0;
@@ -110,14 +116,7 @@ bool TGestionConversionGrilleHoraire::ConvertirPlaceDebutEtPlaceFin(int32_t& pla
   }
   if (!jours.EstUnJourOuvre(jour)) return false;
   const int32_t debut = hDebut + Colonne(jour) * PPJ();
-  const int32_t produitFin = PPH() * (placeFin % FPlacesParJourAConvertir);
-  int32_t hFin = std::min(produitFin / FPlacesParHeureAConvertir, dpj);
-  // The end fell on the first place of its day: the range ends with the day before.
-  if (PPH() != FPlacesParHeureAConvertir && produitFin % FPlacesParHeureAConvertir == 0 && hFin == 0) {
-    if (jour == jourFin) return false;
-    hFin = dpj;
-    --jourFin;
-  }
+  int32_t hFin = std::min((tempsFin + FPlacesParHeureAConvertir - 1) / FPlacesParHeureAConvertir - 1, dpj);
   while (!jours.EstUnJourOuvre(jourFin) && jour < jourFin) {
     hFin = dpj;
     --jourFin;
@@ -127,6 +126,7 @@ bool TGestionConversionGrilleHoraire::ConvertirPlaceDebutEtPlaceFin(int32_t& pla
   if (fin < debut) return false;
   placeDebut = debut;
   placeFin = fin;
+  if (tempsDebut % FPlacesParHeureAConvertir != 0 || tempsFin % FPlacesParHeureAConvertir != 0) ++FPlagesAllongees;
   return true;
 }
 
@@ -218,6 +218,10 @@ void TGestionConversionGrilleHoraire::FinaliserTraitements() {
 void TGestionConversionGrilleHoraire::EvenementBase(TNetBase* base, TypeEvenementNetBase evenement) {
   if (evenement == evt_FinLectureBase) {
     FinaliserTraitements();
+    if (FPlagesAllongees > 0)
+      JournaliserEchec("Base", LireChaine(GestionConversionGrilleHoraire_RS_ConversionGrille),
+                       Format(GestionConversionGrilleHoraire_RS_PlagesAllongees, {FPlagesAllongees}),
+                       TGraviteEchec::Avertissement);
     if (base) base->SetModifiee(true);
   } else if (evenement == evt_AvantFermetureBase || evenement == evt_DestructionBase) {
     Desabonner();

@@ -26,6 +26,9 @@ KORVO_RS(GestionConversionGrilleHoraire, GrilleNulle,
          "jour");
 KORVO_RS(GestionConversionGrilleHoraire, GrilleAncienne, "de la base");
 KORVO_RS(GestionConversionGrilleHoraire, GrilleChoisie, "choisie");
+KORVO_RS(GestionConversionGrilleHoraire, ConversionGrille, "Conversion de la grille horaire");
+KORVO_RS(GestionConversionGrilleHoraire, PlagesAllongees,
+         "%d plage(s) horaire(s) allongée(s) au pas de la nouvelle grille pour rester couvertes en entier");
 
 struct TypeInfosPositionCours {
   int32_t Place = 0;
@@ -55,8 +58,12 @@ class TGestionConversionGrilleHoraire : public TConversionGrilleHoraire {
   // A place of the old grid with a duration into the new grid; false when the new grid cannot hold it (its day
   // dropped, the item would leave the day) or when it is not a place of the old grid.
   bool ConvertirPlace(int32_t place, int32_t duree, int32_t& nouvellePlace) const;
-  // A range of places, both ends included; false when no part of it fits.
+  // A range of places, both ends included, keeping its time: the new places that cover it from the start of its
+  // first place to the end of its last; false when no part of it fits. A range the new step cannot give exactly
+  // is lengthened to stay covered and counted (journalled as a warning at the end of the reading).
   bool ConvertirPlaceDebutEtPlaceFin(int32_t& placeDebut, int32_t& placeFin) const override;
+  // The ranges lengthened so far.
+  int32_t PlagesAllongees() const { return FPlagesAllongees; }
   // The old grid's week (its value meaning not placed).
   int32_t PlacesSemaineAConvertir() const override { return FNONPLACEAConvertir; }
   // The course step of every course read: its duration converted, its converted position remembered, the course
@@ -104,6 +111,7 @@ class TGestionConversionGrilleHoraire : public TConversionGrilleHoraire {
   int32_t FPlacesParJourChoisiPourConversion;
   int32_t FHeuresParJourChoisiPourConversion;
   TypeEnsembleJoursZK FJourOuvresChoisiPourConversion;
+  mutable int32_t FPlagesAllongees = 0;
 };
 
 }  // namespace korvo

@@ -397,16 +397,11 @@ std::vector<int32_t> TNetParametresIndispoParDefaut::ConvertirPlaces(const TGest
   std::sort(triees.begin(), triees.end());
   triees.erase(std::unique(triees.begin(), triees.end()), triees.end());
   std::set<int32_t> resultat;
-  for (size_t i = 0; i < triees.size(); ++i) {
-    const int32_t p = triees[i];
-    if (i + 1 < triees.size() && triees[i + 1] == p + 1) {
-      int32_t debut = p, fin = p + 1;
-      if (conversion.ConvertirPlaceDebutEtPlaceFin(debut, fin) && fin >= debut)
-        for (int32_t q = debut; q <= fin; ++q) resultat.insert(q);
-    } else {
-      int32_t nouvelle = 0;
-      if (conversion.ConvertirPlace(p, 0, nouvelle)) resultat.insert(nouvelle);
-    }
+  // Each place as a range of its own: it keeps its time in the new grid.
+  for (const int32_t p : triees) {
+    int32_t debut = p, fin = p;
+    if (conversion.ConvertirPlaceDebutEtPlaceFin(debut, fin))
+      for (int32_t q = debut; q <= fin; ++q) resultat.insert(q);
   }
   return {resultat.begin(), resultat.end()};
 }

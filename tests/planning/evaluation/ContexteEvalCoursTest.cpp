@@ -93,13 +93,16 @@ TEST_F(ContexteCours, RessourcesEvalueesAvecSallesMultiples) {
   const uint32_t ra = p.P.Affecter(cours, a, S::Intervalle(1, 5));
   const uint32_t rb = p.P.Affecter(cours, b, S::Intervalle(8, 9));
   const uint32_t rg = p.P.Affecter(cours, g, S::Intervalle(10, 12));
-  p.P.Affecter(cours, groupe);
+  const uint32_t rgr = p.P.Affecter(cours, groupe, S::Intervalle(2, 6));
   auto contexte = Contexte(cours, Master());
   const auto& evaluees = contexte->RessourcesEvaluees();
-  ASSERT_EQ(evaluees.size(), 5u);
+  ASSERT_EQ(evaluees.size(), 6u);
   V ordre;
   for (TRessourceEvaluee* r : evaluees) ordre.push_back(static_cast<TRessourceEvalueeZK*>(r)->FNumero);
-  EXPECT_EQ(ordre, (V{prof, a, b, m, g}));
+  // A group of students is evaluated as any other resource: its courses are in the way.
+  EXPECT_EQ(ordre, (V{prof, groupe, a, b, m, g}));
+  EXPECT_EQ(Evaluee(*contexte, groupe)->RelationsAssociees, (V{rgr}));
+  EXPECT_EQ(Evaluee(*contexte, groupe)->DomainePresence, S::Intervalle(2, 6));
   TRessourceEvalueeZK* salleA = Evaluee(*contexte, a);
   EXPECT_EQ(salleA->RelationsAssociees, (V{ra}));
   EXPECT_EQ(salleA->DomainePresence, S::Intervalle(1, 5));

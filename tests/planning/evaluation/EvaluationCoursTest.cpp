@@ -416,6 +416,8 @@ struct TCasVus {
   int64_t HorsLien = 0;              // a week of that part's course left out as outside the link's weeks
   int64_t JourSansEleve = 0;         // a week of a cousin left out on one day only, no student in common then
   int64_t TrajetSansEleve = 0;       // a long journey left out on a day without a student in common
+  int64_t ParGroupeSeul = 0;         // a course in the way sharing only a group of students with the evaluated one
+  int64_t Cas = 0;                   // (course, start coordinate, week) compared with the reference
 } Vus;
 
 // A small random planning and, for each course, the reference answers computed from its tables: for every start
@@ -521,8 +523,19 @@ struct TPlanningAleatoire {
         Peres[fils] = pere;
       }
     }
+    TirerGroupe(AGraine);
     TirerSites();
     TirerEleves(AGraine);
+  }
+  // A group of students whose component is the class, bound by one course in three (a generator of its own, so the
+  // other draws stay as they were).
+  void TirerGroupe(uint32_t AGraine) {
+    std::mt19937 alea(AGraine * 104729u + 7u);
+    GroupeEleves = p.P.Ressource(TypeGenreRessource::Groupe, "Gr");
+    p.P.Lien(GroupeEleves, ClasseC);
+    for (uint32_t cours : Cours)
+      if (alea() % 3 == 0)
+        p.P.Affecter(cours, GroupeEleves, alea() % 2 ? DomaineAnneeComplete : Semaines(alea, 1, NbSemaines + 2));
   }
   // In half the plannings (a generator of their own, so the other draws stay as they were): students with stays in
   // the class's parts, some all year, some joining, leaving or moving from one part to the other mid-year, the
@@ -667,10 +680,11 @@ struct TPlanningAleatoire {
     dp.SetEspacementMinimumClasse(static_cast<uint32_t>(Alea() % 3));
   }
   // Random weeks among 1..ADerniere, from AMin.
-  S Semaines(int32_t AMin, int32_t ADerniere) {
+  S Semaines(int32_t AMin, int32_t ADerniere) { return Semaines(Alea, AMin, ADerniere); }
+  static S Semaines(std::mt19937& AAlea, int32_t AMin, int32_t ADerniere) {
     S s;
     for (int32_t w = AMin; w <= ADerniere; ++w)
-      if (Alea() % 4 != 0) s.AjouterSemaine(w);
+      if (AAlea() % 4 != 0) s.AjouterSemaine(w);
     return s;
   }
   // A range of places within one day.
@@ -724,12 +738,17 @@ struct TPlanningAleatoire {
     return r;
   }
   // The resources whose courses are cousins through R: R, the rooms of a room group, the parts of a class, the class
-  // of a part.
+  // of a part, the component class of a group and its parts.
   std::vector<uint32_t> Lies(const TEvaluee& AR) const {
     std::vector<uint32_t> r{AR.Numero};
     const auto parties = Parties.find(AR.Numero);
     if ((AR.GroupeSalles() || AR.R.Genre == TypeGenreRessource::Classe) && parties != Parties.end())
       r.insert(r.end(), parties->second.begin(), parties->second.end());
+    // A group: its component class and the class's parts.
+    if (AR.R.Genre == TypeGenreRessource::Groupe && AR.Numero == GroupeEleves) {
+      r.push_back(ClasseC);
+      r.insert(r.end(), Parties.at(ClasseC).begin(), Parties.at(ClasseC).end());
+    }
     const auto mere = Mere.find(AR.Numero);
     if (AR.R.Genre == TD && mere != Mere.end()) {
       r.push_back(mere->second);
@@ -846,6 +865,15 @@ struct TPlanningAleatoire {
     const S r = ElevesEnCommunParSemaine(AR.Numero, AJour, ARel.NumeroRessource, AC.Place / PlacesParJour, H);
     if (r != H) ++Vus.JourSansEleve;
     return r;
+  }
+  // The one resource that the two courses both bind is R.
+  bool PartagentSeulement(uint32_t A, uint32_t B, uint32_t R) const {
+    std::set<uint32_t> deA, communes;
+    for (const TypeRelationCours& rel : RelationsLues)
+      if (rel.NumeroCours == A) deA.insert(rel.NumeroRessource);
+    for (const TypeRelationCours& rel : RelationsLues)
+      if (rel.NumeroCours == B && deA.count(rel.NumeroRessource)) communes.insert(rel.NumeroRessource);
+    return communes == std::set<uint32_t>{R};
   }
   // A course may be a cousin of the evaluated one: never a parent course (not even the evaluated one itself); a child
   // of the evaluated parent only when locked children are protected and it is locked.
@@ -986,6 +1014,8 @@ struct TPlanningAleatoire {
         if (Rencontre(AJour, AHoraire, duree, c.C.Place, c.C.Place + c.C.Duree - 1)) {
           chevauches.insert(c.Numero);
           if (c.RessourceCousin != mienne.Numero) ++Vus.ChevauchementParLien;
+          if (mienne.R.Genre == TypeGenreRessource::Groupe && PartagentSeulement(ACours, c.Numero, mienne.Numero))
+            ++Vus.ParGroupeSeul;
           // Protected from the connected user (who has no copy): protected, and owned by another copy.
           const bool protege = c.C.Protection == AccesProtege && c.C.Proprietaire != 0;
           s.Ajouter(c.C.Etat == Impose    ? _DOccupeVerrouille
@@ -1313,7 +1343,7 @@ struct TPlanningAleatoire {
   TPlanningEvaluation p;
   TBaseEnCours EnCours{*p.Base};
   std::vector<uint32_t> Ressources, Cours, Matieres, Sites;
-  uint32_t Groupe = 0;
+  uint32_t Groupe = 0, GroupeEleves = 0;
   std::map<std::pair<uint32_t, uint32_t>, int32_t> Trajets;  // the stored duration from a site to another
   // Read once the planning is drawn: the relations, the courses, per course its rooms with a site.
   std::vector<TypeRelationCours> RelationsLues;
@@ -1383,6 +1413,7 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
           std::array<uint8_t, 53> categories{};
           for (int32_t w = 1; w <= pl.NbSemaines; ++w) {
             const TypeSymptomes attendus = pl.Reference(cours, j, h, w);
+            ++Vus.Cas;
             ASSERT_EQ(diag->TousSymptomes(w), attendus)
                 << "graine " << graine << " cours " << cours << " (" << j << "," << h << ") semaine " << w;
             ASSERT_EQ(diag->CategoriserSymptomesSemaine(w), CategorieReference(attendus)) << "graine " << graine;
@@ -1463,6 +1494,9 @@ TEST(EvaluationCoursAleatoire, SymptomesCategoriesEtMeilleurePlaceContreLesTable
   EXPECT_GT(Vus.HorsLien, 0);
   EXPECT_GT(Vus.JourSansEleve, 0);
   EXPECT_GT(Vus.TrajetSansEleve, 0);
+  // Courses sharing only a group of students met.
+  EXPECT_GT(Vus.ParGroupeSeul, 0);
+  EXPECT_GT(Vus.Cas, 3000);
 }
 
 // Consecutive evaluations on one base take their tables and blocks from the base's recycler: a second pass over the

@@ -88,12 +88,17 @@ TEST_F(PlanningGenere, LeProfilDEvaluation) {
 }
 
 TEST_F(PlanningGenere, ChaqueCoursCompteSesSemaines) {
-  // Fixed and mobile courses alike are made on all their potential weeks; a parent on its children's union.
-  int32_t ecarts = 0;
-  PourChaqueArticle(Base->XiCours, [&](uint32_t, const TypeCours& c) {
-    ecarts += c.NombreSemaines != c.DomaineCours.NombreSemaines() || c.DomaineCours != c.DomainePotentiel;
+  // Courses are made on all their potential weeks (a parent on its children's union), but a mobile course that
+  // could not be placed has no actual weeks: it still counts the weeks it asks for.
+  int32_t ecarts = 0, mobilesNonPlaces = 0;
+  PourChaqueArticle(Base->XiCours, [&](uint32_t n, const TypeCours& c) {
+    const bool sansSemaines = c.CoursMobile && !Base->XiCours->EstPlace(n) && c.ParenteCours != CoursPere;
+    mobilesNonPlaces += sansSemaines;
+    ecarts += c.NombreSemaines != c.DomainePotentiel.NombreSemaines() ||
+              c.DomaineCours != (sansSemaines ? TypeDomaine() : c.DomainePotentiel);
   });
   EXPECT_EQ(ecarts, 0);
+  EXPECT_GT(mobilesNonPlaces, 0);
 }
 
 TEST_F(PlanningGenere, AucunConflitEntreCoursPlaces) {

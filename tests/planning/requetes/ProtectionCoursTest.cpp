@@ -186,9 +186,15 @@ TEST_F(Protection, SeulesLesSallesSontProtegeesEtJamaisEnSimulation) {
     EXPECT_FALSE(RessourceEstProtegee(prof)) << k.Qui;
   }
   EXPECT_FALSE(RessourceEstProtegee(9999));
-  // A connected user without a copy meets a protected room: the copy is read as an existing article.
+  // No connected user (copy 0): an owned protected room is protected, one owned by nobody is not (copy 0 is its
+  // owner, as for courses); a copy number that does not exist is still read as an existing article.
+  const uint32_t salleSansProprietaire = Ressource(Salle, "S3", AccesProtege, 0);
   Connecter(0);
-  EXPECT_THROW(RessourceEstProtegee(salle), EExceptionArticleInexistant);
+  EXPECT_TRUE(RessourceEstProtegee(salle));
+  EXPECT_FALSE(RessourceEstProtegee(salleSansProprietaire));
+  EXPECT_FALSE(RessourceEstProtegee(salleLibre));
+  ASSERT_TRUE(p.Base->XiRessource->Curseur()->Acceder(salle));
+  EXPECT_THROW(AccesAutoriseRessourceCourante({User, 9999}), EExceptionArticleInexistant);
 
   Connecter(autre);
   TSimulationEssai simulation;

@@ -20,10 +20,10 @@ namespace {
 using S = TypeDomaine;
 
 // Old grid: Monday to Friday, 10 hours of 1 place; new grid: Monday to Thursday, 10 hours of 2 places. The course's
-// wishes on weeks 1-4, already in the new grid, give way to the runs of the old grid: Monday's places 2-4 become 4-8
-// (each hour's first place), Monday's 9 becomes 18, Tuesday's 8 to Wednesday's 1 becomes 36-42 (sent as Tuesday's
-// 36-39 and Wednesday's 40-42, which the service joins), Thursday's 5-6 and 8-9 become 70-72 and 76-78; Friday's 5-7
-// have no day left and are not written. The wish on weeks 5-8 stays.
+// wishes on weeks 1-4, already in the new grid, give way to the runs of the old grid, each keeping its hours:
+// Monday's places 2-4 become 4-9, Monday's 9 becomes 18-19, Tuesday's 8 to Wednesday's 1 becomes 36-43 (sent as
+// Tuesday's 36-39 and Wednesday's 40-43, which the service joins), Thursday's 5-6 and 8-9 become 70-73 and 76-79;
+// Friday's 5-7 have no day left and are not written. The wish on weeks 5-8 stays.
 TEST(DisponibilitesConversionGrille, RunsConvertisParLeGestionnaire) {
   TCoursEssai e;
   const uint32_t cours = e.Cours(S::Intervalle(1, 10), {}, {});
@@ -60,8 +60,8 @@ TEST(DisponibilitesConversionGrille, RunsConvertisParLeGestionnaire) {
   }
   std::sort(lues.begin(), lues.end());
   const std::string s14 = S::Intervalle(1, 4).ToString(), s58 = S::Intervalle(5, 8).ToString();
-  const std::vector<TypeLigne> attendues{{GRVoeu, 4, 8, s14},   {GRVoeu, 18, 18, s14}, {GRVoeu, 30, 31, s58},
-                                         {GRVoeu, 36, 42, s14}, {GRVoeu, 70, 72, s14}, {GRVoeu, 76, 78, s14}};
+  const std::vector<TypeLigne> attendues{{GRVoeu, 4, 9, s14},   {GRVoeu, 18, 19, s14}, {GRVoeu, 30, 31, s58},
+                                         {GRVoeu, 36, 43, s14}, {GRVoeu, 70, 73, s14}, {GRVoeu, 76, 79, s14}};
   EXPECT_EQ(lues, attendues);
   (void)RetirerConversionGrilleHoraire(*e.Xi);
 }

@@ -11,6 +11,7 @@
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "SourceUtilisateursEssai.h"
 #include "planning/services/ResultatDebug.h"
+#include "serialisation/DictionnaireParametres.h"
 
 namespace korvo::tests {
 namespace {
@@ -64,7 +65,8 @@ TEST(ServiceArchivage, ModifierParametresEnUneTransactionImbriquee) {
                                   avant.NombreArchivesMax, avant.RepertoireArchivage, avant.DateProchainArchivage,
                                   avant.AvecPhoto, avant.AvecDocJoint, avant.AvecLettreType);
   EXPECT_TRUE(e.Persistance->Changements.empty());
-  // The fourth setter raises: the first three are undone with the nested transaction, the exception goes on.
+  // The one command of the call is refused: every value is undone with the nested transaction, the exception goes
+  // on.
   e.Persistance->Refus = "ANombreArchivesMax";
   EXPECT_EQ(TexteLeve([&] {
               e.Archivage->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.25), 40, "/srv/archives",
@@ -72,13 +74,30 @@ TEST(ServiceArchivage, ModifierParametresEnUneTransactionImbriquee) {
             }),
             "refusé : ANombreArchivesMax");
   EXPECT_EQ(p->Valeurs(), avant);
+  EXPECT_TRUE(e.Persistance->Changements.empty());
   e.Persistance->Refus.clear();
   e.Archivage->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.25), 40, "/srv/archives",
                                   TDateTime(46000.0), true, true, true);
   appel->Commit();
   EXPECT_EQ(p->GetNombreArchivesMax(), 40);
   EXPECT_EQ(p->GetRepertoireArchivage(), "/srv/archives");
-  EXPECT_EQ(e.Persistance->Changements.back(), (std::vector<std::string>{"AAvecLettreType"}));
+  // One command carrying the nine values.
+  ASSERT_EQ(e.Persistance->Changements.size(), 1u);
+  EXPECT_EQ(e.Persistance->Changements[0],
+            (std::vector<std::string>{"AArchivageActif", "AOptionsArchivage", "AHeureArchivage", "ANombreArchivesMax",
+                                      "ARepertoireArchivage", "ADateProchainArchivage", "AAvecPhoto", "AAvecDocJoint",
+                                      "AAvecLettreType"}));
+  // Received by another side, that command gives it every value.
+  TDictionnaireParametres recu;
+  for (const TRef<ICustomParametre>& parametre : e.Persistance->Derniers) recu.Ajouter(parametre);
+  TBaseServicesEssai autre;
+  autre.Xi->ParametresArchivage->Appliquer(cNotifApresModification, recu);
+  EXPECT_EQ(autre.Xi->ParametresArchivage->Valeurs(), p->Valeurs());
+  // Only the values that change are carried.
+  e.Archivage->ModifierParametres(false, !avant.ArchivageActif, 3, TDateTime(0.25), 41, "/srv/archives",
+                                  TDateTime(46000.0), true, true, false);
+  ASSERT_EQ(e.Persistance->Changements.size(), 2u);
+  EXPECT_EQ(e.Persistance->Changements[1], (std::vector<std::string>{"ANombreArchivesMax", "AAvecLettreType"}));
 }
 
 TEST(ServiceArchivage, RefusDuMonoposteEtDesRepertoires) {
@@ -104,8 +123,13 @@ TEST(ServiceSauvegarde, LeMonoposteSeulOuLaBaseSeule) {
   e.Sauvegarde->ModifierCompteurDerniereSauvegarde(true, mono.CompteurDerniereSauvegarde + 5);
   EXPECT_EQ(e.Xi->ParametresSauvegarde->Valeurs(), base);
   EXPECT_EQ(e.Xi->ParametresSauvegardeMonoposte->GetCompteurDerniereSauvegarde(), mono.CompteurDerniereSauvegarde + 5);
+  e.Persistance->Changements.clear();
   e.Sauvegarde->ModifierParametres(false, !base.SauvegardeActive, 3, "/srv/sauvegardes", 9, TDateTime(46001.5));
   EXPECT_EQ(e.Xi->ParametresSauvegarde->GetFrequenceSauvegarde(), 3);
+  EXPECT_EQ(
+      e.Persistance->Changements,
+      (std::vector<std::vector<std::string>>{{"ASauvegardeActive", "AFrequenceSauvegarde", "ARepertoireSauvegarde",
+                                              "ACompteurDerniereSauvegarde", "ADateDerniereSauvegarde"}}));
   EXPECT_EQ(e.Xi->ParametresSauvegardeMonoposte->GetCompteurDerniereSauvegarde(), mono.CompteurDerniereSauvegarde + 5);
 }
 

@@ -120,7 +120,12 @@ TEST(ServicesParametresZK, IndisponibilitesParDefaut) {
   const TypeParametresIndispoParDefaut vide = e.Xi->ParametresIndispoParDefaut->Valeurs();
   e.Appel([&] { s->ModifierIndispoParDefaut(SalleEx, {1, 2}, {3}); });
   EXPECT_EQ(e.Xi->ParametresIndispoParDefaut->Valeurs(), vide);
+  // Both lists in one command.
+  e.Xi->ParametresIndispoParDefaut->SetPersistance(e.Persistance.get());
   e.Appel([&] { s->ModifierIndispoParDefaut(ProfesseurEx, {5, 3, 5}, {7}); });
+  e.Xi->ParametresIndispoParDefaut->SetPersistance(nullptr);
+  EXPECT_EQ(e.Persistance->Changements,
+            (std::vector<std::vector<std::string>>{{"AIndispoParDefautProfesseur", "AVoeuParDefautProfesseur"}}));
   EXPECT_EQ(e.Xi->ParametresIndispoParDefaut->GetIndispoParDefaut(ProfesseurEx), (std::vector<int32_t>{3, 5}));
   EXPECT_EQ(e.Xi->ParametresIndispoParDefaut->GetVoeuParDefaut(ProfesseurEx), (std::vector<int32_t>{7}));
   e.Appel([&] { s->ModifierIndispoParDefaut(ClasseEx, {59}, {0}); });

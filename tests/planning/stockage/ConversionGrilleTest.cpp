@@ -42,13 +42,13 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServicesReplac
 class ConversionGrille : public ::testing::Test {
  protected:
   // Old grid: the days given, 2 places per hour, 16 places per day; new grid: Monday to Friday, 1 per hour, 8 a day.
-  void Preparer(TypeEnsembleJoursZK anciensJours) {
+  void Preparer(TypeEnsembleJoursZK anciensJours, int32_t anciennesParHeure = 2, int32_t nouvellesParHeure = 1) {
     TParametresTemps& temps = *p.Xi->ParametresTemps;
     temps.SetJoursOuvres(anciensJours);
     temps.SetHeuresParJour(8);
-    temps.SetPlacesParJour(16);
+    temps.SetPlacesParJour(8 * anciennesParHeure);
     conversion = korvo::Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), kLundiAVendredi, 8,
-                                                               8, p.Xi.get());
+                                                               8 * nouvellesParHeure, p.Xi.get());
     InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
     conversion->AffecterDonneesLues();
     conversion->AffecterDonneesChoisies();
@@ -108,6 +108,40 @@ TEST_F(ConversionGrille, PlacesEtPlages) {
   fin = 90;
   EXPECT_FALSE(conversion->ConvertirPlaceDebutEtPlaceFin(debut, fin));
   EXPECT_EQ(debut, 80);
+}
+
+// A range keeps its time from one step to another (Monday, 8 hours); a bound the new step cannot give is moved
+// outward, so the old range stays covered, and the range is counted as lengthened.
+TEST_F(ConversionGrille, PlagesGardentLeurDureeAuNouveauPas) {
+  struct Cas {
+    int32_t anciennes, nouvelles;  // places per hour
+    int32_t debut, fin;            // old range
+    int32_t nouveauDebut, nouvelleFin;
+    bool allongee;
+  };
+  const Cas cas[] = {
+      {1, 2, 3, 3, 6, 7, false},  // the hour 3:00-4:00: two half hours, not one
+      {1, 2, 0, 1, 0, 3, false},  // two hours
+      {2, 1, 2, 3, 1, 1, false},  // 1:00-2:00
+      {2, 1, 1, 1, 0, 0, true},   // 0:30-1:00 within the hour 0:00-1:00
+      {2, 1, 1, 2, 0, 1, true},   // 0:30-1:30 over two hours
+      {2, 3, 0, 1, 0, 2, false},  // an hour: three steps of 20 minutes
+      {2, 3, 0, 0, 0, 1, true},   // 0:00-0:30 up to 0:40
+      {2, 3, 1, 1, 1, 2, true},   // 0:30-1:00 from 0:20
+      {4, 3, 0, 3, 0, 2, false},  // an hour
+      {4, 3, 1, 1, 0, 1, true},   // 0:15-0:30 as 0:00-0:40
+      {4, 3, 2, 5, 1, 4, true},   // 0:30-1:30 as 0:20-1:40
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.anciennes << " -> " << c.nouvelles << " par heure, [" << c.debut << ", "
+                                    << c.fin << "]");
+    Preparer(kLundiAVendredi, c.anciennes, c.nouvelles);
+    int32_t debut = c.debut, fin = c.fin;
+    ASSERT_TRUE(conversion->ConvertirPlaceDebutEtPlaceFin(debut, fin));
+    EXPECT_EQ(debut, c.nouveauDebut);
+    EXPECT_EQ(fin, c.nouvelleFin);
+    EXPECT_EQ(conversion->PlagesAllongees(), c.allongee ? 1 : 0);
+  }
 }
 
 TEST_F(ConversionGrille, CoursConvertisPuisReplaces) {

@@ -337,6 +337,13 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   p.Xi->ParametresIndispoParDefaut->SetIndispoParDefautProfesseur({10, 11, 20});
   static_cast<TNetParametresIndispoParDefaut*>(p.Net.NetParametres("INDISPO"))->ApresLecture();
   EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautProfesseur, (std::vector<int32_t>{5, 10}));
+  // From one place per hour to two: a place keeps its hour, two half hours.
+  temps.SetPlacesParJour(8);
+  auto* plusFine = Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 16, p.Xi.get());
+  InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(plusFine));
+  plusFine->AffecterDonneesLues();
+  plusFine->AffecterDonneesChoisies();
+  EXPECT_EQ(TNetParametresIndispoParDefaut::ConvertirPlaces(*plusFine, {3, 9}), (std::vector<int32_t>{6, 7, 18, 19}));
 }
 
 // The translation changes that bases below 11.0 carry in "ModifTraduction" become articles of the translation-change

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "BaseEssaiZK.h"
+#include "JournauxEssai.h"
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -82,6 +83,16 @@ std::map<std::string, std::vector<uint8_t>> Sections(const std::vector<uint8_t>&
   return sections;
 }
 
+// The base written with no error, read back into `relu` with no error; the bytes written.
+std::vector<uint8_t> EcrireEtRelire(TPlanningEssai& p, TPlanningEssai& relu) {
+  TRef<IResultat> erreurs;
+  std::vector<uint8_t> octets = p.Net.EcrireDansOctets(erreurs);
+  EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
+  const TRef<IResultat> lecture = relu.Net.LireBaseDepuisOctets(octets);
+  EXPECT_TRUE(ErreursDistinctes(lecture).empty()) << TexteComplet(lecture).substr(0, 2000);
+  return octets;
+}
+
 TEST(PlanningGenereZK, AllerRetour) {
   // A new base's default rows, then the planning of the evaluation profile, students included.
   TPlanningEssai p;
@@ -93,12 +104,8 @@ TEST(PlanningGenereZK, AllerRetour) {
   EXPECT_GT(s.Responsables, s.Eleves);
   EXPECT_GT(s.Absences, 0);
   EXPECT_EQ(s.Notes, s.Eleves);
-  TRef<IResultat> erreurs;
-  const std::vector<uint8_t> premier = p.Net.EcrireDansOctets(erreurs);
-  EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
   TPlanningEssai relu;
-  const TRef<IResultat> lecture = relu.Net.LireBaseDepuisOctets(premier);
-  EXPECT_TRUE(ErreursDistinctes(lecture).empty()) << TexteComplet(lecture).substr(0, 2000);
+  const std::vector<uint8_t> premier = EcrireEtRelire(p, relu);
   TBaseXiZK& a = *p.Xi;
   TBaseXiZK& b = *relu.Xi;
   ComparerTables("Matiere", a.XiMatiere, b.XiMatiere);
@@ -135,6 +142,7 @@ TEST(PlanningGenereZK, AllerRetour) {
   ComparerTables("RelationDemandeReservationSalleInitiale", a.XiRelationDemandeReservationSalleInitiale,
                  b.XiRelationDemandeReservationSalleInitiale);
   EXPECT_GT(a.XiDemandeReservation->Nombre(), 0u);
+  TRef<IResultat> erreurs;
   const std::vector<uint8_t> second = relu.Net.EcrireDansOctets(erreurs);
   EXPECT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
   // The sections of the tables this planning fills are written again byte for byte.
@@ -174,6 +182,50 @@ TEST(PlanningGenereZK, AllerRetour) {
     EXPECT_TRUE(avant.at(nom) == apres.at(nom)) << nom;
   }
   EXPECT_GT(avant.at("COURS").size(), 2000u * 108);
+}
+
+// Plannings of twenty seeds and sizes, on a new base's default rows or on none: the courses' weeks as the course
+// rules have them, every student with a civility, and the base written, read back and written again with no error
+// and no journal line.
+TEST(PlanningGenereZK, GrainesEtTaillesSansErreur) {
+  const uint64_t graines[] = {1,  20260831, 2,   3,   5,   8,   13,   21,   34,   55,
+                              89, 144,      233, 377, 610, 987, 1597, 2584, 4181, 6765};
+  const int32_t tailles[] = {60, 20, 7, 150, 300};
+  for (size_t i = 0; i < std::size(graines); ++i) {
+    TProfilPlanning profil = TProfilPlanning::Echelle(tailles[i % std::size(tailles)]);
+    profil.Graine = graines[i];
+    const bool lignesParDefaut = i % 2 == 0;
+    SCOPED_TRACE(testing::Message() << "graine " << profil.Graine << ", " << profil.Cours << " cours"
+                                    << (lignesParDefaut ? ", lignes par défaut" : ""));
+    TJournalCapture journal;
+    TPlanningEssai p;
+    if (lignesParDefaut) p.Xi->CreerArticlesInitiaux(nullptr, false);
+    GenererPlanning(*p.Xi, profil);
+    std::map<uint32_t, int32_t> semainesDesFils;
+    for (uint32_t n : *p.Xi->XiRelationParenteCours) {
+      const TypeRelationParenteCours& r = *p.Xi->XiRelationParenteCours->Contenu(n);
+      semainesDesFils[r.NumeroCoursPere] += p.Xi->XiCours->Contenu(r.NumeroCoursFils)->NombreSemaines;
+    }
+    for (uint32_t n : *p.Xi->XiCours) {
+      const TypeCours& c = *p.Xi->XiCours->Contenu(n);
+      const bool place = c.Etat == Impose || c.Etat == TjsPose || c.Etat == Pose;
+      if (c.ParenteCours == CoursPere) {
+        EXPECT_EQ(c.NombreSemaines, semainesDesFils[n]) << "père " << n;
+      } else if (c.CoursMobile && !place) {
+        EXPECT_TRUE(c.DomaineCours.EstVide()) << "mobile non placé " << n;
+        EXPECT_GT(c.NombreSemaines, 0) << n;
+        EXPECT_LE(c.NombreSemaines, c.DomainePotentiel.NombreSemaines()) << n;
+      } else {
+        EXPECT_EQ(c.NombreSemaines, c.DomaineCours.NombreSemaines()) << n;
+      }
+    }
+    for (uint32_t n : *p.Xi->XiEleve) EXPECT_NE(p.Xi->XiEleve->Contenu(n)->NumeroCivilite, 0u) << "élève " << n;
+    TPlanningEssai relu, encore;
+    EcrireEtRelire(p, relu);
+    EcrireEtRelire(relu, encore);
+    for (const TEvenementJournal& e : journal.journaux->Evenements)
+      ADD_FAILURE() << e.Categorie << " " << e.Priorite << " : " << e.Information << " " << e.Detail;
+  }
 }
 
 }  // namespace
