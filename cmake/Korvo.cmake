@@ -97,6 +97,38 @@ function(korvo_precompiler cible)
   endif()
 endfunction()
 
+# Every header of src/ compiled alone, syntax only (KORVO_ENTETES_SEULES, on in the dev preset, so part of its build
+# and of `make test`): one generated source per header, with its library's flags but no precompiled header and no
+# grouping, so a header that leans on what its includers included before it fails the build. Ninja's dependency files
+# recheck only the headers whose includes changed; `cmake --build --preset dev --target korvo_entetes_seules` runs the
+# check alone.
+option(KORVO_ENTETES_SEULES "Compile every header of src/ alone, syntax only, in the default build" OFF)
+if(KORVO_ENTETES_SEULES)
+  add_custom_target(korvo_entetes_seules)
+endif()
+
+# korvo_entetes_seules(<target> <dir> <libs...>): the headers below <dir> of <target>, each alone, with the flags of
+# the libraries <libs> (the library itself, or a program's libraries).
+function(korvo_entetes_seules cible dossier)
+  file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${dossier}/*.h)
+  set(sources)
+  foreach(entete IN LISTS entetes)
+    file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR}/src ${entete})
+    set(source ${CMAKE_BINARY_DIR}/entetes_seules/${relatif}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relatif}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${cible}_entetes OBJECT ${sources})
+  target_link_libraries(${cible}_entetes PRIVATE ${ARGN} korvo_options)
+  # No object code: the launcher compiles with -fsyntax-only and leaves an empty object file for Ninja.
+  target_compile_options(${cible}_entetes PRIVATE -fsyntax-only)
+  set_target_properties(${cible}_entetes PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntaxe-seule)
+  add_dependencies(korvo_entetes_seules ${cible}_entetes)
+endfunction()
+
 # korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
 # A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
 # are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
@@ -129,6 +161,9 @@ function(korvo_bibliotheque cible)
     set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  if(KORVO_ENTETES_SEULES)
+    korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible})
   endif()
 endfunction()
 
