@@ -167,6 +167,21 @@ function(korvo_bibliotheque cible)
   endif()
 endfunction()
 
+# korvo_programme(<target> DOSSIER <dir> DEPEND <libs...>): a program of src/Programmes made of every .cpp below <dir>.
+# The layering check owns the files of its folder as it owns a library's: they include only the libraries <libs>.
+function(korvo_programme cible)
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
+  add_executable(${cible} ${sources})
+  target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_options)
+  file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
+  list(JOIN ARG_DEPEND "," liens)
+  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
+  if(KORVO_ENTETES_SEULES)
+    korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
+  endif()
+endfunction()
+
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
 # GoogleTest executable per subsystem. Besides src/ and the shared test support, a suite's own folder is on its
 # include path, for the helpers private to that suite. SAUF leaves out subfolders that are suites of their own.
@@ -187,7 +202,7 @@ function(korvo_tests cible)
   gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# Writes <build>/couches.txt for scripts/verifier-couches once every library is declared.
+# Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.
 function(korvo_ecrire_couches)
   get_property(couches GLOBAL PROPERTY KORVO_COUCHES)
   list(JOIN couches "\n" texte)
