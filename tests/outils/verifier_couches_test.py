@@ -87,6 +87,8 @@ class VerifierCouches(unittest.TestCase):
              'through another library; add it to its DEPEND): #include <basse/Outil.h>'),
             ('programme sans proprietaire', {'src/Programmes/autre/main.cpp': '#include <cstdio>\n'},
              "src/Programmes/autre/main.cpp: file of src/ outside every library's and program's folder"),
+            ('nom d\'en-tete deux fois dans src', {'src/sommet/Outil.h': '#pragma once\n'},
+             'src/sommet/Outil.h: header file name used twice in src/ (also src/basse/Outil.h)'),
         ]
         for nom, plante, attendu in cas:
             with self.subTest(nom):
