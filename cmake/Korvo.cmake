@@ -108,8 +108,11 @@ if(KORVO_ENTETES_SEULES)
 endif()
 
 # korvo_entetes_seules(<target> <dir> <libs...>): the headers below <dir> of <target>, each alone, with the flags of
-# the libraries <libs> (the library itself, or a program's libraries).
+# the libraries <libs> (the library itself, or a program's libraries). Nothing without KORVO_ENTETES_SEULES.
 function(korvo_entetes_seules cible dossier)
+  if(NOT KORVO_ENTETES_SEULES)
+    return()
+  endif()
   file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${dossier}/*.h)
   set(sources)
   foreach(entete IN LISTS entetes)
@@ -127,6 +130,14 @@ function(korvo_entetes_seules cible dossier)
   target_compile_options(${cible}_entetes PRIVATE -fsyntax-only)
   set_target_properties(${cible}_entetes PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntaxe-seule)
   add_dependencies(korvo_entetes_seules ${cible}_entetes)
+endfunction()
+
+# korvo_couche(<target> <dir> <libs...>): for the layering check, the library or program, its folder and the
+# libraries it declares, one line each in <build>/couches.txt.
+function(korvo_couche cible dossier)
+  file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR} ${dossier})
+  list(JOIN ARGN "," liens)
+  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${relatif}|${liens}")
 endfunction()
 
 # korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
@@ -151,10 +162,7 @@ function(korvo_bibliotheque cible)
     add_library(${cible} STATIC ${sources})
   endif()
   target_include_directories(${cible} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  # For the layering check: the library, its folder and its links, one line each in <build>/couches.txt.
-  file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
-  list(JOIN ARG_DEPEND "," liens)
-  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
+  korvo_couche(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
   target_link_libraries(${cible} PUBLIC ${ARG_DEPEND} PRIVATE korvo_options)
   korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND})
   if(ARG_GROUPES AND KORVO_GROUPES)
@@ -162,9 +170,7 @@ function(korvo_bibliotheque cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  if(KORVO_ENTETES_SEULES)
-    korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible})
-  endif()
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible})
 endfunction()
 
 # korvo_programme(<target> DOSSIER <dir> DEPEND <libs...>): a program of src/Programmes made of every .cpp below <dir>.
@@ -174,12 +180,8 @@ function(korvo_programme cible)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   add_executable(${cible} ${sources})
   target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_options)
-  file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
-  list(JOIN ARG_DEPEND "," liens)
-  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
-  if(KORVO_ENTETES_SEULES)
-    korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
-  endif()
+  korvo_couche(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
 endfunction()
 
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
