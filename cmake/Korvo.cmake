@@ -97,6 +97,49 @@ function(korvo_precompiler cible)
   endif()
 endfunction()
 
+# Every header of src/ compiled alone, syntax only (KORVO_ENTETES_SEULES, on in the dev preset, so part of its build
+# and of `make test`): one generated source per header, with its library's flags but no precompiled header and no
+# grouping, so a header that leans on what its includers included before it fails the build. Ninja's dependency files
+# recheck only the headers whose includes changed; `cmake --build --preset dev --target korvo_entetes_seules` runs the
+# check alone.
+option(KORVO_ENTETES_SEULES "Compile every header of src/ alone, syntax only, in the default build" OFF)
+if(KORVO_ENTETES_SEULES)
+  add_custom_target(korvo_entetes_seules)
+endif()
+
+# korvo_entetes_seules(<target> <dir> <libs...>): the headers below <dir> of <target>, each alone, with the flags of
+# the libraries <libs> (the library itself, or a program's libraries). Nothing without KORVO_ENTETES_SEULES.
+function(korvo_entetes_seules cible dossier)
+  if(NOT KORVO_ENTETES_SEULES)
+    return()
+  endif()
+  file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${dossier}/*.h)
+  set(sources)
+  foreach(entete IN LISTS entetes)
+    file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR}/src ${entete})
+    set(source ${CMAKE_BINARY_DIR}/entetes_seules/${relatif}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relatif}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${cible}_entetes OBJECT ${sources})
+  target_link_libraries(${cible}_entetes PRIVATE ${ARGN} korvo_options)
+  # No object code: the launcher compiles with -fsyntax-only and leaves an empty object file for Ninja.
+  target_compile_options(${cible}_entetes PRIVATE -fsyntax-only)
+  set_target_properties(${cible}_entetes PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntaxe-seule)
+  add_dependencies(korvo_entetes_seules ${cible}_entetes)
+endfunction()
+
+# korvo_couche(<target> <dir> <libs...>): for the layering check, the library or program, its folder and the
+# libraries it declares, one line each in <build>/couches.txt.
+function(korvo_couche cible dossier)
+  file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR} ${dossier})
+  list(JOIN ARGN "," liens)
+  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${relatif}|${liens}")
+endfunction()
+
 # korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
 # A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
 # are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
@@ -119,10 +162,7 @@ function(korvo_bibliotheque cible)
     add_library(${cible} STATIC ${sources})
   endif()
   target_include_directories(${cible} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  # For the layering check: the library, its folder and its links, one line each in <build>/couches.txt.
-  file(RELATIVE_PATH dossier ${PROJECT_SOURCE_DIR} ${ARG_DOSSIER})
-  list(JOIN ARG_DEPEND "," liens)
-  set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${dossier}|${liens}")
+  korvo_couche(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
   target_link_libraries(${cible} PUBLIC ${ARG_DEPEND} PRIVATE korvo_options)
   korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND})
   if(ARG_GROUPES AND KORVO_GROUPES)
@@ -130,6 +170,18 @@ function(korvo_bibliotheque cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible})
+endfunction()
+
+# korvo_programme(<target> DOSSIER <dir> DEPEND <libs...>): a program of src/Programmes made of every .cpp below <dir>.
+# The layering check owns the files of its folder as it owns a library's: they include only the libraries <libs>.
+function(korvo_programme cible)
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
+  add_executable(${cible} ${sources})
+  target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_options)
+  korvo_couche(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
 endfunction()
 
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
@@ -152,7 +204,7 @@ function(korvo_tests cible)
   gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# Writes <build>/couches.txt for scripts/verifier-couches once every library is declared.
+# Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.
 function(korvo_ecrire_couches)
   get_property(couches GLOBAL PROPERTY KORVO_COUCHES)
   list(JOIN couches "\n" texte)

@@ -18,7 +18,7 @@
 #include "platform/BoucleEvenements.h"
 #include "serveur/AdministrationServeurDonnees.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
-#include "serveur/I_ManipulationEtatModeExclusif.h"
+#include "serveur/I_GestionModeExclusifServeur.h"
 #include "serveur/OrdresModeExclusif.h"
 #include "serveur/ServiceEssaiAdministration.h"
 

@@ -13,7 +13,7 @@
 
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "serveur/EvenementsModeExclusif.h"
-#include "serveur/I_ManipulationEtatModeExclusif.h"
+#include "serveur/I_GestionModeExclusifServeur.h"
 
 namespace korvo {
 

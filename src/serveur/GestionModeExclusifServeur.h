@@ -2,7 +2,7 @@
 // every logged client of a broadcast (option 0x40). Main thread only.
 #pragma once
 
-#include "serveur/I_ManipulationEtatModeExclusif.h"
+#include "serveur/I_GestionModeExclusifServeur.h"
 
 namespace korvo {
 

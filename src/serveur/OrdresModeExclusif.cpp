@@ -1,7 +1,7 @@
 #include "serveur/OrdresModeExclusif.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
-#include "serveur/I_ManipulationEtatModeExclusif.h"
+#include "serveur/I_GestionModeExclusifServeur.h"
 
 namespace korvo {
 

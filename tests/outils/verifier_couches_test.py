@@ -8,7 +8,8 @@ import unittest
 
 SCRIPT = os.path.join(os.path.dirname(__file__), '..', '..', 'scripts', 'verifier-couches')
 
-COUCHES = 'basse|src/basse|\nhaute|src/haute|basse,Boost::headers\n'
+COUCHES = ('basse|src/basse|\nhaute|src/haute|basse,Boost::headers\nsommet|src/sommet|haute\n'
+           'outil|src/Programmes/outil|haute\n')
 
 
 class VerifierCouches(unittest.TestCase):
@@ -19,6 +20,11 @@ class VerifierCouches(unittest.TestCase):
         base = {
             'src/basse/Outil.h': '#pragma once\n',
             'src/haute/Service.h': '#pragma once\n#include "basse/Outil.h"\n',
+            # A system header and a project header between angle brackets, a project header through a macro.
+            'src/haute/Service.cpp': ('#include <vector>\n#include <basse/Outil.h>\n#define OUTIL "basse/Outil.h"\n'
+                                      '#include OUTIL\n'),
+            'src/sommet/Vue.cpp': '#include "haute/Service.h"\n',
+            'src/Programmes/outil/main.cpp': '#include "haute/Service.h"\n',
             'tests/haute/ServiceTest.cpp': '#include "haute/Service.h"\n#include "AideEssai.h"\n',
             'tests/haute/AideEssai.h': '#pragma once\n',
             'tests/commun/DossierTemporaire.h': '#pragma once\n',
@@ -64,6 +70,25 @@ class VerifierCouches(unittest.TestCase):
              'src/haute/Service.cpp:1: include by a name that only its own folder resolves'),
             ('fichier absent', {'src/haute/Autre.cpp': '#include "haute/Absent.h"\n'},
              'src/haute/Autre.cpp:1: included file not found'),
+            ('inclusion montante entre chevrons', {'src/basse/Outil.cpp': '#include <haute/Service.h>\n'},
+             'src/basse/Outil.cpp:1: include of a higher library (basse does not link haute): '
+             '#include <haute/Service.h>'),
+            ('inclusion montante par une macro',
+             {'src/basse/Outil.cpp': '#define SERVICE <haute/Service.h>\n#include SERVICE\n'},
+             'src/basse/Outil.cpp:2: include of a higher library (basse does not link haute): #include SERVICE'),
+            ('macro inconnue', {'src/basse/Outil.cpp': '#include KORVO_ENTETE\n'},
+             'src/basse/Outil.cpp:1: include through a macro the file does not define as a path: '
+             '#include KORVO_ENTETE'),
+            ('bibliotheque non declaree', {'src/sommet/Vue.h': '#pragma once\n#include "basse/Outil.h"\n'},
+             'src/sommet/Vue.h:2: include of a library not declared (sommet reaches basse only through another '
+             'library; add it to its DEPEND): #include "basse/Outil.h"'),
+            ('programme: bibliotheque non declaree', {'src/Programmes/outil/main.cpp': '#include <basse/Outil.h>\n'},
+             'src/Programmes/outil/main.cpp:1: include of a library not declared (outil reaches basse only '
+             'through another library; add it to its DEPEND): #include <basse/Outil.h>'),
+            ('programme sans proprietaire', {'src/Programmes/autre/main.cpp': '#include <cstdio>\n'},
+             "src/Programmes/autre/main.cpp: file of src/ outside every library's and program's folder"),
+            ('nom d\'en-tete deux fois dans src', {'src/sommet/Outil.h': '#pragma once\n'},
+             'src/sommet/Outil.h: header file name used twice in src/ (also src/basse/Outil.h)'),
         ]
         for nom, plante, attendu in cas:
             with self.subTest(nom):

@@ -6,6 +6,7 @@
 // Positions are invalidated by any change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -123,7 +124,7 @@ class TIndexParBlocs {
   }
 
  private:
-  static size_t Indice(int32_t i) { return static_cast<size_t>(i); }
+  static std::size_t Indice(int32_t i) { return static_cast<std::size_t>(i); }
 
   std::vector<std::vector<int32_t>> FBlocs;  // none empty
   std::vector<int32_t> FDerniers;            // each block's last entry

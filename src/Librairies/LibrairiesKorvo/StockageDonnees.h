@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/Listes.h"
+#include "Librairies/LibrairiesKorvo/ListesObjets.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "platform/IdentiteThread.h"
 

@@ -15,6 +15,7 @@
 
 #include "planning/evaluation/CousinageZK.h"
 #include "planning/placement/CalContexte.h"
+#include "serialisation/Valeurs/SupJour.h"
 #include "tables/AllocateurParBloc.h"
 
 namespace korvo {

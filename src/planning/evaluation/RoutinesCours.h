@@ -16,6 +16,8 @@
 
 namespace korvo {
 
+struct TypeCours;
+
 class TBaseXiZK;
 
 // The start date of a lesson set that holds no lesson.

@@ -16,6 +16,8 @@
 
 namespace korvo {
 
+class TBaseXi;
+
 struct TypeFichierExterne {
   uint32_t Ident = 0;
   uint32_t Genre = 0;         // the kind of file

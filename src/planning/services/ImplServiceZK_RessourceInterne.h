@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ProxyAppelsDistants.h"

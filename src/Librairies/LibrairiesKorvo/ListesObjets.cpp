@@ -1,4 +1,4 @@
-#include "Librairies/LibrairiesKorvo/Listes.h"
+#include "Librairies/LibrairiesKorvo/ListesObjets.h"
 
 #include <algorithm>
 
