@@ -84,6 +84,7 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin, const std::vect
 }
 
 TRef<IResultat> TNetBase::EnregistrerSous(const std::string& chemin) {
+  RefuserSiHorsService();
   if (MemeFichier(chemin, GetChemin())) return Ecrire();
   Signaler(evt_DebutEnregistrerSous);
   const std::string source = GetChemin();
