@@ -364,8 +364,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // EExceptionEcritureFichier "Echec lors du renommage du répertoire associé à la base" when that fails).
   static void RenommerFichiersBase(const std::string& source, const std::string& cible);
   // The settings file of a user for a client product: "<associated folder>/UTILISATEURS/00_<user>_<product>.util"
-  // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); a file of the older name without
-  // the product is moved to it first. Empty for a base without a file.
+  // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); while only a file of the older name
+  // without the product exists, that file's path (read where it is: nothing is renamed or moved). Empty for a base
+  // without a file.
   std::string CheminFichierUtilisateur(uint32_t utilisateur, uint8_t produit, bool impression = false) const;
   // The files of a base into a zip: every file of the base file's folder named as the base file (without
   // extension) whose extension is not ignored (compared without case), under its name without folder; with the
