@@ -19,6 +19,8 @@
 
 namespace korvo {
 
+KORVO_RS(JournalFichiersExternes, TemporaireSupprime, "Fichier temporaire d'une écriture interrompue supprimé : %s");
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -295,6 +297,27 @@ std::vector<std::string> TJournalFichiersExternes::Reprendre(const TLigneExiste&
             signales.insert(a->Chemin).second)
           constats.push_back(Format(JournalFichiersExternes_RS_Orphelin, {a->Chemin}));
         break;
+    }
+  }
+  // A write killed before its temporary file was renamed into place leaves that file beside the target (a hidden
+  // name: a dot, the target's name, a dot and six characters): partial content, never the file's, removed.
+  std::set<std::string> temporairesVus;
+  for (const TActionFichierExterne& a : actions) {
+    if (a.Genre != TActionFichierExterne::Creation && a.Genre != TActionFichierExterne::Remplacement) continue;
+    const fs::path cible(a.Chemin);
+    const std::string prefixe = "." + cible.filename().string() + ".";
+    std::error_code erreur;
+    for (fs::directory_iterator it(cible.parent_path(), erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+      const std::string nom = it->path().filename().string();
+      if (nom.size() != prefixe.size() + 6 || nom.compare(0, prefixe.size(), prefixe) != 0 || !it->is_regular_file() ||
+          !temporairesVus.insert(it->path().string()).second)
+        continue;
+      std::error_code suppression;
+      if (fs::remove(it->path(), suppression))
+        constats.push_back(Format(JournalFichiersExternes_RS_TemporaireSupprime, {it->path().string()}));
+      else
+        constats.push_back(
+            Format(JournalFichiersExternes_RS_Echec, {it->path().string() + " : " + suppression.message()}));
     }
   }
   if (!illisible && !Effacer())

@@ -271,6 +271,7 @@ void TNetBase::ArticleModifie(TNetXi*, uint8_t, uint32_t) {
 
 TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFichier mode) {
   plateforme::VerifierThreadPrincipal();
+  RefuserSiHorsService();
   Fermer();
   FFichier->DefinirChemin(chemin, true);
   FModeOuverture = mode;
@@ -297,6 +298,7 @@ TRef<IResultat> TNetBase::Creer(const std::string& chemin, TypeModeOuvertureFich
 
 TRef<IResultat> TNetBase::Ecrire() {
   plateforme::VerifierThreadPrincipal();
+  RefuserSiHorsService();
   Signaler(evt_AvantEcritureBase);
   try {
     TRef<IResultat> erreurs = FFichier->Ecrire();
@@ -341,6 +343,7 @@ std::vector<uint8_t> TNetBase::ImageServie() {
 std::vector<uint8_t> TNetBase::EcrireDansOctets(TRef<IResultat>& erreurs) { return FFichier->ConstruireImage(erreurs); }
 
 TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
+  RefuserSiHorsService();
   std::error_code ec;
   fs::path cible = fs::weakly_canonical(fs::path(chemin), ec);
   fs::path propre = fs::weakly_canonical(fs::path(GetChemin()), ec);
@@ -354,6 +357,7 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
 
 void TNetBase::EcrireCommandes(const std::vector<TypeCommandeSerialisee>& commandes) {
   plateforme::VerifierThreadPrincipal();
+  RefuserSiHorsService();
   FFichier->EcrireCommandes(commandes);
 }
 

@@ -50,6 +50,9 @@ KORVO_RS(NetBase, ErreurRenommage, "Erreur de renommage du fichier %s en %s");
 KORVO_RS(NetBase, ErreurConvertisseurs, "CONVERTISSEURS TraiterPostLecture");
 KORVO_RS(NetBase, ErreurRenommageRepertoire, "Echec lors du renommage du répertoire associé à la base");
 KORVO_RS(NetBase, ErreurPatcheur, "Erreur patcheur");
+KORVO_RS(NetBase, BaseHorsService,
+         "La base %s est hors service : elle n'a pas pu être relue de son fichier (%s) ; aucune écriture ni "
+         "sauvegarde n'est plus acceptée");
 
 // Events of a stored base; the order is fixed.
 enum TypeEvenementNetBase : uint8_t {
@@ -279,7 +282,15 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // failure or when the file does not exist. The base's own file and state are left as they were.
   bool LireParametresSeuls(const std::string& chemin);
   // Empties the base and reads it again from its own file, kept locked, in the stream-reading state (state 11).
+  // A reading that fails or answers errors puts the base out of service (MettreHorsService) before it raises or
+  // answers them.
   [[nodiscard]] TRef<IResultat> RelireDepuisSesFichiers();
+  // What memory holds can no longer be trusted: the base is emptied, no longer served nor loaded, and refuses every
+  // later write, full or appended, and every save or copy, with the text BaseHorsService (its file is never written
+  // again by this object). Journaled. For good: only a new base object reads the file again.
+  void MettreHorsService(const std::string& cause);
+  bool EstHorsService() const { return !FHorsService.empty(); }
+  const std::string& RaisonHorsService() const { return FHorsService; }
   // Empties the base (Reinitialiser), then lets the hooks set the emptied base up (InitialiserBaseCreee).
   void ReinitialiserBase();
   // Loaded and usable.
@@ -353,8 +364,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // EExceptionEcritureFichier "Echec lors du renommage du répertoire associé à la base" when that fails).
   static void RenommerFichiersBase(const std::string& source, const std::string& cible);
   // The settings file of a user for a client product: "<associated folder>/UTILISATEURS/00_<user>_<product>.util"
-  // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); a file of the older name without
-  // the product is moved to it first. Empty for a base without a file.
+  // ("imp" for the print settings, numbers in hexadecimal on 8 and 2 digits); while only a file of the older name
+  // without the product exists, that file's path (read where it is: nothing is renamed or moved). Empty for a base
+  // without a file.
   std::string CheminFichierUtilisateur(uint32_t utilisateur, uint8_t produit, bool impression = false) const;
   // The files of a base into a zip: every file of the base file's folder named as the base file (without
   // extension) whose extension is not ignored (compared without case), under its name without folder; with the
@@ -395,6 +407,8 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // After a full write that reached the disk: the base is as read, unmodified; the blocks' errors are journalled.
   void TerminerEcriture(const TRef<IResultat>& erreurs);
   void ReconstruireSquelette();
+  // Raises EExceptionEcritureFichier with the reason while the base is out of service.
+  void RefuserSiHorsService() const;
 
   TypeVersion FVersionProgramme;
   TypeVersion FVersionLue;
@@ -433,6 +447,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   std::unique_ptr<TNetSessionDeTravail> FSession;
   TRef<IContexteSerialisation> FContexte;
   std::unique_ptr<TFichierNetBase> FFichierParametres;
+  std::string FHorsService;
 };
 
 // A new error of the text holding the result, added to the errors (or becoming them when nil); nothing for nil.

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetDatabaseFormatter.h"
 #include "bases/ServiceVerifiables.h"
+#include "platform/JournalSysteme.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -123,10 +125,33 @@ bool TNetBase::LireParametresSeuls(const std::string& chemin) {
 
 TRef<IResultat> TNetBase::RelireDepuisSesFichiers() {
   plateforme::VerifierThreadPrincipal();
+  RefuserSiHorsService();
   EntrerEtat(ENB_LectureDepuisFlux);
   const TGardeSortie sortie([this] { SortirEtat(ENB_LectureDepuisFlux); });
   Reinitialiser();
-  return Lire(nullptr);
+  TRef<IResultat> erreurs;
+  try {
+    erreurs = Lire(nullptr);
+  } catch (const std::exception& e) {
+    MettreHorsService(e.what());
+    throw;
+  }
+  if (erreurs && erreurs->EstErreur()) MettreHorsService(erreurs->GetTexte());
+  return erreurs;
+}
+
+void TNetBase::MettreHorsService(const std::string& cause) {
+  plateforme::VerifierThreadPrincipal();
+  FHorsService = Format(NetBase_RS_BaseHorsService, {GetChemin(), cause});
+  FFichier->InterdireEcriture(FHorsService);
+  plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, "ERR: " + FHorsService);
+  SetEstEnService(false);
+  SortirEtatCompletement(ENB_Chargee);
+  Reinitialiser();
+}
+
+void TNetBase::RefuserSiHorsService() const {
+  if (!FHorsService.empty()) LeverErreurNet<EExceptionEcritureFichier>(FHorsService);
 }
 
 void TNetBase::ReinitialiserBase() {

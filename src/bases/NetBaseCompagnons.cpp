@@ -61,8 +61,7 @@ std::string TNetBase::CheminFichierUtilisateur(uint32_t utilisateur, uint8_t pro
   const fs::path chemin = dossier / Format("%.2x_%.8x_%.2x.%s", {0, utilisateur, produit, extension});
   const fs::path ancien = dossier / Format("%.2x_%.8x.%s", {0, utilisateur, extension});
   std::error_code ec;
-  if (fs::exists(ancien, ec) && !fs::exists(chemin, ec)) fs::rename(ancien, chemin, ec);
-  return chemin.string();
+  return (!fs::exists(chemin, ec) && fs::exists(ancien, ec) ? ancien : chemin).string();
 }
 
 TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin, const std::vector<std::string>& extensions) {
@@ -84,6 +83,7 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin, const std::vect
 }
 
 TRef<IResultat> TNetBase::EnregistrerSous(const std::string& chemin) {
+  RefuserSiHorsService();
   if (MemeFichier(chemin, GetChemin())) return Ecrire();
   Signaler(evt_DebutEnregistrerSous);
   const std::string source = GetChemin();

@@ -21,9 +21,15 @@
 #include "bases/RemiseContenuFichier.h"
 #include "platform/JournalSysteme.h"
 #include "platform/RemplacementFichier.h"
+#include "platform/SystemeFichiers.h"
 #include "tables/I_TransactionBase.h"
 
 namespace korvo {
+
+KORVO_RS(ServiceFichierExterne, CheminPartage,
+         "Le chemin %s du genre %s de fichier externe est aussi celui d'un fichier du genre %s : refusé");
+// The genres looked at for a path shared by two of them.
+constexpr uint32_t kGenreFichierExterneMaximal = 31;
 
 namespace fs = std::filesystem;
 
@@ -56,6 +62,12 @@ void EcrireOctets(const std::string& chemin, std::string_view octets) {
   if (!plateforme::RemplacerFichierAtomique(chemin, octets, &message, 0640, 0750))
     LeverErreurFichierExterne(CRFEX_ErreurCopieFlux,
                               Format(ServiceFichierExterne_RS_EcritureFichier, {chemin}) + " : " + message);
+}
+
+// Whether the path lies strictly below the folder (both normal, absolute).
+bool EstDans(const fs::path& chemin, const fs::path& dossier) {
+  const fs::path relatif = chemin.lexically_relative(dossier);
+  return !relatif.empty() && relatif != "." && *relatif.begin() != "..";
 }
 
 // A free name beside the file: the suffix, then the suffix and a number.
@@ -379,7 +391,24 @@ std::string TServiceFichierExterne::CheminFichier(const TypeEnregistrementFichie
   if (erreur)
     LeverErreurFichierExterne(CRFEX_ErreurCreationRepertoire,
                               Format(ServiceFichierExterne_RS_CreationRepertoire, {racine}));
-  return CheminConfine(racine, e.CheminRelatif);
+  const std::string chemin = CheminConfine(racine, e.CheminRelatif);
+  // One file, one genre: a path inside the root of another genre nested in this one's (the roots of the genres kept
+  // in the associated folder itself hold the others' folders), or one that a row of another genre with the same root
+  // names, is refused.
+  const fs::path propre = fs::path(racine).lexically_normal(), cible = fs::path(chemin).lexically_normal();
+  for (uint32_t autre = 1; autre <= kGenreFichierExterneMaximal; ++autre) {
+    if (autre == e.Genre) continue;
+    const std::string racineAutre = FRegistre->RepertoireRacine(autre);
+    if (racineAutre.empty()) continue;
+    const fs::path dossier = fs::path(racineAutre).lexically_normal();
+    const bool partage = dossier == propre ? FRegistre->ExisteFichierExterne(autre, e.CheminRelatif)
+                                           : EstDans(dossier, propre) && EstDans(cible, dossier);
+    if (partage)
+      LeverErreurFichierExterne(CRFEX_ErreurIndetermine,
+                                Format(ServiceFichierExterne_RS_CheminPartage,
+                                       {e.CheminRelatif, std::to_string(e.Genre), std::to_string(autre)}));
+  }
+  return chemin;
 }
 
 void TServiceFichierExterne::Mesurer(TStream& flux, int64_t& taille, std::string& checksum) {
@@ -560,11 +589,19 @@ void TServiceFichierExterne::SupprimerFichier(uint32_t numero, bool accepteFichi
   action.Chemin = chemin;
   action.Autre = aCote;
   Journaliser(action);
-  fs::rename(chemin, aCote, erreur);
-  if (erreur) {
+  // The set-aside name made durable before the row goes: after a crash the journal finds the file where it says.
+  plateforme::ISystemeFichiers& systeme = plateforme::SystemeFichiers();
+  if (systeme.Renommer(chemin, aCote) != 0) {
     Oublier();
     LeverErreurFichierExterne(CRFEX_ErreurSuppressionFichierPhysique,
                               Format(ServiceFichierExterne_RS_SuppressionFichier, {chemin}));
+  }
+  if (systeme.ForcerDossier(plateforme::DossierDe(chemin)) != 0) {
+    const std::string message = std::strerror(errno);
+    fs::rename(aCote, chemin, erreur);
+    Oublier();
+    LeverErreurFichierExterne(CRFEX_ErreurSuppressionFichierPhysique,
+                              Format(ServiceFichierExterne_RS_SuppressionFichier, {chemin}) + " : " + message);
   }
   try {
     FRegistre->SupprimerFichierExterne(numero);

@@ -2,17 +2,22 @@
 // checksum, renaming, replacing, deleting; relative paths confined to their root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "RegistreFichiersExternesEssai.h"
 #include "bases/CheminConfine.h"
 #include "bases/ServiceFichierExterne.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo::tests {
 namespace {
@@ -116,6 +121,92 @@ TEST_F(FichiersExternes, SuppressionAvecFichierAbsentAccepteeOuRefusee) {
   const uint32_t perdu = Creer("d.odt", "w");
   fs::remove(Racine() / "d.odt");
   EXPECT_EQ(CodeDe([&] { service->GetStreamFichier(perdu, lu); }), CRFEX_FichierInexistant);
+}
+
+// The file-system seam, its renames and folder flushes recorded in order; a folder flush may be made to fail.
+class TSystemeTrace : public plateforme::ISystemeFichiers {
+ public:
+  TSystemeTrace() : FPrecedent(plateforme::DefinirSystemeFichiers(this)) {}
+  ~TSystemeTrace() override { plateforme::DefinirSystemeFichiers(FPrecedent); }
+  int Ouvrir(const std::string& c, int d, mode_t m) override { return Reel().Ouvrir(c, d, m); }
+  ssize_t Ecrire(int fd, const void* o, size_t t, off_t p) override { return Reel().Ecrire(fd, o, t, p); }
+  int Forcer(int fd, bool complet) override { return Reel().Forcer(fd, complet); }
+  int Tronquer(int fd, off_t t) override { return Reel().Tronquer(fd, t); }
+  int Renommer(const std::string& source, const std::string& cible) override {
+    Appels.push_back("rename " + fs::path(source).filename().string() + " " + fs::path(cible).filename().string());
+    return Reel().Renommer(source, cible);
+  }
+  int ForcerDossier(const std::string& dossier) override {
+    Appels.push_back("fsync " + fs::path(dossier).filename().string());
+    if (EchecDossier) {
+      errno = EIO;
+      return -1;
+    }
+    return Reel().ForcerDossier(dossier);
+  }
+  std::vector<std::string> Appels;
+  bool EchecDossier = false;
+
+ private:
+  static plateforme::ISystemeFichiers& Reel() { return plateforme::SystemeFichiersReel(); }
+  plateforme::ISystemeFichiers* FPrecedent;
+};
+
+// A file deleted is first set aside under another name in its folder, and that folder flushed before the row goes;
+// a flush that fails puts the file back and keeps the row.
+TEST_F(FichiersExternes, LaMiseDeCoteEstRendueDurableAvantLaSuppressionDeLaLigne) {
+  const uint32_t refuse = Creer("a.odt", "x"), supprime = Creer("b.odt", "y");
+  {
+    TSystemeTrace systeme;
+    systeme.EchecDossier = true;
+    EXPECT_EQ(CodeDe([&] { service->SupprimerFichier(refuse, false); }), CRFEX_ErreurSuppressionFichierPhysique);
+    EXPECT_TRUE(registre.Lignes.count(refuse));
+    EXPECT_EQ(LireTexte(Racine() / "a.odt"), "x");
+  }
+  TSystemeTrace systeme;
+  service->SupprimerFichier(supprime, false);
+  EXPECT_FALSE(registre.Lignes.count(supprime));
+  const auto renommage = std::find_if(systeme.Appels.begin(), systeme.Appels.end(),
+                                      [](const std::string& a) { return a.rfind("rename b.odt ", 0) == 0; });
+  ASSERT_NE(renommage, systeme.Appels.end());
+  EXPECT_NE(std::find(renommage, systeme.Appels.end(), "fsync lettres_types"), systeme.Appels.end());
+}
+
+// Genres kept in a folder that holds other genres' folders: a path inside another genre's folder, or one a row of
+// another genre with the same folder names, belongs to two genres and is refused with a clear error; nothing is
+// written.
+TEST_F(FichiersExternes, UnCheminDeDeuxGenresEstRefuse) {
+  registre.Racines[GFE_FormatImpressionPerso] = dossier.Chemin().string();
+  registre.Racines[GFE_RapportDImport] = dossier.Chemin().string();
+  const auto creer = [&](uint32_t genre, std::string_view relatif, std::string* message = nullptr) {
+    auto f = Flux("contenu");
+    uint32_t numero = 0;
+    try {
+      service->CreerFichier(relatif, genre, *f, numero);
+    } catch (const std::exception& e) {
+      if (message) *message = e.what();
+      throw;
+    }
+    return numero;
+  };
+  const uint32_t lettre = Creer("modele.odt", "L");
+  std::string message;
+  EXPECT_EQ(CodeDe([&] { creer(GFE_FormatImpressionPerso, "lettres_types/modele.odt", &message); }),
+            CRFEX_ErreurIndetermine);
+  EXPECT_NE(message.find("lettres_types/modele.odt du genre 5 de fichier externe est aussi celui d'un fichier du "
+                         "genre 2"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(CodeDe([&] { creer(GFE_RapportDImport, "lettres_types/autre.odt"); }), CRFEX_ErreurIndetermine);
+  EXPECT_FALSE(fs::exists(Racine() / "autre.odt"));
+  EXPECT_EQ(LireTexte(Racine() / "modele.odt"), "L");
+  EXPECT_TRUE(registre.Lignes.count(lettre));
+
+  const uint32_t format = creer(GFE_FormatImpressionPerso, "format.imp");
+  EXPECT_NE(format, 0u);
+  EXPECT_EQ(CodeDe([&] { creer(GFE_RapportDImport, "format.imp"); }), CRFEX_ErreurIndetermine);
+  EXPECT_NE(creer(GFE_RapportDImport, "rapport.txt"), 0u);
+  EXPECT_EQ(registre.Lignes.size(), 3u);
 }
 
 TEST_F(FichiersExternes, LesCheminsHorsDeLaRacineSontRefuses) {

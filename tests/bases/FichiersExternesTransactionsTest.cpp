@@ -397,7 +397,7 @@ TEST_F(FichiersExternesTransactions, UnRemplacementEnEchecLaisseLeFichier) {
 
 // A process killed around a replacement: the next opening puts the former content back unless the base's row has the
 // new content's checksum (the commit reached the base file before its mark); a replacement cut before its file was
-// put in place leaves the former content.
+// put in place leaves the former content, and its temporary file is removed.
 TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuverture) {
   struct Cas {
     const char* nom;
@@ -439,7 +439,13 @@ TEST_F(FichiersExternesTransactions, UnRemplacementInterrompuEstReprisALOuvertur
     const std::vector<std::string> constats = Nouveau()->ReprendreJournal();
     EXPECT_EQ(LireTexte(Racine() / "a.odt"), c.contenu);
     EXPECT_FALSE(fs::exists(Racine() / "a.odt.ancien"));
-    EXPECT_EQ(constats.size(), c.constat ? 1u : 0u);
+    // The temporary file of the write cut short is removed and reported, never taken for the content.
+    EXPECT_EQ(constats.size(), (c.constat ? 1u : 0u) + (c.interrompu ? 1u : 0u));
+    if (c.interrompu)
+      EXPECT_NE(constats.back().find("Fichier temporaire d'une écriture interrompue supprimé : "), std::string::npos)
+          << constats.back();
+    for (const auto& entree : fs::directory_iterator(Racine()))
+      EXPECT_NE(entree.path().filename().string().rfind(".a.odt.", 0), 0u) << entree.path();
     EXPECT_FALSE(fs::exists(Journal()));
   }
   // With its commit marked, the replacement is finished whatever the row.

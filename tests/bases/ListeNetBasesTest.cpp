@@ -231,15 +231,16 @@ TEST_F(ListeBases, FichiersDesUtilisateursDeLaBaseCourante) {
   const fs::path utilisateurs = dossier / "Lycee" / "UTILISATEURS";
   EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(0x1A2B, 4), (utilisateurs / "00_00001A2B_04.util").string());
   EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(7, 4, true), (utilisateurs / "00_00000007_04.imp").string());
-  // A file of the older name is moved to the new one.
+  // A file of the older name alone is read where it is: asking the path neither renames nor moves it; once the
+  // file of the new name exists, that one is answered.
   fs::create_directories(utilisateurs);
   std::ofstream(utilisateurs / "00_00000009.util") << "reglages";
-  const std::string nouveau = NetBaseCourante()->CheminFichierUtilisateur(9, 2);
-  EXPECT_FALSE(fs::exists(utilisateurs / "00_00000009.util"));
-  std::ifstream lu(nouveau);
-  std::string contenu;
-  lu >> contenu;
-  EXPECT_EQ(contenu, "reglages");
+  EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(9, 2), (utilisateurs / "00_00000009.util").string());
+  EXPECT_TRUE(fs::exists(utilisateurs / "00_00000009.util"));
+  EXPECT_FALSE(fs::exists(utilisateurs / "00_00000009_02.util"));
+  std::ofstream(utilisateurs / "00_00000009_02.util") << "nouveaux";
+  EXPECT_EQ(NetBaseCourante()->CheminFichierUtilisateur(9, 2), (utilisateurs / "00_00000009_02.util").string());
+  EXPECT_TRUE(fs::exists(utilisateurs / "00_00000009.util"));
   TBaseCompteurs sansFichier;
   EXPECT_EQ(sansFichier.CheminFichierUtilisateur(1, 4), "");
 }

@@ -443,8 +443,8 @@ bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t,
 // SIGKILL while a client moves the school year back and forth through remote ModifierPremiereDate calls (one week
 // each way, the entity services' doubles in the served base's list), three rounds on the same base: after each, the
 // reopened base's first date is the one of the last acknowledged call or of the call in flight, and every course's
-// weeks are shifted from the original by exactly what that date says (the whole shift there, or none of it); a course
-// gone is a child whose family a shift compacted, its shifted weeks held by the courses left.
+// weeks are shifted from the original by exactly what that date says (the whole shift there, or none of it), in its
+// family as before; the only courses gone are those the shift left without a week.
 TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
   constexpr int kAppels = 40, kTours = 3;
   TProgrammeServeur p("Lycée", 300);
@@ -489,18 +489,20 @@ TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
     // Whole weeks of shift from the original date: 0 or -1.
     const int32_t semaines = static_cast<int32_t>((apres - origine) / 7);
     EXPECT_TRUE(semaines == 0 || semaines == -1) << "tour " << tour << " : " << apres;
-    TypeDomaine restants;
-    for (const auto& [ident, c] : coursApres) restants.AjouterDomaine(c.DomaineCours);
+    size_t attendus = 0;
     for (const auto& [ident, c] : initiaux) {
       const TypeDomaine attendu = TServiceParametresTemps::DecalerDomaine(c.DomaineCours, semaines);
+      attendus += !attendu.EstVide();
       const auto it = coursApres.find(ident);
       if (it == coursApres.end()) {
-        EXPECT_EQ(c.ParenteCours, CoursFils) << "tour " << tour << " : cours " << ident << " disparu";
-        EXPECT_TRUE(attendu <= restants) << "tour " << tour << " : cours " << ident;
+        EXPECT_TRUE(attendu.EstVide()) << "tour " << tour << " : cours " << ident << " disparu";
         continue;
       }
+      EXPECT_EQ(it->second.ParenteCours, c.ParenteCours) << "tour " << tour << " : cours " << ident;
       EXPECT_EQ(it->second.DomaineCours.ToString(), attendu.ToString()) << "tour " << tour << " : cours " << ident;
     }
+    // Only the courses the shift emptied go: no family is compacted.
+    EXPECT_EQ(coursApres.size(), attendus) << "tour " << tour;
     std::printf("[ tour %d ] %d décalage(s) acquitté(s), date %.0f (origine %.0f), %zu cours sur %zu\n", tour,
                 acquittes, apres, origine, coursApres.size(), initiaux.size());
   }

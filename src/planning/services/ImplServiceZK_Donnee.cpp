@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -17,6 +19,8 @@
 namespace korvo {
 
 namespace {
+
+constexpr const char* kActionDisponibilites = "Retrait de disponibilités";
 
 // The availability records of one kind of owner: the table, whether an owner exists, the owner's records of a
 // genre, and the owner field.
@@ -55,10 +59,7 @@ struct TDisponibilites {
         commun.PlaceDebut = std::max(a, s);
         commun.PlaceFin = std::min(b, e);
         commun.DomaineDisponibilite = reste;
-        try {
-          Table->ModifierArticle(n, commun);
-        } catch (const Exception&) {
-        }
+        Ecrire("ModifierArticle", [&] { Table->ModifierArticle(n, commun); });
       }
       // The left piece, then the right one: of [a, b] (recursion) or of the record (created again).
       if (a < s) Enlever(O, a, s - 1, G, W);
@@ -69,9 +70,16 @@ struct TDisponibilites {
     }
   }
   void Recreer(uint32_t O, TypeGenreDisponibilite G, int32_t ADebut, int32_t AFin, const TypeDomaine& W) const {
+    Ecrire("CreerArticle", [&] { Table->CreerArticle(Enregistrement(O, G, ADebut, AFin, W)); });
+  }
+  // A piece that cannot be written would be lost: journaled, then raised to undo the whole removal.
+  template <class F>
+  static void Ecrire(const char* AAction, F&& AEcriture) {
     try {
-      Table->CreerArticle(Enregistrement(O, G, ADebut, AFin, W));
-    } catch (const Exception&) {
+      AEcriture();
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Base", std::string(kActionDisponibilites) + " : " + AAction);
+      throw;
     }
   }
 
@@ -182,7 +190,9 @@ TRef<IResultat> TServiceDonnee::AjouterDisponibiliteRessource(uint32_t ARessourc
 TRef<IResultat> TServiceDonnee::EnleverDisponibiliteCours(uint32_t ACours, int32_t APlaceDebut, int32_t APlaceFin,
                                                           TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine) {
   const auto d = DisponibilitesCours(*BaseZK());
-  if (d.Existe(ACours)) d.Enlever(ACours, APlaceDebut, APlaceFin, AGenre, ADomaine);
+  EnTransaction([&] {
+    if (d.Existe(ACours)) d.Enlever(ACours, APlaceDebut, APlaceFin, AGenre, ADomaine);
+  });
   return nullptr;
 }
 
@@ -190,7 +200,9 @@ TRef<IResultat> TServiceDonnee::EnleverDisponibiliteRessource(uint32_t ARessourc
                                                               int32_t APlaceFin, TypeGenreDisponibilite AGenre,
                                                               const TypeDomaine& ADomaine) {
   const auto d = DisponibilitesRessource(*BaseZK());
-  if (d.Existe(ARessource)) d.Enlever(ARessource, APlaceDebut, APlaceFin, AGenre, ADomaine);
+  EnTransaction([&] {
+    if (d.Existe(ARessource)) d.Enlever(ARessource, APlaceDebut, APlaceFin, AGenre, ADomaine);
+  });
   return nullptr;
 }
 
@@ -247,9 +259,11 @@ void ColorerPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse) {
     } else {
       continue;
     }
+    // A colour is derived, never sent: one that cannot be written is journaled and the others still set.
     try {
       ABase.XiPartition->ModifierArticle(n, p);
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Base", "Couleurs des parties de la classe");
     }
   }
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
@@ -190,20 +193,63 @@ void TServiceParametresTemps::CloturerLesSemainesEcoulees() {
 
 // ---- The shift ----
 
-void TServiceParametresTemps::DecalerAnnee(int32_t d, const TypeDomaine& AVerrouillage) {
+// Absences: cut to the year, deleted when nothing is left. They move in the shift's direction, the furthest along
+// first, so that none is written onto the end (student, week, place) another still holds. Ends cut to week 52 can
+// meet: the absence that reaches the shared end first covers the other (both end there), which it absorbs.
+void TServiceParametresTemps::DecalerAbsences(int32_t d) {
   TBaseXiZK& b = *BaseZK();
-  // Absences: cut to the year, deleted when nothing is left.
-  for (uint32_t n : NumerosTableTemps(b.XiAbsenceEleve)) {
+  std::vector<uint32_t> absences = NumerosTableTemps(b.XiAbsenceEleve);
+  const auto fin = [&](uint32_t n) {
+    const TypeAbsenceEleve& a = *b.XiAbsenceEleve->Contenu(n);
+    return std::tuple(a.SemaineFin, a.PlaceFin, n);
+  };
+  std::sort(absences.begin(), absences.end(),
+            [&](uint32_t x, uint32_t y) { return d < 0 ? fin(x) > fin(y) : fin(x) < fin(y); });
+  for (uint32_t n : absences) {
     TypeAbsenceEleve a = *b.XiAbsenceEleve->Contenu(n);
-    const int64_t debut = static_cast<int64_t>(a.SemaineDebut) - d, fin = static_cast<int64_t>(a.SemaineFin) - d;
-    if (debut > NombreSemainesAnnee || fin < 1) {
+    const int64_t debut = static_cast<int64_t>(a.SemaineDebut) - d, finDecalee = static_cast<int64_t>(a.SemaineFin) - d;
+    if (debut > NombreSemainesAnnee || finDecalee < 1) {
       ServiceDeBase<IServiceAbsenceEleve>(b)->Supprimer(n);
       continue;
     }
     a.SemaineDebut = static_cast<uint32_t>(std::max<int64_t>(debut, 1));
-    a.SemaineFin = static_cast<uint32_t>(std::min<int64_t>(fin, NombreSemainesAnnee));
-    b.XiAbsenceEleve->ModifierArticle(n, a);
+    a.SemaineFin = static_cast<uint32_t>(std::min<int64_t>(finDecalee, NombreSemainesAnnee));
+    uint32_t occupee = 0;
+    for (uint32_t autre : b.XiAbsenceEleve->ChercherParEleve(a.NumeroEleve)) {
+      const TypeAbsenceEleve& o = *b.XiAbsenceEleve->Contenu(autre);
+      if (autre != n && o.SemaineFin == a.SemaineFin && o.PlaceFin == a.PlaceFin) occupee = autre;
+    }
+    if (occupee == 0) {
+      b.XiAbsenceEleve->ModifierArticle(n, a);
+      continue;
+    }
+    TypeAbsenceEleve r = *b.XiAbsenceEleve->Contenu(occupee);
+    if (std::pair(a.SemaineDebut, a.PlaceDebut) < std::pair(r.SemaineDebut, r.PlaceDebut)) {
+      r.SemaineDebut = a.SemaineDebut;
+      r.PlaceDebut = a.PlaceDebut;
+    }
+    // Unsettled while either is; what was sent counted; a reason or template missing taken from the other.
+    r.Reglee = r.Reglee && a.Reglee;
+    r.CompteurLettresEnvoyees += a.CompteurLettresEnvoyees;
+    r.CompteurSMSEnvoyes += a.CompteurSMSEnvoyes;
+    for (auto [champ, valeur] : {std::pair(&r.NumeroMotifAbsence, a.NumeroMotifAbsence),
+                                 std::pair(&r.NumeroLettreTypeEleve, a.NumeroLettreTypeEleve),
+                                 std::pair(&r.NumeroLettreTypeResponsable, a.NumeroLettreTypeResponsable),
+                                 std::pair(&r.NumeroSMSTypeEleve, a.NumeroSMSTypeEleve),
+                                 std::pair(&r.NumeroSMSTypeResponsable, a.NumeroSMSTypeResponsable)})
+      if (*champ == 0) *champ = valeur;
+    ServiceDeBase<IServiceAbsenceEleve>(b)->Supprimer(n);
+    b.XiAbsenceEleve->ModifierArticle(occupee, r);
+    JournaliserEchec(kCategorieTemps, kActionTemps,
+                     Format(ParametresTemps_RS_AbsencesFusionnees,
+                            {std::to_string(a.Ident), std::to_string(r.Ident), std::to_string(a.NumeroEleve)}),
+                     TGraviteEchec::Avertissement);
   }
+}
+
+void TServiceParametresTemps::DecalerAnnee(int32_t d, const TypeDomaine& AVerrouillage) {
+  TBaseXiZK& b = *BaseZK();
+  DecalerAbsences(d);
   // Roll calls.
   for (uint32_t n : NumerosTableTemps(b.XiAppel)) {
     TypeAppel a = *b.XiAppel->Contenu(n);
@@ -325,34 +371,35 @@ void TServiceParametresTemps::DecalerCours(int32_t d) {
 void TServiceParametresTemps::SupprimerCoursVides() {
   TBaseXiZK& b = *BaseZK();
   TRef<IServiceCours> cours = ServiceCours(b);
-  {
-    TRef<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::SetOperation(
-        TO_CoursDecalageSemaine, b, dmUtilisateur, NumeroCopieUtilisateurConnecte(b.XiCopieUtilisateur));
-    TPlacementEnCoursGarde placement;
-    std::vector<uint32_t> peres;
-    for (uint32_t n : NumerosTableTemps(b.XiCours)) {
-      if (!b.XiCours->ArticleExiste(n)) continue;
-      const TypeCours& c = *b.XiCours->Contenu(n);
-      if (c.ParenteCours == CoursPere) {
-        peres.push_back(n);
-        continue;
-      }
-      if (c.NombreSemaines == 0 || (c.CoursMobile && c.DomainePotentiel.EstVide()) ||
-          (!c.CoursMobile && c.DomaineCours.EstVide()))
-        ExigerSuccesTemps(cours->Supprimer(n));
+  // The whole step under the course operation and the placement bracket: the compaction asked of the parents
+  // therefore merges nothing (compaction waits for the outermost placement to end), and the shift leaves every
+  // family as it found it, less the courses it emptied.
+  TRef<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::SetOperation(
+      TO_CoursDecalageSemaine, b, dmUtilisateur, NumeroCopieUtilisateurConnecte(b.XiCopieUtilisateur));
+  TPlacementEnCoursGarde placement;
+  std::vector<uint32_t> peres;
+  for (uint32_t n : NumerosTableTemps(b.XiCours)) {
+    if (!b.XiCours->ArticleExiste(n)) continue;
+    const TypeCours& c = *b.XiCours->Contenu(n);
+    if (c.ParenteCours == CoursPere) {
+      peres.push_back(n);
+      continue;
     }
-    for (uint32_t p : peres) {
-      if (!b.XiCours->ArticleExiste(p)) continue;
-      if (b.XiRelationParenteCours->ListeCoursFils(p).empty())
-        ExigerSuccesTemps(cours->Supprimer(p));
-      else
-        RecalculerCoursPere(p, true);
+    if (c.NombreSemaines == 0 || (c.CoursMobile && c.DomainePotentiel.EstVide()) ||
+        (!c.CoursMobile && c.DomaineCours.EstVide()))
+      ExigerSuccesTemps(cours->Supprimer(n));
+  }
+  std::vector<uint32_t> restants, compactes;
+  for (uint32_t p : peres) {
+    if (!b.XiCours->ArticleExiste(p)) continue;
+    if (b.XiRelationParenteCours->ListeCoursFils(p).empty()) {
+      ExigerSuccesTemps(cours->Supprimer(p));
+    } else {
+      RecalculerCoursPere(p, true);
+      restants.push_back(p);
     }
   }
-  std::vector<uint32_t> peres, compactes;
-  for (uint32_t n : NumerosTableTemps(b.XiCours))
-    if (b.XiCours->Contenu(n)->ParenteCours == CoursPere) peres.push_back(n);
-  if (!peres.empty()) ExigerSuccesTemps(cours->CompacterTableau(peres, compactes, OOT_AnnulerSiErreur));
+  if (!restants.empty()) ExigerSuccesTemps(cours->CompacterTableau(restants, compactes, OOT_AnnulerSiErreur));
   if (TVerificationCours* verification = VerificationCours(b))
     for (uint32_t n : NumerosTableTemps(b.XiCours))
       if (verification->CausesCours(n) != 0) DeclencherResultat<TResultatBaseAnnulationTraitementAvecErreur>();

@@ -15,6 +15,10 @@
 
 namespace korvo {
 
+KORVO_RS(ParametresTemps, AbsencesFusionnees,
+         "L'absence %s, arrêtée à la dernière semaine de l'année, est fusionnée dans l'absence %s de l'élève %s "
+         "qui finit au même moment");
+
 class TServiceParametresTemps : public TServiceZK, public virtual IServiceParametresTemps {
   KORVO_CLASSE(TServiceParametresTemps, TServiceZK)
   KORVO_INTERFACES(TServiceZK, IServiceParametresTemps)
@@ -48,6 +52,7 @@ class TServiceParametresTemps : public TServiceZK, public virtual IServiceParame
 
  private:
   void DecalerAnnee(int32_t d, const TypeDomaine& AVerrouillage);
+  void DecalerAbsences(int32_t d);
   void DecalerCours(int32_t d);
   void SupprimerCoursVides();
   void NettoyerHorsAnnee();

@@ -197,7 +197,10 @@ void TServiceFichierParametreUtilisateur::SupprimerFichier(bool AImpression, uin
   AFichierInexistant = chemin.empty() || !std::filesystem::exists(chemin, erreur);
   AUtilisateurConnecte = UtilisateurConnecte(ANumeroUtilisateur);
   // The outcome of the deletion is not reported.
-  if (!AUtilisateurConnecte && !AFichierInexistant) std::filesystem::remove(chemin, erreur);
+  if (AUtilisateurConnecte || AFichierInexistant) return;
+  // The file of the older name, when one is left, would be read in its place: it goes too.
+  for (std::string fichier = chemin; std::filesystem::remove(fichier, erreur);)
+    fichier = FNetBase->CheminFichierUtilisateur(ANumeroUtilisateur, AGenreClient, AImpression);
 }
 
 TRef<IResultat> TServiceFichierParametreUtilisateur::SupprimerFichierParametreUtilisateur(uint32_t ANumeroUtilisateur,

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "BaseServicesEssai.h"
+#include "JournauxEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -121,6 +122,41 @@ TEST(ServiceDonnee, RetraitsCopiesEtSuppressions) {
   EXPECT_FALSE(e.Service->SupprimerDisponibilitesRessource(a));
   EXPECT_TRUE(e.Enregistrements(a).empty());
   EXPECT_EQ(e.Enregistrements(b).size(), 4u);
+}
+
+// A hook that raises at every creation while it is on.
+class THookCreationRefusee : public THookXi<TypeDisponibiliteRessource> {
+ public:
+  using THookXi::THookXi;
+  bool AvantCreation(uint32_t, const TypeDisponibiliteRessource&) override {
+    if (Actif) throw Exception("création refusée");
+    return true;
+  }
+  std::unique_ptr<TObjetTransHook> InitTrans() override { return nullptr; }
+  void Rollback(TObjetTransHook*) override {}
+  void Commit(TObjetTransHook*) override {}
+  bool Actif = true;
+};
+
+// A removal whose pieces kept outside the removed places cannot be written fails whole: raised to the caller,
+// journaled, and the owner's records left as they were (never a record cut without its pieces).
+TEST(ServiceDonnee, UnMorceauNonEcritAnnuleLeRetrait) {
+  TDonneeEssai e;
+  TJournalCapture capture;
+  const TypeDomaine w = Semaines({4, 5});
+  const uint32_t a = e.Ressource(Salle, "A");
+  e.Ajouter(a, 3, 8, GRVoeu, w);
+  const std::vector<TEnregistrement> avant = e.Enregistrements(a);
+  auto* hook = new THookCreationRefusee(e.Xi->XiDisponibiliteRessource);
+  EXPECT_THROW(e.Enlever(a, 5, 6, GRVoeu, w), Exception);
+  EXPECT_EQ(e.Enregistrements(a), avant);
+  ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+  EXPECT_NE(capture.journaux->Evenements[0].Detail.find("création refusée"), std::string::npos)
+      << capture.journaux->Evenements[0].Detail;
+  hook->Actif = false;
+  e.Enlever(a, 5, 6, GRVoeu, w);
+  EXPECT_EQ(e.Enregistrements(a),
+            (std::vector<TEnregistrement>{{GRVoeu, 3, 4, w.ToString()}, {GRVoeu, 7, 8, w.ToString()}}));
 }
 
 // Random additions and removals on one owner against the model: each (place, week) wished, marked or neither.

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ClientOctetsEssai.h"
@@ -124,6 +125,72 @@ TEST(ServiceParametresTemps, AbsencesEtAppelsSuiventLeDecalage) {
   EXPECT_EQ(e.Xi->XiAbsenceEleve->Contenu(longue)->SemaineFin, 52u);
   EXPECT_FALSE(e.Xi->XiAppel->ArticleExiste(dernier));
   EXPECT_EQ(e.Xi->XiAppel->Contenu(dixieme)->Semaine, 12u);
+}
+
+// Absences of one student moved a week later: ends pass one another's old places without meeting, and two whose ends
+// are cut to the last week end at the same place: the change goes through, the one reaching that end first absorbs
+// the other (earliest start, unsettled while either is, what was sent counted, a missing reason taken), journaled.
+TEST(ServiceParametresTemps, AbsencesArreteesALaDerniereSemaineFusionneesSansAnnulerLeChangement) {
+  TTempsEssai e;
+  TJournalCapture capture;
+  const uint32_t courte = e.Absence(5, 10), suivante = e.Absence(6, 11);
+  const uint32_t longue = e.Absence(40, 51, 3), derniere = e.Absence(45, 52, 3);
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeAbsenceEleve a = *e.Xi->XiAbsenceEleve->Contenu(longue);
+    a.Reglee = true;
+    a.CompteurLettresEnvoyees = 1;
+    e.Xi->XiAbsenceEleve->ModifierArticle(longue, a);
+    a = *e.Xi->XiAbsenceEleve->Contenu(derniere);
+    a.CompteurLettresEnvoyees = 2;
+    a.CompteurSMSEnvoyes = 1;
+    e.Xi->XiAbsenceEleve->ModifierArticle(derniere, a);
+  });
+  const uint32_t identLongue = e.Xi->XiAbsenceEleve->Contenu(longue)->Ident;
+  EXPECT_EQ(e.Changer(-1), "");
+  EXPECT_EQ(e.Xi->XiAbsenceEleve->Nombre(), 3u);
+  const auto semaines = [&](uint32_t n) {
+    const TypeAbsenceEleve& a = *e.Xi->XiAbsenceEleve->Contenu(n);
+    return std::tuple(a.SemaineDebut, a.SemaineFin, a.PlaceFin);
+  };
+  EXPECT_EQ(semaines(courte), std::tuple(6u, 11u, 0));
+  EXPECT_EQ(semaines(suivante), std::tuple(7u, 12u, 0));
+  EXPECT_FALSE(e.Xi->XiAbsenceEleve->ArticleExiste(longue));
+  ASSERT_TRUE(e.Xi->XiAbsenceEleve->ArticleExiste(derniere));
+  const TypeAbsenceEleve& fusion = *e.Xi->XiAbsenceEleve->Contenu(derniere);
+  EXPECT_EQ(semaines(derniere), std::tuple(41u, 52u, 3));
+  EXPECT_FALSE(fusion.Reglee);
+  EXPECT_EQ(fusion.CompteurLettresEnvoyees, 3);
+  EXPECT_EQ(fusion.CompteurSMSEnvoyes, 1);
+  ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+  EXPECT_NE(capture.journaux->Evenements[0].Detail.find("L'absence " + std::to_string(identLongue)), std::string::npos)
+      << capture.journaux->Evenements[0].Detail;
+}
+
+// The course step of the shift runs "under a course operation TO_CoursDecalageSemaine, and with the placement
+// counter raised", the compaction of the parents included; and "while a placement operation is in progress nothing
+// is done: compaction waits until the outermost operation ends". Two children that differ only in their weeks thus
+// stay apart, their parent recomputed; a family that loses a child to the shift keeps its other one.
+TEST(ServiceParametresTemps, LeDecalageGardeLesFamilles) {
+  TTempsEssai e;
+  const std::vector<uint32_t> famille = e.Famille();  // parent on 1-10, children on 1-5 and 6-10
+  const size_t cours = e.Xi->XiCours->Nombre();
+  EXPECT_EQ(e.Changer(-1), "");
+  EXPECT_EQ(e.Xi->XiCours->Nombre(), cours);
+  ASSERT_TRUE(e.Existe(famille[0]) && e.Existe(famille[1]) && e.Existe(famille[2]));
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursPere);
+  EXPECT_EQ(e.Lire(famille[0]).DomaineCours.ToString(), TypeDomaine::Intervalle(2, 11).ToString());
+  EXPECT_EQ(e.Lire(famille[0]).NombreSemaines, 10);
+  EXPECT_EQ(e.Lire(famille[1]).DomaineCours.ToString(), TypeDomaine::Intervalle(2, 6).ToString());
+  EXPECT_EQ(e.Lire(famille[2]).DomaineCours.ToString(), TypeDomaine::Intervalle(7, 11).ToString());
+  EXPECT_EQ(e.Xi->XiRelationParenteCours->ListeCoursFils(famille[0]), (std::vector<uint32_t>{famille[1], famille[2]}));
+
+  EXPECT_EQ(e.Changer(6), "");  // the first child's weeks 2-6 leave the year
+  EXPECT_FALSE(e.Existe(famille[1]));
+  ASSERT_TRUE(e.Existe(famille[0]) && e.Existe(famille[2]));
+  EXPECT_EQ(e.Lire(famille[2]).DomaineCours.ToString(), TypeDomaine::Intervalle(1, 5).ToString());
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursPere);
+  EXPECT_EQ(e.Lire(famille[0]).DomaineCours.ToString(), TypeDomaine::Intervalle(1, 5).ToString());
+  EXPECT_EQ(e.Xi->XiRelationParenteCours->ListeCoursFils(famille[0]), (std::vector<uint32_t>{famille[2]}));
 }
 
 TEST(ServiceParametresTemps, NouvelleAnneeDecoupeLesCalendriersDeNotation) {

@@ -12,6 +12,7 @@
 #include "ClientOctetsEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
@@ -208,6 +209,13 @@ TEST(ServiceFichierParametreUtilisateur, SupprimeSiLUtilisateurNEstPasConnecte) 
   std::ignore = e.Fichier->SupprimerFichierParametreImpression(modif, 4, connecte, inexistant);
   EXPECT_FALSE(connecte);
   EXPECT_TRUE(inexistant);
+  // A file of the older name left beside the new one goes with it: it would be read in its place.
+  const fs::path ancien = fs::path(reglages).parent_path() / Format("00_%.8x.util", {modif});
+  std::ofstream(ancien) << "anciens";
+  std::ignore = e.Fichier->SupprimerFichierParametreUtilisateur(modif, 4, connecte, inexistant);
+  EXPECT_FALSE(inexistant);
+  EXPECT_FALSE(fs::exists(reglages));
+  EXPECT_FALSE(fs::exists(ancien));
 }
 
 // From the network: an administrator may name anyone, another user only himself.
