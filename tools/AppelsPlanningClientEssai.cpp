@@ -12,7 +12,9 @@
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableCP_Imports.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ServicesImportsCP.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/services/ServicesParametresZK.h"
@@ -133,7 +135,8 @@ std::string TexteResultat(IResultat* resultat) {
            " echecs=" + liste(tableau->GetEchecs()) + " annulations=" + liste(tableau->GetAnnulations()) +
            " resultats=";
   const std::vector<TRef<IResultat>> enfants = tableau->GetResultats();
-  for (size_t i = 0; i < enfants.size(); ++i) texte += (i ? "," : "") + NomClasse(enfants[i].get());
+  for (size_t i = 0; i < enfants.size(); ++i)
+    texte += (i ? "," : "") + NomClasse(enfants[i].get()) + "/\"" + enfants[i]->GetTexte() + "\"";
   return texte;
 }
 
@@ -156,7 +159,8 @@ bool AppelPlanningValide(const std::string& texte) {
   std::string type;
   double jours = 0;
   if (a.Nom == "source" || a.Nom == "anciennes") return TexteEtDate(a.Valeur, type, jours);
-  if (a.Nom == "rapport" || a.Nom == "lirerapport" || a.Nom == "supprimerrapport") return !a.Valeur.empty();
+  if (a.Nom == "rapport" || a.Nom == "lirerapport" || a.Nom == "supprimerrapport" || a.Nom == "nomprofesseurs")
+    return !a.Valeur.empty();
   return a.Nom == "empreinte" && a.Valeur.empty() && texte.find('=') == std::string::npos;
 }
 
@@ -168,6 +172,7 @@ void DeclarerAppelsPlanning() {
   DeclarerProxyGenerique<IServiceRapportDImport>();
   DeclarerProxyGenerique<IServiceSourceImportAuto>();
   DeclarerProxyGenerique<IServiceFichierParametreUtilisateur>();
+  DeclarerProxyGenerique<IServiceRessource>();
 }
 
 void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& texte,
@@ -244,6 +249,15 @@ void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::strin
     } else if (a.Nom == "anciennes" && TexteEtDate(a.Valeur, nom, jours)) {
       annexes(IServiceSourceImportAuto::IID);
       valeur = TexteResultat(Service<IServiceSourceImportAuto>(liste)->SupprimerAnciennes(nom, TDateTime(jours)).get());
+    } else if (a.Nom == "nomprofesseurs") {
+      // Every teacher of the copy, in number order; stopped and undone at the first refusal.
+      std::vector<uint32_t> professeurs;
+      if (TBaseXiZK* base = copie ? copie->Base() : nullptr)
+        for (uint32_t p : base->XiRessource->Numeros())
+          if (base->XiRessource->Contenu(p)->Genre == Professeur) professeurs.push_back(p);
+      annexes(IServiceRessource::IID);
+      valeur = TexteResultat(
+          Service<IServiceRessource>(liste)->ModifierNomTableau(professeurs, a.Valeur, OOT_AnnulerSiErreur).get());
     } else if (a.Nom == "fichierutilisateur" && Cardinal(a.Valeur, numero)) {
       annexes(IServiceFichierParametreUtilisateur::IID);
       bool connecte = false, inexistant = false;
@@ -255,8 +269,9 @@ void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::strin
     }
     std::printf("APPEL %s ok%s\n", texte.c_str(), valeur.c_str());
   } catch (const EResultat& e) {
-    std::printf("APPEL %s refus classe=%s texte=\"%s\"\n", texte.c_str(), NomClasse(e.Resultat().get()).c_str(),
-                e.Message().c_str());
+    std::printf(
+        "APPEL %s refus%s\n", texte.c_str(),
+        e.Resultat() ? TexteResultat(e.Resultat().get()).c_str() : (" classe= texte=\"" + e.Message() + "\"").c_str());
   } catch (const std::exception& e) {
     std::printf("APPEL %s erreur texte=\"%s\"\n", texte.c_str(), e.what());
   }

@@ -1,7 +1,7 @@
 // clientessai's calls of the served base's planning services (--appel, repeatable, made in order after the login,
 // through the proxies filled from the published base). Each prints one line:
 //   APPEL <appel> ok [<valeur>]
-//   APPEL <appel> refus classe=<classe du résultat> texte="<texte>"     (a result raised by the server)
+//   APPEL <appel> refus classe=<classe du résultat> texte="<texte>"...  (a result raised by the server, as below)
 //   APPEL <appel> erreur texte="<texte>"                                (any other failure)
 // The calls (the base's parameter blocks, not the single-user ones):
 //   archivage=<actif>,<options>,<heure>,<nombre>,<date>,<photo>,<docjoint>,<lettretype>,<répertoire>
@@ -19,8 +19,11 @@
 //   anciennes=<type>,<jours>   IServiceSourceImportAuto.SupprimerAnciennes: "ok <résultat>"
 //   fichierutilisateur=<n>     IServiceFichierParametreUtilisateur.SupprimerFichierParametreUtilisateur (product 4):
 //                              "ok connecte=<0|1> inexistant=<0|1>"
+//   nomprofesseurs=<nom>       IServiceRessource.ModifierNomTableau of every teacher of the copy, OOT_AnnulerSiErreur:
+//                              "ok <résultat>", or the batch refused: "refus <résultat>"
 // A result is " nil", or " classe=<classe> texte="<texte>"" followed for a batch by " table=<table> succes=<n>
-// echecs=<numéro>/<ident>,... annulations=<numéro>/<ident>,... resultats=<classe>,..." (numbers of the copy).
+// echecs=<numéro>/<ident>,... annulations=<numéro>/<ident>,... resultats=<classe>/"<texte>",..." (numbers of the copy,
+// each item's own result); a refusal prints the result raised the same way.
 // A call written "simulation:<appel>" carries the annex data "SIMULATION" (the server rolls its transaction back).
 // Main thread only.
 #pragma once

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
+#include "bases/NotificationsReseau.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
 #include "serialisation/Resultat.h"
 
@@ -23,15 +26,17 @@ struct TCopieBaseClientEssai::TEtat {
   TKvClientServeur* Client = nullptr;
   std::unique_ptr<TBaseXiZK> Xi;
   TProprio<TNetBaseZK> Net;
-  std::string Salles;
-  bool Chargee = false;
+  TRef<TSuiviDiffusions> Suivi;
+  std::string Salles, Diffusions;
+  bool Chargee = false, Recharger = false;
 };
 
-TCopieBaseClientEssai::TCopieBaseClientEssai(std::filesystem::path fichier)
-    : FFichier(std::move(fichier)), FEtat(std::make_unique<TEtat>()) {}
+TCopieBaseClientEssai::TCopieBaseClientEssai(std::filesystem::path fichier, int pauseMs)
+    : FFichier(std::move(fichier)), FPauseMs(pauseMs), FEtat(std::make_unique<TEtat>()) {}
 
 TCopieBaseClientEssai::~TCopieBaseClientEssai() {
   if (FEtat->Client) FEtat->Client->GetCanalOrdres().SetContexteSerialisation(nullptr);
+  if (FEtat->Suivi) FEtat->Suivi->Detacher();
   if (FEtat->Net) FEtat->Net->Fermer();
 }
 
@@ -43,10 +48,25 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
       std::ifstream f(FFichier, std::ios::binary);
       copie.assign(std::istreambuf_iterator<char>(f), {});
     }
+    // From now on the broadcasts are kept, to be replayed on the copy once it is read.
+    FEtat->Client = &client;
+    FEtat->Suivi = TRef<TSuiviDiffusions>(Creer<TSuiviDiffusions>());
+    client.GetCanalOrdres().SetContexteSerialisation(FEtat->Suivi.get());
     int64_t transferes = 0;
+    std::optional<uint64_t> derniere;
     std::string nom;
-    const std::vector<uint8_t> image =
-        TelechargerBase(serveur, copie, {}, nom, [&](int64_t, int64_t total) { transferes = total; });
+    bool pause = FPauseMs > 0;
+    const auto progression = [&](int64_t, int64_t total) {
+      transferes = total;
+      if (!pause) return;
+      pause = false;
+      auto& boucle = plateforme::TBoucleEvenements::Principale();
+      const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(FPauseMs);
+      const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(20), [] {});
+      while (std::chrono::steady_clock::now() < fin) boucle.AttendreUnMessage();
+      boucle.AnnulerMinuterie(tic);
+    };
+    const std::vector<uint8_t> image = TelechargerBase(serveur, copie, {}, nom, progression, &derniere);
     std::string erreur;
     if (!FFichier.empty() &&
         !plateforme::RemplacerFichierAtomique(
@@ -56,12 +76,11 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
     FEtat->Net = CreerProprio<TNetBaseZK>(FEtat->Xi.get());
     if (TRef<IResultat> erreurs = FEtat->Net->LireBaseDepuisOctets(image); erreurs && erreurs->EstErreur())
       throw EResultat(erreurs);
-    // From now on the broadcasts' commands are read against the copy and replayed on it.
-    FEtat->Client = &client;
-    client.GetCanalOrdres().SetContexteSerialisation(FEtat->Net.get());
     FEtat->Chargee = true;
-    std::printf("BASE chargée \"%s\" image=%zu flux=%lld\n", nom.c_str(), image.size(),
-                static_cast<long long>(transferes));
+    std::printf("BASE chargée \"%s\" image=%zu flux=%lld diffusion=%s\n", nom.c_str(), image.size(),
+                static_cast<long long>(transferes), derniere ? std::to_string(*derniere).c_str() : "inconnue");
+    // The broadcasts kept are replayed, then each as it comes.
+    FEtat->Suivi->Attacher(FEtat->Net.get(), derniere);
   } catch (const std::exception& ex) {
     std::printf("BASE en échec : %s\n", ex.what());
     std::fflush(stdout);
@@ -79,9 +98,22 @@ void TCopieBaseClientEssai::Suivre() {
   std::sort(noms.begin(), noms.end());
   std::string texte = "SALLES " + std::to_string(noms.size()) + " :";
   for (size_t i = 0; i < noms.size(); ++i) texte += (i ? " | " : " ") + noms[i];
-  if (texte == FEtat->Salles) return;
-  FEtat->Salles = texte;
-  std::printf("%s\n", texte.c_str());
+  if (texte != FEtat->Salles) {
+    FEtat->Salles = texte;
+    std::printf("%s\n", texte.c_str());
+  }
+  const TSuiviDiffusions& suivi = *FEtat->Suivi;
+  const std::string diffusions = "DIFFUSIONS derniere=" + std::to_string(suivi.Derniere()) +
+                                 " rejouees=" + std::to_string(suivi.Rejouees()) +
+                                 " ignorees=" + std::to_string(suivi.Ignorees());
+  if (diffusions != FEtat->Diffusions) {
+    FEtat->Diffusions = diffusions;
+    std::printf("%s\n", diffusions.c_str());
+  }
+  if (suivi.ARecharger() && !FEtat->Recharger) {
+    FEtat->Recharger = true;
+    std::printf("DIFFUSIONS manquées : copie à recharger\n");
+  }
   std::fflush(stdout);
 }
 

@@ -11,8 +11,9 @@
 // changes, downloads the served base from a copy printing the bytes transferred), and prints what comes back. --base
 // asks for the published base at identification (the server's broadcasts then come); with --copie-base a copy of the
 // base is downloaded first, kept in that file (a later run starts from it) and the broadcasts are replayed on it, its
-// rooms printed as they change. --version sends another version of the product than this one. --appel calls the
-// served base's planning services, in order (AppelsPlanningClientEssai.h).
+// rooms printed as they change (BaseClientEssai.h). --version sends another version of the product than this one.
+// --appel calls the served base's planning services, in order (AppelsPlanningClientEssai.h). --pause-telechargement
+// holds the download of the copy that many milliseconds once its first bytes came (a slow link).
 // With the administration options the commands the server sends are executed: the messages shown are printed, a
 // capture is answered with the windows given by --fenetre.
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
@@ -21,7 +22,7 @@
 //               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
 //               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
-//               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]...
+//               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... [--pause-telechargement <ms>]
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
@@ -75,7 +76,8 @@ int Usage() {
                "[--attente <ms>]\n"
                "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
-               "               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]...\n"
+               "               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... "
+               "[--pause-telechargement <ms>]\n"
                "        clientessai --recherche [--adresse <adresse>]... [--port-udp <port>] [--sans-diffusion] "
                "[--application <nom>] [--attente <ms>]\n"
                "%s"
@@ -224,6 +226,7 @@ int main(int argc, char** argv) {
   std::string copieBase;
   std::vector<std::string> appels;
   int repetitions = 0;
+  int pauseTelechargement = 0;
   bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
   int attenteMs = 2000;
@@ -252,6 +255,8 @@ int main(int argc, char** argv) {
       salle = valeur();
     else if (a == "--repetitions")
       repetitions = std::atoi(valeur().c_str());
+    else if (a == "--pause-telechargement")
+      pauseTelechargement = std::atoi(valeur().c_str());
     else if (a == "--envoyer-base")
       travail.BaseEnvoyee = valeur();
     else if (a == "--telecharger-base")
@@ -361,7 +366,7 @@ int main(int argc, char** argv) {
     p.Identification.Version.NoSousRelease = n[3];
   }
   std::unique_ptr<TCopieBaseClientEssai> copie;
-  if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase);
+  if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase, pauseTelechargement);
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {
@@ -475,6 +480,7 @@ int main(int argc, char** argv) {
     std::printf("LOGIN mode=%s code=%u (%s) statut=%u genre_utilisateur=%u utilisateur=%u connexion_serveur=%u\n",
                 TexteModeLogin(e.AMode).c_str(), e.ACode, TexteResultatLogin(e.ACode).c_str(), r.Statut,
                 r.GenreUtilisateur, r.IdentUtilisateur, r.IdentConnexionServeur);
+    std::fflush(stdout);
     if (e.ACode != LoginOk) {
       code = 1;
       TContexteDesactivation arret;

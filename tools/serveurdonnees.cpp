@@ -14,6 +14,7 @@
 //                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
 //                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
 //                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] [--delai-trame-ms <ms>]
+//                  [--debit-minimal-trame <octets/s>]
 //   serveurdonnees --demo [--port-tcp <port>]
 //   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
 //
@@ -37,8 +38,9 @@
 // <dossier>/Journaux/connexions_serveur. Test settings: --sans-commit-groupe (each commit flushed alone, the
 // baseline), --taille-max-sortie (a client whose unread output passes it is dropped), --retard-forcage-ms (added to
 // each file flush: a slower disk), --echecs-forcage (the flushes of the base file numbered from <premier> after the
-// ready file, <nombre> of them, fail), --delai-trame-ms (a client whose frame in progress has not ended after this
-// delay is dropped with a journal line; 120 s by default).
+// ready file, <nombre> of them, fail), --delai-trame-ms (a client that sends no byte of its frame in progress for this
+// long, or whose frame has run this long at less than --debit-minimal-trame on average, is dropped with a journal
+// line; 120 s and 4096 bytes a second by default).
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -129,6 +131,7 @@ struct TOptions {
   std::optional<size_t> TailleMaxSortie;
   int32_t RetardForcageMs = 0;
   std::optional<int64_t> DelaiTrameMs;
+  std::optional<size_t> DebitMinimalTrame;
   int64_t PremierEchecForcage = 0, NombreEchecsForcage = 0;
 };
 
@@ -143,7 +146,7 @@ int Usage() {
                "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
                "[--taille-max-sortie <octets>]\n"
                "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
-               "[--delai-trame-ms <ms>]\n"
+               "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
                "        serveurdonnees --demo [--port-tcp <port>]\n"
                "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
   return 2;
@@ -294,6 +297,7 @@ int Servir(const TOptions& o) {
   TKvServeurDonnees& serveur = module->Serveur();
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   if (o.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*o.DelaiTrameMs);
+  if (o.DebitMinimalTrame) serveur.CoteTcp().Parametres().DebitMinimalTrame = *o.DebitMinimalTrame;
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
   // Presented to the clients; a client of another version is refused at identification ("Version incompatible").
@@ -490,6 +494,8 @@ int main(int argc, char** argv) {
     else if (a == "--delai-trame-ms") {
       o.DelaiTrameMs = std::strtoll(v.c_str(), nullptr, 10);
       if (*o.DelaiTrameMs < 1) return Usage();
+    } else if (a == "--debit-minimal-trame") {
+      o.DebitMinimalTrame = static_cast<size_t>(std::strtoull(v.c_str(), nullptr, 10));
     } else if (a == "--echecs-forcage") {
       if (std::sscanf(v.c_str(), "%ld,%ld", &o.PremierEchecForcage, &o.NombreEchecsForcage) != 2 ||
           o.PremierEchecForcage < 1 || o.NombreEchecsForcage < 0)

@@ -29,7 +29,7 @@ class TContexteSerialisationNetBase : public TObjetInterfacable, public virtual 
   TBaseXi* GetBaseXi() const;
   void Detacher() { FNetBase = nullptr; }
 
- private:
+ protected:
   TNetBase* FNetBase;
 };
 

@@ -11,6 +11,7 @@
 #include "bases/CheminConfine.h"
 #include "bases/FluxNetBase.h"
 #include "bases/NetBase.h"
+#include "bases/NetBaseTrans.h"
 #include "bases/ServiceFichierExterne.h"
 #include "platform/JournalSysteme.h"
 #include "serialisation/BinaryFormatter.h"
@@ -135,6 +136,7 @@ void TGestionProductionFluxNetBase::Produire(uint32_t, TInfosFlux* description, 
       throw Exception(Format(GestionFlux_RS_FluxIndisponible, {base->GetNomFichier()}));
     reponse = plein.Bytes();
   }
+  if (auto* trans = dynamic_cast<TNetBaseTrans*>(base)) infos.DerniereDiffusion = trans->DerniereDiffusion();
   flux.clear();
   flux.reserve(reponse.size() + 1);
   flux.push_back(complet ? 1 : 0);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TInfosFlux : public TObjetSerialisable {
 
   // A label for journals and progress.
   std::string Libelle;
+  // Not written with the description: set by the handler that produces a served base's stream to the last broadcast
+  // its image holds (0: none yet), and on the client from the stream's announcement (none: not told).
+  std::optional<uint64_t> DerniereDiffusion;
 };
 
 // The served base, asked with the fingerprints of the client's copy (empty: none) and a data selection.

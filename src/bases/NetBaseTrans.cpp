@@ -123,7 +123,7 @@ void TNetBaseTrans::Publier(bool echec) {
   while (!FDiffusions.empty() && FDiffusions.front().Sequence <= FDurable) {
     TDiffusionEnAttente diffusion = std::move(FDiffusions.front());
     FDiffusions.pop_front();
-    if (FNotifiant) FNotifiant->NotifierCommandes(diffusion.Commandes);
+    if (FNotifiant) FNotifiant->NotifierCommandes(diffusion.Commandes, diffusion.Numero);
   }
   // A subscriber may unsubscribe, or subscribe, while told.
   std::vector<uint64_t> abonnes;
@@ -156,7 +156,8 @@ void TNetBaseTrans::CommitGroupe(const std::vector<TypeCommandeSerialisee>& comm
     if (sequence == 0) Arreter(NetBaseTrans_RS_TentativeReconnexion);
     FSequencesEcrivain.emplace_back(sequence, commit);
   }
-  if (diffusion) FDiffusions.push_back({commit, commandes});
+  // Numbered now: an image of the base taken before the commit is durable already holds it.
+  if (diffusion) FDiffusions.push_back({commit, ++FDerniereDiffusion, commandes});
   // Nothing for the file and nothing waiting before it: durable already.
   if (FSequencesEcrivain.empty()) {
     FDurable = commit;
@@ -231,7 +232,9 @@ void TNetBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& c
     }
     FDurable = ++FDernierCommit;
   }
-  if (diffusion && FNotifiant) FNotifiant->NotifierCommandes(commandes);
+  if (!diffusion) return;
+  const uint64_t numero = ++FDerniereDiffusion;
+  if (FNotifiant) FNotifiant->NotifierCommandes(commandes, numero);
 }
 
 bool TNetBaseTrans::DoitEnregistrerCommandes() {

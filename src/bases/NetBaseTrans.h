@@ -151,6 +151,9 @@ class TNetBaseTrans : public TNetBase,
   // The broadcaster of the committed commands (created when the data server publishes the base).
   void CreerNotifiantReseau(int32_t autorisationsSpeciales);
   TNetNotifiantReseau* GetNotifiantReseau() const { return FNotifiant.get(); }
+  // The number of the last commit broadcast or waiting to be (numbered from 1 in commit order, 0 before any): an
+  // image of the base taken now holds every broadcast up to it.
+  uint64_t DerniereDiffusion() const { return FDerniereDiffusion; }
 
   // ---- The in-memory base and the state ----
   // Unless header-only: the previous in-memory base loses its transaction interface and the new one receives it.
@@ -189,11 +192,13 @@ class TNetBaseTrans : public TNetBase,
 
   struct TDiffusionEnAttente {
     uint64_t Sequence;
+    uint64_t Numero;
     std::vector<TypeCommandeSerialisee> Commandes;
   };
   bool FCommitGroupe = false;
   bool FEchecCommits = false;
   uint64_t FDernierCommit = 0;
+  uint64_t FDerniereDiffusion = 0;
   uint64_t FDurable = 0;
   // Writer sequence numbers are the writer's own; these map them onto the base's commit numbers.
   std::deque<std::pair<uint64_t, uint64_t>> FSequencesEcrivain;

@@ -4,6 +4,7 @@
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -73,37 +74,17 @@ void TOrdreReseau::DeserialiserReponse(IFormatter* formateur, TypeClasseFormatSe
 
 // ---- Exceptions sent back ----
 
-namespace {
-
-// A copy of a serialisable exception with its own class, made through its written form.
-std::unique_ptr<EExceptionSerialisable> Copier(const EExceptionSerialisable& exception) {
-  TMemoryStream flux;
-  {
-    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-    f.EcrireObjet(const_cast<EExceptionSerialisable*>(&exception), TFSTout::Format());
-  }
-  flux.SetPosition(0);
-  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-  std::unique_ptr<TObjet> objet(f.LireObjet(TFSTout::Format(), EExceptionSerialisable::ClasseStatique()));
-  if (auto* copie = dynamic_cast<EExceptionSerialisable*>(objet.get())) {
-    objet.release();
-    return std::unique_ptr<EExceptionSerialisable>(copie);
-  }
-  return std::make_unique<EExceptionSerialisable>(exception.Message());
-}
-
-}  // namespace
+KORVO_RS(OrdreReseau, ExceptionIllisible, "Exception reçue lue par son seul message (%s)");
 
 std::unique_ptr<TOrdreDeclencherException> TOrdreDeclencherException::DepuisExceptionCourante() {
   auto ordre = std::make_unique<TOrdreDeclencherException>();
   try {
     throw;
   } catch (const EExceptionSerialisable& e) {
-    try {
-      ordre->FException = Copier(e);
-    } catch (const std::exception&) {
-      ordre->FException = std::make_unique<EExceptionSerialisable>(e.Message());
-    }
+    // Kept as raised rather than copied through its form: reading that form back may need the context that
+    // only the receiver holds.
+    ordre->FExceptionCapturee = std::current_exception();
+    ordre->FCapturee = &e;
   } catch (const std::exception& e) {
     ordre->FException = std::make_unique<EExceptionSerialisable>(e.what());
   } catch (...) {
@@ -114,17 +95,35 @@ std::unique_ptr<TOrdreDeclencherException> TOrdreDeclencherException::DepuisExce
 
 void TOrdreDeclencherException::Lever() const {
   if (FException) FException->Lever();
+  if (FExceptionCapturee) std::rethrow_exception(FExceptionCapturee);
   throw EExceptionReseau("Exception inconnue");
 }
 
 void TOrdreDeclencherException::SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TCommandeReseau::SerialiserRequete(formateur, format);
-  formateur->EcrireObjet(FException.get(), TFSTout::Format());
+  formateur->EcrireObjet(const_cast<EExceptionSerialisable*>(GetException()), TFSTout::Format());
 }
 
 void TOrdreDeclencherException::DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) {
   TCommandeReseau::DeserialiserRequete(formateur, format);
-  std::unique_ptr<TObjet> objet(formateur->LireObjet(TFSTout::Format(), EExceptionSerialisable::ClasseStatique()));
+  FExceptionCapturee = nullptr;
+  FCapturee = nullptr;
+  TStream* flux = formateur->GetFlux();
+  const int64_t debut = flux ? flux->GetPosition() : 0;
+  std::unique_ptr<TObjet> objet;
+  try {
+    objet.reset(formateur->LireObjet(TFSTout::Format(), EExceptionSerialisable::ClasseStatique()));
+  } catch (const Exception& e) {
+    if (!flux) throw;
+    // Every serialisable exception's form begins with its message.
+    flux->SetPosition(debut);
+    std::string classe, message;
+    formateur->LireString(classe);
+    formateur->LireString(message);
+    JournaliserEchec("Réseau", Format(OrdreReseau_RS_ExceptionIllisible, {classe}), e.Message());
+    FException = std::make_unique<EExceptionSerialisable>(message);
+    return;
+  }
   if (auto* exception = dynamic_cast<EExceptionSerialisable*>(objet.get())) {
     objet.release();
     FException.reset(exception);

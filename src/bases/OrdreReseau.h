@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -161,24 +162,30 @@ class TCommandeReseau : public TOrdreReseau {
 };
 
 // Carries an exception back to the sender of an order. Request part after the common part: the exception as an
-// object (its class's name, then its form). A serialisable exception keeps its class; any other exception
-// travels as an EExceptionSerialisable with its message. Executing the order raises the exception it carries.
+// object (its class's name, then its form). A serialisable exception keeps its class and is written as it was
+// raised (a result naming articles of the sender's tables travels whole); any other exception travels as an
+// EExceptionSerialisable with its message. Executing the order raises the exception it carries.
 class TOrdreDeclencherException : public TCommandeReseau {
   KORVO_SERIALISABLE(TOrdreDeclencherException, TCommandeReseau)
  public:
   explicit TOrdreDeclencherException(bool libererSurZero = false) : TCommandeReseau(libererSurZero) {}
-  // Takes a copy of the exception being handled (call it inside a catch block).
+  // Keeps the exception being handled (call it inside a catch block).
   static std::unique_ptr<TOrdreDeclencherException> DepuisExceptionCourante();
 
-  const EExceptionSerialisable* GetException() const { return FException.get(); }
+  const EExceptionSerialisable* GetException() const { return FException ? FException.get() : FCapturee; }
   [[noreturn]] void Lever() const;
   void Executer() override { Lever(); }
 
   void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
+  // An exception whose form this side cannot read whole (a result naming a table that the formatter's context does
+  // not hold) is read as an EExceptionSerialisable of its message, and the reason journaled.
   void DeserialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
 
  private:
   std::unique_ptr<EExceptionSerialisable> FException;
+  // The exception raised on this side, kept alive by its pointer.
+  std::exception_ptr FExceptionCapturee;
+  const EExceptionSerialisable* FCapturee = nullptr;
 };
 
 void InitialiserOrdreReseau();

@@ -104,6 +104,7 @@ TEST(NotificationsReseau, OrdreConcatLesCommandesDiffuseesDansLOrdre) {
   fichierSeul.Actions = ACS_EcritureDansFichier;
   auto ordre = korvo::CreerProprio<TNotificationsReseau>(reseau.get());
   ordre->SetCommandes({sa, fichierSeul, sb});
+  ordre->SetNumero(7);
   ordre->Envoyer(true, 0);
   ASSERT_EQ(reseau->Envois.size(), 1u);
   const std::vector<uint8_t>& o = reseau->Envois[0];
@@ -113,14 +114,62 @@ TEST(NotificationsReseau, OrdreConcatLesCommandesDiffuseesDansLOrdre) {
   for (int i = 0; i < 4; ++i) attendu.push_back(static_cast<uint8_t>(total >> (8 * i)));
   attendu.insert(attendu.end(), sa.Flux.begin(), sa.Flux.end());
   attendu.insert(attendu.end(), sb.Flux.begin(), sb.Flux.end());
+  // The commit's broadcast number, 64-bit.
+  attendu.insert(attendu.end(), {7, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(o, attendu);
   Recevoir(copie, o);
   EXPECT_EQ(copie.Un->Valeurs, (std::vector<int32_t>{1, 2}));
   Recevoir(sansContexte, o, false);
   EXPECT_TRUE(sansContexte.Un->Valeurs.empty());
   // A total beyond the bytes is refused.
-  std::vector<uint8_t> tronque(o.begin(), o.end() - 3);
+  std::vector<uint8_t> tronque(o.begin(), o.end() - 11);
   EXPECT_THROW(Recevoir(copie, tronque), EExceptionNet);
+}
+
+// A client's follow-up: broadcasts 1 to 3 come before the copy is attached with an image holding 1; 2 and 3 are
+// replayed in order, 3 again is dropped, 5 after 3 tells the copy must be reloaded and nothing more is replayed.
+// Broadcasts kept before an image of unknown number (an older server) make the copy to be reloaded.
+TEST(NotificationsReseau, SuiviDesDiffusionsNumerotees) {
+  auto reseau = korvo::CreerProprio<TInterlocuteurEssai>();
+  TBaseTransEssai base, copie, ancienne;
+  const auto diffusion = [&](int32_t valeur, uint64_t numero) {
+    TCommandeAjout c(base.Un, valeur);
+    auto ordre = korvo::CreerProprio<TNotificationsReseau>(reseau.get());
+    ordre->SetCommandes({base.CommandesModifications().SerialiserCommande(&c)});
+    ordre->SetNumero(numero);
+    ordre->Envoyer(true, 0);
+    return reseau->Envois.back();
+  };
+  const auto recevoir = [](TSuiviDiffusions& suivi, const std::vector<uint8_t>& octets) {
+    TMemoryStream flux;
+    flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+    flux.SetPosition(0);
+    TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
+    f.SetContexteSerialisation(&suivi);
+    TProprio<TOrdreReseau> ordre(korvo::LireObjet<TOrdreReseau>(&f, TFSModeRequete::Format()));
+    ordre->Executer();
+  };
+  TRef<TSuiviDiffusions> suivi(korvo::Creer<TSuiviDiffusions>());
+  for (uint64_t n = 1; n <= 3; ++n) recevoir(*suivi, diffusion(static_cast<int32_t>(10 * n), n));
+  EXPECT_TRUE(copie.Un->Valeurs.empty());
+  suivi->Attacher(&copie, 1);
+  EXPECT_EQ(copie.Un->Valeurs, (std::vector<int32_t>{20, 30}));
+  recevoir(*suivi, diffusion(30, 3));
+  EXPECT_EQ(suivi->Ignorees(), 2u);  // 1 (held by the image) and 3 again
+  EXPECT_FALSE(suivi->ARecharger());
+  recevoir(*suivi, diffusion(50, 5));
+  recevoir(*suivi, diffusion(60, 6));
+  EXPECT_TRUE(suivi->ARecharger());
+  EXPECT_EQ(copie.Un->Valeurs, (std::vector<int32_t>{20, 30}));
+  EXPECT_EQ(suivi->Derniere(), 3u);
+  suivi->Detacher();
+
+  TRef<TSuiviDiffusions> avant(korvo::Creer<TSuiviDiffusions>());
+  recevoir(*avant, diffusion(70, 1));
+  avant->Attacher(&ancienne, std::nullopt);
+  EXPECT_TRUE(avant->ARecharger());
+  EXPECT_TRUE(ancienne.Un->Valeurs.empty());
+  avant->Detacher();
 }
 
 class ParametresBase : public ::testing::Test {

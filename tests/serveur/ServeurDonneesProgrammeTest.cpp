@@ -736,6 +736,40 @@ TEST(ServeurDonneesProgramme, LesClientsQuiOntDemandeLaBaseRecoiventLesDiffusion
   EXPECT_EQ(vues, fichier);
 }
 
+// The number of the first "DIFFUSIONS" line's field (-1 when none).
+long long ChampDiffusions(const std::string& sortie, const std::string& champ) {
+  const size_t ligne = sortie.find("DIFFUSIONS derniere=");
+  const size_t i = ligne == std::string::npos ? ligne : sortie.find(" " + champ + "=", ligne);
+  return i == std::string::npos || i > sortie.find('\n', ligne) ? -1 : std::stoll(sortie.substr(i + champ.size() + 2));
+}
+
+// Client B's download of its copy is held 6 s once its first bytes came (a slow link) while A creates rooms one after
+// the other: the broadcasts that came during the download are kept and those the image does not hold replayed, so
+// every room reaches B's copy, which ends as the file the server saved; none was missed.
+TEST(ServeurDonneesProgramme, LesChangementsPendantUnTelechargementArriventTous) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  TClientEssai b(p, "client-b", "consult",
+                 {"--mode", "2", "--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / "copie-b.zek").string(),
+                  "--pause-telechargement", "6000", "--attente", "1000"});
+  ASSERT_TRUE(b.AttendreTexte("LOGIN mode=")) << b.Sortie() << b.Erreurs();
+  TClientEssai a(p, "client-a", "SPR", {"--salle", "Pendant", "--repetitions", "15", "--attente", "100"});
+  EXPECT_EQ(a.Attendre(), 0) << a.Sortie();
+  EXPECT_NE(a.Sortie().find("SALLE \"Pendant-15\" créée"), std::string::npos) << a.Sortie();
+  EXPECT_EQ(b.Attendre(), 0) << b.Sortie() << b.Erreurs();
+  const std::string sortie = b.Sortie();
+  // A's rooms were created while B downloaded: replayed once B's copy was read.
+  ASSERT_NE(sortie.find("BASE chargée"), std::string::npos) << sortie;
+  EXPECT_GT(ChampDiffusions(sortie, "rejouees"), 0) << sortie;
+  EXPECT_EQ(sortie.find("à recharger"), std::string::npos) << sortie;
+  const std::set<std::string> vues = SallesDeLaCopie(sortie);
+  for (int i = 1; i <= 15; ++i) EXPECT_TRUE(vues.contains("Pendant-" + std::to_string(i))) << i << "\n" << sortie;
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  std::set<std::string> fichier;
+  for (const auto& [nom, numero] : SallesDuFichier(p.Base())) fichier.insert(nom);
+  EXPECT_EQ(vues, fichier);
+}
+
 // The product's version is sent at identification: the same release passes whatever its build number, another is
 // refused with its text and ends the client.
 TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {

@@ -27,6 +27,7 @@
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
 #include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Ressource.h"
 
 namespace korvo::tests {
 namespace {
@@ -436,6 +437,43 @@ TEST(ServicesPlanningProgramme, RapportsEtSourcesDImport) {
           {xi.XiSourceImportAuto->Contenu(n)->TypeDonnees, xi.XiSourceImportAuto->Contenu(n)->DateDImport.Valeur()});
     EXPECT_EQ(sources, (std::multiset<std::pair<std::string, double>>{
                            {"ELEVES", 46010.0}, {"ELEVES", 46020.0}, {"PROFS", 45000.0}}));
+  }));
+}
+
+// A batch refused on its items reaches the client whole, as in process: a consultation user renames every teacher of
+// its copy, stopped at the first refusal; the refusal names the batch's table, the failed and cancelled item (the
+// copy's number and its identifier) and that item's own result, "Droits insuffisants". Nothing is written.
+TEST(ServicesPlanningProgramme, LotRefuseArticleParArticle) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const size_t sections = SectionsCommandes(p.Base());
+  TClientCommandes c(p, "lot", "consult",
+                     {"--mode", "2", "--base", "Lycée", "--copie-base", (p.Dossier.Chemin() / "lot.zek").string()});
+  ASSERT_TRUE(c.Pret()) << c.Sortie() << p.Journal();
+  const std::string refus = AppelCommande(c, "nomprofesseurs=Z");
+  const std::string attendu =
+      "refus classe=TResultatBaseModificationTableauPartielle texte=\"Erreur(s) lors de la modification d'un tableau "
+      "d'articles\" table=RESSOURCE succes=0 echecs=";
+  ASSERT_EQ(refus.substr(0, attendu.size()), attendu) << refus;
+  EXPECT_NE(refus.find(" resultats=TResultatBaseDroitsInsuffisants/\"Droits insuffisants\""), std::string::npos)
+      << refus;
+  // One item failed and cancelled: a number of the copy and a non-zero identifier, the same in both lists.
+  const auto liste = [&refus](const std::string& nom) {
+    const size_t i = refus.find(" " + nom + "=");
+    return i == std::string::npos ? std::string()
+                                  : refus.substr(i + nom.size() + 2, refus.find(' ', i + 1) - i - nom.size() - 2);
+  };
+  const std::string echecs = liste("echecs");
+  EXPECT_EQ(echecs, liste("annulations")) << refus;
+  const size_t barre = echecs.find('/');
+  ASSERT_NE(barre, std::string::npos) << refus;
+  EXPECT_NE(std::stoul(echecs.substr(0, barre)), 0u) << refus;
+  EXPECT_NE(std::stoul(echecs.substr(barre + 1)), 0u) << refus;
+  EXPECT_EQ(echecs.find(','), std::string::npos) << refus;
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections);
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros()) EXPECT_NE(xi.XiRessource->Contenu(n)->Nom, "Z");
   }));
 }
 

@@ -218,8 +218,8 @@ void TCanalOrdres::Envoyer(uint32_t ident, TOrdreReseau& ordre, bool asynchrone,
     case GEN_Exception: {
       TProprio<TOrdreReseau> exception;
       try {
-        exception =
-            LireOrdre(attente->Corps, nullptr, TFSModeRequete::Format(), TOrdreDeclencherException::ClasseStatique());
+        exception = LireOrdre(attente->Corps, FContexte.get(), TFSModeRequete::Format(),
+                              TOrdreDeclencherException::ClasseStatique());
       } catch (const Exception& e) {
         JournaliserReseau(TypePrioriteJournalReseau::Anomalie, Format(CanalOrdres_RS_ReponseIllisible, {nom}),
                           e.Message());
@@ -451,8 +451,8 @@ void TCanalOrdres::TraiterReponseAsynchrone(uint32_t ident, TAttente& attente) {
         break;
       }
       case GEN_Exception: {
-        TProprio<TOrdreReseau> exception =
-            LireOrdre(attente.Corps, nullptr, TFSModeRequete::Format(), TOrdreDeclencherException::ClasseStatique());
+        TProprio<TOrdreReseau> exception = LireOrdre(attente.Corps, FContexte.get(), TFSModeRequete::Format(),
+                                                     TOrdreDeclencherException::ClasseStatique());
         static_cast<TOrdreDeclencherException*>(exception.get())->Lever();
       }
       default:

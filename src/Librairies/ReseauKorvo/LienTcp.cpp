@@ -51,7 +51,7 @@ struct TLienTcp::TImpl {
       FluxTls.emplace(std::move(socket), Tls->Natif());
     else
       Socket.emplace(std::move(socket));
-    Creation = DerniereTrame = DernierEnvoi = THorloge::now();
+    Creation = DerniereTrame = DernierEnvoi = DernierOctet = THorloge::now();
   }
 
   tcp::socket& Couche() { return FluxTls ? FluxTls->next_layer() : *Socket; }
@@ -91,6 +91,7 @@ struct TLienTcp::TImpl {
                erreur.value(), erreur.message());
       return;
     }
+    DernierOctet = THorloge::now();
     const bool dejaDansUneTrame = Decoupeur.DansUneTrame();
     bool trameFinie = false;
     const TypeErreurTrame erreurTrame =
@@ -245,7 +246,7 @@ struct TLienTcp::TImpl {
   TypeFinLien FinDemandee = FL_Fermeture;
   int32_t CodeDemande = 0;
   std::string DetailDemande;
-  THorloge::time_point Creation, DerniereTrame, DernierEnvoi, DebutTrame;
+  THorloge::time_point Creation, DerniereTrame, DernierEnvoi, DebutTrame, DernierOctet;
   uint32_t Adresse = 0;
   uint16_t Port = 0;
 };
@@ -335,6 +336,8 @@ TLienTcp::THorloge::time_point TLienTcp::Creation() const { return FImpl->Creati
 TLienTcp::THorloge::time_point TLienTcp::DerniereTrame() const { return FImpl->DerniereTrame; }
 TLienTcp::THorloge::time_point TLienTcp::DebutTrame() const { return FImpl->DebutTrame; }
 TLienTcp::THorloge::time_point TLienTcp::DernierEnvoi() const { return FImpl->DernierEnvoi; }
+size_t TLienTcp::OctetsTrameEnCours() const { return FImpl->Decoupeur.OctetsTrameEnCours(); }
+TLienTcp::THorloge::time_point TLienTcp::DernierOctet() const { return FImpl->DernierOctet; }
 uint32_t TLienTcp::AdresseDistante() const { return FImpl->Adresse; }
 uint16_t TLienTcp::PortDistant() const { return FImpl->Port; }
 

@@ -82,6 +82,10 @@ class TLienTcp : public std::enable_shared_from_this<TLienTcp> {
   THorloge::time_point DerniereTrame() const;
   // When the frame in progress began (meaningful while DansUneTrame()).
   THorloge::time_point DebutTrame() const;
+  // Bytes received of the frame in progress.
+  size_t OctetsTrameEnCours() const;
+  // The last bytes received (the creation time before any).
+  THorloge::time_point DernierOctet() const;
   THorloge::time_point DernierEnvoi() const;
   // The other end (IPv4 and port in host order; zeros when unknown).
   uint32_t AdresseDistante() const;

@@ -322,13 +322,25 @@ void TServeurTcp::Surveiller() {
     if (lien.EstFerme()) continue;
     if (!lien.EstSecurise()) {
       if (maintenant - lien.Creation() > FParametres.DelaiSecurisation) aFermer.emplace_back(connexion.Lien, "");
-    } else if (maintenant - lien.DerniereTrame() > FParametres.DelaiSilence) {
+    } else if (!lien.DansUneTrame()) {
+      if (maintenant - lien.DerniereTrame() > FParametres.DelaiSilence)
+        aFermer.emplace_back(connexion.Lien,
+                             Format("aucune trame complète depuis %d s", {secondes(FParametres.DelaiSilence)}));
+    } else if (!lien.LectureSuspendue()) {
+      const auto duree = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant - lien.DebutTrame());
+      const auto debit = static_cast<double>(lien.OctetsTrameEnCours()) * 1000.0 /
+                         static_cast<double>(std::max<int64_t>(duree.count(), 1));
+      if (maintenant - lien.DernierOctet() > FParametres.DelaiTrame)
+        aFermer.emplace_back(connexion.Lien, Format("trame commencée et sans octet reçu depuis %d s",
+                                                    {secondes(FParametres.DelaiTrame)}));
+      else if (duree > FParametres.DelaiTrame && debit < static_cast<double>(FParametres.DebitMinimalTrame))
+        aFermer.emplace_back(connexion.Lien,
+                             Format("trame commencée et non terminée en %d s : %d octets/s reçus, moins de %d octets/s",
+                                    {secondes(FParametres.DelaiTrame), static_cast<int64_t>(debit),
+                                     static_cast<int64_t>(FParametres.DebitMinimalTrame)}));
+    } else if (maintenant - lien.DernierOctet() > FParametres.DelaiSilence) {
       aFermer.emplace_back(connexion.Lien,
                            Format("aucune trame complète depuis %d s", {secondes(FParametres.DelaiSilence)}));
-    } else if (lien.DansUneTrame() && !lien.LectureSuspendue() &&
-               maintenant - lien.DebutTrame() > FParametres.DelaiTrame) {
-      aFermer.emplace_back(connexion.Lien,
-                           Format("trame commencée et non terminée en %d s", {secondes(FParametres.DelaiTrame)}));
     }
   }
   for (auto& [lien, detail] : aFermer) lien->Fermer(FL_Delai, false, ETIMEDOUT, detail);

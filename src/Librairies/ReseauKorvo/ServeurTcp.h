@@ -51,12 +51,15 @@ struct TParametresServeurTcp {
   TypeNetVersion Version = VersionProduit();
   // The system's TCP keep-alive on each connection (the server's own silence limit applies either way).
   bool MaintienSysteme = false;
-  // A connection that sends no whole frame for this long is dropped (a frame begun and not finished counts as
-  // silence).
+  // A connection that sends nothing for this long between frames is dropped.
   std::chrono::milliseconds DelaiSilence{120'000};
-  // A frame begun must end within this delay, however its bytes trickle in (not counted while the connection is
-  // not read for its own unread output).
+  // Inside a frame: a connection that sends no byte of it for this long is dropped; once the frame has run this long,
+  // one whose bytes came slower on average than DebitMinimalTrame is dropped too (a large frame on a slow link goes
+  // on as long as its bytes keep coming). Neither is checked while the connection is not read for its own unread
+  // output.
   std::chrono::milliseconds DelaiTrame{120'000};
+  // Bytes per second.
+  size_t DebitMinimalTrame = 4096;
   // A connection not secured within this delay is dropped.
   std::chrono::milliseconds DelaiSecurisation{10'000};
   // A client whose unread output passes this size is dropped.

@@ -57,6 +57,8 @@ class TDecoupeurTrames {
   TypeErreurTrame Ajouter(std::span<const uint8_t> octets, const TSurTrame& surTrame);
   // True while part of a frame has been received.
   bool DansUneTrame() const { return FNbEntete > 0; }
+  // Bytes received of the frame in progress (header included; 0 between frames).
+  size_t OctetsTrameEnCours() const { return FNbEntete + FCharge.size(); }
   TypeErreurTrame Erreur() const { return FErreur; }
   // Bytes held for frames in progress and for inflation.
   size_t MemoireRetenue() const { return FCharge.capacity() + FDecompresse.capacity(); }

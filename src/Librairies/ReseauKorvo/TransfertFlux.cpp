@@ -155,10 +155,17 @@ void TCommandeDemanderInfosFlux::DeserialiserRequete(IFormatter* f, TypeClasseFo
 void TCommandeDemanderInfosFlux::SerialiserReponse(IFormatter* f, TypeClasseFormatSerialisation format) {
   TRequeteReseau::SerialiserReponse(f, format);
   EcrireInfos(f, Infos);
+  if (Infos.DerniereDiffusion) f->EcrireInt64(static_cast<int64_t>(*Infos.DerniereDiffusion));
 }
 void TCommandeDemanderInfosFlux::DeserialiserReponse(IFormatter* f, TypeClasseFormatSerialisation format) {
   TRequeteReseau::DeserialiserReponse(f, format);
   LireInfos(f, Infos);
+  Infos.DerniereDiffusion.reset();
+  if (f->GetFlux()->Restant() >= 8) {
+    int64_t derniere = 0;
+    f->LireInt64(derniere);
+    Infos.DerniereDiffusion = static_cast<uint64_t>(derniere);
+  }
 }
 
 void TCommandeDemanderFlux::Executer() {
@@ -292,6 +299,7 @@ TypeInfosTransfertFlux TGestionnaireTransfertFluxServeur::DemanderInfos(uint32_t
   infos.Taille = static_cast<int64_t>(e.Octets.size());
   infos.Brut = brut;
   infos.Sha256 = CalculerEmpreinteSha256(e.Octets.data(), e.Octets.size());
+  infos.DerniereDiffusion = description->DerniereDiffusion;
   // The description stays with the transfer for the follow-up.
   e.Description = Copie(description);
   Progression(connexion, infos.Taille, 0);
@@ -425,6 +433,7 @@ std::vector<uint8_t> TelechargerFlux(IInterlocuteur* serveur, TInfosFlux* descri
   demande->Description = Copie(description);
   EnvoyerSynchrone(*demande);
   const TypeInfosTransfertFlux infos = demande->Infos;
+  description->DerniereDiffusion = infos.DerniereDiffusion;
   if (infos.Taille < 0 || infos.Taille > kTailleMaxFlux)
     throw EExceptionReseau(
         Format(TransfertFlux_RS_TailleExcessive, {std::to_string(infos.Taille), std::to_string(kTailleMaxFlux)}));
@@ -478,7 +487,8 @@ void EnvoyerFlux(IInterlocuteur* serveur, TInfosFlux* description, const std::ve
 
 std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<uint8_t>& copie,
                                      const std::vector<std::string>& nomsExclus, std::string& nomFichier,
-                                     const std::function<void(int64_t, int64_t)>& progression) {
+                                     const std::function<void(int64_t, int64_t)>& progression,
+                                     std::optional<uint64_t>* derniereDiffusion) {
   TProprio<TInfosProductionFluxNetBase> description(Creer<TInfosProductionFluxNetBase>());
   description->NomsExclus = nomsExclus;
   if (!copie.empty()) {
@@ -489,6 +499,7 @@ std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<
   }
   for (;;) {
     const std::vector<uint8_t> recu = TelechargerFlux(serveur, description.get(), progression);
+    if (derniereDiffusion) *derniereDiffusion = description->DerniereDiffusion;
     if (recu.empty()) throw EExceptionReseau(Format(TransfertFlux_RS_FluxIncomplet, {"vide"}));
     std::vector<uint8_t> image;
     std::string raison;

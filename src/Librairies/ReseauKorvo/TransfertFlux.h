@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct TypeInfosTransfertFlux {
   int64_t Taille = 0;
   bool Brut = false;
   TypeEmpreinteSha256 Sha256{};
+  // A served base's stream: the last broadcast its image holds (TInfosFlux::DerniereDiffusion). Only in the answer
+  // to TCommandeDemanderInfosFlux, after the rest, when known (an older server's answer ends before it).
+  std::optional<uint64_t> DerniereDiffusion;
 };
 
 class TCommandeDemanderInfosFlux : public TRequeteReseau {
@@ -187,6 +191,7 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
 
 // The client's side: downloads the stream a description names (inflated unless raw), with the progress (bytes
 // received, total) after each chunk; raises what the server raised, or EExceptionReseau when the SHA-256 differs.
+// The description's DerniereDiffusion takes the announcement's.
 std::vector<uint8_t> TelechargerFlux(IInterlocuteur* serveur, TInfosFlux* description,
                                      const std::function<void(int64_t, int64_t)>& progression = {});
 // Uploads the bytes for the description (compressed unless raw), with the progress; raises what the server raised
@@ -196,10 +201,12 @@ void EnvoyerFlux(IInterlocuteur* serveur, TInfosFlux* description, const std::ve
 
 // The served base brought up to date from the client's copy (empty: none): the minimal stream when the copy's
 // fingerprints fit, else the full stream; a minimal stream the copy cannot rebuild (a block it lacks, another SHA-256)
-// is refused and the full stream asked instead. Answers the image and the base file's name.
+// is refused and the full stream asked instead. Answers the image and the base file's name, and in
+// `derniereDiffusion` the last broadcast the image holds (none: not told).
 std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<uint8_t>& copie,
                                      const std::vector<std::string>& nomsExclus, std::string& nomFichier,
-                                     const std::function<void(int64_t, int64_t)>& progression = {});
+                                     const std::function<void(int64_t, int64_t)>& progression = {},
+                                     std::optional<uint64_t>* derniereDiffusion = nullptr);
 
 // Registers the orders and the descriptions.
 void InitialiserTransfertFlux();

@@ -158,6 +158,7 @@ TEST(ServeurTcp, PairsHostilesFermesUnParUn) {
 TEST(ServeurTcp, SilenceEtTrameSansFin) {
   TServeurBanc banc([](TParametresServeurTcp& p) {
     p.DelaiSilence = 700ms;
+    p.DelaiTrame = 700ms;
     // Long enough for three handshakes on a loaded machine; the raw socket below still meets it.
     p.DelaiSecurisation = 3s;
   });
@@ -165,7 +166,7 @@ TEST(ServeurTcp, SilenceEtTrameSansFin) {
   TClientBanc muet(banc.Port(), banc.Empreinte());
   TClientBanc lent(banc.Port(), banc.Empreinte());
   ASSERT_TRUE(vivant.AttendrePret() && muet.AttendrePret() && lent.AttendrePret());
-  // The slow one sends a header byte every 250 ms: bytes flow, but no frame ends.
+  // The slow one sends a header byte every 250 ms: bytes flow, far below the minimum rate.
   const uint8_t entete[] = {1, 0, 12, 0, 0, 0};
   size_t envoyes = 0;
   auto& boucle = plateforme::TBoucleEvenements::Principale();
@@ -186,8 +187,9 @@ TEST(ServeurTcp, SilenceEtTrameSansFin) {
   ::close(brute);
 }
 
-// A body trickled in, a byte every 100 ms: bytes keep coming, but the frame does not end within its delay. The
-// connection is dropped with one journal line; an idle one (silence allowed far longer) stays.
+// A body trickled in, a byte every 100 ms: bytes keep coming, but once the frame has run its delay they came far
+// slower than the minimum rate. The connection is dropped with one journal line; an idle one (silence allowed far
+// longer) stays.
 TEST(ServeurTcp, TrameTropLongueAFinir) {
   TServeurBanc banc([](TParametresServeurTcp& p) {
     p.DelaiSilence = 60s;
@@ -227,6 +229,53 @@ TEST(ServeurTcp, TrameTropLongueAFinir) {
   EXPECT_EQ(lignes, 1u);
   EXPECT_FALSE(calme.Deconnecte);
   EXPECT_TRUE(calme.Echo({7}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
+// A link slower than a frame's delay allows for its size: a 96 KiB frame sent 3 KiB every 50 ms (about 60 KiB/s, above
+// the minimum rate) takes some 1.6 s, twice the delay; no byte is ever 700 ms late, so it arrives whole and is
+// answered. A sender that stops in the middle of its frame is dropped once no byte came for the delay.
+TEST(ServeurTcp, TrameSurLienLentEtSilenceDansUneTrame) {
+  TServeurBanc banc([](TParametresServeurTcp& p) {
+    p.DelaiSilence = 60s;
+    p.DelaiTrame = 700ms;
+    p.DebitMinimalTrame = 16 * 1024;
+  });
+  TJournauxEssai journaux;
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, &journaux);
+  TClientBanc lent(banc.Port(), banc.Empreinte());
+  TClientBanc muet(banc.Port(), banc.Empreinte());
+  ASSERT_TRUE(lent.AttendrePret() && muet.AttendrePret());
+  const std::vector<uint8_t> corps = Aleatoire(96 * 1024, 5);
+  std::vector<uint8_t> trame;
+  AjouterTrameBrute(trame, kVersionTrame, kFormatTrameBrut, EcrireEnregistrement({OT_Ordre, GEN_Requete, 1, 0}, corps));
+  // The silent one: half of the same frame, then nothing.
+  muet.Client->EnvoyerOctets(std::span(trame).first(trame.size() / 2));
+  size_t envoyes = 0;
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto debut = std::chrono::steady_clock::now();
+  const auto minuterie = boucle.ProgrammerMinuterie(50ms, [&] {
+    if (lent.Deconnecte || envoyes == trame.size()) return;
+    const size_t n = std::min<size_t>(3 * 1024, trame.size() - envoyes);
+    lent.Client->EnvoyerOctets(std::span(trame).subspan(envoyes, n));
+    envoyes += n;
+  });
+  EXPECT_TRUE(AttendreQue([&] { return !lent.Recus.empty() || lent.Deconnecte; }, 20s));
+  boucle.AnnulerMinuterie(minuterie);
+  EXPECT_GT(std::chrono::steady_clock::now() - debut, 1400ms);
+  EXPECT_FALSE(lent.Deconnecte);
+  ASSERT_EQ(lent.Recus.size(), 1u);
+  EXPECT_EQ(lent.Recus[0], corps);
+  EXPECT_TRUE(muet.AttendreDeconnexion());
+  EXPECT_EQ(banc.Supprimees, std::vector<uint32_t>{muet.Ident});
+  size_t lignes = 0;
+  for (const auto& e : journaux.Evenements)
+    if (e.Information.find("délai dépassé") != std::string::npos) {
+      ++lignes;
+      EXPECT_NE(e.Detail.find("trame commencée et sans octet reçu depuis"), std::string::npos) << e.Detail;
+    }
+  EXPECT_EQ(lignes, 1u);
+  EXPECT_TRUE(lent.Echo({8}));
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
