@@ -47,7 +47,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -65,6 +64,7 @@
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "Librairies/ReseauKorvo/VersionProduit.h"
+#include "bases/AccesFichierBase.h"
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireResultatVerrouillageFichier.h"
@@ -201,11 +201,11 @@ std::string VerifierAvantDemarrage(const TOptions& o) {
       return Format("%s est un dossier, pas un fichier d'utilisateurs (.profils)", {o.Profils.string()});
     if (!fs::exists(o.Profils, e)) return Format("le fichier d'utilisateurs %s n'existe pas", {o.Profils.string()});
   }
-  if (fs::is_directory(o.Base, e)) return Format("%s est un dossier, pas un fichier de base", {o.Base.string()});
-  if (!fs::exists(o.Base, e)) return {};
+  const TExamenFichierBase examen = ExaminerFichierBase(o.Base.string());
+  if (examen.Acces == TAccesFichierBase::Absent) return {};
+  if (examen.Acces != TAccesFichierBase::Lisible) return TexteAccesFichierBase(examen, o.Base.string());
   if (std::string defaut = DefautDossier(fs::absolute(o.Base, e).parent_path()); !defaut.empty()) return defaut;
   std::ifstream fichier(o.Base, std::ios::binary);
-  if (!fichier) return Format("le fichier %s ne peut être lu : %s", {o.Base.string(), std::strerror(errno)});
   std::vector<uint8_t> debut(64 * 1024);
   fichier.read(reinterpret_cast<char*>(debut.data()), static_cast<std::streamsize>(debut.size()));
   debut.resize(static_cast<size_t>(fichier.gcount()));
@@ -398,6 +398,8 @@ int Servir(const TOptions& o) {
   TKvServeurDonnees& serveur = module->Serveur();
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   if (o.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*o.DelaiTrameMs);
+  // The demonstration answers presence requests (on its address, loopback; UDP port: the --port-tcp given).
+  if (o.Demo) serveur.SetOptionUdp(true);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
   // Presented to the clients; a client of another version is refused at identification ("Version incompatible").
@@ -410,7 +412,10 @@ int Servir(const TOptions& o) {
           &identite, [&o, &serveur](const TEvenementQueryActivation&) {
             if (o.Adresse && !EstAdresseLocale(*o.Adresse))
               throw Exception(Format("l'adresse %s n'est pas une adresse de cette machine", {*o.Adresse}));
-            if (o.PortTcp) serveur.SetPortTcp(*o.PortTcp);
+            if (o.PortTcp) {
+              serveur.SetPortTcp(*o.PortTcp);
+              serveur.SetPortUdp(*o.PortTcp);
+            }
             if (o.Adresse) serveur.SetAdresseEcoute(*o.Adresse);
           }));
   TRef<TGestionEtatModeExclusifServeur> etat(Creer<TGestionEtatModeExclusifServeur>(
@@ -499,14 +504,19 @@ int Servir(const TOptions& o) {
       const std::string adresse = serveur.GetAdresseEcoute().empty() ? "127.0.0.1" : serveur.GetAdresseEcoute();
       std::printf("Planning « %s » en service sur %s:%u\nEmpreinte du certificat : %s\n", kNomDemo, adresse.c_str(),
                   port, empreinte.c_str());
-      // The test client beside this program, named from the current folder.
+      // The test client beside this program, named from the current folder when it is below it.
       std::error_code e;
-      const fs::path client = fs::proximate(fs::read_symlink("/proc/self/exe", e).parent_path() / "clientessai", e);
+      fs::path client = fs::read_symlink("/proc/self/exe", e).parent_path() / "clientessai";
+      if (const fs::path relatif = fs::relative(client, e); !relatif.empty() && *relatif.begin() != "..")
+        client = relatif;
       std::printf(
           "Pour se connecter (le mot de passe sur l'entrée standard, ou dans KORVO_MOT_DE_PASSE) :\n"
           "  %s --hote %s --port %u --empreinte %s --login SPR\n"
+          "Pour le trouver par sa présence UDP :\n"
+          "  %s --recherche --adresse %s --port-udp %u\n"
           "Ctrl-C arrête le serveur.\n",
-          client.c_str(), adresse.c_str(), port, empreinte.c_str());
+          client.c_str(), adresse.c_str(), port, empreinte.c_str(), client.c_str(), adresse.c_str(),
+          static_cast<unsigned>(serveur.CoteUdp().PortEcoute()));
       std::fflush(stdout);
     }
     while (!boucle.Terminee()) boucle.GererMessage();
