@@ -14,12 +14,19 @@
 //                  [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] [--service-essai]
 //                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
 //                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] [--delai-trame-ms <ms>]
+//                  [--nom-publie <nom>]
 //   serveurdonnees --demo [--port-tcp <port>]
+//   serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>
+//                  --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]
 //   serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]
 //
 // --lien-controleur names the stored settings of the connection to the controller (address, ports, certificate
 // fingerprint, this data server's GUID and its sealed service credential); the copy of the user base must arrive
-// within 30 s.
+// within 30 s. --ecrire-lien-controleur writes that file: the controller's certificate fingerprint, this data
+// server's GUID at the controller, the service credential the controller printed for it (read on the standard input,
+// never from the command line; sealed under the data folder's installation key), the controller's address (else it is
+// searched over UDP) and ports (49501 by default). --nom-publie gives the data server linked to the controller that
+// published name at the controller when its record has another (or none).
 // --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
 // services IServiceEssaiServeur (one call creates one room) and IServiceEssaiAdministration (messages, events, window
 // capture) to the served base's services. The messages kept for administrators are in serveurdonnees.xcfg of the
@@ -49,6 +56,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +68,7 @@
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
@@ -72,6 +81,7 @@
 #include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -132,6 +142,10 @@ struct TOptions {
   fs::path Generer;
   int32_t Cours = 0;
   bool Remplacer = false;
+  // --ecrire-lien-controleur and its settings; --nom-publie.
+  fs::path EcrireLien;
+  std::string Guid, EmpreinteControleur, AdresseControleur, PortTcpControleur, PortUdpControleur;
+  std::string NomPublie;
   bool ServiceEssai = false;
   // Commits and their test settings.
   fs::path FichierStatistiques;
@@ -147,17 +161,21 @@ constexpr int kCodeEchecCommits = 3;
 constexpr int32_t kCoursMinimum = 150;
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>\n"
-               "                       (--profils <fichier.profils> | --lien-controleur <fichier>)\n"
-               "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
-               "[--service-essai]\n"
-               "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
-               "[--taille-max-sortie <octets>]\n"
-               "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
-               "[--delai-trame-ms <ms>]\n"
-               "        serveurdonnees --demo [--port-tcp <port>]\n"
-               "        serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]\n");
+  std::fprintf(
+      stderr,
+      "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>\n"
+      "                       (--profils <fichier.profils> | --lien-controleur <fichier>)\n"
+      "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
+      "[--service-essai]\n"
+      "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
+      "[--taille-max-sortie <octets>]\n"
+      "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
+      "[--delai-trame-ms <ms>]\n"
+      "                       [--nom-publie <nom>]\n"
+      "        serveurdonnees --demo [--port-tcp <port>]\n"
+      "        serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>\n"
+      "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n"
+      "        serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]\n");
   return 2;
 }
 
@@ -332,6 +350,52 @@ void PreparerDemo(const fs::path& dossier, const fs::path& base, const fs::path&
   std::fflush(stdout);
 }
 
+// --ecrire-lien-controleur: the connection settings of the controller, the credential from the standard input.
+int EcrireLienControleur(const TOptions& o) {
+  TParametresConnexionControleur p;
+  p.Empreinte = LireEmpreinteSha256(o.EmpreinteControleur);
+  p.GUID = o.Guid;
+  if (!o.AdresseControleur.empty()) {
+    p.Adresse = o.AdresseControleur;
+    p.RechercheUdp = false;
+  }
+  if (!o.PortTcpControleur.empty()) p.PortTcp = o.PortTcpControleur;
+  if (!o.PortUdpControleur.empty()) p.PortUdp = o.PortUdpControleur;
+  std::string credentiel;
+  if (isatty(STDIN_FILENO)) std::fprintf(stderr, "Jeton de service donné par le contrôleur : ");
+  std::getline(std::cin, credentiel);
+  if (!credentiel.empty() && credentiel.back() == '\r') credentiel.pop_back();
+  if (credentiel.empty()) {
+    std::fprintf(stderr, "serveurdonnees : aucun jeton de service sur l'entrée standard\n");
+    return 1;
+  }
+  fs::create_directories(o.Dossier);
+  p.SetCredentiel(credentiel);
+  p.Ecrire(o.EcrireLien);
+  std::fprintf(stderr, "Paramètres du lien au contrôleur écrits dans %s\n", o.EcrireLien.string().c_str());
+  return 0;
+}
+
+// The published name of this data server at the controller, changed through the copy of the user base; the copy then
+// holds it once the controller sent the change back (at most `delai`: Exception).
+void PublierNomAuControleur(const std::string& nom, std::chrono::milliseconds delai) {
+  const uint32_t numero = NumeroServeurDonneesCourant();
+  const auto nomActuel = [numero] {
+    TypeServeurDonnees enregistrement;
+    TXiServeurDonnees* serveurs = GetXiServeurDonnees();
+    return serveurs && serveurs->LireSiExiste(numero, enregistrement) ? enregistrement.NomPublie : std::string();
+  };
+  if (nomActuel() == nom) return;
+  GetServiceServeurDonnees()->ModifierNomPublie(numero, nom);
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto limite = std::chrono::steady_clock::now() + delai;
+  const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(50), [] {});
+  while (nomActuel() != nom && !boucle.Terminee() && std::chrono::steady_clock::now() < limite)
+    boucle.AttendreUnMessage();
+  boucle.AnnulerMinuterie(tic);
+  if (nomActuel() != nom) throw Exception(Format("le contrôleur n'a pas confirmé le nom publié « %s »", {nom}));
+}
+
 // The module's refusal (and any other failure of the attempt): on the standard error and in the network journal.
 void SignalerEchec(const std::string& texte) {
   std::fprintf(stderr, "serveurdonnees : %s\n", texte.c_str());
@@ -467,6 +531,7 @@ int Servir(const TOptions& o) {
   std::unique_ptr<TCommitsBaseServie> commits;
   try {
     if (lien) lien->Connecter(kDelaiCopieUtilisateurs);
+    if (lien && !o.NomPublie.empty()) PublierNomAuControleur(o.NomPublie, kDelaiCopieUtilisateurs);
     if (ChargerBase(*liste, o.Base)) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
@@ -598,6 +663,21 @@ int main(int argc, char** argv) {
       o.FichierPret = v;
     else if (a == "--generer")
       o.Generer = v;
+    else if (a == "--ecrire-lien-controleur")
+      o.EcrireLien = v;
+    else if (a == "--guid")
+      o.Guid = v;
+    else if (a == "--empreinte")
+      o.EmpreinteControleur = v;
+    else if (a == "--controleur")
+      o.AdresseControleur = v;
+    else if (a == "--ports-controleur") {
+      const size_t virgule = v.find(',');
+      if (virgule == std::string::npos) return Usage();
+      o.PortTcpControleur = v.substr(0, virgule);
+      o.PortUdpControleur = v.substr(virgule + 1);
+    } else if (a == "--nom-publie")
+      o.NomPublie = v;
     else if (a == "--cours")
       o.Cours = std::atoi(v.c_str());
     else if (a == "--fichier-statistiques")
@@ -616,7 +696,15 @@ int main(int argc, char** argv) {
     } else
       return Usage();
   }
-  if (!o.Generer.empty()) {
+  const bool reglagesLien =
+      !o.Guid.empty() || !o.EmpreinteControleur.empty() || !o.AdresseControleur.empty() || !o.PortTcpControleur.empty();
+  if (!o.EcrireLien.empty()) {
+    if (o.Dossier.empty() || o.Guid.empty() || o.EmpreinteControleur.empty() || o.Demo || !o.Generer.empty() ||
+        !o.Base.empty())
+      return Usage();
+  } else if (reglagesLien || (!o.NomPublie.empty() && o.LienControleur.empty())) {
+    return Usage();
+  } else if (!o.Generer.empty()) {
     if (o.Demo || !o.Dossier.empty() || o.Cours < 0) return Usage();
   } else if (o.Remplacer) {
     return Usage();
@@ -647,6 +735,11 @@ int main(int argc, char** argv) {
       return code;
     }
     TCleInstallation::DefinirChemin(o.Dossier / "Secrets" / "cle-installation");
+    if (!o.EcrireLien.empty()) {
+      code = EcrireLienControleur(o);
+      FinaliserFondation();
+      return code;
+    }
     if (o.Demo) PreparerDemo(o.Dossier, o.Base, o.Profils);
     // A start that fails leaves every file as it was: what can be checked is, before anything is written.
     if (const std::string defaut = VerifierAvantDemarrage(o); !defaut.empty()) {
