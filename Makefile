@@ -1,9 +1,9 @@
 # The README's commands. `make test` installs what is missing, builds the dev preset (sanitizers, with the fuzz targets),
 # runs each fuzz target a few seconds, builds and runs under ThreadSanitizer the suites that threads reach, then runs
 # every test.
-# `make run` builds the data server and serves a demonstration planning on loopback (made at the first run in
-# $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port (49500 by default,
-# 0 for any free port).
+# `make run` builds the data server (optimised, in build/run) and serves a demonstration planning on loopback (made
+# at the first run in $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port
+# (49500 by default, 0 for any free port).
 # JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
@@ -52,10 +52,12 @@ bench: deps
 	done
 	@scripts/ratios-bench build/release/resultats-bench/*.json
 
+# Its own optimised build (the run preset: serveurdonnees, clientessai and dumpbase, no sanitizers), ninja's progress
+# shown as it goes.
 run: deps
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS) --target serveurdonnees clientessai >build/outils.log 2>&1 || { cat build/outils.log; exit 1; }
-	@build/dev/tools/serveurdonnees --demo --port-tcp $(PORT)
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run -j $(JOBS)
+	@build/run/tools/serveurdonnees --demo --port-tcp $(PORT)
 
 format:
 	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format-14 -i

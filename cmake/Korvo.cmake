@@ -25,9 +25,17 @@ endif()
 if(NOT KORVO_SANITIZE AND NOT KORVO_TSAN AND NOT KORVO_FUZZ)
   # The release executables stay position-independent. Their vtables hold some 270,000 pointers the loader relocates
   # at every start; packed relative relocations shrink the relocation table from 6.8 MB to 0.4 MB.
+  # Checked with the linker the build uses; one that only warns on the flag (lld 14) does not pack them, and its
+  # warning fails the check.
   include(CheckLinkerFlag)
-  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" KORVO_RELOCATIONS_COMPACTES)
-  if(KORVO_RELOCATIONS_COMPACTES)
+  if(KORVO_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_REQUIRED_FLAGS "-fuse-ld=lld -Wl,--fatal-warnings")
+  else()
+    set(CMAKE_REQUIRED_FLAGS "-Wl,--fatal-warnings")
+  endif()
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" KORVO_RELOCATIONS_COMPACTES_VERIFIEES)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(KORVO_RELOCATIONS_COMPACTES_VERIFIEES)
     target_link_options(korvo_options INTERFACE
                         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,-z,pack-relative-relocs>)
   endif()

@@ -480,6 +480,10 @@ int main(int argc, char** argv) {
     std::printf("LOGIN mode=%s code=%u (%s) statut=%u genre_utilisateur=%u utilisateur=%u connexion_serveur=%u\n",
                 TexteModeLogin(e.AMode).c_str(), e.ACode, TexteResultatLogin(e.ACode).c_str(), r.Statut,
                 r.GenreUtilisateur, r.IdentUtilisateur, r.IdentConnexionServeur);
+    if (r.DureeRefusSecondes != 0)
+      std::printf("%s\n", Format(OrdresIdentificationLogin_RS_AdresseRefuseePendant,
+                                 {static_cast<int64_t>(r.DureeRefusSecondes)})
+                              .c_str());
     std::fflush(stdout);
     if (e.ACode != LoginOk) {
       code = 1;

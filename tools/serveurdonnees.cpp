@@ -15,12 +15,19 @@
 //                  [--fichier-statistiques <fichier>] [--sans-commit-groupe] [--taille-max-sortie <octets>]
 //                  [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] [--delai-trame-ms <ms>]
 //                  [--debit-minimal-trame <octets/s>]
+//                  [--nom-publie <nom>]
 //   serveurdonnees --demo [--port-tcp <port>]
-//   serveurdonnees --generer <fichier.zek> [--cours <nombre>]
+//   serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>
+//                  --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]
+//   serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]
 //
 // --lien-controleur names the stored settings of the connection to the controller (address, ports, certificate
 // fingerprint, this data server's GUID and its sealed service credential); the copy of the user base must arrive
-// within 30 s.
+// within 30 s. --ecrire-lien-controleur writes that file: the controller's certificate fingerprint, this data
+// server's GUID at the controller, the service credential the controller printed for it (read on the standard input,
+// never from the command line; sealed under the data folder's installation key), the controller's address (else it is
+// searched over UDP) and ports (49501 by default). --nom-publie gives the data server linked to the controller that
+// published name at the controller when its record has another (or none).
 // --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
 // services IServiceEssaiServeur (one call creates one room) and IServiceEssaiAdministration (messages, events, window
 // capture) to the served base's services. The messages kept for administrators are in serveurdonnees.xcfg of the
@@ -28,7 +35,8 @@
 // on loopback from the folder $KORVO_DOSSIER_DEMO, else <user data folder>/demo (made at the first run: a generated
 // planning "Démo.zek" and "Démo.profils" whose administrator's password is printed once), and prints how to connect.
 // --generer writes a planning made by the planning generator (the evaluation profile, or one of that many courses)
-// into a new base file, read and saved once so that it reads unchanged. Status 2: bad usage.
+// into a new base file, read and saved once so that it reads unchanged; an existing file only with --remplacer, after
+// its backup. Status 2: bad usage.
 //
 // Commits: group commit (one flush for the commits waiting), every answer held until the commits before it are on
 // disk. A batch that cannot be written after its retry: the server stops admitting orders and leaves without
@@ -42,14 +50,18 @@
 // long, or whose frame has run this long at less than --debit-minimal-trame on average, is dropped with a journal
 // line; 120 s and 4096 bytes a second by default).
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -58,13 +70,20 @@
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "Librairies/ReseauKorvo/VersionProduit.h"
+#include "bases/AccesFichierBase.h"
+#include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
+#include "bases/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/InventaireFichierBase.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
+#include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -124,6 +143,11 @@ struct TOptions {
   bool Demo = false;
   fs::path Generer;
   int32_t Cours = 0;
+  bool Remplacer = false;
+  // --ecrire-lien-controleur and its settings; --nom-publie.
+  fs::path EcrireLien;
+  std::string Guid, EmpreinteControleur, AdresseControleur, PortTcpControleur, PortUdpControleur;
+  std::string NomPublie;
   bool ServiceEssai = false;
   // Commits and their test settings.
   fs::path FichierStatistiques;
@@ -136,19 +160,25 @@ struct TOptions {
 };
 
 constexpr int kCodeEchecCommits = 3;
+// The fewest courses the planning generator makes a planning of (fewer leave it without the classes it needs).
+constexpr int32_t kCoursMinimum = 150;
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>\n"
-               "                       (--profils <fichier.profils> | --lien-controleur <fichier>)\n"
-               "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
-               "[--service-essai]\n"
-               "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
-               "[--taille-max-sortie <octets>]\n"
-               "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
-               "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
-               "        serveurdonnees --demo [--port-tcp <port>]\n"
-               "        serveurdonnees --generer <fichier.zek> [--cours <nombre>]\n");
+  std::fprintf(
+      stderr,
+      "usage : serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>\n"
+      "                       (--profils <fichier.profils> | --lien-controleur <fichier>)\n"
+      "                       [--port-tcp <port>] [--adresse <adresse>] [--fichier-pret <fichier>] "
+      "[--service-essai]\n"
+      "                       [--fichier-statistiques <fichier>] [--sans-commit-groupe] "
+      "[--taille-max-sortie <octets>]\n"
+      "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
+      "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
+      "                       [--nom-publie <nom>]\n"
+      "        serveurdonnees --demo [--port-tcp <port>]\n"
+      "        serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>\n"
+      "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n"
+      "        serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]\n");
   return 2;
 }
 
@@ -169,6 +199,53 @@ bool ChargerBase(IListeNetBases& liste, const fs::path& chemin) {
     std::fprintf(stderr, "serveurdonnees : %s\n", ex.what());
     return false;
   }
+}
+
+// A folder the server writes in (data, the base's own for its backup), when it exists: the text of its fault, else
+// empty. A folder without any write permission bit is read-only, as a base file is.
+std::string DefautDossier(const fs::path& dossier) {
+  struct stat etat {};
+  if (stat(dossier.c_str(), &etat) != 0) return {};
+  if (!S_ISDIR(etat.st_mode)) return Format("%s n'est pas un dossier", {dossier.string()});
+  if ((etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(dossier.c_str(), W_OK | X_OK) != 0)
+    return Format("le dossier %s est en lecture seule : le serveur doit pouvoir y écrire", {dossier.string()});
+  return {};
+}
+
+// Everything that can be checked before the server writes anything (the base file, its backup, the user base, the
+// data folder): the first fault's text, empty when none. A missing base is left to the activation, which refuses it.
+std::string VerifierAvantDemarrage(const TOptions& o) {
+  if (std::string defaut = DefautDossier(o.Dossier); !defaut.empty()) return defaut;
+  std::error_code e;
+  if (!o.Profils.empty()) {
+    if (fs::is_directory(o.Profils, e))
+      return Format("%s est un dossier, pas un fichier d'utilisateurs (.profils)", {o.Profils.string()});
+    if (!fs::exists(o.Profils, e)) return Format("le fichier d'utilisateurs %s n'existe pas", {o.Profils.string()});
+  }
+  const TExamenFichierBase examen = ExaminerFichierBase(o.Base.string());
+  if (examen.Acces == TAccesFichierBase::Absent) return {};
+  if (examen.Acces != TAccesFichierBase::Lisible) return TexteAccesFichierBase(examen, o.Base.string());
+  if (std::string defaut = DefautDossier(fs::absolute(o.Base, e).parent_path()); !defaut.empty()) return defaut;
+  std::ifstream fichier(o.Base, std::ios::binary);
+  std::vector<uint8_t> debut(64 * 1024);
+  fichier.read(reinterpret_cast<char*>(debut.data()), static_cast<std::streamsize>(debut.size()));
+  debut.resize(static_cast<size_t>(fichier.gcount()));
+  if (debut.empty()) return Format("le fichier %s est vide : ce n'est pas une base", {o.Base.string()});
+  try {
+    std::ignore = InventorierFichierBase(debut.data(), debut.size());
+  } catch (const EExceptionFormatFichierInconnu&) {
+    return Format("le fichier %s n'est pas une base (format non reconnu)", {o.Base.string()});
+  } catch (const std::exception&) {
+    // The first bytes only: the reading of the whole base says what else is wrong.
+  }
+  const auto verrou =
+      TCustomGestionnaireResultatVerrouillageFichier::Examiner(o.Base.string(), GOF_LectureEcritureExclusive);
+  if (verrou == TypeResultatVerrouillageFichier::EnCoursUtilisation)
+    return Format("la base %s est déjà ouverte par un autre programme (un autre serveur la sert peut-être)",
+                  {o.Base.string()});
+  if (verrou != TypeResultatVerrouillageFichier::Succes)
+    return TCustomGestionnaireResultatVerrouillageFichier::Message(verrou, o.Base.string());
+  return {};
 }
 
 // A password of 16 characters drawn from the system's random source (letters and digits that cannot be confused).
@@ -208,27 +285,118 @@ void EcrirePlanningGenere(const fs::path& chemin, const TProfilPlanning& profil)
   }
 }
 
-// The demonstration folder, made at the first run (the administrator's password is printed then, once).
-void PreparerDemo(const fs::path& dossier, const fs::path& base, const fs::path& profils) {
-  fs::create_directories(dossier);
-  fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::replace);
+// --generer: a new file, or with --remplacer an existing one after its backup (its ".bak", as a save makes it).
+// Refused, nothing written: an existing file without --remplacer, a folder, fewer courses than the generator makes.
+int Generer(const TOptions& o) {
+  const auto refuser = [](const std::string& texte) {
+    std::fprintf(stderr, "serveurdonnees : %s\n", texte.c_str());
+    return 1;
+  };
+  if (o.Cours > 0 && o.Cours < kCoursMinimum)
+    return refuser(Format("--cours %d : le générateur fait un planning d'au moins %d cours", {o.Cours, kCoursMinimum}));
   std::error_code e;
-  if (!fs::exists(base, e)) {
-    std::fprintf(stderr, "Création du planning de démonstration %s...\n", base.string().c_str());
-    EcrirePlanningGenere(base, TProfilPlanning::Evaluation());
+  if (fs::is_directory(o.Generer, e)) return refuser(Format("%s est un dossier", {o.Generer.string()}));
+  if (fs::exists(o.Generer, e)) {
+    if (!o.Remplacer)
+      return refuser(
+          Format("le fichier %s existe déjà : rien n'est écrit (--remplacer le remplace, après en avoir fait "
+                 "une copie de sauvegarde)",
+                 {o.Generer.string()}));
+    const std::string sauvegarde = fs::path(o.Generer).replace_extension(kExtensionSauvegarde).string();
+    if (!CopierFichiersVersSauvegarde(o.Generer.string(), sauvegarde))
+      return refuser(Format("la copie de sauvegarde de %s en %s a échoué : rien n'est remplacé",
+                            {o.Generer.string(), sauvegarde}));
+    std::fprintf(stderr, "Copie de sauvegarde : %s\n", sauvegarde.c_str());
   }
-  if (!fs::exists(profils, e)) {
-    TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(profils, true);
-    TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
-    const std::string motDePasse = MotDePasseGenere();
-    TypeMotDePasseChiffre verificateur;
-    verificateur.AffecterVerificateur(motDePasse);
-    GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
-    GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), kNomDemo);
-    gestion->Decharger();
-    std::printf("Administrateur : SPR, mot de passe (affiché cette seule fois) : %s\n", motDePasse.c_str());
-    std::fflush(stdout);
+  try {
+    EcrirePlanningGenere(o.Generer, o.Cours > 0 ? TProfilPlanning::Echelle(o.Cours) : TProfilPlanning::Evaluation());
+  } catch (const std::exception& ex) {
+    return refuser(Format("planning non généré : %s", {std::string(ex.what())}));
   }
+  return 0;
+}
+
+// The demonstration folder, made at the first run (the administrator's password is printed then, once). It is made
+// whole beside its place, in "<folder>.creation", then renamed: a creation interrupted (Ctrl-C) leaves no folder,
+// and its remains are cleared by the next run, which starts it again.
+void PreparerDemo(const fs::path& dossier, const fs::path& base, const fs::path& profils) {
+  std::error_code e;
+  if (fs::exists(base, e) && fs::exists(profils, e)) return;
+  // An empty folder (made for it) is taken; one that holds other files is never cleared on a guess.
+  if (fs::exists(dossier, e)) {
+    if (!fs::is_directory(dossier, e) || !fs::is_empty(dossier, e))
+      throw Exception(
+          Format("le dossier de démonstration %s est incomplet (il y manque %s ou %s) : déplacez-le ou "
+                 "supprimez-le pour qu'il soit refait",
+                 {dossier.string(), base.filename().string(), profils.filename().string()}));
+    fs::remove(dossier);
+  }
+  const fs::path creation = fs::path(dossier).concat(".creation");
+  fs::remove_all(creation);
+  fs::create_directories(creation);
+  fs::permissions(creation, fs::perms::owner_all, fs::perm_options::replace);
+  std::fprintf(stderr, "Création du planning de démonstration %s...\n", base.string().c_str());
+  EcrirePlanningGenere(creation / base.filename(), TProfilPlanning::Evaluation());
+  // The user base's secrets are sealed under the installation key of the folder being made.
+  TCleInstallation::DefinirChemin(creation / "Secrets" / "cle-installation");
+  TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(creation / profils.filename(), true);
+  TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+  const std::string motDePasse = MotDePasseGenere();
+  TypeMotDePasseChiffre verificateur;
+  verificateur.AffecterVerificateur(motDePasse);
+  GetServiceUtilisateur(uti)->ModifierMotDePasse(uti->Utilisateurs()->NumeroSuperviseur(), verificateur);
+  GetServiceServeurDonnees(uti)->ModifierNomPublie(uti->NumeroServeurDonneesCourant(), kNomDemo);
+  gestion->Decharger();
+  fs::rename(creation, dossier);
+  TCleInstallation::DefinirChemin(dossier / "Secrets" / "cle-installation");
+  std::printf("Administrateur : SPR, mot de passe (affiché cette seule fois) : %s\n", motDePasse.c_str());
+  std::fflush(stdout);
+}
+
+// --ecrire-lien-controleur: the connection settings of the controller, the credential from the standard input.
+int EcrireLienControleur(const TOptions& o) {
+  TParametresConnexionControleur p;
+  p.Empreinte = LireEmpreinteSha256(o.EmpreinteControleur);
+  p.GUID = o.Guid;
+  if (!o.AdresseControleur.empty()) {
+    p.Adresse = o.AdresseControleur;
+    p.RechercheUdp = false;
+  }
+  if (!o.PortTcpControleur.empty()) p.PortTcp = o.PortTcpControleur;
+  if (!o.PortUdpControleur.empty()) p.PortUdp = o.PortUdpControleur;
+  std::string credentiel;
+  if (isatty(STDIN_FILENO)) std::fprintf(stderr, "Jeton de service donné par le contrôleur : ");
+  std::getline(std::cin, credentiel);
+  if (!credentiel.empty() && credentiel.back() == '\r') credentiel.pop_back();
+  if (credentiel.empty()) {
+    std::fprintf(stderr, "serveurdonnees : aucun jeton de service sur l'entrée standard\n");
+    return 1;
+  }
+  fs::create_directories(o.Dossier);
+  p.SetCredentiel(credentiel);
+  p.Ecrire(o.EcrireLien);
+  std::fprintf(stderr, "Paramètres du lien au contrôleur écrits dans %s\n", o.EcrireLien.string().c_str());
+  return 0;
+}
+
+// The published name of this data server at the controller, changed through the copy of the user base; the copy then
+// holds it once the controller sent the change back (at most `delai`: Exception).
+void PublierNomAuControleur(const std::string& nom, std::chrono::milliseconds delai) {
+  const uint32_t numero = NumeroServeurDonneesCourant();
+  const auto nomActuel = [numero] {
+    TypeServeurDonnees enregistrement;
+    TXiServeurDonnees* serveurs = GetXiServeurDonnees();
+    return serveurs && serveurs->LireSiExiste(numero, enregistrement) ? enregistrement.NomPublie : std::string();
+  };
+  if (nomActuel() == nom) return;
+  GetServiceServeurDonnees()->ModifierNomPublie(numero, nom);
+  auto& boucle = plateforme::TBoucleEvenements::Principale();
+  const auto limite = std::chrono::steady_clock::now() + delai;
+  const auto tic = boucle.ProgrammerMinuterie(std::chrono::milliseconds(50), [] {});
+  while (nomActuel() != nom && !boucle.Terminee() && std::chrono::steady_clock::now() < limite)
+    boucle.AttendreUnMessage();
+  boucle.AnnulerMinuterie(tic);
+  if (nomActuel() != nom) throw Exception(Format("le contrôleur n'a pas confirmé le nom publié « %s »", {nom}));
 }
 
 // The module's refusal (and any other failure of the attempt): on the standard error and in the network journal.
@@ -298,6 +466,8 @@ int Servir(const TOptions& o) {
   if (o.TailleMaxSortie) serveur.CoteTcp().Parametres().TailleMaxFileSortie = *o.TailleMaxSortie;
   if (o.DelaiTrameMs) serveur.CoteTcp().Parametres().DelaiTrame = std::chrono::milliseconds(*o.DelaiTrameMs);
   if (o.DebitMinimalTrame) serveur.CoteTcp().Parametres().DebitMinimalTrame = *o.DebitMinimalTrame;
+  // The demonstration answers presence requests (on its address, loopback; UDP port: the --port-tcp given).
+  if (o.Demo) serveur.SetOptionUdp(true);
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&serveur));
   serveur.CoteTcp().Parametres().DossierCertificat = o.Dossier;
   // Presented to the clients; a client of another version is refused at identification ("Version incompatible").
@@ -308,7 +478,12 @@ int Servir(const TOptions& o) {
   InvocateurEvenement<TEvenementQueryActivation>(serveur.GetGestionnaireEvenements())
       ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementQueryActivation>>(
           &identite, [&o, &serveur](const TEvenementQueryActivation&) {
-            if (o.PortTcp) serveur.SetPortTcp(*o.PortTcp);
+            if (o.Adresse && !EstAdresseLocale(*o.Adresse))
+              throw Exception(Format("l'adresse %s n'est pas une adresse de cette machine", {*o.Adresse}));
+            if (o.PortTcp) {
+              serveur.SetPortTcp(*o.PortTcp);
+              serveur.SetPortUdp(*o.PortTcp);
+            }
             if (o.Adresse) serveur.SetAdresseEcoute(*o.Adresse);
           }));
   TRef<TGestionEtatModeExclusifServeur> etat(Creer<TGestionEtatModeExclusifServeur>(
@@ -360,6 +535,7 @@ int Servir(const TOptions& o) {
   std::unique_ptr<TCommitsBaseServie> commits;
   try {
     if (lien) lien->Connecter(kDelaiCopieUtilisateurs);
+    if (lien && !o.NomPublie.empty()) PublierNomAuControleur(o.NomPublie, kDelaiCopieUtilisateurs);
     if (ChargerBase(*liste, o.Base)) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
@@ -397,11 +573,19 @@ int Servir(const TOptions& o) {
       const std::string adresse = serveur.GetAdresseEcoute().empty() ? "127.0.0.1" : serveur.GetAdresseEcoute();
       std::printf("Planning « %s » en service sur %s:%u\nEmpreinte du certificat : %s\n", kNomDemo, adresse.c_str(),
                   port, empreinte.c_str());
+      // The test client beside this program, named from the current folder when it is below it.
+      std::error_code e;
+      fs::path client = fs::read_symlink("/proc/self/exe", e).parent_path() / "clientessai";
+      if (const fs::path relatif = fs::relative(client, e); !relatif.empty() && *relatif.begin() != "..")
+        client = relatif;
       std::printf(
           "Pour se connecter (le mot de passe sur l'entrée standard, ou dans KORVO_MOT_DE_PASSE) :\n"
-          "  build/dev/tools/clientessai --hote %s --port %u --empreinte %s --login SPR\n"
+          "  %s --hote %s --port %u --empreinte %s --login SPR\n"
+          "Pour le trouver par sa présence UDP :\n"
+          "  %s --recherche --adresse %s --port-udp %u\n"
           "Ctrl-C arrête le serveur.\n",
-          adresse.c_str(), port, empreinte.c_str());
+          client.c_str(), adresse.c_str(), port, empreinte.c_str(), client.c_str(), adresse.c_str(),
+          static_cast<unsigned>(serveur.CoteUdp().PortEcoute()));
       std::fflush(stdout);
     }
     while (!boucle.Terminee()) boucle.GererMessage();
@@ -457,8 +641,8 @@ int main(int argc, char** argv) {
   TOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--demo" || a == "--service-essai") {
-      (a == "--demo" ? o.Demo : o.ServiceEssai) = true;
+    if (a == "--demo" || a == "--service-essai" || a == "--remplacer") {
+      (a == "--demo" ? o.Demo : a == "--remplacer" ? o.Remplacer : o.ServiceEssai) = true;
       continue;
     }
     if (a == "--sans-commit-groupe") {
@@ -483,6 +667,21 @@ int main(int argc, char** argv) {
       o.FichierPret = v;
     else if (a == "--generer")
       o.Generer = v;
+    else if (a == "--ecrire-lien-controleur")
+      o.EcrireLien = v;
+    else if (a == "--guid")
+      o.Guid = v;
+    else if (a == "--empreinte")
+      o.EmpreinteControleur = v;
+    else if (a == "--controleur")
+      o.AdresseControleur = v;
+    else if (a == "--ports-controleur") {
+      const size_t virgule = v.find(',');
+      if (virgule == std::string::npos) return Usage();
+      o.PortTcpControleur = v.substr(0, virgule);
+      o.PortUdpControleur = v.substr(virgule + 1);
+    } else if (a == "--nom-publie")
+      o.NomPublie = v;
     else if (a == "--cours")
       o.Cours = std::atoi(v.c_str());
     else if (a == "--fichier-statistiques")
@@ -503,8 +702,18 @@ int main(int argc, char** argv) {
     } else
       return Usage();
   }
-  if (!o.Generer.empty()) {
+  const bool reglagesLien =
+      !o.Guid.empty() || !o.EmpreinteControleur.empty() || !o.AdresseControleur.empty() || !o.PortTcpControleur.empty();
+  if (!o.EcrireLien.empty()) {
+    if (o.Dossier.empty() || o.Guid.empty() || o.EmpreinteControleur.empty() || o.Demo || !o.Generer.empty() ||
+        !o.Base.empty())
+      return Usage();
+  } else if (reglagesLien || (!o.NomPublie.empty() && o.LienControleur.empty())) {
+    return Usage();
+  } else if (!o.Generer.empty()) {
     if (o.Demo || !o.Dossier.empty() || o.Cours < 0) return Usage();
+  } else if (o.Remplacer) {
+    return Usage();
   } else if (o.Demo) {
     if (!o.Dossier.empty() || !o.Base.empty() || !o.Profils.empty() || !o.LienControleur.empty()) return Usage();
     const char* variable = std::getenv("KORVO_DOSSIER_DEMO");
@@ -527,13 +736,24 @@ int main(int argc, char** argv) {
     InitialiserOrdresModeExclusif();
     InitialiserDictionnaireFlux();
     if (!o.Generer.empty()) {
-      EcrirePlanningGenere(o.Generer, o.Cours > 0 ? TProfilPlanning::Echelle(o.Cours) : TProfilPlanning::Evaluation());
+      code = Generer(o);
       FinaliserFondation();
-      return 0;
+      return code;
+    }
+    TCleInstallation::DefinirChemin(o.Dossier / "Secrets" / "cle-installation");
+    if (!o.EcrireLien.empty()) {
+      code = EcrireLienControleur(o);
+      FinaliserFondation();
+      return code;
+    }
+    if (o.Demo) PreparerDemo(o.Dossier, o.Base, o.Profils);
+    // A start that fails leaves every file as it was: what can be checked is, before anything is written.
+    if (const std::string defaut = VerifierAvantDemarrage(o); !defaut.empty()) {
+      std::fprintf(stderr, "serveurdonnees : %s\n", defaut.c_str());
+      FinaliserFondation();
+      return 1;
     }
     fs::create_directories(o.Dossier);
-    TCleInstallation::DefinirChemin(o.Dossier / "Secrets" / "cle-installation");
-    if (o.Demo) PreparerDemo(o.Dossier, o.Base, o.Profils);
     code = Servir(o);
   } catch (const std::exception& e) {
     SignalerEchec(e.what());

@@ -99,13 +99,23 @@ std::string DecrireInventaire(const TInventaireFichierBase& inv) {
     << v.NoSousRelease << "\n";
   s << "En-tête base : " << inv.EnteteBase.NombreNetDonnees << " données, flags 0x" << std::hex << inv.EnteteBase.Flags
     << std::dec << ", identifiant " << inv.EnteteBase.IdentifiantBase << "\n";
+  int64_t commandes = 0;
   for (const TInventaireSection& sec : inv.Sections) {
     s << sec.MotCle << " @" << sec.Position << " : " << sec.Taille << " octets";
     if (!sec.Nom.empty()) s << ", " << sec.Nom;
     if (!sec.Classe.empty()) s << " (" << sec.Classe << ")";
     if (sec.NombreArticles >= 0) s << ", " << sec.NombreArticles << " articles";
+    if (sec.MotCle == "CMD") {
+      s << ", en attente";
+      ++commandes;
+    }
     s << "\n";
   }
+  if (commandes > 0)
+    s << "CMD : " << commandes
+      << " commande(s) en attente : chacune est un changement validé, ajouté à la fin du fichier depuis sa dernière "
+         "écriture complète ; la lecture les rejoue sur les blocs DATA, où la prochaine écriture complète les "
+         "intègre\n";
   if (inv.PositionDommage >= 0)
     s << "Dommage : transaction ou commande illisible à l'octet " << inv.PositionDommage
       << ", suivie de transactions entières\n";

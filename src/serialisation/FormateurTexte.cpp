@@ -116,6 +116,13 @@ int32_t TCustomFormateurTexte::LireEntier(T& valeur) {
     throw EConvertError(FormateurTexte_RS_DebordementEntier);
   return n;
 }
+// The header's readers call it: an optimised build inlines every use here and emits none of them otherwise.
+template int32_t TCustomFormateurTexte::LireEntier(int8_t&);
+template int32_t TCustomFormateurTexte::LireEntier(int16_t&);
+template int32_t TCustomFormateurTexte::LireEntier(int32_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint8_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint16_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint32_t&);
 
 int32_t TCustomFormateurTexte::LireExtended(long double& valeur) {
   std::string texte;

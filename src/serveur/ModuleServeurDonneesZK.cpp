@@ -1,5 +1,7 @@
 #include "serveur/ModuleServeurDonneesZK.h"
 
+#include <utility>
+
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
@@ -200,7 +202,9 @@ void TModuleServeurDonneesZK::SurChangementActivation(const TEvenementChangement
     FNetBase->SetEstDiffusionActive(actif);
   }
   SignalerEtatAuControleur(actif);
-  if (!actif && BaseServie() && !EnregistrerBaseAffichee(0))
+  // An activation that failed (port taken, address refused...) ends here too: nothing was served, nothing is written.
+  const bool etaitEnService = std::exchange(FEnService, actif);
+  if (!actif && etaitEnService && BaseServie() && !EnregistrerBaseAffichee(0))
     JournaliserReseau(TypePrioriteJournalReseau::Avertissement,
                       Format("Échec de l'enregistrement de la base %s à l'arrêt du service", {FNetBase->GetChemin()}));
 }

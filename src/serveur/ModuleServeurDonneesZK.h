@@ -69,6 +69,8 @@ class TModuleServeurDonneesZK : public TObjetInterfacable {
   TBaseXiZK* FBaseXi = nullptr;
   TKvClient* FClientControleur = nullptr;
   TProprio<TParametreSecuriteClientServeur> FParametreSecurite;
+  // Put in service (the activation's end reached): only then does the end of service save the base.
+  bool FEnService = false;
 };
 
 // Asks before a deactivation whether users are logged on the data server (its record's NbUtilisateursLogues); the

@@ -7,7 +7,9 @@
 
 #include <sstream>
 
+#include "BancReseau.h"
 #include "Controleur/Controleur.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClient.h"
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "Librairies/ReseauKorvo/ProxiesDistants.h"
@@ -724,6 +726,70 @@ TEST_F(LienControleur, LeProgrammeServeurDeDonneesSeLieAuControleur) {
   EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << journal();
   // Out of service, then gone: the controller releases its state with its connection.
   EXPECT_TRUE(observateur->AttendreEtat(ES_Arrete)) << journal();
+}
+
+// The README's steps, commands only: the supervisor's password, the controller started, a credential issued for its
+// data server, the link settings written from it by serveurdonnees, a planning generated, then the data server linked
+// under a published name: it comes into service and the supervisor logs in there with the controller's password.
+TEST(LienControleurCommandes, LesEtapesDuREADME) {
+  TControleurLance controleur;
+  std::string sortie;
+  ASSERT_EQ(controleur.Commande({"--definir-mot-de-passe-superviseur"}, "secret-du-superviseur\n", sortie), 0);
+  ASSERT_TRUE(controleur.Lancer()) << controleur.Erreurs();
+  const std::string jeton = controleur.EmettreJeton(controleur.GUID);
+  ASSERT_FALSE(jeton.empty());
+
+  DossierTemporaire dossier;
+  const fs::path lien = dossier / "controleur.lien", base = dossier / "Lycée.zek", pret = dossier / "pret.txt";
+  const std::vector<std::string> ecrire{"--ecrire-lien-controleur",
+                                        lien.string(),
+                                        "--dossier-donnees",
+                                        dossier.Chemin().string(),
+                                        "--guid",
+                                        controleur.GUID,
+                                        "--empreinte",
+                                        TexteEmpreinteSha256(controleur.Empreinte),
+                                        "--controleur",
+                                        "127.0.0.1",
+                                        "--ports-controleur",
+                                        std::to_string(controleur.PortTcp) + "," + std::to_string(controleur.PortUdp)};
+  ASSERT_EQ(ExecuterControleur(ecrire, jeton + "\n", sortie, KORVO_PROGRAMME_SERVEURDONNEES), 0);
+  ASSERT_EQ(
+      ExecuterControleur({"--generer", base.string(), "--cours", "150"}, {}, sortie, KORVO_PROGRAMME_SERVEURDONNEES),
+      0);
+
+  const fs::path journal = dossier / "journal.txt";
+  const auto lire = [](const fs::path& chemin) {
+    std::ifstream f(chemin);
+    return std::string{std::istreambuf_iterator<char>(f), {}};
+  };
+  pid_t pid = LancerProgramme(
+      KORVO_PROGRAMME_SERVEURDONNEES,
+      {"--dossier-donnees", dossier.Chemin().string(), "--base", base.string(), "--lien-controleur", lien.string(),
+       "--nom-publie", "Lycée", "--adresse", "127.0.0.1", "--port-tcp", "0", "--fichier-pret", pret.string()},
+      journal);
+  uint16_t port = 0;
+  std::string empreinte;
+  ASSERT_TRUE(AttendreProgrammePret(
+      pid,
+      [&] {
+        std::ifstream f(pret);
+        std::string cle, valeur;
+        while (f >> cle >> valeur) {
+          if (cle == "port") port = static_cast<uint16_t>(std::stoi(valeur));
+          if (cle == "empreinte") empreinte = valeur;
+        }
+        return port != 0 && !empreinte.empty();
+      },
+      std::chrono::seconds(60)))
+      << lire(journal);
+  {
+    TClientBanc superviseur(port, LireEmpreinteSha256(empreinte), std::chrono::seconds(60), false);
+    ASSERT_TRUE(superviseur.AttendrePret());
+    EXPECT_EQ(superviseur.Loguer(ML_Modification, "SPR", "secret-du-superviseur"), LoginOk);
+  }
+  kill(pid, SIGTERM);
+  EXPECT_EQ(AttendreFin(pid, std::chrono::seconds(60)), 0) << lire(journal);
 }
 
 }  // namespace

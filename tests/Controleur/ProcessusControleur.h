@@ -51,9 +51,10 @@ inline int AttendreFin(pid_t pid, std::chrono::milliseconds delai) {
   return -1;
 }
 
-// Runs the program with the arguments, `entree` on its standard input; its standard output in `sortie`.
-inline int ExecuterControleur(const std::vector<std::string>& arguments, const std::string& entree,
-                              std::string& sortie) {
+// Runs the program (the controller by default) with the arguments, `entree` on its standard input; its standard output
+// in `sortie`.
+inline int ExecuterControleur(const std::vector<std::string>& arguments, const std::string& entree, std::string& sortie,
+                              const char* programme = KORVO_PROGRAMME_CONTROLEUR) {
   int versEnfant[2], depuisEnfant[2];
   if (pipe(versEnfant) != 0 || pipe(depuisEnfant) != 0) return -1;
   const pid_t pid = fork();
@@ -62,7 +63,7 @@ inline int ExecuterControleur(const std::vector<std::string>& arguments, const s
     dup2(depuisEnfant[1], STDOUT_FILENO);
     close(versEnfant[1]);
     close(depuisEnfant[0]);
-    std::vector<char*> argv{const_cast<char*>(KORVO_PROGRAMME_CONTROLEUR)};
+    std::vector<char*> argv{const_cast<char*>(programme)};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());

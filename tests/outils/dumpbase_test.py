@@ -31,6 +31,18 @@ class Dumpbase(unittest.TestCase):
         self.assertIn('CLASSE', r.stdout)
         self.assertEqual(r.stderr, '')
 
+    def test_les_commandes_ajoutees_sont_en_attente(self):
+        r = lancer(os.path.join(FIXTURES, 'compteurs_commandes.zek'))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        lignes = [l for l in r.stdout.splitlines() if l.startswith('CMD @')]
+        self.assertEqual(len(lignes), 2, r.stdout)
+        for ligne in lignes:
+            self.assertTrue(ligne.endswith(', en attente'), ligne)
+        self.assertIn('CMD : 2 commande(s) en attente', r.stdout)
+        self.assertIn('prochaine écriture complète', r.stdout)
+        # A base written whole has none.
+        self.assertNotIn('en attente', lancer(os.path.join(FIXTURES, 'ecole.zek')).stdout)
+
     def test_chaque_cause_son_message(self):
         os.mkdir(os.path.join(self.dossier, 'dossier.zek'))
         with open(os.path.join(self.dossier, 'vingt.zek'), 'wb') as f:

@@ -3,9 +3,11 @@
 // file, no published name: no ready file, status 1, the text on its journal).
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +27,9 @@
 
 #include "BancReseau.h"
 #include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "PortOccupeEssai.h"
 #include "ProcessusEnfant.h"
 #include "ProgrammeServeurEssai.h"
 #include "bases/InventaireFichierBase.h"
@@ -77,6 +81,149 @@ TEST(ServeurDonneesProgramme, RefusDeMiseEnService) {
     EXPECT_FALSE(fs::exists(p.Pret())) << c.Texte;
     EXPECT_NE(p.Journal().find(c.Texte), std::string::npos) << p.Journal();
   }
+}
+
+// The SHA-256 of every file below the folder but the test's own (the program's standard error).
+std::map<std::string, TypeEmpreinteSha256> EmpreintesDesFichiers(const TProgrammeServeur& p) {
+  std::map<std::string, TypeEmpreinteSha256> empreintes;
+  for (const auto& entree : fs::recursive_directory_iterator(p.Dossier.Chemin())) {
+    if (!entree.is_regular_file() || entree.path() == p.Erreurs()) continue;
+    std::ifstream f(entree.path(), std::ios::binary);
+    const std::string octets{std::istreambuf_iterator<char>(f), {}};
+    empreintes[fs::relative(entree.path(), p.Dossier.Chemin()).string()] =
+        CalculerEmpreinteSha256(octets.data(), octets.size());
+  }
+  return empreintes;
+}
+
+// A start that fails, whatever the cause, says which in its own text, exits with 1 and leaves every file of its folder
+// byte for byte as it was: after a served run (so a backup and the certificate are there), the port taken, an address
+// of another machine, a folder, an empty or a text file as base, a missing user base, a read-only folder, a base
+// another process holds.
+TEST(ServeurDonneesProgramme, UnDemarrageQuiEchoueNEcritRien) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  fs::create_directory(p.Dossier / "dossier.zek");
+  std::ofstream(p.Dossier / "vide.zek").close();
+  std::ofstream(p.Dossier / "texte.zek") << "Emploi du temps de la 3e B\n";
+  const TPortOccupe occupe;
+  struct TCas {
+    const char* Nom;
+    fs::path Base;
+    std::vector<std::string> Options;
+    const char* Texte;
+  };
+  const std::vector<TCas> cas{
+      {"port pris", p.Base(), {"--port-tcp", std::to_string(occupe.Port())}, "Impossible d'écouter sur le port TCP"},
+      {"adresse d'une autre machine", p.Base(), {"--adresse", "192.0.2.1"}, "n'est pas une adresse de cette machine"},
+      {"dossier", p.Dossier / "dossier.zek", {}, "est un dossier, pas un fichier de base"},
+      {"fichier vide", p.Dossier / "vide.zek", {}, "est vide : ce n'est pas une base"},
+      {"fichier texte", p.Dossier / "texte.zek", {}, "n'est pas une base (format non reconnu)"},
+      {"utilisateurs absents", p.Base(), {"--profils", (p.Dossier / "absent.profils").string()}, "n'existe pas"},
+      {"dossier en lecture seule", p.Base(), {}, "est en lecture seule"},
+      {"base tenue par un autre programme", p.Base(), {}, "est déjà ouverte par un autre programme"},
+  };
+  for (const TCas& c : cas) {
+    const std::map<std::string, TypeEmpreinteSha256> avant = EmpreintesDesFichiers(p);
+    const bool lectureSeule = std::string(c.Nom) == "dossier en lecture seule";
+    if (lectureSeule)
+      fs::permissions(p.Dossier.Chemin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+    const int tenue = std::string(c.Nom) == "base tenue par un autre programme" ? open(p.Base().c_str(), O_RDONLY) : -1;
+    if (tenue >= 0) ASSERT_EQ(flock(tenue, LOCK_EX), 0);
+    std::vector<std::string> arguments{"--dossier-donnees",
+                                       p.Dossier.Chemin().string(),
+                                       "--base",
+                                       c.Base.string(),
+                                       "--profils",
+                                       p.Profils().string(),
+                                       "--adresse",
+                                       "127.0.0.1",
+                                       "--port-tcp",
+                                       "0"};
+    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+    std::string sortie;
+    EXPECT_EQ(p.Executer(arguments, sortie), 1) << c.Nom << "\n" << sortie;
+    if (tenue >= 0) close(tenue);
+    if (lectureSeule) fs::permissions(p.Dossier.Chemin(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_NE(sortie.find(c.Texte), std::string::npos) << c.Nom << "\n" << sortie;
+    EXPECT_EQ(EmpreintesDesFichiers(p), avant) << c.Nom << "\n" << sortie;
+  }
+}
+
+// --generer never overwrites by mistake: onto an existing file it refuses and writes nothing; with --remplacer the
+// file is first backed up to its ".bak". Fewer courses than the generator makes are refused with that minimum.
+TEST(ServeurDonneesProgramme, GenererNEcrasePasUnFichierExistant) {
+  TProgrammeServeur p;
+  const std::map<std::string, TypeEmpreinteSha256> avant = EmpreintesDesFichiers(p);
+  std::string sortie;
+  EXPECT_EQ(p.Executer({"--generer", p.Base().string(), "--cours", "150"}, sortie), 1);
+  EXPECT_NE(sortie.find("existe déjà"), std::string::npos) << sortie;
+  EXPECT_EQ(EmpreintesDesFichiers(p), avant);
+
+  const fs::path petit = p.Dossier / "petit.zek";
+  EXPECT_EQ(p.Executer({"--generer", petit.string(), "--cours", "149"}, sortie), 1);
+  EXPECT_NE(sortie.find("au moins 150 cours"), std::string::npos) << sortie;
+  EXPECT_FALSE(fs::exists(petit));
+
+  const std::set<uint32_t> coursAvant = CoursDuFichier(p.Base());
+  EXPECT_EQ(p.Executer({"--generer", p.Base().string(), "--cours", "150", "--remplacer"}, sortie), 0) << sortie;
+  const fs::path sauvegarde = fs::path(p.Base()).replace_extension(".bak");
+  EXPECT_EQ(CoursDuFichier(sauvegarde), coursAvant);
+  const std::set<uint32_t> cours = CoursDuFichier(p.Base());
+  EXPECT_FALSE(cours.empty());
+  EXPECT_NE(cours, coursAvant);
+}
+
+// A first demonstration run stopped by Ctrl-C while its planning is being made leaves no demonstration folder; the
+// next run makes it whole, prints the administrator's password and serves it, found by the search it prints.
+TEST(ServeurDonneesProgramme, UneDemoInterrompuePendantSaCreationEstRefaite) {
+  DossierTemporaire d;
+  const fs::path demo = d / "demo";
+  const auto lire = [](const fs::path& chemin) {
+    std::ifstream f(chemin);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  setenv("KORVO_DOSSIER_DEMO", demo.c_str(), 1);
+  pid_t pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, {"--demo", "--port-tcp", "0"}, d / "erreurs-1.txt");
+  unsetenv("KORVO_DOSSIER_DEMO");
+  EXPECT_TRUE(AttendreProgrammePret(
+      pid, [&] { return lire(d / "erreurs-1.txt").find("Création du planning") != std::string::npos; },
+      std::chrono::seconds(60)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  kill(pid, SIGINT);
+  const TFinEnfant interrompu = AttendreEnfant(pid, std::chrono::seconds(30));
+  ASSERT_TRUE(interrompu.Fini);
+  EXPECT_TRUE(WIFSIGNALED(interrompu.Statut)) << lire(d / "erreurs-1.txt");
+  EXPECT_FALSE(fs::exists(demo));
+
+  setenv("KORVO_DOSSIER_DEMO", demo.c_str(), 1);
+  pid = LancerProgramme(KORVO_PROGRAMME_SERVEURDONNEES, {"--demo", "--port-tcp", "0"}, d / "erreurs-2.txt",
+                        d / "sortie-2.txt");
+  unsetenv("KORVO_DOSSIER_DEMO");
+  EXPECT_TRUE(AttendreProgrammePret(
+      pid, [&] { return lire(d / "sortie-2.txt").find("en service sur 127.0.0.1:") != std::string::npos; },
+      std::chrono::seconds(120)))
+      << lire(d / "erreurs-2.txt");
+  EXPECT_NE(lire(d / "sortie-2.txt").find("mot de passe (affiché cette seule fois)"), std::string::npos);
+  EXPECT_TRUE(fs::exists(demo / "Démo.zek") && fs::exists(demo / "Démo.profils"));
+  EXPECT_FALSE(fs::exists(fs::path(demo).concat(".creation")));
+  // The search command it prints finds it.
+  const std::string sortie = lire(d / "sortie-2.txt");
+  const size_t udp = sortie.find("--port-udp ");
+  ASSERT_NE(udp, std::string::npos) << sortie;
+  const pid_t recherche = LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI,
+                                          {"--recherche", "--adresse", "127.0.0.1", "--port-udp",
+                                           std::to_string(std::stoi(sortie.substr(udp + 11))), "--attente", "3000"},
+                                          d / "recherche-erreurs.txt", d / "recherche.txt");
+  const TFinEnfant trouve = AttendreEnfant(recherche, std::chrono::seconds(30));
+  EXPECT_TRUE(trouve.Fini && WIFEXITED(trouve.Statut) && WEXITSTATUS(trouve.Statut) == 0)
+      << lire(d / "recherche.txt") << lire(d / "recherche-erreurs.txt");
+  EXPECT_NE(lire(d / "recherche.txt").find("trouvé"), std::string::npos) << lire(d / "recherche.txt");
+  kill(pid, SIGTERM);
+  const TFinEnfant fin = AttendreEnfant(pid, std::chrono::seconds(60));
+  EXPECT_TRUE(fin.Fini && WIFEXITED(fin.Statut) && WEXITSTATUS(fin.Statut) == 0) << lire(d / "erreurs-2.txt");
 }
 
 // Client A (clientessai, a process) creates a room through the test service: when its answer arrives the base file

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -458,6 +459,10 @@ void TIdentificationLoginServeur::Refuser(uint32_t ident, TypeResultatReponseLog
   TypeReponseLogin reponse;
   // No user enumeration: an unknown login looks like a wrong password.
   reponse.Code = code == LoginInconnu ? MotDePasseIncorrect : code;
+  // The address now refused (this failure listed it, or it was): the client is told for how long.
+  if (FBlackListage && !FBlackListage->ConnexionAutorisee(AdresseHote(client)))
+    reponse.DureeRefusSecondes =
+        static_cast<uint32_t>(std::ceil(FBlackListage->GetDelaiSortieBlackList(EntiteIP) * 86400.0));
   Repondre(ident, OT_Login, idRequete, EcrireReponseLogin(reponse));
 }
 

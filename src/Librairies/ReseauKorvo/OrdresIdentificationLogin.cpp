@@ -9,6 +9,9 @@ namespace korvo {
 
 namespace {
 
+// The login answer's fields (code, status, user kind, user ident, connection ident), then the refusal's duration.
+constexpr size_t kTailleReponseLoginAvecDuree = 3 + 4 + 4 + 4;
+
 void EcrireVersion(TBinaryFormatter& f, const TypeNetVersion& v) {
   f.EcrireBuffer(&v.NomApplication, sizeof(v.NomApplication));
   f.EcrireLongWord(v.NoVersion);
@@ -182,6 +185,7 @@ std::vector<uint8_t> EcrireReponseLogin(const TypeReponseLogin& reponse) {
     f.EcrireByte(reponse.GenreUtilisateur);
     f.EcrireLongWord(reponse.IdentUtilisateur);
     f.EcrireLongWord(reponse.IdentConnexionServeur);
+    if (reponse.DureeRefusSecondes != 0) f.EcrireLongWord(reponse.DureeRefusSecondes);
   });
 }
 
@@ -193,6 +197,8 @@ bool LireReponseLogin(std::span<const uint8_t> corps, TypeReponseLogin& reponse)
     f.LireByte(reponse.GenreUtilisateur);
     f.LireLongWord(reponse.IdentUtilisateur);
     f.LireLongWord(reponse.IdentConnexionServeur);
+    reponse.DureeRefusSecondes = 0;
+    if (corps.size() >= kTailleReponseLoginAvecDuree) f.LireLongWord(reponse.DureeRefusSecondes);
     if (code > kDernierResultatLogin || statut > DemandeAutomatique) return false;
     reponse.Code = static_cast<TypeResultatReponseLogin>(code);
     reponse.Statut = static_cast<TypeStatutConnection>(statut);

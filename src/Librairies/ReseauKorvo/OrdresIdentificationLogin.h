@@ -61,6 +61,8 @@ KORVO_RS(OrdresIdentificationLogin, LoginDejaConnecte, "Un utilisateur est déj�
 KORVO_RS(OrdresIdentificationLogin, LimiteJetonsAtteinte, "Le nombre maximal de connexions est atteint");
 KORVO_RS(OrdresIdentificationLogin, ControleurInjoignable, "Le contrôleur ne répond pas");
 KORVO_RS(OrdresIdentificationLogin, AdresseInterdite, "Connexion interdite depuis cette adresse");
+KORVO_RS(OrdresIdentificationLogin, AdresseRefuseePendant,
+         "Trop d'échecs : le serveur refuse les connexions de cette adresse pendant %d s");
 KORVO_RS(OrdresIdentificationLogin, CodeInconnu, "Code de réponse inconnu (%d)");
 KORVO_RS(OrdresIdentificationLogin, IdentificationOk, "Identification acceptée");
 KORVO_RS(OrdresIdentificationLogin, ApplicationRefusee, "Application non reconnue");
@@ -133,6 +135,9 @@ struct TypeReponseLogin {
   uint8_t GenreUtilisateur = 0;
   uint32_t IdentUtilisateur = 0;
   uint32_t IdentConnexionServeur = 0;
+  // A refusal after which the server refuses the client's address (its black list): for how many seconds. Written
+  // after the other fields only when not 0, so that a reader that ignores trailing bytes is not affected.
+  uint32_t DureeRefusSecondes = 0;
 };
 
 std::vector<uint8_t> EcrireIdentification(const TypeOrdreIdentification& ordre);

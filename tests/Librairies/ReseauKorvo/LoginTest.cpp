@@ -344,12 +344,14 @@ TEST(Login, ListeNoireAuNiveauMoyen) {
     return [adresse](TParametresClientTcp& p) { p.AdresseSource = adresse; };
   };
   constexpr uint32_t k2 = 0x7F000002, k3 = 0x7F000003;
-  // Each failed login from 127.0.0.2 costs 20 (connection) + 100 (authentication): the third reaches 300.
+  // Each failed login from 127.0.0.2 costs 20 (connection) + 100 (authentication): the third reaches 300, and its
+  // answer tells the client that its address is refused, for the exit delay (2.5 s: 3 s).
   for (int i = 1; i <= 3; ++i) {
     auto client = ClientSansLogin(banc, depuis("127.0.0.2"));
     ASSERT_TRUE(client->AttendrePret()) << i;
     EXPECT_EQ(client->Loguer(ML_Modification, "SPR", "faux"), MotDePasseIncorrect) << i;
     EXPECT_EQ(liste.Points(k2), 120 * i) << i;
+    EXPECT_EQ(client->Client->ReponseLogin()->DureeRefusSecondes, i == 3 ? 3u : 0u) << i;
   }
   // Its next connection is closed at accept, before TLS; 127.0.0.1 still gets in.
   auto refuse = ClientSansLogin(banc, depuis("127.0.0.2"));

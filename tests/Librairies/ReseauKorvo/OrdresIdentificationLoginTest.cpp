@@ -71,6 +71,15 @@ TEST(OrdresIdentificationLogin, ReponseLoginOctetParOctet) {
   faux = octets;
   faux[1] = 10;
   EXPECT_FALSE(LireReponseLogin(faux, lu));
+  // A refusal's duration follows the fields; an answer without it reads as 0.
+  r.Code = MotDePasseIncorrect;
+  r.DureeRefusSecondes = 119;
+  const std::vector<uint8_t> refus = EcrireReponseLogin(r);
+  EXPECT_EQ(std::vector<uint8_t>(refus.begin() + 11, refus.end()), (std::vector<uint8_t>{119, 0, 0, 0}));
+  ASSERT_TRUE(LireReponseLogin(refus, lu));
+  EXPECT_EQ(lu.DureeRefusSecondes, 119u);
+  ASSERT_TRUE(LireReponseLogin(octets, lu));
+  EXPECT_EQ(lu.DureeRefusSecondes, 0u);
 }
 
 TEST(OrdresIdentificationLogin, CorpsRefuses) {
