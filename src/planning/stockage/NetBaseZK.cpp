@@ -336,6 +336,27 @@ bool TNetBaseZK::StructuresCompatibles(const TypeVersion& version) const {
   return Intervalle(version) == Intervalle(FVersionStructures);
 }
 
+void TNetBaseZK::PasserAuxStructuresCourantes() {
+  if (Intervalle(FVersionStructures) == Intervalle(GetVersionProgramme())) return;
+  if (FAbonne) {
+    InvocateurEvenementNetBase()->Enlever(
+        TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));
+    FAbonne = false;
+  }
+  LibererNetDonnees();
+  FNetTables.fill(nullptr);
+  FNetParametres.fill(nullptr);
+  FNetNotifications = nullptr;
+  FNetDonneeParametresBase = nullptr;
+  const TypeVersion lue = GetVersionLue();
+  SetVersionLue(TypeVersion());
+  FVersionStructures = GetVersion();
+  CreerNetDonnees();
+  CreerNetParametres();
+  SetVersionLue(lue);
+  DonnerCheminAuxFichiersExternes();
+}
+
 int32_t TNetBaseZK::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                             TypeClasseNetFormatter classe) {
   const int32_t controle = TNetBaseTrans::ControlerVersionFichier(classeTrouvee, erreurs, version, classe);

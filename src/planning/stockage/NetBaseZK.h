@@ -72,6 +72,11 @@ class TNetBaseZK : public TNetBaseTrans {
 
   // Whether a file of `version` is read with the layouts chosen for this base.
   bool StructuresCompatibles(const TypeVersion& version) const;
+  // Once a file of an older version was read (its layouts are never written): the stored tables and parameter blocks
+  // registered again in the program's layouts, over the same planning base, so that the base is written in the
+  // current version. The version read is kept (the backup of the file read names it). Nothing when the layouts are
+  // already the program's.
+  void PasserAuxStructuresCourantes();
 
   int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                   TypeClasseNetFormatter classe) override;
