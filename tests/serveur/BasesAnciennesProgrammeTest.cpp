@@ -108,5 +108,20 @@ TEST(BasesAnciennesProgramme, VersionsNonLuesRefuseesFichierIntact) {
   }
 }
 
+// The backup cannot be made (a folder holds its name): the start is refused before anything is written, the base file
+// as it was.
+TEST(BasesAnciennesProgramme, SauvegardeImpossibleRefuseLeDemarrage) {
+  TProgrammeServeur p;
+  const std::vector<uint8_t> numeros{9, 0, 0};
+  const fs::path base = p.Dossier / (Nom(numeros) + ".zek");
+  const std::vector<uint8_t> fixture = FichierAncien(numeros);
+  EcrireOctetsFichier(base.string(), fixture);
+  fs::create_directories(p.Dossier / (Nom(numeros) + "_V_9_0_0.bak"));
+  EXPECT_FALSE(p.Lancer(base));
+  EXPECT_EQ(p.Statut, 1);
+  EXPECT_NE(p.Journal().find("la base " + base.string() + " n'est pas convertie"), std::string::npos) << p.Journal();
+  EXPECT_EQ(OctetsFichier(base.string()), fixture);
+}
+
 }  // namespace
 }  // namespace korvo::tests
