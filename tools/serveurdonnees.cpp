@@ -89,6 +89,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/MajGlobalesTablesXiZK.h"
+#include "planning/stockage/NetBaseClientServeurZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
@@ -96,6 +97,7 @@
 #include "platform/SystemeFichiersInstrumente.h"
 #include "platform/ThreadPrincipal.h"
 #include "serveur/AdministrationServeurDonnees.h"
+#include "serveur/AuxGestionnaireNetBaseAfficheeServeur.h"
 #include "serveur/BaseUtilisateursLocale.h"
 #include "serveur/ChargementProxiesBaseServeur.h"
 #include "serveur/CommitsBaseServie.h"
@@ -246,6 +248,40 @@ std::string VerifierAvantDemarrage(const TOptions& o) {
   if (verrou != TypeResultatVerrouillageFichier::Succes)
     return TCustomGestionnaireResultatVerrouillageFichier::Message(verrou, o.Base.string());
   return {};
+}
+
+// The start-up base is opened by whoever starts the server on its data folder: its administrator.
+class TDroitConversionDemarrage : public TObjetInterfacable, public virtual IDroitConversionBase {
+  KORVO_CLASSE(TDroitConversionDemarrage, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IDroitConversionBase)
+ public:
+  TDroitConversionDemarrage() : TObjetInterfacable(true) {}
+  bool EstAdministrateurEnModification() override { return true; }
+};
+
+// A base read from an older version is saved at once in the program's version, as an opening does: its file is
+// first backed up (with its folder) under its version's name, and a backup that cannot be made refuses the start,
+// the file untouched. The journal says which version was read and where the backup went.
+void ConvertirBaseAncienne(TNetBase& base, IInformationApplication* information) {
+  const TypeVersion lue = base.GetVersionLue();
+  if (lue.Numeros.empty() ||
+      TypeVersion::Comparer(TypeVersion::Create(lue, 3), TypeVersion::Create(base.GetVersionProgramme(), 3)) >= 0)
+    return;
+  JournaliserReseau(TypePrioriteJournalReseau::Info, "Base d'une version antérieure",
+                    Format("%s : version %s lue", {base.GetChemin(), lue.EnChaine()}));
+  TRef<TAuxEnregistrementFichier> sauvegarde(Creer<TAuxEnregistrementFichier>(nullptr, nullptr, information, nullptr));
+  std::string cible;
+  if (!sauvegarde->SauvegarderFichierBase(&base, &cible))
+    throw Exception(
+        Format("Copie de sauvegarde %s impossible : la base %s n'est pas convertie", {cible, base.GetChemin()}));
+  JournaliserReseau(TypePrioriteJournalReseau::Info, "Copie de sauvegarde",
+                    Format("%s : %s", {base.GetChemin(), cible}));
+  if (TRef<IResultat> erreurs = base.Ecrire(); erreurs && erreurs->EstErreur())
+    std::fprintf(stderr, "Avertissement (conversion de %s) : %s\n", base.GetChemin().c_str(),
+                 erreurs->GetTexte().c_str());
+  JournaliserReseau(
+      TypePrioriteJournalReseau::Info, "Base convertie",
+      Format("%s : enregistrée en version %s", {base.GetChemin(), base.GetVersionProgramme().EnChaine()}));
 }
 
 // A password of 16 characters drawn from the system's random source (letters and digits that cannot be confused).
@@ -449,6 +485,8 @@ int Servir(const TOptions& o) {
     utilisateurs = OuvrirBaseUtilisateursLocale(o.Profils);
     EnregistrerBaseUtilisateurs(utilisateurs.get());
   }
+  // Who converts the start-up base of an older version.
+  TRef<IDroitConversionBase> droitConversion(Creer<TDroitConversionDemarrage>());
   TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
   // The base of rank 0 is the planning base in use, on which the course routines work.
   liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>());
@@ -536,7 +574,14 @@ int Servir(const TOptions& o) {
   try {
     if (lien) lien->Connecter(kDelaiCopieUtilisateurs);
     if (lien && !o.NomPublie.empty()) PublierNomAuControleur(o.NomPublie, kDelaiCopieUtilisateurs);
-    if (ChargerBase(*liste, o.Base)) {
+    // Only the start-up base is converted on the authority of whoever starts the server.
+    auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(liste->GetInstanciateurParDefaut().get());
+    if (instanciateur) instanciateur->SetDroitConversion(droitConversion.get());
+    const bool chargee = ChargerBase(*liste, o.Base);
+    if (instanciateur) instanciateur->SetDroitConversion(nullptr);
+    if (auto* zk = dynamic_cast<TNetBaseClientServeurZK*>(module->NetBase())) zk->SetDroitConversion(nullptr);
+    if (chargee) {
+      ConvertirBaseAncienne(*module->NetBase(), information.get());
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());

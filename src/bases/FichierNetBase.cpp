@@ -413,7 +413,10 @@ void TFichierNetBase::LireFlux(TMemoryStream& flux, std::vector<std::string>* no
       FTailleValide = net->PositionFinIncomplete();
       SignalerFinIncomplete(FTailleValide, flux.GetSize());
     }
-    const bool formatCourant = classe == FBase->ListeFormatterClass().ClasseParDefaut();
+    // A base of an older version takes no transaction: its first commit rewrites it whole in the current version.
+    const bool formatCourant = classe == FBase->ListeFormatterClass().ClasseParDefaut() &&
+                               TypeVersion::Comparer(TypeVersion::Create(FBase->GetVersion(), 3),
+                                                     TypeVersion::Create(FBase->GetVersionProgramme(), 3)) >= 0;
     if (net && !FSansCommandes)
       NoterContenu(debutCommandes, net->FinCommandesValides(), net->AvecTransactions(), formatCourant);
     else

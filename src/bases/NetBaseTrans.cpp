@@ -190,7 +190,10 @@ void TNetBaseTrans::Arreter(const TChaineRessource& texte) {
 }
 
 void TNetBaseTrans::AjouterCommandesFichier(const std::vector<TypeCommandeSerialisee>& commandes) {
+  // A file of an older format or version is rewritten whole in the program's: its version read is then the program's.
+  const bool conversion = !GetFichier()->CommitParTransactions();
   GetFichier()->EcrireCommandes(commandes);
+  if (conversion && GetFichier()->CommitParTransactions()) SetVersionLue(TypeVersion());
 }
 
 void TNetBaseTrans::ReouvrirFichier() {

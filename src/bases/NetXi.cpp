@@ -128,7 +128,8 @@ void TNetXi::Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation) 
   const TGardeSortie remise([this] { FMemoireLecture = nullptr; });
   FMemoireLecture = binaire ? binaire->AccesDirect() : nullptr;
   const bool canari = OptionsStockage().Canari;
-  for (int32_t i = 0; i < nombre; ++i) LireArticle(formateur, canari);
+  const TGardeSortie rang([this] { FRangArticleLu = -1; });
+  for (FRangArticleLu = 0; FRangArticleLu < nombre; ++FRangArticleLu) LireArticle(formateur, canari);
   if (FDictionnaire) AjouterErreur(FDictionnaire->TableLue(FXi->ClasseTable()));
 }
 
@@ -145,6 +146,8 @@ bool EstAbandon(const TRef<IResultat>& erreurs) {
 bool TNetXi::LireArticle(IFormatter* formateur) { return LireArticle(formateur, OptionsStockage().Canari); }
 
 bool TNetXi::LireArticle(IFormatter* formateur, bool canari) {
+  FPositionArticleLu = formateur->GetFlux() ? formateur->GetFlux()->GetPosition() : -1;
+  const TGardeSortie position([this] { FPositionArticleLu = -1; });
   if (canari) {
     int32_t canari = 0;
     const bool lu = FMemoireLecture ? FMemoireLecture->LireTout(&canari, 4)
@@ -190,6 +193,12 @@ bool TNetXi::LireArticle(IFormatter* formateur, bool canari) {
   SetDernierIdent(ident);
   for (auto& action : FActions) AjouterErreur(action->DoExecuter(numero));
   return true;
+}
+
+std::string TNetXi::PlaceArticleLu() const {
+  return Format(NetXi_RS_PlaceArticleLu,
+                {GetNom(), FRangArticleLu >= 0 ? std::to_string(FRangArticleLu + 1) : std::string("?"),
+                 FPositionArticleLu >= 0 ? std::to_string(FPositionArticleLu) : std::string("?")});
 }
 
 uint32_t TNetXi::NumeroDIdentMemorise(uint32_t ident) { return FXi->NumeroDIdentVerifie(ident); }

@@ -31,6 +31,7 @@ KORVO_RS(NetXi, ModificationImpossible, "Impossible de modifier unarticle (%s) -
 KORVO_RS(NetXi, SuppressionImpossible, "Impossible de supprimer un article (%s) - Erreur = %d");
 KORVO_RS(NetXi, ExceptionActionPostLecture, "Exception TActionPostLectureArticle.DoExecuter");
 KORVO_RS(NetXi, ChiffrementNonGere, "%s : les articles chiffrés ne sont pas pris en charge");
+KORVO_RS(NetXi, PlaceArticleLu, "section %s, article %s, octet %s");
 
 inline constexpr int32_t kCanariArticleEcrit = 0x69547241;
 inline constexpr int32_t kCanariArticleNonEcrit = 0x63456E41;
@@ -168,6 +169,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
     if (ident > FXi->DernierIdent()) FXi->SetDernierIdent(ident);
   }
   void AjouterErreur(TRef<IResultat> erreur);
+  // Where the article being read lies, for a report: the section (stored key), the article's rank in it (from 1)
+  // and the offset of its first byte in the image read ("?" where unknown).
+  std::string PlaceArticleLu() const;
 
   TXiClientServeur_* FXi;
   TDictionnaireConvertisseurs* FDictionnaire = nullptr;
@@ -177,6 +181,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // While a table is read or written: the formatter's direct memory stream, when it has one.
   TMemoryStream* FMemoireLecture = nullptr;
   TMemoryStream* FMemoireEcriture = nullptr;
+  // The article being read: its rank in its section (0-based) and its first byte's offset; -1 outside a reading.
+  int32_t FRangArticleLu = -1;
+  int64_t FPositionArticleLu = -1;
   // The identifier of the article just deleted (a deletion is recorded once the article is gone).
   uint32_t FIdentSupprime = 0;
 };

@@ -72,10 +72,10 @@ TypeVersion TAuxEnregistrementFichier::Version(TNetBase* base) const {
   return VersionApplication(FInformationApplication.get(), base);
 }
 
-void TAuxEnregistrementFichier::SauvegarderFichierBase(TNetBase* base) {
+bool TAuxEnregistrementFichier::SauvegarderFichierBase(TNetBase* base, std::string* cible) {
   const std::string fichier = base->GetChemin();
   std::error_code ec;
-  if (fichier.empty() || !fs::exists(fichier, ec)) return;
+  if (fichier.empty() || !fs::exists(fichier, ec)) return true;
   const TypeVersion lue = TypeVersion::Create(base->GetVersionLue(), 3);
   const TypeVersion courante = TypeVersion::Create(base->GetVersionProgramme(), 3);
   std::string sauvegarde = fs::path(fichier).replace_extension(kExtensionSauvegarde).string();
@@ -98,6 +98,8 @@ void TAuxEnregistrementFichier::SauvegarderFichierBase(TNetBase* base) {
   if (!reussi)
     Journaliser(LireChaine(I_JournalEvenements_RS_PrioriteWarning),
                 LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_SauvegardeImpossible), sauvegarde);
+  if (cible) *cible = sauvegarde;
+  return reussi;
 }
 
 void TAuxEnregistrementFichier::EcritureForceeEnLocal(TNetBase* base) {

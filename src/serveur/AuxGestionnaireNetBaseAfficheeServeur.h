@@ -46,8 +46,9 @@ class TAuxEnregistrementFichier : public TObjetInterfacable {
 
   // Before the base's own file is rewritten: a file written by an older version (first three numbers) is copied with
   // its companions to "<name>_V_a_b_c.bak" and its folder to "<name>_V_a_b_c"; a file of the current version to
-  // "<name>.bak".
-  void SauvegarderFichierBase(TNetBase* base);
+  // "<name>.bak". Answers whether every copy was made (a missing file has nothing to back up), the backup's path in
+  // `cible` when given.
+  bool SauvegarderFichierBase(TNetBase* base, std::string* cible = nullptr);
   // A copy of the base in "Restore/yyyymmddhhnnss_<name>", journalled under "Sauvegarde"; never raises.
   void EcritureForceeEnLocal(TNetBase* base);
 

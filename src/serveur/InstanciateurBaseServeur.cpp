@@ -1,5 +1,7 @@
 #include "serveur/InstanciateurBaseServeur.h"
 
+#include <utility>
+
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/Parametres/GestionDernieresBasesOuvertes.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
@@ -40,6 +42,9 @@
 namespace korvo {
 
 namespace {
+
+// The version of the program whose bases are served.
+TypeVersion VersionBaseServie() { return TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"); }
 
 // Every change broadcast of a served base carries this special-authorisation mask.
 constexpr int32_t kAutorisationsDiffusionBaseServie = 0x81;
@@ -98,8 +103,9 @@ void TInstanciateurBaseServeur::CreerObjetsBase(int32_t rang, std::unique_ptr<TB
   // The planning base with the connected users, its stored base of the rank with these hooks.
   TRef<IGestionUtilisateurConnecte> utilisateurs = GetGestionUtilisateurConnecte();
   std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("BaseServie", utilisateurs);
-  TProprio<TNetBaseClientServeurZK> net =
-      CreerProprio<TNetBaseClientServeurZK>(xi.get(), std::nullopt, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), rang);
+  TProprio<TNetBaseClientServeurZK> net = CreerProprio<TNetBaseClientServeurZK>(
+      xi.get(), std::exchange(FVersionFichier, std::nullopt), VersionBaseServie(), rang);
+  net->SetDroitConversion(FDroitConversion);
   net->SetPersonnalisation(this);
   if (std::unique_ptr<TListeNetFormatterClass> formats = CreerListeFormatterClass())
     net->SetListeFormatterClass(std::move(formats));
@@ -233,17 +239,38 @@ TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPubli
 }
 
 TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
+  if (auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(liste.GetInstanciateurParDefaut().get())) {
+    // An unreadable version is left to the reading, which refuses it with its reason.
+    TypeVersion version;
+    int32_t code = 0;
+    TypeClasseNetFormatter classe = nullptr;
+    const bool lue = TListeNetFormatterClassZK().LireVersionFichier(chemin, version, code, classe) == kVersionLue;
+    // A version outside those read is refused before anything is built, the file untouched.
+    const auto [ancienne, recente] = VersionsLuesBaseServie();
+    if (lue && (TypeVersion::ComparerNumeros(TypeVersion::Create(version, 3).Numeros, ancienne.Numeros) < 0 ||
+                TypeVersion::ComparerNumeros(TypeVersion::Create(version, 3).Numeros, recente.Numeros) > 0))
+      throw EExceptionNet(CreerErreur(Format(InstanciateurBaseServeur_RS_VersionNonLue,
+                                             {chemin, version.EnChaine(), ancienne.EnChaine(), recente.EnChaine()})));
+    instanciateur->SetVersionFichier(lue ? std::optional<TypeVersion>(version) : std::nullopt);
+  }
   TNetBase* base = liste.CreerNetBaseAuRang(rang);
   if (!base) return CreerErreur("Base " + std::to_string(rang) + " non créée");
   TRef<IResultat> erreurs;
   try {
     erreurs = base->LireFichier(chemin, GOF_LectureEcritureExclusive);
+    if (auto* zk = dynamic_cast<TNetBaseZK*>(base)) zk->PasserAuxStructuresCourantes();
   } catch (...) {
     liste.LibererNetBaseDuRang(rang);
     throw;
   }
   if (IPersonnalisationNetBase* hooks = base->GetPersonnalisation()) hooks->PublierBaseSiPrincipale(base);
   return erreurs;
+}
+
+std::pair<TypeVersion, TypeVersion> VersionsLuesBaseServie() {
+  const TypeVersion programme = VersionBaseServie();
+  const auto majeure = static_cast<uint8_t>(programme.VersionMajeure() - 3);
+  return {TypeVersion::Create({majeure, 0, 0}, programme.NomApplication), TypeVersion::Create(programme, 3)};
 }
 
 void LibererBaseServie(IListeNetBases& liste, int32_t rang) {

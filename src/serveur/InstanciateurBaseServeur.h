@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
@@ -23,8 +25,12 @@
 
 namespace korvo {
 
+KORVO_RS(InstanciateurBaseServeur, VersionNonLue,
+         "La base %s est de la version %s : ce serveur lit les bases des versions %s à %s");
+
 class TBaseXiZK;
 class TNetBaseZK;
+class IDroitConversionBase;
 
 class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   KORVO_CLASSE(TInstanciateurBaseServeur, TCustomInstanciateurBase)
@@ -61,6 +67,11 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   TRef<IInterlocuteurPublication> GetInterlocuteurPublication() override;
 
   TGestionnaireInvocateursMultiples& EvenementsApplication() const { return FEvenementsApplication; }
+  // The version of the file the next base built is to read (its stored tables registered in that version's
+  // layouts); none: the program's.
+  void SetVersionFichier(std::optional<TypeVersion> version) { FVersionFichier = std::move(version); }
+  // Who may convert an older base on opening (not owned; nil: nobody), given to each base built.
+  void SetDroitConversion(IDroitConversionBase* droit) { FDroitConversion = droit; }
 
  protected:
   TProprio<TNetBase> CreerNetBase(int32_t rang) override;
@@ -71,13 +82,20 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   TGestionnaireInvocateursMultiples& FEvenementsApplication;
   // The list registered in the network's table of proxy lists for the published base (not owned).
   TListeProxiesServicesInvocables* FListeInscrite = nullptr;
+  std::optional<TypeVersion> FVersionFichier;
+  IDroitConversionBase* FDroitConversion = nullptr;
 };
 
 // The data server's module's entry points (main thread only).
 // Builds the served base of the rank through the list's default instanciator (which must be a
-// TInstanciateurBaseServeur) and reads the file into it (exclusive read-write); rank 0 is then published. Answers the
-// reading's errors (nil when none). A failure that stops the reading raises, the rank being freed first.
+// TInstanciateurBaseServeur), its stored tables in the layouts of the file's version, and reads the file into it
+// (exclusive read-write); a file of an older version is then converted in memory, to be written in the current
+// version at its first save. Rank 0 is then published. Answers the reading's errors (nil when none). A failure that
+// stops the reading raises, the rank being freed first.
 [[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang = 0);
+// The oldest and the newest versions of the base files a served base reads (three numbers): from the first version of
+// the major three below the program's, to the program's.
+std::pair<TypeVersion, TypeVersion> VersionsLuesBaseServie();
 // Frees the base of the rank (unpublished first when published); nothing when the rank holds none.
 void LibererBaseServie(IListeNetBases& liste, int32_t rang = 0);
 

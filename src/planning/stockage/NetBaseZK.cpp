@@ -59,17 +59,21 @@ namespace {
 // The position of the resource table in the registration list.
 constexpr size_t kPositionRessource = 63;
 
-// The versions from which a table's stored layout changes: a base prepared for one version reads only the files
-// whose version falls between the same two of them. A table whose older layouts arrive adds its thresholds here.
-const std::vector<std::vector<uint8_t>>& SeuilsStructures() {
-  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {8, 0, 4},  {8, 0, 5},  {8, 0, 6},
-                                                           {9, 0, 0},  {10, 0, 0}, {10, 0, 1}, {10, 0, 2},
-                                                           {11, 0, 0}, {11, 0, 2}, {11, 0, 4}};
+}  // namespace
+
+// The versions from which a table's stored layout changes, or from which a table is stored: a base prepared for one
+// version reads only the files whose version falls between the same two of them.
+const std::vector<std::vector<uint8_t>>& TNetBaseZK::SeuilsStructures() {
+  static const std::vector<std::vector<uint8_t>> seuils = {{4, 0, 6},  {5, 0, 0},  {7, 0, 0},  {8, 0, 0},  {8, 0, 4},
+                                                           {8, 0, 5},  {8, 0, 6},  {8, 5, 0},  {9, 0, 0},  {10, 0, 0},
+                                                           {10, 0, 1}, {10, 0, 2}, {11, 0, 0}, {11, 0, 2}, {11, 0, 4}};
   return seuils;
 }
+
+namespace {
 size_t Intervalle(const TypeVersion& version) {
   size_t i = 0;
-  for (const auto& seuil : SeuilsStructures())
+  for (const auto& seuil : TNetBaseZK::SeuilsStructures())
     if (TypeVersion::ComparerNumeros(version.Numeros, seuil) >= 0) ++i;
   return i;
 }
@@ -330,6 +334,27 @@ TNetXiZK* TNetBaseZK::NetRessource() const { return static_cast<TNetXiZK*>(FNetT
 
 bool TNetBaseZK::StructuresCompatibles(const TypeVersion& version) const {
   return Intervalle(version) == Intervalle(FVersionStructures);
+}
+
+void TNetBaseZK::PasserAuxStructuresCourantes() {
+  if (Intervalle(FVersionStructures) == Intervalle(GetVersionProgramme())) return;
+  if (FAbonne) {
+    InvocateurEvenementNetBase()->Enlever(
+        TMethode<void(TNetBase*, TypeEvenementNetBase)>(this, &TNetBaseZK::EvenementBase));
+    FAbonne = false;
+  }
+  LibererNetDonnees();
+  FNetTables.fill(nullptr);
+  FNetParametres.fill(nullptr);
+  FNetNotifications = nullptr;
+  FNetDonneeParametresBase = nullptr;
+  const TypeVersion lue = GetVersionLue();
+  SetVersionLue(TypeVersion());
+  FVersionStructures = GetVersion();
+  CreerNetDonnees();
+  CreerNetParametres();
+  SetVersionLue(lue);
+  DonnerCheminAuxFichiersExternes();
 }
 
 int32_t TNetBaseZK::ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "bases/CommandeNotification.h"
 #include "bases/NetBaseTrans.h"
@@ -44,6 +45,9 @@ class TNetBaseZK : public TNetBaseTrans {
   ~TNetBaseZK() override;
 
   static const std::array<TInscriptionTableZK, kNombreInscriptionsZK>& ListeInscription();
+  // The versions (three numbers, ascending) from which a table's stored layout changes or a table starts to be
+  // stored: a base reads the files of the versions between the same two of them as the version it was prepared for.
+  static const std::vector<std::vector<uint8_t>>& SeuilsStructures();
 
   TBaseXiZK* GetBaseXiZK() const { return FBaseXiZK; }
   // The stored table of a position of the registration list (0-based), nil when none was registered.
@@ -68,6 +72,11 @@ class TNetBaseZK : public TNetBaseTrans {
 
   // Whether a file of `version` is read with the layouts chosen for this base.
   bool StructuresCompatibles(const TypeVersion& version) const;
+  // Once a file of an older version was read (its layouts are never written): the stored tables and parameter blocks
+  // registered again in the program's layouts, over the same planning base, so that the base is written in the
+  // current version. The version read is kept (the backup of the file read names it). Nothing when the layouts are
+  // already the program's.
+  void PasserAuxStructuresCourantes();
 
   int32_t ControlerVersionFichier(int32_t classeTrouvee, TRef<IResultat>& erreurs, const TypeVersion& version,
                                   TypeClasseNetFormatter classe) override;

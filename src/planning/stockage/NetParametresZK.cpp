@@ -141,6 +141,8 @@ void TNetParametresTemps::Lire(IFormatter* f) {
   v.DateMajSMS = LireDate(f);
   v.PlacesParJour = static_cast<int32_t>(LireU32(f));
   v.HeuresParJour = static_cast<int32_t>(LireU32(f));
+  // The year's week set is not stored: a base read has the whole year, as its initial grid gives it.
+  v.Domaine = TypeDomaine::Intervalle(1, NombreSemainesAnnee);
   FBaseXiZK->ParametresTemps->RemplacerValeurs(v);
 }
 

@@ -47,7 +47,8 @@ class TNetParametresBaseZK : public TNetParametresBase {
   TBaseXiZK* FBaseXiZK;
 };
 
-// "TPS": first date, locked weeks, automatic closing, working days, SMS date, places and hours per day.
+// "TPS": first date, locked weeks, automatic closing, working days, SMS date, places and hours per day. The year's
+// week set is not stored: reading gives the whole year.
 class TNetParametresTemps : public TNetParametresBaseZK {
   KORVO_CLASSE(TNetParametresTemps, TNetParametresBaseZK)
  public:

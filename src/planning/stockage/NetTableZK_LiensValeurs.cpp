@@ -300,6 +300,17 @@ void TNetRelationPeriodeNotationServiceNotation::RemplirLigneSQLType(
 
 // ---- Programmes and resources ----
 
+namespace {
+// A programme link read without subject is dropped (`erreurs` gets the silent abandon); answers its report.
+template <class N>
+TRef<IResultat> RefuserLienSansMatiere(const N& net, const std::string& place, TRef<IResultat>& erreurs) {
+  const std::string texte = Format(NetTableZK_LiensValeurs_RS_LienProgrammeSansMatiere,
+                                   {net.Ident, net.IdentProgramme, net.IdentRessource, place});
+  erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(texte));
+  return CreerErreur(texte);
+}
+}  // namespace
+
 std::array<TLienStocke<TypeRelationProgrammeRessource, TypeNetRelationProgrammeRessource>, 3>
 TNetRelationProgrammeRessource::Liens() {
   TBaseXiZK* b = BaseXiZK();
@@ -321,6 +332,12 @@ bool TNetRelationProgrammeRessource::DecrireStructureSQL(const TDictionnaireStru
   t.AjouterIndex("IX_ZEK_RELPRGRRESSETMATIERE", true, {"IDENTPROGRAMME", "IDENTMATIERE", "IDENTRPR", "IDENTRESSOURCE"});
   return true;
 }
+void TNetRelationProgrammeRessource::LireValeurs(const TypeNetRelationProgrammeRessource& net,
+                                                 TypeRelationProgrammeRessource& a, TRef<IResultat>& erreurs) {
+  if (a.NumeroMatiere == 0) AjouterErreur(RefuserLienSansMatiere(net, PlaceArticleLu(), erreurs));
+}
+void TNetRelationProgrammeRessource::EcrireValeurs(const TypeRelationProgrammeRessource&,
+                                                   TypeNetRelationProgrammeRessource&, TRef<IResultat>&) {}
 // "IDENTRPR" is declared and never set.
 void TNetRelationProgrammeRessource::RemplirLigneSQLType(TDictionnaireStructureChamp& c,
                                                          const TypeNetRelationProgrammeRessource& net) {
@@ -340,6 +357,7 @@ void TNetRelationProgrammeRessourceAvant8_0_4::NetVersArticle(const TypeNetRelat
   TDictionnaireConvertisseurs* dictionnaire = Dictionnaire();
   a.NumeroMatiere = dictionnaire ? dictionnaire->Translater(kDeplacementMatiereProgramme, net.IdentProgramme) : 0;
   a.IdentRPR = 1;
+  if (a.NumeroMatiere == 0) AjouterErreur(RefuserLienSansMatiere(net, PlaceArticleLu(), erreurs));
 }
 
 // ---- Memberships ----

@@ -32,6 +32,8 @@ KORVO_RS(NetTableZK_LiensValeurs, DixiemePointSuperieur, "Dixième de point sup�
 KORVO_RS(NetTableZK_LiensValeurs, DemiPointLePlusProche, "Demi point le plus proche");
 KORVO_RS(NetTableZK_LiensValeurs, PointLePlusProche, "Point le plus proche");
 KORVO_RS(NetTableZK_LiensValeurs, DixiemePointLePlusProche, "Dixième de point le plus proche");
+KORVO_RS(NetTableZK_LiensValeurs, LienProgrammeSansMatiere,
+         "Lien de programme d'identifiant %u sans matière (programme %u, ressource %u ; %s) : non lu");
 
 // The SQL texts and numbers of the stored values: a rounding's label (empty past the enumeration); a coefficient
 // word as (w >> 8) + (w & 255) / 100; a grade or bonus word likewise on its low 15 bits, negative with bit 15, 0 for
@@ -206,7 +208,7 @@ KORVO_NET_LIENS_VALEURS(RelationEleveServiceNotation, 2, KORVO_SANS_CONVERSION)
 KORVO_NET_LIENS_VALEURS(RelationFamille, 2, KORVO_CONVERSIONS)
 KORVO_NET_LIENS_VALEURS(RelationPeriodeNotationModuleNotation, 2, KORVO_CONVERSIONS)
 KORVO_NET_LIENS_VALEURS(RelationPeriodeNotationServiceNotation, 2, KORVO_CONVERSIONS)
-KORVO_NET_LIENS_VALEURS(RelationProgrammeRessource, 3, KORVO_SANS_CONVERSION)
+KORVO_NET_LIENS_VALEURS(RelationProgrammeRessource, 3, KORVO_CONVERSIONS)
 KORVO_NET_LIENS_VALEURS(RelationRessourceEleve, 2, KORVO_CONVERSIONS)
 KORVO_NET_LIENS_VALEURS(RelationRessourceMatiere, 3, KORVO_CONVERSIONS)
 KORVO_NET_LIENS_VALEURS(RelationRessourcePeriodeNotation, 2, KORVO_CONVERSIONS)
@@ -216,6 +218,8 @@ KORVO_NET_LIENS_VALEURS(RelationServiceNotationModuleNotation, 3, KORVO_SANS_CON
 #undef KORVO_CONVERSIONS
 #undef KORVO_NET_LIENS_VALEURS
 
+// A programme link always names its subject: one read without (stored so, or below 8.0.4 from a programme that held
+// none) is not read, and is reported with its place in the file.
 // Programme links below 8.0.4: the subject the programme held (handed over by the programme table's older layout),
 // association 1.
 class TNetRelationProgrammeRessourceAvant8_0_4

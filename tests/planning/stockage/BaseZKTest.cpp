@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
+#include <typeinfo>
 
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
@@ -240,6 +242,48 @@ TEST_F(BaseZK, VersionsAuxStructuresNonLuesRefusees) {
                  FichierFixture(TypeVersion::Create({11, 0, mineure, 0}, "ZEKORA"), 2, {{"RESSOURCE", true, {}}}));
     EXPECT_THROW(std::ignore = p.Net.LireBaseDepuisOctets(LireOctets(Chemin())), EExceptionNet);
   }
+}
+
+// The thresholds are where the registration changes: each version a.b.c up to the program's (b and c below 10) whose
+// registered blocks (by type and stored key) differ from those of the version before it is a threshold, and the list
+// the base compares versions with must be exactly those. Each table's layout only moves forward with the version, so
+// two versions registering the same blocks register them for every version between: the search bisects.
+TEST_F(BaseZK, SeuilsDesStructuresDeduitsDesAdaptateurs) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
+  const std::vector<uint8_t> programme = TypeVersion::Create(TNetBaseZK(xi.get()).GetVersionProgramme(), 3).Numeros;
+  std::vector<std::vector<uint8_t>> versions;
+  for (uint8_t a = 1; a <= programme[0]; ++a)
+    for (uint8_t b = 0; b < 10; ++b)
+      for (uint8_t c = 0; c < 10; ++c)
+        if (const std::vector<uint8_t> v{a, b, c}; TypeVersion::ComparerNumeros(v, programme) <= 0)
+          versions.push_back(v);
+  std::map<size_t, std::vector<std::string>> inscriptions;
+  auto inscription = [&](size_t i) -> const std::vector<std::string>& {
+    auto [it, nouvelle] = inscriptions.try_emplace(i);
+    if (nouvelle) {
+      std::vector<uint8_t> numeros = versions[i];
+      numeros.push_back(0);
+      TNetBaseZK net(xi.get(), TypeVersion::Create(numeros, "ZEKORA"));
+      for (int32_t d = 0; d < net.NombreNetDonnees(); ++d) {
+        TCustomNetDonnee* donnee = net.GetNetDonnee(d);
+        it->second.push_back(std::string(typeid(*donnee).name()) + "/" + donnee->GetNom());
+      }
+    }
+    return it->second;
+  };
+  std::vector<std::vector<uint8_t>> deduits;
+  auto chercher = [&](auto& soi, size_t debut, size_t fin) -> void {
+    if (inscription(debut) == inscription(fin)) return;
+    if (fin == debut + 1) {
+      deduits.push_back(versions[fin]);
+      return;
+    }
+    const size_t milieu = (debut + fin) / 2;
+    soi(soi, debut, milieu);
+    soi(soi, milieu, fin);
+  };
+  chercher(chercher, 0, versions.size() - 1);
+  EXPECT_EQ(deduits, TNetBaseZK::SeuilsStructures());
 }
 
 // ---- The write path under faults ----

@@ -1,10 +1,13 @@
 // Writes seeds of the planning-file fuzz target in the older layouts of families, sites, statuses and internships,
-// and a file of the version-7 format with its sent-SMS block under its old name "SMS", into the folder
+// a file of the version-7 format with its sent-SMS block under its old name "SMS", and one file of each range of
+// stored layouts below the program's, into the folder
 // KORVO_GRAINES_BASE_ZEK names (fuzz/corpus/fuzz_base_zek); each seed is first read here without error by a base
 // prepared for its version.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "PlanningEssai.h"
 #include "ResultatsEssai.h"
@@ -14,7 +17,7 @@ namespace korvo::tests {
 namespace {
 
 struct TGraine {
-  const char* nom;
+  std::string nom;
   std::vector<uint8_t> version;
   std::vector<TSectionFixture> sections;
   bool version7 = false;  // the version-7 format
@@ -77,9 +80,32 @@ std::vector<TGraine> Graines() {
   };
 }
 
+// A seed per range of stored layouts below the program's: two subjects in a file of each threshold's version
+// (canaries from 8.0.2 on).
+std::vector<TGraine> GrainesParSeuil() {
+  std::vector<TGraine> graines;
+  for (const std::vector<uint8_t>& seuil : TNetBaseZK::SeuilsStructures()) {
+    std::string nom = "matieres";
+    for (uint8_t n : seuil) nom += "_" + std::to_string(n);
+    std::vector<uint8_t> version = seuil;
+    version.push_back(0);
+    const bool canaris = TypeVersion::ComparerNumeros(seuil, std::vector<uint8_t>{8, 0, 2}) >= 0;
+    graines.push_back(
+        {nom + ".zek",
+         version,
+         {{"MATIERE",
+           canaris,
+           {EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{7}}, {"Libelle", std::string("Histoire")}}),
+            EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{9}}, {"Libelle", std::string("Chimie")}})}}}});
+  }
+  return graines;
+}
+
 TEST(GrainesFuzz, BasesAnciennes) {
   const char* dossier = std::getenv("KORVO_GRAINES_BASE_ZEK");
-  for (const TGraine& g : Graines()) {
+  std::vector<TGraine> graines = Graines();
+  for (TGraine& g : GrainesParSeuil()) graines.push_back(std::move(g));
+  for (const TGraine& g : graines) {
     const std::vector<uint8_t> octets = g.version7 ? FichierFixtureVersion7(VersionZK(g.version), g.sections)
                                                    : FichierFixture(VersionZK(g.version), 2, g.sections);
     TPlanningEssai p(VersionZK(g.version));

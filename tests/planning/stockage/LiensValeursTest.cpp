@@ -3,6 +3,7 @@
 // the value forms of SQL rows and the SQL descriptions.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <tuple>
 
 #include "BaseEssaiZK.h"
@@ -187,6 +188,77 @@ TEST(LiensValeurs, LiensDeProgrammeAvant8_0_4) {
   EXPECT_EQ(l.NumeroProgramme, b.Xi->XiProgramme->NumeroDIdent(5));
   EXPECT_EQ(l.NumeroRessource, classe);
   EXPECT_EQ(l.IdentRPR, 1u);
+}
+
+// A programme link read without subject (stored so, or below 8.0.4 from a programme that held none) is not read and
+// is reported with its identifier and its place: the section, its rank there and the offset of its canary, followed
+// by its identifier, in the file. The link beside it is read.
+TEST(LiensValeurs, LienDeProgrammeSansMatiereRefuseAvecSaPlace) {
+  const TStructureFixture programmeCourant = {
+      {"Ident", G::Cardinal}, {"Nom", G::Chaine}, {"IdentRessource", G::Cardinal}, {"EstDeploye", G::Booleen}};
+  const TStructureFixture lienCourant = {{"Ident", G::Cardinal},
+                                         {"IdentProgramme", G::Cardinal},
+                                         {"IdentMatiere", G::Cardinal},
+                                         {"IdentRessource", G::Cardinal},
+                                         {"IdentRPR", G::Cardinal}};
+  const TStructureFixture lienAncien = {
+      {"Ident", G::Cardinal}, {"IdentProgramme", G::Cardinal}, {"IdentRessource", G::Cardinal}};
+  for (const bool ancien : {false, true}) {
+    SCOPED_TRACE(ancien ? "8.0.3" : "11.0.5");
+    const TypeVersion version =
+        VersionZK(ancien ? std::vector<uint8_t>{8, 0, 3, 0} : std::vector<uint8_t>{11, 0, 5, 0});
+    TPlanningEssai b(version);
+    const uint32_t classe = TConstructeurPlanning(*b.Xi).Ressource(Classe, "6A");
+    const int64_t identClasse = IdentDe(b.Xi->XiRessource, classe);
+    // Programme 5 with subject 9 (below 8.0.4), programme 6 without; link 3 has subject 9, link 4 none.
+    std::vector<std::vector<uint8_t>> programmes, liens;
+    for (const int64_t p : {5, 6}) {
+      const int64_t matiere = p == 5 ? 9 : 0;
+      programmes.push_back(
+          ancien ? EnregistrementFixture(StructureProgrammeAvant8_0_4(), {{"Ident", p},
+                                                                          {"Nom", "P" + std::to_string(p)},
+                                                                          {"IdentRessource", identClasse},
+                                                                          {"IdentMatiere", matiere}})
+                 : EnregistrementFixture(
+                       programmeCourant,
+                       {{"Ident", p}, {"Nom", "P" + std::to_string(p)}, {"IdentRessource", identClasse}}));
+      const int64_t lien = p - 2;
+      liens.push_back(ancien
+                          ? EnregistrementFixture(
+                                lienAncien, {{"Ident", lien}, {"IdentProgramme", p}, {"IdentRessource", identClasse}})
+                          : EnregistrementFixture(lienCourant, {{"Ident", lien},
+                                                                {"IdentProgramme", p},
+                                                                {"IdentMatiere", matiere},
+                                                                {"IdentRessource", identClasse},
+                                                                {"IdentRPR", int64_t{1}}}));
+    }
+    const std::vector<TSectionFixture> sections = {
+        {"MATIERE",
+         true,
+         {EnregistrementFixture(StructureMatiere(), {{"Ident", int64_t{9}}, {"Libelle", std::string("Maths")}})}},
+        {"PRO", true, programmes},
+        {"RELATIONPROGRAMMERESSOURCE", true, liens}};
+    const std::vector<uint8_t> octets = FichierFixture(version, 2, sections);
+    const std::string texte = TexteComplet(b.Net.LireBaseDepuisOctets(octets));
+    TXiRelationProgrammeRessource* table = b.Xi->XiRelationProgrammeRessource;
+    ASSERT_NE(table->NumeroDIdent(3), 0u) << texte;
+    EXPECT_EQ(table->Contenu(table->NumeroDIdent(3))->NumeroMatiere, b.Xi->XiMatiere->NumeroDIdent(9));
+    EXPECT_EQ(table->NumeroDIdent(4), 0u);
+    EXPECT_EQ(table->Nombre(), 1u);
+    const std::string debut = "Lien de programme d'identifiant 4 sans matière (programme 6, ressource " +
+                              std::to_string(identClasse) + " ; section RELATIONPROGRAMMERESSOURCE, article 2, octet ";
+    const size_t i = texte.find(debut);
+    ASSERT_NE(i, std::string::npos) << texte;
+    const size_t octet = std::stoul(texte.substr(i + debut.size()));
+    ASSERT_LE(octet + 8, octets.size());
+    int32_t canari = 0;
+    uint32_t ident = 0;
+    std::memcpy(&canari, octets.data() + octet, 4);
+    std::memcpy(&ident, octets.data() + octet + 4, 4);
+    EXPECT_EQ(canari, kCanariArticleEcrit);
+    EXPECT_EQ(ident, 4u);
+    EXPECT_NE(texte.find(") : non lu"), std::string::npos) << texte;
+  }
 }
 
 // A membership of an 8.x base has no dates: always.

@@ -118,6 +118,19 @@ TEST(ParametresZK, CorpsEcritDansLOrdre) {
   EXPECT_EQ(corps.size(), position + 4);
 }
 
+// The time block holds no week set of the year: whatever week set the base held or was written with, it reads the
+// whole year (weeks 1 to 52), the week set of an initial grid.
+TEST(ParametresZK, SemainesDeLAnneeDeduitesALaLecture) {
+  TPlanningEssai a;
+  a.Xi->ParametresTemps->SetDomaine(TypeDomaine::Intervalle(1, 30));
+  const std::vector<uint8_t> corps = CorpsEcrit(a);
+  TPlanningEssai b;
+  b.Xi->ParametresTemps->SetDomaine(TypeDomaine::Intervalle(5, 6));
+  LireCorps(b, V({11, 0, 5, 0}), corps);
+  EXPECT_EQ(b.Xi->ParametresTemps->GetDomaine(), TypeDomaine::Intervalle(1, 52));
+  EXPECT_EQ(b.Xi->ParametresTemps->GetDomaine(), TPlanningEssai().Xi->ParametresTemps->GetDomaine());
+}
+
 // Every block changed, written, read into a new base, written again: the same records, the same bytes.
 TEST(ParametresZK, AllerRetourDesBlocs) {
   TPlanningEssai a;
