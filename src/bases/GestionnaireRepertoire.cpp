@@ -1,4 +1,5 @@
 #include "bases/GestionnaireRepertoire.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <algorithm>
@@ -57,18 +58,19 @@ void TGestionnaireRepertoire::Charger() {
 
 void TGestionnaireRepertoire::Sauver() {
   if (!FParametres) return;
-  try {
-    TNoeudXml section;
-    FParametres->EcrireSectionParametres(ElementRepertoires, 0, section, true);
-    for (const auto& [cle, entree] : FEntrees) {
-      TNoeudXml noeud = AjouterNoeudTexte(section, ElementRepertoire, "");
-      AjouterNoeudTexte(noeud, "CODE", cle);
-      AjouterNoeudTexte(noeud, "CATEGORIE", entree.Categorie);
-      AjouterNoeudTexte(noeud, "CHEMIN", entree.Chemin);
-    }
-  } catch (const Exception&) {
+  TNoeudXml section;
+  FParametres->EcrireSectionParametres(ElementRepertoires, 0, section, true);
+  for (const auto& [cle, entree] : FEntrees) {
+    TNoeudXml noeud = AjouterNoeudTexte(section, ElementRepertoire, "");
+    AjouterNoeudTexte(noeud, "CODE", cle);
+    AjouterNoeudTexte(noeud, "CATEGORIE", entree.Categorie);
+    AjouterNoeudTexte(noeud, "CHEMIN", entree.Chemin);
   }
-  FParametres->EnregistrerParametres();
+  // A folder kept in memory but not in the settings file would be lost at the next start: the caller is told.
+  if (!FParametres->EnregistrerParametres()) {
+    JournaliserEchec("Application", "Enregistrement des répertoires", "le fichier des paramètres n'est pas écrit");
+    throw Exception("Enregistrement des répertoires impossible : le fichier des paramètres n'est pas écrit");
+  }
 }
 
 void TGestionnaireRepertoire::DefinirRepertoire(const std::string& cle, const std::string& categorie,

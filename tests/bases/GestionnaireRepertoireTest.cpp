@@ -50,6 +50,17 @@ TEST_F(Repertoires, EntreesEcritesPuisRelues) {
   EXPECT_EQ(encore->PremierRepertoireCategorie(CategorieAnciennesBasesDeTravail), "");
 }
 
+// A settings file that cannot be written (its folder is a file) refuses the change instead of keeping it in memory
+// only.
+TEST_F(Repertoires, EnregistrementImpossibleSignale) {
+  std::ofstream(dossier / "fichier") << "x";
+  auto parametres = korvo::CreerRef<TPersistanceParametresApplicatif>(
+      (dossier / "fichier").string(), nullptr, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "Serveur.xcfg");
+  auto g = korvo::CreerRef<TGestionnaireRepertoire>(parametres.get());
+  EXPECT_THROW(g->DefinirRepertoire(CleRepertoireSauvegarde, "CATSAUVEGARDES", false, "/srv/sauvegardes"), Exception);
+  EXPECT_NO_THROW(g->DefinirRepertoire(CleRepertoireArchivage, "A", true, "/srv/archives"));
+}
+
 TEST_F(Repertoires, FormesRelativesConfineesASonDossier) {
   auto g = korvo::CreerRef<TGestionnaireRepertoire>(nullptr);
   g->DefinirRepertoire(CleRepertoireArchivage, "A", false, "/srv/archives");
