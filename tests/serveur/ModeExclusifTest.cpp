@@ -12,6 +12,7 @@
 #include "planning/evaluation/CacheLiens.h"
 #include "planning/evaluation/ObjetsBaseServie.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -323,6 +324,8 @@ TEST(ModeExclusif, DetenteurLocalDuVerrou) {
 // either change.
 TEST(ModeExclusif, CachesDePlacementRecalculesAuDebutEtALaFin) {
   TBancModeExclusif b;
+  // Bases built from now on have their query objects (the caches read through them).
+  InitialiserRequetesPlanning();
   std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Exclusif", TRef<IGestionUtilisateurConnecte>());
   base->ParametresTemps->AppliquerParametresInitiaux(EncoderDate(2026, 8, 31), 62, 2, 11);
   base->ParametresConfiguration->SetGestionParEleves(true);

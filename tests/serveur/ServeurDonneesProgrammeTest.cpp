@@ -639,10 +639,12 @@ TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
     size_t attendus = 0;
     for (const auto& [ident, c] : initiaux) {
       const TypeDomaine attendu = TServiceParametresTemps::DecalerDomaine(c.DomaineCours, semaines);
-      attendus += !attendu.EstVide();
+      // A course without weeks (an unplaced mobile course) is not emptied by the shift: it stays.
+      const bool videParLeDecalage = !c.DomaineCours.EstVide() && attendu.EstVide();
+      attendus += !videParLeDecalage;
       const auto it = coursApres.find(ident);
       if (it == coursApres.end()) {
-        EXPECT_TRUE(attendu.EstVide()) << "tour " << tour << " : cours " << ident << " disparu";
+        EXPECT_TRUE(videParLeDecalage) << "tour " << tour << " : cours " << ident << " disparu";
         continue;
       }
       EXPECT_EQ(it->second.ParenteCours, c.ParenteCours) << "tour " << tour << " : cours " << ident;

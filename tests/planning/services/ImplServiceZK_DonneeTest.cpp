@@ -147,13 +147,13 @@ TEST(ServiceDonnee, UnMorceauNonEcritAnnuleLeRetrait) {
   const uint32_t a = e.Ressource(Salle, "A");
   e.Ajouter(a, 3, 8, GRVoeu, w);
   const std::vector<TEnregistrement> avant = e.Enregistrements(a);
-  auto* hook = new THookCreationRefusee(e.Xi->XiDisponibiliteRessource);
+  THookCreationRefusee hook(e.Xi->XiDisponibiliteRessource);
   EXPECT_THROW(e.Enlever(a, 5, 6, GRVoeu, w), Exception);
   EXPECT_EQ(e.Enregistrements(a), avant);
   ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
   EXPECT_NE(capture.journaux->Evenements[0].Detail.find("création refusée"), std::string::npos)
       << capture.journaux->Evenements[0].Detail;
-  hook->Actif = false;
+  hook.Actif = false;
   e.Enlever(a, 5, 6, GRVoeu, w);
   EXPECT_EQ(e.Enregistrements(a),
             (std::vector<TEnregistrement>{{GRVoeu, 3, 4, w.ToString()}, {GRVoeu, 7, 8, w.ToString()}}));
