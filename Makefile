@@ -24,7 +24,7 @@ test: build fuzz-court tsan
 
 # A few seconds of each fuzz target of the dev build, seeded from its corpus folder in fuzz/.
 fuzz-court: build
-	@scripts/run-fuzz build/dev $(FUZZ_SECONDS)
+	@scripts/run-fuzz build/dev $(FUZZ_SECONDS) $(JOBS)
 
 # The suites listed in tests/CMakeLists.txt (KORVO_SUITES_THREADS) under ThreadSanitizer: a data race fails them.
 tsan: deps
@@ -39,7 +39,7 @@ tsan: deps
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) >build/fuzz.log 2>&1 || { cat build/fuzz.log; exit 1; }
-	@scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+	@scripts/run-fuzz build/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 # Every benchmark program, its results kept as JSON, then one table of subject / reference ratios.
 bench: deps
