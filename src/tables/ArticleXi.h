@@ -45,6 +45,9 @@ enum TypeComportementAbsent : int32_t { caNil = 0, caException = 1, caDefaut = 2
 class TCustomXiAbstrait : public TObjetInterfacable {
   KORVO_CLASSE(TCustomXiAbstrait, TObjetInterfacable)
  public:
+  // Tables are made by their bases, never from a class reference.
+  using SansFabriqueParClasse = void;
+
   TCustomXiAbstrait() : TObjetInterfacable(false) {}
   virtual TCustomXiAbstrait* InitTrans() = 0;
   virtual void Commit() = 0;

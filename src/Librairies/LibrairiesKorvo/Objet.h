@@ -26,9 +26,13 @@ using TClasse = const TClasseInfo*;
 namespace detail {
 template <class T>
 TObjet* FabriquerParDefaut();
+// A class opts out of the default factory, with its descendants, by declaring `using SansFabriqueParClasse = void;`:
+// taking the factory's address instantiates the constructor, hence the whole vtable of the class and of its template
+// bases, in every unit that sees the class; families never made from their class reference (tables) skip that cost.
 template <class T>
 constexpr TObjet* (*FabriqueDe())() {
-  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
+  if constexpr (requires { typename T::SansFabriqueParClasse; } || std::is_abstract_v<T> ||
+                !std::is_default_constructible_v<T>)
     return nullptr;
   else
     return &FabriquerParDefaut<T>;
