@@ -1,1 +1,1 @@
-korvo_bench(controleur korvo_controleur)
+korvo_bench(controleur korvo_controleur korvo_bases_utilisateurs)

@@ -1,1 +1,1 @@
-korvo_bench(flux korvo_bases korvo_tests_support ZLIB::ZLIB)
+korvo_bench(flux korvo_bases korvo_bases_moteur korvo_tests_support ZLIB::ZLIB)

@@ -21,7 +21,7 @@
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "bases/Bases.h"
-#include "bases/SqueletteNetFichier.h"
+#include "bases/moteur/SqueletteNetFichier.h"
 
 namespace {
 

@@ -1,1 +1,1 @@
-korvo_bench(profils korvo_bases)
+korvo_bench(profils korvo_bases korvo_bases_utilisateurs)

@@ -1,3 +1,3 @@
-korvo_bench(serveur_donnees korvo_serveur korvo_tests_support)
+korvo_bench(serveur_donnees korvo_serveur korvo_bases_utilisateurs korvo_tests_support)
 add_dependencies(bench_serveur_donnees serveurdonnees)
 target_compile_definitions(bench_serveur_donnees PRIVATE KORVO_PROGRAMME_SERVEURDONNEES="$<TARGET_FILE:serveurdonnees>")

@@ -115,13 +115,18 @@ if(KORVO_ENTETES_SEULES)
   add_custom_target(korvo_entetes_seules)
 endif()
 
-# korvo_entetes_seules(<target> <dir> <libs...>): the headers below <dir> of <target>, each alone, with the flags of
-# the libraries <libs> (the library itself, or a program's libraries). Nothing without KORVO_ENTETES_SEULES.
+# korvo_entetes_seules(<target> <dir> <libs...> [SAUF <subfolders...>]): the headers below <dir> of <target> (less
+# those of the subfolders SAUF names), each alone, with the flags of the libraries <libs> (the library itself, or a
+# program's libraries). Nothing without KORVO_ENTETES_SEULES.
 function(korvo_entetes_seules cible dossier)
   if(NOT KORVO_ENTETES_SEULES)
     return()
   endif()
+  cmake_parse_arguments(ARG "" "" "SAUF" ${ARGN})
   file(GLOB_RECURSE entetes CONFIGURE_DEPENDS ${dossier}/*.h)
+  foreach(sauf IN LISTS ARG_SAUF)
+    list(FILTER entetes EXCLUDE REGEX "^${dossier}/${sauf}/")
+  endforeach()
   set(sources)
   foreach(entete IN LISTS entetes)
     file(RELATIVE_PATH relatif ${PROJECT_SOURCE_DIR}/src ${entete})
@@ -133,7 +138,7 @@ function(korvo_entetes_seules cible dossier)
     return()
   endif()
   add_library(${cible}_entetes OBJECT ${sources})
-  target_link_libraries(${cible}_entetes PRIVATE ${ARGN} korvo_options)
+  target_link_libraries(${cible}_entetes PRIVATE ${ARG_UNPARSED_ARGUMENTS} korvo_options)
   # No object code: the launcher compiles with -fsyntax-only and leaves an empty object file for Ninja.
   target_compile_options(${cible}_entetes PRIVATE -fsyntax-only)
   set_target_properties(${cible}_entetes PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntaxe-seule)
@@ -148,16 +153,20 @@ function(korvo_couche cible dossier)
   set_property(GLOBAL APPEND PROPERTY KORVO_COUCHES "${cible}|${relatif}|${liens}")
 endfunction()
 
-# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]])
+# korvo_bibliotheque(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [GROUPES <n> [SEULS <srcs>]]
+#                    [SAUF <subfolders...>])
 # A static library (shared with KORVO_PARTAGEES) made of every .cpp below <dir>; one library per folder. Its headers
 # are included by their path from src/ (for example "bases/NetBase.h"), so src/ is the only project folder on the
-# include path.
+# include path. SAUF leaves out subfolders that are libraries of their own (declared in their own CMakeLists.txt).
 # GROUPES <n>: the sources are compiled <n> at a time, as one unit (for libraries of many small sources that all
 # instantiate the same templates); their file-local names must then differ, except in the sources SEULS lists
 # (paths from <dir>), compiled alone.
 function(korvo_bibliotheque cible)
-  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;SEULS;SAUF" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
+  foreach(sauf IN LISTS ARG_SAUF)
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
+  endforeach()
   if(NOT sources)
     # A subsystem whose code has not arrived yet: an empty library keeps the dependency graph in place.
     set(vide ${CMAKE_CURRENT_BINARY_DIR}/${cible}_vide.cpp)
@@ -178,7 +187,7 @@ function(korvo_bibliotheque cible)
     list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
     set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
-  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible})
+  korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${cible} SAUF ${ARG_SAUF})
 endfunction()
 
 # korvo_programme(<target> DOSSIER <dir> DEPEND <libs...>): a program of src/Programmes made of every .cpp below <dir>.

@@ -1,1 +1,1 @@
-korvo_fuzz(base_envoyee korvo_bases)
+korvo_fuzz(base_envoyee korvo_bases korvo_bases_moteur)

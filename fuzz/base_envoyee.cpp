@@ -9,7 +9,7 @@
 
 #include "bases/Bases.h"
 #include "bases/GestionFlux.h"
-#include "bases/SqueletteNetFichier.h"
+#include "bases/moteur/SqueletteNetFichier.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   korvo::InitialiserBases();

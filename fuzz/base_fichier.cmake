@@ -1,1 +1,1 @@
-korvo_fuzz(base_fichier korvo_bases korvo_tests_support)
+korvo_fuzz(base_fichier korvo_bases korvo_bases_moteur korvo_tests_support)

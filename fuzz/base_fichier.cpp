@@ -14,7 +14,7 @@
 #include "BaseEssai.h"
 #include "TablesEssai.h"
 #include "bases/Bases.h"
-#include "bases/InventaireFichierBase.h"
+#include "bases/moteur/InventaireFichierBase.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "bases/ListeNetFormatterClass.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/ThreadPrincipal.h"

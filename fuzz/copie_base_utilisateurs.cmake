@@ -1,1 +1,1 @@
-korvo_fuzz(copie_base_utilisateurs korvo_reseau)
+korvo_fuzz(copie_base_utilisateurs korvo_reseau korvo_bases_utilisateurs)

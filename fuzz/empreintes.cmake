@@ -1,1 +1,1 @@
-korvo_fuzz(empreintes korvo_bases)
+korvo_fuzz(empreintes korvo_bases korvo_bases_moteur)

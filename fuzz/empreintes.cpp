@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "bases/Bases.h"
-#include "bases/SqueletteNetFichier.h"
+#include "bases/moteur/SqueletteNetFichier.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   korvo::InitialiserBases();

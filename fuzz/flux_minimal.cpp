@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bases/Bases.h"
-#include "bases/SqueletteNetFichier.h"
+#include "bases/moteur/SqueletteNetFichier.h"
 
 namespace {
 

@@ -1,1 +1,1 @@
-korvo_fuzz(profils korvo_bases)
+korvo_fuzz(profils korvo_bases korvo_bases_utilisateurs)

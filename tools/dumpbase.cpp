@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "bases/AccesFichierBase.h"
-#include "bases/ExceptionsNetBase.h"
-#include "bases/InventaireFichierBase.h"
+#include "bases/moteur/AccesFichierBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
+#include "bases/moteur/InventaireFichierBase.h"
 
 namespace {
 

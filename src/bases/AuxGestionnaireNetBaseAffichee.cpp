@@ -6,9 +6,9 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "bases/FichierNetBase.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/FichierNetBase.h"
 
 namespace korvo {
 

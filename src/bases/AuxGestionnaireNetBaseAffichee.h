@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/ListeNetBases.h"
-#include "bases/ListeNetFormatterClass.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
 
 namespace korvo {
 

@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/I_GestionnaireNetBaseAffichee.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 
 namespace korvo {
 

@@ -5,9 +5,9 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/ExceptionsNetBase.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 #include "tables/I_TransactionBase.h"
 
 namespace korvo {

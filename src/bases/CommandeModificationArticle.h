@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "bases/CommandeModification.h"
 #include "bases/NetXi.h"
+#include "bases/moteur/CommandeModification.h"
 
 namespace korvo {
 

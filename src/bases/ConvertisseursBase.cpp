@@ -10,8 +10,8 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/GreffonConversionBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 
 namespace korvo {
 

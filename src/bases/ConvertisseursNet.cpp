@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "tables/XiClientServeur_.h"
 
 namespace korvo {

@@ -9,10 +9,10 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "bases/CheminConfine.h"
-#include "bases/FluxNetBase.h"
 #include "bases/NetBase.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/ServiceFichierExterne.h"
+#include "bases/moteur/FluxNetBase.h"
 #include "platform/JournalSysteme.h"
 #include "serialisation/BinaryFormatter.h"
 

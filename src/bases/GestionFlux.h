@@ -12,9 +12,9 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
-#include "bases/I_GestionSqueletteNetBase.h"
 #include "bases/I_ManipulationEtatModeExclusif.h"
 #include "bases/TypesServeur.h"
+#include "bases/moteur/I_GestionSqueletteNetBase.h"
 #include "serialisation/ObjetSerialisable.h"
 
 namespace korvo {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/ListeNetBases.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 
 namespace korvo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
-#include "bases/FichierReseau.h"
+#include "bases/moteur/FichierReseau.h"
 #include "serialisation/ContexteSerialisation.h"
 #include "serialisation/Resultat.h"
 

@@ -7,12 +7,12 @@
 
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "bases/AccesFichierBase.h"
-#include "bases/BaseContexteCommandes.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/ConvertisseursBase.h"
 #include "bases/NetXi.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "bases/moteur/AccesFichierBase.h"
+#include "bases/moteur/BaseContexteCommandes.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -45,7 +45,7 @@ TNetBase::~TNetBase() {
   FFichier->Fermer();
   LibererNetDonnees();
   // Last: whatever the destruction read is forgotten with the base.
-  OublierNetBaseDesCommandes(this);
+  OublierBaseDesCommandes(this);
 }
 
 void TNetBase::RemplacerFichier(std::unique_ptr<TFichierNetBase> fichier) {

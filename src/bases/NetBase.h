@@ -13,22 +13,23 @@
 
 #include "Librairies/LibrairiesKorvo/InvocateurMultiple.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
-#include "bases/CommandeModification.h"
-#include "bases/CompactageNetBase.h"
 #include "bases/CompresseurZip.h"
 #include "bases/ControleBase.h"
 #include "bases/ConvertisseursNet.h"
-#include "bases/ExceptionsNetBase.h"
-#include "bases/FichierNetBase.h"
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/I_DebugNetBase.h"
-#include "bases/I_GestionSqueletteNetBase.h"
 #include "bases/I_PersonnalisationNetBase.h"
 #include "bases/I_Verifiable.h"
-#include "bases/ListeNetFormatterClass.h"
 #include "bases/ListePatcheursNetBase.h"
-#include "bases/NetDonnee.h"
 #include "bases/NetSessionDeTravail.h"
+#include "bases/moteur/CommandeModification.h"
+#include "bases/moteur/CompactageNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
+#include "bases/moteur/FichierNetBase.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/moteur/I_BaseFichier.h"
+#include "bases/moteur/I_GestionSqueletteNetBase.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
+#include "bases/moteur/NetDonnee.h"
 #include "serialisation/ContexteSerialisation.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
@@ -78,30 +79,16 @@ class TNetXi;
 class TXiClientServeur_;
 using TInvocateurEvenementNetBase = IInvocateurMultiple<void(TNetBase*, TypeEvenementNetBase)>;
 
-// States of a base: state n is bit n of GetEtat (EtatBit). Entering a state counts, leaving it uncounts; the
-// bit stays while the count is above 0.
-enum TypeEtatNetBase : uint8_t {
-  ENB_SansCommandes0 = 0,  // with 1: changes record no command
-  ENB_SansCommandes1 = 1,
-  ENB_FichierVerrouille = 2,       // 0x4: file held locked for writing
-  ENB_Chargee = 3,                 // loaded and usable
-  ENB_EnteteSeule = 5,             // header only
-  ENB_FichiersExternes = 9,        // 0x200
-  ENB_LectureSeuleANotifier = 10,  // 0x400
-  ENB_LectureDepuisFlux = 11,      // 0x800: reading from a stream / re-reading
-  ENB_CreationPermise = 12,        // 0x1000
-  ENB_SauvegardeComparaison = 13,  // 0x2000
-  ENB_ParametreLocal = 15,         // 0x8000
-  ENB_NonServie = 16,              // 0x10000
-  ENB_EcritureDansCible = 18       // 0x40000
-};
-constexpr uint32_t EtatBit(TypeEtatNetBase etat) { return 1u << etat; }
+// The states of a base (TypeEtatNetBase) are declared with the file engine (bases/moteur/I_BaseFichier.h).
 
 // The companion files of a base, beside it with the same name: ".sem", ".bak", ".tmp", ".zip", ".sav", ".ivb",
 // ".arch", ".cfg", ".sauv", ".~zek".
 const std::array<std::string_view, 10>& ExtensionsFichiersBase();
 
-class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisation, public virtual IControleBase {
+class TNetBase : public TObjetInterfacable,
+                 public virtual IContexteSerialisation,
+                 public virtual IControleBase,
+                 public IBaseFichier {
   KORVO_CLASSE(TNetBase, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IContexteSerialisation, IControleBase)
  public:
@@ -122,7 +109,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
         AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...))));
   }
   // The name is translated by the current formatter for the version read.
-  TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom);
+  TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom) override;
   // Frees every block, last registered first (a descendant whose blocks serve its own tables calls it in its
   // destructor).
   void LibererNetDonnees();
@@ -153,29 +140,29 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
   // ---- Versions and identity ----
   // The version of the base being read (set from the file header), the program's once written or created.
-  TypeVersion GetVersion() const { return FVersionLue.Numeros.empty() ? FVersionProgramme : FVersionLue; }
+  TypeVersion GetVersion() const override { return FVersionLue.Numeros.empty() ? FVersionProgramme : FVersionLue; }
   const TypeVersion& GetVersionLue() const { return FVersionLue; }
-  void SetVersionLue(TypeVersion version) { FVersionLue = std::move(version); }
-  const TypeVersion& GetVersionProgramme() const { return FVersionProgramme; }
+  void SetVersionLue(TypeVersion version) override { FVersionLue = std::move(version); }
+  const TypeVersion& GetVersionProgramme() const override { return FVersionProgramme; }
   uint8_t GetGenreProduit() const { return FGenreProduit; }
   void SetGenreProduit(uint8_t genre) { FGenreProduit = genre; }
   // Empty while the comparison-save state holds.
-  std::string GetIdentifiantBase() const;
-  void SetIdentifiantBase(std::string identifiant) { FIdentifiantBase = std::move(identifiant); }
-  int32_t GetFlags() const { return FFlags; }
-  void SetFlags(int32_t flags) { FFlags = flags; }
+  std::string GetIdentifiantBase() const override;
+  void SetIdentifiantBase(std::string identifiant) override { FIdentifiantBase = std::move(identifiant); }
+  int32_t GetFlags() const override { return FFlags; }
+  void SetFlags(int32_t flags) override { FFlags = flags; }
   int32_t GetRang() const { return FRang; }
   // 4 planning, 5 user base, 0 not read.
   int32_t GenreFormatFichier() const { return FGenreFormatFichier; }
-  void SetGenreFormatFichier(int32_t genre) { FGenreFormatFichier = genre; }
-  std::string GetChemin() const { return FFichier->GetChemin(); }
-  std::string GetNomFichier() const;
+  void SetGenreFormatFichier(int32_t genre) override { FGenreFormatFichier = genre; }
+  std::string GetChemin() const override { return FFichier->GetChemin(); }
+  std::string GetNomFichier() const override;
   // Called once the version of the file being read is known, while reading from a stream.
-  virtual void ApresLectureVersion() {}
+  void ApresLectureVersion() override {}
 
   // ---- States ----
   uint32_t GetEtat() const { return FEtat; }
-  bool EstDansEtat(TypeEtatNetBase etat) const { return (FEtat & EtatBit(etat)) != 0; }
+  bool EstDansEtat(TypeEtatNetBase etat) const override { return (FEtat & EtatBit(etat)) != 0; }
   void EntrerEtat(TypeEtatNetBase etat);
   void SortirEtat(TypeEtatNetBase etat);
   // Whatever the count.
@@ -223,7 +210,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   IGestionSqueletteNetBase* GetGestionSquelette() const { return FGestionSquelette.get(); }
   // The image of the base that is served: its file's whole content up to its last whole transaction, or, for a
   // base without a file, the bytes a full write would give.
-  std::vector<uint8_t> ImageServie();
+  std::vector<uint8_t> ImageServie() override;
   // The handler of refused openings of the base's file.
   void SetGestionResultatVerrouillageFichier(TCustomGestionnaireResultatVerrouillageFichier* gestion) {
     FVerrouillage.reset(gestion);
@@ -234,6 +221,9 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   // The context through which the objects read or written for this base find it (from the hooks, a
   // TContexteSerialisationNetBase by default).
   TRef<IContexteSerialisation> GetContexteSerialisation();
+  // ---- IBaseFichier ----
+  // The base itself: its file's formatters find the base through it.
+  IContexteSerialisation* ContexteDuFichier() override { return this; }
   // The parameters file that the hooks gave (nil when none).
   TFichierNetBase* GetFichierParametres() const { return FFichierParametres.get(); }
   // The reading switch by which a key held down during a read could change it: kept for the instanciators (off
@@ -242,13 +232,13 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void SetLectureSelonClavier(bool actif) { FLectureSelonClavier = actif; }
 
   // ---- Formats and the file ----
-  TListeNetFormatterClass& ListeFormatterClass() { return *FListeFormatterClass; }
+  TListeNetFormatterClass& ListeFormatterClass() override { return *FListeFormatterClass; }
   void SetListeFormatterClass(std::unique_ptr<TListeNetFormatterClass> liste) {
     FListeFormatterClass = std::move(liste);
   }
   TNetFormatter* GetFormatterCourant() const { return FFormatterCourant; }
-  void SetFormatterCourant(TNetFormatter* formateur) { FFormatterCourant = formateur; }
-  TFichierNetBase* GetFichier() const { return FFichier.get(); }
+  void SetFormatterCourant(TNetFormatter* formateur) override { FFormatterCourant = formateur; }
+  TFichierNetBase* GetFichier() const override { return FFichier.get(); }
   // A descendant's own file object (its parameter body, its extension) in place of the default one: the blocks
   // already registered move to it. Only before the base is opened.
   void RemplacerFichier(std::unique_ptr<TFichierNetBase> fichier);
@@ -277,7 +267,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   virtual void ApresEnregistrerSous(const std::string& cheminPrecedent) {}
   // Empties every block before a new reading (a descendant empties its tables).
   virtual void Reinitialiser() {}
-  TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }
+  TypeModeOuvertureFichier GetModeOuverture() const override { return FModeOuverture; }
   // Reads only the headers and the parameter blocks of the file (the data tables stay empty); false on any
   // failure or when the file does not exist. The base's own file and state are left as they were.
   bool LireParametresSeuls(const std::string& chemin);
@@ -310,7 +300,7 @@ class TNetBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   [[nodiscard]] TRef<IResultat> Creer(const std::string& chemin,
                                       TypeModeOuvertureFichier mode = GOF_LectureEcritureExclusive);
   // Writes the whole base into its file (a new file renamed over the old one).
-  [[nodiscard]] TRef<IResultat> Ecrire();
+  [[nodiscard]] TRef<IResultat> Ecrire() override;
   // The whole base as the bytes of a file.
   std::vector<uint8_t> EcrireDansOctets(TRef<IResultat>& erreurs);
   // A copy of the base under another name; refuses the base's own name.

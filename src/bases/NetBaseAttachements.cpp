@@ -7,8 +7,8 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/NetBase.h"
-#include "bases/NetDatabaseFormatter.h"
 #include "bases/ServiceVerifiables.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 #include "platform/JournalSysteme.h"
 #include "platform/ThreadPrincipal.h"
 

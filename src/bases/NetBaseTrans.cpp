@@ -9,10 +9,10 @@
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "bases/ChargementBase.h"
 #include "bases/CommandeModificationArticle.h"
-#include "bases/CommandeModificationParametreBase.h"
-#include "bases/CommandeNotification.h"
 #include "bases/I_ModeCommit.h"
 #include "bases/NetParametresBase.h"
+#include "bases/moteur/CommandeModificationParametreBase.h"
+#include "bases/moteur/CommandeNotification.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {

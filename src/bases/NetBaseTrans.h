@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
-#include "bases/EcrivainCommits.h"
 #include "bases/I_SuiviCommitsDurables.h"
 #include "bases/NetBase.h"
 #include "bases/NotificationsReseau.h"
+#include "bases/moteur/EcrivainCommits.h"
 #include "tables/BaseXi.h"
 #include "tables/ParametresBase.h"
 #include "tables/TransactionBaseMemoire.h"

@@ -1,8 +1,8 @@
 #include "bases/NetParametresBase.h"
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
-#include "bases/CommandeModificationParametreBase.h"
 #include "bases/NetBaseTrans.h"
+#include "bases/moteur/CommandeModificationParametreBase.h"
 
 namespace korvo {
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "bases/NetDonnee.h"
+#include "bases/moteur/NetDonnee.h"
 #include "tables/ParametresBase.h"
 
 namespace korvo {
+
+class TNetBase;
 
 inline constexpr std::string_view kNomNetDonneeParametresBase = "PARAMBASE";
 // Written before the values of a block: the bytes AB CD EF FF.
@@ -78,7 +80,7 @@ class TDictionnaireNetParametresBase {
 class TNetDonneeParametresBase : public TCustomNetDonnee {
   KORVO_CLASSE(TNetDonneeParametresBase, TCustomNetDonnee)
  public:
-  explicit TNetDonneeParametresBase(TNetBase* base)
+  explicit TNetDonneeParametresBase(IBaseFichier* base)
       : TCustomNetDonnee(base, std::string(kNomNetDonneeParametresBase)) {}
   // Nil is ignored.
   void AjouterNetParametresBase(TNetParametresBase* parametres) {

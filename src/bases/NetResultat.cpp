@@ -1,7 +1,7 @@
 #include "bases/NetResultat.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 
 namespace korvo {
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <map>
 
+#include "bases/NetBase.h"
+
 namespace korvo {
 
 namespace {
@@ -14,7 +16,7 @@ std::map<std::pair<std::string, size_t>, std::vector<std::unique_ptr<uint8_t[]>>
 }  // namespace
 
 TCustomNetTable::TCustomNetTable(TNetBase* base, std::string cle, size_t tailleEnregistrement)
-    : TCustomNetDonnee(base, std::move(cle)), FTailleEnregistrement(tailleEnregistrement) {}
+    : TCustomNetDonnee(base, std::move(cle)), FNetBase(base), FTailleEnregistrement(tailleEnregistrement) {}
 
 TCustomNetTable::~TCustomNetTable() = default;
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bases/NetDonnee.h"
+#include "bases/moteur/NetDonnee.h"
 
 namespace korvo {
+
+class TNetBase;
 
 // Three option bytes: own record reader (0), a canary before each article (1), enciphered articles (0).
 struct TypeOptionsStockage {
@@ -23,6 +25,9 @@ class TCustomNetTable : public TCustomNetDonnee {
  public:
   TCustomNetTable(TNetBase* base, std::string cle, size_t tailleEnregistrement);
   ~TCustomNetTable() override;
+
+  // The stored base of the table (the block's base, as the base objects know it).
+  TNetBase* GetNetBase() const { return FNetBase; }
 
   virtual TypeOptionsStockage OptionsStockage() const { return {}; }
   // The number of the current stored record layout, carried by the commands that hold records.
@@ -41,6 +46,7 @@ class TCustomNetTable : public TCustomNetDonnee {
 
  public:
  private:
+  TNetBase* FNetBase;
   size_t FTailleEnregistrement;
 };
 

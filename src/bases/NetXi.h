@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bases/ConvertisseursNet.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/NetTable.h"
 #include "bases/SerialisationEnregistrement.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {

@@ -3,8 +3,8 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 
 namespace korvo {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "bases/CommandeModification.h"
 #include "bases/ContexteSerialisationNetBase.h"
 #include "bases/OrdreReseau.h"
+#include "bases/moteur/CommandeModification.h"
 
 namespace korvo {
 

@@ -5,8 +5,8 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
 #include "bases/ContexteSerialisationNetBase.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/NetXi.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "serialisation/CustomFormateur.h"
 
 namespace korvo {

@@ -9,8 +9,8 @@
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/ReseauKorvo/UtilitairesReseau.h"
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
-#include "bases/FichierNetBase.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/FichierNetBase.h"
 
 namespace korvo {
 

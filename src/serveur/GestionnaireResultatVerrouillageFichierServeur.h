@@ -4,7 +4,7 @@
 // any other opening raises EExceptionVerrouillageFichier without a result. Main thread only, as the base.
 #pragma once
 
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 
 namespace korvo {
 

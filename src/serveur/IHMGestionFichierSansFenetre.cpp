@@ -1,7 +1,7 @@
 #include "serveur/IHMGestionFichierSansFenetre.h"
 
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 
 namespace korvo {
 

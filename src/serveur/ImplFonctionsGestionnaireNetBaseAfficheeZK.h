@@ -8,7 +8,7 @@
 
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
-#include "bases/ListeNetFormatterClass.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
 
 namespace korvo {
 

@@ -2,8 +2,8 @@
 
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
-#include "bases/CommandeNotification.h"
 #include "bases/NetBaseTrans.h"
+#include "bases/moteur/CommandeNotification.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/BinaryFormatter.h"

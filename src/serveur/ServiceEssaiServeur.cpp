@@ -1,8 +1,8 @@
 #include "serveur/ServiceEssaiServeur.h"
 
 #include "Librairies/LibrairiesKorvo/Flux.h"
-#include "bases/InventaireFichierBase.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/InventaireFichierBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Proprietes.h"
 #include "planning/schema/TableZK_Ressource.h"

@@ -2,9 +2,9 @@
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
-#include "bases/CompactageNetBase.h"
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
-#include "bases/ListeNetFormatterClass.h"
+#include "bases/moteur/CompactageNetBase.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_FichierExterne.h"

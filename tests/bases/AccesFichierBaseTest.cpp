@@ -15,7 +15,7 @@
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
-#include "bases/AccesFichierBase.h"
+#include "bases/moteur/AccesFichierBase.h"
 
 namespace korvo::tests {
 namespace {

@@ -8,7 +8,7 @@
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
 #include "bases/CommandeModificationArticle.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

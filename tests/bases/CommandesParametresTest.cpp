@@ -8,8 +8,8 @@
 #include "ServeurDouble.h"
 #include "bases/Bases.h"
 #include "bases/ChargementBase.h"
-#include "bases/CommandeModificationParametreBase.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/CommandeModificationParametreBase.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

@@ -9,8 +9,8 @@
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
-#include "bases/InventaireFichierBase.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/InventaireFichierBase.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

@@ -14,7 +14,7 @@
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
-#include "bases/FichierReseau.h"
+#include "bases/moteur/FichierReseau.h"
 
 namespace korvo::tests {
 namespace {

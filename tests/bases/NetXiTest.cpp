@@ -10,7 +10,7 @@
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
 #include "TablesEssai.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

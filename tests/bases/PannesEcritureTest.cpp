@@ -13,7 +13,7 @@
 #include "DossierTemporaire.h"
 #include "InjecteursFichiers.h"
 #include "ResultatsEssai.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

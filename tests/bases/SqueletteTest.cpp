@@ -9,8 +9,8 @@
 #include "DossierTemporaire.h"
 #include "GestionSqueletteEssai.h"
 #include "ResultatsEssai.h"
-#include "bases/FluxNetBase.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/FluxNetBase.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

@@ -13,7 +13,7 @@
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
 namespace {

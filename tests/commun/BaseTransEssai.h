@@ -11,9 +11,9 @@
 #include "BaseEssai.h"
 #include "JournauxEssai.h"
 #include "TablesEssai.h"
-#include "bases/CommandeNotification.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NetParametresBase.h"
+#include "bases/moteur/CommandeNotification.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo::tests {

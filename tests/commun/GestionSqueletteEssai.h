@@ -1,8 +1,8 @@
 // The served base's skeleton manager, counting its rebuilds, with the standard data cutter.
 #pragma once
 
-#include "bases/ImplGestionSqueletteNetBase.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/ImplGestionSqueletteNetBase.h"
 
 namespace korvo::tests {
 

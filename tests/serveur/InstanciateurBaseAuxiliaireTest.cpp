@@ -12,8 +12,8 @@
 #include <string>
 
 #include "ServeurEssai.h"
-#include "bases/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/NetBaseTrans.h"
+#include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 #include "planning/schema/BaseXiZK.h"
 #include "serveur/FournisseurInstanciateurBaseAuxiliaireZK.h"
 #include "serveur/ProxiesServicesLocauxServeurZK.h"

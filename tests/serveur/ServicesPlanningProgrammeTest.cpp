@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "ProgrammeServeurEssai.h"
-#include "bases/InventaireFichierBase.h"
 #include "bases/Utilisateurs/DroitsProfil.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
+#include "bases/moteur/InventaireFichierBase.h"
 #include "planning/schema/ParametresCP_Archivage.h"
 #include "planning/schema/ParametresCP_Sauvegarde.h"
 #include "planning/schema/ParametresZK_Archivage.h"

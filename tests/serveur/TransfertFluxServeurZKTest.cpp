@@ -11,7 +11,7 @@
 #include "FichiersExternesEssai.h"
 #include "ServeurEssai.h"
 #include "bases/GestionFlux.h"
-#include "bases/ImplGestionSqueletteNetBase.h"
+#include "bases/moteur/ImplGestionSqueletteNetBase.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/GestionExploitationFluxNetBaseZK.h"

@@ -12,7 +12,7 @@
 #include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
 #include "Librairies/ReseauKorvo/KvServeur.h"
-#include "bases/SqueletteNetFichier.h"
+#include "bases/moteur/SqueletteNetFichier.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {

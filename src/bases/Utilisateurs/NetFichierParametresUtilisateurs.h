@@ -1,7 +1,7 @@
 // TNetFichierParametresUtilisateurs: the file object of the user base, of extension ".profils".
 #pragma once
 
-#include "bases/FichierNetBase.h"
+#include "bases/moteur/FichierNetBase.h"
 
 namespace korvo {
 
@@ -10,7 +10,7 @@ inline constexpr const char* kExtensionProfils = ".profils";
 class TNetFichierParametresUtilisateurs : public TFichierNetBase {
   KORVO_CLASSE(TNetFichierParametresUtilisateurs, TFichierNetBase)
  public:
-  explicit TNetFichierParametresUtilisateurs(TNetBase* base) : TFichierNetBase(base, kExtensionProfils) {}
+  explicit TNetFichierParametresUtilisateurs(IBaseFichier* base) : TFichierNetBase(base, kExtensionProfils) {}
 };
 
 }  // namespace korvo

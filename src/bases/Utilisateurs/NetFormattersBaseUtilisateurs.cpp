@@ -1,8 +1,8 @@
 #include "bases/Utilisateurs/NetFormattersBaseUtilisateurs.h"
 
-#include "bases/ExceptionsNetBase.h"
-#include "bases/FichierNetBase.h"
 #include "bases/Utilisateurs/NetBaseUTI.h"
+#include "bases/moteur/ExceptionsNetBase.h"
+#include "bases/moteur/FichierNetBase.h"
 
 namespace korvo {
 
@@ -23,7 +23,7 @@ class TClasseNetFormatterBaseUtilisateurs : public TClasseNetFormatter {
 
 void TNetFormatterBaseUtilisateurs::LireEnteteFichier() {
   TNetDatabaseFormatter::LireEnteteFichier();
-  auto* base = GetFichier() ? dynamic_cast<TNetBaseUTI*>(GetFichier()->GetNetBase()) : nullptr;
+  auto* base = GetFichier() ? dynamic_cast<TNetBaseUTI*>(GetFichier()->GetBase()) : nullptr;
   if (base && !base->AccepteNomProduit(EnteteFichier().VersionBase.NomApplication.Texte()))
     throw EExceptionLectureStream(CreerErreur(LireChaine(NetFormattersBaseUtilisateurs_RS_MauvaisNomProduit)));
 }

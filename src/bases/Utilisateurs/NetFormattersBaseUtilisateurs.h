@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
-#include "bases/ListeNetFormatterClass.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo {
 

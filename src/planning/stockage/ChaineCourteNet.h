@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "serialisation/ChainesCourtes.h"
 #include "serialisation/Formatter.h"
 

@@ -9,8 +9,8 @@
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
-#include "bases/ListeNetFormatterClass.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bases/CommandeNotification.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NetParametresBase.h"
+#include "bases/moteur/CommandeNotification.h"
 #include "planning/schema/TableCP_Entete.h"
 
 namespace korvo {

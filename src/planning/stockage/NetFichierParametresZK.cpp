@@ -4,7 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"

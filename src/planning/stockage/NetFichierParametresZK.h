@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bases/FichierNetBase.h"
+#include "bases/moteur/FichierNetBase.h"
 
 namespace korvo {
 

@@ -7,8 +7,8 @@
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "bases/ExceptionsNetBase.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_IndispoParDefaut.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"

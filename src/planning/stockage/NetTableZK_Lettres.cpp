@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"

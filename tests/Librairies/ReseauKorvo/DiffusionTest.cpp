@@ -14,7 +14,7 @@
 #include "ProcessusEnfant.h"
 #include "ResultatsEssai.h"
 #include "bases/ChargementBase.h"
-#include "bases/InventaireFichierBase.h"
+#include "bases/moteur/InventaireFichierBase.h"
 #include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace korvo::tests {

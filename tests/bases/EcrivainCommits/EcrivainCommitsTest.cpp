@@ -12,7 +12,7 @@
 #include "BaseTransEssai.h"
 #include "DossierTemporaire.h"
 #include "ResultatsEssai.h"
-#include "bases/EcrivainCommits.h"
+#include "bases/moteur/EcrivainCommits.h"
 
 namespace korvo::tests {
 namespace {

@@ -12,8 +12,8 @@
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "MessagesSimplesEssai.h"
 #include "ResultatsEssai.h"
-#include "bases/ListeNetFormatterClass.h"
-#include "bases/NetDatabaseFormatter.h"
+#include "bases/moteur/ListeNetFormatterClass.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/NetBaseClientServeurZK.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "bases/NetDatabaseFormatter.h"
 #include "bases/NetXi.h"
+#include "bases/moteur/NetDatabaseFormatter.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Configuration.h"

@@ -9,7 +9,7 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "PlanningEssai.h"
-#include "bases/ExceptionsNetBase.h"
+#include "bases/moteur/ExceptionsNetBase.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_ImportSQL.h"
