@@ -1,9 +1,9 @@
 #include "serveur/SupInstanciateurBaseAuxiliaire.h"
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "bases/CompactageNetBase.h"
 #include "bases/GestionnaireResultatVerrouillageFichier.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/ListeNetFormatterClass.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
