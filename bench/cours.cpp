@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "MemoireResidente.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"

@@ -12,9 +12,9 @@
 
 #include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "ServiceEleveEssai.h"
 #include "TransactionsEssai.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"

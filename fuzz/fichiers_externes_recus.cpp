@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/GestionTransactionnelFichierExterne.h"

@@ -17,10 +17,11 @@
 #include <vector>
 
 #include "Controleur/CredentielsServeurs.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/KvServeur.h"
 #include "Librairies/ReseauKorvo/OrdresControleur.h"
+#include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/InstanciateurBaseUTI.h"
 

@@ -42,6 +42,11 @@ void TNetXi::EnregistrerModificationArticle(TypeModificationArticle genre, uint3
   GetNetBase()->ArticleModifie(this, genre, numero);
 }
 
+void TNetXi::ArticleSupprime(uint32_t numero, uint32_t ident) {
+  FIdentSupprime = ident;
+  EnregistrerModificationArticle(MA_Suppression, numero);
+}
+
 void TNetXi::EcrireArticleCommande(IFormatter* formateur, uint32_t numero, TypeModificationArticle genre) {
   uint32_t ident = 0;
   if (genre == MA_Suppression) {

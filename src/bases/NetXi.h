@@ -1,4 +1,5 @@
-// TNetXi: the stored adapter of one client-server table: persistence delegate of the table, article framing
+// TNetXi: the stored adapter of one client-server table: persistence delegate of the table (told of each checked
+// change the table has made, which it records for the commit and the file), article framing
 // with its canaries, reading and writing of the stored records, applying received articles, post-read actions;
 // TNetXiType<T, N>, the adapter of an in-memory record T stored as the record N.
 #pragma once
@@ -100,6 +101,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   bool LireArticle(IFormatter* formateur, bool canari);
 
   // ---- IPersistanceXi ----
+  void ArticleCree(uint32_t numero) override { EnregistrerModificationArticle(MA_Creation, numero); }
+  void ArticleModifie(uint32_t numero) override { EnregistrerModificationArticle(MA_Modification, numero); }
+  void ArticleSupprime(uint32_t numero, uint32_t ident) override;
   std::string NomTable() override { return GetNom(); }
 
   // The stored record of an article into a record of the table's layout (from AllouerEnregistrement); answers the
@@ -208,25 +212,6 @@ class TNetXiType : public B {
     const uint32_t ident = this->ConvertirVersNet(numero, erreurs);
     *static_cast<N*>(enregistrement) = FNet;
     return ident;
-  }
-
-  // ---- IPersistanceXi ----
-  uint32_t Creer(const void* article) override {
-    T copie = *static_cast<const T*>(article);
-    FTable->EcrireIdent(&copie, FTable->IdentSuivant());
-    uint32_t numero = FTable->CreerArticleLocal(std::move(copie));
-    if (numero == 0) throw EExceptionCreationImpossible(FTable->Description());
-    this->EnregistrerModificationArticle(MA_Creation, numero);
-    return numero;
-  }
-  void Modifier(uint32_t numero, const void* article) override {
-    if (!FTable->EcrireArticle(numero, *static_cast<const T*>(article))) throw EExceptionModificationImpossible();
-    this->EnregistrerModificationArticle(MA_Modification, numero);
-  }
-  void Supprimer(uint32_t numero) override {
-    this->FIdentSupprime = FTable->IdentDeNumero(numero);
-    if (!FTable->SupprimerArticleLocal(numero)) throw EExceptionArticleInexistant(FTable, numero);
-    this->EnregistrerModificationArticle(MA_Suppression, numero);
   }
 
   void EcrireEnregistrementMemoire(IFormatter* formateur, const void* article, TRef<IResultat>& erreurs) override {

@@ -12,7 +12,7 @@
 #include "Librairies/LibrairiesKorvo/ApplicationKorvo.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/evaluation/RoutinesCours.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ParametresAffichage.h"

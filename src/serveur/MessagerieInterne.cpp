@@ -3,9 +3,9 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/GestionMessageSimple.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/Interlocuteurs.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "serialisation/Valeurs/FormatDateFrancais.h"
 
 namespace korvo {

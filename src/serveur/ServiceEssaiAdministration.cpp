@@ -2,7 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/I_ConsultationEtatModeExclusif.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/NetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "serveur/ActionUtilisateursConnectesServeur.h"

@@ -1,7 +1,7 @@
 #include "serveur/SupInstanciateurBaseAuxiliaire.h"
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/moteur/CompactageNetBase.h"
 #include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/moteur/ListeNetFormatterClass.h"

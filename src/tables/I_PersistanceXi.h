@@ -10,17 +10,18 @@
 namespace korvo {
 
 // Implemented by the stored side of a table. Once a table has a delegate, its checked creation, modification and
-// deletion run their referencing checks and then hand the change to the delegate instead of applying it: the
-// delegate applies it to the in-memory table through the table's unchecked operations (CreerArticleLocal,
-// EcrireArticle, SupprimerArticleLocal of TXiClientServeur<T>) and records it. Records are passed as the address of a
-// record of the table's type. Every operation raises the error the stored table reports.
+// deletion run their referencing checks, make the change in the table (a creation takes the table's next
+// identifier), then report it here once, the article already in its new state: the delegate records it for the
+// commit and the file and never changes the table. A report that raises is raised by the table's operation, the
+// change staying in the table.
 class IPersistanceXi : public virtual IInterface {
   KORVO_INTERFACE(IPersistanceXi, "{5B0E6C2A-3F41-4D8E-9A77-2C1D8B4E6F10}")
  public:
-  // Creates an article from the record (its "ident" is assigned by the delegate); answers its number.
-  virtual uint32_t Creer(const void* article) = 0;
-  virtual void Modifier(uint32_t numero, const void* article) = 0;
-  virtual void Supprimer(uint32_t numero) = 0;
+  // The article of that number has been created, or modified.
+  virtual void ArticleCree(uint32_t numero) = 0;
+  virtual void ArticleModifie(uint32_t numero) = 0;
+  // The article of that number, which had that identifier, has been deleted.
+  virtual void ArticleSupprime(uint32_t numero, uint32_t ident) = 0;
   // The stored table's name.
   virtual std::string NomTable() = 0;
 

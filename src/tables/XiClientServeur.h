@@ -1,8 +1,9 @@
 // The client-server table of one record type (TXiClientServeur<T>): a current-article table whose articles carry a
 // persistent "ident", whose changes are checked against referencing rules (TReferencementSimple<T>,
-// TReferencementParGenre<T>) and handed to the persistence delegate when one is set. Creer / CreerArticle and
-// Modifier / ModifierArticle are the checked client-server path; CreerArticleLocal, EcrireArticle and
-// SupprimerArticleLocal the unchecked local operations that the delegate applies.
+// TReferencementParGenre<T>), made here and then reported once to the persistence delegate when one is set.
+// Creer / CreerArticle and Modifier / ModifierArticle are the checked client-server path; CreerArticleLocal,
+// EcrireArticle and SupprimerArticleLocal the unchecked local operations (no check, no report) that the checked
+// path and the stored side's replay of received changes make.
 #pragma once
 
 #include <algorithm>
@@ -135,46 +136,43 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   TIndex* IndexIdent() const { return FIndexIdent; }
 
   // ---- Checked changes ----
-  // Refuses invalid references; with a delegate, hands over; otherwise gives the article the next identifier
-  // (whatever the record holds) and creates it. A refused creation gives its identifier back and raises
-  // EExceptionCreationImpossible.
+  // Refuses invalid references, then creates the article under the next identifier (whatever the record holds)
+  // and reports it to the delegate. Without a delegate, a table without identifier index takes no identifier and
+  // a refused creation gives its identifier back; the stored tables' counter goes on as it went. A refused
+  // creation raises EExceptionCreationImpossible.
   uint32_t Creer(const T& contenu) override {
     VerifierCreation(&contenu);
-    if (FDelegue) return FDelegue->Creer(&contenu);
-    if (!FIndexIdent) {
+    if (!FIndexIdent && !FDelegue) {
       uint32_t n = CreerArticleLocal(contenu);
       if (n == 0) throw EExceptionCreationImpossible(Description());
       return n;
     }
     T article = contenu;
     EcrireIdent(&article, IdentSuivant());
-    uint32_t n = CreerArticleLocal(article);
+    const uint32_t n = CreerArticleLocal(std::move(article));
     if (n == 0) {
-      --FDernierIdent;
+      if (!FDelegue) --FDernierIdent;
       throw EExceptionCreationImpossible(Description());
     }
+    if (FDelegue) FDelegue->ArticleCree(n);
     return n;
   }
   bool Modifier(uint32_t numero, const T& contenu) override {
     VerifierModification(numero, contenu);
-    if (FDelegue) {
-      FDelegue->Modifier(numero, &contenu);
-      return true;
-    }
     if (!EcrireArticle(numero, contenu)) throw EExceptionModificationImpossible();
+    if (FDelegue) FDelegue->ArticleModifie(numero);
     return true;
   }
   bool Supprimer(uint32_t numero) override {
     VerifierSuppression(numero);
-    if (FDelegue) {
-      FDelegue->Supprimer(numero);
-      return true;
-    }
+    // The stored side writes a deletion with the identifier the article had.
+    const uint32_t ident = FDelegue ? IdentDeNumero(numero) : 0;
     if (!SupprimerArticleLocal(numero)) {
       // A hook's refusal is not a missing article.
       if (this->EtatDerniereOperation() == XiEtatSuppressionRefusee) throw EExceptionSuppressionImpossible();
       throw EExceptionArticleInexistant(this, numero);
     }
+    if (FDelegue) FDelegue->ArticleSupprime(numero, ident);
     return true;
   }
   void Vider() override {
@@ -191,8 +189,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
   uint32_t CreerArticle(const T& contenu) { return Creer(contenu); }
   void ModifierArticle(uint32_t numero, const T& contenu) { Modifier(numero, contenu); }
 
-  // ---- Unchecked changes: what the persistence delegate applies ----
-  // Local and cursor-aware, without reference checks or delegation; 0 / false when a hook refuses.
+  // ---- Unchecked changes ----
+  // Local and cursor-aware, without reference checks or report to the delegate; 0 / false when a hook refuses.
   virtual uint32_t CreerArticleLocal(const T& contenu) {
     const uint32_t numero = TXiCourant<T>::Creer(contenu);
     RetenirCreation(numero, contenu);

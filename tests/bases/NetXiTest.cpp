@@ -273,6 +273,56 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
 namespace korvo::tests {
 namespace {
 
+// A school base that journals each change its stored tables record: the kind, the article, what the table holds
+// for it at that moment and the identifier its command would carry.
+class TBaseEcoleJournal : public TBaseEcole {
+ public:
+  void ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero) override {
+    TBaseEcole::ArticleModifie(table, genre, numero);
+    TMemoryStream flux;
+    TBinaryFormatter formateur(nullptr, false, &flux);
+    table->EcrireArticleCommande(&formateur, numero, static_cast<TypeModificationArticle>(genre));
+    flux.SetPosition(0);
+    uint32_t ident = 0;
+    formateur.LireLongWord(ident);
+    const TClasseEcole* c = table == NetClasses ? Classes->Contenu(numero) : nullptr;
+    Journal.push_back(std::to_string(genre) + " " + std::to_string(numero) + " " + (c ? c->Nom : "absent") + " ident " +
+                      std::to_string(ident));
+  }
+  std::vector<std::string> Journal;
+};
+
+// A hook that refuses every deletion.
+class THookSansSuppression : public THookXi<TClasseEcole> {
+  KORVO_CLASSE(THookSansSuppression, THookXi<TClasseEcole>)
+ public:
+  using THookXi::THookXi;
+  bool AvantSuppression(uint32_t, const TClasseEcole&) override { return false; }
+  std::unique_ptr<TObjetTransHook> InitTrans() override { return nullptr; }
+  void Rollback(TObjetTransHook*) override {}
+  void Commit(TObjetTransHook*) override {}
+};
+
+// A checked change of a stored table is recorded once, after the table made it; a refused one records nothing,
+// and a deletion a hook refuses is reported as refused, not as a missing article.
+TEST(NetXiDelegue, ChaqueEcritureEnregistreeUneFoisApresLaTable) {
+  TBaseEcoleJournal base;
+  const uint32_t a = base.Classes->Creer(TClasseEcole{0, "6A"});
+  TClasseEcole c = *base.Classes->Contenu(a);
+  c.Nom = "6B";
+  base.Classes->Modifier(a, c);
+  const uint32_t b = base.Classes->Creer(TClasseEcole{0, "5C"});
+  base.Classes->Supprimer(a);
+  const std::string na = std::to_string(a), nb = std::to_string(b);
+  EXPECT_EQ(base.Journal, (std::vector<std::string>{"0 " + na + " 6A ident 1", "1 " + na + " 6B ident 1",
+                                                    "0 " + nb + " 5C ident 2", "2 " + na + " absent ident 1"}));
+  base.Journal.clear();
+  THookSansSuppression hook(base.Classes.get());
+  EXPECT_THROW(base.Classes->Supprimer(b), EExceptionSuppressionImpossible);
+  EXPECT_TRUE(base.Classes->ArticleExiste(b));
+  EXPECT_TRUE(base.Journal.empty());
+}
+
 // What a command carrying articles does: the stored record of an article written, then applied elsewhere.
 TEST(NetXiCommandes, EnregistrementEcritPuisApplique) {
   TBaseEcole source;

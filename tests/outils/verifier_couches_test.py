@@ -39,9 +39,9 @@ class VerifierCouches(unittest.TestCase):
             f.write(COUCHES)
         return racine
 
-    def lancer(self, racine):
+    def lancer(self, racine, *options):
         r = subprocess.run([sys.executable, SCRIPT, '--couches', os.path.join(racine, 'couches.txt'),
-                            '--racine', racine], capture_output=True, text=True)
+                            '--racine', racine, *options], capture_output=True, text=True)
         return r.returncode, r.stdout
 
     def test_arbre_conforme(self):
@@ -96,6 +96,24 @@ class VerifierCouches(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertIn(attendu, sortie)
                 self.assertEqual(len(sortie.splitlines()), 1, sortie)
+
+    def test_lien_interdit(self):
+        # A library that must not reach another: allowed while it does not, refused with the chain of links once
+        # it does, directly or through another library; an unknown name is refused rather than ignored.
+        self.assertEqual(self.lancer(self.arbre({}), '--sans-lien', 'haute=sommet'), (0, ''))
+        cas = [
+            ('lien direct', 'haute=basse',
+             'src/haute/CMakeLists.txt: link to a library it must not reach (haute reaches basse: haute -> basse)'),
+            ('lien par une autre bibliotheque', 'sommet=basse',
+             'src/sommet/CMakeLists.txt: link to a library it must not reach (sommet reaches basse: '
+             'sommet -> haute -> basse)'),
+            ('bibliotheque inconnue', 'haute=reseau', '--sans-lien haute=reseau: unknown target reseau'),
+        ]
+        for nom, regle, attendu in cas:
+            with self.subTest(nom):
+                code, sortie = self.lancer(self.arbre({}), '--sans-lien', regle)
+                self.assertEqual(code, 1)
+                self.assertEqual(sortie.splitlines(), [attendu])
 
 
 if __name__ == '__main__':

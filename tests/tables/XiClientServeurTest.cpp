@@ -353,48 +353,58 @@ TEST_F(XiClientServeur, LesCachesDIdentsSontFaitsAuPremierBesoinALaTailleDeLaTab
   EXPECT_EQ(classes->IdentDeNumero(1), 0u);
 }
 
-// A delegate that records what it is handed and applies it unchecked.
+// A delegate that journals each report with what the table holds for the article at that moment.
 class TDelegueTest : public TObjetInterfacable, public IPersistanceXi {
   KORVO_CLASSE(TDelegueTest, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
   explicit TDelegueTest(TXiClasses* xi) : TObjetInterfacable(true), FXi(xi) {}
-  uint32_t Creer(const void* article) override {
-    Journal += "C";
-    TClasseCS c = *static_cast<const TClasseCS*>(article);
-    c.Ident = 1000 + FXi->IdentSuivant();
-    return FXi->CreerArticleLocal(c);
-  }
-  void Modifier(uint32_t numero, const void* article) override {
-    Journal += "M";
-    FXi->EcrireArticle(numero, *static_cast<const TClasseCS*>(article));
-  }
-  void Supprimer(uint32_t numero) override {
-    Journal += "S";
-    FXi->SupprimerArticleLocal(numero);
+  void ArticleCree(uint32_t numero) override { Noter("C", numero); }
+  void ArticleModifie(uint32_t numero) override { Noter("M", numero); }
+  void ArticleSupprime(uint32_t numero, uint32_t ident) override {
+    Noter("S", numero);
+    Journal.back() += " ident " + std::to_string(ident);
   }
   std::string NomTable() override { return "CLASSES"; }
-  std::string Journal;
+  std::vector<std::string> Journal;
 
  private:
+  void Noter(const std::string& genre, uint32_t numero) {
+    const TClasseCS* c = FXi->Contenu(numero);
+    Journal.push_back(genre + std::to_string(numero) + (c ? " " + c->Nom + "/" + std::to_string(c->Ident) : " absent"));
+  }
   TXiClasses* FXi;
 };
 
-TEST_F(XiClientServeur, LeDelegueRecoitLesChangementsApresLesControles) {
+TEST_F(XiClientServeur, LeDelegueRecoitUnCompteRenduParEcritureApresLEcritureDeLaTable) {
   auto delegue = CreerRef<TDelegueTest>(classes.get());
   TRef<IXiClientServeur> xi =
       Supports<IXiClientServeur>(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(classes.get())));
   ASSERT_TRUE(xi);
   xi->SetDelegue(delegue.get());
   EXPECT_EQ(xi->GetDelegue().get(), static_cast<IPersistanceXi*>(delegue.get()));
-  uint32_t n = classes->Creer(Classe("6A"));
-  EXPECT_EQ(classes->IdentDeNumero(n), 1001u);
+  TClasseCS a = Classe("6A");
+  a.Ident = 77;
+  const uint32_t n = classes->Creer(a);
+  EXPECT_EQ(classes->IdentDeNumero(n), 1u);
   TClasseCS c = *classes->Contenu(n);
   c.Nom = "6B";
   classes->Modifier(n, c);
+  const uint32_t libre = classes->Creer(Classe("6C"));
+  // Refused changes report nothing; a refused creation keeps the identifier it took from the stored counter.
+  EXPECT_THROW(classes->Creer(Classe("6C")), EExceptionCreationImpossible);
+  EXPECT_EQ(classes->DernierIdent(), 3u);
+  c.Nom = "6C";
+  EXPECT_THROW(classes->Modifier(n, c), EExceptionModificationImpossible);
   eleves->Creer(Eleve("Léa", n));
   EXPECT_THROW(classes->Supprimer(n), EExceptionReferencementArticleSurSuppression);
-  EXPECT_EQ(delegue->Journal, "CM");
+  THookInterditSuppression hook(classes.get(), libre);
+  EXPECT_THROW(classes->Supprimer(libre), EExceptionSuppressionImpossible);
+  eleves->Vider();
+  classes->Supprimer(n);
+  const std::string un = std::to_string(n), deux = std::to_string(libre);
+  EXPECT_EQ(delegue->Journal, (std::vector<std::string>{"C" + un + " 6A/1", "M" + un + " 6B/1", "C" + deux + " 6C/2",
+                                                        "S" + un + " absent ident 1"}));
   xi->SetDelegue(nullptr);
   EXPECT_FALSE(classes->GetDelegue());
 }

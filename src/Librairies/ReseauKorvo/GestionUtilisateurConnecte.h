@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/I_SourceUtilisateurs.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 
 namespace korvo {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "serialisation/Erreur.h"
 
 namespace korvo {

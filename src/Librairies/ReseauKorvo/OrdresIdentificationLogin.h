@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/TypesServeur.h"
 #include "serialisation/ChainesCourtes.h"
 
@@ -84,13 +85,6 @@ std::string TexteResultatIdentification(uint8_t code);
 // The text of a login mode.
 std::string TexteModeLogin(uint8_t mode);
 
-// A credential as it travels: the bytes of its stored form and its comparison mode.
-struct TypeCredentiel {
-  std::vector<uint8_t> Valeur;
-  uint32_t Mode = 0;
-  bool EstVide() const { return Valeur.empty(); }
-  friend bool operator==(const TypeCredentiel&, const TypeCredentiel&) = default;
-};
 struct TypePaireCredentiels {
   TypeCredentiel Login;
   TypeCredentiel MotDePasse;

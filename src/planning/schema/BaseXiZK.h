@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "serialisation/Valeurs/FactoryZK_TypeSemaineEtPlace.h"
 #include "tables/BaseXi.h"
 

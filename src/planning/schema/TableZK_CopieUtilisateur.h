@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "tables/XiClientServeur.h"
 
 namespace korvo {

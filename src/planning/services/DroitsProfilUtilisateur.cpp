@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/ListeNetBases.h"
 #include "bases/NetBase.h"
 #include "bases/Utilisateurs/BaseXiUTI.h"

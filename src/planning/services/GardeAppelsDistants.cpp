@@ -1,6 +1,6 @@
 #include "planning/services/GardeAppelsDistants.h"
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/services/ResultatBase.h"
 
 namespace korvo {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "bases/I_Serveur.h"
 #include "bases/NetBase.h"
 #include "bases/SerialisateurNumeroArticle.h"

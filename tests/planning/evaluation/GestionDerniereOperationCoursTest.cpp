@@ -208,7 +208,8 @@ TEST_F(DerniereOperation, EchecDeLaReecritureJournalise) {
     EXPECT_NO_THROW(
         m.Creer(p.Base->XiRelationCours, TypeRelationCours{0, prof, cours, Professeur, S::Intervalle(1, 10)}));
     p.Base->XiCours->SetDelegue(nullptr);
-    ExpectMarque(cours);
+    // The table made the rewrite before its store refused to record it.
+    ExpectTampon(cours, To_CoursAjoutRessource, dmUtilisateur, utilisateur);
     EXPECT_EQ(gestion->OperationUtilisateur(), To_CoursAjoutRessource);
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);

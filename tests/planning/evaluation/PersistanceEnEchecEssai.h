@@ -1,4 +1,5 @@
-// A table store whose writes all fail: a table given it as delegate raises on every creation, change and deletion.
+// A table store that refuses to record every write: a table given it as delegate raises on every creation, change
+// and deletion, once the table has made it.
 #pragma once
 
 #include <string>
@@ -14,9 +15,9 @@ class TPersistanceEnEchec : public TObjetInterfacable, public virtual IPersistan
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
   TPersistanceEnEchec() : TObjetInterfacable(true) {}
-  uint32_t Creer(const void*) override { throw Exception("écriture refusée"); }
-  void Modifier(uint32_t, const void*) override { throw Exception("écriture refusée"); }
-  void Supprimer(uint32_t) override { throw Exception("écriture refusée"); }
+  void ArticleCree(uint32_t) override { throw Exception("écriture refusée"); }
+  void ArticleModifie(uint32_t) override { throw Exception("écriture refusée"); }
+  void ArticleSupprime(uint32_t, uint32_t) override { throw Exception("écriture refusée"); }
   std::string NomTable() override { return "COURS"; }
 };
 

@@ -30,15 +30,15 @@ namespace {
 
 using S = TypeDomaine;
 
-// Counts the writes handed to the table's persistence.
+// Counts the writes reported to the table's persistence.
 class TPersistanceComptee : public TObjetInterfacable, public virtual IPersistanceXi {
   KORVO_CLASSE(TPersistanceComptee, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
   TPersistanceComptee() : TObjetInterfacable(false) {}
-  uint32_t Creer(const void*) override { return ++Ecritures, 0; }
-  void Modifier(uint32_t, const void*) override { ++Ecritures; }
-  void Supprimer(uint32_t) override { ++Ecritures; }
+  void ArticleCree(uint32_t) override { ++Ecritures; }
+  void ArticleModifie(uint32_t) override { ++Ecritures; }
+  void ArticleSupprime(uint32_t, uint32_t) override { ++Ecritures; }
   std::string NomTable() override { return "COURS"; }
   int32_t Ecritures = 0;
 };

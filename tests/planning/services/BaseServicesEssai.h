@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Librairies/ReseauKorvo/I_GestionUtilisateurConnecte.h"
 #include "TransactionsEssai.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresCP_Archivage.h"
 #include "planning/schema/ParametresZK_Archivage.h"

@@ -15,25 +15,17 @@
 namespace korvo::tests {
 namespace {
 
-// Counts the writes of the resource table, then writes them.
+// Counts the modifications reported by the resource table.
 class TEcrituresComptees : public TObjetInterfacable, public virtual IPersistanceXi {
   KORVO_CLASSE(TEcrituresComptees, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
-  explicit TEcrituresComptees(TXiRessource* AXi) : TObjetInterfacable(false), FXi(AXi) {}
-  uint32_t Creer(const void* AArticle) override {
-    return FXi->CreerArticleLocal(*static_cast<const TypeRessource*>(AArticle));
-  }
-  void Modifier(uint32_t ANumero, const void* AArticle) override {
-    ++Modifications;
-    FXi->EcrireArticle(ANumero, *static_cast<const TypeRessource*>(AArticle));
-  }
-  void Supprimer(uint32_t ANumero) override { FXi->SupprimerArticleLocal(ANumero); }
+  TEcrituresComptees() : TObjetInterfacable(false) {}
+  void ArticleCree(uint32_t) override {}
+  void ArticleModifie(uint32_t) override { ++Modifications; }
+  void ArticleSupprime(uint32_t, uint32_t) override {}
   std::string NomTable() override { return "Ressource"; }
   int Modifications = 0;
-
- private:
-  TXiRessource* FXi;
 };
 
 std::string NomClasse(const TRef<IResultat>& AResultat) {
@@ -113,7 +105,7 @@ TEST(ServiceClasse, CreationLiensEtMaquettes) {
   });
   EXPECT_EQ(e.Lire(classe).NumeroMaquetteBulletin, bulletin);
   EXPECT_EQ(e.Lire(classe).NumeroMaquetteReleve, releve);
-  TEcrituresComptees ecritures(e.Xi->XiRessource);
+  TEcrituresComptees ecritures;
   e.Xi->XiRessource->SetDelegue(&ecritures);
   AppelEnTransaction(
       *e.Xi, [&] { r = e.Classes->ModifierMaquetteBulletinDuTableau({classe}, bulletin, OOT_AnnulerSiErreur); });

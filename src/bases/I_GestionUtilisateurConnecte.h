@@ -1,18 +1,26 @@
 // IGestionUtilisateurConnecte: the connected-user service of a server: who the order being executed runs for (the
 // session sets the context from the sender's connection and restores it afterwards), and the check of a login
 // and password against the user base. Registered in the extension registry by the server's composition; the
-// planning base keeps it to find the connected user's copy. Main thread only.
+// planning base keeps it to find the connected user's copy. The network library implements it. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
-#include "Librairies/ReseauKorvo/OrdresIdentificationLogin.h"
 #include "bases/TypesServeur.h"
 
 namespace korvo {
+
+// A credential as it travels: the bytes of its stored form and its comparison mode.
+struct TypeCredentiel {
+  std::vector<uint8_t> Valeur;
+  uint32_t Mode = 0;
+  bool EstVide() const { return Valeur.empty(); }
+  friend bool operator==(const TypeCredentiel&, const TypeCredentiel&) = default;
+};
 
 // The context of the connected user, in the order GetContexte and SetContexte take it.
 struct TypeContexteUtilisateurConnecte {
