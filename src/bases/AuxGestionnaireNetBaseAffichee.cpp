@@ -33,8 +33,9 @@ TypeVersion VersionApplication(IInformationApplication* information, TNetBase* b
   return base ? base->GetVersionProgramme() : TypeVersion{};
 }
 
-TRef<IResultat> LireFichierSelonModes(TNetBase* base, const std::string& chemin, TypeOptionLireBase options,
-                                      TCustomGestionnaireResultatVerrouillageFichier& verrouillage) {
+[[nodiscard]] TRef<IResultat> LireFichierSelonModes(TNetBase* base, const std::string& chemin,
+                                                    TypeOptionLireBase options,
+                                                    TCustomGestionnaireResultatVerrouillageFichier& verrouillage) {
   std::vector<TypeModeOuvertureFichier> modes{GOF_LectureEcriture};
   if (IPersonnalisationNetBase* hooks = base->GetPersonnalisation()) modes = hooks->GetModesOuvertureFichier();
   if (options & OLB_LectureSeule) modes = {GOF_LectureSeule};

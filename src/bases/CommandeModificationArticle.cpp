@@ -94,7 +94,7 @@ void TCommandeModificationArticle::Deserialiser(IFormatter* formateur, TypeClass
   FArticle = std::make_unique<TArticleNetXiSerialise>(table, std::move(octets), formateur->GetEncodage());
 }
 
-TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* commande) {
+[[nodiscard]] TRef<IResultat> AppliquerCommandeArticle(TNetXi* table, TCommandeModification* commande) {
   auto* article = dynamic_cast<TCommandeModificationArticle*>(commande);
   if (!article || !article->GetArticle()) return table->TCustomNetDonnee::AppliquerCommande(commande);
   TNetBase* base = table->GetNetBase();

@@ -129,7 +129,7 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   // Where the order may run when it comes from the network; every order may run in its own process.
   virtual TypeSensOrdre SensAutorise() const { return SO_LesDeux; }
 
-  TRef<IResultat> GetResultat() const { return FResultat; }
+  [[nodiscard]] TRef<IResultat> GetResultat() const { return FResultat; }
   void SetResultat(TRef<IResultat> resultat) { FResultat = std::move(resultat); }
 
   void SerialiserRequete(IFormatter* formateur, TypeClasseFormatSerialisation format) override;

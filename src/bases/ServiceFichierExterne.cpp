@@ -95,7 +95,8 @@ void GarderContenu(const std::string& chemin, const std::string& aCote) {
       std::ifstream entree(chemin, std::ios::binary);
       octets.assign(std::istreambuf_iterator<char>(entree), {});
       lu = !entree.bad() && entree.is_open();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "copie d'un fichier externe : fichier illisible, signalé ensuite");
     }
     if (lu && plateforme::RemplacerFichierAtomique(aCote, octets, &message, 0640, 0750)) return;
     if (!lu) message = Format(ServiceFichierExterne_RS_LectureFichier, {chemin});

@@ -18,6 +18,8 @@ int Priorite(TNiveauJournalSysteme niveau) {
       return LOG_ERR;
     case TNiveauJournalSysteme::Avertissement:
       return LOG_WARNING;
+    case TNiveauJournalSysteme::Debug:
+      return LOG_DEBUG;
     case TNiveauJournalSysteme::Information:
       break;
   }
@@ -37,7 +39,8 @@ void FermerJournalSysteme() {
 void EcrireJournalSysteme(TNiveauJournalSysteme niveau, std::string_view texte) noexcept {
   try {
     std::string ligne(texte);
-    std::fprintf(stderr, "[korvo %d] %s\n", static_cast<int>(getpid()), ligne.c_str());
+    if (niveau != TNiveauJournalSysteme::Debug)
+      std::fprintf(stderr, "[korvo %d] %s\n", static_cast<int>(getpid()), ligne.c_str());
     if (gSyslog.load()) syslog(Priorite(niveau), "%s", ligne.c_str());
   } catch (const std::exception&) {
     // No memory for the line: this journal is the last resort, nothing is left to tell.

@@ -5,7 +5,8 @@
 
 namespace korvo::plateforme {
 
-enum class TNiveauJournalSysteme { Erreur, Avertissement, Information };
+// Debug lines go to syslog only, never to standard error.
+enum class TNiveauJournalSysteme { Erreur, Avertissement, Information, Debug };
 
 // Sends the following lines to syslog too, under the given identity (kept by the caller for the process).
 void OuvrirJournalSysteme(const char* identite);

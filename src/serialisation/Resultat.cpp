@@ -1,6 +1,7 @@
 #include "serialisation/Resultat.h"
 
 #include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/TraceChargementModule.h"
 #include "serialisation/CustomFormateur.h"
 
@@ -26,6 +27,15 @@ std::string TexteComplet(IResultat* resultat) {
     texte += ligne;
   }
   return texte;
+}
+
+void IgnorerResultat(IResultat* resultat, std::string_view pourquoi) noexcept {
+  if (!resultat) return;
+  try {
+    JournaliserDebug(pourquoi, resultat->EstErreur() || resultat->EstAnnulation() ? TexteComplet(resultat) : "");
+  } catch (const std::exception& e) {
+    IgnorerException(e, "lecture d'un résultat ignoré");
+  }
 }
 
 void TResultat::Declencher() {

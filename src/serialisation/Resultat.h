@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "serialisation/ExceptionSerialisable.h"
@@ -115,6 +117,17 @@ KORVO_EXCEPTION_SERIALISABLE(EResultatAnnulation, EResultat);
 
 // The texts of a result and of every result below it, one a line (results without text left out).
 std::string TexteComplet(IResultat* resultat);
+
+// The one way to leave a result unread on purpose: a debug line says why, with the whole text of an error or a
+// cancellation; nothing for nil (a plain success). Never raises.
+void IgnorerResultat(IResultat* resultat, std::string_view pourquoi) noexcept;
+template <class I>
+void IgnorerResultat(const TRef<I>& resultat, std::string_view pourquoi) noexcept {
+  if constexpr (std::is_convertible_v<I*, IResultat*>)
+    IgnorerResultat(resultat.get(), pourquoi);
+  else
+    IgnorerResultat(Supports<IResultat>(resultat).get(), pourquoi);
+}
 
 void InitialiserResultat();
 

@@ -126,7 +126,8 @@ std::string TAuxSWGestionFichierBase::NomAffiche(const std::string& fichier) {
   std::string nom = p.stem().string();
   try {
     if (GenreFichier(fichier) == GFB_Sauvegarde && nom.size() >= 2) nom.resize(nom.size() - 2);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "nom affiché d'un fichier de base : genre illisible, nom gardé entier");
   }
   return (p.parent_path() / (nom + p.extension().string())).string();
 }

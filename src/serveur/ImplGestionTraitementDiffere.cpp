@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -55,8 +56,8 @@ void TGestionTraitementDiffere::EnregistrerElements(const std::vector<std::uniqu
       AjouterMenu(element.get());
       EnregistrerElements(element->SousElements);
     }
-  } catch (const std::exception&) {
-    // The rest of this branch is left unregistered.
+  } catch (const std::exception& e) {
+    IgnorerException(e, "menu de traitement différé : le reste de la branche n'est pas enregistré");
   }
 }
 

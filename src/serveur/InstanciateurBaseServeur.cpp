@@ -238,7 +238,7 @@ TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPubli
   return TRef<IInterlocuteurPublication>(Creer<TPublication>(*this, publication));
 }
 
-TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
+[[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {
   if (auto* instanciateur = dynamic_cast<TInstanciateurBaseServeur*>(liste.GetInstanciateurParDefaut().get())) {
     // An unreadable version is left to the reading, which refuses it with its reason.
     TypeVersion version;

@@ -1,5 +1,5 @@
-// A test double of the event journals: records every event written, in order; TJournalCapture installs one for
-// its lifetime.
+// A test double of the event journals: records every event written up to level NiveauMax (1: the debug lines are left
+// out, as by the journals' default activation), in order; TJournalCapture installs one for its lifetime.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenem
   void CreerJournaux() override {}
   void EcrireEvenement(const std::string& c, const std::string& p, const std::string& i, const std::string& d,
                        uint32_t n) override {
-    Evenements.push_back({c, p, i, d, n});
+    if (n <= NiveauMax) Evenements.push_back({c, p, i, d, n});
   }
   void DeclarerCategorie(const std::string&, const std::string&, const std::string&, int32_t, bool, uint32_t,
                          uint32_t) override {}
@@ -36,6 +36,7 @@ class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenem
   void Afficher(TypeGenreJournalEvenement) override {}
 
   std::vector<TEvenementJournal> Evenements;
+  uint32_t NiveauMax = 1;
 };
 
 // The journal lines written while the object lives.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "JournauxEssai.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "OctetsEssai.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/Erreur.h"
@@ -44,6 +47,27 @@ TEST(Resultat, ArbreAplatiEnProfondeur) {
   for (const TRef<IResultat>& r : racine->GetTousLesResultats()) textes.push_back(r->GetTexte());
   EXPECT_EQ(textes, (std::vector<std::string>{"E1", "E2", "E3"}));
   EXPECT_EQ(racine->NombreResultats(), 2);
+}
+
+// A result left unread on purpose: one debug line that says why, with the whole text of an error; none for nil.
+TEST(Resultat, IgnoreEnDebug) {
+  TProprio<tests::TJournauxEssai> journaux = CreerProprio<tests::TJournauxEssai>();
+  journaux->NiveauMax = NiveauJournalDebug;
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                     static_cast<IJournauxEvenements*>(journaux.get()));
+  TRef<IResultat> erreur(Creer<TErreur>("E1"));
+  TRef<IResultat> enfant(Creer<TErreur>("E2"));
+  erreur->AjouterResultat(enfant.get());
+  IgnorerResultat(TRef<IResultat>(), "rien");
+  IgnorerResultat(erreur, "sans suite");
+  IgnorerResultat(TRef<IResultat>(Creer<TResultat>()), "succès");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  ASSERT_EQ(journaux->Evenements.size(), 2u);
+  EXPECT_EQ(journaux->Evenements[0].Information, "sans suite");
+  EXPECT_EQ(journaux->Evenements[0].Detail, "E1\nE2");
+  EXPECT_EQ(journaux->Evenements[0].Niveau, NiveauJournalDebug);
+  EXPECT_EQ(journaux->Evenements[1].Information, "succès");
+  EXPECT_EQ(journaux->Evenements[1].Detail, "");
 }
 
 TEST(Resultat, DeclencherSelonLAnnulation) {

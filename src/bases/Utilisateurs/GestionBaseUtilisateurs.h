@@ -65,7 +65,7 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable,
   TBaseXiUTI* GetBaseUtilisateurs() override { return FBaseXi.get(); }
   TNetBaseUTI* GetNetBaseUtilisateurs() override { return FNetBase.get(); }
   std::string NomFichier() override { return FNetBase ? FNetBase->GetChemin() : std::string(); }
-  TRef<IResultat> RemplacerContenuDepuisOctets(const std::vector<uint8_t>& octets) override;
+  [[nodiscard]] TRef<IResultat> RemplacerContenuDepuisOctets(const std::vector<uint8_t>& octets) override;
   bool RemplacerFichierProfils(const std::string& chemin) override;
   void Decharger() override;
 

@@ -18,7 +18,7 @@ int64_t TCompactageNetBase::TailleCourante() const {
 bool TCompactageNetBase::Compacter() {
   for (int essai = 0; essai < 2; ++essai) {
     try {
-      (void)FBase->Ecrire();
+      IgnorerResultat(FBase->Ecrire(), "compactage : les erreurs d'écriture sont signalées par la base");
       return true;
     } catch (const std::exception& e) {
       if (essai == 1) {

@@ -15,7 +15,7 @@ void AjouterErreurSous(TRef<IResultat>& liste, std::string_view contexte, std::s
   AjouterErreurSous(liste, contexte, erreur.get());
 }
 
-TRef<IResultat> ResultatDeLException(const std::exception& e) {
+[[nodiscard]] TRef<IResultat> ResultatDeLException(const std::exception& e) {
   if (auto* avec = dynamic_cast<const EResultat*>(&e); avec && avec->Resultat()) return avec->Resultat();
   return CreerErreur(e.what());
 }

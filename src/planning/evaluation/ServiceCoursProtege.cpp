@@ -58,6 +58,13 @@ R Proteger(const char* ARoutine, uint32_t ACours, R ANeutre, F&& AAppel) {
 
 bool Echec(const TRef<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
 
+// A failure answered instead of raised: the same journal line as a raised one.
+void JournaliserEchecRepondu(const char* ARoutine, uint32_t ACours, const TRef<IResultat>& AResultat) {
+  if (Echec(AResultat))
+    JournaliserEchec("Base", Format(ServiceCoursProtege_RS_AppelEchoue, {ARoutine, ACours}),
+                     TexteComplet(AResultat.get()));
+}
+
 uint32_t PremierOuDonne(const TypeTableauCours& ADest, uint32_t ACours) { return ADest.empty() ? ACours : ADest[0]; }
 
 TypeTableauCours TriesSansDoublons(TypeTableauCours ACours) {
@@ -76,7 +83,8 @@ uint32_t ModifierChamp(const char* ARoutine, TModificationTableau AMethode, uint
                        const TypeDomaine& ADomaine) {
   return Proteger(ARoutine, ACours, ACours, [&](TBaseXiZK& B) {
     TypeTableauCours dest;
-    (ServiceCours(B).get()->*AMethode)({ACours}, AValeur, ADomaine, dest, OOT_ContinuerSiErreur);
+    JournaliserEchecRepondu(
+        ARoutine, ACours, (ServiceCours(B).get()->*AMethode)({ACours}, AValeur, ADomaine, dest, OOT_ContinuerSiErreur));
     return PremierOuDonne(dest, ACours);
   });
 }
@@ -204,7 +212,9 @@ uint32_t TenterModifierSiteCours(uint32_t ACours, uint32_t ASite, const TypeDoma
 uint32_t TenterModifierMemoCours(uint32_t ACours, const std::string& ATexte, const TypeDomaine& ADomaine) {
   return Proteger("TenterModifierMemoCours", ACours, ACours, [&](TBaseXiZK& B) {
     TypeTableauCours dest;
-    ServiceCours(B)->ModifierMemoTableau({ACours}, ATexte, ADomaine, dest, OOT_ContinuerSiErreur);
+    JournaliserEchecRepondu(
+        "TenterModifierMemoCours", ACours,
+        ServiceCours(B)->ModifierMemoTableau({ACours}, ATexte, ADomaine, dest, OOT_ContinuerSiErreur));
     return PremierOuDonne(dest, ACours);
   });
 }
@@ -240,8 +250,10 @@ uint32_t TenterDepositionnerCours(uint32_t ACours, bool AVerrouillageActif, cons
                                   uint32_t AMotifAnnulation) {
   return Proteger("TenterDepositionnerCours", ACours, ACours, [&](TBaseXiZK& B) {
     TypeTableauCours dest;
-    ServiceCours(B)->DepositionnerTableau({ACours}, AVerrouillageActif, ADomaine, AMotifAnnulation, dest,
-                                          OOT_ContinuerSiErreurRetourSucces);
+    JournaliserEchecRepondu(
+        "TenterDepositionnerCours", ACours,
+        ServiceCours(B)->DepositionnerTableau({ACours}, AVerrouillageActif, ADomaine, AMotifAnnulation, dest,
+                                              OOT_ContinuerSiErreurRetourSucces));
     return PremierOuDonne(dest, ACours);
   });
 }
@@ -295,7 +307,8 @@ uint32_t CompacterCours(uint32_t ACours) {
   if (PlacementEnCours()) return ACours;
   return Proteger("CompacterCours", ACours, ACours, [&](TBaseXiZK& B) {
     TypeTableauCours dest;
-    ServiceCours(B)->CompacterTableau({ACours}, dest, OOT_ContinuerSiErreurRetourSucces);
+    JournaliserEchecRepondu("CompacterCours", ACours,
+                            ServiceCours(B)->CompacterTableau({ACours}, dest, OOT_ContinuerSiErreurRetourSucces));
     return PremierOuDonne(dest, ACours);
   });
 }
@@ -308,7 +321,9 @@ void CompacterCoursTableau(TBaseXiZK& ABase, const TypeTableauCours& ACours, Typ
     return;
   }
   try {
-    ServiceCours(ABase)->CompacterTableau(ACours, ACoursDest, OOT_ContinuerSiErreurRetourSucces);
+    JournaliserEchecRepondu(
+        "CompacterCoursTableau", ACours[0],
+        ServiceCours(ABase)->CompacterTableau(ACours, ACoursDest, OOT_ContinuerSiErreurRetourSucces));
   } catch (...) {
     JournaliserExceptionCourante("Base",
                                  Format(ServiceCoursProtege_RS_AppelEchoue, {"CompacterCoursTableau", ACours[0]}));

@@ -1,8 +1,8 @@
 // What the course services, the placement of courses and the base checks share: the process-wide counter of
 // placements in progress (while above 0 the compaction of courses is not run), the comparison of two courses for
 // compaction, and guarded calls of the course, partition and resource services of the planning base in use
-// (GetBaseXiZK): each turns a raised exception into its neutral answer and writes the exception to the journal
-// (category "Base": the routine, the course and the exception's text).
+// (GetBaseXiZK): each turns a raised exception into its neutral answer and writes it, or a failure answered, to the
+// journal (category "Base": the routine, the course and the exception's or the failure's text).
 //
 // Main thread only: the counter is a plain integer, and the routines move the base's shared cursors.
 #pragma once

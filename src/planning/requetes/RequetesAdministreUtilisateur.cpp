@@ -104,7 +104,7 @@ uint32_t TRequetesAdministreUtilisateur::GroupeServeurCourant(uint32_t AUtilisat
 
 namespace {
 
-TRef<IResultat> ErreurGenreHorsBornes(TypeGenreAdministre AGenre) {
+[[nodiscard]] TRef<IResultat> ErreurGenreHorsBornes(TypeGenreAdministre AGenre) {
   std::string texte = LireChaine(RequetesAdministreUtilisateur_RS_GenreAdministreHorsBornes);
   const auto place = texte.find("%d");
   if (place != std::string::npos) texte.replace(place, 2, std::to_string(static_cast<int>(AGenre)));

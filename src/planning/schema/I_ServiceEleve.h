@@ -29,37 +29,42 @@ class IServiceEleve : public virtual IInterface {
   // The student's membership of a class, group, TD or option from ADateEntree (the relation in ANumeroCree).
   virtual void InsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateEntree,
                                       uint32_t& ANumeroCree) = 0;
-  virtual TRef<IResultat> InsererTableauDansLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
-                                                        TDateTime ADateEntree, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> InsererTableauDansTableauRessource(const TTableau& ATableauEleves,
-                                                             const TTableau& ATableauRessources, TDateTime ADateEntree,
-                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> InsererTableauDansLaRessource(const TTableau& ATableauEleves,
+                                                                      uint32_t ANumeroRessource, TDateTime ADateEntree,
+                                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> InsererTableauDansTableauRessource(const TTableau& ATableauEleves,
+                                                                           const TTableau& ATableauRessources,
+                                                                           TDateTime ADateEntree,
+                                                                           TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) = 0;
-  virtual TRef<IResultat> ModifierCiviliteTableau(const TTableau& ATableauEleves, uint32_t ANumeroCivilite,
-                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCiviliteTableau(const TTableau& ATableauEleves,
+                                                                uint32_t ANumeroCivilite,
+                                                                TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) = 0;
   virtual void ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) = 0;
   virtual void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) = 0;
   // A number held by another student is answered TResultatBaseModificationElementImpossible, nothing written.
-  virtual TRef<IResultat> ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierNumeroNational(uint32_t ANumeroEleve,
+                                                               const std::string& ANumeroNational) = 0;
   virtual void ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) = 0;
   // The references below accept 0 (cleared).
   virtual void ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) = 0;
-  virtual TRef<IResultat> ModifierLieuTableau(const TTableau& ATableauEleves, uint32_t ANumeroLieu,
-                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierLieuTableau(const TTableau& ATableauEleves, uint32_t ANumeroLieu,
+                                                            TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) = 0;
-  virtual TRef<IResultat> ModifierPaysTableau(const TTableau& ATableauEleves, uint32_t ANumeroPays,
-                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPaysTableau(const TTableau& ATableauEleves, uint32_t ANumeroPays,
+                                                            TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierSexe(uint32_t ANumeroEleve, bool ASexe) = 0;
-  virtual TRef<IResultat> ModifierSexeTableau(const TTableau& ATableauEleves, bool ASexe,
-                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierSexeTableau(const TTableau& ATableauEleves, bool ASexe,
+                                                            TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) = 0;
   virtual void ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) = 0;
-  virtual TRef<IResultat> ModifierRedoublantTableau(const TTableau& ATableauEleves, bool ARedoublant,
-                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierRedoublantTableau(const TTableau& ATableauEleves, bool ARedoublant,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) = 0;
-  virtual TRef<IResultat> ModifierModaliteAdmissionTableau(const TTableau& ATableauEleves, uint32_t ANumeroModalite,
-                                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierModaliteAdmissionTableau(const TTableau& ATableauEleves,
+                                                                         uint32_t ANumeroModalite,
+                                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) = 0;
   virtual void ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) = 0;
   virtual void ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) = 0;
@@ -68,91 +73,94 @@ class IServiceEleve : public virtual IInterface {
   virtual void ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) = 0;
   // ANumeroVille: a place.
   virtual void ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) = 0;
-  virtual TRef<IResultat> ModifierVilleTableau(const TTableau& ATableauEleves, uint32_t ANumeroVille,
-                                               TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierVilleTableau(const TTableau& ATableauEleves, uint32_t ANumeroVille,
+                                                             TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierPaysAdresse(uint32_t ANumeroEleve, uint32_t ANumeroPays) = 0;
   virtual void ModifierProvinceAdresse(uint32_t ANumeroEleve, uint32_t ANumeroProvince) = 0;
   virtual void ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) = 0;
   virtual void ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) = 0;
   virtual void ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const std::string& AIndicatif) = 0;
-  virtual TRef<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableau& ATableauEleves,
-                                                                    const std::string& AIndicatif,
-                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierTelephonePortableIndicatifTableau(
+      const TTableau& ATableauEleves, const std::string& AIndicatif, TypeOptionOperationTableau AOption) = 0;
   // ANumeroCopieUtilisateur: a user copy.
   virtual void ModifierProprio(uint32_t ANumeroEleve, uint32_t ANumeroCopieUtilisateur) = 0;
-  virtual TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauEleves, uint32_t ANumeroCopieUtilisateur,
-                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauEleves,
+                                                               uint32_t ANumeroCopieUtilisateur,
+                                                               TypeOptionOperationTableau AOption) = 0;
   // Reception asked for a student without mobile number: TResultatBaseSMSimpossibleSansNoTelephone answered.
-  virtual TRef<IResultat> ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) = 0;
-  virtual TRef<IResultat> ModifierReceptionSMSTableau(const TTableau& ATableauEleves, bool AAvecReceptionSMS,
-                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierReceptionSMSTableau(const TTableau& ATableauEleves,
+                                                                    bool AAvecReceptionSMS,
+                                                                    TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierDestinataireEnvoiInfo(uint32_t ANumeroEleve, bool ADestinataireEnvoiInfo) = 0;
-  virtual TRef<IResultat> ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(const TTableau& ATableauEleves,
-                                                                              bool ADestinataireEnvoiInfo,
-                                                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(
+      const TTableau& ATableauEleves, bool ADestinataireEnvoiInfo, TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) = 0;
-  virtual TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauEleves,
-                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauEleves,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiant) = 0;
   virtual void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse,
                                   bool AMasquerMDP) = 0;
-  virtual TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauEleves,
-                                                      const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
-                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauEleves,
+                                                                    const TypeMotDePasseChiffre& AMotDePasse,
+                                                                    bool AMasquerMDP,
+                                                                    TypeOptionOperationTableau AOption) = 0;
   // ANumeroPhoto: an external file, 0 = none.
   virtual void AffecterPhoto(uint32_t ANumeroEleve, uint32_t ANumeroPhoto) = 0;
-  virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
-                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau,
+                                                                                int32_t ANbCaracteres,
+                                                                                TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierDateEntreeDansLaPromoEleve(uint32_t ANumeroRelationRessourceEleve, TDateTime ADate,
                                                   bool AAvecSuppressionNote) = 0;
-  virtual TRef<IResultat> ModifierDateEntreeDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves,
-                                                                  TDateTime ADate, bool AAvecSuppressionNote,
-                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateEntreeDansTableauPromoEleve(
+      const TTableau& ATableauRelRessourcesEleves, TDateTime ADate, bool AAvecSuppressionNote,
+      TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierDateSortieDansLaPromoEleve(uint32_t ANumeroRelationRessourceEleve, TDateTime ADate,
                                                   bool AAvecSuppressionNote) = 0;
-  virtual TRef<IResultat> ModifierDateSortieDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves,
-                                                                  TDateTime ADate, bool AAvecSuppressionNote,
-                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateSortieDansTableauPromoEleve(
+      const TTableau& ATableauRelRessourcesEleves, TDateTime ADate, bool AAvecSuppressionNote,
+      TypeOptionOperationTableau AOption) = 0;
   // The students' memberships of classes outside [ADateDebut, ADateFin] taken away.
   virtual void SupprimerPromotionsAffecteesHorsDate(TDateTime ADateDebut, TDateTime ADateFin) = 0;
   virtual void ModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiantCAS) = 0;
-  virtual TRef<IResultat> EffacerIdentifiantCASTableau(const TTableau& ATableauEleves,
-                                                       TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EffacerIdentifiantCASTableau(const TTableau& ATableauEleves,
+                                                                     TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) = 0;
-  virtual TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauEleves, bool AEstPublie,
-                                                     TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierPromotionsTableau(const TTableau& ATableauEleves, TDateTime ADateChangement,
-                                                    const TTableau& ATabPromosAAjouterSurAnnee,
-                                                    const TTableau& ATabPromosASupprimerSurAnnee,
-                                                    const TTableau& ATabPromosEntree, const TTableau& ATabPromosSortie,
-                                                    bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> TransfererTableauVersLaRessource(const TTableau& ATableauEleves,
-                                                           uint32_t ANumeroRessourceOrigine,
-                                                           uint32_t ANumeroRessourceDest,
-                                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauEleves, bool AEstPublie,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPromotionsTableau(
+      const TTableau& ATableauEleves, TDateTime ADateChangement, const TTableau& ATabPromosAAjouterSurAnnee,
+      const TTableau& ATabPromosASupprimerSurAnnee, const TTableau& ATabPromosEntree, const TTableau& ATabPromosSortie,
+      bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> TransfererTableauVersLaRessource(const TTableau& ATableauEleves,
+                                                                         uint32_t ANumeroRessourceOrigine,
+                                                                         uint32_t ANumeroRessourceDest,
+                                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void Supprimer(uint32_t ANumeroEleve) = 0;
-  virtual TRef<IResultat> SupprimerTableau(const TTableau& ATableauEleves, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const TTableau& ATableauEleves,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) = 0;
   // Takes the student out of the resource (with its grades there when AAvecSuppressionNote).
-  virtual TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
-                                               bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RetirerTableauDeLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
-                                                      bool AAvecSuppressionNote,
-                                                      TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RetirerTableauDuTableauRessources(const TTableau& ATableauEleves,
-                                                            const TTableau& ATableauRessources,
-                                                            bool AAvecSuppressionNote,
-                                                            TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerTousDesRessourcesTableau(const TTableau& ATableauRessources,
-                                                            TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerToutesLesPromosDesEtudiantsTableau(const TTableau& ATableauEleves,
-                                                                      bool AAvecSuppressionNote,
-                                                                      TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerToutesLesNotesInutilesDesEtudiantsTableau(const TTableau& ATableauEleves,
-                                                                             TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerTableauRelationsRessourceEleve(const TTableau& ATableauRelationsRessourceEleve,
-                                                                  bool AAvecSuppressionNote,
-                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
+                                                             bool AAvecSuppressionNote,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RetirerTableauDeLaRessource(const TTableau& ATableauEleves,
+                                                                    uint32_t ANumeroRessource,
+                                                                    bool AAvecSuppressionNote,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RetirerTableauDuTableauRessources(const TTableau& ATableauEleves,
+                                                                          const TTableau& ATableauRessources,
+                                                                          bool AAvecSuppressionNote,
+                                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTousDesRessourcesTableau(const TTableau& ATableauRessources,
+                                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerToutesLesPromosDesEtudiantsTableau(
+      const TTableau& ATableauEleves, bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerToutesLesNotesInutilesDesEtudiantsTableau(
+      const TTableau& ATableauEleves, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableauRelationsRessourceEleve(
+      const TTableau& ATableauRelationsRessourceEleve, bool AAvecSuppressionNote,
+      TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceEleve() = default;

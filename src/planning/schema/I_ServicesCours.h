@@ -72,16 +72,16 @@ class IServiceCours : public virtual IInterface {
                                          uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
                                          const TDomaineDynArray& AListeDomaine, const TypeDomaine& ADomaineCours,
                                          TTableau& ATableauDemandeCrees, uint32_t& ANumeroCree) = 0;
-  virtual TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t ANumeroAnnulationCours,
-                                                                 const TypeDomaine& ADomaineCreation,
-                                                                 uint32_t& ANumeroCours) = 0;
-  virtual TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t ANumeroAnnulationCours,
-                                                               const TypeDomaine& ADomaineCreation, TypeEtatCours AEtat,
-                                                               bool APlacementSurJourFerie,
-                                                               bool ALeVerrouillageEstActif,
-                                                               uint32_t& ANumeroCours) = 0;
-  virtual TRef<IResultat> DupliquerTableau(const TTableau& ATableauCours, const TypeDomaine& ADomaineDeReference,
-                                           TTableau& ATableauCoursDupliques, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t ANumeroAnnulationCours,
+                                                                               const TypeDomaine& ADomaineCreation,
+                                                                               uint32_t& ANumeroCours) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CreerAPartirAnnulationRetablirSeance(
+      uint32_t ANumeroAnnulationCours, const TypeDomaine& ADomaineCreation, TypeEtatCours AEtat,
+      bool APlacementSurJourFerie, bool ALeVerrouillageEstActif, uint32_t& ANumeroCours) = 0;
+  [[nodiscard]] virtual TRef<IResultat> DupliquerTableau(const TTableau& ATableauCours,
+                                                         const TypeDomaine& ADomaineDeReference,
+                                                         TTableau& ATableauCoursDupliques,
+                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void AffecterCursus(uint32_t ACours, uint32_t ACursus, uint32_t AModule) = 0;
   virtual void AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine,
                                     bool AAppliquerType, bool AAppliquerProprietesPlacement) = 0;
@@ -89,40 +89,48 @@ class IServiceCours : public virtual IInterface {
   virtual void ModifierCursus(uint32_t ANumeroCours, const TTableau& ATableauCursusAjoutes,
                               const TTableau& AModulesAjoutes, const TTableau& ATableauCursusEnleves,
                               const TTableau& AModulesEnleves) = 0;
-  virtual TRef<IResultat> ModifierCursusTableau(const TTableau& ATableauCours, const TTableau& ATableauCursusAjoutes,
-                                                const TTableau& AModulesAjoutes, const TTableau& ATableauCursusEnleves,
-                                                const TTableau& AModulesEnleves,
-                                                TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCursusTableau(
+      const TTableau& ATableauCours, const TTableau& ATableauCursusAjoutes, const TTableau& AModulesAjoutes,
+      const TTableau& ATableauCursusEnleves, const TTableau& AModulesEnleves, TypeOptionOperationTableau AOption) = 0;
   // The changes of one field over the weeks given: the courses changed (or split off) in ATableauCoursDest.
-  virtual TRef<IResultat> ModifierPonderationTableau(const TypeTableauCours& ATableauCours, uint32_t APonderation,
-                                                     const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
-                                                     TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierPonderationT2Tableau(const TypeTableauCours& ATableauCours, uint32_t APonderation,
-                                                       const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
-                                                       TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierTypologieTableau(const TypeTableauCours& ATableauCours, uint32_t ATypologie,
-                                                   const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
-                                                   TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierSiteTableau(const TypeTableauCours& ATableauCours, uint32_t ASite,
-                                              const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
-                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPonderationTableau(const TypeTableauCours& ATableauCours,
+                                                                   uint32_t APonderation, const TypeDomaine& ADomaine,
+                                                                   TypeTableauCours& ATableauCoursDest,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPonderationT2Tableau(const TypeTableauCours& ATableauCours,
+                                                                     uint32_t APonderation, const TypeDomaine& ADomaine,
+                                                                     TypeTableauCours& ATableauCoursDest,
+                                                                     TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierTypologieTableau(const TypeTableauCours& ATableauCours,
+                                                                 uint32_t ATypologie, const TypeDomaine& ADomaine,
+                                                                 TypeTableauCours& ATableauCoursDest,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierSiteTableau(const TypeTableauCours& ATableauCours, uint32_t ASite,
+                                                            const TypeDomaine& ADomaine,
+                                                            TypeTableauCours& ATableauCoursDest,
+                                                            TypeOptionOperationTableau AOption) = 0;
   virtual void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre,
                                uint32_t ANumeroAdministre) = 0;
   virtual void SupprimerProtection(uint32_t ANumeroProtectionCours) = 0;
   virtual void SupprimerLesProtections(uint32_t ANumeroCours) = 0;
   virtual void ModifierProtection(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieUtilisateur) = 0;
   virtual void MAJRelationsCoursPourPere(uint32_t ACours) = 0;
-  virtual TRef<IResultat> ModifierMemoTableau(const TypeTableauCours& ATableauCours, const std::string& ATexte,
-                                              const TypeDomaine& ADomaine, TypeTableauCours& ATableauCoursDest,
-                                              TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMatiereTableauPere(const TTableau& ATableauCours, uint32_t ANumeroMatiere,
-                                                     TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMatiereTableau(const TTableau& ATableauCours, uint32_t ANumeroMatiere,
-                                                 const TypeDomaine& ADomaineTraitement, TTableau& ATableauCoursDest,
-                                                 TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierDureeTableau(const TTableau& ATableauCours, int32_t ADuree, bool AParLeHaut,
-                                               bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
-                                               TTableau& ATableauCoursDest, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMemoTableau(const TypeTableauCours& ATableauCours,
+                                                            const std::string& ATexte, const TypeDomaine& ADomaine,
+                                                            TypeTableauCours& ATableauCoursDest,
+                                                            TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMatiereTableauPere(const TTableau& ATableauCours,
+                                                                   uint32_t ANumeroMatiere,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMatiereTableau(const TTableau& ATableauCours, uint32_t ANumeroMatiere,
+                                                               const TypeDomaine& ADomaineTraitement,
+                                                               TTableau& ATableauCoursDest,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDureeTableau(const TTableau& ATableauCours, int32_t ADuree,
+                                                             bool AParLeHaut, bool AAutoriseSurIndisp,
+                                                             const TypeDomaine& ADomaineTraitement,
+                                                             TTableau& ATableauCoursDest,
+                                                             TypeOptionOperationTableau AOption) = 0;
   // Places (or unplaces) the course: ANumeroCoursDest holds the place (the course itself unless split; 0 when
   // refused), ANumeroCoursHorsPlacement the part left out.
   virtual void ModifierPlace(uint32_t ACours, uint32_t& ANumeroCoursDest, uint32_t& ANumeroCoursHorsPlacement,
@@ -136,93 +144,99 @@ class IServiceCours : public virtual IInterface {
                                         bool ALeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement,
                                         const TypeDomaine& ADomaineSelfGenantFixe,
                                         bool ASupprimerCoursHorsFraction) = 0;
-  virtual TRef<IResultat> DepositionnerTableau(const TypeTableauCours& ATableauCours, bool AVerrouillageActif,
-                                               const TypeDomaine& ADomaine, uint32_t AMotifAnnulation,
-                                               TypeTableauCours& ATableauCoursDest,
-                                               TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RendreNonPlacableTableau(const TTableau& ATableauCours, TTableau& ATableauCoursDest,
-                                                   TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RendrePlacableTableau(const TTableau& ATableauCours, TTableau& ATableauCoursDest,
-                                                TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> VerrouillerTableau(const TTableau& ATableauCours, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> VerrouillerJauneTableau(const TTableau& ATableauCours,
-                                                  TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> DeverrouillerTableau(const TTableau& ATableauCours, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RemplacerRessourcesPourTableau(const TypeTableauCours& ATableauCours,
-                                                         TypeTableauCours& ATableauCoursDest,
-                                                         uint32_t AAncienneRessource,
-                                                         const std::vector<uint32_t>& ANouvellesRessources,
-                                                         const TypeDomaine& ADomaine, bool AAffectationPartielle,
-                                                         TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t ANumeroCours, uint32_t& ANumeroCoursDest,
-                                                             uint32_t ANumeroAncienneRessource,
-                                                             uint32_t ANumeroNouvellesRessources,
-                                                             const TypeDomaine& ADomaineTraitement, int32_t APlace,
-                                                             bool APlacementSurJourFerie,
-                                                             bool ALeVerrouillageEstActif) = 0;
+  [[nodiscard]] virtual TRef<IResultat> DepositionnerTableau(const TypeTableauCours& ATableauCours,
+                                                             bool AVerrouillageActif, const TypeDomaine& ADomaine,
+                                                             uint32_t AMotifAnnulation,
+                                                             TypeTableauCours& ATableauCoursDest,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RendreNonPlacableTableau(const TTableau& ATableauCours,
+                                                                 TTableau& ATableauCoursDest,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RendrePlacableTableau(const TTableau& ATableauCours,
+                                                              TTableau& ATableauCoursDest,
+                                                              TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> VerrouillerTableau(const TTableau& ATableauCours,
+                                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> VerrouillerJauneTableau(const TTableau& ATableauCours,
+                                                                TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> DeverrouillerTableau(const TTableau& ATableauCours,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RemplacerRessourcesPourTableau(
+      const TypeTableauCours& ATableauCours, TypeTableauCours& ATableauCoursDest, uint32_t AAncienneRessource,
+      const std::vector<uint32_t>& ANouvellesRessources, const TypeDomaine& ADomaine, bool AAffectationPartielle,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RemplacerRessourcesEtModifierPlace(
+      uint32_t ANumeroCours, uint32_t& ANumeroCoursDest, uint32_t ANumeroAncienneRessource,
+      uint32_t ANumeroNouvellesRessources, const TypeDomaine& ADomaineTraitement, int32_t APlace,
+      bool APlacementSurJourFerie, bool ALeVerrouillageEstActif) = 0;
   virtual void AjouterRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineAAjouter,
                                 bool AAffectationPartielle) = 0;
   virtual void SoustraireRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                    const TypeDomaine& ADomaineASoustraire, const TypeDomaine& ADomaineTraitement,
                                    bool ARemplacementRess) = 0;
-  virtual TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& ATableauCours, uint32_t AEffectif,
-                                                  TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau& ATableauCours,
-                                                             TypeStatusExportationTaviron AStatusExportTaviron,
-                                                             TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours, uint32_t ANumeroRegroupementCours,
-                                                      TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours, bool ARespecterPauses,
-                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierEffectifTableau(const TypeTableauCours& ATableauCours,
+                                                                uint32_t AEffectif,
+                                                                TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierStatusExportTavironTableau(
+      const TTableau& ATableauCours, TypeStatusExportationTaviron AStatusExportTaviron,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours,
+                                                                    uint32_t ANumeroRegroupementCours,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours,
+                                                                       bool ARespecterPauses,
+                                                                       TypeOptionOperationTableau AOption) = 0;
   // Places from (APremierJour, APlaceJourDebut) to (ADernierJour, APlaceJourFin), each day's place within the day.
   virtual void AjouterUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                        int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                                        int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenre,
-                                                         const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                         int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                         int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                         int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterUneDisponibiliteTableau(
+      const TTableau& ATableauCours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, int32_t APremierJour,
+      int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+      int32_t& ANbTraitesPartiellement, int32_t& ANbProteges, TypeOptionOperationTableau AOption) = 0;
   virtual void EnleverUneDisponibilite(uint32_t ACours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                        int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                                        int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenre,
-                                                         const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                         int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                         int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                         int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverUneDisponibiliteTableau(
+      const TTableau& ATableauCours, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, int32_t APremierJour,
+      int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+      int32_t& ANbTraitesPartiellement, int32_t& ANbProteges, TypeOptionOperationTableau AOption) = 0;
   virtual void SupprimerDisponibilitesDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre) = 0;
-  virtual TRef<IResultat> SupprimerTableau(const TypeTableauCours& ATableauCours, const TypeDomaine& ADomaine,
-                                           bool AForcerLesDroits, bool AVerrouillageActif, bool AAvecHistorique,
-                                           uint32_t AMotifAnnulation, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> Supprimer(uint32_t ANumeroCours) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const TypeTableauCours& ATableauCours,
+                                                         const TypeDomaine& ADomaine, bool AForcerLesDroits,
+                                                         bool AVerrouillageActif, bool AAvecHistorique,
+                                                         uint32_t AMotifAnnulation,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Supprimer(uint32_t ANumeroCours) = 0;
   // Merges identical courses; ATableauCoursDest: the courses that remain in place of the given ones.
-  virtual TRef<IResultat> CompacterTableau(const TypeTableauCours& ATableauCours, TypeTableauCours& ATableauCoursDest,
-                                           TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CompacterTableau(const TypeTableauCours& ATableauCours,
+                                                         TypeTableauCours& ATableauCoursDest,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) = 0;
   // Splits the course at those weeks: ACoursDedans holds them, ACoursDehors the others (0 when none).
-  virtual TRef<IResultat> Fractionner(uint32_t ACours, const TypeDomaine& ADomaineFraction, int32_t ANombreSemaines,
-                                      uint32_t& ACoursDedans, uint32_t& ACoursDehors) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Fractionner(uint32_t ACours, const TypeDomaine& ADomaineFraction,
+                                                    int32_t ANombreSemaines, uint32_t& ACoursDedans,
+                                                    uint32_t& ACoursDehors) = 0;
   virtual void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles,
                                      const TypeDomaine& ADomaine) = 0;
-  virtual TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau& ATableauCours, bool AFractionnable,
-                                                             TypeMobiliteCours AMobilite,
-                                                             TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMobiliteTableau(const TTableau& ATableauCours, bool AMobile,
-                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau& ATableauCours,
+                                                                           bool AFractionnable,
+                                                                           TypeMobiliteCours AMobilite,
+                                                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMobiliteTableau(const TTableau& ATableauCours, bool AMobile,
+                                                                TypeOptionOperationTableau AOption) = 0;
   // The weeks of the courses changed as the record says; ATableauCoursDest: the courses that result.
-  virtual TRef<IResultat> ModifierDomainesTableau(const TypeTableauCours& ATableauCours,
-                                                  const TypeParamModifExistenceCours& AParamModif, bool AAvecHistorique,
-                                                  uint32_t ANumeroMotifAnnulation, TypeTableauCours& ATableauCoursDest,
-                                                  int32_t& ANbCoursSupprimes, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDomainesTableau(const TypeTableauCours& ATableauCours,
+                                                                const TypeParamModifExistenceCours& AParamModif,
+                                                                bool AAvecHistorique, uint32_t ANumeroMotifAnnulation,
+                                                                TypeTableauCours& ATableauCoursDest,
+                                                                int32_t& ANbCoursSupprimes,
+                                                                TypeOptionOperationTableau AOption) = 0;
   // The weeks in which the resource takes part in the courses changed as the record says.
-  virtual TRef<IResultat> ModifierDomaineRessourceTableau(const TypeTableauCours& ATableauCours,
-                                                          uint32_t ANumeroRessource,
-                                                          const TypeParamModifDomaineRessource& AParamModif,
-                                                          int32_t& ANbCoursModifies,
-                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDomaineRessourceTableau(
+      const TypeTableauCours& ATableauCours, uint32_t ANumeroRessource,
+      const TypeParamModifDomaineRessource& AParamModif, int32_t& ANbCoursModifies,
+      TypeOptionOperationTableau AOption) = 0;
   // ANumeroCree: the relation (0 when none was created).
   virtual void CreerRelationCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                   bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) = 0;
@@ -233,8 +247,8 @@ class IServiceCours : public virtual IInterface {
                                                  bool AEstCumulable, uint32_t& ANumeroCree) = 0;
   virtual void RegrouperSimpleOuFilsDansPere(const TTableau& ATableauCours, uint32_t& ANumeroPere) = 0;
   virtual void ModifierAppelOblig(uint32_t ACours, bool AAppelOblig) = 0;
-  virtual TRef<IResultat> ModifierAppelObligTableau(const TTableau& ATableauCours, bool AAppelOblig,
-                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierAppelObligTableau(const TTableau& ATableauCours, bool AAppelOblig,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   virtual void Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine1,
                         const TypeDomaine& ADomaine2, bool ALeVerrouillageEstActif, uint32_t& ANumeroCoursPermuter1,
                         uint32_t& ANumeroCoursPermuter2) = 0;
@@ -354,134 +368,152 @@ class IServiceRessource : public virtual IInterface {
                               bool ACreerRelationsTDs, uint32_t AEffectif, int32_t AApportAnnuel, bool APourDuplication,
                               uint32_t& ANumeroCree) = 0;
   virtual void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) = 0;
-  virtual TRef<IResultat> CreationAutomatiqueTDOptions(TColor ACouleur, bool AAvecCodePromo, bool AAvecNomPromo,
-                                                       bool AAvecNomPartition, bool AHorsDecomptesHoraires,
-                                                       const std::string& AModeLeCode, const std::string& AModeLeNom,
-                                                       uint32_t ANombreACreer, const TTableau& ATableauPartitions,
-                                                       bool ACreerTD, int32_t ATailleMaxDiplEtPart,
-                                                       TypeOptionOperationTableau AOption,
-                                                       TTableau& ATableauResultat) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CreationAutomatiqueTDOptions(
+      TColor ACouleur, bool AAvecCodePromo, bool AAvecNomPromo, bool AAvecNomPartition, bool AHorsDecomptesHoraires,
+      const std::string& AModeLeCode, const std::string& AModeLeNom, uint32_t ANombreACreer,
+      const TTableau& ATableauPartitions, bool ACreerTD, int32_t ATailleMaxDiplEtPart,
+      TypeOptionOperationTableau AOption, TTableau& ATableauResultat) = 0;
   virtual void AjouterLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, uint32_t& ANumeroCree) = 0;
-  virtual TRef<IResultat> AjouterLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
-                                                  int32_t& ANbLiensCrees, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterLiensAvecTableau(const TTableau& ATableauRessources,
+                                                                uint32_t ANumeroRessource, int32_t& ANbLiensCrees,
+                                                                TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierLibelleLong(uint32_t ANumeroRessource, const std::string& ALibelle) = 0;
   virtual void AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, TypeGenreRessource AGenreRessource,
                               uint32_t& ANumeroRelationCreee, uint32_t ANumeroMatierePerso) = 0;
-  virtual TRef<IResultat> AjouterMatiereAuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
-                                                  TypeGenreRessource AGenreRessource, uint32_t ANumeroMatierePerso,
-                                                  TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> AjouterProtectionsAuTableau(const TTableau& ATableauRessources,
-                                                      const TTableau& ATableauGroupes, const TTableau& ATableauUsers,
-                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterMatiereAuTableau(const TTableau& ATableauRessources,
+                                                                uint32_t ANumeroMatiere,
+                                                                TypeGenreRessource AGenreRessource,
+                                                                uint32_t ANumeroMatierePerso,
+                                                                TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                                    const TTableau& ATableauGroupes,
+                                                                    const TTableau& ATableauUsers,
+                                                                    TypeOptionOperationTableau AOption) = 0;
   // The whole record; its Ident stays the stored one.
   virtual void Modifier(uint32_t ANumeroRessource, TypeRessource& ARessource) = 0;
   virtual void ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) = 0;
-  virtual TRef<IResultat> ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
-                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
+                                                           TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) = 0;
-  virtual TRef<IResultat> ModifierCodeTableau(const TTableau& ATableauRessources, const std::string& ACode,
-                                              TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierCouleurTableau(const TTableau& ATableauRessources, TColor ACouleur,
-                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCodeTableau(const TTableau& ATableauRessources,
+                                                            const std::string& ACode,
+                                                            TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCouleurTableau(const TTableau& ATableauRessources, TColor ACouleur,
+                                                               TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierMaxHeuresJour(uint32_t ANumeroRessource, int32_t AMaxHeuresJour) = 0;
-  virtual TRef<IResultat> ModifierMHJDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresJour,
-                                               TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMHHDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresHebdo,
-                                               TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMHJDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresJour,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMHHDuTableau(const TTableau& ATableauRessources,
+                                                             int32_t AMaxHeuresHebdo,
+                                                             TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierMaxHeuresHebdo(uint32_t ANumeroRessource, int32_t AMaxHeuresHebdo) = 0;
-  virtual TRef<IResultat> ModifierEffectifDuTableau(const TTableau& ATableauRessources, int32_t AEffectif,
-                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierEffectifDuTableau(const TTableau& ATableauRessources, int32_t AEffectif,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierEffectifSaisi(uint32_t ANumeroRessource, int32_t AEffectif) = 0;
   virtual void ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) = 0;
-  virtual TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauRessources, bool AEstPublie,
-                                                     TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauRessources, bool AEstPublie,
+                                                                   TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                                    uint32_t ANumeroCopieUtilisateur) = 0;
-  virtual TRef<IResultat> ModifierAccesLimiteTableau(const TTableau& ATableauRessources,
-                                                     TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur,
-                                                     TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierAccesLimiteTableau(const TTableau& ATableauRessources,
+                                                                   TypeProtectionAcces AProtection,
+                                                                   uint32_t ANumeroCopieUtilisateur,
+                                                                   TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) = 0;
-  virtual TRef<IResultat> ModifierCalendrierDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroCalendrier,
-                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCalendrierDuTableau(const TTableau& ATableauRessources,
+                                                                    uint32_t ANumeroCalendrier,
+                                                                    TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierProprio(uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur) = 0;
-  virtual TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauRessources, uint32_t ANumeroCopieUtilisateur,
-                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauRessources,
+                                                               uint32_t ANumeroCopieUtilisateur,
+                                                               TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) = 0;
   // Those weeks added to (AAjout) or taken off the resource's modified weeks.
   virtual void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) = 0;
   virtual void ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint32_t ANumeroMatierePerso,
                                     bool AUniquement) = 0;
-  virtual TRef<IResultat> ModifierMatierePersoDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
-                                                        uint32_t ANumeroMatierePerso, bool AUniquement,
-                                                        TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMatierePersoDuTableau(const TTableau& ATableauRessources,
+                                                                      uint32_t ANumeroMatiere,
+                                                                      uint32_t ANumeroMatierePerso, bool AUniquement,
+                                                                      TypeOptionOperationTableau AOption) = 0;
   // Days are grid columns, places places of the day, both from 0; APlaceJourFin inclusive.
-  virtual TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
-                                                  const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                  int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual TRef<IResultat> AjouterUneDisponibiliteAuTableau(const TTableau& ATableauRessources,
-                                                           TypeGenreDisponibilite AGenreDispo,
-                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                           int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                           int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                                           TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> RecupererDisponibilitesDeClasseMere(const TTableau& ATableauRessource,
-                                                              TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(uint32_t ANumeroRessourceScr,
-                                                                              uint32_t ANumeroRessourceDest) = 0;
-  virtual TRef<IResultat> AjouterPartitionsAuTableau(const TTableau& ATableauRessources,
-                                                     const TTableau& ATableauPartition,
-                                                     TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource,
+                                                                TypeGenreDisponibilite AGenreDispo,
+                                                                const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                                int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                                int32_t APlaceJourFin,
+                                                                TypeResultatModificationDisponibilite& AResultat) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterUneDisponibiliteAuTableau(
+      const TTableau& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+      int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+      int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> RecupererDisponibilitesDeClasseMere(const TTableau& ATableauRessource,
+                                                                            TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(
+      uint32_t ANumeroRessourceScr, uint32_t ANumeroRessourceDest) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterPartitionsAuTableau(const TTableau& ATableauRessources,
+                                                                   const TTableau& ATableauPartition,
+                                                                   TypeOptionOperationTableau AOption) = 0;
   virtual void Supprimer(uint32_t ANumeroRessource) = 0;
-  virtual TRef<IResultat> SupprimerTableau(const TTableau& ATableauRessources, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const TTableau& ATableauRessources,
+                                                         TypeOptionOperationTableau AOption) = 0;
   virtual void SupprimerRelationsEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
   // Deletes the manual link between the two resources.
   virtual void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) = 0;
-  virtual TRef<IResultat> SupprimerLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
-                                                    TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerLiensAvecTableau(const TTableau& ATableauRessources,
+                                                                  uint32_t ANumeroRessource,
+                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource,
+                                                              TypeOptionOperationTableau AOption) = 0;
   virtual void EnleverMatiere(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
                               uint32_t ANumeroMatiere) = 0;
-  virtual TRef<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> EnleverMatieresAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauMatieres,
-                                                   TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableau& ATableauGroupes,
-                                             const TTableau& ATableauUsers, TypeOptionOperationTableau AOption) = 0;
-  // The protections of the resources taken off for those user groups and users.
-  virtual TRef<IResultat> EnleverProtectionsAuTableau(const TTableau& ATableauRessources,
-                                                      const TTableau& ATableauGroupes, const TTableau& ATableauUsers,
-                                                      TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
-                                                  const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                  int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                                  TypeResultatModificationDisponibilite& AResultat) = 0;
-  virtual TRef<IResultat> EnleverUneDisponibiliteDuTableau(const TTableau& ATableauRessources,
-                                                           TypeGenreDisponibilite AGenreDispo,
-                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                           int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                           int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+  [[nodiscard]] virtual TRef<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverMatieresAuTableau(const TTableau& ATableauRessources,
+                                                                 const TTableau& ATableauMatieres,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableau& ATableauGroupes,
+                                                           const TTableau& ATableauUsers,
                                                            TypeOptionOperationTableau AOption) = 0;
+  // The protections of the resources taken off for those user groups and users.
+  [[nodiscard]] virtual TRef<IResultat> EnleverProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                                    const TTableau& ATableauGroupes,
+                                                                    const TTableau& ATableauUsers,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource,
+                                                                TypeGenreDisponibilite AGenreDispo,
+                                                                const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                                int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                                int32_t APlaceJourFin,
+                                                                TypeResultatModificationDisponibilite& AResultat) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverUneDisponibiliteDuTableau(
+      const TTableau& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+      int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+      int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+      TypeOptionOperationTableau AOption) = 0;
   // No result (nil) for a resource without protection.
-  virtual TRef<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource,
-                                                      TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauRessources,
-                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauRessources,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   virtual void SupprimerProtection(uint32_t ANumeroProtectionRessource) = 0;
   virtual void ModifierIdentifiantConnexion(uint32_t ANumeroRessource, const TypeLoginChiffre& AIdentifiant) = 0;
   virtual void ModifierMotDePasse(uint32_t ANumeroRessource, const TypeMotDePasseChiffre& AMotDePasse,
                                   bool AMasquerMDP) = 0;
-  virtual TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauRessources,
-                                                      const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
-                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauRessources,
+                                                                    const TypeMotDePasseChiffre& AMotDePasse,
+                                                                    bool AMasquerMDP,
+                                                                    TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierPeriodeVeskDeporte(uint32_t ANumeroRessource, TypePeriodeVeskDeporte APeriodeVeskDeporte) = 0;
-  virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
-                                                                  TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMemoTableau(const TTableau& ATableau, const std::string& AMemo,
-                                              TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierTelephoneTableau(const TTableau& ATableau, const std::string& ATelephone,
-                                                   TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau,
+                                                                                int32_t ANbCaracteres,
+                                                                                TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMemoTableau(const TTableau& ATableau, const std::string& AMemo,
+                                                            TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierTelephoneTableau(const TTableau& ATableau,
+                                                                 const std::string& ATelephone,
+                                                                 TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceRessource() = default;
@@ -577,8 +609,8 @@ class IServiceProgrammeContenu : public virtual IInterface {
  public:
   // The content's order number; with AAvecInversion the content that held it takes the old one.
   virtual void ModifierNoOrdre(uint32_t ANumeroContenu, int32_t ANoOrdre, bool AAvecInversion) = 0;
-  virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
-                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
+                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceProgrammeContenu() = default;

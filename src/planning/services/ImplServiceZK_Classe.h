@@ -18,24 +18,27 @@ class TServiceClasse : public TServiceRessource, public virtual IServiceClasse {
 
   void Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur,
              uint32_t& ANumeroCree) override;
-  TRef<IResultat> ModifierLiensSelonEleves(uint32_t ANumeroRessource, bool ALiensSelonEleves) override;
-  TRef<IResultat> ModifierLiensSelonElevesDuTableau(const TTableau& ATableauClasses, bool ALiensSelonEleves,
-                                                    TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierMaquetteBulletinDuTableau(const TTableau& ATableauClasses, uint32_t ANumeroMaquette,
-                                                    TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierMaquetteReleveDuTableau(const TTableau& ATableauClasses, uint32_t ANumeroMaquette,
-                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierLiensSelonEleves(uint32_t ANumeroRessource, bool ALiensSelonEleves) override;
+  [[nodiscard]] TRef<IResultat> ModifierLiensSelonElevesDuTableau(const TTableau& ATableauClasses,
+                                                                  bool ALiensSelonEleves,
+                                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMaquetteBulletinDuTableau(const TTableau& ATableauClasses,
+                                                                  uint32_t ANumeroMaquette,
+                                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMaquetteReleveDuTableau(const TTableau& ATableauClasses,
+                                                                uint32_t ANumeroMaquette,
+                                                                TypeOptionOperationTableau AOption) override;
 
  protected:
   void DefinirProxies() override;
 
  private:
   // The right, the existence and default-article check and the record; for another genre, the result to answer.
-  TRef<IResultat> LireClasse(uint32_t AClasse, TypeRessource& ARessource);
+  [[nodiscard]] TRef<IResultat> LireClasse(uint32_t AClasse, TypeRessource& ARessource);
   // The template field of one class (AChamp), its table checked for the number.
   template <class X>
-  TRef<IResultat> ModifierMaquette(uint32_t AClasse, uint32_t ANumeroMaquette, X* ATable,
-                                   uint32_t TypeRessource::*AChamp);
+  [[nodiscard]] TRef<IResultat> ModifierMaquette(uint32_t AClasse, uint32_t ANumeroMaquette, X* ATable,
+                                                 uint32_t TypeRessource::*AChamp);
 };
 
 }  // namespace korvo

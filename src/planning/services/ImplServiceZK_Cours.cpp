@@ -5,6 +5,7 @@
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/NetBase.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
@@ -341,7 +342,8 @@ void TServiceCours::CopierProtectionsCours(uint32_t ASource, uint32_t ACible) {
   const auto proteger = [&](TypeGenreAdministre AGenre, uint32_t ANumero) {
     try {
       CreerProtection(ACible, AGenre, ANumero);
-    } catch (const std::exception&) {  // each creation's failure is ignored
+    } catch (const std::exception& e) {
+      IgnorerException(e, "protection copiée : une création refusée n'empêche pas les autres");
     }
   };
   for (uint32_t n : b.XiProtectionCours->ChercherParNumeroCours(ASource)) {
@@ -379,7 +381,8 @@ void TServiceCours::SupprimerMemoCours(uint32_t ACours) {
   EcrireCours(ACours, c);
   try {
     BaseZK()->XiMemoCours->Supprimer(memo);
-  } catch (const std::exception&) {  // a memo left behind harms no course
+  } catch (const std::exception& e) {
+    IgnorerException(e, "mémo du cours non supprimé : il ne gêne aucun cours");
   }
 }
 
@@ -809,10 +812,11 @@ TRef<IResultat> TServiceCours::ModifierRegroupementTableau(const TTableau& ATabl
       const uint32_t ancien = c.NumeroRegroupement;
       EcrireChaque(CoursEtFils(n, c), [&](TypeCours& e) { e.NumeroRegroupement = ANumeroRegroupementCours; });
       if (ancien == 0) return;
-      // A grouping still used elsewhere stays.
+      // A grouping still used elsewhere is refused and stays; any other failure fails the course.
       try {
         ServiceDeBase<IServiceRegroupementCours>(b)->Supprimer(ancien);
-      } catch (const std::exception&) {
+      } catch (const EResultat& e) {
+        IgnorerException(e, "ancien regroupement encore utilisé : il reste");
       }
     });
   });
@@ -873,8 +877,9 @@ void TServiceCours::Disponibilite(bool AAjout, uint32_t ANumeroCours, TypeGenreD
         intervalles.emplace_back(d * m + APlaceJourDebut, d * m + APlaceJourFin);
     }
     for (const auto& [debut, fin] : intervalles)
-      std::ignore = AAjout ? AjouterDisponibiliteCours(cible, debut, fin, AGenreDispo, ADomaine)
-                           : EnleverDisponibiliteCours(cible, debut, fin, AGenreDispo, ADomaine);
+      IgnorerResultat(AAjout ? AjouterDisponibiliteCours(cible, debut, fin, AGenreDispo, ADomaine)
+                             : EnleverDisponibiliteCours(cible, debut, fin, AGenreDispo, ADomaine),
+                      "disponibilité du cours : un refus est levé, la réponse est vide");
     AResultat = RMI_OK;
   });
 }
@@ -952,7 +957,8 @@ TRef<IResultat> TServiceCours::EnleverUneDisponibiliteTableau(const TTableau& AT
 void TServiceCours::SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) {
   TEntree entree(*this);
   VerifierAppelDistant(ANumeroCours);
-  std::ignore = SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre);
+  IgnorerResultat(SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre),
+                  "disponibilités du cours : la réponse est vide");
 }
 
 }  // namespace korvo

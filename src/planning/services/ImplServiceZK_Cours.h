@@ -117,11 +117,11 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
 
   // ---- Splitting, compaction and the deletion core (ImplServiceZK_CoursFractionnement.cpp) ----
   // Nil when the course may be split on the weeks D into a fraction of n weeks; else the refusal, not raised.
-  TRef<IResultat> VerifierFractionnable(const TypeCours& ALeCours, const TypeDomaine& D, int32_t n);
+  [[nodiscard]] TRef<IResultat> VerifierFractionnable(const TypeCours& ALeCours, const TypeDomaine& D, int32_t n);
   // The split, in the caller's transaction: D loses the weeks handled, n the weeks given to the fraction. A refusal
   // is answered; whatever leaves it, treated weeks still within the course make the course itself the fraction.
-  TRef<IResultat> ScinderCours(uint32_t ACours, TypeDomaine& D, uint32_t& AHorsFraction, uint32_t& ADansFraction,
-                               int32_t& n);
+  [[nodiscard]] TRef<IResultat> ScinderCours(uint32_t ACours, TypeDomaine& D, uint32_t& AHorsFraction,
+                                             uint32_t& ADansFraction, int32_t& n);
   // A new child of the parent copying the source without the weeks W and k of its week count; answers it.
   uint32_t CreerFraction(uint32_t ASource, uint32_t APere, const TypeDomaine& W, int32_t k);
   void ReduireCoursDansFraction(uint32_t ACours, int32_t k, const TypeDomaine& W);
@@ -251,23 +251,26 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
                                  uint32_t ANumeroMatiere, int32_t ADuree, const TTableau& AListeRessource,
                                  const TDomaineDynArray& AListeDomaine, const TypeDomaine& ADomaineCours,
                                  TTableau& ATableauDemandeCrees, uint32_t& ANumeroCree) override;
-  TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&, uint32_t&) override;
-  TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool, bool,
-                                                       uint32_t&) override;
-  TRef<IResultat> DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> CreerAPartirAnnulationSeanceRattrapage(uint32_t, const TypeDomaine&,
+                                                                       uint32_t&) override;
+  [[nodiscard]] TRef<IResultat> CreerAPartirAnnulationRetablirSeance(uint32_t, const TypeDomaine&, TypeEtatCours, bool,
+                                                                     bool, uint32_t&) override;
+  [[nodiscard]] TRef<IResultat> DupliquerTableau(const TTableau&, const TypeDomaine&, TTableau&,
+                                                 TypeOptionOperationTableau) override;
   void AffecterCursus(uint32_t, uint32_t, uint32_t) override;
   void AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&, bool, bool) override;
   void ModifierCursus(uint32_t, const TTableau&, const TTableau&, const TTableau&, const TTableau&) override;
-  TRef<IResultat> ModifierCursusTableau(const TTableau&, const TTableau&, const TTableau&, const TTableau&,
-                                        const TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierPonderationTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                             TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierPonderationT2Tableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                               TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierTypologieTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                           TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierSiteTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                      TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierCursusTableau(const TTableau&, const TTableau&, const TTableau&,
+                                                      const TTableau&, const TTableau&,
+                                                      TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierPonderationTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                                           TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierPonderationT2Tableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                                             TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierTypologieTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                                         TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierSiteTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                                    TypeOptionOperationTableau) override;
   // A child course, an administrator or a consultation-only user or group: the creation is cancelled (no error).
   void CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre,
                        uint32_t ANumeroAdministre) override;
@@ -276,73 +279,83 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                           uint32_t ANumeroCopieUtilisateur) override;
   void MAJRelationsCoursPourPere(uint32_t ANumeroCours) override;
-  TRef<IResultat> ModifierMemoTableau(const TTableau&, const std::string&, const TypeDomaine&, TTableau&,
-                                      TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierMatiereTableauPere(const TTableau&, uint32_t, TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierMatiereTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
-                                         TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierDureeTableau(const TTableau&, int32_t, bool, bool, const TypeDomaine&, TTableau&,
-                                       TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierMemoTableau(const TTableau&, const std::string&, const TypeDomaine&, TTableau&,
+                                                    TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierMatiereTableauPere(const TTableau&, uint32_t,
+                                                           TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierMatiereTableau(const TTableau&, uint32_t, const TypeDomaine&, TTableau&,
+                                                       TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierDureeTableau(const TTableau&, int32_t, bool, bool, const TypeDomaine&,
+                                                     TTableau&, TypeOptionOperationTableau) override;
   void ModifierPlace(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool, bool, bool, bool,
                      const TypeDomaine&, const TypeDomaine&, bool) override;
   void ModifierPlaceReservation(uint32_t, uint32_t&, uint32_t&, int32_t, TypeEtatCours, const TypeDomaine&, bool, bool,
                                 const TypeDomaine&, const TypeDomaine&, bool) override;
-  TRef<IResultat> DepositionnerTableau(const TTableau&, bool, const TypeDomaine&, uint32_t, TTableau&,
-                                       TypeOptionOperationTableau) override;
-  TRef<IResultat> RendreNonPlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> RendrePlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> VerrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> VerrouillerJauneTableau(const TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> DeverrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
-  TRef<IResultat> RemplacerRessourcesPourTableau(const TTableau&, TTableau&, uint32_t, const TTableau&,
-                                                 const TypeDomaine&, bool, TypeOptionOperationTableau) override;
-  TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t, uint32_t&, uint32_t, uint32_t, const TypeDomaine&,
-                                                     int32_t, bool, bool) override;
+  [[nodiscard]] TRef<IResultat> DepositionnerTableau(const TTableau&, bool, const TypeDomaine&, uint32_t, TTableau&,
+                                                     TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> RendreNonPlacableTableau(const TTableau&, TTableau&,
+                                                         TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> RendrePlacableTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> VerrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> VerrouillerJauneTableau(const TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> DeverrouillerTableau(const TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> RemplacerRessourcesPourTableau(const TTableau&, TTableau&, uint32_t, const TTableau&,
+                                                               const TypeDomaine&, bool,
+                                                               TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> RemplacerRessourcesEtModifierPlace(uint32_t, uint32_t&, uint32_t, uint32_t,
+                                                                   const TypeDomaine&, int32_t, bool, bool) override;
   void AjouterRessource(uint32_t, uint32_t, const TypeDomaine&, bool) override;
   void SoustraireRessource(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool) override;
-  TRef<IResultat> ModifierEffectifTableau(const TTableau& ATableauCours, uint32_t AEffectif,
-                                          TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau& ATableauCours,
-                                                     TypeStatusExportationTaviron AStatusExportTaviron,
-                                                     TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours, uint32_t ANumeroRegroupementCours,
-                                              TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours, bool ARespecterPauses,
-                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierEffectifTableau(const TTableau& ATableauCours, uint32_t AEffectif,
+                                                        TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierStatusExportTavironTableau(const TTableau& ATableauCours,
+                                                                   TypeStatusExportationTaviron AStatusExportTaviron,
+                                                                   TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierRegroupementTableau(const TTableau& ATableauCours,
+                                                            uint32_t ANumeroRegroupementCours,
+                                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierRespecterPausesTableau(const TTableau& ATableauCours, bool ARespecterPauses,
+                                                               TypeOptionOperationTableau AOption) override;
   void AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
                                int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                                int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
-  TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
-                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                 int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                                 int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
-                                                 int32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> AjouterUneDisponibiliteTableau(const TTableau& ATableauCours,
+                                                               TypeGenreDisponibilite AGenreDispo,
+                                                               const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                               int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                               int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                               int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                               TypeOptionOperationTableau AOption) override;
   void EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
                                int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                                int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
-  TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
-                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
-                                                 int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                                 int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
-                                                 int32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverUneDisponibiliteTableau(const TTableau& ATableauCours,
+                                                               TypeGenreDisponibilite AGenreDispo,
+                                                               const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                               int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                               int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                               int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                               TypeOptionOperationTableau AOption) override;
   void SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
   // AForcerLesDroits (the third) holds for in-process callers only: a network call always needs the deletion right.
-  TRef<IResultat> SupprimerTableau(const TTableau&, const TypeDomaine&, bool, bool, bool, uint32_t,
-                                   TypeOptionOperationTableau) override;
-  TRef<IResultat> Supprimer(uint32_t) override;
-  TRef<IResultat> CompacterTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTableau(const TTableau&, const TypeDomaine&, bool, bool, bool, uint32_t,
+                                                 TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> Supprimer(uint32_t) override;
+  [[nodiscard]] TRef<IResultat> CompacterTableau(const TTableau&, TTableau&, TypeOptionOperationTableau) override;
   // Always nil.
-  TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) override;
-  TRef<IResultat> Fractionner(uint32_t, const TypeDomaine&, int32_t, uint32_t&, uint32_t&) override;
+  [[nodiscard]] TRef<IResultat> MettreAJourCompactabilite(uint32_t ANumeroCours) override;
+  [[nodiscard]] TRef<IResultat> Fractionner(uint32_t, const TypeDomaine&, int32_t, uint32_t&, uint32_t&) override;
   void AjouterGroupeDeSalles(uint32_t ANumeroCours, uint32_t ANumeroGroupeDeSalles,
                              const TypeDomaine& ADomaine) override;
-  TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau&, bool, TypeMobiliteCours,
-                                                     TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierMobiliteTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierDomainesTableau(const TTableau&, const TypeParamModifExistenceCours&, bool, uint32_t,
-                                          TTableau&, int32_t&, TypeOptionOperationTableau) override;
-  TRef<IResultat> ModifierDomaineRessourceTableau(const TTableau&, uint32_t, const TypeParamModifDomaineRessource&,
-                                                  int32_t&, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierProprietesPlacementTableau(const TTableau&, bool, TypeMobiliteCours,
+                                                                   TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierMobiliteTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierDomainesTableau(const TTableau&, const TypeParamModifExistenceCours&, bool,
+                                                        uint32_t, TTableau&, int32_t&,
+                                                        TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierDomaineRessourceTableau(const TTableau&, uint32_t,
+                                                                const TypeParamModifDomaineRessource&, int32_t&,
+                                                                TypeOptionOperationTableau) override;
   void CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
                           bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override;
   void ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override;
@@ -353,7 +366,7 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   void RegrouperCoursSimpleDansCoursPere(const TTableau&, bool, bool, bool, uint32_t&) override;
   void RegrouperSimpleOuFilsDansPere(const TTableau&, uint32_t&) override;
   void ModifierAppelOblig(uint32_t, bool) override;
-  TRef<IResultat> ModifierAppelObligTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
+  [[nodiscard]] TRef<IResultat> ModifierAppelObligTableau(const TTableau&, bool, TypeOptionOperationTableau) override;
   void Permuter(uint32_t, uint32_t, const TypeDomaine&, const TypeDomaine&, bool, uint32_t&, uint32_t&) override;
   void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override;
 
@@ -423,13 +436,14 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   TypeDomaine SemainesPourRelation(uint32_t ACours, const TypeCours& ALeCours);
   // The batch over the courses: the item, then its journal entry.
   template <class F>
-  TRef<IResultat> TableauCours(const TTableau& ACours, TypeOperationUtilisateur AOperation,
-                               TypeOptionOperationTableau AOption, F&& AItem);
-  TRef<IResultat> DisponibilitesTableau(bool AAjout, const TTableau& ATableauCours, TypeGenreDisponibilite AGenreDispo,
-                                        const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour,
-                                        int32_t APlaceJourDebut, int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                        int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                        TypeOptionOperationTableau AOption);
+  [[nodiscard]] TRef<IResultat> TableauCours(const TTableau& ACours, TypeOperationUtilisateur AOperation,
+                                             TypeOptionOperationTableau AOption, F&& AItem);
+  [[nodiscard]] TRef<IResultat> DisponibilitesTableau(bool AAjout, const TTableau& ATableauCours,
+                                                      TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                                                      int32_t APremierJour, int32_t ADernierJour,
+                                                      int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                      int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
+                                                      int32_t& ANbProteges, TypeOptionOperationTableau AOption);
   void Disponibilite(bool AAjout, uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
                      const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
                      int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat);
@@ -442,9 +456,9 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // The state batches: each item's course (each child of a parent) from one of the accepted states (bit n: state
   // n) to the new one. With ADest, each item's course compacted into it (the course given on a failure); without,
   // the loop runs inside a placement bracket and the given courses are compacted after it.
-  TRef<IResultat> ChangerEtatTableau(const TTableau& ACours, TypeOperationUtilisateur AOperation, uint32_t AAcceptes,
-                                     TypeEtatCours ANouvel, TTableau* ADest, bool AApresPlacement,
-                                     TypeOptionOperationTableau AOption);
+  [[nodiscard]] TRef<IResultat> ChangerEtatTableau(const TTableau& ACours, TypeOperationUtilisateur AOperation,
+                                                   uint32_t AAcceptes, TypeEtatCours ANouvel, TTableau* ADest,
+                                                   bool AApresPlacement, TypeOptionOperationTableau AOption);
   void ChangerEtatUnCours(uint32_t ACours, uint32_t AAcceptes, TypeEtatCours ANouvel);
   void ChangerEtatCours(uint32_t ACours, uint32_t AAcceptes, TypeEtatCours ANouvel);
   // Splitting and compaction: the curricula, roll calls and family memberships of the source carried to the target.
@@ -461,8 +475,8 @@ class TServiceCours : public TServiceDonnee, public virtual IServiceCours {
   // Property batches: the batch over the courses (ATableauCoursDest: the course each item ended on, the course
   // given on a failure, reduced to those that exist).
   template <class F>
-  TRef<IResultat> TableauSurDomaine(const TTableau& ACours, TypeOperationUtilisateur AOperation, TTableau& ADest,
-                                    TypeOptionOperationTableau AOption, F&& AItem);
+  [[nodiscard]] TRef<IResultat> TableauSurDomaine(const TTableau& ACours, TypeOperationUtilisateur AOperation,
+                                                  TTableau& ADest, TypeOptionOperationTableau AOption, F&& AItem);
   // The fraction of the course on the treated weeks, the course itself when it cannot be split.
   uint32_t FractionSurDomaine(uint32_t ACours, const TypeDomaine& ADomaineTraitement);
   uint32_t ModifierMemoUnCours(uint32_t ACours, const std::string& AMemo, const TypeDomaine& ADomaineTraitement);

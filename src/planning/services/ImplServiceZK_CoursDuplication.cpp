@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -117,7 +118,8 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& W, u
         const int32_t debut = *i;
         int32_t fin = debut;
         for (++i; i != places->end() && *i == fin + 1; ++i) fin = *i;
-        std::ignore = AjouterDisponibiliteCours(copie, debut, fin, genre, DomaineAnneeComplete);
+        IgnorerResultat(AjouterDisponibiliteCours(copie, debut, fin, genre, DomaineAnneeComplete),
+                        "disponibilité copiée : un refus est levé, la réponse est vide");
       }
   }
   if (filsCopie) std::ignore = CreerRelationParente(AParentCopie, copie);
@@ -217,15 +219,18 @@ void TServiceCours::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumero
     for (uint32_t n : L) {
       if (!b.XiCours->ArticleExiste(n)) continue;
       for (int32_t p : modele.IndispoParDefaut)
-        std::ignore = AjouterDisponibiliteCours(n, p, p, GRDisponibilite, DomaineAnneeComplete);
+        IgnorerResultat(AjouterDisponibiliteCours(n, p, p, GRDisponibilite, DomaineAnneeComplete),
+                        "disponibilité du modèle : un refus est levé, la réponse est vide");
       for (int32_t p : modele.VoeuParDefaut)
-        std::ignore = AjouterDisponibiliteCours(n, p, p, GRVoeu, DomaineAnneeComplete);
+        IgnorerResultat(AjouterDisponibiliteCours(n, p, p, GRVoeu, DomaineAnneeComplete),
+                        "voeu du modèle : un refus est levé, la réponse est vide");
     }
     if (modele.ProtectionCours == AccesProtege) {
       const auto proteger = [&](uint32_t ACours, TypeGenreAdministre AGenre, uint32_t ANumero) {
         try {
           CreerProtection(ACours, AGenre, ANumero);
-        } catch (const std::exception&) {  // each creation's failure is ignored
+        } catch (const std::exception& e) {
+          IgnorerException(e, "protection copiée : une création refusée n'empêche pas les autres");
         }
       };
       for (uint32_t n : L) {

@@ -82,7 +82,8 @@ void TServiceCours::RestreindreRelationsFils(uint32_t APere) {
 
 void TServiceCours::CompacterCoursModifie(uint32_t ACours) {
   TTableau dest;
-  std::ignore = CompacterTableau({ACours}, dest, OOT_AnnulerSiErreur);
+  IgnorerResultat(CompacterTableau({ACours}, dest, OOT_AnnulerSiErreur),
+                  "compactage : un échec annule le lot et est levé");
 }
 
 // ---- The two changes ----

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "bases/ResultatOperationTableau.h"
 #include "planning/evaluation/RoutinesCours.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/schema/BaseXiZK.h"
@@ -292,9 +293,6 @@ TRef<IResultat> TServiceCours::ModifierMatiereTableau(const TTableau& ATableauCo
     finaux.insert(d);
     JournaliserOperationCours(TO_CoursMatiere, n);
   }
-  TRef<IResultat> resultat = r->Terminer(AOption);
-  for (uint32_t n : finaux)
-    if (b.XiCours->ArticleExiste(n)) ATableauCoursDest.push_back(n);
   // The parents whose children are all in the batch, and did not fail, take the subject too.
   std::set<uint32_t> reste;
   for (uint32_t n : ATableauCours)
@@ -309,7 +307,17 @@ TRef<IResultat> TServiceCours::ModifierMatiereTableau(const TTableau& ATableauCo
         std::find(peres.begin(), peres.end(), pere) == peres.end())
       peres.push_back(pere);
   }
-  if (!peres.empty()) std::ignore = ModifierMatiereTableauPere(peres, ANumeroMatiere, AOption);
+  // A parent that fails fails the batch too.
+  if (!peres.empty())
+    if (TRef<IResultat> desPeres = ModifierMatiereTableauPere(peres, ANumeroMatiere, AOption);
+        desPeres && desPeres->EstErreur()) {
+      if (TRef<IResultatOperationTableau> lot = Supports<IResultatOperationTableau>(desPeres))
+        for (uint32_t p : lot->GetEchecs()) r->AjouterErreur(p);
+      r->AjouterResultat(desPeres.get());
+    }
+  TRef<IResultat> resultat = r->Terminer(AOption);
+  for (uint32_t n : finaux)
+    if (b.XiCours->ArticleExiste(n)) ATableauCoursDest.push_back(n);
   return resultat;
 }
 

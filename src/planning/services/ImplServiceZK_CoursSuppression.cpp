@@ -79,8 +79,9 @@ TRef<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t ACours, const T
         if (pere) {
           for (uint32_t f : fils)
             if (b.XiCours->ArticleExiste(f))
-              std::ignore =
-                  SupprimerCoursSurDomaine(f, D, AMotif, AHistorique, ARecursif, AVerrouillage, AForcerDroits);
+              IgnorerResultat(
+                  SupprimerCoursSurDomaine(f, D, AMotif, AHistorique, ARecursif, AVerrouillage, AForcerDroits),
+                  "cours fils supprimé avec son père");
         } else {
           if (c.ParenteCours == CoursFils) parent = parentes.GetCoursPere(ACours);
           TPlacementEnCoursGarde placement;
@@ -118,9 +119,11 @@ TRef<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t ACours, const T
             for (uint32_t f : fils) {
               if (!b.XiCours->ArticleExiste(f)) continue;
               try {
-                std::ignore = SupprimerCoursSurDomaine(f, D, AMotif, AHistorique, false, AVerrouillage, AForcerDroits);
-              } catch (const std::exception&) {
-                // A child that cannot lose the weeks keeps them; its own transaction is rolled back.
+                IgnorerResultat(
+                    SupprimerCoursSurDomaine(f, D, AMotif, AHistorique, false, AVerrouillage, AForcerDroits),
+                    "cours fils : un refus lui laisse les semaines");
+              } catch (const std::exception& e) {
+                IgnorerException(e, "cours fils qui ne peut perdre les semaines : il les garde");
               }
             }
             c = LireCours(ACours);
@@ -194,8 +197,9 @@ TRef<IResultat> TServiceCours::SupprimerTableau(const TTableau& ATableauCours, c
     // A parent left without children goes too.
     for (uint32_t p : familles)
       if (b.XiCours->ArticleExiste(p) && b.XiCours->EstCoursPere(p) && parentes.ListeCoursFils(p).empty())
-        std::ignore = SupprimerCoursSurDomaine(p, DomaineAnneeComplete, ANumeroMotifAnnulation, AAvecHistorique, false,
-                                               true, forcer);
+        IgnorerResultat(SupprimerCoursSurDomaine(p, DomaineAnneeComplete, ANumeroMotifAnnulation, AAvecHistorique,
+                                                 false, true, forcer),
+                        "père resté sans fils : sa suppression ne change pas le lot");
   }
   for (uint32_t p : familles) {
     if (!b.XiCours->ArticleExiste(p)) continue;

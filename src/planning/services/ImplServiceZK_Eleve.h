@@ -34,35 +34,39 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve {
              uint32_t& ANumeroCree) override;
   void InsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateEntree,
                               uint32_t& ANumeroCree) override;
-  TRef<IResultat> InsererTableauDansLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
-                                                TDateTime ADateEntree, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> InsererTableauDansTableauRessource(const TTableau& ATableauEleves, const TTableau& ATableauRessources,
-                                                     TDateTime ADateEntree,
-                                                     TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> InsererTableauDansLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
+                                                              TDateTime ADateEntree,
+                                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> InsererTableauDansTableauRessource(const TTableau& ATableauEleves,
+                                                                   const TTableau& ATableauRessources,
+                                                                   TDateTime ADateEntree,
+                                                                   TypeOptionOperationTableau AOption) override;
   void ModifierCivilite(uint32_t ANumeroEleve, uint32_t ANumeroCivilite) override;
-  TRef<IResultat> ModifierCiviliteTableau(const TTableau& ATableauEleves, uint32_t ANumeroCivilite,
-                                          TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierCiviliteTableau(const TTableau& ATableauEleves, uint32_t ANumeroCivilite,
+                                                        TypeOptionOperationTableau AOption) override;
   void ModifierNom(uint32_t ANumeroEleve, const std::string& ANom) override;
   void ModifierNomJF(uint32_t ANumeroEleve, const std::string& ANom) override;
   void ModifierPrenom(uint32_t ANumeroEleve, const std::string& APrenom) override;
-  TRef<IResultat> ModifierNumeroNational(uint32_t ANumeroEleve, const std::string& ANumeroNational) override;
+  [[nodiscard]] TRef<IResultat> ModifierNumeroNational(uint32_t ANumeroEleve,
+                                                       const std::string& ANumeroNational) override;
   void ModifierDate(uint32_t ANumeroEleve, TDateTime ADate) override;
   void ModifierLieu(uint32_t ANumeroEleve, uint32_t ANumeroLieu) override;
-  TRef<IResultat> ModifierLieuTableau(const TTableau& ATableauEleves, uint32_t ANumeroLieu,
-                                      TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierLieuTableau(const TTableau& ATableauEleves, uint32_t ANumeroLieu,
+                                                    TypeOptionOperationTableau AOption) override;
   void ModifierPays(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
-  TRef<IResultat> ModifierPaysTableau(const TTableau& ATableauEleves, uint32_t ANumeroPays,
-                                      TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierPaysTableau(const TTableau& ATableauEleves, uint32_t ANumeroPays,
+                                                    TypeOptionOperationTableau AOption) override;
   void ModifierSexe(uint32_t ANumeroEleve, bool ASexe) override;
-  TRef<IResultat> ModifierSexeTableau(const TTableau& ATableauEleves, bool ASexe,
-                                      TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierSexeTableau(const TTableau& ATableauEleves, bool ASexe,
+                                                    TypeOptionOperationTableau AOption) override;
   void ModifierCursus(uint32_t ANumeroEleve, const std::string& ACursus) override;
   void ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant) override;
-  TRef<IResultat> ModifierRedoublantTableau(const TTableau& ATableauEleves, bool ARedoublant,
-                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierRedoublantTableau(const TTableau& ATableauEleves, bool ARedoublant,
+                                                          TypeOptionOperationTableau AOption) override;
   void ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission) override;
-  TRef<IResultat> ModifierModaliteAdmissionTableau(const TTableau& ATableauEleves, uint32_t ANumeroModalite,
-                                                   TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierModaliteAdmissionTableau(const TTableau& ATableauEleves,
+                                                                 uint32_t ANumeroModalite,
+                                                                 TypeOptionOperationTableau AOption) override;
   void ModifierEmail(uint32_t ANumeroEleve, const std::string& AEmail) override;
   void ModifierAdresse1(uint32_t ANumeroEleve, const std::string& AAdresse1) override;
   void ModifierAdresse2(uint32_t ANumeroEleve, const std::string& AAdresse2) override;
@@ -70,80 +74,86 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve {
   void ModifierAdresse4(uint32_t ANumeroEleve, const std::string& AAdresse4) override;
   void ModifierCodePostal(uint32_t ANumeroEleve, const std::string& ACodePostal) override;
   void ModifierVille(uint32_t ANumeroEleve, uint32_t ANumeroVille) override;
-  TRef<IResultat> ModifierVilleTableau(const TTableau& ATableauEleves, uint32_t ANumeroVille,
-                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierVilleTableau(const TTableau& ATableauEleves, uint32_t ANumeroVille,
+                                                     TypeOptionOperationTableau AOption) override;
   void ModifierPaysAdresse(uint32_t ANumeroEleve, uint32_t ANumeroPays) override;
   void ModifierProvinceAdresse(uint32_t ANumeroEleve, uint32_t ANumeroProvince) override;
   void ModifierTelephoneFixe(uint32_t ANumeroEleve, const std::string& ATelephone) override;
   void ModifierTelephonePortable(uint32_t ANumeroEleve, const std::string& ATelephone) override;
   void ModifierTelephonePortableIndicatif(uint32_t ANumeroEleve, const std::string& AIndicatif) override;
-  TRef<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableau& ATableauEleves,
-                                                            const std::string& AIndicatif,
-                                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableau& ATableauEleves,
+                                                                          const std::string& AIndicatif,
+                                                                          TypeOptionOperationTableau AOption) override;
   void ModifierProprio(uint32_t ANumeroEleve, uint32_t ANumeroCopieUtilisateur) override;
-  TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauEleves, uint32_t ANumeroCopieUtilisateur,
-                                         TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) override;
-  TRef<IResultat> ModifierReceptionSMSTableau(const TTableau& ATableauEleves, bool AAvecReceptionSMS,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauEleves, uint32_t ANumeroCopieUtilisateur,
+                                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierReceptionSMS(uint32_t ANumeroEleve, bool AAvecReceptionSMS) override;
+  [[nodiscard]] TRef<IResultat> ModifierReceptionSMSTableau(const TTableau& ATableauEleves, bool AAvecReceptionSMS,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierDestinataireEnvoiInfo(uint32_t ANumeroEleve, bool ADestinataireEnvoiInfo) override;
-  TRef<IResultat> ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(const TTableau& ATableauEleves,
-                                                                      bool ADestinataireEnvoiInfo,
-                                                                      TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(
+      const TTableau& ATableauEleves, bool ADestinataireEnvoiInfo, TypeOptionOperationTableau AOption) override;
   void ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) override;
-  TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauEleves,
-                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauEleves,
+                                                          TypeOptionOperationTableau AOption) override;
   void ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiant) override;
   void ModifierMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP) override;
-  TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauEleves, const TypeMotDePasseChiffre& AMotDePasse,
-                                              bool AMasquerMDP, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauEleves,
+                                                            const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
+                                                            TypeOptionOperationTableau AOption) override;
   void AffecterPhoto(uint32_t ANumeroEleve, uint32_t ANumeroPhoto) override;
-  TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
-                                                          TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
+                                                                        TypeOptionOperationTableau AOption) override;
   void ModifierDateEntreeDansLaPromoEleve(uint32_t ANumeroRelationRessourceEleve, TDateTime ADate,
                                           bool AAvecSuppressionNote) override;
-  TRef<IResultat> ModifierDateEntreeDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves, TDateTime ADate,
-                                                          bool AAvecSuppressionNote,
-                                                          TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierDateEntreeDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves,
+                                                                        TDateTime ADate, bool AAvecSuppressionNote,
+                                                                        TypeOptionOperationTableau AOption) override;
   void ModifierDateSortieDansLaPromoEleve(uint32_t ANumeroRelationRessourceEleve, TDateTime ADate,
                                           bool AAvecSuppressionNote) override;
-  TRef<IResultat> ModifierDateSortieDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves, TDateTime ADate,
-                                                          bool AAvecSuppressionNote,
-                                                          TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierDateSortieDansTableauPromoEleve(const TTableau& ATableauRelRessourcesEleves,
+                                                                        TDateTime ADate, bool AAvecSuppressionNote,
+                                                                        TypeOptionOperationTableau AOption) override;
   void SupprimerPromotionsAffecteesHorsDate(TDateTime ADateDebut, TDateTime ADateFin) override;
   void ModifierIdentifiantCAS(uint32_t ANumeroEleve, const TypeLoginChiffre& AIdentifiantCAS) override;
-  TRef<IResultat> EffacerIdentifiantCASTableau(const TTableau& ATableauEleves,
-                                               TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EffacerIdentifiantCASTableau(const TTableau& ATableauEleves,
+                                                             TypeOptionOperationTableau AOption) override;
   void ModifierPublication(uint32_t ANumeroEleve, bool AEstPublie) override;
-  TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauEleves, bool AEstPublie,
-                                             TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierPromotionsTableau(const TTableau& ATableauEleves, TDateTime ADateChangement,
-                                            const TTableau& ATabPromosAAjouterSurAnnee,
-                                            const TTableau& ATabPromosASupprimerSurAnnee,
-                                            const TTableau& ATabPromosEntree, const TTableau& ATabPromosSortie,
-                                            bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> TransfererTableauVersLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessourceOrigine,
-                                                   uint32_t ANumeroRessourceDest,
-                                                   TypeOptionOperationTableau AOption) override;
-  void Supprimer(uint32_t ANumeroEleve) override;
-  TRef<IResultat> SupprimerTableau(const TTableau& ATableauEleves, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource, bool AAvecSuppressionNote,
-                                       TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> RetirerTableauDeLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
-                                              bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> RetirerTableauDuTableauRessources(const TTableau& ATableauEleves, const TTableau& ATableauRessources,
-                                                    bool AAvecSuppressionNote,
-                                                    TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerTousDesRessourcesTableau(const TTableau& ATableauRessources,
-                                                    TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerToutesLesPromosDesEtudiantsTableau(const TTableau& ATableauEleves, bool AAvecSuppressionNote,
-                                                              TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerToutesLesNotesInutilesDesEtudiantsTableau(const TTableau& ATableauEleves,
-                                                                     TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerTableauRelationsRessourceEleve(const TTableau& ATableauRelationsRessourceEleve,
-                                                          bool AAvecSuppressionNote,
+  [[nodiscard]] TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauEleves, bool AEstPublie,
+                                                           TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierPromotionsTableau(const TTableau& ATableauEleves, TDateTime ADateChangement,
+                                                          const TTableau& ATabPromosAAjouterSurAnnee,
+                                                          const TTableau& ATabPromosASupprimerSurAnnee,
+                                                          const TTableau& ATabPromosEntree,
+                                                          const TTableau& ATabPromosSortie, bool AAvecSuppressionNote,
                                                           TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> TransfererTableauVersLaRessource(const TTableau& ATableauEleves,
+                                                                 uint32_t ANumeroRessourceOrigine,
+                                                                 uint32_t ANumeroRessourceDest,
+                                                                 TypeOptionOperationTableau AOption) override;
+  void Supprimer(uint32_t ANumeroEleve) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTableau(const TTableau& ATableauEleves,
+                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> RetirerDeLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessource,
+                                                     bool AAvecSuppressionNote,
+                                                     TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> RetirerTableauDeLaRessource(const TTableau& ATableauEleves, uint32_t ANumeroRessource,
+                                                            bool AAvecSuppressionNote,
+                                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> RetirerTableauDuTableauRessources(const TTableau& ATableauEleves,
+                                                                  const TTableau& ATableauRessources,
+                                                                  bool AAvecSuppressionNote,
+                                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTousDesRessourcesTableau(const TTableau& ATableauRessources,
+                                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerToutesLesPromosDesEtudiantsTableau(
+      const TTableau& ATableauEleves, bool AAvecSuppressionNote, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerToutesLesNotesInutilesDesEtudiantsTableau(
+      const TTableau& ATableauEleves, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTableauRelationsRessourceEleve(const TTableau& ATableauRelationsRessourceEleve,
+                                                                        bool AAvecSuppressionNote,
+                                                                        TypeOptionOperationTableau AOption) override;
 
  protected:
   void DefinirProxies() override;
@@ -155,7 +165,7 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve {
   void ModifierEleve(uint32_t ANumeroEleve, F&& AChanger, bool ALireAvantDroit = false);
   // The batch loop over the students (modifications).
   template <class F>
-  TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
+  [[nodiscard]] TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
   // The login of a new student: its name without blanks, then 2, 3... until no student credential has it.
   std::string LoginLibre(const std::string& ANom);
   [[noreturn]] static void NonDisponible(const char* AMethode);

@@ -191,18 +191,20 @@ void TServiceRessource::ModifierIdentite(uint32_t ANumeroRessource, const std::s
     TXiRelationRessources& relations = *b.XiRelationRessources;
     TRef<IEditionResultatOperationTableau> resultat = CreerResultatModificationTableau(false);
     const std::vector<uint32_t> numeros = relations.RelationsDeRessource(ANumeroRessource);
-    std::ignore = OperationTableau(resultat.get(), &relations, numeros, OOT_AnnulerSiErreur, [&](uint32_t n) {
-      TypeRelationRessources rel = *relations.Contenu(n);
-      if (rel.NumeroRessource1 == ANumeroRessource) {
-        rel.NomRessource1 = r.Nom;
-        rel.CodeRessource1 = r.Code;
-      }
-      if (rel.NumeroRessource2 == ANumeroRessource) {
-        rel.NomRessource2 = r.Nom;
-        rel.CodeRessource2 = r.Code;
-      }
-      relations.ModifierArticle(n, rel);
-    });
+    IgnorerResultat(OperationTableau(resultat.get(), &relations, numeros, OOT_AnnulerSiErreur,
+                                     [&](uint32_t n) {
+                                       TypeRelationRessources rel = *relations.Contenu(n);
+                                       if (rel.NumeroRessource1 == ANumeroRessource) {
+                                         rel.NomRessource1 = r.Nom;
+                                         rel.CodeRessource1 = r.Code;
+                                       }
+                                       if (rel.NumeroRessource2 == ANumeroRessource) {
+                                         rel.NomRessource2 = r.Nom;
+                                         rel.CodeRessource2 = r.Code;
+                                       }
+                                       relations.ModifierArticle(n, rel);
+                                     }),
+                    "copies du nom dans les relations : un échec annule le lot et est levé");
   });
 }
 
@@ -456,7 +458,8 @@ TRef<IResultat> TServiceRessource::ModifierTelephoneTableau(const TTableau& ATab
 
 TRef<IResultat> TServiceRessource::DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(uint32_t ANumeroRessourceScr,
                                                                                        uint32_t ANumeroRessourceDest) {
-  std::ignore = CopierDisponibilitesRessource(ANumeroRessourceScr, ANumeroRessourceDest);
+  IgnorerResultat(CopierDisponibilitesRessource(ANumeroRessourceScr, ANumeroRessourceDest),
+                  "disponibilités copiées : un refus est levé, la réponse est vide");
   return nullptr;
 }
 
@@ -528,7 +531,8 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
     AResultat = RMI_OK;
     if (mere == 0) {
       for (const TIntervallePlaces& i : intervalles)
-        std::ignore = AjouterDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W);
+        IgnorerResultat(AjouterDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W),
+                        "disponibilité ajoutée : un refus est levé, la réponse est vide");
       return;
     }
     // A room of a multiple room: only what the multiple room has as unavailable. Records are read as the places
@@ -542,7 +546,8 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
         const TIntervallePlaces& i = intervalles[k];
         const int32_t debut = std::max(i.Debut, d.PlaceDebut), fin = std::min(i.Fin, d.PlaceFin);
         if (debut > fin) continue;
-        std::ignore = AjouterDisponibiliteRessource(ANumeroRessource, debut, fin, GRDisponibilite, semaines);
+        IgnorerResultat(AjouterDisponibiliteRessource(ANumeroRessource, debut, fin, GRDisponibilite, semaines),
+                        "disponibilité ajoutée : un refus est levé, la réponse est vide");
         if (debut == i.Debut && fin == i.Fin && W <= d.DomaineDisponibilite) couverts[k] = true;
       }
     }
@@ -571,7 +576,8 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
     AResultat = RMI_OK;
     if (!requetes || AGenreDispo != GRDisponibilite || r.Genre != Salle || r.NombreSalles <= 1) {
       for (const TIntervallePlaces& i : intervalles)
-        std::ignore = EnleverDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W);
+        IgnorerResultat(EnleverDisponibiliteRessource(ANumeroRessource, i.Debut, i.Fin, AGenreDispo, W),
+                        "disponibilité enlevée : un refus est levé, la réponse est vide");
       return;
     }
     // A multiple room keeps, at each place, the weeks at which one of its rooms is unavailable there (records read
@@ -593,7 +599,8 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
         int32_t fin = debut;
         while (fin < i.Fin && occupees(fin + 1) == u) ++fin;
         if (!u.EstVide()) AResultat = RMI_Partielle;
-        std::ignore = EnleverDisponibiliteRessource(ANumeroRessource, debut, fin, GRDisponibilite, W - u);
+        IgnorerResultat(EnleverDisponibiliteRessource(ANumeroRessource, debut, fin, GRDisponibilite, W - u),
+                        "disponibilité enlevée : un refus est levé, la réponse est vide");
         debut = fin + 1;
       }
   });
@@ -665,7 +672,8 @@ TRef<IResultat> TServiceRessource::RecupererDisponibilitesDeClasseMere(const TTa
     const uint32_t classe = b.XiRelationRessourcePartition->GetClasseDeRessource(n);
     const TypeDomaine tout = TypeDomaine::Intervalle(1, 52) - verrouillees;
     for (TypeGenreDisponibilite g : {GRDisponibilite, GRVoeu})
-      std::ignore = EnleverUneDisponibilite(n, g, tout, 0, jours - 1, 0, m - 1, issue);
+      IgnorerResultat(EnleverUneDisponibilite(n, g, tout, 0, jours - 1, 0, m - 1, issue),
+                      "indisponibilité enlevée : un refus est levé, la réponse est vide");
     if (classe == 0) continue;
     for (uint32_t d : b.XiDisponibiliteRessource->ListeDeRessource(classe)) {
       const TypeDisponibiliteRessource dispo = *b.XiDisponibiliteRessource->Contenu(d);
@@ -674,9 +682,10 @@ TRef<IResultat> TServiceRessource::RecupererDisponibilitesDeClasseMere(const TTa
       const int32_t premier = dispo.PlaceDebut / m, dernier = dispo.PlaceFin / m;
       // Day by day; the interval addition joins the pieces of one record back together.
       for (int32_t jour = premier; jour <= dernier && jour < jours; ++jour)
-        std::ignore =
+        IgnorerResultat(
             AjouterUneDisponibilite(n, dispo.Genre, semaines, jour, jour, jour == premier ? dispo.PlaceDebut % m : 0,
-                                    jour == dernier ? dispo.PlaceFin % m : m - 1, issue);
+                                    jour == dernier ? dispo.PlaceFin % m : m - 1, issue),
+            "indisponibilité ajoutée : un refus est levé, la réponse est vide");
     }
   }
   return nullptr;

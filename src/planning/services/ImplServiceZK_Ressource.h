@@ -83,132 +83,151 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
                       const std::string& APrenom, TColor ACouleur, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
                       uint32_t AEffectif, int32_t AApportAnnuel, bool APourDuplication, uint32_t& ANumeroCree) override;
   void Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPartition, uint32_t& ANumeroCree) override;
-  TRef<IResultat> CreationAutomatiqueTDOptions(TColor ACouleur, bool AAvecCodePromo, bool AAvecNomPromo,
-                                               bool AAvecNomPartition, bool AHorsDecomptesHoraires,
-                                               const std::string& AModeLeCode, const std::string& AModeLeNom,
-                                               uint32_t ANombreACreer, const TTableau& ATableauPartitions,
-                                               bool ACreerTD, int32_t ATailleMaxDiplEtPart,
-                                               TypeOptionOperationTableau AOption, TTableau& ATableauResultat) override;
+  [[nodiscard]] TRef<IResultat> CreationAutomatiqueTDOptions(
+      TColor ACouleur, bool AAvecCodePromo, bool AAvecNomPromo, bool AAvecNomPartition, bool AHorsDecomptesHoraires,
+      const std::string& AModeLeCode, const std::string& AModeLeNom, uint32_t ANombreACreer,
+      const TTableau& ATableauPartitions, bool ACreerTD, int32_t ATailleMaxDiplEtPart,
+      TypeOptionOperationTableau AOption, TTableau& ATableauResultat) override;
   void AjouterLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, uint32_t& ANumeroCree) override;
-  TRef<IResultat> AjouterLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
-                                          int32_t& ANbLiensCrees, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> AjouterLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
+                                                        int32_t& ANbLiensCrees,
+                                                        TypeOptionOperationTableau AOption) override;
   void ModifierLibelleLong(uint32_t ANumeroRessource, const std::string& ALibelle) override;
   void AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, TypeGenreRessource AGenreRessource,
                       uint32_t& ANumeroRelationCreee, uint32_t ANumeroMatierePerso) override;
-  TRef<IResultat> AjouterMatiereAuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
-                                          TypeGenreRessource AGenreRessource, uint32_t ANumeroMatierePerso,
-                                          TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> AjouterProtectionsAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauGroupes,
-                                              const TTableau& ATableauUsers,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> AjouterMatiereAuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
+                                                        TypeGenreRessource AGenreRessource,
+                                                        uint32_t ANumeroMatierePerso,
+                                                        TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> AjouterProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                            const TTableau& ATableauGroupes,
+                                                            const TTableau& ATableauUsers,
+                                                            TypeOptionOperationTableau AOption) override;
   // A change of Genre is refused; the right is the stored genre's; a protected resource is refused remotely.
   void Modifier(uint32_t ANumeroRessource, TypeRessource& ARessource) override;
   void ModifierNom(uint32_t ANumeroRessource, const std::string& ANom) override;
-  TRef<IResultat> ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
-                                     TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierNomTableau(const TTableau& ATableauRessources, const std::string& ANom,
+                                                   TypeOptionOperationTableau AOption) override;
   void ModifierCode(uint32_t ANumeroRessource, const std::string& ACode) override;
-  TRef<IResultat> ModifierCodeTableau(const TTableau& ATableauRessources, const std::string& ACode,
-                                      TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierCouleurTableau(const TTableau& ATableauRessources, TColor ACouleur,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierCodeTableau(const TTableau& ATableauRessources, const std::string& ACode,
+                                                    TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierCouleurTableau(const TTableau& ATableauRessources, TColor ACouleur,
+                                                       TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresJour(uint32_t ANumeroRessource, int32_t AMaxHeuresJour) override;
-  TRef<IResultat> ModifierMHJDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresJour,
-                                       TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierMHHDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresHebdo,
-                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMHJDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresJour,
+                                                     TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMHHDuTableau(const TTableau& ATableauRessources, int32_t AMaxHeuresHebdo,
+                                                     TypeOptionOperationTableau AOption) override;
   void ModifierMaxHeuresHebdo(uint32_t ANumeroRessource, int32_t AMaxHeuresHebdo) override;
-  TRef<IResultat> ModifierEffectifDuTableau(const TTableau& ATableauRessources, int32_t AEffectif,
-                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierEffectifDuTableau(const TTableau& ATableauRessources, int32_t AEffectif,
+                                                          TypeOptionOperationTableau AOption) override;
   void ModifierEffectifSaisi(uint32_t ANumeroRessource, int32_t AEffectif) override;
   void ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) override;
-  TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauRessources, bool AEstPublie,
-                                             TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierPublicationTableau(const TTableau& ATableauRessources, bool AEstPublie,
+                                                           TypeOptionOperationTableau AOption) override;
   void ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                            uint32_t ANumeroCopieUtilisateur) override;
-  TRef<IResultat> ModifierAccesLimiteTableau(const TTableau& ATableauRessources, TypeProtectionAcces AProtection,
-                                             uint32_t ANumeroCopieUtilisateur,
-                                             TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierAccesLimiteTableau(const TTableau& ATableauRessources,
+                                                           TypeProtectionAcces AProtection,
+                                                           uint32_t ANumeroCopieUtilisateur,
+                                                           TypeOptionOperationTableau AOption) override;
   void ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) override;
-  TRef<IResultat> ModifierCalendrierDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroCalendrier,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierCalendrierDuTableau(const TTableau& ATableauRessources,
+                                                            uint32_t ANumeroCalendrier,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierProprio(uint32_t ANumeroRessource, uint32_t ANumeroCopieUtilisateur) override;
-  TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauRessources, uint32_t ANumeroCopieUtilisateur,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierProprioTableau(const TTableau& ATableauRessources,
+                                                       uint32_t ANumeroCopieUtilisateur,
+                                                       TypeOptionOperationTableau AOption) override;
   void ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) override;
   void MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override;
   void ModifierMatierePerso(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint32_t ANumeroMatierePerso,
                             bool AUniquement) override;
-  TRef<IResultat> ModifierMatierePersoDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroMatiere,
-                                                uint32_t ANumeroMatierePerso, bool AUniquement,
-                                                TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
-                                          const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour,
-                                          int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                          TypeResultatModificationDisponibilite& AResultat) override;
-  TRef<IResultat> AjouterUneDisponibiliteAuTableau(const TTableau& ATableauRessources,
-                                                   TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-                                                   int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                   int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                   int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                                   TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> RecupererDisponibilitesDeClasseMere(const TTableau& ATableauRessource,
-                                                      TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(uint32_t ANumeroRessourceScr,
-                                                                      uint32_t ANumeroRessourceDest) override;
-  TRef<IResultat> AjouterPartitionsAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauPartition,
-                                             TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMatierePersoDuTableau(const TTableau& ATableauRessources,
+                                                              uint32_t ANumeroMatiere, uint32_t ANumeroMatierePerso,
+                                                              bool AUniquement,
+                                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
+                                                        const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                        int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                        int32_t APlaceJourFin,
+                                                        TypeResultatModificationDisponibilite& AResultat) override;
+  [[nodiscard]] TRef<IResultat> AjouterUneDisponibiliteAuTableau(const TTableau& ATableauRessources,
+                                                                 TypeGenreDisponibilite AGenreDispo,
+                                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                                 int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                                 int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                                 int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> RecupererDisponibilitesDeClasseMere(const TTableau& ATableauRessource,
+                                                                    TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> DupliquerDisponibilitesRessourceNumeroAvant11_0_0_0(
+      uint32_t ANumeroRessourceScr, uint32_t ANumeroRessourceDest) override;
+  [[nodiscard]] TRef<IResultat> AjouterPartitionsAuTableau(const TTableau& ATableauRessources,
+                                                           const TTableau& ATableauPartition,
+                                                           TypeOptionOperationTableau AOption) override;
   void Supprimer(uint32_t ANumeroRessource) override;
-  TRef<IResultat> SupprimerTableau(const TTableau& ATableauRessources, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTableau(const TTableau& ATableauRessources,
+                                                 TypeOptionOperationTableau AOption) override;
   void SupprimerRelationsEntreLesRessources(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) override;
   void SupprimerLien(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2) override;
-  TRef<IResultat> SupprimerLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
-                                            TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerLiensAvecTableau(const TTableau& ATableauRessources, uint32_t ANumeroRessource,
+                                                          TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> SupprimerTousLesLiens(uint32_t ANumeroRessource,
+                                                      TypeOptionOperationTableau AOption) override;
   void EnleverMatiere(uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource, uint32_t ANumeroMatiere) override;
-  TRef<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EnleverMatieresAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauMatieres,
-                                           TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableau& ATableauGroupes,
-                                     const TTableau& ATableauUsers, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EnleverProtectionsAuTableau(const TTableau& ATableauRessources, const TTableau& ATableauGroupes,
-                                              const TTableau& ATableauUsers,
-                                              TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
-                                          const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour,
-                                          int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                          TypeResultatModificationDisponibilite& AResultat) override;
-  TRef<IResultat> EnleverUneDisponibiliteDuTableau(const TTableau& ATableauRessources,
-                                                   TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-                                                   int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
-                                                   int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                                   int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+  [[nodiscard]] TRef<IResultat> EnleverToutesLesMatieres(uint32_t ANumeroRessource,
+                                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverMatieresAuTableau(const TTableau& ATableauRessources,
+                                                         const TTableau& ATableauMatieres,
+                                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverProtections(uint32_t ANumeroRessource, const TTableau& ATableauGroupes,
+                                                   const TTableau& ATableauUsers,
                                                    TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauRessources,
-                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverProtectionsAuTableau(const TTableau& ATableauRessources,
+                                                            const TTableau& ATableauGroupes,
+                                                            const TTableau& ATableauUsers,
+                                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo,
+                                                        const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                        int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                        int32_t APlaceJourFin,
+                                                        TypeResultatModificationDisponibilite& AResultat) override;
+  [[nodiscard]] TRef<IResultat> EnleverUneDisponibiliteDuTableau(const TTableau& ATableauRessources,
+                                                                 TypeGenreDisponibilite AGenreDispo,
+                                                                 const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                                 int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                                 int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
+                                                                 int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+                                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EnleverToutesLesProtections(uint32_t ANumeroRessource,
+                                                            TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> EffacerIdentifiantTableau(const TTableau& ATableauRessources,
+                                                          TypeOptionOperationTableau AOption) override;
   void SupprimerProtection(uint32_t ANumeroProtectionRessource) override;
   void ModifierIdentifiantConnexion(uint32_t ANumeroRessource, const TypeLoginChiffre& AIdentifiant) override;
   void ModifierMotDePasse(uint32_t ANumeroRessource, const TypeMotDePasseChiffre& AMotDePasse,
                           bool AMasquerMDP) override;
-  TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauRessources,
-                                              const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMotDePasseDuTableau(const TTableau& ATableauRessources,
+                                                            const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierPeriodeVeskDeporte(uint32_t ANumeroRessource, TypePeriodeVeskDeporte APeriodeVeskDeporte) override;
-  TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
-                                                          TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierMemoTableau(const TTableau& ATableau, const std::string& AMemo,
-                                      TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierTelephoneTableau(const TTableau& ATableau, const std::string& ATelephone,
-                                           TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const TTableau& ATableau, int32_t ANbCaracteres,
+                                                                        TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierMemoTableau(const TTableau& ATableau, const std::string& AMemo,
+                                                    TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<IResultat> ModifierTelephoneTableau(const TTableau& ATableau, const std::string& ATelephone,
+                                                         TypeOptionOperationTableau AOption) override;
 
  protected:
   void DefinirProxies() override;
   // The batch pattern in one transaction under OOT_AnnulerSiErreur (committed unless the result is a failure).
   template <class F>
-  TRef<IResultat> TableauEnUneTransaction(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
+  [[nodiscard]] TRef<IResultat> TableauEnUneTransaction(const TTableau& ANumeros, TypeOptionOperationTableau AOption,
+                                                        F&& AOperation);
   // The batch pattern over the resource table (the genre services' too).
   template <class F>
-  TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
+  [[nodiscard]] TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
 
  private:
   // The single-resource sequence: existence and default-article check, the stored record, the modification right
@@ -223,12 +242,12 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   bool DebutDisponibilite(uint32_t ANumeroRessource, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
                           int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
                           TDemandeDisponibilite& ADemande, TypeResultatModificationDisponibilite& AResultat);
-  TRef<IResultat> DisponibilitesTableau(bool AAjout, const TTableau& ATableauRessources,
-                                        TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-                                        int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
-                                        int32_t APlaceJourFin, int32_t& ANbTotalementTraites,
-                                        int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
-                                        TypeOptionOperationTableau AOption);
+  [[nodiscard]] TRef<IResultat> DisponibilitesTableau(bool AAjout, const TTableau& ATableauRessources,
+                                                      TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+                                                      int32_t APremierJour, int32_t ADernierJour,
+                                                      int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                      int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement,
+                                                      int32_t& ANbProteges, TypeOptionOperationTableau AOption);
   uint32_t AuthentifiantDe(uint32_t ANumeroRessource, TypeGenreRessource AGenre);
   // "LongueurMotDePasse" of the teachers' publication, else 8.
   int32_t LongueurMinimaleMotDePasse();

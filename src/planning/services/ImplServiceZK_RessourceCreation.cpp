@@ -80,7 +80,8 @@ void TServiceRessource::AppliquerPlacesParDefaut(uint32_t ARessource, TypeGenreR
   const auto appliquer = [&](const std::vector<int32_t>& APlaces, TypeGenreDisponibilite AGenreDispo) {
     for (int32_t p : APlaces) {
       try {
-        std::ignore = AjouterDisponibiliteRessource(ARessource, p, p, AGenreDispo, DomaineAnneeComplete);
+        IgnorerResultat(AjouterDisponibiliteRessource(ARessource, p, p, AGenreDispo, DomaineAnneeComplete),
+                        "place par défaut : un refus est levé, la réponse est vide");
       } catch (...) {
         JournaliserExceptionCourante("Base", "Places par défaut d'une nouvelle ressource",
                                      TGraviteEchec::Avertissement);
@@ -180,12 +181,15 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
           uint32_t relation = 0;
           ServiceDeBase<IServiceFamille>(b)->AjouterSousFamilleAElement(sousFamille, GF_Classes, n, relation);
         }
-        std::ignore =
-            ServiceDeBase<IServiceRessourceCursus>(b)->AffecterLesCursusDeLaRessource(classe, n, OOT_ContinuerSiErreur);
+        IgnorerResultat(
+            ServiceDeBase<IServiceRessourceCursus>(b)->AffecterLesCursusDeLaRessource(classe, n, OOT_ContinuerSiErreur),
+            "cursus de la classe : la partie est créée même sans certains");
       }
     }
     if (AGenre == Professeur) ServiceDeBase<IServiceProfesseur>(b)->AjouterQuotites(n);
-    if (partie) std::ignore = CopierDisponibilitesRessource(classe, n);
+    if (partie)
+      IgnorerResultat(CopierDisponibilitesRessource(classe, n),
+                      "disponibilités de la classe : un refus est levé, la réponse est vide");
     if (AGenre == Professeur || AGenre == TypeGenreRessource::Classe) AppliquerPlacesParDefaut(n, AGenre);
     if (AGenre == TypeGenreRessource::Classe) std::ignore = ServiceDeBase<IServicePartition>(b)->Creer("", n);
     std::ignore = AjouterLienRessources(n, n);
@@ -198,7 +202,9 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
           if (td != n && t && t->Genre == TD && PartitionDeRessource(b, td) != ANumeroPartition) autres.push_back(td);
         }
         int32_t liens = 0;
-        if (!autres.empty()) std::ignore = AjouterLiensAvecTableau(autres, n, liens, OOT_AnnulerSiErreur);
+        if (!autres.empty())
+          IgnorerResultat(AjouterLiensAvecTableau(autres, n, liens, OOT_AnnulerSiErreur),
+                          "liens entre parties : un échec annule le lot et est levé");
       }
       MettreAJourCouleursParties(classe);
     }
@@ -230,7 +236,8 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
     }
     TypeRessource r;
     b.XiRessource->LireArticleExistant(copie, r);
-    std::ignore = CopierDisponibilitesRessource(ANumeroRessource, copie);
+    IgnorerResultat(CopierDisponibilitesRessource(ANumeroRessource, copie),
+                    "disponibilités copiées : un refus est levé, la réponse est vide");
     r.MaxHeuresHebdo = source.MaxHeuresHebdo;
     r.MaxHeuresJour = source.MaxHeuresJour;
     r.NumeroCalendrier = source.NumeroCalendrier;
@@ -244,8 +251,9 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
       uint32_t relation = 0;
       ServiceDeBase<IServiceFamille>(b)->AjouterSousFamilleAElement(sousFamille, GF_Classes, copie, relation);
     }
-    std::ignore = ServiceDeBase<IServiceRessourceCursus>(b)->AffecterLesCursusDeLaRessource(ANumeroRessource, copie,
-                                                                                            OOT_ContinuerSiErreur);
+    IgnorerResultat(ServiceDeBase<IServiceRessourceCursus>(b)->AffecterLesCursusDeLaRessource(ANumeroRessource, copie,
+                                                                                              OOT_ContinuerSiErreur),
+                    "cursus copiés : la copie est créée même sans certains");
     if (source.Genre == TypeGenreRessource::Classe) {
       ServiceDeBase<IServicePartition>(b)->DupliquerDeLaPromotion(ANumeroRessource, copie);
       MettreAJourCouleursParties(copie);

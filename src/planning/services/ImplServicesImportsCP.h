@@ -28,12 +28,12 @@ class TServiceRapportDImport : public TServiceBaseTransactionnel, public virtual
   TServiceRapportDImport(TListeProxiesServicesInvocables* AListeProxies, TBaseXiZK* ABase,
                          TRef<IServiceFichierExterne> AFichiers);
 
-  TRef<IResultat> Creer(const std::string& ALibelle, TDateTime ADate, uint32_t ACreateur,
-                        const std::vector<uint8_t>& AStreamFichier, uint8_t AProduitsUtilisateurs,
-                        uint32_t& ANumeroCree) override;
-  TRef<IResultat> Modifier(uint32_t ANumeroRapportDImport, TDateTime ADate, uint32_t ACreateur,
-                           const std::vector<uint8_t>& AStreamFichier) override;
-  TRef<IResultat> Supprimer(uint32_t ANumeroRapportDImport) override;
+  [[nodiscard]] TRef<IResultat> Creer(const std::string& ALibelle, TDateTime ADate, uint32_t ACreateur,
+                                      const std::vector<uint8_t>& AStreamFichier, uint8_t AProduitsUtilisateurs,
+                                      uint32_t& ANumeroCree) override;
+  [[nodiscard]] TRef<IResultat> Modifier(uint32_t ANumeroRapportDImport, TDateTime ADate, uint32_t ACreateur,
+                                         const std::vector<uint8_t>& AStreamFichier) override;
+  [[nodiscard]] TRef<IResultat> Supprimer(uint32_t ANumeroRapportDImport) override;
   void RecupererStreamFichier(uint32_t ANumeroRapportDImport, std::vector<uint8_t>& AStream) override;
 
  protected:
@@ -52,12 +52,13 @@ class TServiceSourceImportAuto : public TServiceBaseTransactionnel, public virtu
  public:
   TServiceSourceImportAuto(TListeProxiesServicesInvocables* AListeProxies, TBaseXiZK* ABase);
 
-  TRef<IResultat> Creer(const std::string& ATypeDonnees, TDateTime ADateDImport, bool ASansErreur, int32_t ALignesOK,
-                        const std::string& ACauseErreur, const std::string& ACheminFichier,
-                        const std::string& ANomFichier, TDateTime ADateModifFichier, uint8_t AProduitsUtilisateurs,
-                        uint32_t& ANumeroCree) override;
-  TRef<IResultat> SupprimerAnciennes(const std::string& ATypeDonnees, TDateTime ADateLimite) override;
-  TRef<IResultat> Supprimer(uint32_t ANumeroSourceImportAuto) override;
+  [[nodiscard]] TRef<IResultat> Creer(const std::string& ATypeDonnees, TDateTime ADateDImport, bool ASansErreur,
+                                      int32_t ALignesOK, const std::string& ACauseErreur,
+                                      const std::string& ACheminFichier, const std::string& ANomFichier,
+                                      TDateTime ADateModifFichier, uint8_t AProduitsUtilisateurs,
+                                      uint32_t& ANumeroCree) override;
+  [[nodiscard]] TRef<IResultat> SupprimerAnciennes(const std::string& ATypeDonnees, TDateTime ADateLimite) override;
+  [[nodiscard]] TRef<IResultat> Supprimer(uint32_t ANumeroSourceImportAuto) override;
 
  protected:
   void DefinirProxies() override;
@@ -76,10 +77,12 @@ class TServiceFichierParametreUtilisateur : public TServiceBaseTransactionnel,
                                       TBaseXi* ABase, TRef<ISourceUtilisateurs> ASource,
                                       TRef<TGardeAppelsDistants> AGarde);
 
-  TRef<IResultat> SupprimerFichierParametreUtilisateur(uint32_t ANumeroUtilisateur, uint8_t AGenreClient,
-                                                       bool& AUtilisateurConnecte, bool& AFichierInexistant) override;
-  TRef<IResultat> SupprimerFichierParametreImpression(uint32_t ANumeroUtilisateur, uint8_t AGenreClient,
-                                                      bool& AUtilisateurConnecte, bool& AFichierInexistant) override;
+  [[nodiscard]] TRef<IResultat> SupprimerFichierParametreUtilisateur(uint32_t ANumeroUtilisateur, uint8_t AGenreClient,
+                                                                     bool& AUtilisateurConnecte,
+                                                                     bool& AFichierInexistant) override;
+  [[nodiscard]] TRef<IResultat> SupprimerFichierParametreImpression(uint32_t ANumeroUtilisateur, uint8_t AGenreClient,
+                                                                    bool& AUtilisateurConnecte,
+                                                                    bool& AFichierInexistant) override;
 
  protected:
   void DefinirProxies() override;

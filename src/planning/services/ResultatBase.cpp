@@ -8,7 +8,7 @@ namespace korvo {
 namespace {
 
 template <class T>
-TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool tolerance) {
+[[nodiscard]] TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool tolerance) {
   auto* r = Creer<T>();
   TRef<IEditionResultatOperationTableau> edition(r);
   edition->DefinirIdentifiantsTolerants(tolerance);
@@ -17,15 +17,15 @@ TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool tolerance) {
 
 }  // namespace
 
-TRef<IEditionResultatOperationTableau> CreerResultatSuppressionTableau(bool AToleranceArticlesAbsents) {
+[[nodiscard]] TRef<IEditionResultatOperationTableau> CreerResultatSuppressionTableau(bool AToleranceArticlesAbsents) {
   return NouveauResultatTableau<TResultatBaseSuppressionTableauPartielle>(AToleranceArticlesAbsents);
 }
 
-TRef<IEditionResultatOperationTableau> CreerResultatModificationTableau(bool AToleranceArticlesAbsents) {
+[[nodiscard]] TRef<IEditionResultatOperationTableau> CreerResultatModificationTableau(bool AToleranceArticlesAbsents) {
   return NouveauResultatTableau<TResultatBaseModificationTableauPartielle>(AToleranceArticlesAbsents);
 }
 
-TRef<IEditionResultatOperationTableau> CreerResultatCreationTableau(bool AToleranceArticlesAbsents) {
+[[nodiscard]] TRef<IEditionResultatOperationTableau> CreerResultatCreationTableau(bool AToleranceArticlesAbsents) {
   return NouveauResultatTableau<TResultatBaseCreationTableauPartielle>(AToleranceArticlesAbsents);
 }
 

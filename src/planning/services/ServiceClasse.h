@@ -18,14 +18,17 @@ class IServiceClasse : public virtual IServiceRessource {
   // A class with one unnamed partition (CreerRessource); an empty name is refused.
   virtual void Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur,
                      uint32_t& ANumeroCree) = 0;
-  virtual TRef<IResultat> ModifierLiensSelonEleves(uint32_t ANumeroRessource, bool ALiensSelonEleves) = 0;
-  virtual TRef<IResultat> ModifierLiensSelonElevesDuTableau(const TTableau& ATableauClasses, bool ALiensSelonEleves,
-                                                            TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierLiensSelonEleves(uint32_t ANumeroRessource, bool ALiensSelonEleves) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierLiensSelonElevesDuTableau(const TTableau& ATableauClasses,
+                                                                          bool ALiensSelonEleves,
+                                                                          TypeOptionOperationTableau AOption) = 0;
   // ANumeroMaquette: a report-card (transcript) template; 0 is refused.
-  virtual TRef<IResultat> ModifierMaquetteBulletinDuTableau(const TTableau& ATableauClasses, uint32_t ANumeroMaquette,
-                                                            TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<IResultat> ModifierMaquetteReleveDuTableau(const TTableau& ATableauClasses, uint32_t ANumeroMaquette,
-                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMaquetteBulletinDuTableau(const TTableau& ATableauClasses,
+                                                                          uint32_t ANumeroMaquette,
+                                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMaquetteReleveDuTableau(const TTableau& ATableauClasses,
+                                                                        uint32_t ANumeroMaquette,
+                                                                        TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceClasse() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -326,7 +327,7 @@ class TConvertisseurComposantesDesGroupes : public TObjetInterfacable, public vi
   KORVO_INTERFACES(TObjetInterfacable, IConvertisseurPostTable)
  public:
   explicit TConvertisseurComposantesDesGroupes(TBaseXiZK* base) : TObjetInterfacable(true), FBase(base) {}
-  TRef<IResultat> TraiterPostTable(TClasse) override {
+  [[nodiscard]] TRef<IResultat> TraiterPostTable(TClasse) override {
     AjouterComposantesDesGroupesALAnnulation(FBase);
     return nullptr;
   }
@@ -486,8 +487,8 @@ void TGestionnaireArticlesInitiauxMotifAnnulation::VerifierArticlesParDefaut(boo
     m.Libelle = libelle;
     m.EstDefaut = true;
     motifs->CreerArticle(m);
-  } catch (const std::exception&) {
-    // The default reason is a convenience: a base without one stays readable.
+  } catch (const std::exception& e) {
+    IgnorerException(e, "motif d'annulation par défaut non créé : la base reste lisible sans");
   }
 }
 

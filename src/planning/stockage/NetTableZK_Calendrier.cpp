@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/SerialisationEnregistrement.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -137,7 +138,8 @@ void TGestionnaireArticlesInitiauxCalendrier::VerifierArticlesParDefaut(bool) {
   try {
     TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceCalendrier().Creer(LireChaine(NetTableZK_Calendrier_RS_Defaut), 0,
                                                                        true);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "calendrier par défaut non créé");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/NetBaseTrans.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/AdaptateursZK.h"
@@ -41,7 +42,8 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesStandard(uint32_t nombr
     if (xi->ChercherParNom(nom) != 0) continue;
     try {
       xi->CreerArticle(TypeCivilite{0, nom});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "civilité standard non créée");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Authentifiant.h"
@@ -334,7 +335,8 @@ void TGestionnaireArticlesInitiauxMotifAbsence::AjouterArticlesInitiaux(uint32_t
     if (motifs->ChercherParLibelle(motif.Libelle) != 0) continue;
     try {
       service.CreerSurModele(motif);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "motif standard non créé");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -40,7 +41,8 @@ void TGestionnaireArticlesInitiauxAvantageEnNature::AjouterArticlesInitiaux(uint
     if (FBaseXiZK->XiAvantageEnNature->ChercherParLibelle(libelle) != 0) continue;
     try {
       service.Creer(libelle);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "avantage en nature standard non créé");
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "planning/stockage/NetTableZK_Etablissements.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
@@ -45,8 +46,8 @@ void TGestionnaireArticlesInitiauxGenreEtablissement::AjouterArticlesInitiaux(ui
     if (genres->IndexLibelle->PremierNumeroDeCle(genre) != 0) continue;
     try {
       genres->CreerArticle(genre);
-    } catch (const std::exception&) {
-      // A kind that cannot be made is left out; the next one is tried.
+    } catch (const std::exception& e) {
+      IgnorerException(e, "genre d'établissement standard non créé, le suivant est essayé");
     }
   }
 }

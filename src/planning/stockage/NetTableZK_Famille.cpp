@@ -1,5 +1,6 @@
 #include "planning/stockage/NetTableZK_Famille.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Ressource.h"
@@ -76,7 +77,8 @@ void TGestionnaireArticlesInitiauxFamille::VerifierArticlesParDefaut(bool creati
       service.Creer(GenresFamilles({GF_Matieres}), "CFA");
     else if (!ContientGenreFamilles(familles->Contenu(cfa)->Genres, GF_Matieres))
       service.AjouterGenre(cfa, GF_Matieres);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "famille CFA non créée");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/moteur/ExceptionsNetBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Entete.h"
@@ -353,7 +354,8 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::AjouterLettreType(bool creatio
               std::filesystem::path(fichiers->GetRepertoireRacine(fichier->Genre)) / fichier->CheminRelatif, ec))
         service->ModifierEnregistrementStreamFichier(numero, *contenu);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "lettre type standard non créée ou non restaurée");
   }
   return numero;
 }

@@ -303,7 +303,7 @@ void TNetRelationPeriodeNotationServiceNotation::RemplirLigneSQLType(
 namespace {
 // A programme link read without subject is dropped (`erreurs` gets the silent abandon); answers its report.
 template <class N>
-TRef<IResultat> RefuserLienSansMatiere(const N& net, const std::string& place, TRef<IResultat>& erreurs) {
+[[nodiscard]] TRef<IResultat> RefuserLienSansMatiere(const N& net, const std::string& place, TRef<IResultat>& erreurs) {
   const std::string texte = Format(NetTableZK_LiensValeurs_RS_LienProgrammeSansMatiere,
                                    {net.Ident, net.IdentProgramme, net.IdentRessource, place});
   erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(texte));

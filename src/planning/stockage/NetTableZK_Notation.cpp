@@ -3,6 +3,7 @@
 #include <exception>
 #include <type_traits>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -95,7 +96,8 @@ void TGestionnaireArticlesInitiauxPeriodeNotation::AjouterArticlesInitiaux(uint3
   if (!service) return;
   try {
     service->CreerArticlesExemples();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "périodes de notation d'exemple non créées");
   }
 }
 
@@ -350,7 +352,8 @@ void TGestionnaireArticlesInitiauxMaquette<X>::VerifierArticlesParDefaut(bool) {
       IServiceMaquetteReleve& service = services.ServiceMaquetteReleve();
       service.ModifierEstParDefaut(service.Creer(LireChaine(NetTableZK_Notation_RS_Standard)), true);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "maquette standard non créée");
   }
 }
 

@@ -43,7 +43,7 @@ class TConvertisseurSynchronisation : public TObjetInterfacable, public virtual 
  public:
   TConvertisseurSynchronisation(TBaseXiZK* base, TSynchronisation genre, TypeVersion version)
       : TObjetInterfacable(true), FBase(base), FGenre(genre), FVersion(std::move(version)) {}
-  TRef<IResultat> TraiterPostTable(TClasse) override {
+  [[nodiscard]] TRef<IResultat> TraiterPostTable(TClasse) override {
     Synchroniser(FBase, FGenre, FVersion);
     return nullptr;
   }

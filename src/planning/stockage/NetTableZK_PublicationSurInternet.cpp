@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_LibelleHeure.h"
 #include "planning/schema/ParametresZK_LibelleSequence.h"
@@ -752,7 +753,8 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::ConvertirModeAffichage
         if (modes.Contains(2)) valeur.Add(3u);
         try {
           service.ModifierValeur(parametre, THttpChaine::EnsembleCardinalToString(valeur), true);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+          IgnorerException(e, "mode de publication ancien non converti");
         }
       }
     }
@@ -776,7 +778,8 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::Nettoyer() {
       if (table->GetEnfants(n).empty()) try {
           service.Supprimer(n);
           fait = true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+          IgnorerException(e, "rubrique de publication non supprimée");
         }
       if (fait)
         supprime = true;

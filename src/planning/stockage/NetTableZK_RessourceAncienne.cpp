@@ -9,6 +9,7 @@
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -154,7 +155,8 @@ TRef<IResultat> TActionPLACreationLogisticienDepuisEmailResponsableSalle::Execut
                         FBaseXiZK->XiAuthentifiant->GenererLoginUnique(nom, GConnex_Personnel), motDePasse);
       service.ModifierMasquerMotDePasse(authentifiant, true);
       liens->CreerArticle(TypeRelationLogisticienSalle{0, cree, salle});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "logisticien d'une salle ancienne non créé");
     }
   }
   return nullptr;
@@ -170,7 +172,7 @@ class TConvertisseurArticlesInitiaux : public TObjetInterfacable, public virtual
  public:
   TConvertisseurArticlesInitiaux(TBaseXiZK* base, std::vector<TClasse> tables)
       : TObjetInterfacable(true), FBase(base), FTables(std::move(tables)) {}
-  TRef<IResultat> TraiterPostTable(TClasse) override {
+  [[nodiscard]] TRef<IResultat> TraiterPostTable(TClasse) override {
     for (TClasse table : FTables) FBase->CreerArticlesInitiaux(table, false);
     return nullptr;
   }

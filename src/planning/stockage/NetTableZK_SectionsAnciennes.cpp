@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/NetXi.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -27,7 +28,8 @@ void TNetLibelleRessource<N, IdentRessource, Motif>::NetVersArticle(const N& net
   if (!net.NomComplet.empty())
     if (const uint32_t ressource = this->Lire(b->XiRessource, net.*IdentRessource, RegleObligatoire, erreurs)) try {
         TServicesStockageZK::DeLaBase(b).ServiceRessource().ModifierLibelleLong(ressource, net.NomComplet);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        IgnorerException(e, "libellé long d'une ressource non repris");
       }
   Abandonner(erreurs, Motif);
 }
@@ -55,7 +57,8 @@ void TNetPhoto::NetVersArticle(const TypeNetPhoto& net, TypeNetPhoto&, TRef<IRes
   const uint32_t fichier = Lire(b->XiFichierExterne, net.IdentFichierExterne, RegleOptionnelle, erreurs);
   if (eleve != 0) try {
       TServicesStockageZK::DeLaBase(b).ServiceEleve().AffecterPhoto(eleve, fichier);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "photo d'un élève non reprise");
     }
   Abandonner(erreurs, NetTableZK_SectionsAnciennes_RS_PhotoLue);
 }

@@ -1,5 +1,6 @@
 #include "planning/stockage/NetTableZK_Sites.h"
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/AdaptateursZK.h"
 #include "planning/stockage/ChaineCourteNet.h"
@@ -185,7 +186,8 @@ void TGestionnaireArticlesInitiauxStatutProfesseur::VerifierArticlesParDefaut(bo
     if (numero == 0 && !creationInterdite) {
       try {
         numero = service.Creer(s.nom, s.quotite, s.t1, s.t3);
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
+        IgnorerException(e, "statut de professeur standard non créé");
       }
     }
     if (numero != 0) statuts->ProtegerArticle(numero);
@@ -193,7 +195,8 @@ void TGestionnaireArticlesInitiauxStatutProfesseur::VerifierArticlesParDefaut(bo
   if (statuts->NumeroParDefaut() != 0) return;
   try {
     service.ModifierDefaut(statuts->ChercherParNom("PEG"), true);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    IgnorerException(e, "statut de professeur par défaut non défini");
   }
 }
 

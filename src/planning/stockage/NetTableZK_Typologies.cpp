@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -57,7 +58,8 @@ void TGestionnaireArticlesInitiauxSousFamille::VerifierArticlesParDefaut(bool cr
     if (FBaseXiZK->XiSousFamille->ChercherParFamilleEtNom(cfa, nom) != 0) continue;
     try {
       service.Creer(nom, cfa);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "sous-famille CFA standard non créée");
     }
   }
 }
@@ -175,7 +177,8 @@ void TGestionnaireArticlesInitiauxTypologieCours::VerifierArticlesParDefaut(bool
   if (numero == 0 && !creationInterdite) {
     try {
       numero = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceTypologieCours().Creer(aucun);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "typologie « aucun » non créée");
     }
   }
   if (numero == 0) return;
@@ -192,7 +195,8 @@ void TGestionnaireArticlesInitiauxTypologieCours::AjouterArticlesInitiaux(uint32
     if (FBaseXiZK->XiTypologieCours->ChercherParNom(nom) != 0) continue;
     try {
       service.Creer(nom);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      IgnorerException(e, "typologie standard non créée");
     }
   }
 }

@@ -152,8 +152,8 @@ class TServicesTablesZK : public TObjetInterfacable,
     ANumeroCree = FBase->XiRelationFamille->CreerArticle(
         TypeRelationFamille{0, ANumeroArticle, AGenreFamille, sousFamille->NumeroFamille, ANumeroSousFamille});
   }
-  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
-                                                   TypeOptionOperationTableau AOption) override {
+  [[nodiscard]] TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                                 TypeOptionOperationTableau AOption) override {
     TRef<TResultatOperationTableau> resultat(korvo::Creer<TResultatOperationTableau>());
     resultat->DefinirTable(FBase->XiRelationFamille);
     for (uint32_t n : ARelations) {

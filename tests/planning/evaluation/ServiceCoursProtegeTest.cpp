@@ -170,30 +170,32 @@ TEST_F(AppelsServiceCours, CompacterPendantUnPlacementNAppellePasLeService) {
   EXPECT_EQ(services->Appels, (std::vector<std::string>{"CompacterTableau 1 2"}));
 }
 
-// Each guarded call answers its neutral value when the service raises, and writes one journal line.
+// Each guarded call answers its neutral value when the service raises, and writes one journal line; so do those
+// whose service answers a failure instead (Repondu).
 TEST_F(AppelsServiceCours, UnAppelQuiLeveRepondNeutreEtJournalise) {
   const uint32_t c = p.P.Cours(APoser, 110, 2, S::Intervalle(1, 10));
-  services->Lever = "refus du service";
   struct TCas {
     const char* Routine;
     std::function<bool()> Neutre;
+    bool Repondu = false;
   } cas[] = {
       {"CreerCoursMobile", [&] { return !CreerCoursMobile(1, 2, {}, false, false, 10, S::Intervalle(1, 10)); }},
       {"CreerCoursSurDomaine", [&] { return !CreerCoursSurDomaine(1, 2, {}, false, S::Intervalle(1, 10)); }},
       {"TenterAffecterCursus", [&] { return !TenterAffecterCursus(c, 1, 2); }},
-      {"TenterModifierPonderationCours", [&] { return TenterModifierPonderationCours(c, 3, S()) == c; }},
-      {"TenterModifierMemoCours", [&] { return TenterModifierMemoCours(c, "x", S()) == c; }},
+      {"TenterModifierPonderationCours", [&] { return TenterModifierPonderationCours(c, 3, S()) == c; }, true},
+      {"TenterModifierMemoCours", [&] { return TenterModifierMemoCours(c, "x", S()) == c; }, true},
       {"TenterModifierPlaceCours",
        [&] { return TenterModifierPlaceCours(c, 3, Pose, S(), false, false, false, false, S(), false) == 0; }},
-      {"TenterDepositionnerCours", [&] { return TenterDepositionnerCours(c, false, S(), 0) == c; }},
+      {"TenterDepositionnerCours", [&] { return TenterDepositionnerCours(c, false, S(), 0) == c; }, true},
       {"TenterSupprimerCours", [&] { return !TenterSupprimerCours(c, S(), false, false, 0); }},
-      {"CompacterCours", [&] { return CompacterCours(c) == c; }},
+      {"CompacterCours", [&] { return CompacterCours(c) == c; }, true},
       {"CompacterCoursTableau",
        [&] {
          V dest;
          CompacterCoursTableau(*p.Base, {c, c}, dest);
          return dest == V{c};
-       }},
+       },
+       true},
       {"TenterFractionnerCours",
        [&] {
          uint32_t dedans = 0, dehors = 0;
@@ -202,14 +204,21 @@ TEST_F(AppelsServiceCours, UnAppelQuiLeveRepondNeutreEtJournalise) {
       {"TenterCreerPartition", [&] { return !TenterCreerPartition("P", 1); }},
       {"TenterEnleverProtectionsRessources", [&] { return !TenterEnleverProtectionsRessources({1}, {}, {}); }},
   };
-  for (const TCas& k : cas) {
-    TJournalCapture capture;
-    EXPECT_TRUE(k.Neutre()) << k.Routine;
-    ASSERT_EQ(capture.journaux->Evenements.size(), 1u) << k.Routine;
-    const TEvenementJournal& ligne = capture.journaux->Evenements[0];
-    EXPECT_NE(ligne.Information.find(k.Routine), std::string::npos) << ligne.Information;
-    EXPECT_NE(ligne.Detail.find("refus du service"), std::string::npos) << ligne.Detail;
+  for (const bool repondu : {false, true}) {
+    services->Lever = repondu ? "" : "refus du service";
+    services->Echouer = repondu;
+    for (const TCas& k : cas) {
+      if (repondu && !k.Repondu) continue;
+      TJournalCapture capture;
+      EXPECT_TRUE(k.Neutre()) << k.Routine;
+      ASSERT_EQ(capture.journaux->Evenements.size(), 1u) << k.Routine;
+      const TEvenementJournal& ligne = capture.journaux->Evenements[0];
+      EXPECT_NE(ligne.Information.find(k.Routine), std::string::npos) << ligne.Information;
+      EXPECT_NE(ligne.Detail.find(repondu ? "échec" : "refus du service"), std::string::npos) << ligne.Detail;
+    }
   }
+  services->Echouer = false;
+  services->Lever = "refus du service";
   TJournalCapture capture;
   EXPECT_TRUE(TenterModifierTypologieCours(c, 3, S()) == c);
   EXPECT_NE(capture.journaux->Evenements.at(0).Information.find("sur le cours " + std::to_string(c)),

@@ -37,6 +37,7 @@
 #include "planning/schema/Type_MobiliteCours.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ResultatBase.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "tables/ProxyServiceInvocable.h"
 
@@ -117,7 +118,7 @@ class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemande
   int FDemandes = 0;
 };
 
-// The grouping double: counts the deletions asked and refuses them.
+// The grouping double: counts the deletions asked and refuses them (a grouping still used), or fails with a fault.
 class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRegroupementCours {
   KORVO_CLASSE(TRegroupementsEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceRegroupementCours)
@@ -125,9 +126,11 @@ class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRe
   TRegroupementsEssai() : TObjetInterfacable(true) {}
   void Supprimer(uint32_t ANumero) override {
     Supprimes.push_back(ANumero);
-    throw Exception("regroupement utilisé");
+    if (Defaillance) throw Exception("écriture impossible");
+    DeclencherResultat<TResultatBaseSuppressionImpossible>();
   }
   std::vector<uint32_t> Supprimes;
+  bool Defaillance = false;
 };
 
 // The roll-call double: deletes them.

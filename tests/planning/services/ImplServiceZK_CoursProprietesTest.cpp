@@ -16,6 +16,8 @@
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatBaseZK.h"
+#include "serialisation/Erreur.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 namespace {
@@ -144,6 +146,41 @@ TEST(CoursProprietes, UnePartieDesSemainesPuisLeParentDUnFils) {
   }),
             "");
   EXPECT_EQ(e.Lire(f[0]).NumeroMatiere, e.AutreMatiere);
+  EXPECT_EQ(dest, (std::vector<uint32_t>{f[1], f[2]}));
+}
+
+// Refuses the subject on every parent, as a failure answered.
+class TServiceCoursPereRefuse : public TServiceCours {
+  KORVO_CLASSE(TServiceCoursPereRefuse, TServiceCours)
+ public:
+  using TServiceCours::TServiceCours;
+  TRef<IResultat> ModifierMatiereTableauPere(const TTableau& ATableauCours, uint32_t,
+                                             TypeOptionOperationTableau AOption) override {
+    TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
+    for (uint32_t n : ATableauCours)
+      r->AjouterResultatElement(TRef<IResultat>(korvo::Creer<TErreur>("matière refusée")).get(), n, AOption);
+    return r->Terminer(AOption);
+  }
+};
+
+// A parent that cannot take the subject fails the batch, which goes on: the children keep the new subject.
+TEST(CoursProprietes, MatiereRefuseeAuPereEchoueLeLot) {
+  TProprietesEssai e;
+  TRef<TServiceCoursPereRefuse> service{
+      TServiceInvocable::CreerService<TServiceCoursPereRefuse>(&e.Liste, nullptr, e.Xi.get())};
+  const std::vector<uint32_t> f = e.Famille();
+  e.Ecrire(f[2], [](TypeCours& c) { c.Duree = 3; });  // the children stay apart
+  std::vector<uint32_t> dest;
+  const TRef<IResultat> r = e.Lot([&] {
+    return service->ModifierMatiereTableau({f[1], f[2]}, e.AutreMatiere, S::Intervalle(1, 10), dest,
+                                           OOT_ContinuerSiErreur);
+  });
+  auto* lot = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(lot, nullptr);
+  EXPECT_TRUE(lot->EstErreur());
+  EXPECT_EQ(lot->GetEchecs(), (std::vector<uint32_t>{f[0]}));
+  EXPECT_NE(TexteComplet(r.get()).find("matière refusée"), std::string::npos);
+  EXPECT_EQ(e.Lire(f[1]).NumeroMatiere, e.AutreMatiere);
   EXPECT_EQ(dest, (std::vector<uint32_t>{f[1], f[2]}));
 }
 

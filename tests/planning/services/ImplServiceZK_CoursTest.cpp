@@ -421,6 +421,30 @@ TEST(ServiceCours, LotsDAttributs) {
   EXPECT_EQ(e.Lire(simple).EffectifCours, 0u);
 }
 
+// Leaving a grouping asks to delete it: a refusal (still used) keeps it and the course changes; any other failure
+// fails the course, which keeps its grouping.
+TEST(ServiceCours, SuppressionDeRegroupementDefaillante) {
+  TCoursEssai e;
+  const uint32_t simple = e.Cours(S::Intervalle(1, 10), {}, {});
+  uint32_t regroupement = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeRegroupementCours g;
+    e.Xi->XiRegroupementCours->InitialiserArticle(g);
+    regroupement = e.Xi->XiRegroupementCours->CreerArticle(g);
+  });
+  TRef<IResultat> r;
+  AppelEnTransaction(*e.Xi,
+                     [&] { r = e.Service->ModifierRegroupementTableau({simple}, regroupement, OOT_AnnulerSiErreur); });
+  e.Regroupements->Defaillance = true;
+  AppelEnTransaction(*e.Xi, [&] { r = e.Service->ModifierRegroupementTableau({simple}, 0, OOT_ContinuerSiErreur); });
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_TRUE(tableau->EstErreur());
+  EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{simple}));
+  EXPECT_EQ(e.Lire(simple).NumeroRegroupement, regroupement);
+  EXPECT_EQ(e.Regroupements->Supprimes, (std::vector<uint32_t>{regroupement}));
+}
+
 TEST(ServiceCours, Disponibilites) {
   TCoursEssai e;
   const uint32_t cours = e.Cours(S::Intervalle(1, 10), {}, {});

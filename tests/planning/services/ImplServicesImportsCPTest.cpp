@@ -90,7 +90,7 @@ TEST(ServiceRapportDImport, DocumentDuRapportEtSuppression) {
   EXPECT_FALSE(e.Xi->XiRapportDImport->ArticleExiste(r1));
   EXPECT_FALSE(e.Xi->XiFichierExterne->ArticleExiste(numeroFichier));
   EXPECT_FALSE(fs::exists(disque));
-  EXPECT_THROW(e.Rapports->Supprimer(r1), EExceptionArticleInexistant);
+  EXPECT_THROW(std::ignore = e.Rapports->Supprimer(r1), EExceptionArticleInexistant);
 }
 
 // A report whose document's article is already gone (its reference cleared first, as the table demands) is deleted
@@ -127,7 +127,7 @@ TEST(ServiceRapportDImport, RefusAvantToutEcriture) {
                                      std::string("x..y"), std::string("R\x01"), long201}) {
     uint32_t n = 0;
     try {
-      e.Rapports->Creer(libelle, TDateTime(), 0, document, 0, n);
+      std::ignore = e.Rapports->Creer(libelle, TDateTime(), 0, document, 0, n);
       ADD_FAILURE() << "accepté : " << libelle;
     } catch (const EResultat& ex) {
       EXPECT_EQ(ex.Message(), "Contexte d'appel incorrect");
@@ -137,7 +137,7 @@ TEST(ServiceRapportDImport, RefusAvantToutEcriture) {
   EXPECT_NO_THROW(
       e.Appel([&] { std::ignore = e.Rapports->Creer(std::string(200, 'b'), TDateTime(), 0, document, 0, n); }));
   // Modifying a missing report: refused before the external file is touched.
-  EXPECT_THROW(e.Rapports->Modifier(9999, TDateTime(), 0, document), EExceptionArticleInexistant);
+  EXPECT_THROW(std::ignore = e.Rapports->Modifier(9999, TDateTime(), 0, document), EExceptionArticleInexistant);
   EXPECT_EQ(e.Xi->XiRapportDImport->Nombre(), 1u);
   EXPECT_EQ(e.Xi->XiFichierExterne->Nombre(), 1u);
 }

@@ -12,6 +12,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 
 namespace korvo {
 
@@ -257,8 +258,8 @@ void CalculerEmpreinteFlux(uint32_t algorithme, TStream& flux, size_t tailleEmpr
   const TGardeSortie restaurer([&flux, position] {
     try {
       flux.SetPosition(position);
-    } catch (const std::exception&) {
-      // Leaving the scope, possibly during unwinding: the stream keeps the position the hashing left.
+    } catch (const std::exception& e) {
+      IgnorerException(e, "hachage d'un flux : position d'origine non rétablie");
     }
   });
   flux.SetPosition(0);

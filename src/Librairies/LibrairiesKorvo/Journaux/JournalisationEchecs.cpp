@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalEvenements.h"
 #include "platform/JournalSysteme.h"
 #include "platform/ThreadPrincipal.h"
 
@@ -34,6 +35,26 @@ void JournaliserEchec(std::string_view categorie, std::string_view action, std::
     // No memory left for the whole line: the reason alone.
     plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Erreur, raison);
   }
+}
+
+void JournaliserDebug(std::string_view action, std::string_view raison) noexcept {
+  try {
+    if (plateforme::EstThreadPrincipal())
+      if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements()) {
+        journaux->EcrireEvenement(CategorieInterne, LireChaine(I_JournalEvenements_RS_PrioriteInfo),
+                                  std::string(action), std::string(raison), NiveauJournalDebug);
+        return;
+      }
+    std::string ligne(CategorieInterne);
+    ligne.append(" : ").append(action).append(" : ").append(raison);
+    plateforme::EcrireJournalSysteme(plateforme::TNiveauJournalSysteme::Debug, ligne);
+  } catch (const std::exception&) {
+    // No memory for a debug line: nothing is lost but the line itself.
+  }
+}
+
+void IgnorerException(const std::exception& exception, std::string_view pourquoi) noexcept {
+  JournaliserDebug(pourquoi, exception.what());
 }
 
 std::string_view MessageExceptionCourante() noexcept {

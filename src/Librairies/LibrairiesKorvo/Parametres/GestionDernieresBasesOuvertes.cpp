@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/LibrairiesKorvo/Xml/XMLUtils.h"
 
 namespace korvo {
@@ -56,7 +57,8 @@ void TGestionDernieresBasesOuvertes::Sauver() {
     AjouterNoeudEntier(section, "NbBasesMemorisees", static_cast<int32_t>(FBases.size()));
     for (size_t i = 0; i < FBases.size(); ++i)
       AjouterNoeudTexte(section, "BasesMemorisees" + std::to_string(i), FBases[i]);
-  } catch (const Exception&) {
+  } catch (const Exception& e) {
+    IgnorerException(e, "dernières bases ouvertes : section enregistrée incomplète");
   }
   FParametres->EnregistrerParametres();
 }

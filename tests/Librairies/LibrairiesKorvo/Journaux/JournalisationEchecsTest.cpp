@@ -51,6 +51,20 @@ TEST_F(JournalisationEchecs, ExceptionCouranteDansLesJournaux) {
   EXPECT_EQ(journaux->Evenements.size(), std::size(cas));
 }
 
+// An exception swallowed on purpose: one debug line of the internal category, why first, then its message.
+TEST_F(JournalisationEchecs, ExceptionIgnoreeEnDebug) {
+  journaux->NiveauMax = NiveauJournalDebug;
+  IgnorerException(Exception("déjà supprimé"), "suppression facultative");
+  ASSERT_EQ(journaux->Evenements.size(), 1u);
+  const TEvenementJournal& e = journaux->Evenements.back();
+  EXPECT_EQ(e.Categorie, "Interne");
+  EXPECT_EQ(e.Priorite, "Informations");
+  EXPECT_EQ(e.Information, "suppression facultative");
+  EXPECT_EQ(e.Detail, "déjà supprimé");
+  EXPECT_EQ(e.Niveau, NiveauJournalDebug);
+  EXPECT_GT(NiveauJournalDebug, 1u);  // above the level at which categories are declared active
+}
+
 // Off the main thread, and when no event journal exists, the line goes to the system journal instead.
 TEST_F(JournalisationEchecs, HorsDuThreadPrincipalOuSansJournaux) {
   std::thread([] { JournaliserEchec("Base", "Écriture", "hors du thread principal"); }).join();
