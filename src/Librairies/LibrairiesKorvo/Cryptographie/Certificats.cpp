@@ -402,7 +402,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
   std::vector<TRef<ICertificat>> Certificats() override {
     std::vector<TRef<ICertificat>> resultat;
-    for (auto& contexte : Contextes()) resultat.emplace_back(Creer<TCertificat>(std::move(contexte)).release());
+    for (auto& contexte : Contextes()) resultat.emplace_back(CreerRef<TCertificat>(std::move(contexte)));
     return resultat;
   }
 
