@@ -95,7 +95,7 @@ class ApplicationKorvo : public testing::Test {
     FAfficheur = Creer<TAfficheurEssai>().release();
     FPile = TRef<IPileGestionMessageSimple>(CreerRef<TPileGestionMessageSimple>(FAfficheur.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, FPile.get());
-    FApplication.reset(Creer<TApplicationEssai>().release());
+    FApplication = Creer<TApplicationEssai>();
   }
   void TearDown() override {
     FApplication.reset();

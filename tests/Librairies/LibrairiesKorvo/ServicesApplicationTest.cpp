@@ -34,7 +34,7 @@ class TServiceEssai : public TServiceKorvo {
 class ServicesApplication : public testing::Test {
  protected:
   TServiceEssai* Nouveau(const std::string& nom) {
-    FServices.emplace_back(Creer<TServiceEssai>(nom, &FJournal).release());
+    FServices.emplace_back(Creer<TServiceEssai>(nom, &FJournal));
     return FServices.back().get();
   }
   void TearDown() override {
