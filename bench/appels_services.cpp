@@ -92,7 +92,8 @@ struct TUtilisateurBanc {
   }
   void Enregistrer() {
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(Base.Xi.get())));
+        IGestionBaseUtilisateurs::IID,
+        static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(Base.Xi.get()).release()));
   }
   void Retirer() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID); }
 
@@ -105,10 +106,11 @@ struct TBancServices : TBancOrdres {
   TBancServices() : TBancOrdres("SPR", "secret") {
     InitialiserInvocationService();
     std::ignore = Net.Creer((Banc.FDossier / "Lycee.zek").string());
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
     Xi->XiFichierExterne->SetNomBase((Banc.FDossier / "Lycee.zek").string());
     TRef<IServiceFichierExterne> fichiers(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+        CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
     ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
     TTableListesProxies::Inscrire(&Servie);
     // The course service reaches itself and its neighbours through the base's list, as a served base's does; the
@@ -116,12 +118,12 @@ struct TBancServices : TBancOrdres {
     TSetupBaseXi::SetListeProxies(Xi.get(), &Servie);
     Net.SetListeProxies(&Servie);
     auto invocateur = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
+        CreerRef<TNetInvocateurService>(VersServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
     for (TRef<IProxyServiceInvocable> proxy :
-         {TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRapportDImport>>()),
-          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceSauvegarde>>()),
-          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceRessource>>()),
-          TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceCours>>())}) {
+         {TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceRapportDImport>>()),
+          TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceSauvegarde>>()),
+          TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceRessource>>()),
+          TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceCours>>())}) {
       invocateur->Lier(proxy.get());
       Cliente.AjouterProxy(proxy.get());
     }
@@ -132,8 +134,8 @@ struct TBancServices : TBancOrdres {
     TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, ClientBanc->Client.get(), false,
                                                       VersServeurBanc, 0);
     InvocateurBanc = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(VersServeurBanc.get(), kClientPlanning, Servie.IdentifiantReseau()));
-    TRef<IProxyServiceInvocable> coursBanc(Creer<TProxyServiceInvocableGenerique<IServiceCours>>());
+        CreerRef<TNetInvocateurService>(VersServeurBanc.get(), kClientPlanning, Servie.IdentifiantReseau()));
+    TRef<IProxyServiceInvocable> coursBanc(CreerRef<TProxyServiceInvocableGenerique<IServiceCours>>());
     InvocateurBanc->Lier(coursBanc.get());
     ClienteBanc.AjouterProxy(coursBanc.get());
     // The order of the process itself runs for the supervisor too.
@@ -183,7 +185,8 @@ struct TBancServices : TBancOrdres {
     t->Commit();
     Net.SetModeMonoUtilisateur(true);
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IListeNetBases::IID, static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&Net))));
+        IListeNetBases::IID,
+        static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&Net)).release()));
   }
   ~TBancServices() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);

@@ -22,7 +22,7 @@ std::vector<uint32_t> Cles(size_t n, uint32_t graine) {
 }
 
 korvo::TAssociationCardinalCardinal* Remplie(const std::vector<uint32_t>& cles) {
-  auto* a = korvo::Creer<korvo::TAssociationCardinalCardinal>(0u);
+  auto* a = korvo::Creer<korvo::TAssociationCardinalCardinal>(0u).release();
   for (uint32_t k : cles) a->SetValeur(k, k);
   return a;
 }

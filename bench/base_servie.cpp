@@ -69,8 +69,8 @@ void MesurerChargement(benchmark::State& etat, FCharger charger, FLiberer libere
 void Sujet_ChargementBaseServie(benchmark::State& etat) {
   const std::string& fichier = Fichier();
   TGestionnaireInvocateursMultiples app;
-  TRef<TInstanciateurBaseServeur> instanciateur(Creer<TInstanciateurBaseServeur>(app));
-  TRef<TListeNetBases> liste(Creer<TListeNetBases>(2, instanciateur.get()));
+  TRef<TInstanciateurBaseServeur> instanciateur(CreerRef<TInstanciateurBaseServeur>(app));
+  TRef<TListeNetBases> liste(CreerRef<TListeNetBases>(2, instanciateur.get()));
   MesurerChargement(
       etat, [&] { return static_cast<bool>(ChargerBaseServie(*liste, fichier)); }, [&] { LibererBaseServie(*liste); });
 }

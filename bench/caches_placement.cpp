@@ -183,7 +183,7 @@ void Calcul_LiensComplets(benchmark::State& e) {
     std::unique_ptr<TXiLiensCalcules> liens;
     const size_t avant = bench::OctetsResidents();
     e.ResumeTiming();
-    liens.reset(Creer<TXiLiensCalcules>(*P.Base));
+    liens.reset(Creer<TXiLiensCalcules>(*P.Base).release());
     liens->RecalculerTout();
     e.PauseTiming();
     octets = bench::OctetsResidents() - std::min(avant, bench::OctetsResidents());
@@ -202,7 +202,7 @@ void Calcul_EffectifsComplets(benchmark::State& e) {
     std::unique_ptr<TXiEffectifCalcule> effectifs;
     const size_t avant = bench::OctetsResidents();
     e.ResumeTiming();
-    effectifs.reset(Creer<TXiEffectifCalcule>(*P.Base));
+    effectifs.reset(Creer<TXiEffectifCalcule>(*P.Base).release());
     effectifs->RecalculerTout(relations);
     e.PauseTiming();
     octets = bench::OctetsResidents() - std::min(avant, bench::OctetsResidents());

@@ -183,7 +183,7 @@ struct TBanc {
     // The network layer's factory of the copies' remote lists, as the composition root registers it.
     TSingletonDictionnaireExtensions::AjouterExtension(
         IFabriqueProxiesDistants::IID, static_cast<IFabriqueProxiesDistants*>(
-                                           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>()).get()));
+                                           TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>()).get()));
     TCleInstallation::DefinirChemin(Dossier / "cle-installation");
     TParametresConnexionControleur connexion;
     connexion.RechercheUdp = false;
@@ -203,8 +203,8 @@ struct TBanc {
   void Atteindre(size_t n) {
     while (Copies.size() < n) {
       const auto debut = std::chrono::steady_clock::now();
-      TCopie copie{TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
-                       TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))),
+      TCopie copie{TRef<TGestionBaseUtilisateurs>(CreerRef<TGestionBaseUtilisateurs>(
+                       TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))),
                    TProprio<TKvClient>(Creer<TKvClient>())};
       copie.Client->SetParametresConnexion(Connexion);
       copie.Client->Parametres().Identification.NomMachine = "banc";

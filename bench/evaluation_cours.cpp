@@ -109,7 +109,7 @@ struct TPlanning {
     }
   }
   std::unique_ptr<TBaseXiZK> Base;
-  TRef<TMajGlobalesTablesXiZK> Maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> Maj{CreerRef<TMajGlobalesTablesXiZK>()};
   std::vector<uint32_t> Echantillon;
 };
 

@@ -60,7 +60,7 @@ const TCas& Cas(int64_t megaoctets) {
 
 std::unique_ptr<TSqueletteNetFichier> Squelette(const std::vector<uint8_t>& image) {
   TBytesStream flux(image);
-  TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+  TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
   return TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get());
 }
 
@@ -102,7 +102,7 @@ void Sujet_Empreintes(benchmark::State& etat) {
   const TCas& c = Cas(etat.range(0));
   // The server's image is in memory already, as the reference's bytes.
   TBytesStream flux(c.Serveur);
-  TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+  TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
   for (auto _ : etat) benchmark::DoNotOptimize(TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get()));
   etat.SetBytesProcessed(etat.iterations() * static_cast<int64_t>(c.Serveur.size()));
 }

@@ -33,7 +33,7 @@ const std::string Infos = "Ouverture de la base \"Lycée\" par l'utilisateur <ad
 
 void JournalEvenement(benchmark::State& etat) {
   korvo::TRef<korvo::TJournalEvenementsHTML> journal(
-      korvo::Creer<korvo::TJournalEvenementsHTML>(Dossier("journal"), "JournalEvenements"));
+      korvo::CreerRef<korvo::TJournalEvenementsHTML>(Dossier("journal"), "JournalEvenements"));
   journal->DeclarerCategorie("Base", "Base", "", 2, true, 1, 1);
   journal->SetTailleMax(INT64_MAX);
   for (auto _ : etat) journal->EcrireEvenement("Base", "Informations", Infos, "détail", 1);

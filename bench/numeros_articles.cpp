@@ -33,7 +33,7 @@ struct TJeu {
     for (uint32_t numero : *Base.Classes) Numeros.push_back(numero);
     Numeros.resize(n);
     std::shuffle(Numeros.begin(), Numeros.end(), std::mt19937(42));
-    Contexte = TRef<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(&Base));
+    Contexte = TRef<IContexteSerialisation>(CreerRef<TContexteSerialisationNetBase>(&Base));
   }
   tests::TBaseEcole Base;
   std::vector<uint32_t> Numeros;
@@ -49,7 +49,7 @@ TJeu& Jeu(size_t n) {
 
 // An array of Cardinals whose elements use `elements`.
 TRef<ISerialisateurParametre> Tableau(TRef<ISerialisateurParametre> elements) {
-  auto* tableau = Creer<TSerialisateurParametreTableauDynamique>(InfoType<std::vector<uint32_t>>());
+  auto* tableau = Creer<TSerialisateurParametreTableauDynamique>(InfoType<std::vector<uint32_t>>()).release();
   TRef<ISerialisateurParametre> ref(tableau);
   tableau->SetSerialisateurElements(std::move(elements));
   return ref;
@@ -80,11 +80,12 @@ void AllerRetour(benchmark::State& etat, TRef<ISerialisateurParametre> tableau) 
 
 void Sujet_NumerosArticles(benchmark::State& etat) {
   TJeu& jeu = Jeu(static_cast<size_t>(etat.range(0)));
-  AllerRetour(etat, Tableau(TRef<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticle>(jeu.Base.Classes.get()))));
+  AllerRetour(etat,
+              Tableau(TRef<ISerialisateurParametre>(CreerRef<TSerialisateurNumeroArticle>(jeu.Base.Classes.get()))));
 }
 
 void Reference_Cardinaux(benchmark::State& etat) {
-  AllerRetour(etat, Tableau(TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreCardinal>())));
+  AllerRetour(etat, Tableau(TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreCardinal>())));
 }
 
 BENCHMARK(Sujet_NumerosArticles)

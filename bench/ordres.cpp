@@ -73,7 +73,7 @@ struct TServeurNotre {
     Serveur->Login().Parametres().FileVerifications = 1000;
     TContexteActivation a;
     Serveur->Activer(a);
-    Diffusion = TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusion>(Serveur.get()));
+    Diffusion = TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusion>(Serveur.get()));
   }
 };
 
@@ -103,20 +103,21 @@ struct TClientNotre {
 struct TAppelNotre {
   TServeurNotre Serveur;
   TClientNotre Client{Serveur, false};
-  TRef<TServiceBanc> Service{Creer<TServiceBanc>()};
+  TRef<TServiceBanc> Service{CreerRef<TServiceBanc>()};
   TListeProxiesServicesInvocables Servie, Cliente;
   TRef<TNetInvocateurService> Invocateur;
   TRef<IServiceBanc> Distant;
   TAppelNotre() {
     while (!Client.Pret) Contexte().run_one();
-    Servie.AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceBanc>>(Service.get(), false, kClientPlanning));
+    Servie.AjouterProxy(
+        Creer<TProxyServiceInvocableGenerique<IServiceBanc>>(Service.get(), false, kClientPlanning).release());
     TTableListesProxies::Inscrire(&Servie);
     TRef<IInterlocuteur> versServeur;
     TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, Client.Client.get(), false, versServeur,
                                                       0);
     Invocateur = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(versServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<IServiceBanc>>());
+        CreerRef<TNetInvocateurService>(versServeur.get(), kClientPlanning, Servie.IdentifiantReseau()));
+    TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<IServiceBanc>>());
     Invocateur->Lier(proxy.get());
     Cliente.AjouterProxy(proxy.get());
     Distant = Cliente.GetService<IServiceBanc>();

@@ -131,7 +131,7 @@ struct TBancDecalage {
           std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(&Entites)},
           std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
           std::pair<TGUID, IInterface*>{IServiceDevoir::IID, static_cast<IServiceDevoir*>(&Devoirs)}}) {
-      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
+      TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceLocal>(guid, service));
       Liste.AjouterProxy(proxy.get());
     }
   }
@@ -188,7 +188,7 @@ struct TBancDecalage {
   TRef<TServiceCours> Cours{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
   TRef<TServiceRessource> Ressources{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
   TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
-      &Liste, nullptr, Xi.get(), TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(nullptr, true)))};
+      &Liste, nullptr, Xi.get(), TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(nullptr, true)))};
 };
 
 std::unique_ptr<TBancDecalage>& BancCourant() {

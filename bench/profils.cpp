@@ -29,7 +29,7 @@ struct TBaseBench {
   TBaseBench() {
     std::unique_ptr<TBaseXi> baseXi;
     TProprio<TNetBase> netBase;
-    TRef<TInstanciateurBaseUTIZKClient>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTIMaitre))
+    TRef<TInstanciateurBaseUTIZKClient>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTIMaitre))
         ->CreerObjetsBase(0, baseXi, netBase);
     Xi.reset(static_cast<TBaseXiUTI*>(baseXi.release()));
     Net.reset(static_cast<TNetBaseUTI*>(netBase.release()));

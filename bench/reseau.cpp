@@ -268,7 +268,7 @@ double MemoireParConnexion(bool notre, int nombre) {
     std::unique_ptr<TServeurEcho> e;
     uint16_t port;
     if (notre) {
-      auto* s = Creer<TKvServeurDonnees>();
+      auto* s = Creer<TKvServeurDonnees>().release();
       s->CoteTcp().Parametres().DossierCertificat = Dossier();
       s->SetAdresseEcoute("127.0.0.1");
       s->SetPort("0");

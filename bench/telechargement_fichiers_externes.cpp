@@ -31,9 +31,12 @@ struct TBancTelechargement {
 
   TBancTelechargement() {
     std::ignore = Net.Creer((Dossier.Chemin() / "Lycee.zek").string());
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
     Xi->XiFichierExterne->SetNomBase((Dossier.Chemin() / "Lycee.zek").string());
-    auto* service = Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne));
+    auto* service =
+        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release())
+            .release();
     TRef<IServiceFichierExterne> fichiers(service);
     TMemoryStream contenu;
     const std::vector<uint8_t> octets(static_cast<size_t>(kTailleFichier), 0x5A);

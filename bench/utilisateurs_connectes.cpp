@@ -37,7 +37,7 @@ TProprio<tests::TServeurDouble> Serveur() {
 void Sujet_Remplir(benchmark::State& etat) {
   auto serveur = Serveur();
   TRef<TActionUtilisateursConnectesServeur> action(
-      Creer<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(serveur.get())));
+      CreerRef<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(serveur.get())));
   TAffichageListeUtilisateurConnecte table;
   for (auto _ : etat) {
     action->RemplirListe(table);

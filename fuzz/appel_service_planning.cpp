@@ -29,10 +29,10 @@ struct TServeurFuzz {
     InitialiserServicesPlanning();
     auto source = tests::TSourceUtilisateursEssai::Standard();
     TRef<IServiceFichierExterne> fichiers(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+        CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
     ComposerServicesPlanning(&Liste, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
     Utilisateur =
-        TRef<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+        TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                        static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
     TypeContexteUtilisateurConnecte c;

@@ -18,7 +18,7 @@ namespace {
 
 struct TContexte {
   fs::path Dossier = fs::temp_directory_path() / ("fuzz_chemins_console_" + std::to_string(::getpid()));
-  korvo::TRef<korvo::TGestionnaireRepertoire> Repertoires{korvo::Creer<korvo::TGestionnaireRepertoire>(nullptr)};
+  korvo::TRef<korvo::TGestionnaireRepertoire> Repertoires{korvo::CreerRef<korvo::TGestionnaireRepertoire>(nullptr)};
   fs::path Racine;
   TContexte() {
     std::error_code ec;

@@ -27,8 +27,8 @@ namespace {
 using namespace korvo;
 
 TRef<TGestionBaseUtilisateurs> NouvelleCopie() {
-  return TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
-      TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
+  return TRef<TGestionBaseUtilisateurs>(CreerRef<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
 }
 
 // The bytes of a whole user base, as the controller sends them.

@@ -30,7 +30,7 @@ struct TContexte {
     fs::create_directories(Dossier);
     std::ofstream(Dossier / "temoin") << "temoin";
     Base->XiFichierExterne->SetInstanciateurConfiguration(
-        korvo::Creer<korvo::TInstanciateurConfigurationFichierExterneZK>(Base.get()));
+        korvo::Creer<korvo::TInstanciateurConfigurationFichierExterneZK>(Base.get()).release());
     Base->XiFichierExterne->SetNomBase((Dossier / "Lycee.zek").string());
   }
 };

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   TMemoryStream flux;
   if (taille) flux.WriteBuffer(donnees, static_cast<int64_t>(taille));
   flux.SetPosition(0);
-  TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+  TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
   TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get());
   return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
       if (!document || !document->Racine()) return 0;
       TListeMessagesAEnvoyer messages;
       messages.InitialiserPersistance(document->Racine());
-      messages.AjouterMessage("x.zek", TListeMessagesAEnvoyer::Destinataire(0, 1), TRef<IResultat>(Creer<TResultat>()));
+      messages.AjouterMessage("x.zek", TListeMessagesAEnvoyer::Destinataire(0, 1),
+                              TRef<IResultat>(CreerRef<TResultat>()));
     } else {
       TListeMessagesParDestinataire liste;
       liste.DepuisTexte(texte);

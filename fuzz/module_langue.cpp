@@ -55,7 +55,7 @@ void Charger(const fs::path& fichier) {
   TModuleDeRessources module(fichier.string(), nullptr);
   const TypeHandleModule handle = module.Handle(true);
   if (!handle) return;
-  TRef<TDictionnaireTraductions> dictionnaire(Creer<TDictionnaireTraductions>());
+  TRef<TDictionnaireTraductions> dictionnaire(CreerRef<TDictionnaireTraductions>());
   dictionnaire->PreparerChangementDeLangue(handle);
   LibererModuleDonnees(handle);
 }

@@ -20,7 +20,7 @@ namespace {
 struct TBanc {
   korvo::TGestionnaireInvocateursMultiples Evenements;
   korvo::TProprio<korvo::TKvServeurDonnees> Serveur{korvo::Creer<korvo::TKvServeurDonnees>()};
-  korvo::TRef<korvo::TGestionEtatModeExclusifServeur> Etat{korvo::Creer<korvo::TGestionEtatModeExclusifServeur>(
+  korvo::TRef<korvo::TGestionEtatModeExclusifServeur> Etat{korvo::CreerRef<korvo::TGestionEtatModeExclusifServeur>(
       Evenements, std::vector<std::unique_ptr<korvo::TAbonneChangementModeExclusif>>{}, *Serveur)};
   korvo::TCanalOrdres CoteServeur{
       korvo::SO_VersServeur,

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;
   static bool initialise = (InitialiserFondation(), InitialiserBases(), true);
   (void)initialise;
-  static TRef<TInstanciateurBaseUTIZKClient> instanciateur(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie));
+  static TRef<TInstanciateurBaseUTIZKClient> instanciateur(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie));
   const std::vector<uint8_t> octets(donnees, donnees + taille);
   {
     std::unique_ptr<TBaseXi> baseXi;

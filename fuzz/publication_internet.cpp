@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     InitialiserFondation();
     plateforme::EnregistrerThreadPrincipal();
     InitialiserSchemaPlanning();
-    return Creer<TXiPublicationSurInternet>();
+    return Creer<TXiPublicationSurInternet>().release();
   }();
   if (taille == 0) return 0;
   const auto genre = static_cast<TypeHttpVariable>(donnees[0] % (TypeHttpChaineBrute + 1));

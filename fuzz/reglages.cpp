@@ -73,7 +73,7 @@ class TOptionsFuzz : public korvo::TOptionsWrapper {
 
 void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
   using namespace korvo;
-  TRef<TPersistanceParametresApplicatif> parametres(Creer<TPersistanceParametresApplicatif>(
+  TRef<TPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
       Dossier().string(), recuperateur, TypeVersion::Create({8, 1}, "ZkServeur"), "ZkServeur.xcfg"));
   for (const char* nom : {"DernieresBasesLues", "Affichage", "ROOT", ""}) {
     TNoeudXml section;
@@ -81,12 +81,12 @@ void LireParametres(korvo::IRecuperateurConfiguration* recuperateur) {
     bool depuisModele = false;
     if (parametres->LireSectionParametres(nom, section, version, depuisModele)) section.Texte();
   }
-  TRef<TGestionDernieresBasesOuvertes> bases(Creer<TGestionDernieresBasesOuvertes>(parametres.get(), 20));
+  TRef<TGestionDernieresBasesOuvertes> bases(CreerRef<TGestionDernieresBasesOuvertes>(parametres.get(), 20));
   if (bases->GetNbBasesMemorisees() > bases->GetNbMaxBasesMemorisees() || bases->GetNbBasesMemorisees() < 0)
     __builtin_trap();
   for (int32_t i = 0; i < bases->GetNbBasesMemorisees(); ++i) bases->GetBaseMemorisee(i);
   // The named folders, and paths made relative to them and back.
-  TRef<TGestionnaireRepertoire> repertoires(Creer<TGestionnaireRepertoire>(parametres.get()));
+  TRef<TGestionnaireRepertoire> repertoires(CreerRef<TGestionnaireRepertoire>(parametres.get()));
   repertoires->PremierRepertoireCategorie(CategorieAnciennesBasesDeTravail);
   const std::string sauvegarde = repertoires->GetRepertoire(CleRepertoireSauvegarde);
   repertoires->CheminAbsoluVersRelatif(sauvegarde + "/base.zek");
@@ -125,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
       default: {
         // A model of an earlier version, and a parameters file without sections: every section comes from it.
         TRef<IInformationApplication> information(
-            Creer<TInformationApplication>(TypeVersion::Create({8, 1}, "ZkServeur"), "Zekora"));
-        TRef<TRecuperateurConfiguration> recuperateur(Creer<TRecuperateurConfiguration>(information.get()));
+            CreerRef<TInformationApplication>(TypeVersion::Create({8, 1}, "ZkServeur"), "Zekora"));
+        TRef<TRecuperateurConfiguration> recuperateur(CreerRef<TRecuperateurConfiguration>(information.get()));
         Ecrire(fs::path(recuperateur->RepertoireModeles()) / "8-0.mxcfg", fichier, longueur);
         const uint8_t vide[] = "<ROOT/>";
         Ecrire(Dossier() / "ZkServeur.xcfg", vide, sizeof vide - 1);

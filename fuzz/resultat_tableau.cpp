@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   flux.WriteBuffer(donnees + 1, static_cast<int64_t>(taille - 1));
   flux.SetPosition(0);
   TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-  f.SetContexteSerialisation(TRef<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(base)).get());
+  f.SetContexteSerialisation(TRef<IContexteSerialisation>(CreerRef<TContexteSerialisationNetBase>(base)).get());
   try {
     if (donnees[0] % 2 == 0) {
       auto lu = TRef<TResultatOperationTableau>::Adopter(LireObjet<TResultatOperationTableau>(&f, TFSTout::Format()));

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   try {
     flux.SetPosition(0);
     auto formateur = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
-    TRef<IInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
+    TRef<IInfoServiceInvocable> relu(CreerRef<TInfoServiceInvocable>());
     relu->Deserialiser(formateur.get(), TFSTout::Format());
   } catch (const Exception&) {
   }

@@ -29,8 +29,8 @@ korvo::TGestionnaireTransfertFluxServeur* Gestionnaire() {
   static korvo::TGestionnaireTransfertFluxServeur* gestionnaire = [] {
     std::string modele = (std::filesystem::temp_directory_path() / "fuzz-flux-XXXXXX").string();
     if (!::mkdtemp(modele.data())) __builtin_trap();
-    auto* g = korvo::Creer<korvo::TGestionnaireTransfertFluxServeur>(nullptr, modele, false);
-    g->AjouterGestionFlux(korvo::Creer<TGestionTout>());
+    auto* g = korvo::Creer<korvo::TGestionnaireTransfertFluxServeur>(nullptr, modele, false).release();
+    g->AjouterGestionFlux(korvo::Creer<TGestionTout>().release());
     korvo::TSingletonDictionnaireExtensions::AjouterExtension(
         korvo::IGestionnaireTransfertFluxServeur::IID, static_cast<korvo::IGestionnaireTransfertFluxServeur*>(g));
     return g;

@@ -309,7 +309,7 @@ TClientAdministration::TClientAdministration(const TOptionsAdministration& optio
   DeclarerProxyGenerique<IServiceInfosServeur>();
   DeclarerProxyGenerique<IServiceEssaiAdministration>();
   FEtat->Pile = CreerRef<TPileGestionMessageSimple>(
-      static_cast<IGestionMessageSimple*>(TRef<TAffichageEssai>(Creer<TAffichageEssai>()).get()));
+      static_cast<IGestionMessageSimple*>(TRef<TAffichageEssai>(CreerRef<TAffichageEssai>()).get()));
   FEtat->Messagerie = CreerRef<TMessagerieEssai>();
   FEtat->Service = CreerRef<TServiceMessagerieInterne>();
   FEtat->Interlocuteurs = CreerRef<TGestionnaireInterlocuteurs>(true);
@@ -370,13 +370,13 @@ int TClientAdministration::Appeler(IInterlocuteur* serveur, const TCopieBaseClie
   if (FOptions.Utilisateurs || FOptions.Deconnecter)
     essayer("SERVICES APPLICATIFS", [&] {
       TRef<TNetInvocateurService> invocateur(
-          Creer<TNetInvocateurService>(serveur, kClientPlanning, kIdentifiantListeServicesApplicatifs));
+          CreerRef<TNetInvocateurService>(serveur, kClientPlanning, kIdentifiantListeServicesApplicatifs));
       RemplirListeDepuisInvocateur(&applicatifs, invocateur.get(), nullptr);
     });
   // Filled now: during exclusive mode the list's orders may be refused.
   if (servicesBase)
     essayer("SERVICES DE LA BASE", [&] {
-      TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+      TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&base, serveur, 0, kClientPlanning, nullptr);
     });
   if (FOptions.Utilisateurs)

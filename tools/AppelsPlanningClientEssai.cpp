@@ -286,7 +286,7 @@ int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>&
                         const TCopieBaseClientEssai* copie) {
   TListeProxiesServicesInvocables liste;
   try {
-    TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+    TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
         ->RemplirProxiesDistants(&liste, serveur, 0, kClientPlanning, nullptr);
   } catch (const std::exception& e) {
     std::printf("APPEL proxies erreur texte=\"%s\"\n", e.what());

@@ -50,7 +50,7 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
     }
     // From now on the broadcasts are kept, to be replayed on the copy once it is read.
     FEtat->Client = &client;
-    FEtat->Suivi = TRef<TSuiviDiffusions>(Creer<TSuiviDiffusions>());
+    FEtat->Suivi = TRef<TSuiviDiffusions>(CreerRef<TSuiviDiffusions>());
     client.GetCanalOrdres().SetContexteSerialisation(FEtat->Suivi.get());
     int64_t transferes = 0;
     std::optional<uint64_t> derniere;

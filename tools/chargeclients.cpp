@@ -560,7 +560,7 @@ class TCharge {
     try {
       TRef<IInterlocuteur> serveur;
       TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, c.Client.get(), false, serveur, 0);
-      TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+      TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&c.Liste, serveur.get(), 0, kClientPlanning, nullptr);
       const TGUID service = FP.Decalage != 0                ? IServiceParametresTemps::IID
                             : FP.Suppression                ? IServiceCours::IID

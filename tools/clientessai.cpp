@@ -434,7 +434,7 @@ int main(int argc, char** argv) {
         const char* quoi = salle ? "SALLE" : "SERVICE IServiceEssai";
         try {
           TListeProxiesServicesInvocables liste;
-          TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+          TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
               ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
           if (salle) {
             for (int i = repetitions > 0 ? 1 : 0; i <= repetitions; ++i) {

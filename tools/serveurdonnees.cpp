@@ -269,7 +269,8 @@ void ConvertirBaseAncienne(TNetBase& base, IInformationApplication* information)
     return;
   JournaliserReseau(TypePrioriteJournalReseau::Info, "Base d'une version antérieure",
                     Format("%s : version %s lue", {base.GetChemin(), lue.EnChaine()}));
-  TRef<TAuxEnregistrementFichier> sauvegarde(Creer<TAuxEnregistrementFichier>(nullptr, nullptr, information, nullptr));
+  TRef<TAuxEnregistrementFichier> sauvegarde(
+      CreerRef<TAuxEnregistrementFichier>(nullptr, nullptr, information, nullptr));
   std::string cible;
   if (!sauvegarde->SauvegarderFichierBase(&base, &cible))
     throw Exception(
@@ -467,11 +468,11 @@ int Servir(const TOptions& o) {
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   TGestionnaireInvocateursMultiples application;
   TRef<IInformationApplication> information(
-      Creer<TInformationApplication>(static_cast<TypeVersion>(VersionProduit()), "ZK"));
+      CreerRef<TInformationApplication>(static_cast<TypeVersion>(VersionProduit()), "ZK"));
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
   information->SetRepertoireDonnees(o.Dossier.string());
   // The application parameters (connection security) in the data folder.
-  TRef<IPersistanceParametresApplicatif> parametres(Creer<TPersistanceParametresApplicatif>(
+  TRef<IPersistanceParametresApplicatif> parametres(CreerRef<TPersistanceParametresApplicatif>(
       o.Dossier.string(), nullptr, information->GetVersion(), "serveurdonnees.xcfg"));
   // The test settings' file seam: a slower disk, failing flushes.
   std::optional<plateforme::TSystemeFichiersInstrumente> seam;
@@ -486,10 +487,10 @@ int Servir(const TOptions& o) {
     EnregistrerBaseUtilisateurs(utilisateurs.get());
   }
   // Who converts the start-up base of an older version.
-  TRef<IDroitConversionBase> droitConversion(Creer<TDroitConversionDemarrage>());
+  TRef<IDroitConversionBase> droitConversion(CreerRef<TDroitConversionDemarrage>());
   TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, CreerRef<TInstanciateurBaseServeur>(application).get());
   // The base of rank 0 is the planning base in use, on which the course routines work.
-  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>());
+  liste->AjouterMajGlobales(Creer<TMajGlobalesTablesXiZK>().release());
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
   // The displayed base's operations (the save at the stop among them) through the server's workers, without windows.
   TRef<TInstanciateurGestionNetBaseAfficheeServeurZK> gestionBaseAffichee =
@@ -524,7 +525,7 @@ int Servir(const TOptions& o) {
             }
             if (o.Adresse) serveur.SetAdresseEcoute(*o.Adresse);
           }));
-  TRef<TGestionEtatModeExclusifServeur> etat(Creer<TGestionEtatModeExclusifServeur>(
+  TRef<TGestionEtatModeExclusifServeur> etat(CreerRef<TGestionEtatModeExclusifServeur>(
       application, std::vector<std::unique_ptr<TAbonneChangementModeExclusif>>{}, serveur));
   // Headless, the TCP events' journal ("[05-01]" lines of the connections gone) is the standard error.
   etat->SetTraceurEvenementsTcp([](const std::string& ligne) {
@@ -534,7 +535,7 @@ int Servir(const TOptions& o) {
   TSingletonDictionnaireExtensions::AjouterExtensions(
       {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, etat.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,
-                                                     TRef<IInterface>(Creer<TGestionModeExclusifServeur>()).get());
+                                                     TRef<IInterface>(CreerRef<TGestionModeExclusifServeur>()).get());
   // Base files read beside the served one; the streams (the served base downloaded, a whole base sent by the client
   // holding exclusive mode), uploads spooled in the data folder.
   TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(*liste);
@@ -545,24 +546,24 @@ int Servir(const TOptions& o) {
   TRef<IServiceBasePubliee> basePubliee = InscrireServiceBasePubliee(servicesApplicatifs, liste.get());
   TListeProxiesServicesInvocables amorce{kIdentifiantListeAmorce};
   AjouterServicesAmorce(amorce, basePubliee.get(),
-                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(&amorce, nullptr)).get());
+                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(&amorce, nullptr)).get());
   TTableListesProxies::Inscrire(&amorce);
-  TRef<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>(true));
+  TRef<TGestionnaireInterlocuteurs> interlocuteurs(CreerRef<TGestionnaireInterlocuteurs>(true));
   interlocuteurs->Inscrire(
       kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
+      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(&serveur, &servicesApplicatifs)).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
-  TRef<ISourceUtilisateurs> sourceUtilisateurs(Creer<TSourceUtilisateursBaseUTI>());
+  TRef<ISourceUtilisateurs> sourceUtilisateurs(CreerRef<TSourceUtilisateursBaseUTI>());
   // Who the users of the remote calls are, for the guards of the served base's services (composed when it loads).
   TSingletonDictionnaireExtensions::AjouterExtension(ISourceUtilisateurs::IID, sourceUtilisateurs.get());
-  TRef<IGestionUtilisateurConnecte> connectes(Creer<TGestionUtilisateurConnecte>(sourceUtilisateurs));
+  TRef<IGestionUtilisateurConnecte> connectes(CreerRef<TGestionUtilisateurConnecte>(sourceUtilisateurs));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, connectes.get());
   // Without a local user base: the link to the controller (the module then reports the service to it).
   std::unique_ptr<TLienControleurServeurDonnees> lien;
   if (!o.LienControleur.empty())
     lien = std::make_unique<TLienControleurServeurDonnees>(o.LienControleur, *module, *interlocuteurs);
   TRef<TControleurClientsConnectesAvantDesactivationZKServeur> controleClients(
-      Creer<TControleurClientsConnectesAvantDesactivationZKServeur>(&serveur));
+      CreerRef<TControleurClientsConnectesAvantDesactivationZKServeur>(&serveur));
   // What the server gives its administrators: messages kept for them in the application parameters, internal
   // messaging, the connected users and the server information service (the application list is registered for the
   // clients that call it).

@@ -92,8 +92,8 @@ void EnTransaction(TBaseXiUTI* base, F travail) {
 TRef<TGestionBaseUtilisateurs> OuvrirBase(const std::filesystem::path& dossier,
                                           TListeProxiesServicesInvocables*& liste) {
   TRef<TGestionBaseUtilisateurs> gestion(
-      Creer<TGestionBaseUtilisateurs>(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIMaitre>())));
-  liste = Creer<TListeProxiesServicesInvocables>();
+      CreerRef<TGestionBaseUtilisateurs>(TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIMaitre>())));
+  liste = Creer<TListeProxiesServicesInvocables>().release();
   gestion->GetNetBaseUtilisateurs()->SetListeProxiesLocale(liste);
   InscrireServicesBaseUtilisateurs(gestion->GetBaseUtilisateurs(), liste);
   const std::filesystem::path chemin = dossier / kNomFichierProfilsControleur;
@@ -141,30 +141,31 @@ void TControleur::Demarrer() {
   FGestion = OuvrirBase(FParametres.Dossier, FListe);
   TBaseXiUTI* base = Base();
   TNetBaseUTI* net = NetBase();
-  TRef<IServiceEtatServeurDonnees> etats(Creer<TServiceEtatServeurDonnees>(this));
-  FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceEtatServeurDonnees>>(
-      etats.get(), false, kClientCopieBaseUtilisateurs));
+  TRef<IServiceEtatServeurDonnees> etats(CreerRef<TServiceEtatServeurDonnees>(this));
+  FListe->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceEtatServeurDonnees>>(etats.get(), false,
+                                                                                          kClientCopieBaseUtilisateurs)
+                           .release());
   InitialiserServeurs();
 
   // The components the base's broadcast and the orders' sessions find in the registry.
-  auto* diffusion = Creer<TInterlocuteurDiffusion>(FServeur.get());
-  FDiffusion = TRef<IInterlocuteur>(diffusion);
-  FInterlocuteurs->Inscrire(kInterlocuteurDiffusionTCP, diffusion);
+  TRef<TInterlocuteurDiffusion> diffusion = CreerRef<TInterlocuteurDiffusion>(FServeur.get());
+  FDiffusion = diffusion;
+  FInterlocuteurs->Inscrire(kInterlocuteurDiffusionTCP, diffusion.get());
   diffusion->InscrireListeProxies(FListe);
   // A copy fills its remote list through the network layer's factory: it asks the bootstrap list for the published
   // list's identifier, then that list's proxy management for the proxies of its client kind.
   InitialiserProxiesDistants();
   AjouterProxyGestionProxies(*FListe,
-                             TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(FListe, nullptr)).get());
+                             TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(FListe, nullptr)).get());
   FAmorce = std::make_unique<TListeProxiesServicesInvocables>(kIdentifiantListeAmorce);
   AjouterServicesAmorce(*FAmorce,
-                        TRef<IServiceBasePubliee>(Creer<TServiceBasePubliee>(FListe->IdentifiantReseau())).get(),
-                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(FAmorce.get(), nullptr)).get());
+                        TRef<IServiceBasePubliee>(CreerRef<TServiceBasePubliee>(FListe->IdentifiantReseau())).get(),
+                        TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(FAmorce.get(), nullptr)).get());
   TTableListesProxies::Inscrire(FAmorce.get());
   diffusion->SetContexteSerialisation(net->GetContexteSerialisation().get());
-  TRef<TSourceUtilisateursControleur> source(Creer<TSourceUtilisateursControleur>(base));
+  TRef<TSourceUtilisateursControleur> source(CreerRef<TSourceUtilisateursControleur>(base));
   FUtilisateurConnecte =
-      TRef<IGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source.get())));
+      TRef<IGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source.get())));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, FInterlocuteurs.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FUtilisateurConnecte.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IControleurServeursDonnees::IID,

@@ -63,7 +63,7 @@ bool EssayerCheminConfine(const std::string& racine, std::string_view relatif, s
 std::string CheminConfine(const std::string& racine, std::string_view relatif) {
   std::string chemin;
   if (!EssayerCheminConfine(racine, relatif, chemin))
-    throw EResultat(TRef<IResultat>(Creer<TResultatFichierExterne>(
+    throw EResultat(TRef<IResultat>(CreerRef<TResultatFichierExterne>(
         CRFEX_ErreurIndetermine, Format(CheminConfine_RS_CheminRefuse, {std::string(relatif)}))));
   return chemin;
 }

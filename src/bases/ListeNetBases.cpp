@@ -256,7 +256,7 @@ class TCrochetRequeteEntree : public TObjetInterfacable, public virtual ICrochet
 
 TRef<ICrochetRequete> CrochetRequeteDe(const TEntreeListeNetBases& entree) {
   if (entree.Rang < 0) return nullptr;
-  return TRef<ICrochetRequete>(Creer<TCrochetRequeteEntree>(entree.Rang));
+  return TRef<ICrochetRequete>(CreerRef<TCrochetRequeteEntree>(entree.Rang));
 }
 
 }  // namespace korvo

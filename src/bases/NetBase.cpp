@@ -28,7 +28,7 @@ const std::array<std::string_view, 10>& ExtensionsFichiersBase() {
 TNetBase::TNetBase(TypeVersion versionProgramme, std::string extension, int32_t rang)
     : FVersionProgramme(std::move(versionProgramme)),
       FRang(rang),
-      FEvenements(korvo::Creer<TObjInvocateurMultiplePtrMethode<void(TNetBase*, TypeEvenementNetBase)>>()),
+      FEvenements(korvo::CreerRef<TObjInvocateurMultiplePtrMethode<void(TNetBase*, TypeEvenementNetBase)>>()),
       FListeFormatterClass(std::make_unique<TListeNetFormatterClassZK>()),
       FFichier(std::make_unique<TFichierNetBase>(this, std::move(extension))) {
   InitialiserBases();

@@ -105,8 +105,8 @@ class TNetBase : public TObjetInterfacable,
   TCustomNetDonnee* AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee> donnee);
   template <class T, class... Args>
   T* CreerNetDonnee(Args&&... args) {
-    return static_cast<T*>(
-        AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...))));
+    return static_cast<T*>(AjouterNetDonnee(
+        std::unique_ptr<TCustomNetDonnee>(korvo::Creer<T>(this, std::forward<Args>(args)...).release())));
   }
   // The name is translated by the current formatter for the version read.
   TCustomNetDonnee* GetNetDonneeParNom(std::string_view nom) override;
@@ -122,8 +122,8 @@ class TNetBase : public TObjetInterfacable,
   template <class TAdaptateur, class TTable>
   TAdaptateur* InscrireTable(TTable* table, std::vector<uint8_t> depuis, std::string cle) {
     if (!depuis.empty() && TypeVersion::ComparerNumeros(GetVersion().Numeros, depuis) < 0) return nullptr;
-    auto* adaptateur = static_cast<TAdaptateur*>(
-        AjouterNetDonnee(std::unique_ptr<TCustomNetDonnee>(korvo::Creer<TAdaptateur>(this, std::move(cle), table))));
+    auto* adaptateur = static_cast<TAdaptateur*>(AjouterNetDonnee(
+        std::unique_ptr<TCustomNetDonnee>(korvo::Creer<TAdaptateur>(this, std::move(cle), table).release())));
     DonnerDictionnaire(adaptateur);
     return adaptateur;
   }

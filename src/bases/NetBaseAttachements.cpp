@@ -23,7 +23,7 @@ void TNetBase::SetPersonnalisation(IPersonnalisationNetBase* hooks) {
 }
 
 TRef<IContexteSerialisation> TNetBase::GetContexteSerialisation() {
-  if (!FContexte) FContexte = TRef<IContexteSerialisation>(korvo::Creer<TContexteSerialisationNetBase>(this));
+  if (!FContexte) FContexte = TRef<IContexteSerialisation>(korvo::CreerRef<TContexteSerialisationNetBase>(this));
   return FContexte;
 }
 

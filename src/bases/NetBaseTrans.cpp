@@ -173,7 +173,7 @@ TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool simulation) {
     simulation = true;
   }
   return TRef<ITransactionBase>(
-      static_cast<ITransactionBase*>(korvo::Creer<TNetTransaction>(this, simulation, FBaseXi)));
+      static_cast<ITransactionBase*>(korvo::Creer<TNetTransaction>(this, simulation, FBaseXi).release()));
 }
 
 bool TNetBaseTrans::SetTransactionCourante(ITransactionBase* transaction) {

@@ -5,7 +5,7 @@ namespace korvo {
 TNetSessionDeTravail::TNetSessionDeTravail(TNetBase* base, IControleBase* controle)
     : FBase(base),
       FControle(controle),
-      FInvocateur(Creer<TObjInvocateurMultiplePtrMethode<void(TNetBase*, int32_t)>>()) {}
+      FInvocateur(CreerRef<TObjInvocateurMultiplePtrMethode<void(TNetBase*, int32_t)>>()) {}
 
 void TNetSessionDeTravail::Actualiser(bool modifiee) {
   if (modifiee && !FOuverte && PeutOuvrir()) {

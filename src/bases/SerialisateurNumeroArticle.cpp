@@ -196,7 +196,7 @@ TParametreDeclare TrouverParametre(std::string_view fonction, IInfoServiceInvoca
 void DeclarerParametreNumeroArticle(IInfoServiceInvocable* info, std::string_view methode, std::string_view parametre,
                                     TXiClientServeur_* table) {
   TParametreDeclare p = TrouverParametre("DeclarerParametreNumeroArticle", info, methode, parametre);
-  p.Parametre->FSerialisateur = TRef<ISerialisateurParametre>(Creer<TSerialisateurNumeroArticle>(table));
+  p.Parametre->FSerialisateur = TRef<ISerialisateurParametre>(CreerRef<TSerialisateurNumeroArticle>(table));
 }
 
 void DeclarerParametresNumeroArticleParNom(IInfoServiceInvocable* info,
@@ -233,8 +233,8 @@ void DeclarerParametreNumeroEtGenreArticle(IInfoServiceInvocable* info, std::str
   const TInfoParametreServiceInvocable* haut = p.Methode->GetIEmeInfoParametre(p.IndiceHaut);
   if (haut->FModes.Contient(mpEntrant) && indiceGenre > p.IndiceHaut)
     throw EInvalidOperation(Format(SerialisateurNumeroArticle_RS_GenreApres, {fonction, parametreGenre, parametre}));
-  p.Parametre->FSerialisateur = TRef<ISerialisateurParametre>(
-      Creer<TSerialisateurNumeroEtGenreArticle>(std::move(tables), std::string(parametreGenre), indiceGenre, taille));
+  p.Parametre->FSerialisateur = TRef<ISerialisateurParametre>(CreerRef<TSerialisateurNumeroEtGenreArticle>(
+      std::move(tables), std::string(parametreGenre), indiceGenre, taille));
 }
 
 void InitialiserSerialisateurNumeroArticle() {

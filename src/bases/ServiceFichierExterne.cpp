@@ -34,7 +34,7 @@ constexpr uint32_t kGenreFichierExterneMaximal = 31;
 namespace fs = std::filesystem;
 
 void LeverErreurFichierExterne(TypeCompteRenduActionFichierExterne code, std::string texte) {
-  throw EResultat(TRef<IResultat>(Creer<TResultatFichierExterne>(code, std::move(texte))));
+  throw EResultat(TRef<IResultat>(CreerRef<TResultatFichierExterne>(code, std::move(texte))));
 }
 
 namespace {

@@ -32,6 +32,6 @@ TRef<IInterface> TServiceVerifiables::Traiter() {
   return TRef<IInterface>(resultat.get());
 }
 
-TServiceVerifiables* TSingletonVerifiables::CreerService() { return Creer<TServiceVerifiables>(); }
+TServiceVerifiables* TSingletonVerifiables::CreerService() { return Creer<TServiceVerifiables>().release(); }
 
 }  // namespace korvo

@@ -410,7 +410,7 @@ TRef<IBinaryFormatter> FormateurBinaire(IFormatter* formateur) {
 }
 
 TRef<IFormatter> CreerFormateurAvecTaille(const TEncodage* encodage, TStream* flux, bool possedeFlux) {
-  return TRef<IFormatter>(Creer<TBinaryFormatterWithSize>(encodage, possedeFlux, flux, true));
+  return TRef<IFormatter>(CreerRef<TBinaryFormatterWithSize>(encodage, possedeFlux, flux, true));
 }
 
 }  // namespace korvo

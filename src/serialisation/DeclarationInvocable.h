@@ -193,7 +193,7 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
 template <class I>
 TRef<IInfoServiceInvocable> InfoServiceInvocable() {
   static const TRef<IInfoServiceInvocable> description = [] {
-    auto* service = Creer<TInfoServiceInvocableAuto>(I::IID, std::string(I::NomInterface));
+    auto* service = Creer<TInfoServiceInvocableAuto>(I::IID, std::string(I::NomInterface)).release();
     TRef<IInfoServiceInvocable> ref(service);
     detail::AjouterMethodesIInterface(*service);
     detail::DeclarationDe<I>::PourChaqueMethode([&]<auto MP, int32_t Indice, size_t N>(

@@ -45,7 +45,7 @@ class TErreurAnnulation : public TErreur {
 
 // A new error with the message, as a result.
 [[nodiscard]] inline TRef<IResultat> CreerErreur(std::string message) {
-  return TRef<IResultat>(Creer<TErreur>(std::move(message)));
+  return TRef<IResultat>(CreerRef<TErreur>(std::move(message)));
 }
 
 void InitialiserErreur();

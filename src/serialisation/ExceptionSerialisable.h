@@ -62,7 +62,8 @@ class EExceptionSerialisable : public Exception, public virtual IFSTout, public 
   }
   template <class T>
   static void DeclarerInstanciateursDe(IMetaInfoClasse* meta) {
-    AttacherInstanciateur<IInstanciateur>(meta, Creer<TInstanciateurExceptionSerialisable>(T::ClasseStatique()));
+    AttacherInstanciateur<IInstanciateur>(meta,
+                                          Creer<TInstanciateurExceptionSerialisable>(T::ClasseStatique()).release());
   }
 
  protected:

@@ -40,7 +40,7 @@ class TFluxSerialisable : public TBytesStream, public virtual IFSTout, public vi
   }
   template <class T>
   static void DeclarerInstanciateursDe(IMetaInfoClasse* meta) {
-    AttacherInstanciateur<IInstanciateur>(meta, Creer<TInstanciateurFluxSerialisable>(T::ClasseStatique()));
+    AttacherInstanciateur<IInstanciateur>(meta, Creer<TInstanciateurFluxSerialisable>(T::ClasseStatique()).release());
   }
 };
 

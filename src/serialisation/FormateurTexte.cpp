@@ -277,7 +277,7 @@ TRef<IFormatter> TCacheFormateurFichierTexte::GetFormateur(const std::string& no
     if (!TFile::Exists(chemin)) TFileStream(chemin, TModeFichier::Creation);
     auto* flux = new TFileStream(chemin, TModeFichier::Ecriture);
     flux->Seek(0, TOrigineFlux::Fin);
-    FFormateur.reset(Creer<TFormateurTexte>(&TEncodage::UTF8(), "  ", FEntete, true, flux));
+    FFormateur = Creer<TFormateurTexte>(&TEncodage::UTF8(), "  ", FEntete, true, flux);
     FNomFichier = nomFichier;
   }
   return TRef<IFormatter>(static_cast<IFormatter*>(FFormateur.get()));

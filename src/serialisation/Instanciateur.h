@@ -40,7 +40,7 @@ class TInstanciateurParDefaut : public TCustomInstanciateur {
   KORVO_CLASSE(TInstanciateurParDefaut, TCustomInstanciateur)
  public:
   using TCustomInstanciateur::TCustomInstanciateur;
-  TObjet* Instancier() override { return CreerDeClasse(ClasseInstanciee()); }
+  TObjet* Instancier() override { return CreerDeClasse(ClasseInstanciee()).release(); }
 };
 
 // Attaches an extension to a meta-information under the interface I; an extension already attached under I

@@ -63,7 +63,7 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable, public IInvoc
 
   TRef<I> GetInvocateur() override {
     using TTransfert = ImplementationDe<I, TTransfertVersInvocateur<I>>;
-    auto* transfert = Creer<TTransfert>();
+    auto* transfert = Creer<TTransfert>().release();
     TRef<I> ref(transfert);
     transfert->SetInvocateur(this);
     return ref;
@@ -103,7 +103,7 @@ requires InterfaceInvocable<I>
 struct TFabriqueInvocateurMultiple<I> {
   static TGUID Guid() { return I::IID; }
   static TRef<IInvocateurMultiple<I>> Creer() {
-    return TRef<IInvocateurMultiple<I>>(::korvo::Creer<TObjInvocateurMultipleInterface<I>>());
+    return TRef<IInvocateurMultiple<I>>(::korvo::CreerRef<TObjInvocateurMultipleInterface<I>>());
   }
 };
 

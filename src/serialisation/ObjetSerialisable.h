@@ -49,9 +49,9 @@ using TFabriqueSerialisable = TObjet* (*)(bool libererSurZero);
 template <class T>
 TObjet* FabriquerSerialisable(bool libererSurZero) {
   if constexpr (std::is_constructible_v<T, bool>)
-    return Creer<T>(libererSurZero);
+    return Creer<T>(libererSurZero).release();
   else
-    return Creer<T>();
+    return Creer<T>().release();
 }
 
 class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virtual IInstanciateurObjetSerialisable {
@@ -92,9 +92,9 @@ class TObjetSerialisable : public TObjetInterfacable, public virtual IFSTout, pu
   template <class T>
   static void DeclarerInstanciateursDe(IMetaInfoClasse* meta) {
     AttacherInstanciateur<IInstanciateur>(
-        meta, Creer<TInstanciateurObjetSerialisable>(T::ClasseStatique(), &FabriquerSerialisable<T>));
+        meta, Creer<TInstanciateurObjetSerialisable>(T::ClasseStatique(), &FabriquerSerialisable<T>).release());
     AttacherInstanciateur<IInstanciateurObjetSerialisable>(
-        meta, Creer<TInstanciateurObjetSerialisable>(T::ClasseStatique(), &FabriquerSerialisable<T>));
+        meta, Creer<TInstanciateurObjetSerialisable>(T::ClasseStatique(), &FabriquerSerialisable<T>).release());
   }
 
   // A reserved Boolean at the start of some forms: written false, read and dropped.

@@ -20,9 +20,10 @@ TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee() {
 
 void TCustomParametre::LierTypeDonnee(IMetaInfoClasse* classeParametre, TRef<IMetaInfo> typeDonnee) {
   AttacherInstanciateur<IAvecMetaInfoTypeDonnee>(classeParametre,
-                                                 Creer<TAvecMetaInfoTypeDonnee>(classeParametre, typeDonnee));
+                                                 Creer<TAvecMetaInfoTypeDonnee>(classeParametre, typeDonnee).release());
   if (typeDonnee && !Supports<IAvecClasseParametre>(typeDonnee))
-    AttacherInstanciateur<IAvecClasseParametre>(typeDonnee.get(), Creer<TAvecClasseParametre>(classeParametre));
+    AttacherInstanciateur<IAvecClasseParametre>(typeDonnee.get(),
+                                                Creer<TAvecClasseParametre>(classeParametre).release());
 }
 
 // ---- TCustomParametre ----
@@ -88,7 +89,7 @@ int32_t TMethodesString::Comparer(const std::string& a, const std::string& b, in
 
 #define KORVO_CREATION_PARAMETRE(X, TypeValeur)                                      \
   TRef<IParametre##X> CreerParametre##X(TypeValeur valeur, const std::string& nom) { \
-    TRef<IParametre##X> parametre(Creer<TParametre##X>());                           \
+    TRef<IParametre##X> parametre(CreerRef<TParametre##X>());                        \
     parametre->SetValeur(valeur);                                                    \
     parametre->SetNom(nom);                                                          \
     return parametre;                                                                \

@@ -106,7 +106,7 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
 
   template <class T>
   static void DeclarerInstanciateursDe(IMetaInfoClasse* meta) {
-    AttacherInstanciateur<IInstanciateur>(meta, Creer<TInstanciateurEResultat>(T::ClasseStatique()));
+    AttacherInstanciateur<IInstanciateur>(meta, Creer<TInstanciateurEResultat>(T::ClasseStatique()).release());
   }
 
  private:

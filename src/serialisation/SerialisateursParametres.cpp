@@ -607,36 +607,37 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* type)
     case TTypeKind::tkFloat:
     case TTypeKind::tkSet:
     case TTypeKind::tkInt64:
-      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
+      return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRaw>(type->Taille));
     case TTypeKind::tkClass:
-      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(type));
+      return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreObject>(type));
     case TTypeKind::tkWString:
-      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreWideString>());
+      return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreWideString>());
     case TTypeKind::tkUString:
-      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreString>());
+      return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreString>());
     case TTypeKind::tkInterface:
-      return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(type));
+      return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreInterface>(type));
     case TTypeKind::tkArray: {
       TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(type->TypeElement());
-      if (!elements) return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
-      auto* tableau = Creer<TSerialisateurParametreTableauTailleFixe>(type->NombreElements);
+      if (!elements) return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRaw>(type->Taille));
+      TRef<TSerialisateurParametreTableauTailleFixe> tableau =
+          CreerRef<TSerialisateurParametreTableauTailleFixe>(type->NombreElements);
       TRef<ISerialisateurParametre> resultat(tableau);
       tableau->SetSerialisateurElements(std::move(elements));
       return resultat;
     }
     case TTypeKind::tkDynArray: {
-      auto* tableau = Creer<TSerialisateurParametreTableauDynamique>(type);
+      TRef<TSerialisateurParametreTableauDynamique> tableau = CreerRef<TSerialisateurParametreTableauDynamique>(type);
       TRef<ISerialisateurParametre> resultat(tableau);
       TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(type->TypeElement());
       if (!elements)
-        elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->TypeElement()->Taille));
+        elements = TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRaw>(type->TypeElement()->Taille));
       tableau->SetSerialisateurElements(std::move(elements));
       return resultat;
     }
     case TTypeKind::tkRecord:
       if (type == InfoType<TGUID>() || type->Nom == "TypeQuantiteViolation" || (!type->ChampsDecrits && type->Trivial))
-        return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(type->Taille));
-      if (type->ChampsDecrits) return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRecord>(type));
+        return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRaw>(type->Taille));
+      if (type->ChampsDecrits) return TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRecord>(type));
       return nullptr;
     default:
       return nullptr;
@@ -644,11 +645,11 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* type)
 }
 
 TRef<ISerialisateurParametre> CreerSerialisateurTableauOuvert(const TInfoType* typeVecteur) {
-  auto* tableau = Creer<TSerialisateurParametreTableauOuvert>(typeVecteur);
+  TRef<TSerialisateurParametreTableauOuvert> tableau = CreerRef<TSerialisateurParametreTableauOuvert>(typeVecteur);
   TRef<ISerialisateurParametre> resultat(tableau);
   TRef<ISerialisateurParametre> elements = CreerSerialisateurParametre(typeVecteur->TypeElement());
   if (!elements)
-    elements = TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(typeVecteur->TypeElement()->Taille));
+    elements = TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreRaw>(typeVecteur->TypeElement()->Taille));
   tableau->SetSerialisateurElements(std::move(elements));
   return resultat;
 }

@@ -194,26 +194,26 @@ TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
 namespace detail {
 
 void AttacherInstanciateurArray(IMetaInfoClasse* meta, TClasse classe, TObjet* (*fabrique)()) {
-  AttacherInstanciateur<IInstanciateurArray>(meta, Creer<TInstanciateurArray>(classe, fabrique));
+  AttacherInstanciateur<IInstanciateurArray>(meta, Creer<TInstanciateurArray>(classe, fabrique).release());
 }
 
 void AttacherLiensArray(IMetaInfoClasse* metaArray, TRef<IMetaInfo> metaElements) {
   if (!Supports<IAvecMetaInfoTypeElements>(metaArray))
-    AttacherInstanciateur<IAvecMetaInfoTypeElements>(metaArray,
-                                                     Creer<TAvecMetaInfoTypeElements>(metaArray, metaElements));
+    AttacherInstanciateur<IAvecMetaInfoTypeElements>(
+        metaArray, Creer<TAvecMetaInfoTypeElements>(metaArray, metaElements).release());
   if (!metaElements) return;
   if (auto lien = Supports<IAvecClasseArray>(metaElements))
     lien->SetMetaInfoClasseArray(metaArray);
   else
-    AttacherInstanciateur<IAvecClasseArray>(metaElements.get(), Creer<TAvecClasseArray>(metaArray));
+    AttacherInstanciateur<IAvecClasseArray>(metaElements.get(), Creer<TAvecClasseArray>(metaArray).release());
 }
 
 }  // namespace detail
 
 TCustomArray* TArrayOfString::Cloner() const {
-  auto* copie = Creer<TArrayOfString>(0, 100);
+  auto copie = Creer<TArrayOfString>(0, 100);
   copie->Copier(*this);
-  return copie;
+  return copie.release();
 }
 
 void InitialiserTableauxTypes() {

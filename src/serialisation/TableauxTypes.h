@@ -138,7 +138,8 @@ void AttacherInstanciateurArray(IMetaInfoClasse* meta, TClasse classe, TObjet* (
 template <class T>
 void TCustomArray::DeclarerInstanciateursDe(IMetaInfoClasse* meta) {
   TObjetSerialisable::DeclarerInstanciateursDe<T>(meta);
-  detail::AttacherInstanciateurArray(meta, T::ClasseStatique(), [] { return static_cast<TObjet*>(Creer<T>()); });
+  detail::AttacherInstanciateurArray(meta, T::ClasseStatique(),
+                                     [] { return static_cast<TObjet*>(Creer<T>().release()); });
   detail::AttacherLiensArray(meta, T::DeclarerMetaInfoElements());
 }
 

@@ -17,12 +17,12 @@ TAdministrationServeurDonnees::TAdministrationServeurDonnees(TKvServeurDonnees& 
                                                              IPersistanceParametresApplicatif* parametres,
                                                              ISourceUtilisateurs* source,
                                                              TGestionnaireInvocateursMultiples& evenementsApplication)
-    : FControleur(Creer<TControleurEtatApplication>(static_cast<IServeur*>(&serveur), source)),
-      FMessagerie(Creer<TMessagerieInterne>()),
-      FServiceMessagerie(Creer<TServiceMessagerieInterne>(static_cast<ICommuniquantReseau*>(&serveur))),
-      FAction(
-          Creer<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(&serveur), true, &evenementsApplication)),
-      FInformations(Creer<TInformationsMachineAEtats>()) {
+    : FControleur(CreerRef<TControleurEtatApplication>(static_cast<IServeur*>(&serveur), source)),
+      FMessagerie(CreerRef<TMessagerieInterne>()),
+      FServiceMessagerie(CreerRef<TServiceMessagerieInterne>(static_cast<ICommuniquantReseau*>(&serveur))),
+      FAction(Creer<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(&serveur), true, &evenementsApplication)
+                  .release()),
+      FInformations(CreerRef<TInformationsMachineAEtats>()) {
   InitialiserAdministrationServeur();
   FControleur->InitialiserPersistance(parametres);
   TSingletonDictionnaireExtensions::AjouterExtension(IControleurEtatApplication::IID,

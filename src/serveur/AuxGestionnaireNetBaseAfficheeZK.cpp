@@ -3,7 +3,8 @@
 namespace korvo {
 
 TRef<IInterface> TAuxGestionParametresCreationBaseZK::CreerParametres() {
-  return TRef<IInterface>(static_cast<IParametrageCreationBase*>(korvo::Creer<TSupParametrageCreationBase>()));
+  return TRef<IInterface>(
+      static_cast<IParametrageCreationBase*>(korvo::Creer<TSupParametrageCreationBase>().release()));
 }
 
 bool TAuxGestionParametresCreationBaseZK::EditerParametres(IInterface* parametres) {

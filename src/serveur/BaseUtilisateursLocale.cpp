@@ -19,8 +19,8 @@ class TInstanciateurBaseUTILocale : public TInstanciateurBaseUTIZKClient {
 
 TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursLocale(const std::filesystem::path& chemin, bool creer) {
   TRef<TGestionBaseUtilisateurs> gestion(
-      Creer<TGestionBaseUtilisateurs>(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTILocale>())));
-  auto* liste = Creer<TListeProxiesServicesInvocables>();
+      CreerRef<TGestionBaseUtilisateurs>(TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTILocale>())));
+  auto* liste = Creer<TListeProxiesServicesInvocables>().release();
   gestion->GetNetBaseUtilisateurs()->SetListeProxiesLocale(liste);
   InscrireServicesBaseUtilisateurs(gestion->GetBaseUtilisateurs(), liste);
   std::error_code e;
@@ -62,7 +62,7 @@ void ModifierServeurDonneesCourant(TBaseXiUTI* base, const std::function<void(Ty
 }
 
 TRef<TGestionJetonsLocale> CreerJetonsLocaux() {
-  TRef<TGestionJetonsLocale> jetons(Creer<TGestionJetonsLocale>());
+  TRef<TGestionJetonsLocale> jetons(CreerRef<TGestionJetonsLocale>());
   jetons->SetSurChangement([](const TypeNbJetons& nombres) {
     ModifierServeurDonneesCourant(GetBaseXiUTI(), [&](TypeServeurDonnees& s) { s.NbUtilisateursLogues = nombres; });
   });

@@ -4,7 +4,7 @@ namespace korvo {
 
 TListeProxiesServicesApplicatifServeur::TListeProxiesServicesApplicatifServeur()
     : TListeProxiesServicesInvocables(kIdentifiantListeServicesApplicatifs),
-      FGestionProxies(Creer<TServiceGestionProxies>(this, nullptr)) {
+      FGestionProxies(CreerRef<TServiceGestionProxies>(this, nullptr)) {
   AjouterProxyGestionProxies(*this, FGestionProxies.get());
 }
 

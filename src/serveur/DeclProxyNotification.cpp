@@ -21,7 +21,7 @@ void DeclarerProxiesNotifications(TBaseXiZK& baseXiZK, TNetBaseTrans* netBase) {
   DeclarerProxyGenerique<INotifCacheOccupationRessources>();
   DeclarerProxyGenerique<INotifieurModificationTraduction>();
   baseXiZK.Multicast().ViderListeProxies();
-  TRef<TNetInvocateurNotifications> invocateur(Creer<TNetInvocateurNotifications>(netBase, 4));
+  TRef<TNetInvocateurNotifications> invocateur(CreerRef<TNetInvocateurNotifications>(netBase, 4));
   TDeclProxyNotification::Declarer<TImplNotifCacheOccupationRessources>(baseXiZK, invocateur.get());
   TDeclProxyNotification::Declarer<TImplModificationTraduction>(baseXiZK, invocateur.get());
 }

@@ -39,7 +39,7 @@ class TDeclProxyNotification : public TObjet {
   template <class I>
   void DefinirProxy() {
     TRef<IProxyServiceInvocable> proxy(
-        Creer<TProxyServiceInvocableGenerique<I>>(nullptr, true, kClientsProxiesNotifications));
+        CreerRef<TProxyServiceInvocableGenerique<I>>(nullptr, true, kClientsProxiesNotifications));
     Lier(proxy.get());
     FGestInvocateursCS.AjouterProxy(proxy.get(), TGestionnaireInvocateursMultiplesCS::asProxyEstEcouteur);
   }

@@ -6,11 +6,11 @@
 namespace korvo {
 
 TRef<IInstanciateurBase> TFournisseurInstanciateurBaseAuxiliaireZK::CreerInstanciateurBaseAuxiliaire() {
-  return TRef<IInstanciateurBase>(Creer<TInstanciateurBaseAuxiliaire>());
+  return TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseAuxiliaire>());
 }
 
 void TFournisseurInstanciateurBaseAuxiliaireZK::Enregistrer(TListeNetBases& liste) {
-  TRef<IFournisseurInstanciateurBaseAuxiliaire> fournisseur(Creer<TFournisseurInstanciateurBaseAuxiliaireZK>());
+  TRef<IFournisseurInstanciateurBaseAuxiliaire> fournisseur(CreerRef<TFournisseurInstanciateurBaseAuxiliaireZK>());
   liste.SetFabriqueInstanciateurAuxiliaire([fournisseur]() { return fournisseur->CreerInstanciateurBaseAuxiliaire(); });
 }
 

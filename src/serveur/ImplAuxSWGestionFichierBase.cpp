@@ -140,7 +140,7 @@ bool TAuxSWGestionFichierBase::EstRepertoireGere(const std::string& dossier) {
 
 void TAuxSWGestionFichierBase::ChargerBaseFichier(const std::string& fichier) {
   try {
-    TRef<IIHMGestionFichier> ihm(Creer<TIHMGestionFichierADistance>(fichier));
+    TRef<IIHMGestionFichier> ihm(CreerRef<TIHMGestionFichierADistance>(fichier));
     if (!OuvrirBase(fichier, ihm.get()))
       throw Exception(Format(AuxSWGestionFichierBase_RS_EchecOuverture, {Affichage(fichier)}));
     Journaliser(kJournalHistorique, NAJ_Normal, Format("Ouverture de la base %0:s", {Affichage(fichier)}));
@@ -155,7 +155,7 @@ void TAuxSWGestionFichierBase::ChargerBase(const std::string& cheminRelatif) {
 }
 
 void TAuxSWGestionFichierBase::EnregistrerSous(const std::string&) {
-  TRef<IIHMGestionFichier> ihm(Creer<TIHMGestionFichierADistance>(std::string()));
+  TRef<IIHMGestionFichier> ihm(CreerRef<TIHMGestionFichierADistance>(std::string()));
   EnregistrerBaseSous({}, ihm.get());
 }
 
@@ -169,7 +169,7 @@ void TAuxSWGestionFichierBase::NouvelleBase(const std::string& nomFichier, bool 
     cible = (fs::path(Repertoire(kRepertoireBaseCourante)) / nomFichier).string();
     if (!forcer && TFile::Exists(cible))
       throw REFichierDejaExistant(Format(AuxSWGestionFichierBase_RS_FichierDejaExistant, {nomFichier}));
-    TRef<IIHMGestionFichier> ihm(Creer<TIHMGestionFichierADistance>(cible));
+    TRef<IIHMGestionFichier> ihm(CreerRef<TIHMGestionFichierADistance>(cible));
     if (!CreerBase(cible, ihm.get()))
       throw Exception(Format(AuxSWGestionFichierBase_RS_EchecCreation, {Affichage(cible)}));
     Journaliser(kJournalHistorique, NAJ_Normal, Format("Création de la base %0:s", {Affichage(cible)}));

@@ -94,7 +94,7 @@ std::string TAuxSWGestionFichierBaseZK::CarteDuFichier(const std::string& fichie
         Supports<IFournisseurInstanciateurBaseAuxiliaire>(TRef<IInterface>(Liste()));
     TRef<IInstanciateurBase> instanciateur =
         fournisseur ? fournisseur->CreerInstanciateurBaseAuxiliaire() : TRef<IInstanciateurBase>();
-    if (!instanciateur) instanciateur = TRef<IInstanciateurBase>(Creer<TInstanciateurBaseAuxiliaire>());
+    if (!instanciateur) instanciateur = TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseAuxiliaire>());
     std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*instanciateur, fichier);
     return CarteDe(base->BaseXi.get(), fs::path(fichier).filename().string());
   } catch (const std::exception&) {

@@ -99,8 +99,9 @@ bool TFonctionNBAConvertirGrilleHoraire::Executer() {
   const TRef<TServicesReplacementCoursZK> services = CreerRef<TServicesReplacementCoursZK>(*xi);
   try {
     auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(
-        base->InvocateurEvenementNetBase(), parametres->JoursOuvres, parametres->HeuresParJour,
-        parametres->HeuresParJour * parametres->PlacesParHeure, xi);
+                           base->InvocateurEvenementNetBase(), parametres->JoursOuvres, parametres->HeuresParJour,
+                           parametres->HeuresParJour * parametres->PlacesParHeure, xi)
+                           .release();
     InscrireConversionGrilleHoraire(*xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
     conversion->SetServices(services.get());
     // The file is in the current format by now: the reading asks for no save-as of its own.

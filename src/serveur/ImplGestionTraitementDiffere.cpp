@@ -41,7 +41,7 @@ void TTraitementDiffereNotifyEvent::LibererSender() {
 bool TServiceTraitementDiffere::Invoquer() { return FGestion->EtapeSuivante(); }
 
 TGestionTraitementDiffere::TGestionTraitementDiffere()
-    : TObjetInterfacable(true), FService(Creer<TServiceTraitementDiffere>(this)) {
+    : TObjetInterfacable(true), FService(CreerRef<TServiceTraitementDiffere>(this)) {
   TServicesApplication::Ajouter(FService.get(), TServicesApplication::TypeGenreService::S_OnIdle,
                                 TServicesApplication::TypePriorite::PS_1, true);
 }
@@ -70,7 +70,7 @@ void TGestionTraitementDiffere::AjouterMenu(TElementMenu* element) {
 bool TGestionTraitementDiffere::AjouterNotification(TNotifyEventDiffere surNotification, TObjet* sender,
                                                     bool libererSender) {
   return Ajouter(TRef<ITraitementDiffere>(
-      Creer<TTraitementDiffereNotifyEvent>(std::move(surNotification), sender, libererSender)));
+      CreerRef<TTraitementDiffereNotifyEvent>(std::move(surNotification), sender, libererSender)));
 }
 
 bool TGestionTraitementDiffere::ExecuterMenu(const std::string& nom, TObjet* sender, bool immediatement) {
@@ -80,7 +80,7 @@ bool TGestionTraitementDiffere::ExecuterMenu(const std::string& nom, TObjet* sen
   if (!element->SurClic || !element->Active) return false;
   if (!sender) sender = element;
   if (immediatement) return Appeler(element->SurClic, sender);
-  return Ajouter(TRef<ITraitementDiffere>(Creer<TTraitementDiffereMenu>(element, sender)));
+  return Ajouter(TRef<ITraitementDiffere>(CreerRef<TTraitementDiffereMenu>(element, sender)));
 }
 
 bool TGestionTraitementDiffere::Ajouter(TRef<ITraitementDiffere> traitement) {

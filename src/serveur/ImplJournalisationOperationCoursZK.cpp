@@ -81,7 +81,7 @@ TJournalisationOperationCoursZK::TJournalisationOperationCoursZK(TBaseXiZK& base
       FNetBase(netBase),
       FGestionnaireEvenementsApp(evenementsApp),
       FConsultationEtatModeExclusif(std::move(consultation)),
-      FColonnes(colonnes ? std::move(colonnes) : TRef<IColonnesJournalCours>(Creer<TColonnesJournalCoursZK>())),
+      FColonnes(colonnes ? std::move(colonnes) : TRef<IColonnesJournalCours>(CreerRef<TColonnesJournalCoursZK>())),
       FHorloge(std::move(horloge)) {
   GetEvenementChangementModeExclusif(FGestionnaireEvenementsApp)
       ->Ajouter(TMethode<TGestionnaireEvenement<TEvenementChangementModeExclusif>>(

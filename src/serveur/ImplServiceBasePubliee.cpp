@@ -12,7 +12,7 @@ TGUID TServiceBasePublieeDonnees::IdentifiantReseauBasePubliee() {
 }
 
 TRef<IServiceBasePubliee> InscrireServiceBasePubliee(TListeProxiesServicesInvocables& liste, IListeNetBases* bases) {
-  TRef<IServiceBasePubliee> service(Creer<TServiceBasePublieeDonnees>(bases));
+  TRef<IServiceBasePubliee> service(CreerRef<TServiceBasePublieeDonnees>(bases));
   AjouterServicesAmorce(liste, service.get(), nullptr);
   return service;
 }

@@ -20,14 +20,15 @@ void TServiceInfosServeur::DefinirProxies() {
     DeclarerAutorisationsSpeciales<IServiceInfosServeur>(
         info->GetInfoMethodeDIndice(i)->FNom, AutorisationModeExclusifAutres | AutorisationModeExclusifDetenteur);
   auto* proxy = Creer<TProxyServiceGarde<IServiceInfosServeur>>(
-      nullptr, MasqueClientsTous, TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(FSource)));
+                    nullptr, MasqueClientsTous, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(FSource)))
+                    .release();
   proxy->Garder("DeconnecterClientConnecte");
   AjouterProxy(proxy);
 }
 
 void TServiceInfosServeur::GetInfosClientsConnectes(bool& AServeurModeExclusif,
                                                     TAffUtilisateurConnecteDynArray& ATableau) {
-  TRef<TActionUtilisateursConnectesServeur> action(Creer<TActionUtilisateursConnectesServeur>(FServeur.get(), true));
+  TRef<TActionUtilisateursConnectesServeur> action(CreerRef<TActionUtilisateursConnectesServeur>(FServeur.get(), true));
   TAffichageListeUtilisateurConnecte table;
   action->RemplirListe(table);
   ATableau.clear();

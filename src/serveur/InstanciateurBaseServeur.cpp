@@ -112,21 +112,25 @@ void TInstanciateurBaseServeur::CreerObjetsBase(int32_t rang, std::unique_ptr<TB
   // Committed changes of the tables are taken into the transactions.
   net->SetSuiviModifications(true);
   // Debug and compaction.
-  net->SetDebug(Creer<TDebugNetBase>(false));
+  net->SetDebug(Creer<TDebugNetBase>(false).release());
   net->SetCompactage(std::make_unique<TCompactageNetBase>(net.get()));
   // The external files' configuration.
-  xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
+  xi->XiFichierExterne->SetInstanciateurConfiguration(
+      Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()).release());
   // Refused openings of the file.
-  net->SetGestionResultatVerrouillageFichier(Creer<TGestionnaireResultatVerrouillageFichierServeur>(net.get()));
+  net->SetGestionResultatVerrouillageFichier(
+      Creer<TGestionnaireResultatVerrouillageFichierServeur>(net.get()).release());
   // The delta-transfer skeleton.
-  net->SetGestionSquelette(Creer<TGestionSqueletteNetBase>(
-      net.get(), TRef<IDecoupeurDonneesBrutes>(Creer<TDecoupeurDonneesBrutesStandard>(kTailleBlocSquelette))));
+  net->SetGestionSquelette(
+      Creer<TGestionSqueletteNetBase>(
+          net.get(), TRef<IDecoupeurDonneesBrutes>(CreerRef<TDecoupeurDonneesBrutesStandard>(kTailleBlocSquelette)))
+          .release());
   // The change broadcast.
   net->CreerNotifiantReseau(kAutorisationsDiffusionBaseServie);
   // The base's external-file service (the provider's and the local services'): its actions follow the base's
   // transactions, and its journal is taken up after each reading from the file.
-  TRef<TServiceFichierExterneServeur> service(
-      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(xi->XiFichierExterne, xi.get())));
+  TRef<TServiceFichierExterneServeur> service(CreerRef<TServiceFichierExterneServeur>(
+      Creer<TRegistreFichiersExternesXi>(xi->XiFichierExterne, xi.get()).release()));
   TServicesStockageZK::DeLaBase(xi.get()).SetServiceRetourArriereFichierExterne(
       TRef<IRetourArriereFichierExterne>(service.get()));
   TRef<IServiceFichierExterne> fichiers(service.get());
@@ -173,12 +177,12 @@ void TInstanciateurBaseServeur::InitialiserBaseCreee(TNetBase* base) {
   TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr;
   if (!xi) return;
   if (base->GetRang() != 0) {
-    AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base));
+    AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base).release());
     return;
   }
   // The list the network serves is replaced: the published base leaves the network before its list goes.
   if (GetBasePubliee() == base) PublierBase(nullptr);
-  AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxServeurZK>(xi, base));
+  AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxServeurZK>(xi, base).release());
   DeclarerProxiesNotifications(*xi, netZK);
   PublierBase(base);
 }
@@ -202,7 +206,7 @@ class TLectureFichiersExternesServeur : public TObjetInterfacable, public virtua
 };
 
 TRef<IObjetLectureNetBase> TInstanciateurBaseServeur::CreerObjetLecture(TNetBase*) {
-  return TRef<IObjetLectureNetBase>(Creer<TLectureFichiersExternesServeur>());
+  return TRef<IObjetLectureNetBase>(CreerRef<TLectureFichiersExternesServeur>());
 }
 
 void TInstanciateurBaseServeur::PublierBaseSiPrincipale(TNetBase* base) {
@@ -235,7 +239,7 @@ TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPubli
       gestionnaire ? gestionnaire->GetInterlocuteur(kInterlocuteurDiffusionTCP) : nullptr;
   TRef<IInterlocuteurPublication> publication = Supports<IInterlocuteurPublication>(interlocuteur);
   if (!publication) return nullptr;
-  return TRef<IInterlocuteurPublication>(Creer<TPublication>(*this, publication));
+  return TRef<IInterlocuteurPublication>(CreerRef<TPublication>(*this, publication));
 }
 
 [[nodiscard]] TRef<IResultat> ChargerBaseServie(IListeNetBases& liste, const std::string& chemin, int32_t rang) {

@@ -13,7 +13,8 @@ TLienControleurServeurDonnees::TLienControleurServeurDonnees(const std::filesyst
     : FModule(module),
       FClient(CreerProprio<TKvClient>()),
       FCopie(Creer<TGestionBaseUtilisateurs>(
-          TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))) {
+                 TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))
+                 .release()) {
   TParametresConnexionControleur parametres;
   parametres.Lire(fichierParametres);
   FClient->SetParametresConnexion(parametres);
@@ -21,7 +22,7 @@ TLienControleurServeurDonnees::TLienControleurServeurDonnees(const std::filesyst
   FClient->SetLoginAutomatique(true);
   InscrireLienControleur(*FClient, interlocuteurs);
   TKvServeurDonnees& serveur = module.Serveur();
-  FJetons = TRef<TGestionJetonsControleur>(Creer<TGestionJetonsControleur>(FClient.get()));
+  FJetons = TRef<TGestionJetonsControleur>(CreerRef<TGestionJetonsControleur>(FClient.get()));
   RelierJetonsAuServeur(*FJetons, serveur);
   serveur.Login().SetGestionJetons(TRef<IGestionJetons>(FJetons.get()));
 }

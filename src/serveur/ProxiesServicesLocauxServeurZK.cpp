@@ -19,8 +19,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
           TServicesStockageZK::DeLaBase(baseXiZK).ServiceRetourArriereFichierExterne())
     fichiers = Supports<IServiceFichierExterne>(propre);
   if (!fichiers)
-    fichiers = TRef<IServiceFichierExterne>(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK)));
+    fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
+        Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
   if (TRef<IFabriqueServicesEntites> entites = GetFabriqueServicesEntites())
     entites->CreerServicesLocaux(this, netBase, *baseXiZK);
@@ -31,10 +31,10 @@ TProxiesServicesLocauxServeurZK::TProxiesServicesLocauxServeurZK(TBaseXiZK* base
     : TProxiesServicesLocauxZK(baseXiZK, netBase, std::move(source)) {
   if (TRef<IFabriqueServiceClientWeb> web = GetFabriqueServiceClientWeb())
     web->CreerServiceSaisieWeb(this, netBase, *baseXiZK);
-  FGestionDonneesAnnexes = TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(baseXiZK));
+  FGestionDonneesAnnexes = TRef<IGestionDonneesAnnexes>(CreerRef<TGestionDonneesAnnexesBaseXi>(baseXiZK));
   SetGestionDonneesAnnexes(FGestionDonneesAnnexes.get());
   FGestionProxies =
-      TRef<IServiceGestionProxies>(Creer<TServiceGestionProxies>(this, &baseXiZK->Multicast().ListeProxies()));
+      TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxies>(this, &baseXiZK->Multicast().ListeProxies()));
   AjouterProxyGestionProxies(*this, FGestionProxies.get());
   if (TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie())
     verification->CreerServiceTests(this, netBase, *baseXiZK);

@@ -31,8 +31,9 @@ void TInstanciateurBaseAuxiliaire::CreerObjetsBase(int32_t rang, std::unique_ptr
   if (std::unique_ptr<TListeNetFormatterClass> formats = CreerListeFormatterClass())
     net->SetListeFormatterClass(std::move(formats));
   net->SetCompactage(std::make_unique<TCompactageNetBase>(net.get()));
-  net->SetGestionResultatVerrouillageFichier(Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>());
-  xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
+  net->SetGestionResultatVerrouillageFichier(Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>().release());
+  xi->XiFichierExterne->SetInstanciateurConfiguration(
+      Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()).release());
   InitialiserBaseCreee(net.get());
   baseXi = std::move(xi);
   netBase = std::move(net);
@@ -42,7 +43,7 @@ void TInstanciateurBaseAuxiliaire::InitialiserBaseCreee(TNetBase* base) {
   TCustomInstanciateurBase::InitialiserBaseCreee(base);
   auto* netZK = dynamic_cast<TNetBaseZK*>(base);
   if (TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr)
-    AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base));
+    AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base).release());
 }
 
 std::unique_ptr<TListeNetFormatterClass> TInstanciateurBaseAuxiliaire::CreerListeFormatterClass() {

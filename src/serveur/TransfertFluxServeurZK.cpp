@@ -14,10 +14,10 @@ bool PeutRemplacerBaseServie(const TGestionEtatModeExclusifServeur::TypeEtatMode
 TTransfertFluxServeurZK::TTransfertFluxServeurZK(TKvServeurDonnees& serveur, IListeNetBases& liste,
                                                  TGestionEtatModeExclusifServeur& etat,
                                                  std::filesystem::path dossierSpool)
-    : FGestionnaire(Creer<TGestionnaireTransfertFluxServeur>(&serveur, std::move(dossierSpool))) {
+    : FGestionnaire(CreerRef<TGestionnaireTransfertFluxServeur>(&serveur, std::move(dossierSpool))) {
   IListeNetBases* bases = &liste;
   auto baseCourante = [bases]() { return bases->NetBaseDuRang(RangBaseCourante()); };
-  FGestionnaire->AjouterGestionFlux(Creer<TGestionProductionFluxNetBase>(baseCourante));
+  FGestionnaire->AjouterGestionFlux(Creer<TGestionProductionFluxNetBase>(baseCourante).release());
   TGestionExploitationFluxNetBase::TDependances dependances;
   dependances.Base = baseCourante;
   TGestionEtatModeExclusifServeur* modeExclusif = &etat;
@@ -29,7 +29,7 @@ TTransfertFluxServeurZK::TTransfertFluxServeurZK(TKvServeurDonnees& serveur, ILi
     reseau->Deconnecter(connexion, MDA_DeconnexionParAdministrateur);
   };
   dependances.ModeExclusif = &etat;
-  FGestionnaire->AjouterGestionFlux(Creer<TGestionExploitationFluxNetBaseZK>(std::move(dependances)));
+  FGestionnaire->AjouterGestionFlux(Creer<TGestionExploitationFluxNetBaseZK>(std::move(dependances)).release());
   // The file of the connection's own user, never another's.
   auto fichierUtilisateur = [bases, modeExclusif](uint32_t connexion, uint8_t produit, bool impression) {
     const TGestionEtatModeExclusifServeur::TypeEtatModeExclusif* client = modeExclusif->EtatClient(connexion);
@@ -37,8 +37,10 @@ TTransfertFluxServeurZK::TTransfertFluxServeurZK(TKvServeurDonnees& serveur, ILi
     return client && base ? base->CheminFichierUtilisateur(client->IdentUtilisateur, produit, impression)
                           : std::string();
   };
-  FGestionnaire->AjouterGestionFlux(Creer<TGestionFluxParametresUtilisateur>(
-      std::move(fichierUtilisateur), static_cast<IManipulationEtatModeExclusif*>(&etat)));
+  FGestionnaire->AjouterGestionFlux(
+      Creer<TGestionFluxParametresUtilisateur>(std::move(fichierUtilisateur),
+                                               static_cast<IManipulationEtatModeExclusif*>(&etat))
+          .release());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxServeur::IID, FGestionnaire.get());
 }
 

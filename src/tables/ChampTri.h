@@ -134,7 +134,7 @@ class TChampTriAvecParente : public TChampTri<T> {
 template <class T>
 TRef<IChampTri> CreerChampTriAvecParente(TCustomXi<T>* xi, int32_t T::*position, uint32_t T::*parent,
                                          TComparaisonXi<T> comparaison) {
-  return TRef<IChampTri>(Creer<TChampTriAvecParente<T>>(xi, position, parent, std::move(comparaison)));
+  return TRef<IChampTri>(CreerRef<TChampTriAvecParente<T>>(xi, position, parent, std::move(comparaison)));
 }
 
 template <class T>
@@ -198,7 +198,7 @@ class TCalculChampBoolAvecParente : public TCalculChampBool<T> {
 template <class T>
 TRef<IMajChampBool> CreerCalculChampBoolAvecParente(TCustomXi<T>* xi, bool T::*champ, uint32_t T::*parent,
                                                     std::function<bool(uint32_t)> predicat) {
-  return TRef<IMajChampBool>(Creer<TCalculChampBoolAvecParente<T>>(xi, champ, parent, std::move(predicat)));
+  return TRef<IMajChampBool>(CreerRef<TCalculChampBoolAvecParente<T>>(xi, champ, parent, std::move(predicat)));
 }
 
 }  // namespace korvo

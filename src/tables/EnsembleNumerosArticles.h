@@ -55,7 +55,7 @@ class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
  public:
   static TEnsembleNumerosArticles* Creer(TCustomXi<T>* xi) {
     auto* e = new TEnsembleNumerosArticles();
-    e->FWrapper = korvo::Creer<TWrapperCollection<T>>(xi, e);
+    e->FWrapper = korvo::Creer<TWrapperCollection<T>>(xi, e).release();
     return e;
   }
   ~TEnsembleNumerosArticles() override {

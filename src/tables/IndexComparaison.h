@@ -92,14 +92,15 @@ class TIndexComparaison_ : public TIndexXi<T> {
   static TIndexComparaison_* Creer(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique,
                                    std::vector<std::string> champs = {}) {
     return korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(unique),
-                                            nullptr, std::move(champs));
+                                            nullptr, std::move(champs))
+        .release();
   }
   // An index of the records whose Boolean field is true (false with inverse).
   static TIndexComparaison_* CreerFiltre(TCustomXi<T>* xi, TComparaisonXi<T> comparaison, bool unique, bool T::*champ,
                                          bool inverse = false) {
     auto filtre = std::make_unique<TFiltreChampBool<T>>(champ, unique, inverse);
     TRoutineModeXi<T> r = filtre->Routine();
-    auto* index = korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre));
+    auto* index = korvo::Creer<TIndexComparaison_>(xi, std::move(comparaison), r, std::move(filtre)).release();
     index->FSansUnique = !unique;
     return index;
   }
@@ -754,7 +755,8 @@ TIndexComparaison_<T>* IndexCouvrantChamps(TCustomXi<T>* xi, const std::vector<s
 
 template <class T>
 TIndexComparaisonInterne_<T>* CreerIndexReferencement(TCustomXi<T>* xi, TComparaisonXi<T> comparaison) {
-  return Creer<TIndexComparaisonInterne_<T>>(xi, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(false));
+  return Creer<TIndexComparaisonInterne_<T>>(xi, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(false))
+      .release();
 }
 
 }  // namespace korvo

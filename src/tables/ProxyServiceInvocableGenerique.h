@@ -31,7 +31,7 @@ void DeclarerProxyGenerique() {
   static const bool declare = [] {
     RecenserProxyGenerique(I::IID, [](bool asynchronePossible, int32_t typesClients) {
       return TRef<IProxyServiceInvocable>(
-          Creer<TProxyServiceInvocableGenerique<I>>(nullptr, asynchronePossible, typesClients));
+          CreerRef<TProxyServiceInvocableGenerique<I>>(nullptr, asynchronePossible, typesClients));
     });
     return true;
   }();
@@ -84,7 +84,7 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
   // ---- Multicast ----
   TRef<IInterface> CreerInvocateurMultiple() override {
     return TRef<IInterface>(
-        static_cast<IInterface*>(static_cast<TObjetInterfacable*>(Creer<TDiffuseurInterface<I>>())));
+        static_cast<IInterface*>(static_cast<TObjetInterfacable*>(Creer<TDiffuseurInterface<I>>().release())));
   }
   void AjouterEcouteur(IInterface* invocateur) override {
     if (TTransfertMultiple<I>* d = Diffuseur(invocateur)) d->Ajouter(ImplementationPropre().get());
@@ -96,7 +96,7 @@ class TProxyServiceInvocableGenerique : public TProxyServiceInvocable, public vi
   // The proxy's own implementation of I: each call goes to the invoker, or to the service without one.
   TRef<I> ImplementationPropre() {
     if (!FPropre) {
-      auto* propre = Creer<TPropre>();
+      auto* propre = Creer<TPropre>().release();
       propre->FProxy = this;
       FObjetPropre = propre;
       FPropre = TRef<I>(propre);

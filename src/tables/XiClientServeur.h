@@ -312,7 +312,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     std::vector<std::string> noms(champs.begin(), champs.end());
     TComparateurChamps c(champs, TInfosChamps::De<T>());
     return korvo::Creer<TIndex>(this, Comparaison(std::move(c)), TAuxDeclIndex<T>::MethodeDeclIndex(unique), nullptr,
-                                std::move(noms));
+                                std::move(noms))
+        .release();
   }
   // The index a rule over these fields searches: an index of the table (unique or not) whose first fields are
   // exactly these, the first unique one preferred; otherwise a new internal non-unique index over them.
@@ -326,7 +327,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
     comparateur.CreerDepuisInfosChamps(champs, TInfosChamps::De<T>());
     return korvo::Creer<TIndexComparaisonInterne_<T>>(this, Comparaison(std::move(comparateur), texte),
                                                       TAuxDeclIndex<T>::MethodeDeclIndex(false), nullptr,
-                                                      std::move(noms));
+                                                      std::move(noms))
+        .release();
   }
   // Appends to the list the numbers whose key (first nbChamps fields) equals the probe's, except `exclu`.
   void ChercherReferencants(TIndex* index, int32_t nbChamps, const T& sonde, TypeListeCardinal& liste, uint32_t exclu) {
@@ -388,7 +390,8 @@ class TXiClientServeur : public TXiCourant<T>, public TXiClientServeur_ {
         },
         "ident", CleIdent());
     return korvo::Creer<TIndex>(this, std::move(comparaison), TAuxDeclIndex<T>::MethodeDeclIndex(unique), nullptr,
-                                std::vector<std::string>{FChampIdent->FNomChamp});
+                                std::vector<std::string>{FChampIdent->FNomChamp})
+        .release();
   }
 
   // The last identifier travels with the table's state in transactions.

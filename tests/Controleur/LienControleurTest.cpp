@@ -35,8 +35,8 @@ void Ecouter(TGestionnaireInvocateursMultiples& gestionnaire, const void* identi
 }
 
 TRef<TGestionBaseUtilisateurs> NouvelleCopie() {
-  return TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
-      TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
+  return TRef<TGestionBaseUtilisateurs>(CreerRef<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
 }
 
 // The network layer's factory of remote proxy lists, registered as the composition root does.
@@ -44,7 +44,7 @@ struct TFabriqueEssai {
   TFabriqueEssai() {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IFabriqueProxiesDistants::IID, static_cast<IFabriqueProxiesDistants*>(
-                                           TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>()).get()));
+                                           TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>()).get()));
   }
   ~TFabriqueEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueProxiesDistants::IID); }
 };
@@ -303,7 +303,7 @@ TEST_F(LienControleur, LaCopieTientSesServicesDistantsParLaFabrique) {
       EXPECT_EQ(serveur.Tables, (std::vector<uint8_t>{TUTI_Utilisateurs}));
       // A planning client's kind gets none of the user base's services.
       TListeProxiesServicesInvocables planning;
-      TRef<TFabriqueProxiesDistants>(Creer<TFabriqueProxiesDistants>())
+      TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&planning, serveur.Client->GetInterlocuteur().get(), 0, kClientPlanning, nullptr);
       EXPECT_EQ(planning.Nombre(), 0);
       // The copy goes with its manager: its remote list's invoker writes in it but does not hold it.
@@ -429,7 +429,7 @@ void ClientPlanning(const std::string& parametres) {
 // A data server of the test process whose logins take their tokens from the controller.
 struct TServeurPlanningEssai {
   explicit TServeurPlanningEssai(TKvClient* lien)
-      : Jetons(Creer<TGestionJetonsControleur>(lien)), Serveur(Creer<TKvServeurDonnees>()) {
+      : Jetons(CreerRef<TGestionJetonsControleur>(lien)), Serveur(Creer<TKvServeurDonnees>()) {
     Serveur->CoteTcp().Parametres().DossierCertificat = Dossier.Chemin();
     Serveur->SetNomApplication("ZK");
     Serveur->SetAdresseEcoute("127.0.0.1");

@@ -34,7 +34,7 @@ std::string Message(F&& f) {
 
 TEST(Commandes, ParametreEcritSousSonAliasEtRelu) {
   TBaseTransEssai base, copie;
-  TRef<ICustomParametre> duree(korvo::Creer<TParametreInteger>(true));
+  TRef<ICustomParametre> duree(korvo::CreerRef<TParametreInteger>(true));
   duree->SetNom("Duree");
   Supports<IParametreInteger>(duree)->SetValeur(75);
   TCommandeModificationParametreBase commande(base.ParamBase, {duree}, cNotifApresModification, "HORAIRES");
@@ -149,7 +149,7 @@ TEST(NotificationsReseau, SuiviDesDiffusionsNumerotees) {
     TProprio<TOrdreReseau> ordre(korvo::LireObjet<TOrdreReseau>(&f, TFSModeRequete::Format()));
     ordre->Executer();
   };
-  TRef<TSuiviDiffusions> suivi(korvo::Creer<TSuiviDiffusions>());
+  TRef<TSuiviDiffusions> suivi(korvo::CreerRef<TSuiviDiffusions>());
   for (uint64_t n = 1; n <= 3; ++n) recevoir(*suivi, diffusion(static_cast<int32_t>(10 * n), n));
   EXPECT_TRUE(copie.Un->Valeurs.empty());
   suivi->Attacher(&copie, 1);
@@ -164,7 +164,7 @@ TEST(NotificationsReseau, SuiviDesDiffusionsNumerotees) {
   EXPECT_EQ(suivi->Derniere(), 3u);
   suivi->Detacher();
 
-  TRef<TSuiviDiffusions> avant(korvo::Creer<TSuiviDiffusions>());
+  TRef<TSuiviDiffusions> avant(korvo::CreerRef<TSuiviDiffusions>());
   recevoir(*avant, diffusion(70, 1));
   avant->Attacher(&ancienne, std::nullopt);
   EXPECT_TRUE(avant->ARecharger());
@@ -260,7 +260,7 @@ TEST_F(ParametresBase, LienRetireQuandLeWrapperDisparait) {
   EXPECT_FALSE(autre.GetPersistance());
   EXPECT_FALSE(autre.GetBaseTrans());
   EXPECT_FALSE(base.ParamBase->Dictionnaire().AjouterNetParametresBase(
-      korvo::Creer<TNetParametresBase>(&base, nullptr, "HORAIRES")));
+      korvo::Creer<TNetParametresBase>(&base, nullptr, "HORAIRES").release()));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class FichiersExternes : public ::testing::Test {
 
   DossierTemporaire dossier;
   TRegistreEssai registre;
-  TRef<TServiceFichierExterne> service{korvo::Creer<TServiceFichierExterneServeur>(&registre)};
+  TRef<TServiceFichierExterne> service{korvo::CreerRef<TServiceFichierExterneServeur>(&registre)};
 };
 
 TEST_F(FichiersExternes, CreeRenommeRemplaceEtLitUnFichier) {

@@ -35,7 +35,7 @@ class TTransactionsEssai : public TObjetInterfacable, public virtual IBaseTrans,
  public:
   TTransactionsEssai() : TObjetInterfacable(false) {}
   TRef<ITransactionBase> CreerTransaction(bool simulation) override {
-    return TRef<ITransactionBase>(Creer<TTransactionBaseMemoire>(this, simulation, nullptr));
+    return TRef<ITransactionBase>(CreerRef<TTransactionBaseMemoire>(this, simulation, nullptr));
   }
   TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
   bool SetTransactionCourante(ITransactionBase* transaction) override {
@@ -116,7 +116,7 @@ class FichiersExternesTransactions : public ::testing::Test {
   }
   // The service of the next opening.
   TRef<TServiceFichierExterne> Nouveau() {
-    return TRef<TServiceFichierExterne>(korvo::Creer<TServiceFichierExterneServeur>(&registre));
+    return TRef<TServiceFichierExterne>(korvo::CreerRef<TServiceFichierExterneServeur>(&registre));
   }
   fs::path Racine() const { return dossier / "base" / "LettreType"; }
   fs::path Journal() const { return dossier / "base" / kNomJournalFichiersExternes; }
@@ -124,7 +124,7 @@ class FichiersExternesTransactions : public ::testing::Test {
   DossierTemporaire dossier;
   TTransactionsEssai transactions;
   TRegistreEssai registre;
-  TRef<TServiceFichierExterne> service{korvo::Creer<TServiceFichierExterneServeur>(&registre)};
+  TRef<TServiceFichierExterne> service{korvo::CreerRef<TServiceFichierExterneServeur>(&registre)};
 };
 
 // A call that wrote, renamed and set aside files, then failed: its transaction's rollback puts the disk back.

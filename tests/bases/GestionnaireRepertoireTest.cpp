@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class Repertoires : public ::testing::Test {
  protected:
   TRef<TPersistanceParametresApplicatif> Parametres() {
-    return TRef<TPersistanceParametresApplicatif>(korvo::Creer<TPersistanceParametresApplicatif>(
+    return TRef<TPersistanceParametresApplicatif>(korvo::CreerRef<TPersistanceParametresApplicatif>(
         dossier.Chemin().string(), nullptr, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), "Serveur.xcfg"));
   }
   DossierTemporaire dossier;

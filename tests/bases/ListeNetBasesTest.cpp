@@ -93,7 +93,7 @@ class ListeBases : public ::testing::Test {
   ListeBases() {
     TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
     pile = TRef<TPileGestionMessageSimple>(
-        korvo::Creer<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
+        korvo::CreerRef<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        static_cast<IPileGestionMessageSimple*>(pile.get()));
   }
@@ -193,7 +193,7 @@ class TMajBasesEssai : public TMajGlobalesTablesXi {
 TEST_F(ListeBases, GlobalesDesBasesSuiventChargementsEtDechargements) {
   auto avecXi = korvo::CreerRef<TInstanciateurAvecBaseXi>();
   liste->CreerNetBaseAuRang(0, avecXi.get());
-  liste->AjouterMajGlobales(korvo::Creer<TMajBasesEssai>());
+  liste->AjouterMajGlobales(korvo::Creer<TMajBasesEssai>().release());
   EXPECT_EQ(GBasesParRang[0], liste->BaseXiDuRang(0));  // a base already loaded is declared at once
   ASSERT_NE(GBasesParRang[0], nullptr);
   liste->CreerNetBaseAuRang(1, avecXi.get());

@@ -73,7 +73,7 @@ class TInstanciateurEcole : public TCustomInstanciateurBase {
     return patcheurs;
   }
   TRef<IVerificateurNetBase> CreerVerificateur(TBaseXi*) override {
-    return TRef<IVerificateurNetBase>(korvo::Creer<TVerificateurEssai>("classe sans élève"));
+    return TRef<IVerificateurNetBase>(korvo::CreerRef<TVerificateurEssai>("classe sans élève"));
   }
 
  protected:
@@ -142,7 +142,7 @@ TEST_F(AttachementsNetBase, VerificateurRemplaceQuitteLeServiceDesVerifiables) {
   EXPECT_EQ(premier->Verifications, 0);
   EXPECT_EQ(second->Verifications, 1);
   // Only verifiables enter the service.
-  EXPECT_FALSE(TSingletonVerifiables::Ajouter(TRef<IInterface>(korvo::Creer<TDebugEssai>()).get()));
+  EXPECT_FALSE(TSingletonVerifiables::Ajouter(TRef<IInterface>(korvo::CreerRef<TDebugEssai>()).get()));
   base.SetVerificateur(nullptr);
   TSingletonVerifiables::Invoquer();
   EXPECT_EQ(second->Verifications, 1);
@@ -237,7 +237,8 @@ TEST_F(AttachementsNetBase, GestionnaireDeVerrouillageNommeLaCause) {
   TBaseEcole proprietaire;
   EXPECT_FALSE(proprietaire.LireFichier(chemin, GOF_LectureEcritureExclusive));
   TBaseEcole seconde;
-  seconde.SetGestionResultatVerrouillageFichier(korvo::Creer<TCustomGestionnaireResultatVerrouillageFichier>());
+  seconde.SetGestionResultatVerrouillageFichier(
+      korvo::Creer<TCustomGestionnaireResultatVerrouillageFichier>().release());
   try {
     (void)seconde.LireFichier(chemin, GOF_LectureEcritureExclusive);
     ADD_FAILURE() << "ouverture acceptée";
@@ -246,7 +247,8 @@ TEST_F(AttachementsNetBase, GestionnaireDeVerrouillageNommeLaCause) {
   }
   // Silent, the cause joins the reading's errors.
   TBaseEcole silencieuse;
-  silencieuse.SetGestionResultatVerrouillageFichier(korvo::Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>());
+  silencieuse.SetGestionResultatVerrouillageFichier(
+      korvo::Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>().release());
   try {
     (void)silencieuse.LireFichier(chemin, GOF_LectureEcritureExclusive);
     ADD_FAILURE() << "ouverture acceptée";

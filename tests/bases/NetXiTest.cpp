@@ -248,7 +248,8 @@ TEST(DictionnaireConvertisseurs, TranslationsEtConvertisseurs) {
   EXPECT_EQ(d.Translater("T", 0), 0u);
   EXPECT_EQ(d.Translater("U", 1, &existe), 0u);
   EXPECT_FALSE(existe);
-  TRef<TConvertisseurEssai> leve(Creer<TConvertisseurEssai>(true)), sain(Creer<TConvertisseurEssai>(false));
+  TRef<TConvertisseurEssai> leve(CreerRef<TConvertisseurEssai>(true)),
+      sain(Creer<TConvertisseurEssai>(false).release());
   d.AjouterConvertisseur("leve", leve.get());
   d.AjouterConvertisseur("sain", sain.get());
   d.AjouterConvertisseur("sain", leve.get());  // the first stays

@@ -28,11 +28,11 @@ TEST(NetResultat, TextesEtGenres) {
     const char* texte;
   };
   const Cas cas[] = {
-      {TRef<IResultat>(Creer<TResultatBaseCreationImpossible>()), "Cet article existe déjà"},
-      {TRef<IResultat>(Creer<TResultatBaseModificationImpossible>()), "Modification impossible"},
-      {TRef<IResultat>(Creer<TResultatBaseSuppressionImpossible>()), "Suppression impossible"},
-      {TRef<IResultat>(Creer<TResultatBaseArticleInexistant>()), "Article Inexistant"},
-      {TRef<IResultat>(Creer<TResultatBaseArticleParDefaut>()),
+      {TRef<IResultat>(CreerRef<TResultatBaseCreationImpossible>()), "Cet article existe déjà"},
+      {TRef<IResultat>(CreerRef<TResultatBaseModificationImpossible>()), "Modification impossible"},
+      {TRef<IResultat>(CreerRef<TResultatBaseSuppressionImpossible>()), "Suppression impossible"},
+      {TRef<IResultat>(CreerRef<TResultatBaseArticleInexistant>()), "Article Inexistant"},
+      {TRef<IResultat>(CreerRef<TResultatBaseArticleParDefaut>()),
        "Le traitement n'est pas autorisé sur un article par défaut"},
   };
   for (const Cas& c : cas) {
@@ -51,11 +51,11 @@ TEST(NetResultat, TextesEtGenres) {
 
 TEST(NetResultat, DetailDeLaCleSurDemande) {
   InitialiserBases();
-  TRef<IResultat> r(Creer<TResultatBaseCreationImpossible>("6A", "CLASSE"));
+  TRef<IResultat> r(CreerRef<TResultatBaseCreationImpossible>("6A", "CLASSE"));
   EXPECT_EQ(r->GetTexte(), "Cet article existe déjà");
   TResultatBase::AvecDetailCle() = true;
   EXPECT_EQ(r->GetTexte(), "Cet article existe déjà: 6A (CLASSE)");
-  TRef<IResultat> m(Creer<TResultatBaseModificationImpossible>("6B", "CLASSE"));
+  TRef<IResultat> m(CreerRef<TResultatBaseModificationImpossible>("6B", "CLASSE"));
   EXPECT_EQ(m->GetTexte(), "Modification impossible: 6B (CLASSE)");
   TResultatBase::AvecDetailCle() = false;
 }
@@ -95,7 +95,7 @@ TEST(ResultatOperationTableau, IssueSelonLesListesEtLOption) {
     }
     for (uint32_t n : c.annulations) {
       r->AjouterAnnulation(n);
-      r->AjouterResultat(TRef<IResultat>(Creer<TErreurAnnulation>("annulé")).get());
+      r->AjouterResultat(TRef<IResultat>(CreerRef<TErreurAnnulation>("annulé")).get());
     }
     EXPECT_EQ(r->EstErreur(), c.erreur) << "cas " << i;
     EXPECT_EQ(r->EstAnnulation(), c.annulation) << "cas " << i;
@@ -115,13 +115,13 @@ TEST(ResultatOperationTableau, ExceptionsRecues) {
   TRef<TResultatOperationTableau> r = NouveauTableau();
   IEditionResultatOperationTableau* edition = r.get();
   // A carried result is kept as it is; a plain exception becomes an error of its message.
-  EXPECT_TRUE(edition->AjouterException(EResultat(TRef<IResultat>(Creer<TResultatBaseModificationImpossible>())), 4,
+  EXPECT_TRUE(edition->AjouterException(EResultat(TRef<IResultat>(CreerRef<TResultatBaseModificationImpossible>())), 4,
                                         OOT_ContinuerSiErreur));
   EXPECT_TRUE(edition->AjouterException(Exception("disque plein"), 5, OOT_ContinuerSiErreur));
-  EXPECT_TRUE(edition->AjouterException(EResultatAnnulation(TRef<IResultat>(Creer<TErreurAnnulation>("non"))), 6,
+  EXPECT_TRUE(edition->AjouterException(EResultatAnnulation(TRef<IResultat>(CreerRef<TErreurAnnulation>("non"))), 6,
                                         OOT_ContinuerSiErreur));
   // Neither a failure nor a cancellation: a success.
-  edition->AjouterResultatElement(TRef<IResultat>(Creer<TResultat>()).get(), 7, OOT_AnnulerSiErreur);
+  edition->AjouterResultatElement(TRef<IResultat>(CreerRef<TResultat>()).get(), 7, OOT_AnnulerSiErreur);
   EXPECT_EQ(r->NombreSucces(), 1);
   EXPECT_EQ(r->GetEchecs(), (std::vector<uint32_t>{4, 5, 6}));
   EXPECT_EQ(r->GetAnnulations(), (std::vector<uint32_t>{6}));
@@ -139,7 +139,7 @@ TEST(ResultatOperationTableau, AnnulerSiErreurLeveAuPremierEchec) {
   r->AjouterSucces();
   r->AjouterSucces();
   try {
-    r->AjouterException(EResultat(TRef<IResultat>(Creer<TResultatBaseSuppressionImpossible>())), 3,
+    r->AjouterException(EResultat(TRef<IResultat>(CreerRef<TResultatBaseSuppressionImpossible>())), 3,
                         OOT_AnnulerSiErreur);
     FAIL() << "le tableau aurait dû être levé";
   } catch (const EResultat& e) {
@@ -190,7 +190,7 @@ TEST(ResultatOperationTableau, AllerRetourEntreDeuxBasesParIdentifiants) {
   ASSERT_NE(e.numerosA, e.numerosB);
   TRef<TResultatOperationTableau> r = NouveauTableau(e.a.Classes.get());
   r->AjouterSucces();
-  r->AjouterResultatElement(TRef<IResultat>(Creer<TResultatBaseArticleParDefaut>(e.a.Classes.get())).get(),
+  r->AjouterResultatElement(TRef<IResultat>(CreerRef<TResultatBaseArticleParDefaut>(e.a.Classes.get())).get(),
                             e.numerosA[1], OOT_ContinuerSiErreur);
   r->AjouterAnnulation(e.numerosA[2]);
   r->AjouterErreur(e.numerosA[2]);

@@ -110,7 +110,7 @@ class RouteCommit : public ::testing::Test {
   std::string chemin = (dossier / "Lycee.zek").string();
   TProprio<TJournauxEssai> journaux = korvo::CreerProprio<TJournauxEssai>();
   TProprio<TInterlocuteurEssai> reseau = korvo::CreerProprio<TInterlocuteurEssai>();
-  TRef<IListeNetBases> liste{korvo::Creer<TListeNetBases>(2, korvo::Creer<TInstanciateurLycee>())};
+  TRef<IListeNetBases> liste{korvo::CreerRef<TListeNetBases>(2, korvo::Creer<TInstanciateurLycee>().release())};
 };
 
 TEST_F(RouteCommit, TroisTransactionsRejoueesDansLOrdreALaReouverture) {

@@ -95,7 +95,7 @@ class NumeroArticle : public ::testing::Test {
     DeclarerParametreNumeroEtGenreArticle(info.get(), "Designer", "Result", {a.Classes.get(), a.Eleves.get()}, "genre");
 
     service = CreerRef<TServiceNumeros>(&b);
-    TRef<IProxyServiceInvocable> appele(Creer<TProxyServiceInvocableGenerique<IServiceNumeros>>(service.get()));
+    TRef<IProxyServiceInvocable> appele(CreerRef<TProxyServiceInvocableGenerique<IServiceNumeros>>(service.get()));
     distant = ServiceEntreBases<IServiceNumeros>(&a, &b, appele.get(), proxy);
   }
 
@@ -172,7 +172,7 @@ TEST_F(NumeroArticle, FormeEcriteEtTrace) {
   }
   flux.SetPosition(0);
   TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-  f.SetContexteSerialisation(TRef<IContexteSerialisation>(Creer<TContexteSerialisationNetBase>(&b)).get());
+  f.SetContexteSerialisation(TRef<IContexteSerialisation>(CreerRef<TContexteSerialisationNetBase>(&b)).get());
   auto relu = TRef<TSerialisateurNumeroArticle>::Adopter(LireObjet<TSerialisateurNumeroArticle>(&f, TFSTout::Format()));
   EXPECT_EQ(relu->NomTable(), "CLASSE");
   EXPECT_EQ(relu->GetTable(), static_cast<TXiClientServeur_*>(b.Classes.get()));

@@ -26,7 +26,7 @@ std::unique_ptr<TSqueletteNetFichier> Squelette(const std::vector<uint8_t>& imag
   TMemoryStream flux;
   if (!image.empty()) flux.WriteBuffer(image.data(), static_cast<int64_t>(image.size()));
   flux.SetPosition(0);
-  TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+  TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
   return TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get());
 }
 
@@ -37,7 +37,7 @@ std::vector<uint8_t> CopieSansDonnees(const std::vector<uint8_t>& image, TypeGen
   flux.SetPosition(0);
   auto formateur = ClasseSupFormatterZekMonoFichier()->Creer(&flux, nullptr);
   auto& mono = dynamic_cast<INetFormatterMonoFichier&>(*formateur);
-  TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+  TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
   auto squelette = mono.ConstruireSquelette(decoupeur.get());
   mono.EcrireDepuisSquelette(*squelette, cible, genres, exclus);
   return cible.Bytes();
@@ -104,7 +104,7 @@ class Squelettes : public ::testing::Test {
   DossierTemporaire dossier;
   std::string chemin = (dossier / "base.zek").string();
   TBaseAvecOctets base;
-  TRef<TGestionSqueletteEssai> gestion{korvo::Creer<TGestionSqueletteEssai>(&base)};
+  TRef<TGestionSqueletteEssai> gestion{korvo::CreerRef<TGestionSqueletteEssai>(&base)};
 };
 
 TEST_F(Squelettes, DecritLesSectionsDuFichierEtLesCopieOctetPourOctet) {

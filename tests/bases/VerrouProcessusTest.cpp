@@ -70,7 +70,7 @@ TEST(VerrouEntreProcessus, SecondProcessusRefuse) {
   ASSERT_EQ(read(signal[0], &pret, 1), 1) << "the child did not open the base";
   close(signal[0]);
 
-  TRef<IListeNetBases> liste(korvo::Creer<TListeNetBases>(2, korvo::Creer<TInstanciateurSimple>()));
+  TRef<IListeNetBases> liste(korvo::CreerRef<TListeNetBases>(2, korvo::Creer<TInstanciateurSimple>().release()));
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, liste.get());
   EXPECT_EQ(TCustomGestionnaireResultatVerrouillageFichier::Examiner(chemin, GOF_LectureEcriture),
             TypeResultatVerrouillageFichier::EnCoursUtilisation);

@@ -37,8 +37,8 @@ struct TBancOrdres {
     InitialiserOrdresEssai();
     InitialiserNotificationsReseau();
     RendreAuCanal();
-    Utilisateurs =
-        TRef<IGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Banc.Source)));
+    Utilisateurs = TRef<IGestionUtilisateurConnecte>(
+        CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Banc.Source)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Utilisateurs.get());
     if (avantClient) avantClient(Banc);
     Client = NouveauClient(login, motDePasse);

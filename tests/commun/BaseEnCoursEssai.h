@@ -10,7 +10,7 @@ namespace korvo::tests {
 struct TBaseEnCours {
   explicit TBaseEnCours(TBaseXiZK& ABase) { maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
   ~TBaseEnCours() { maj->MettreAJour(0, nullptr); }
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> maj{CreerRef<TMajGlobalesTablesXiZK>()};
 };
 
 }  // namespace korvo::tests

@@ -76,7 +76,7 @@ class TBaseTransEssai : private TDonneesMemoireEssai, public TNetBaseTrans {
     GetFichier()->RetirerNetDonnee(Notifications);
     AttacherBaseXi(BaseXi.get());
     Parametres->SetPublisher(&BaseXi->Publisher());
-    ParamBase->AjouterNetParametresBase(korvo::Creer<TNetParametresBase>(this, Parametres.get(), "HORAIRES"));
+    ParamBase->AjouterNetParametresBase(korvo::Creer<TNetParametresBase>(this, Parametres.get(), "HORAIRES").release());
   }
   ~TBaseTransEssai() override { Fermer(); }
   void Reinitialiser() override {
@@ -179,8 +179,8 @@ class TBaseXiEcole : public TBaseXi {
 
  protected:
   void CreerTables() override {
-    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>());
-    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>());
+    Classes = AjouterTable(korvo::Creer<TXiClassesEcole>().release());
+    Eleves = AjouterTable(korvo::Creer<TXiElevesEcole>().release());
     Eleves->Classes = Classes;
     Eleves->DeclarerReferencements();
   }

@@ -17,14 +17,14 @@ namespace korvo::tests {
 // The stored base is freed before its in-memory base.
 struct TBaseUTIEssai {
   explicit TBaseUTIEssai(uint8_t genre = kGenreBaseUTIMaitre, bool avecServices = true)
-      : Instanciateur(korvo::Creer<TInstanciateurBaseUTIZKClient>(genre)) {
+      : Instanciateur(korvo::CreerRef<TInstanciateurBaseUTIZKClient>(genre)) {
     std::unique_ptr<TBaseXi> baseXi;
     TProprio<TNetBase> netBase;
     Instanciateur->CreerObjetsBase(0, baseXi, netBase);
     Xi.reset(static_cast<TBaseXiUTI*>(baseXi.release()));
     Net.reset(static_cast<TNetBaseUTI*>(netBase.release()));
     if (avecServices) {
-      auto* liste = korvo::Creer<TListeProxiesServicesInvocables>();
+      auto* liste = korvo::Creer<TListeProxiesServicesInvocables>().release();
       Net->SetListeProxiesLocale(liste);
       InscrireServicesBaseUtilisateurs(Xi.get(), liste);
     }

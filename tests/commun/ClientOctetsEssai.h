@@ -43,7 +43,7 @@ class TEnvoiOctets : public TTransfertParPile {
 template <class I>
 TRef<I> ClientOctets(TListeProxiesServicesInvocables* liste, TypeOctets annexes = {},
                      IContexteSerialisation* contexte = nullptr) {
-  auto* client = Creer<ImplementationDe<I, TEnvoiOctets<I>>>();
+  auto* client = Creer<ImplementationDe<I, TEnvoiOctets<I>>>().release();
   client->Liste = liste;
   client->Annexes = std::move(annexes);
   client->Contexte = contexte;

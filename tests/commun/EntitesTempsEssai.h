@@ -172,7 +172,7 @@ struct TEntitesTempsEssai {
                                         static_cast<IServiceServiceNotation*>(&ServicesNotation)},
           std::pair<TGUID, IInterface*>{IServicePeriodeNotation::IID,
                                         static_cast<IServicePeriodeNotation*>(&Periodes)}}) {
-      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
+      TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceLocal>(guid, service));
       AListe.AjouterProxy(proxy.get());
     }
   }

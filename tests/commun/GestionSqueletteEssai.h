@@ -10,7 +10,7 @@ class TGestionSqueletteEssai : public TGestionSqueletteNetBase {
   KORVO_CLASSE(TGestionSqueletteEssai, TGestionSqueletteNetBase)
  public:
   explicit TGestionSqueletteEssai(TNetBase* base)
-      : TGestionSqueletteNetBase(base, TRef<IDecoupeurDonneesBrutes>(Creer<TDecoupeurDonneesBrutesStandard>())) {}
+      : TGestionSqueletteNetBase(base, TRef<IDecoupeurDonneesBrutes>(CreerRef<TDecoupeurDonneesBrutesStandard>())) {}
 
   void ReconstruireSquelette() override {
     ++Reconstructions;

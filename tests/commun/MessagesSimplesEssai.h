@@ -40,7 +40,8 @@ class TMessagesSimplesEssai : public TObjetInterfacable, public virtual IGestion
 // Registers a message stack holding the handler; removes it at the end.
 class TPileMessagesEssai {
  public:
-  TPileMessagesEssai() : FPile(Creer<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(Messages.get()))) {
+  TPileMessagesEssai()
+      : FPile(CreerRef<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(Messages.get()))) {
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        static_cast<IPileGestionMessageSimple*>(FPile.get()));
   }
@@ -48,7 +49,7 @@ class TPileMessagesEssai {
   TPileMessagesEssai(const TPileMessagesEssai&) = delete;
   TPileMessagesEssai& operator=(const TPileMessagesEssai&) = delete;
 
-  TRef<TMessagesSimplesEssai> Messages{Creer<TMessagesSimplesEssai>()};
+  TRef<TMessagesSimplesEssai> Messages{CreerRef<TMessagesSimplesEssai>()};
 
  private:
   TRef<TPileGestionMessageSimple> FPile;

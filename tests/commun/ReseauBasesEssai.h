@@ -21,8 +21,8 @@ class TReseauBasesEssai : public TObjetInterfacable, public virtual IInvocateurS
  public:
   TReseauBasesEssai(TNetBase* appelant, TNetBase* appele, IProxyServiceInvocable* proxyAppele)
       : TObjetInterfacable(true),
-        FAppelant(Creer<TContexteSerialisationNetBase>(appelant)),
-        FAppele(Creer<TContexteSerialisationNetBase>(appele)),
+        FAppelant(Creer<TContexteSerialisationNetBase>(appelant).release()),
+        FAppele(Creer<TContexteSerialisationNetBase>(appele).release()),
         FProxyAppele(proxyAppele) {}
   void InvoquerService(const TGUID&, int32_t indice, TypeCadreAppel valeurs, bool) override {
     TAppelServiceInvocable appel(*InfoServiceInvocable<I>()->GetInfoMethodeDIndice(indice));
@@ -53,10 +53,10 @@ class TReseauBasesEssai : public TObjetInterfacable, public virtual IInvocateurS
 template <class I>
 TRef<I> ServiceEntreBases(TNetBase* AAppelant, TNetBase* AAppele, IProxyServiceInvocable* AProxyAppele,
                           TRef<IProxyServiceInvocable>& AProxyAppelant) {
-  auto* appelant = Creer<TProxyServiceInvocableGenerique<I>>();
+  auto* appelant = Creer<TProxyServiceInvocableGenerique<I>>().release();
   AProxyAppelant = TRef<IProxyServiceInvocable>(appelant);
   appelant->SetInvocateurService(
-      TRef<IInvocateurService>(Creer<TReseauBasesEssai<I>>(AAppelant, AAppele, AProxyAppele)).get());
+      TRef<IInvocateurService>(CreerRef<TReseauBasesEssai<I>>(AAppelant, AAppele, AProxyAppele)).get());
   return appelant->ImplementationPropre();
 }
 

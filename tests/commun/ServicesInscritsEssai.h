@@ -19,7 +19,7 @@ class TServicesInscritsEssai {
     FBase = &ABase;
     FListe = std::make_unique<TListeProxiesServicesInvocables>();
     for (const TGUID& guid : AInterfaces) {
-      TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(guid, AService));
+      TRef<IProxyServiceInvocable> proxy(korvo::CreerRef<TProxyServiceLocal>(guid, AService));
       FListe->AjouterProxy(proxy.get());
     }
     TSetupBaseXi::SetListeProxies(FBase, FListe.get());

@@ -35,7 +35,7 @@ class TSourceUtilisateursEssai : public TObjetInterfacable, public virtual ISour
   // Supervisor "SPR" (password "secret"), "consult" (consultation, "lecture"), "errant" (no assignment,
   // "errant"), "modif" ("modif", modification rights), "ferme" (group not allowed to connect), guest "INV".
   static TRef<TSourceUtilisateursEssai> Standard() {
-    TRef<TSourceUtilisateursEssai> s(Creer<TSourceUtilisateursEssai>());
+    TRef<TSourceUtilisateursEssai> s(CreerRef<TSourceUtilisateursEssai>());
     s->Ajouter({{101, GUC_SuperUtilisateur, "SPR"}, "secret", AutoriseModif, true});
     s->Ajouter({{102, GUC_Standard, "consult"}, "lecture", AutoriseConsult});
     s->Ajouter({{103, GUC_Standard, "errant"}, "errant", AutoriseModif, false, false});

@@ -20,7 +20,7 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
     for (int32_t i = 0; i < base->NombreParametres(); ++i) base->GetParametresBaseFromIndex(i)->SetBaseTrans(this);
   }
   TRef<ITransactionBase> CreerTransaction(bool simulation) override {
-    return TRef<ITransactionBase>(Creer<TTransactionBaseMemoire>(this, simulation, FBaseXi));
+    return TRef<ITransactionBase>(CreerRef<TTransactionBaseMemoire>(this, simulation, FBaseXi));
   }
   TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
   bool SetTransactionCourante(ITransactionBase* transaction) override {

@@ -84,10 +84,10 @@ TEST_F(FormateurBinaire, ObjetNilEstLeNomNIL) {
 }
 
 TEST_F(FormateurBinaire, ObjetEstSonNomEnMajusculesPuisSesValeurs) {
-  TNoeudEssai* racine = Creer<TNoeudEssai>();
+  TNoeudEssai* racine = Creer<TNoeudEssai>().release();
   racine->Nombre = 7;
   racine->Texte = "é";
-  racine->Enfant = Creer<TNoeudEssai>();
+  racine->Enfant = Creer<TNoeudEssai>().release();
   racine->Enfant->Nombre = -1;
   {
     TBinaryFormatter f(nullptr, false, &Flux);
@@ -128,7 +128,7 @@ TEST_F(FormateurBinaire, ClasseInconnueOuInattendueRefusee) {
     const char* message;
   };
   // TNonDeclare's meta-information exists once an object of it was written, but it has no instanciator.
-  TNonDeclare* nonDeclare = Creer<TNonDeclare>();
+  TNonDeclare* nonDeclare = Creer<TNonDeclare>().release();
   {
     TMemoryStream poubelle;
     TBinaryFormatter f(nullptr, false, &poubelle);
@@ -486,7 +486,7 @@ TEST_F(FormateurBinaire, AvecTailleMauvaiseLargeur) {
 }
 
 TEST_F(FormateurBinaire, AvecTailleObjetsSansSections) {
-  TNoeudEssai* noeud = Creer<TNoeudEssai>();
+  TNoeudEssai* noeud = Creer<TNoeudEssai>().release();
   noeud->Nombre = 1;
   TRef<IFormatter> f = CreerFormateurAvecTaille(nullptr, &Flux, false);
   f->EcrireObjet(noeud, TFSTout::Format());
@@ -522,7 +522,7 @@ TEST(FormateurBinaireErreurs, ClasseEtInterfaceMalNommees) {
     EXPECT_EQ(e.Message(), "Le type IFSTout n'est pas une classe");
   }
   // An interfaced object that gives no class meta-information cannot be written.
-  TSansMeta* objet = Creer<TSansMeta>();
+  TSansMeta* objet = Creer<TSansMeta>().release();
   TMemoryStream sortie;
   TBinaryFormatter ecrivain(nullptr, false, &sortie);
   try {

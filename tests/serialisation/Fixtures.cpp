@@ -24,12 +24,12 @@ Octets Ecrire(bool avecTaille, IInterface* objet) {
 }
 
 TRef<IResultat> Arbre() {
-  TRef<IResultat> racine(Creer<TResultat>());
-  TRef<IResultat> e1(Creer<TErreur>("Première erreur"));
-  e1->AjouterResultat(TRef<IResultat>(Creer<TErreur>("Détail")).get());
+  TRef<IResultat> racine(CreerRef<TResultat>());
+  TRef<IResultat> e1(CreerRef<TErreur>("Première erreur"));
+  e1->AjouterResultat(TRef<IResultat>(CreerRef<TErreur>("Détail")).get());
   racine->AjouterResultat(e1.get());
-  racine->AjouterResultat(TRef<IResultat>(Creer<TErreurAnnulation>("Annulé par l'utilisateur")).get());
-  racine->AjouterResultat(TRef<IResultat>(Creer<TResultatAvecTitre>()).get());
+  racine->AjouterResultat(TRef<IResultat>(CreerRef<TErreurAnnulation>("Annulé par l'utilisateur")).get());
+  racine->AjouterResultat(TRef<IResultat>(CreerRef<TResultatAvecTitre>()).get());
   return racine;
 }
 

@@ -54,7 +54,7 @@ TEST(FormateurTexte, ObjectDumpWithIndentationAndHeader) {
   DeclarerMetaInfoClasse<TObjetTexteEssai>();
   TMemoryStream flux;
   TFormateurTexte f(&TEncodage::UTF8(), "  ", "ENTETE\r\n", false, &flux);
-  TObjetTexteEssai* o = Creer<TObjetTexteEssai>();
+  TObjetTexteEssai* o = Creer<TObjetTexteEssai>().release();
   f.EcrireObjet(o, TFSPourTrace::Format());
   o->Liberer();
   EXPECT_EQ(Contenu(flux),

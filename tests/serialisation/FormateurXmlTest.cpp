@@ -54,7 +54,7 @@ TEST(FormateurXml, WritesOneLineAfterMarkAndDeclarationAndReadsBack) {
   DeclarerMetaInfoClasse<TObjetXmlEssai>();
   TMemoryStream flux;
   TFormateurXml f(&flux);
-  auto* o = Creer<TObjetXmlEssai>();
+  auto* o = Creer<TObjetXmlEssai>().release();
   o->Nombre = 7;
   o->Texte = "a<b & \"c\"";
   o->Reel = 2.5;
@@ -67,7 +67,7 @@ TEST(FormateurXml, WritesOneLineAfterMarkAndDeclarationAndReadsBack) {
   TMemoryStream flux2;
   {
     TFormateurXml e(&flux2);
-    auto* p = Creer<TObjetXmlEssai>();
+    auto* p = Creer<TObjetXmlEssai>().release();
     p->Nombre = 7;
     p->Reel = 2.5;
     e.EcrireObjet(p, TFSElements::Format());

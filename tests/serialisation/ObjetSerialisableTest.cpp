@@ -82,7 +82,7 @@ TEST(ObjetSerialisable, DureeDeVieSelonLInstanciation) {
 
 TEST(ObjetSerialisable, LeFormatChoisitLaSerialisation) {
   DeclarerMetaInfoClasse<TObjetFormats>();
-  TObjetFormats* objet = Creer<TObjetFormats>();
+  TObjetFormats* objet = Creer<TObjetFormats>().release();
   const Octets nom = Chaine("TOBJETFORMATS");
   EXPECT_EQ(Ecrire(objet, TFSTout::Format()), nom + Hexa("01"));
   EXPECT_EQ(Ecrire(objet, TFSElements::Format()), nom + Hexa("02"));
@@ -106,7 +106,7 @@ TEST(ObjetSerialisable, LeFormatChoisitLaSerialisation) {
 
 TEST(ObjetSerialisable, ObjetSansValeursNEcritQueSonNom) {
   DeclarerMetaInfoClasse<TObjetVide>();
-  TObjetVide* objet = Creer<TObjetVide>();
+  TObjetVide* objet = Creer<TObjetVide>().release();
   EXPECT_EQ(Ecrire(objet, TFSTout::Format()), Chaine("TOBJETVIDE"));
   objet->Liberer();
   TBytesStream flux(Chaine("TObjetVide"));
@@ -117,7 +117,7 @@ TEST(ObjetSerialisable, ObjetSansValeursNEcritQueSonNom) {
 }
 
 TEST(ObjetSerialisable, ContexteTenuParLeFormateur) {
-  TRef<IContexteSerialisation> contexte(Creer<TContexte>());
+  TRef<IContexteSerialisation> contexte(CreerRef<TContexte>());
   TBinaryFormatter f(nullptr, false, nullptr);  // over a memory stream of its own
   EXPECT_FALSE(f.GetContexteSerialisation());
   f.SetContexteSerialisation(contexte.get());

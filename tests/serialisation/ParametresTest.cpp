@@ -69,11 +69,11 @@ TEST(Parametres, ChaqueTypeAllerRetour) {
   });
   verifier(CreerParametreString("Élève", "s"),
            [](auto lu) { return Supports<IParametreString>(lu)->GetValeur() == "Élève"; });
-  TRef<IParametreReal> reel(Creer<TParametreReal>());
+  TRef<IParametreReal> reel(CreerRef<TParametreReal>());
   reel->SetValeur(0.1);
   reel->SetNom("r");
   verifier(reel, [](auto lu) { return Supports<IParametreReal>(lu)->GetValeur() == 0.1; });
-  TRef<IParametreByteArray> octets(Creer<TParametreByteArray>());
+  TRef<IParametreByteArray> octets(CreerRef<TParametreByteArray>());
   octets->SetValeur({1, 2, 255});
   octets->SetNom("o");
   verifier(octets, [](auto lu) {

@@ -28,17 +28,17 @@ Octets EcrireSansNom(IInterface* objet) {
 }
 
 TEST(Resultat, FormesBinaires) {
-  TRef<IResultat> vide(Creer<TResultat>());
+  TRef<IResultat> vide(CreerRef<TResultat>());
   EXPECT_EQ(EcrireSansNom(vide.get()), Hexa("00000000"));
-  TRef<IResultat> erreur(Creer<TErreur>("abc"));
+  TRef<IResultat> erreur(CreerRef<TErreur>("abc"));
   EXPECT_EQ(EcrireSansNom(erreur.get()), Hexa("00000000") + Chaine("abc"));
   erreur->AjouterResultat(vide.get());
   EXPECT_EQ(EcrireSansNom(erreur.get()), Hexa("01000000") + Chaine("TRESULTAT") + Hexa("00000000") + Chaine("abc"));
 }
 
 TEST(Resultat, ArbreAplatiEnProfondeur) {
-  TRef<IResultat> racine(Creer<TResultat>());
-  TRef<IResultat> e1(Creer<TErreur>("E1")), e2(Creer<TErreur>("E2")), e3(Creer<TErreur>("E3"));
+  TRef<IResultat> racine(CreerRef<TResultat>());
+  TRef<IResultat> e1(CreerRef<TErreur>("E1")), e2(CreerRef<TErreur>("E2")), e3(CreerRef<TErreur>("E3"));
   e1->AjouterResultat(e2.get());
   racine->AjouterResultat(e1.get());
   e3->AjouterAuResultat(racine.get());
@@ -71,7 +71,7 @@ TEST(Resultat, IgnoreEnDebug) {
 }
 
 TEST(Resultat, DeclencherSelonLAnnulation) {
-  TRef<IResultat> annulation(Creer<TErreurAnnulation>("stop"));
+  TRef<IResultat> annulation(CreerRef<TErreurAnnulation>("stop"));
   EXPECT_TRUE(annulation->EstAnnulation());
   EXPECT_TRUE(annulation->EstErreur());
   try {
@@ -80,7 +80,7 @@ TEST(Resultat, DeclencherSelonLAnnulation) {
     EXPECT_EQ(e.Message(), "stop");
     EXPECT_EQ(e.Resultat(), annulation);
   }
-  TRef<IResultat> erreur(Creer<TErreur>("panne"));
+  TRef<IResultat> erreur(CreerRef<TErreur>("panne"));
   try {
     erreur->Declencher();
   } catch (const EResultatAnnulation&) {
@@ -91,7 +91,7 @@ TEST(Resultat, DeclencherSelonLAnnulation) {
 }
 
 TEST(Resultat, AjouterDansResultatCreeLErreurParente) {
-  TRef<IErreur> erreur(Creer<TErreur>("enfant"));
+  TRef<IErreur> erreur(CreerRef<TErreur>("enfant"));
   TRef<IResultat> resultat;
   erreur->AjouterDansResultat(resultat, "parent");
   ASSERT_TRUE(resultat);
@@ -121,7 +121,7 @@ TEST(Resultat, ResultatLuLibereParComptage) {
   TMemoryStream flux;
   {
     TBinaryFormatter f(nullptr, false, &flux);
-    TRef<IResultat> erreur(Creer<TErreurAnnulation>("x"));
+    TRef<IResultat> erreur(CreerRef<TErreurAnnulation>("x"));
     f.EcrireInterface(erreur.get(), TFSTout::Format());
   }
   flux.SetPosition(0);

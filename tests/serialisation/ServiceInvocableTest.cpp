@@ -116,12 +116,12 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   }
   int32_t Retenir(IValeurEssai* valeur) override { return valeur ? valeur->Valeur() : -1; }
   TRef<IValeurEssai> Fabriquer(int32_t n) override {
-    auto* v = Creer<TValeurEssai>();
+    auto* v = Creer<TValeurEssai>().release();
     v->FValeur = n;
     return TRef<IValeurEssai>(v);
   }
   void Nommer(TObjetEssai* objet, TObjetEssai*& copie) override {
-    copie = Creer<TObjetEssai>();
+    copie = Creer<TObjetEssai>().release();
     copie->Nom = objet ? objet->Nom + " (copie)" : "rien";
   }
   double Ponderer(const double& coefficient, const std::array<double, 3>& notes) override {
@@ -178,7 +178,7 @@ class ServiceInvocable : public testing::Test {
   void SetUp() override {
     DeclarerMetaInfoClasse<TValeurEssai>();
     DeclarerMetaInfoClasse<TObjetEssai>();
-    FProxy = Creer<TProxyServiceEssai>();
+    FProxy = Creer<TProxyServiceEssai>().release();
     FProxy->Serveur = FServeur.get();
     FRefProxy = TRef<IServiceEssai>(FProxy);
   }
@@ -250,7 +250,7 @@ TEST_F(ServiceInvocable, DescriptionWrittenAndReadBackIsIdentical) {
   info->Serialiser(Formateur(flux).get(), TFSTout::Format());
   const Octets ecrit = OctetsDe(flux);
   flux.SetPosition(0);
-  TRef<IInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
+  TRef<IInfoServiceInvocable> relu(CreerRef<TInfoServiceInvocable>());
   relu->Deserialiser(Formateur(flux).get(), TFSTout::Format());
   EXPECT_EQ(flux.Restant(), 0);
 
@@ -351,7 +351,7 @@ TEST_F(ServiceInvocable, ArgumentsOfEveryKindRoundTrip) {
 }
 
 TEST_F(ServiceInvocable, MulticastOfAnInterfaceCallsEveryListener) {
-  TRef<TServiceEssai> premier(Creer<TServiceEssai>()), second(Creer<TServiceEssai>());
+  TRef<TServiceEssai> premier(CreerRef<TServiceEssai>()), second(CreerRef<TServiceEssai>());
   TGestionnaireInvocateursMultiples gestionnaire;
   TRef<IInvocateurMultiple<IServiceEssai>> invocateur = gestionnaire.GetInvocateur<IServiceEssai>();
   ASSERT_TRUE(invocateur);
@@ -397,7 +397,7 @@ TEST_F(ServiceInvocable, MalformedBytesRaiseAndNeverCrash) {
     flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
     flux.SetPosition(0);
     try {
-      TRef<IInfoServiceInvocable> relu(Creer<TInfoServiceInvocable>());
+      TRef<IInfoServiceInvocable> relu(CreerRef<TInfoServiceInvocable>());
       relu->Deserialiser(Formateur(flux).get(), TFSTout::Format());
     } catch (const Exception&) {
     }
@@ -466,7 +466,7 @@ class TServiceDrapeaux : public TObjetInterfacable, public virtual IServiceDrape
 
 // A Boolean read from bytes holds whatever byte came; the method sees true for any non-zero byte.
 TEST(ServiceInvocableBooleens, OctetQuelconque) {
-  TRef<TServiceDrapeaux> service(Creer<TServiceDrapeaux>());
+  TRef<TServiceDrapeaux> service(CreerRef<TServiceDrapeaux>());
   for (uint8_t octet : {uint8_t{0}, uint8_t{1}, uint8_t{12}, uint8_t{0xFF}}) {
     int32_t resultat = -1;
     uint8_t a = octet, b = octet;

@@ -111,7 +111,7 @@ TEST(XmlUtilitaire, FilesAndSaving) {
   EXPECT_FALSE(lu.GetRacine(r));
   EXPECT_EQ(r.Nom(), "Donnees");
 
-  TRef<IInformationApplication> info(Creer<TInformationApplication>(TypeVersion::Create({1}, "Essai"), "Zekora"));
+  TRef<IInformationApplication> info(CreerRef<TInformationApplication>(TypeVersion::Create({1}, "Essai"), "Zekora"));
   info->SetRepertoireDonnees((d / "donnees").string() + "/");
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, info.get());
   lu.Sauver("Web/");

@@ -95,9 +95,9 @@ class AuxSWGestionFichierBase : public ::testing::Test {
   DossierTemporaire dossier;
   fs::path racine = dossier / "racine";
   TDateTime horloge = EncoderDateHeure(2026, 12, 14, 10, 30, 0, 0);
-  TRef<TGestionnaireRepertoire> repertoires{Creer<TGestionnaireRepertoire>(nullptr)};
+  TRef<TGestionnaireRepertoire> repertoires{CreerRef<TGestionnaireRepertoire>(nullptr)};
   TAdminJournalEssai journal;
-  TRef<TAuxEssai> aux{Creer<TAuxEssai>(repertoires.get(), nullptr, &journal, nullptr)};
+  TRef<TAuxEssai> aux{CreerRef<TAuxEssai>(repertoires.get(), nullptr, &journal, nullptr)};
 };
 
 TEST(GenreFichierBase, ParExtension) {
@@ -336,7 +336,7 @@ TEST_F(AuxSWGestionFichierBase, Repertoires) {
 TEST_F(AuxSWGestionFichierBase, ServeurActif) {
   TServeurDouble serveur;
   serveur.Actif = true;
-  TRef<TAuxEssai> actif(Creer<TAuxEssai>(repertoires.get(), &serveur, &journal, nullptr));
+  TRef<TAuxEssai> actif(CreerRef<TAuxEssai>(repertoires.get(), &serveur, &journal, nullptr));
   const fs::path courante = Dossier(kRepertoireBaseCourante) / "Lycee.zek";
   Ecrire(courante, "servie");
   actif->Ouverte = courante.string();
@@ -369,7 +369,7 @@ TEST_F(AuxSWGestionFichierBase, ServeurActif) {
 }
 
 TEST(IHMGestionFichierADistance, RienNEstMontre) {
-  TRef<TIHMGestionFichierADistance> ihm(Creer<TIHMGestionFichierADistance>("/srv/bases/Lycee.zek"));
+  TRef<TIHMGestionFichierADistance> ihm(CreerRef<TIHMGestionFichierADistance>("/srv/bases/Lycee.zek"));
   EXPECT_FALSE(ihm->CreerProgression("Lecture", 0));
   EXPECT_FALSE(ihm->TraiterException(Exception("x")));
   // An error reaches the remote caller as the failure of its call.
@@ -383,7 +383,7 @@ TEST(IHMGestionFichierADistance, RienNEstMontre) {
   dialogue.Nom = "proposé.zek";
   EXPECT_TRUE(ihm->ChoisirFichierPourSauvegarde(dialogue));
   EXPECT_EQ(dialogue.Nom, "/srv/bases/Lycee.zek");
-  TRef<TIHMGestionFichierADistance> sansFichier(Creer<TIHMGestionFichierADistance>(std::string()));
+  TRef<TIHMGestionFichierADistance> sansFichier(CreerRef<TIHMGestionFichierADistance>(std::string()));
   EXPECT_FALSE(sansFichier->ChoisirFichier(dialogue));
 }
 

@@ -93,10 +93,10 @@ class AuxSWGestionFichierBaseZK : public ::testing::Test {
   TServeurEssai s;
   TPileMessagesEssai messages;  // a failed reading shows its message
   TExtracteurEssai extracteur;
-  TRef<TGestionnaireRepertoire> repertoires{Creer<TGestionnaireRepertoire>(nullptr)};
+  TRef<TGestionnaireRepertoire> repertoires{CreerRef<TGestionnaireRepertoire>(nullptr)};
   TAdminJournalEssai journal;
   TRef<TAuxSWGestionFichierBaseZK> aux{
-      Creer<TAuxSWGestionFichierBaseZK>(repertoires.get(), nullptr, &journal, s.Liste.get())};
+      CreerRef<TAuxSWGestionFichierBaseZK>(repertoires.get(), nullptr, &journal, s.Liste.get())};
 };
 
 TEST_F(AuxSWGestionFichierBaseZK, RemplacementsSurDesBasesReelles) {

@@ -11,9 +11,9 @@ namespace {
 
 TEST(ListeProxiesServicesApplicatifServeur, ProxiesSelonLeTypeDeClient) {
   TListeProxiesServicesApplicatifServeur liste;
-  TRef<TServiceEssai> service(Creer<TServiceEssai>());
+  TRef<TServiceEssai> service(CreerRef<TServiceEssai>());
   liste.AjouterProxy(
-      TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceEssai>>(service.get(), false, 4))
+      TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceEssai>>(service.get(), false, 4))
           .get());
   IServiceGestionProxies* gestion = liste.GestionProxies();
   ASSERT_NE(gestion, nullptr);

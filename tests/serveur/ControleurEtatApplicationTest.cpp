@@ -56,11 +56,11 @@ struct TControleurEssai {
   TPublisher Publisher;
 
   TRef<TPersistanceParametresApplicatif> Parametres() {
-    return TRef<TPersistanceParametresApplicatif>(Creer<TPersistanceParametresApplicatif>(
+    return TRef<TPersistanceParametresApplicatif>(CreerRef<TPersistanceParametresApplicatif>(
         Dossier.Chemin().string(), nullptr, TypeVersion::Create({11, 0}, "ZK"), "Serveur.xcfg"));
   }
   TRef<TControleurEtatApplication> Controleur(IPersistanceParametresApplicatif* parametres) {
-    TRef<TControleurEtatApplication> c(Creer<TControleurEtatApplication>(
+    TRef<TControleurEtatApplication> c(CreerRef<TControleurEtatApplication>(
         static_cast<IServeur*>(Serveur.get()), Source.get(), [] { return std::string("x.zek"); }));
     c->InitialiserPersistance(parametres);
     c->Abonner(&Publisher);
@@ -118,7 +118,7 @@ TEST(ControleurEtatApplication, EventsWithoutArgumentOrSuperUserFileNothing) {
 }
 
 TEST(ControleurEtatApplication, PurgeOfTheBackupsFolder) {
-  TRef<TAgentPurgeEssai> agent(Creer<TAgentPurgeEssai>());
+  TRef<TAgentPurgeEssai> agent(CreerRef<TAgentPurgeEssai>());
   TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueAgentPurge::IID,
                                                      static_cast<IFabriqueAgentPurge*>(agent.get()));
   {
@@ -157,9 +157,9 @@ TEST(ControleurEtatApplication, ARefusingControlStopsTheActivationAndTheLaterOne
   TControleurEssai e;
   auto controleur = e.Controleur(nullptr);
   std::vector<std::string> journal;
-  TRef<TControleEssai> a(Creer<TControleEssai>("a", journal, false));
-  TRef<TControleEssai> b(Creer<TControleEssai>("b", journal, true));
-  TRef<TControleEssai> c(Creer<TControleEssai>("c", journal, false));
+  TRef<TControleEssai> a(CreerRef<TControleEssai>("a", journal, false));
+  TRef<TControleEssai> b(CreerRef<TControleEssai>("b", journal, true));
+  TRef<TControleEssai> c(CreerRef<TControleEssai>("c", journal, false));
   EXPECT_EQ(controleur->AjouterControle(a.get()), 0);
   EXPECT_EQ(controleur->AjouterControle(b.get()), 1);
   EXPECT_EQ(controleur->AjouterControle(c.get()), 2);

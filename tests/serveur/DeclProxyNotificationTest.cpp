@@ -108,10 +108,10 @@ TEST(ProxiesNotifications, RecueParUnClientLogue) {
   });
   TNotificationsEssai e;
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-  TRef<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>(true));
+  TRef<TGestionnaireInterlocuteurs> interlocuteurs(CreerRef<TGestionnaireInterlocuteurs>(true));
   interlocuteurs->Inscrire(
       kInterlocuteurDiffusionTCP,
-      TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(b.Banc.Serveur.get(), nullptr)).get());
+      TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(b.Banc.Serveur.get(), nullptr)).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   DeclarerProxiesNotifications(*e.Xi, &e.Net);
   e.Diffuseur<INotifCacheOccupationRessources>()->CacheOccupationAMettreAjour();

@@ -62,10 +62,11 @@ struct TFichiersEssai {
   // `serveur`: the server whose disconnections the provider follows (nil: this fixture's own).
   explicit TFichiersEssai(IServeur* serveur = nullptr) {
     EXPECT_FALSE(Net->Creer((Dossier.Chemin() / "Lycee.zek").string()));
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
     Xi->XiFichierExterne->SetNomBase((Dossier.Chemin() / "Lycee.zek").string());
-    Fichiers = TRef<TFichiersComptes>(Creer<TFichiersComptes>(TRef<IServiceFichierExterne>(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)))));
+    Fichiers = TRef<TFichiersComptes>(CreerRef<TFichiersComptes>(TRef<IServiceFichierExterne>(
+        CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()))));
     Fournisseur = TFournisseurFichiersExternes::Enregistrer(std::make_unique<TFournisseurFichiersExternes>(
         serveur ? serveur : Serveur.get(), *Xi, TRef<IServiceFichierExterne>(Fichiers.get())));
   }

@@ -43,19 +43,19 @@ class TSenderEssai : public TObjet {
 };
 
 TEST(GestionTraitementDiffere, UnTraitementParEtapeDansLOrdre) {
-  TRef<TGestionTraitementDiffere> g(Creer<TGestionTraitementDiffere>());
+  TRef<TGestionTraitementDiffere> g(CreerRef<TGestionTraitementDiffere>());
   EXPECT_TRUE(TServicesApplication::EstEnregistre(g->Service()));
   EXPECT_EQ(g->Service()->GetNom(), "TServiceTraitementDiffere");
   g->Service()->SetServiceActif(false);
   EXPECT_TRUE(g->Service()->GetServiceActif());
   std::vector<std::string> journal;
-  TRef<TTraitementNomme> premier(Creer<TTraitementNomme>("premier", journal));
+  TRef<TTraitementNomme> premier(CreerRef<TTraitementNomme>("premier", journal));
   // The second queues a third while it runs: the third waits for a later step.
   EXPECT_TRUE(g->Ajouter(TRef<ITraitementDiffere>(premier.get())));
   EXPECT_TRUE(g->AjouterNotification(
       [&](TObjet*) {
         journal.push_back("second");
-        g->Ajouter(TRef<ITraitementDiffere>(Creer<TTraitementNomme>("troisieme", journal)));
+        g->Ajouter(TRef<ITraitementDiffere>(CreerRef<TTraitementNomme>("troisieme", journal)));
       },
       nullptr, false));
   EXPECT_TRUE(g->EnAttente());
@@ -79,7 +79,7 @@ TEST(GestionTraitementDiffere, UnTraitementParEtapeDansLOrdre) {
 }
 
 TEST(GestionTraitementDiffere, CommandesParLeurNom) {
-  TRef<TGestionTraitementDiffere> g(Creer<TGestionTraitementDiffere>());
+  TRef<TGestionTraitementDiffere> g(CreerRef<TGestionTraitementDiffere>());
   std::vector<TObjet*> senders;
   TMenuCommandes menus;
   TElementMenu* fichier = menus.Ajouter(std::make_unique<TElementMenu>("Fichier"));
@@ -116,7 +116,7 @@ TEST(GestionTraitementDiffere, CommandesParLeurNom) {
 }
 
 TEST(GestionTraitementDiffere, EnregistrementInterrompuParUnDoublon) {
-  TRef<TGestionTraitementDiffere> g(Creer<TGestionTraitementDiffere>());
+  TRef<TGestionTraitementDiffere> g(CreerRef<TGestionTraitementDiffere>());
   TMenuCommandes menus;
   const auto rien = [](TObjet*) {};
   TElementMenu* edition = menus.Ajouter(std::make_unique<TElementMenu>("Edition", rien));
@@ -139,7 +139,7 @@ TEST(GestionTraitementDiffere, NotificationLibereSonSender) {
   };
   for (const TCas& c : {TCas{"sans erreur", false, true}, TCas{"le gestionnaire lève", true, true},
                         TCas{"sender gardé", true, false}}) {
-    TRef<TGestionTraitementDiffere> g(Creer<TGestionTraitementDiffere>());
+    TRef<TGestionTraitementDiffere> g(CreerRef<TGestionTraitementDiffere>());
     bool libere = false;
     TObjet* recu = nullptr;
     auto* sender = new TSenderEssai(libere);
@@ -158,7 +158,7 @@ TEST(GestionTraitementDiffere, NotificationLibereSonSender) {
   // Left unrun in the queue: freed with the manager, its sender too.
   bool libere = false;
   {
-    TRef<TGestionTraitementDiffere> g(Creer<TGestionTraitementDiffere>());
+    TRef<TGestionTraitementDiffere> g(CreerRef<TGestionTraitementDiffere>());
     g->AjouterNotification([](TObjet*) {}, new TSenderEssai(libere), true);
   }
   EXPECT_TRUE(libere);

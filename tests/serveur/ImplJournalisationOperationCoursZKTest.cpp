@@ -135,7 +135,7 @@ TEST(JournalOperationsCours, ColonnesDesCours) {
   auto journal = std::make_unique<TJournalisationOperationCoursZK>(
       *e.Xi, TRef<IConsultationEtatModeExclusif>(), e.App, e.Net.get(),
       TRef<IColonnesJournalCours>(
-          Creer<TColonnesJournalCoursZK>(TRef<ITextePonderationCours>(Creer<TPonderationEssai>()))),
+          CreerRef<TColonnesJournalCoursZK>(TRef<ITextePonderationCours>(CreerRef<TPonderationEssai>()))),
       [&e] { return e.Horloge; });
   journal->JournaliserOperationGenre(TO_CoursCreation, kJournalArticleCours, c1);
   journal->JournaliserOperationGenre("Ajout", kJournalArticleRelationCours, relationAmphi);

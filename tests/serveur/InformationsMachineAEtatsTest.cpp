@@ -11,7 +11,7 @@ constexpr double kMinute = 1.0 / (24 * 60);
 
 struct TMachineEssai {
   TDateTime Maintenant{EncoderDateHeure(2026, 12, 14, 10, 0, 0, 0)};
-  TRef<TInformationsMachineAEtats> Infos{Creer<TInformationsMachineAEtats>([this] { return Maintenant; })};
+  TRef<TInformationsMachineAEtats> Infos{CreerRef<TInformationsMachineAEtats>([this] { return Maintenant; })};
   void Avancer(double minutes) { Maintenant += minutes * kMinute; }
 };
 

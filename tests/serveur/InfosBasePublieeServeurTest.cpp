@@ -37,7 +37,7 @@ struct TChangementsEssai {
 TEST(InfosBasePublieeServeur, UnEvenementParChangement) {
   TGestionnaireInvocateursMultiples app;
   TChangementsEssai changements(app);
-  TRef<TImplInfosBasePublieeServeur> infos(Creer<TImplInfosBasePublieeServeur>(app));
+  TRef<TImplInfosBasePublieeServeur> infos(CreerRef<TImplInfosBasePublieeServeur>(app));
   infos->SetNomFichier("Lycee.zek");  // silently
   infos->SetNomBase("/d/Lycee.zek");
   infos->SetNomBase("/d/Lycee.zek");  // unchanged
@@ -56,7 +56,7 @@ TEST(InfosBasePublieeServeur, SuitLaBaseDuRangZero) {
   TServeurEssai s;
   TChangementsEssai changements(s.App);
   TRef<TImplInfosBasePublieeServeurNetBase> infos(
-      Creer<TImplInfosBasePublieeServeurNetBase>(s.App, static_cast<IListeNetBases*>(s.Liste.get())));
+      CreerRef<TImplInfosBasePublieeServeurNetBase>(s.App, static_cast<IListeNetBases*>(s.Liste.get())));
   const std::string chemin = s.FichierPlanning("Lycee.zek");
   // Rank 1 is not followed.
   EXPECT_FALSE(ChargerBaseServie(*s.Liste, s.FichierPlanning("Annexe.zek"), 1));
@@ -77,7 +77,7 @@ TEST(InfosBasePublieeServeur, SuitLaBaseDuRangZero) {
 
 TEST(GestionBaseDemarrageServeur, MauvaisOrdreDInitialisation) {
   try {
-    TRef<TImplGestionBaseDemarrageServeur> g(Creer<TImplGestionBaseDemarrageServeur>(nullptr, nullptr));
+    TRef<TImplGestionBaseDemarrageServeur> g(CreerRef<TImplGestionBaseDemarrageServeur>(nullptr, nullptr));
     ADD_FAILURE() << "créé sans liste";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Mauvais ordre d'initialisation");
@@ -87,7 +87,7 @@ TEST(GestionBaseDemarrageServeur, MauvaisOrdreDInitialisation) {
 struct TParametresEssai {
   DossierTemporaire Dossier;
   TRef<TPersistanceParametresApplicatif> Creer() {
-    return TRef<TPersistanceParametresApplicatif>(korvo::Creer<TPersistanceParametresApplicatif>(
+    return TRef<TPersistanceParametresApplicatif>(korvo::CreerRef<TPersistanceParametresApplicatif>(
         Dossier.Chemin().string(), nullptr, TypeVersion::Create({11, 0}, "ZK"), "Serveur.xcfg"));
   }
   std::string Fichier() const { return (Dossier / "Serveur.xcfg").string(); }
@@ -95,9 +95,9 @@ struct TParametresEssai {
 
 TEST(GestionBaseDemarrageServeur, EcritEtRelit) {
   TParametresEssai p;
-  TRef<TListeNetBases> liste(Creer<TListeNetBases>());
+  TRef<TListeNetBases> liste(CreerRef<TListeNetBases>());
   TRef<TPersistanceParametresApplicatif> parametres = p.Creer();
-  TRef<TImplGestionBaseDemarrageServeur> g(Creer<TImplGestionBaseDemarrageServeur>(parametres.get(), liste.get()));
+  TRef<TImplGestionBaseDemarrageServeur> g(CreerRef<TImplGestionBaseDemarrageServeur>(parametres.get(), liste.get()));
   g->SetNomBase("/bases/Lycée.zek");
   g->SetChargementBase(true);
   ASSERT_TRUE(std::filesystem::exists(p.Fichier()));
@@ -120,7 +120,7 @@ TEST(GestionBaseDemarrageServeur, EcritEtRelit) {
     section.SelectionnerUn("ChargementBase").SetTexte(c.Texte);
     ASSERT_TRUE(parametres->EnregistrerParametres());
     TRef<TPersistanceParametresApplicatif> relus = p.Creer();
-    TRef<TImplGestionBaseDemarrageServeur> lu(Creer<TImplGestionBaseDemarrageServeur>(relus.get(), liste.get()));
+    TRef<TImplGestionBaseDemarrageServeur> lu(CreerRef<TImplGestionBaseDemarrageServeur>(relus.get(), liste.get()));
     lu->Lire();
     EXPECT_EQ(lu->GetChargementBase(), c.Charger) << c.Texte;
     EXPECT_EQ(lu->GetNomBase(), "/bases/Lycée.zek") << c.Texte;
@@ -128,7 +128,7 @@ TEST(GestionBaseDemarrageServeur, EcritEtRelit) {
   // Missing nodes leave the values as they are.
   section.Retirer();
   ASSERT_TRUE(parametres->EnregistrerParametres());
-  TRef<TImplGestionBaseDemarrageServeur> vide(Creer<TImplGestionBaseDemarrageServeur>(p.Creer().get(), liste.get()));
+  TRef<TImplGestionBaseDemarrageServeur> vide(CreerRef<TImplGestionBaseDemarrageServeur>(p.Creer().get(), liste.get()));
   vide->Lire();
   EXPECT_FALSE(vide->GetChargementBase());
   EXPECT_EQ(vide->GetNomBase(), "");
@@ -139,7 +139,7 @@ TEST(GestionBaseDemarrageServeur, SuitLaBasePubliee) {
   TParametresEssai p;
   TRef<TPersistanceParametresApplicatif> parametres = p.Creer();
   TRef<TImplGestionBaseDemarrageServeur> g(
-      Creer<TImplGestionBaseDemarrageServeur>(parametres.get(), static_cast<IListeNetBases*>(s.Liste.get())));
+      CreerRef<TImplGestionBaseDemarrageServeur>(parametres.get(), static_cast<IListeNetBases*>(s.Liste.get())));
   const std::string chemin = s.FichierPlanning("Lycee.zek");
   EXPECT_FALSE(ChargerBaseServie(*s.Liste, chemin));
   // Read but not yet in service: not remembered.

@@ -24,7 +24,7 @@ namespace {
 
 TEST(InstanciateurBaseAuxiliaire, BaseLegereJamaisPubliee) {
   TServeurEssai s;
-  TRef<TInstanciateurBaseAuxiliaire> instanciateur(Creer<TInstanciateurBaseAuxiliaire>());
+  TRef<TInstanciateurBaseAuxiliaire> instanciateur(CreerRef<TInstanciateurBaseAuxiliaire>());
   EXPECT_EQ(instanciateur->GetModesOuvertureFichier(), std::vector<TypeModeOuvertureFichier>{GOF_LectureSeule});
   std::unique_ptr<TBaseAuxiliaire> base = LireBaseAuxiliaire(*instanciateur, s.FichierPlanning("Lycee.zek"));
   TNetBase* net = base->NetBase.get();
@@ -66,7 +66,7 @@ TEST(InstanciateurBaseAuxiliaire, FichierTenuParUnAutreProcessus) {
   char c = 0;
   ASSERT_EQ(::read(tenu[0], &c, 1), 1);
   EXPECT_EQ(c, '1');
-  TRef<TInstanciateurBaseAuxiliaire> instanciateur(Creer<TInstanciateurBaseAuxiliaire>());
+  TRef<TInstanciateurBaseAuxiliaire> instanciateur(CreerRef<TInstanciateurBaseAuxiliaire>());
   std::unique_ptr<TBaseAuxiliaire> base;
   EXPECT_NO_THROW(base = LireBaseAuxiliaire(*instanciateur, chemin));
   EXPECT_TRUE(base && base->NetBase && base->NetBase->EstChargee());

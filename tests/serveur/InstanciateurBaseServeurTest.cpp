@@ -187,7 +187,8 @@ TEST(InstanciateurBaseServeur, LeJournalDesFichiersExternesEstRepriAuChargement)
   std::string racine, associe;
   {
     std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Racines", TRef<IGestionUtilisateurConnecte>());
-    xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()));
+    xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()).release());
     xi->XiFichierExterne->SetNomBase(chemin);
     racine = xi->XiFichierExterne->GetRepertoireRacine(GFE_LettreType);
     xi->XiFichierExterne->GetConfiguration()->GetRepertoireRacine(associe);
@@ -263,7 +264,7 @@ TEST(InstanciateurBaseServeur, LaBasePublieeServieAUnClient) {
     TTableListesProxies::Inscrire(&amorce);
     EXPECT_FALSE(ChargerBaseServie(*s.Liste, s.FichierPlanning("Lycee.zek")));
 
-    TRef<TFabriqueProxiesDistants> fabrique(Creer<TFabriqueProxiesDistants>());
+    TRef<TFabriqueProxiesDistants> fabrique(CreerRef<TFabriqueProxiesDistants>());
     TGestionnaireInvocateursMultiplesCS notifications;
     TListeProxiesServicesInvocables liste;
     fabrique->RemplirProxiesDistants(&liste, b.VersServeur.get(), 0, kClientPlanning, &notifications);

@@ -97,7 +97,7 @@ TEST(MessagerieInterne, MessageCommandCarriesEveryFieldAndRefusesAnotherClass) {
   octets.erase(it, octets.end());
   TMemoryStream flux;
   TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
-  TRef<TResultat> autre(Creer<TResultat>());
+  TRef<TResultat> autre(CreerRef<TResultat>());
   f->EcrireObjet(autre.get(), TFSModeRequete::Format());
   const auto suite = flux.Bytes();
   octets.insert(octets.end(), suite.begin(), suite.end());
@@ -130,11 +130,11 @@ TEST(MessagerieInterne, TextOfEachKind) {
 }
 
 TEST(MessagerieInterne, ShownThroughTheStackOrJournalledWhenHeadless) {
-  TRef<TMessagerieInterne> messagerie(Creer<TMessagerieInterne>());
+  TRef<TMessagerieInterne> messagerie(CreerRef<TMessagerieInterne>());
   {
     TPileMessagesEssai pile;
     messagerie->AfficherMessage(GMI_ControleurRetabli, 0, 0, 0, "", Maintenant(), {});
-    TRef<TServiceMessagerieInterne> service(Creer<TServiceMessagerieInterne>());
+    TRef<TServiceMessagerieInterne> service(CreerRef<TServiceMessagerieInterne>());
     service->AfficherMessage(TMessageInterne("", "Sans titre"));
     EXPECT_EQ(pile.Messages->Messages,
               (std::vector<std::string>{"La connexion avec le contrôleur a été rétablie.", "Sans titre"}));
@@ -151,9 +151,9 @@ TEST(MessagerieInterne, ShownThroughTheStackOrJournalledWhenHeadless) {
 
 TEST(MessagerieInterne, BroadcastWithoutClientsDoesNothing) {
   TPileMessagesEssai pile;
-  TRef<TMessagerieInterne> messagerie(Creer<TMessagerieInterne>());
+  TRef<TMessagerieInterne> messagerie(CreerRef<TMessagerieInterne>());
   messagerie->EnvoyerMessage(GMI_Texte, {}, 0, "personne");
-  TRef<TServiceMessagerieInterne> service(Creer<TServiceMessagerieInterne>());
+  TRef<TServiceMessagerieInterne> service(CreerRef<TServiceMessagerieInterne>());
   service->EnvoyerMessage(TMessageInterne("t", "personne"), 42);
   EXPECT_TRUE(pile.Messages->Messages.empty());
 }

@@ -30,7 +30,7 @@ std::vector<std::string> Textes(const TListeMessagesParDestinataire* liste) {
 TEST(MessagesAEnvoyer, FailureTexts) {
   EXPECT_EQ(EchecSauvegarde("x.zek")->GetTexte(), "Echec de la sauvegarde de x.zek");
   EXPECT_EQ(EchecArchivage("x.zek")->GetTexte(), "Echec de l'archivage du x.zek");
-  TRef<TMessageMiseAJourClientSpecifique> maj(Creer<TMessageMiseAJourClientSpecifique>());
+  TRef<TMessageMiseAJourClientSpecifique> maj(CreerRef<TMessageMiseAJourClientSpecifique>());
   maj->FApplication = "Taviron Client";
   maj->FPoste = "poste-12";
   maj->FVersionClient = "1.2";
@@ -45,7 +45,7 @@ TEST(MessagesAEnvoyer, TextFormHasTheMarkAndASeparatorAfterEveryValue) {
   TListeMessagesParDestinataire liste;
   InitialiserListeMessagesParDestinataire();
   liste.Ajouter(EchecSauvegarde("x.zek"));
-  TRef<TMessageMiseAJourClientSurDisqueDistant> maj(Creer<TMessageMiseAJourClientSurDisqueDistant>());
+  TRef<TMessageMiseAJourClientSurDisqueDistant> maj(CreerRef<TMessageMiseAJourClientSurDisqueDistant>());
   maj->FApplication = " Taviron ";
   maj->FPoste = "";
   maj->FVersionServeur = "2.0";

@@ -71,17 +71,17 @@ class TBancModeExclusif {
           InitialiserOrdresModeExclusif();
           banc.Source->Ajouter({{107, GUC_Standard, "http"}, "http", AutoriseModif});
           banc.Source->Ajouter({{108, GUC_Standard, "archive"}, "archive", AutoriseModif});
-          Etat = TRef<TGestionEtatModeExclusifServeur>(Creer<TGestionEtatModeExclusifServeur>(
+          Etat = TRef<TGestionEtatModeExclusifServeur>(CreerRef<TGestionEtatModeExclusifServeur>(
               App, std::vector<std::unique_ptr<TAbonneChangementModeExclusif>>{}, *banc.Serveur));
           Etat->SetTraceurEvenementsTcp([this](const std::string& ligne) { Traces.push_back(ligne); });
           TSingletonDictionnaireExtensions::AjouterExtensions(
               {IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID}, Etat.get());
           TSingletonDictionnaireExtensions::AjouterExtension(
-              IGestionModeExclusifServeur::IID, TRef<IInterface>(Creer<TGestionModeExclusifServeur>()).get());
-          Interlocuteurs = TRef<TGestionnaireInterlocuteurs>(Creer<TGestionnaireInterlocuteurs>(true));
+              IGestionModeExclusifServeur::IID, TRef<IInterface>(CreerRef<TGestionModeExclusifServeur>()).get());
+          Interlocuteurs = TRef<TGestionnaireInterlocuteurs>(CreerRef<TGestionnaireInterlocuteurs>(true));
           Interlocuteurs->Inscrire(
               kInterlocuteurDiffusionTCP,
-              TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(banc.Serveur.get(), &Liste)).get());
+              TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(banc.Serveur.get(), &Liste)).get());
           TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, Interlocuteurs.get());
         }) {
     Ecouter<TEvenementChangementModeExclusif>(

@@ -227,7 +227,7 @@ TEST(ModuleServeurDonneesZK, ArretRefuseEnModeExclusif) {
   m.Base();
   TContexteActivation activation;
   m.Module->Serveur().Activer(activation);
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   etat->Detenteur = 7;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   // No user is logged: refused all the same, and shown without a title.
@@ -258,7 +258,7 @@ TEST(ModuleServeurDonneesZK, QuestionDesUtilisateursConnectes) {
     TModuleEssai m;
     m.Base();
     TRef<TControleurClientsConnectesAvantDesactivationZKServeur> controleur(
-        Creer<TControleurClientsConnectesAvantDesactivationZKServeur>(&m.Module->Serveur()));
+        CreerRef<TControleurClientsConnectesAvantDesactivationZKServeur>(&m.Module->Serveur()));
     TContexteActivation activation;
     m.Module->Serveur().Activer(activation);
     m.ModifierServeur([&](TypeServeurDonnees& s) { s.NbUtilisateursLogues[c.Genre] = 1; });
@@ -301,10 +301,11 @@ TEST(ModuleServeurDonneesZK, AdmissionSelonLaDescriptionDeLaMethode) {
   DeclarerAutorisationsSpeciales<IServiceAdmissionEssai>("Tous", 12);
   TListeProxiesServicesInvocables liste;
   liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceAdmissionEssai>>(
-      TRef<IServiceAdmissionEssai>(Creer<TServiceAdmissionEssai>()).get(), false, -1));
+                         TRef<IServiceAdmissionEssai>(CreerRef<TServiceAdmissionEssai>()).get(), false, -1)
+                         .release());
   TTableListesProxies::Inscrire(&liste);
   TModuleEssai m;
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   etat->Detenteur = 7;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   // Admitted for (holder, other, no exclusive mode), method by method.
@@ -351,7 +352,7 @@ TEST(ModuleServeurDonneesZK, LesOptionsDeLEnteteNeComptentPas) {
   auto autre = b.NouveauClient("modif", "modif");
   TRef<IInterlocuteur> versAutre;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false, versAutre, 0);
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   etat->Detenteur = b.Client->Ident;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   b.Banc.Serveur->SetOptionsModeExclusifDeclarees(true);

@@ -28,8 +28,9 @@ struct TBaseObservee {
   TGestionnaireInvocateursMultiples App;
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
   TProprio<TNetBaseZK> Net{CreerProprio<TNetBaseZK>(Xi.get())};
-  TRef<TServiceAdministreEssai> Service{Creer<TServiceAdministreEssai>()};
-  TRef<IInformationApplication> Information{Creer<TInformationApplication>(TypeVersion::Create({11, 2}, "ZK"), "ZK")};
+  TRef<TServiceAdministreEssai> Service{CreerRef<TServiceAdministreEssai>()};
+  TRef<IInformationApplication> Information{
+      CreerRef<TInformationApplication>(TypeVersion::Create({11, 2}, "ZK"), "ZK")};
 
   TBaseObservee() {
     EXPECT_FALSE(Net->Creer((Dossier.Chemin() / "Lycee.zek").string()));
@@ -69,7 +70,7 @@ TEST(ObservateursBaseServie, ModeExclusifEtServiceDeLaBase) {
 
 TEST(ObservateursBaseServie, SynchronisationDesCopiesDUtilisateurs) {
   TBaseObservee b;
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   InstallerDansBase<TGestionSynchronisationAdministreUtilisateurServeur>(
       *b.Xi, b.Net->InvocateurEvenementNetBase(), TRef<IConsultationEtatModeExclusif>(etat.get()));
   // In exclusive mode the user changes are not followed; the next base reading synchronises the staff.
@@ -94,7 +95,7 @@ TEST(ObservateursBaseServie, SynchronisationDesCopiesDUtilisateurs) {
 
 TEST(ObservateursBaseServie, DernieresBasesOuvertes) {
   TBaseObservee b;
-  TRef<TDernieresBasesEssai> dernieres(Creer<TDernieresBasesEssai>());
+  TRef<TDernieresBasesEssai> dernieres(CreerRef<TDernieresBasesEssai>());
   InstallerDansBase<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(
       *b.Xi, b.Net.get(), TRef<IGestionDernieresBasesOuvertes>(dernieres.get()));
   b.EvenementBase(evt_FinLectureBase);
@@ -108,10 +109,10 @@ TEST(ObservateursBaseServie, ErreursDeBaseAjouteesAuFichier) {
   DossierTemporaire dossier;
   const std::string chemin = (dossier.Chemin() / "erreurs.txt").string();
   TCmdLine::DefinirArguments({"zk", "-logerreurbase", chemin});
-  TRef<TDebugNetBase> debug(Creer<TDebugNetBase>(false));
+  TRef<TDebugNetBase> debug(CreerRef<TDebugNetBase>(false));
   debug->TraiterEchec(nullptr, "Lecture", nullptr);
-  debug->TraiterEchec(nullptr, "Lecture", TRef<IResultat>(Creer<TErreur>("première panne")).get());
-  debug->TraiterEchec(nullptr, "Ecriture", TRef<IResultat>(Creer<TErreur>("seconde panne")).get());
+  debug->TraiterEchec(nullptr, "Lecture", TRef<IResultat>(CreerRef<TErreur>("première panne")).get());
+  debug->TraiterEchec(nullptr, "Ecriture", TRef<IResultat>(CreerRef<TErreur>("seconde panne")).get());
   TCmdLine::DefinirArguments({"zk"});
   std::ifstream f(chemin, std::ios::binary);
   const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

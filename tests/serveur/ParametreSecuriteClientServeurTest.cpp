@@ -47,7 +47,7 @@ struct TSecuriteEssai {
   TProprio<TParametreSecuriteClientServeur> Securite;
 
   TRef<TPersistanceParametresApplicatif> Store() {
-    return TRef<TPersistanceParametresApplicatif>(korvo::Creer<TPersistanceParametresApplicatif>(
+    return TRef<TPersistanceParametresApplicatif>(korvo::CreerRef<TPersistanceParametresApplicatif>(
         Dossier.Chemin().string(), nullptr, TypeVersion::Create({11, 0}, "ZK"), "Serveur.xcfg"));
   }
   // As the data-server module builds it.
@@ -255,7 +255,8 @@ TEST(ParametreSecuriteClientServeur, TexteEnregistreInvalideJournaliseEtDefautsA
 
 TEST(ParametreSecuriteClientServeur, RapportDeSuiviQuotidien) {
   TSecuriteEssai e;
-  TRef<TInformationApplication> information(Creer<TInformationApplication>(TypeVersion::Create({11, 0}, "ZK"), "ZK"));
+  TRef<TInformationApplication> information(
+      CreerRef<TInformationApplication>(TypeVersion::Create({11, 0}, "ZK"), "ZK"));
   information->SetRepertoireDonnees((e.Dossier / "donnees").string());
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, information.get());
   TParametreSecuriteClientServeur& s = e.Demarrer();

@@ -70,9 +70,9 @@ struct TServeurEssai {
   DossierTemporaire Dossier;
   TGestionnaireInvocateursMultiples App;
   TListeProxiesServicesApplicatifServeur Applicatifs;
-  TRef<TGestionnaireInterlocuteurs> Interlocuteurs{Creer<TGestionnaireInterlocuteurs>(true)};
-  TRef<TEtatModeExclusifEssai> ModeExclusif{Creer<TEtatModeExclusifEssai>()};
-  TRef<TDernieresBasesEssai> Dernieres{Creer<TDernieresBasesEssai>()};
+  TRef<TGestionnaireInterlocuteurs> Interlocuteurs{CreerRef<TGestionnaireInterlocuteurs>(true)};
+  TRef<TEtatModeExclusifEssai> ModeExclusif{CreerRef<TEtatModeExclusifEssai>()};
+  TRef<TDernieresBasesEssai> Dernieres{CreerRef<TDernieresBasesEssai>()};
   TRef<TFabriquesEssai> Fabriques;
   TRef<TInstanciateurBaseServeur> Instanciateur;
   TRef<TListeNetBases> Liste;
@@ -81,17 +81,17 @@ struct TServeurEssai {
   explicit TServeurEssai(bool avecFabriques = false, ICommuniquantReseau* reseau = nullptr) {
     ModeExclusif->Actif = false;
     Interlocuteurs->Inscrire(kInterlocuteurDiffusionTCP,
-                             TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(reseau, &Applicatifs)).get());
+                             TRef<IInterlocuteur>(CreerRef<TInterlocuteurDiffusionTCP>(reseau, &Applicatifs)).get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, Interlocuteurs.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, ModeExclusif.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, Dernieres.get());
     if (avecFabriques) {
-      Fabriques = TRef<TFabriquesEssai>(Creer<TFabriquesEssai>());
+      Fabriques = TRef<TFabriquesEssai>(CreerRef<TFabriquesEssai>());
       for (const TGUID& guid : GuidsFabriques())
         TSingletonDictionnaireExtensions::AjouterExtension(guid, Fabriques.get());
     }
-    Instanciateur = TRef<TInstanciateurBaseServeur>(Creer<TInstanciateurBaseServeur>(App));
-    Liste = TRef<TListeNetBases>(Creer<TListeNetBases>(4, Instanciateur.get()));
+    Instanciateur = TRef<TInstanciateurBaseServeur>(CreerRef<TInstanciateurBaseServeur>(App));
+    Liste = TRef<TListeNetBases>(CreerRef<TListeNetBases>(4, Instanciateur.get()));
   }
   ~TServeurEssai() {
     Liste->DechargerToutesLesBases();

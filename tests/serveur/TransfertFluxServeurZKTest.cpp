@@ -71,7 +71,7 @@ TEST(TransfertFluxServeurZK, UneBaseEnvoyeeAvecSesFichiersRemplaceLaBaseServie) 
   TGestionExploitationFluxNetBaseZK::TDependances dependances;
   dependances.Base = [&s] { return s.Liste->NetBaseDuRang(0); };
   dependances.Autorise = [](uint32_t connexion) { return connexion == 3; };
-  TRef<TGestionExploitationFluxNetBaseZK> gestion(Creer<TGestionExploitationFluxNetBaseZK>(std::move(dependances)));
+  TRef<TGestionExploitationFluxNetBaseZK> gestion(CreerRef<TGestionExploitationFluxNetBaseZK>(std::move(dependances)));
   TInfosExploitationFluxNetBase description;
   description.AvecFichiersExternes = true;
   ASSERT_TRUE(gestion->Accepte(&description, TF_Exploitation));

@@ -101,7 +101,7 @@ TEST(ActionUtilisateursConnectes, MachineText) {
 
 struct TServeurUtilisateurs {
   TProprio<TServeurDouble> Serveur{CreerProprio<TServeurDouble>()};
-  TRef<TEtatModeExclusifEssai> Etat{Creer<TEtatModeExclusifEssai>()};
+  TRef<TEtatModeExclusifEssai> Etat{CreerRef<TEtatModeExclusifEssai>()};
   TServeurUtilisateurs() {
     Serveur->Clients = {
         Client(10, 10, "poste-a", 0, 1, "Dupont"),        Client(11, 11, "", 0x7F000001, 2, "Invité"),
@@ -119,7 +119,7 @@ struct TServeurUtilisateurs {
 TEST(ActionUtilisateursConnectes, FillsTheTableWithExclusiveModeFlags) {
   TServeurUtilisateurs s;
   TRef<TActionUtilisateursConnectesServeur> action(
-      Creer<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(s.Serveur.get())));
+      CreerRef<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(s.Serveur.get())));
   TAffichageListeUtilisateurConnecte table;
   table.Ajouter(Ligne(99, 99));  // emptied first
   action->RemplirListe(table);
@@ -156,7 +156,7 @@ TEST(ActionUtilisateursConnectes, ListenerToldOfClientAndExclusiveModeChanges) {
   TRafraichissementEssai ecouteur;
   {
     TRef<TActionUtilisateursConnectesServeur> action(
-        Creer<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(s.Serveur.get()), true, &application));
+        CreerRef<TActionUtilisateursConnectesServeur>(static_cast<IServeur*>(s.Serveur.get()), true, &application));
     std::vector<TypeInfosConnexion> infos;
     InvocateurEvenement<TEvenementChangementsClientsConnectes>(s.Serveur->Evenements)
         ->Invoquer({nullptr, GCCC_Creation, infos});  // nobody listening yet

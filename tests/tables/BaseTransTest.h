@@ -16,7 +16,7 @@ class TBaseTransTest : public TObjetInterfacable, public virtual IBaseTrans {
     TSetupBaseXi::SetBaseTrans(base, this);
   }
   TRef<ITransactionBase> CreerTransaction(bool simulation) override {
-    return TRef<ITransactionBase>(Creer<TTransactionBaseMemoire>(this, simulation, FBaseXi));
+    return TRef<ITransactionBase>(CreerRef<TTransactionBaseMemoire>(this, simulation, FBaseXi));
   }
   TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
   bool SetTransactionCourante(ITransactionBase* transaction) override {
@@ -48,9 +48,9 @@ class TBaseTest : public TBaseXi {
 
  protected:
   void CreerTables() override {
-    Classes = AjouterTable(Creer<TXiClasses>());
-    Salles = AjouterTable(Creer<TXiSalles>());
-    Eleves = AjouterTable(Creer<TXiEleves>());
+    Classes = AjouterTable(Creer<TXiClasses>().release());
+    Salles = AjouterTable(Creer<TXiSalles>().release());
+    Eleves = AjouterTable(Creer<TXiEleves>().release());
     Eleves->Classes = Classes;
   }
   void DeclarerGenres() override {

@@ -78,8 +78,8 @@ TEST(BaseXi, ParametresDansLOrdreEtReinitialisesEnFinDeConstruction) {
    protected:
     void CreerParametres() override {
       Etapes += "P";
-      Premier = AjouterParametres(Creer<TParametresUnite>());
-      Second = AjouterParametres(Creer<TParametresUnite>());
+      Premier = AjouterParametres(Creer<TParametresUnite>().release());
+      Second = AjouterParametres(Creer<TParametresUnite>().release());
       Premier->Valeur = 1;
     }
     void CreerTables() override {
@@ -109,8 +109,8 @@ TEST(BaseXi, GetTableDeClasseDonneLaPremiereTableDeriveeEtLaGarde) {
 
    protected:
     void CreerTables() override {
-      AjouterTable(Creer<TXiSalles>());
-      Speciales = AjouterTable(Creer<TXiClassesSpeciales>());
+      AjouterTable(Creer<TXiSalles>().release());
+      Speciales = AjouterTable(Creer<TXiClassesSpeciales>().release());
     }
   };
   std::unique_ptr<TBaseDerivee> base(Creer<TBaseDerivee>());
@@ -125,7 +125,7 @@ TEST(BaseXi, ArticlesInitiaux) {
   std::string journal;
   base->AjouterGestionnaireArticlesInitiaux(
       TXiClasses::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireClasses>(base->Classes, &journal)));
+      TRef<IGestionnaireArticlesInitiaux>(CreerRef<TGestionnaireClasses>(base->Classes, &journal)));
   base->CreerArticlesInitiaux(nullptr, true);
   EXPECT_EQ(journal, "P1 V ");
   EXPECT_EQ(base->Classes->Nombre(), 0u);
@@ -181,7 +181,7 @@ class TMajEssai : public TMajGlobalesTablesXi {
 };
 
 TEST(MajGlobalesTablesXi, MettreAJourLesGlobalesDeclarees) {
-  TRef<IMajGlobalesTablesXi> maj(Creer<TMajEssai>());
+  TRef<IMajGlobalesTablesXi> maj(CreerRef<TMajEssai>());
   TCible a, b;
   maj->MettreAJour(0, &a);
   EXPECT_EQ(gCourante, &a);

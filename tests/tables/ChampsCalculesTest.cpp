@@ -41,7 +41,7 @@ TEST(ChampTri, ParentsAvantDescendantsEtFreresParNom) {
   xi.Creer({10, 0});  // 3
   xi.Creer({5, 1});   // 4: child of 1
   xi.Creer({1, 2});   // 5: child of 2
-  auto* compteur = Creer<TCompteurModifs>(&xi);
+  auto* compteur = Creer<TCompteurModifs>(&xi).release();
   TRef<IChampTri> tri = CreerChampTriAvecParente(&xi, &TNoeud::Ordre, &TNoeud::Parent, ParNom());
   tri->Recalculer();
   // 3 (10), 1 (50), then 1's children 4 (5) and 2 (20), and 2's child 5.

@@ -89,7 +89,7 @@ TEST_F(CustomXi, StatutsDesOperations) {
 
 TEST_F(CustomXi, RefusDesHooks) {
   Remplir(3);
-  auto* hook = Creer<test::THookTest>(&xi);
+  auto* hook = Creer<test::THookTest>(&xi).release();
   xi.Supprimer(2);
   hook->RefuserCreation = true;
   xi.InitTrans();
@@ -156,7 +156,7 @@ TEST_F(CustomXi, ViderHorsEtDansUneTransaction) {
 // ---- Transactions ----
 
 TEST_F(CustomXi, TransactionSansEcritureNeCoutePresqueRien) {
-  auto* hook = Creer<test::THookTest>(&xi);
+  auto* hook = Creer<test::THookTest>(&xi).release();
   xi.InitTrans();
   xi.Commit();
   EXPECT_EQ(xi.Transaction(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(CustomXi, TransactionSansEcritureNeCoutePresqueRien) {
 
 TEST_F(CustomXi, DeuxDebutsUneEcritureCommitEcritureRollback) {
   Remplir(2);
-  auto* hook = Creer<test::THookTest>(&xi);
+  auto* hook = Creer<test::THookTest>(&xi).release();
   xi.InitTrans();
   xi.InitTrans();
   xi.Modifier(1, Rec(100));
@@ -303,7 +303,7 @@ TEST_F(CustomXi, ArticlePrepareEntreDansLaTableOuEstLibere) {
   xi.AbandonnerPrepare();
   EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
 
-  auto* hook = Creer<test::THookTest>(&xi);
+  auto* hook = Creer<test::THookTest>(&xi).release();
   hook->RefuserCreation = true;
   xi.InitTrans();
   xi.PreparerArticle() = Rec(7, 0, false, texte);
@@ -323,7 +323,7 @@ TEST_F(CustomXi, ArticlePrepareEntreDansLaTableOuEstLibere) {
   EXPECT_FALSE(xi.ArticleExiste(4));
   EXPECT_EQ(xi.AllocateurArticles().NbElemsAlloues(), 3);
 
-  auto* leve = Creer<THookQuiLeve>(&xi);
+  auto* leve = Creer<THookQuiLeve>(&xi).release();
   xi.PreparerArticle() = Rec(9, 0, false, texte);
   EXPECT_THROW(xi.CreerPrepare(), Exception);
   EXPECT_EQ(xi.ArticlePrepare(), nullptr);

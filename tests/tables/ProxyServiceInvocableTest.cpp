@@ -77,7 +77,7 @@ void LireResultat(const TypeOctets& octets, int32_t& resultat, std::string& trac
 TEST(ListeProxies, ServiceInconnuEtServiceConnu) {
   TListeProxiesServicesInvocables liste;
   auto compteur = CreerRef<TCompteur>();
-  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
+  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()).release());
   TypeOctets resultat;
   const TGUID inconnu = Guid("{11111111-2222-3333-4444-555555555555}");
   try {
@@ -103,7 +103,7 @@ TEST(ListeProxies, ContexteDesDonneesAnnexes) {
   auto compteur = CreerRef<TCompteur>();
   auto annexes = CreerRef<TAnnexesEssai>();
   liste.SetGestionDonneesAnnexes(annexes.get());
-  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
+  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()).release());
   TypeOctets resultat;
   liste.InvoquerViaProxy(ICompteur::IID, 3, resultat, {1, 2}, Arguments(2, ""), nullptr);
   EXPECT_THROW(liste.InvoquerViaProxy(ICompteur::IID, 3, resultat, {}, Arguments(-1, ""), nullptr), Exception);
@@ -114,16 +114,16 @@ TEST(ListeProxies, MasquesRemplacementEtRetrait) {
   TListeProxiesServicesInvocables liste;
   auto compteur = CreerRef<TCompteur>();
   TRef<IProxyServiceInvocable> local(
-      Creer<TProxyServiceLocal>(Guid("{BBBBBBBB-2222-3333-4444-555555555555}"), compteur.get()));
+      CreerRef<TProxyServiceLocal>(Guid("{BBBBBBBB-2222-3333-4444-555555555555}"), compteur.get()));
   liste.AjouterProxy(local.get());
-  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true, 0x6));
+  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true, 0x6).release());
   EXPECT_EQ(liste.TableauProxies(-1).size(), 2u);
   EXPECT_EQ(liste.TableauProxies(0).size(), 0u);
   EXPECT_EQ(liste.TableauProxies(0x2).size(), 1u);
   ASSERT_EQ(liste.TableauProxies(static_cast<int32_t>(0x80000000u)).size(), 1u);
   EXPECT_EQ(liste.TableauProxies(static_cast<int32_t>(0x80000000u))[0], local);
   // A second proxy of the same service replaces the first.
-  TRef<IProxyServiceInvocable> second(Creer<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
+  TRef<IProxyServiceInvocable> second(CreerRef<TProxyServiceInvocableGenerique<ICompteur>>(compteur.get()));
   liste.AjouterProxy(second.get());
   EXPECT_EQ(liste.Nombre(), 2);
   EXPECT_EQ(liste.GetProxy(ICompteur::IID), second);
@@ -156,7 +156,7 @@ class TInvocateurEssai : public TObjetInterfacable, public virtual IInvocateurSe
 
 TEST(ListeProxies, GetServiceSansServiceDonneLImplementationDuProxy) {
   TListeProxiesServicesInvocables liste;
-  TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
+  TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
   liste.AjouterProxy(proxy.get());
   TRef<ICompteur> service = liste.GetService<ICompteur>();
   ASSERT_TRUE(service);
@@ -170,14 +170,14 @@ TEST(ListeProxies, GetServiceSansServiceDonneLImplementationDuProxy) {
 
 TEST(ProxyServiceInvocable, FormeEcrite) {
   TRef<TProxyServiceInvocableGenerique<ICompteur>> proxy(
-      Creer<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
+      CreerRef<TProxyServiceInvocableGenerique<ICompteur>>(nullptr, true));
   TMemoryStream flux;
   {
     auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
     proxy->Serialiser(f.get(), TFSTout::Format());
   }
   ASSERT_EQ(flux.GetSize(), 17);
-  TRef<TProxyServiceInvocableGenerique<ICompteur>> lu(Creer<TProxyServiceInvocableGenerique<ICompteur>>());
+  TRef<TProxyServiceInvocableGenerique<ICompteur>> lu(CreerRef<TProxyServiceInvocableGenerique<ICompteur>>());
   flux.SetPosition(0);
   auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
   lu->Deserialiser(f.get(), TFSTout::Format());
@@ -193,9 +193,9 @@ TypeOctets ArgumentsSignaler(const std::string& texte) {
 }
 
 TEST(GestionnaireInvocateursMultiplesCS, LeProxyEcouteLaDiffusion) {
-  TRef<TCompteur> a(Creer<TCompteur>()), b(Creer<TCompteur>());
+  TRef<TCompteur> a(CreerRef<TCompteur>()), b(CreerRef<TCompteur>());
   TGestionnaireInvocateursMultiplesCS cs;
-  TRef<IProxyServiceInvocable> pa(Creer<TProxyServiceInvocableGenerique<ICompteur>>(a.get()));
+  TRef<IProxyServiceInvocable> pa(CreerRef<TProxyServiceInvocableGenerique<ICompteur>>(a.get()));
   cs.AjouterProxy(pa.get(), TGestionnaireInvocateursMultiplesCS::asProxyEstEcouteur);
   TRef<IInterface> invocateur = cs.GetInvocateurParGuid(ICompteur::IID);
   auto* diffuseur = dynamic_cast<TDiffuseurInterface<ICompteur>*>(invocateur.get());
@@ -213,9 +213,9 @@ TEST(GestionnaireInvocateursMultiplesCS, LeProxyEcouteLaDiffusion) {
 }
 
 TEST(GestionnaireInvocateursMultiplesCS, UnAppelRecuAtteintTousLesEcouteurs) {
-  TRef<TCompteur> a(Creer<TCompteur>()), b(Creer<TCompteur>());
+  TRef<TCompteur> a(CreerRef<TCompteur>()), b(CreerRef<TCompteur>());
   TGestionnaireInvocateursMultiplesCS cs;
-  TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<ICompteur>>());
+  TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<ICompteur>>());
   cs.AjouterProxy(proxy.get(), TGestionnaireInvocateursMultiplesCS::asServiceEstInvocateur);
   auto* diffuseur = dynamic_cast<TDiffuseurInterface<ICompteur>*>(proxy->GetService().get());
   ASSERT_TRUE(diffuseur);

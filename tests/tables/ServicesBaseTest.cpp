@@ -47,7 +47,7 @@ class TServiceScolarite : public TObjetInterfacable, public virtual IServiceScol
 
   explicit TServiceScolarite(TBaseTest* base) : TObjetInterfacable(true), FBase(base) {
     // A service registers its proxy when it is created.
-    base->ListeProxies()->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceScolarite>>(this));
+    base->ListeProxies()->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceScolarite>>(this).release());
   }
   uint32_t CreerClasse(const std::string& nom) override {
     return Executer([&] { return FBase->Classes->Creer(test::Classe(nom)); });
@@ -130,7 +130,7 @@ TEST(ServicesBase, AppelsParGuidEtNumeroPuisRollbackDeTout) {
   auto trans = CreerProprio<TBaseTransTest>(base.get());
   TSetupBaseXi::SetListeProxies(base.get(), &base->Multicast().ListeProxies());
   auto service = CreerRef<TServiceScolarite>(base.get());
-  auto* client = Creer<TClientScolarite>();
+  auto* client = Creer<TClientScolarite>().release();
   client->Liste = base->ListeProxies();
   TRef<IServiceScolarite> appel(client);
 

@@ -105,7 +105,7 @@ class THookInterditSuppression : public THookXi<TClasseCS> {
 
 TEST_F(XiClientServeur, UneSuppressionRefuseeParUnHookLeveSansParlerDArticleInexistant) {
   const uint32_t a = classes->Creer(Classe("6A"));
-  Creer<THookInterditSuppression>(classes.get(), a);
+  Creer<THookInterditSuppression>(classes.get(), a).release();
   EXPECT_THROW(classes->Supprimer(a), EExceptionSuppressionImpossible);
   EXPECT_TRUE(classes->ArticleExiste(a));
   EXPECT_THROW(classes->Supprimer(a + 1), EExceptionArticleInexistant);
@@ -244,7 +244,7 @@ TEST_F(XiClientServeur, LesReglesUtilisentUnIndexExistantOuEnCreentUn) {
   EXPECT_TRUE(eleves->Referencements()[1]->EstAutoReference());
   EXPECT_FALSE(simple->EstAutoReference());
   // An index over the same field is reused, the unique one first.
-  auto* eleves2 = Creer<TXiEleves>();
+  auto* eleves2 = Creer<TXiEleves>().release();
   auto* index = eleves2->CreerIndex({"Classe"}, false);
   eleves2->Classes = classes.get();
   eleves2->SetAssocParGenre(&assoc);
@@ -254,7 +254,7 @@ TEST_F(XiClientServeur, LesReglesUtilisentUnIndexExistantOuEnCreentUn) {
 }
 
 TEST_F(XiClientServeur, SansChampIdentCardinalPasDIdentifiant) {
-  auto* xi = Creer<TXiClientServeur<TSansIdentCS>>();
+  auto* xi = Creer<TXiClientServeur<TSansIdentCS>>().release();
   EXPECT_EQ(xi->OffsetIdent(), -1);
   EXPECT_FALSE(xi->AvecIndexIdent());
   uint32_t n = xi->Creer(TSansIdentCS{5});

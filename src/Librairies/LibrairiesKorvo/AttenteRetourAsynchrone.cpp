@@ -23,7 +23,7 @@ void TAttenteRetourAsynchrone::Interrompre() {
 }
 
 TRef<IAttenteRetourAsynchrone> CreerAttenteRetourAsynchrone() {
-  return TRef<IAttenteRetourAsynchrone>(Creer<TAttenteRetourAsynchrone>());
+  return TRef<IAttenteRetourAsynchrone>(CreerRef<TAttenteRetourAsynchrone>());
 }
 
 }  // namespace korvo

@@ -18,7 +18,7 @@ TFabriqueFenetrePatience DefinirFabriqueFenetrePatience(TFabriqueFenetrePatience
 TRef<IFenetrePatience> CreerFenetrePatience(const std::string& ACaption) {
   TRef<IFenetrePatience> fenetre =
       FabriqueFenetreCourante() ? FabriqueFenetreCourante()(ACaption) : TRef<IFenetrePatience>();
-  if (!fenetre) fenetre = TRef<IFenetrePatience>(Creer<TFenetrePatienceSansAffichage>());
+  if (!fenetre) fenetre = TRef<IFenetrePatience>(CreerRef<TFenetrePatienceSansAffichage>());
   fenetre->SetCaption(ACaption);
   return fenetre;
 }

@@ -80,7 +80,8 @@ struct TFabriqueInvocateurMultiple;
 template <class... Args>
 struct TFabriqueInvocateurMultiple<void(Args...)> {
   static TRef<IInvocateurMultiple<void(Args...)>> Creer() {
-    return TRef<IInvocateurMultiple<void(Args...)>>(::korvo::Creer<TObjInvocateurMultiplePtrMethode<void(Args...)>>());
+    return TRef<IInvocateurMultiple<void(Args...)>>(
+        ::korvo::CreerRef<TObjInvocateurMultiplePtrMethode<void(Args...)>>());
   }
 };
 

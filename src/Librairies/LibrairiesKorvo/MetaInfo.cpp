@@ -51,7 +51,7 @@ std::vector<TRef<IMetaInfo>>& TListeMetaInfo::ListeDuNom(std::string_view nom) {
 TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& guid, std::string_view nom,
                                             const std::vector<std::string_view>& alias) {
   if (auto it = FAssocGuidInterface.find(guid); it != FAssocGuidInterface.end()) return it->second;
-  TRef<IMetaInfo> meta(Creer<TMetaInfo>(guid, true, std::string(nom)));
+  TRef<IMetaInfo> meta(CreerRef<TMetaInfo>(guid, true, std::string(nom)));
   FAssocGuidInterface.emplace(guid, meta);
   ListeDuNom(nom).push_back(meta);
   for (std::string_view a : alias) ListeDuNom(a).push_back(meta);
@@ -68,7 +68,7 @@ TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse classe) {
       if (TRef<IMetaInfoClasse> mc = Supports<IMetaInfoClasse>(entree); mc && mc->GetClasse() == classe) return mc;
   }
   TRef<IMetaInfoClasse> parente = GetMetaInfoClasse(classe->Parent);
-  TRef<IMetaInfoClasse> meta(Creer<TMetaInfoClasse>(nom, classe, std::move(parente)));
+  TRef<IMetaInfoClasse> meta(CreerRef<TMetaInfoClasse>(nom, classe, std::move(parente)));
   // The parent's creation may have added lists: take the list again.
   FAssocStringInterface[nom].push_back(meta);
   AvancerGeneration();

@@ -1,6 +1,7 @@
 // TObjet, the root class, and class references: a registered descriptor (name, parent, factory) per class.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,23 +72,45 @@ class TObjet {
   virtual void ApresConstruction() {}
 };
 
-// Creates an object and runs its after-construction step: the way every TObjet is made.
+class TObjetInterfacable;
+
+// Deleter for owned interfaced objects: std::unique_ptr<T, TLiberateur> gives them up with Liberer (defined with
+// TObjetInterfacable).
+struct TLiberateur {
+  inline void operator()(TObjetInterfacable* objet) const;
+};
+template <class T>
+using TProprio = std::unique_ptr<T, TLiberateur>;
+
+// The owner Creer<T> hands back: a TProprio for an interfaced object, a std::unique_ptr for any other.
+template <class T>
+using TPossesseur = std::conditional_t<std::is_base_of_v<TObjetInterfacable, T>, TProprio<T>, std::unique_ptr<T>>;
+
+// Creates an object and runs its after-construction step: the way every TObjet is made. The caller owns the
+// object (CreerRef in ObjetInterfacable.h for an object that frees itself with its last counted reference); an
+// after-construction step that throws frees it.
 template <class T, class... Args>
-T* Creer(Args&&... args) {
-  T* objet = new T(std::forward<Args>(args)...);
+TPossesseur<T> Creer(Args&&... args) {
+  std::unique_ptr<T> objet(new T(std::forward<Args>(args)...));
   objet->ApresConstruction();
-  return objet;
+  return TPossesseur<T>(objet.release());
 }
 
 namespace detail {
 template <class T>
 TObjet* FabriquerParDefaut() {
-  return Creer<T>();
+  return Creer<T>().release();
 }
 }  // namespace detail
 
-// Creates an object of a class known only by its reference (Delphi's virtual constructor); nullptr when the
-// class cannot be created without arguments.
-inline TObjet* CreerDeClasse(TClasse classe) { return classe && classe->Fabrique ? classe->Fabrique() : nullptr; }
+// An object of a class known only by its reference (Delphi's virtual constructor), owned by the caller;
+// nullptr when the class cannot be created without arguments.
+struct TDestructeurObjet {
+  void operator()(TObjet* objet) const;
+};
+using TObjetPossede = std::unique_ptr<TObjet, TDestructeurObjet>;
+inline TObjetPossede CreerDeClasse(TClasse classe) {
+  return TObjetPossede(classe && classe->Fabrique ? classe->Fabrique() : nullptr);
+}
 
 }  // namespace korvo

@@ -4,6 +4,13 @@
 
 namespace korvo {
 
+void TDestructeurObjet::operator()(TObjet* objet) const {
+  if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet))
+    interfacable->Liberer();
+  else
+    delete objet;
+}
+
 // ---- TObjetInterfacable ----
 
 TObjetInterfacable::~TObjetInterfacable() {
@@ -155,7 +162,7 @@ bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& iid, void** so
 
 TRef<ILienInterfaces> TReferencementMutuelDInterfaces::GetLienInterfaces(const TGUID& guid) {
   if (ILienInterfaces* lien = LienExistant(guid)) return TRef<ILienInterfaces>(lien);
-  return TRef<ILienInterfaces>(Creer<TLienInterfaces>(this, guid));
+  return TRef<ILienInterfaces>(CreerRef<TLienInterfaces>(this, guid));
 }
 
 ILienInterfaces* TReferencementMutuelDInterfaces::LienExistant(const TGUID& guid) const {

@@ -200,27 +200,23 @@ class TObjetInterfacable : public TObjet, public virtual IAvecConteneur {
   TSignalDestruction* FSignaux = nullptr;
 };
 
-// Deleter for owned objects: std::unique_ptr<T, TLiberateur> gives them up with Liberer.
-struct TLiberateur {
-  void operator()(TObjetInterfacable* objet) const {
-    if (objet) objet->Liberer();
-  }
-};
-template <class T>
-using TProprio = std::unique_ptr<T, TLiberateur>;
+inline void TLiberateur::operator()(TObjetInterfacable* objet) const {
+  if (objet) objet->Liberer();
+}
 
-// Creation functions whose type says who owns the object made:
-// - CreerProprio: the caller owns it; the TProprio gives it up with Liberer (an object that does not free itself
-//   when its count falls to zero, or one given away later with release()).
+// Creation functions whose type says who owns the object made (whether an object frees itself with its last
+// reference is chosen per object, by its constructor, so the name says it):
+// - Creer / CreerProprio: the caller owns it; the TProprio gives it up with Liberer (an object that does not free
+//   itself when its count falls to zero, or one given away later with release()).
 // - CreerRef: the object frees itself with its last counted reference, of which this is the first (an object
 //   created with libererAZero = true).
 template <class T, class... Args>
 TProprio<T> CreerProprio(Args&&... args) {
-  return TProprio<T>(Creer<T>(std::forward<Args>(args)...));
+  return Creer<T>(std::forward<Args>(args)...);
 }
 template <class T, class... Args>
 TRef<T> CreerRef(Args&&... args) {
-  return TRef<T>(Creer<T>(std::forward<Args>(args)...));
+  return TRef<T>(Creer<T>(std::forward<Args>(args)...).release());
 }
 
 // Follows the container links up to the object that has none, and answers it.

@@ -82,7 +82,7 @@ TIdentificationLoginServeur::TIdentificationLoginServeur(TServeurTcp& serveur,
       FEvenements(evenements),
       FEmetteur(emetteur),
       FNomsCompatibles(nomsCompatibles),
-      FJetons(Creer<TGestionJetonsLocale>()) {
+      FJetons(CreerRef<TGestionJetonsLocale>()) {
   FServeur.SetAutoriserConnexion([this](uint32_t adresse) { return AutoriserConnexion(adresse); });
   FServeur.SetSurEnregistrement([this](uint32_t ident, const TypeEnteteEnregistrement& entete,
                                        std::span<const uint8_t> corps) { SurEnregistrement(ident, entete, corps); });
@@ -104,7 +104,7 @@ TIdentificationLoginServeur::~TIdentificationLoginServeur() {
 }
 
 void TIdentificationLoginServeur::SetGestionJetons(TRef<IGestionJetons> jetons) {
-  FJetons = jetons ? std::move(jetons) : TRef<IGestionJetons>(Creer<TGestionJetonsLocale>());
+  FJetons = jetons ? std::move(jetons) : TRef<IGestionJetons>(CreerRef<TGestionJetonsLocale>());
 }
 
 size_t TIdentificationLoginServeur::LoginsEnCours() const {

@@ -127,9 +127,9 @@ bool TGestionnaireInterlocuteurs::ObtenirInterlocuteur(int32_t genre, ICommuniqu
                                                        uint32_t identConnexion) {
   interlocuteur = nullptr;
   if (!communiquant) return false;
-  auto* objet = Creer<TInterlocuteurServeur>(genre, communiquant, identConnexion);
+  TRef<TInterlocuteurServeur> objet = CreerRef<TInterlocuteurServeur>(genre, communiquant, identConnexion);
   if (asynchrone) objet->SetComportement(TComportementAsynchrone::Comportement());
-  interlocuteur = TRef<IInterlocuteur>(static_cast<IInterlocuteur*>(objet));
+  interlocuteur = TRef<IInterlocuteur>(static_cast<IInterlocuteur*>(objet.get()));
   return true;
 }
 

@@ -141,7 +141,7 @@ TKvClient::TKvClient(bool libererAZero) : TKvClientServeur(libererAZero) {
   TypeNotifierChangementUtilisateurs::Ajouter({this, &TKvClient::SurChangementUtilisateurs});
   TypeNotifierChangementGroupesUtilisateurs::Ajouter({this, &TKvClient::SurChangementGroupes});
   TypeNotifierChangementAffectationsUtilisateurs::Ajouter({this, &TKvClient::SurChangementAffectations});
-  FInterlocuteur = TRef<IInterlocuteur>(Creer<TInterlocuteurControleur>(this));
+  FInterlocuteur = TRef<IInterlocuteur>(CreerRef<TInterlocuteurControleur>(this));
 }
 
 TKvClient::~TKvClient() {
@@ -307,7 +307,7 @@ void TKvClient::LierListeDistante(TNetBaseUTI* copie, TListeProxiesServicesInvoc
   if (!invocateur || invocateur->GetInterlocuteur() != FInterlocuteur.get()) {
     try {
       copie->SetListeProxiesDistante(
-          Creer<TProxiesServicesDistantsClientUTI>(FInterlocuteur.get(), &copie->BaseXiUTI()->Multicast()));
+          Creer<TProxiesServicesDistantsClientUTI>(FInterlocuteur.get(), &copie->BaseXiUTI()->Multicast()).release());
     } catch (const std::exception&) {
       JournaliserExceptionCourante("Reseau", "Services distants de la base des utilisateurs");
       return;
@@ -530,7 +530,7 @@ void TGestionJetonsControleur::Redemander() {
 void InscrireLienControleur(TKvClient& client, TGestionnaireInterlocuteurs& interlocuteurs) {
   TRef<IInterface> existante;
   if (!TSingletonDictionnaireExtensions::GetExtension(IFabriqueProxiesDistants::IID, existante)) {
-    TRef<TFabriqueProxiesDistants> fabrique(Creer<TFabriqueProxiesDistants>());
+    TRef<TFabriqueProxiesDistants> fabrique(CreerRef<TFabriqueProxiesDistants>());
     TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueProxiesDistants::IID,
                                                        static_cast<IFabriqueProxiesDistants*>(fabrique.get()));
   }

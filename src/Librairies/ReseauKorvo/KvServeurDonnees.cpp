@@ -7,7 +7,7 @@ namespace korvo {
 TKvServeurDonnees::TKvServeurDonnees(bool libererAZero) : TKvServeur(libererAZero) {
   SetPort(kPortTcpParDefaut);
   TKvServeur::SetPortUdp(kPortTcpParDefaut);
-  Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(Creer<TSourceUtilisateursBaseUTI>()));
+  Login().SetSourceUtilisateurs(TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>()));
 }
 
 bool TKvServeurDonnees::UtilisateurEstConnecte(uint32_t identUtilisateur) {

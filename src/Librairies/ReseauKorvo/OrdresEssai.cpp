@@ -44,11 +44,11 @@ void TPremierOrdre::DeserialiserReponse(IFormatter* formateur, TypeClasseFormatS
 void TDeuxiemeOrdre::Executer() {
   switch (Echec) {
     case EE_ResultatErreur:
-      SetResultat(TRef<IResultat>(Creer<TErreur>(Message)));
+      SetResultat(TRef<IResultat>(CreerRef<TErreur>(Message)));
       return;
     case EE_EResultat: {
-      TRef<IResultat> parent(Creer<TErreur>(Message));
-      parent->AjouterResultat(TRef<IResultat>(Creer<TErreur>(Message + " (détail)")).get());
+      TRef<IResultat> parent(CreerRef<TErreur>(Message));
+      parent->AjouterResultat(TRef<IResultat>(CreerRef<TErreur>(Message + " (détail)")).get());
       throw EResultat(parent);
     }
     case EE_Exception:

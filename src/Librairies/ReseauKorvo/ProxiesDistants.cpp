@@ -92,11 +92,11 @@ TListeProxiesAmorce::TListeProxiesAmorce(IInterlocuteur* interlocuteur, bool com
     : TListeProxiesServicesInvocables(kIdentifiantListeAmorce) {
   InitialiserProxiesDistants();
   TRef<TNetInvocateurService> invocateur(
-      Creer<TNetInvocateurService>(interlocuteur, kClientLocal, kIdentifiantListeAmorce, compterInterlocuteur));
+      CreerRef<TNetInvocateurService>(interlocuteur, kClientLocal, kIdentifiantListeAmorce, compterInterlocuteur));
   TRef<IProxyServiceInvocable> basePubliee(
-      Creer<TProxyServiceInvocableGenerique<IServiceBasePubliee>>(nullptr, false, kClientLocal));
+      CreerRef<TProxyServiceInvocableGenerique<IServiceBasePubliee>>(nullptr, false, kClientLocal));
   TRef<IProxyServiceInvocable> gestion(
-      Creer<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(nullptr, false, kClientLocal));
+      CreerRef<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(nullptr, false, kClientLocal));
   for (const TRef<IProxyServiceInvocable>& proxy : {basePubliee, gestion}) {
     invocateur->Lier(proxy.get());
     AjouterProxy(proxy.get());
@@ -107,7 +107,7 @@ void AjouterServicesAmorce(TListeProxiesServicesInvocables& liste, IServiceBaseP
                            IServiceGestionProxies* gestionProxies) {
   InitialiserProxiesDistants();
   if (basePubliee)
-    liste.AjouterProxy(TRef<IProxyServiceInvocable>(Creer<TProxyServiceInvocableGenerique<IServiceBasePubliee>>(
+    liste.AjouterProxy(TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceBasePubliee>>(
                                                         basePubliee, false, kClientLocal))
                            .get());
   if (gestionProxies) AjouterProxyGestionProxies(liste, gestionProxies);
@@ -115,8 +115,8 @@ void AjouterServicesAmorce(TListeProxiesServicesInvocables& liste, IServiceBaseP
 
 void AjouterProxyGestionProxies(TListeProxiesServicesInvocables& liste, IServiceGestionProxies* service) {
   InitialiserProxiesDistants();
-  liste.AjouterProxy(TRef<IProxyServiceInvocable>(
-                         Creer<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(service, false, kClientLocal))
+  liste.AjouterProxy(TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(
+                                                      service, false, kClientLocal))
                          .get());
 }
 
@@ -129,9 +129,9 @@ void RemplirListeDepuisInvocateur(TListeProxiesServicesInvocables* liste, TNetIn
   InitialiserProxiesDistants();
   // The proxy manager of the other side's list answers the bootstrap kind only.
   TRef<TNetInvocateurService> amorce(
-      Creer<TNetInvocateurService>(invocateur->GetInterlocuteur(), kClientLocal, invocateur->GetIdentifiantBase()));
+      CreerRef<TNetInvocateurService>(invocateur->GetInterlocuteur(), kClientLocal, invocateur->GetIdentifiantBase()));
   TRef<IProxyServiceInvocable> proxyGestion(
-      Creer<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(nullptr, false, kClientLocal));
+      CreerRef<TProxyServiceInvocableGenerique<IServiceGestionProxies>>(nullptr, false, kClientLocal));
   amorce->Lier(proxyGestion.get());
   TRef<IServiceGestionProxies> gestion = Supports<IServiceGestionProxies>(proxyGestion);
   TypeTableauProxies proxies, notifications;
@@ -168,7 +168,7 @@ void TFabriqueProxiesDistants::RemplirProxiesDistants(TListeProxiesServicesInvoc
   TRef<IServiceBasePubliee> basePubliee = propre->GetService<IServiceBasePubliee>();
   if (!basePubliee) throw Exception(LireChaine(ProxiesDistants_RS_SansBasePubliee));
   const TGUID identifiant = basePubliee->IdentifiantReseauBasePubliee();
-  TRef<TNetInvocateurService> invocateur(Creer<TNetInvocateurService>(interlocuteur, typeDeClient, identifiant));
+  TRef<TNetInvocateurService> invocateur(CreerRef<TNetInvocateurService>(interlocuteur, typeDeClient, identifiant));
   RemplirListeDepuisInvocateur(liste, invocateur.get(), gestionnaire);
   invocateur->SetTypeDeBase(typeDeBase == 1 || typeDeBase == 2 ? typeDeBase : 0);
 }
@@ -183,12 +183,12 @@ void InitialiserProxiesDistants() {
     DeclarerProxyGenerique<IServiceBasePubliee>();
     TInfoMethodeServiceInvocable* methode =
         InfoServiceInvocable<IServiceGestionProxies>()->GetInfoMethodeDeNom("RecupererProxies");
-    methode->SetSerialisateurParametre("ATableauProxies",
-                                       TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreTableauProxies>()));
-    methode->SetSerialisateurParametre("ATableauProxiesNotif",
-                                       TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreTableauProxies>()));
     methode->SetSerialisateurParametre(
-        "AGestion", TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreGestionDonneesAnnexes>()));
+        "ATableauProxies", TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreTableauProxies>()));
+    methode->SetSerialisateurParametre(
+        "ATableauProxiesNotif", TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreTableauProxies>()));
+    methode->SetSerialisateurParametre(
+        "AGestion", TRef<ISerialisateurParametre>(CreerRef<TSerialisateurParametreGestionDonneesAnnexes>()));
     // A client finds the services it may call while another holds exclusive mode too.
     constexpr int32_t tous = kOptionModeExclusifAutres | kOptionModeExclusifDetenteur;
     methode->FAutorisationsSpeciales = tous;

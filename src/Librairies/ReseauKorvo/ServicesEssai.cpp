@@ -16,21 +16,21 @@ void TServiceEssai::Mesurer(const std::string& texte, int32_t& longueur) {
 
 void TServiceEssai::Refuser(const std::string& message) {
   ++Appels;
-  TRef<IResultat> resultat(Creer<TErreur>(message));
-  resultat->AjouterResultat(TRef<IResultat>(Creer<TErreur>("détail")).get());
+  TRef<IResultat> resultat(CreerRef<TErreur>(message));
+  resultat->AjouterResultat(TRef<IResultat>(CreerRef<TErreur>("détail")).get());
   throw EResultat(resultat);
 }
 
-TServeurServicesEssai::TServeurServicesEssai() : Service(Creer<TServiceEssai>()) {
+TServeurServicesEssai::TServeurServicesEssai() : Service(CreerRef<TServiceEssai>()) {
   InitialiserProxiesDistants();
-  Publiee.AjouterProxy(TRef<IProxyServiceInvocable>(
-                           Creer<TProxyServiceInvocableGenerique<IServiceEssai>>(Service.get(), false, kClientPlanning))
+  Publiee.AjouterProxy(TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceInvocableGenerique<IServiceEssai>>(
+                                                        Service.get(), false, kClientPlanning))
                            .get());
   AjouterProxyGestionProxies(
-      Publiee, TRef<IServiceGestionProxies>(Creer<TServiceGestionProxiesEssai>(&Publiee, &Notifications)).get());
-  AjouterServicesAmorce(Amorce,
-                        TRef<IServiceBasePubliee>(Creer<TServiceBasePublieeEssai>(Publiee.IdentifiantReseau())).get(),
-                        TRef<IServiceGestionProxies>(Creer<TServiceGestionProxiesEssai>(&Amorce, nullptr)).get());
+      Publiee, TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxiesEssai>(&Publiee, &Notifications)).get());
+  AjouterServicesAmorce(
+      Amorce, TRef<IServiceBasePubliee>(CreerRef<TServiceBasePublieeEssai>(Publiee.IdentifiantReseau())).get(),
+      TRef<IServiceGestionProxies>(CreerRef<TServiceGestionProxiesEssai>(&Amorce, nullptr)).get());
   TTableListesProxies::Inscrire(&Amorce);
   TTableListesProxies::Inscrire(&Publiee);
 }

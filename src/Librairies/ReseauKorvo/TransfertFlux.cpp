@@ -493,7 +493,7 @@ std::vector<uint8_t> TelechargerBase(IInterlocuteur* serveur, const std::vector<
   description->NomsExclus = nomsExclus;
   if (!copie.empty()) {
     TBytesStream flux(copie);
-    TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+    TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
     if (auto squelette = TUtilitairesSqueletteNetFichier::SqueletteDImage(flux, decoupeur.get()))
       description->Empreintes = TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*squelette);
   }

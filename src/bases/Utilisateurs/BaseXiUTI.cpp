@@ -5,11 +5,11 @@ namespace korvo {
 TBaseXiUTI::TBaseXiUTI(int32_t rang, uint8_t genre) : TBaseXi("UTILISATEURS"), FRang(rang), FGenre(genre) {}
 
 void TBaseXiUTI::CreerTables() {
-  FGroupes = AjouterTable(korvo::Creer<TXiGroupeUtilisateurs>());
-  FServeursDonnees = AjouterTable(korvo::Creer<TXiServeurDonnees>());
-  FServeursSecondaires = AjouterTable(korvo::Creer<TXiServeurSecondaire>());
-  FUtilisateurs = AjouterTable(korvo::Creer<TXiUtilisateur>());
-  FAffectations = AjouterTable(korvo::Creer<TXiAffectationUtilisateur>());
+  FGroupes = AjouterTable(korvo::Creer<TXiGroupeUtilisateurs>().release());
+  FServeursDonnees = AjouterTable(korvo::Creer<TXiServeurDonnees>().release());
+  FServeursSecondaires = AjouterTable(korvo::Creer<TXiServeurSecondaire>().release());
+  FUtilisateurs = AjouterTable(korvo::Creer<TXiUtilisateur>().release());
+  FAffectations = AjouterTable(korvo::Creer<TXiAffectationUtilisateur>().release());
   FServeursSecondaires->ServeursDonnees = FServeursDonnees;
   FAffectations->ServeursDonnees = FServeursDonnees;
   FAffectations->Groupes = FGroupes;

@@ -446,8 +446,8 @@ class TServiceAffectationUtilisateur : public TServiceBaseUTI, public virtual IS
 
 template <class I, class S>
 void Inscrire(TBaseXiUTI* base, TListeProxiesServicesInvocables* liste) {
-  TRef<IInterface> service(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(korvo::Creer<S>(base))));
-  TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceInvocableGenerique<I>>(service.get(), false, 16));
+  TRef<IInterface> service(static_cast<IInterface*>(static_cast<TObjetInterfacable*>(korvo::Creer<S>(base).release())));
+  TRef<IProxyServiceInvocable> proxy(korvo::CreerRef<TProxyServiceInvocableGenerique<I>>(service.get(), false, 16));
   liste->AjouterProxy(proxy.get());
 }
 

@@ -12,7 +12,7 @@ std::unique_ptr<TListeNetFormatterClass> TInstanciateurBaseUTI::CreerListeFormat
 }
 
 std::unique_ptr<TFichierNetBase> TInstanciateurBaseUTI::CreerFichierParametres(TNetBase* base) {
-  return std::unique_ptr<TFichierNetBase>(korvo::Creer<TNetFichierParametresUtilisateurs>(base));
+  return std::unique_ptr<TFichierNetBase>(korvo::Creer<TNetFichierParametresUtilisateurs>(base).release());
 }
 
 void TInstanciateurBaseUTIClient::PublierBaseSiPrincipale(TNetBase* base) {
@@ -23,7 +23,8 @@ void TInstanciateurBaseUTIClient::PublierBaseSiPrincipale(TNetBase* base) {
   auto* trans = dynamic_cast<TNetBaseTrans*>(base);
   TGestionnaireInvocateursMultiplesCS* gestionnaire =
       trans && trans->GetBaseXi() ? &trans->GetBaseXi()->Multicast() : nullptr;
-  base->SetListeProxiesDistante(korvo::Creer<TProxiesServicesDistantsClientUTI>(controleur.get(), gestionnaire));
+  base->SetListeProxiesDistante(
+      korvo::Creer<TProxiesServicesDistantsClientUTI>(controleur.get(), gestionnaire).release());
 }
 
 TRef<IInterlocuteur> TInstanciateurBaseUTIClient::GetInterlocuteurControleur() {
@@ -43,23 +44,24 @@ void TInstanciateurBaseUTIZKClient::CreerObjetsBase(int32_t rang, std::unique_pt
 }
 
 std::unique_ptr<TBaseXi> TInstanciateurBaseUTIZKClient::CreerBaseXi(int32_t rang) {
-  auto* baseXi = korvo::Creer<TBaseXiUTI>(rang, FGenre);
-  FBaseXiEnCours = baseXi;
-  return std::unique_ptr<TBaseXi>(baseXi);
+  auto baseXi = korvo::Creer<TBaseXiUTI>(rang, FGenre);
+  FBaseXiEnCours = baseXi.get();
+  return baseXi;
 }
 
 TProprio<TNetBase> TInstanciateurBaseUTIZKClient::CreerNetBase(int32_t rang) {
   TBaseXiUTI* baseXi = FBaseXiEnCours;
-  auto* base = korvo::Creer<TNetBaseUTI>(rang, baseXi, VersionBaseUtilisateurs());
+  auto base = korvo::Creer<TNetBaseUTI>(rang, baseXi, VersionBaseUtilisateurs());
   base->SetGestionnaireArticlesInitiaux(
       TUTI_ServeursDonnees,
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireServeursDonneesInitiauxMonoServeur>(baseXi)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireServeursDonneesInitiauxMonoServeur>(baseXi)));
   base->SetGestionnaireArticlesInitiaux(
-      TUTI_Utilisateurs, TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireUtilisateursInitiaux>(baseXi)));
+      TUTI_Utilisateurs,
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireUtilisateursInitiaux>(baseXi)));
   base->SetGestionnaireArticlesInitiaux(
       TUTI_Groupes,
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireGroupesUtilisateursInitiauxZK>(baseXi)));
-  return TProprio<TNetBase>(base);
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireGroupesUtilisateursInitiauxZK>(baseXi)));
+  return base;
 }
 
 }  // namespace korvo

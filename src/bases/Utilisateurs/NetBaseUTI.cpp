@@ -102,7 +102,8 @@ void TNetBaseUTI::ArticleModifie(TNetXi* table, uint8_t genre, uint32_t numero) 
 
 TRef<ITransactionBase> TNetBaseUTI::CreerTransaction(bool simulation) {
   if (!simulation && EstCopieCliente()) return TNetBaseTrans::CreerTransaction(simulation);
-  return TRef<ITransactionBase>(static_cast<ITransactionBase*>(korvo::Creer<TNetTransactionUTI>(this, simulation)));
+  return TRef<ITransactionBase>(
+      static_cast<ITransactionBase*>(korvo::Creer<TNetTransactionUTI>(this, simulation).release()));
 }
 
 void TNetBaseUTI::FinTransactionExterne(bool validee) {

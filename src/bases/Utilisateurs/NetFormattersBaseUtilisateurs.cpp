@@ -15,7 +15,7 @@ class TClasseNetFormatterBaseUtilisateurs : public TClasseNetFormatter {
   int32_t CodeFormat() const override { return kGenreFormatBaseUtilisateurs; }
   bool EstEcrivable() const override { return true; }
   std::unique_ptr<TNetFormatter> Creer(TStream* flux, IFichierNetBase* fichier) const override {
-    return std::unique_ptr<TNetFormatter>(korvo::Creer<TNetFormatterBaseUtilisateurs>(this, flux, fichier));
+    return std::unique_ptr<TNetFormatter>(korvo::Creer<TNetFormatterBaseUtilisateurs>(this, flux, fichier).release());
   }
 };
 

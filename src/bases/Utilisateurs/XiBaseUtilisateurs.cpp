@@ -50,18 +50,20 @@ class THookLoginsUtilisateurs : public THookXi<TypeUtilisateur> {
 
 void TXiUtilisateur::ApresConstruction() {
   TXiClientServeur<TypeUtilisateur>::ApresConstruction();
-  IndexLogin = korvo::Creer<TIndex>(
-      this,
-      TComparaisonXi<TypeUtilisateur>::De(
-          [](const TypeUtilisateur& a, const TypeUtilisateur& b) {
-            return ComparerCles(a.LoginUtilisateur.CleIndex(), b.LoginUtilisateur.CleIndex());
-          },
-          "LoginUtilisateur"),
-      TRoutineModeXi<TypeUtilisateur>{&ModeIndexLogin, nullptr}, nullptr, std::vector<std::string>{"LoginUtilisateur"});
+  IndexLogin =
+      korvo::Creer<TIndex>(this,
+                           TComparaisonXi<TypeUtilisateur>::De(
+                               [](const TypeUtilisateur& a, const TypeUtilisateur& b) {
+                                 return ComparerCles(a.LoginUtilisateur.CleIndex(), b.LoginUtilisateur.CleIndex());
+                               },
+                               "LoginUtilisateur"),
+                           TRoutineModeXi<TypeUtilisateur>{&ModeIndexLogin, nullptr}, nullptr,
+                           std::vector<std::string>{"LoginUtilisateur"})
+          .release();
   IndexNomPrenom = CreerIndex({"Nom", "Prenom"}, true);
   IndexCAS = CreerIndex({"IdentifiantCAS"}, false);
   IndexGenre = CreerIndex({"GenreUtilisateur"}, false);
-  korvo::Creer<THookLoginsUtilisateurs>(this);
+  korvo::Creer<THookLoginsUtilisateurs>(this).release();
 }
 
 void TXiUtilisateur::Vider() {

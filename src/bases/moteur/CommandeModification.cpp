@@ -118,7 +118,7 @@ class TAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasC
 };
 
 void Attacher(IMetaInfo* meta, IMetaInfo* liee, bool alias) {
-  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TAvecAliasCommande>(liee, alias)));
+  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TAvecAliasCommande>(liee, alias).release()));
   meta->AttacherExtension(IAvecAliasCommande::IID, extension.get());
 }
 }  // namespace

@@ -32,7 +32,7 @@ std::vector<uint8_t> ImageSelectionnee(IBaseFichier& base, const TypeSelectionDo
 
 bool EcrireFluxNetBase(IBaseFichier& base, const TypeSelectionDonnees& selection, int32_t, TStream& flux) noexcept {
   try {
-    TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+    TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
     const std::vector<uint8_t> image = ImageSelectionnee(base, selection, decoupeur.get());
     TUtilitairesSqueletteNetFichier::EcrireFluxComplet(base.GetNomFichier(), image.data(),
                                                        static_cast<int64_t>(image.size()), flux);

@@ -526,7 +526,7 @@ class TClasseSupFormatterZekMonoFichier : public TClasseNetFormatter {
   int32_t CodeFormat() const override { return 4; }
   bool EstEcrivable() const override { return true; }
   std::unique_ptr<TNetFormatter> Creer(TStream* flux, IFichierNetBase* fichier) const override {
-    return std::unique_ptr<TNetFormatter>(korvo::Creer<TNetDatabaseFormatter>(this, flux, fichier));
+    return std::unique_ptr<TNetFormatter>(korvo::Creer<TNetDatabaseFormatter>(this, flux, fichier).release());
   }
 };
 
@@ -565,7 +565,7 @@ class TClasseSupFormatterSMPMultiFichier : public TClasseNetFormatter {
     return reconnu;
   }
   std::unique_ptr<TNetFormatter> Creer(TStream* flux, IFichierNetBase* fichier) const override {
-    return std::unique_ptr<TNetFormatter>(korvo::Creer<TFormateurMultiFichier>(this, flux, fichier));
+    return std::unique_ptr<TNetFormatter>(korvo::Creer<TFormateurMultiFichier>(this, flux, fichier).release());
   }
 };
 

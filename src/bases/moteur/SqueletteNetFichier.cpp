@@ -455,7 +455,7 @@ bool TUtilitairesSqueletteNetFichier::EcrireDepuisSquelette(const uint8_t* fluxM
     TMemoryStream flux;
     if (!copie.empty()) flux.WriteBuffer(copie.data(), static_cast<int64_t>(copie.size()));
     flux.SetPosition(0);
-    TRef<IDecoupeurDonneesBrutes> decoupeur(Creer<TDecoupeurDonneesBrutesStandard>());
+    TRef<IDecoupeurDonneesBrutes> decoupeur(CreerRef<TDecoupeurDonneesBrutesStandard>());
     std::unique_ptr<TSqueletteNetFichier> squelette = SqueletteDImage(flux, decoupeur.get());
     // A copy that is not a base holds no block: only literal blocks can rebuild the image.
     TSqueletteNetFichier vide;

@@ -84,7 +84,7 @@ void TXiElevesEnCommun::SupprimerReponsesDeRessource(uint32_t ARessource) {
 TCacheElevesEnCommun::TCacheElevesEnCommun(TInvocateurEvenementNetBase* AGestionnaireEvenements, TBaseXiZK& ABaseXiZK,
                                            TGestionnaireInvocateursMultiples* AGestEvenementsAppli)
     : TAbonnementsBaseZK(AGestionnaireEvenements, ABaseXiZK),
-      FXiElevesEnCommun(korvo::Creer<TXiElevesEnCommun>()),
+      FXiElevesEnCommun(korvo::Creer<TXiElevesEnCommun>().release()),
       FBaseXi(&ABaseXiZK),
       FRequetes(RequetesDe(ABaseXiZK)) {
   if (AGestEvenementsAppli) {

@@ -16,7 +16,7 @@ namespace korvo {
 TCacheLiens::TCacheLiens(TInvocateurEvenementNetBase* AGestionnaireEvenements, TBaseXiZK& ABaseXiZK,
                          TGestionnaireInvocateursMultiples* AGestEvenementsAppli)
     : TAbonnementsBaseZK(AGestionnaireEvenements, ABaseXiZK),
-      FXiLiensCalcules(korvo::Creer<TXiLiensCalcules>(ABaseXiZK)),
+      FXiLiensCalcules(korvo::Creer<TXiLiensCalcules>(ABaseXiZK).release()),
       FBaseXi(&ABaseXiZK) {
   if (AGestEvenementsAppli) {
     FModeExclusif = GetNotifChangementModeExclusif(*AGestEvenementsAppli);

@@ -266,7 +266,7 @@ TRef<INotifieurDebutFinOperationCours> TOperationUtilisateur::SetOperation(TypeO
                                                                            TBaseXiZK& ABaseXiZK,
                                                                            TypeGenreModifiant AGenreDernierModifiant,
                                                                            uint32_t ANumeroModifiant) {
-  return TRef<INotifieurDebutFinOperationCours>(korvo::Creer<TNotifieurDebutFinOperationCours>(
+  return TRef<INotifieurDebutFinOperationCours>(korvo::CreerRef<TNotifieurDebutFinOperationCours>(
       ABaseXiZK, ATypeOperation, AGenreDernierModifiant, ANumeroModifiant));
 }
 

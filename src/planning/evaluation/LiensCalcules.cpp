@@ -136,7 +136,7 @@ TXiLiensCalcules::TXiLiensCalcules(TBaseXiZK& ABaseXiZK) : FBase(ABaseXiZK), FRe
                                    return Comparer(a.EstLienAuto, b.EstLienAuto);
                                  }),
                                  false);
-  Paires = korvo::Creer<TPairesLiens>(this);
+  Paires = korvo::Creer<TPairesLiens>(this).release();
 }
 
 TXiLiensCalcules::~TXiLiensCalcules() = default;

@@ -34,7 +34,7 @@ TFabriqueFicheElevesEnCommuns DefinirFabriqueFicheElevesEnCommuns(TFabriqueFiche
 
 TRef<IFicheElevesEnCommuns> CreerFicheElevesEnCommuns() {
   if (const TFabriqueFicheElevesEnCommuns& fabrique = Fabrique()) return fabrique();
-  return TRef<IFicheElevesEnCommuns>(Creer<TFichePartieElevesEnCommun>());
+  return TRef<IFicheElevesEnCommuns>(CreerRef<TFichePartieElevesEnCommun>());
 }
 
 bool IlExisteDesConflitsElevesEnCommun(TBaseXiZK& ABase, const std::vector<uint32_t>& AClasses,

@@ -9,7 +9,7 @@ namespace korvo {
 TAssociationCardinalDomaine* TPlacementsParCours::Domaines(uint32_t ACours, bool ACreer) {
   auto* domaines = static_cast<TAssociationCardinalDomaine*>(GetValeur(ACours));
   if (!domaines && ACreer) {
-    domaines = Creer<TAssociationCardinalDomaine>();
+    domaines = Creer<TAssociationCardinalDomaine>().release();
     SetValeur(ACours, domaines);
   }
   return domaines;

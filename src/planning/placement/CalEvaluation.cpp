@@ -159,7 +159,7 @@ std::vector<TClasse> ClassesDe(std::vector<TClasse> AClasses, TClasse AFamille) 
 }
 template <class T>
 std::unique_ptr<T> Instancier(TClasse AClasse) {
-  return std::unique_ptr<T>(static_cast<T*>(CreerDeClasse(AClasse)));
+  return std::unique_ptr<T>(static_cast<T*>(CreerDeClasse(AClasse).release()));
 }
 }  // namespace
 

@@ -9,7 +9,9 @@
 
 namespace korvo {
 
-TObjet* TInstanciateurTableauIndices::Instancier() { return Creer<TTableauIndices>(TTableauIndices::PasParDefaut); }
+TObjet* TInstanciateurTableauIndices::Instancier() {
+  return Creer<TTableauIndices>(TTableauIndices::PasParDefaut).release();
+}
 
 TTableauIndices::TTableauIndices(int32_t APas) : FPas(APas > 0 ? APas : PasParDefaut) {}
 

@@ -65,7 +65,7 @@ class TTableauIndices : public TObjetSerialisable {
 
   template <class T>
   static void DeclarerInstanciateursDe(IMetaInfoClasse* AMeta) {
-    AttacherInstanciateur<IInstanciateur>(AMeta, Creer<TInstanciateurTableauIndices>(T::ClasseStatique()));
+    AttacherInstanciateur<IInstanciateur>(AMeta, Creer<TInstanciateurTableauIndices>(T::ClasseStatique()).release());
   }
 
  private:

@@ -248,7 +248,7 @@ void TXiEffectifCalcule::EffectifASommerPourCours(uint32_t ARessource, const Typ
 TCacheEffectifCalcule::TCacheEffectifCalcule(TInvocateurEvenementNetBase* AGestionnaireEvenements, TBaseXiZK& ABaseXiZK)
     : TAbonnementsBaseZK(AGestionnaireEvenements, ABaseXiZK),
       FBaseXi(&ABaseXiZK),
-      FXiEffectifCalcule(korvo::Creer<TXiEffectifCalcule>(ABaseXiZK)) {
+      FXiEffectifCalcule(korvo::Creer<TXiEffectifCalcule>(ABaseXiZK).release()) {
   AbonnerTable(ABaseXiZK.XiRelationRessourceEleve);
   AbonnerTable(ABaseXiZK.XiRessource);
   AbonnerParametres(ABaseXiZK.ParametresConfiguration);

@@ -79,7 +79,7 @@ namespace {
 // Creates a query object, hands it to the base (which owns it from then on) and lists it.
 template <class R, class... A>
 R* Ajouter(TBaseXiZK& ABase, TRequetesZK& ARequetes, A... AArguments) {
-  R* requetes = Creer<R>(AArguments...);
+  R* requetes = Creer<R>(AArguments...).release();
   ABase.AjouterRequetes(requetes);
   ARequetes.Liste.push_back(requetes);
   return requetes;
@@ -251,7 +251,7 @@ void InitialiserRequetesPlanning() {
   static bool fait = false;
   if (fait) return;
   fait = true;
-  TRef<TFabriqueRequetesZK> fabrique(Creer<TFabriqueRequetesZK>());
+  TRef<TFabriqueRequetesZK> fabrique(CreerRef<TFabriqueRequetesZK>());
   TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueRequetesZK::IID, fabrique.get());
 }
 

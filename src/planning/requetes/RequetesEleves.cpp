@@ -48,7 +48,7 @@ TRequetesEleves::TRequetesEleves(TXiEleve* AXiEleve, TParametresTemps* AParametr
       XiAuthentifiant(AXiAuthentifiant),
       XiRelationRessourceEleve(AXiRelationRessourceEleve),
       XiRessource(AXiRessource) {
-  if (XiRelationRessourceEleve) FSejours = korvo::Creer<TSejoursParRessource>(XiRelationRessourceEleve);
+  if (XiRelationRessourceEleve) FSejours = korvo::Creer<TSejoursParRessource>(XiRelationRessourceEleve).release();
 }
 
 // ---- Walks of the student-resource relations ----

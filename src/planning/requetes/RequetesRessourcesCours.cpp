@@ -50,10 +50,10 @@ TRequetesRessourcesCours::TRequetesRessourcesCours(TXiRessource* AXiRessource, T
       XiRelationCours(AXiRelationCours),
       XiCours(AXiCours) {
   if (XiCours && XiRelationCours && RequetesSalles && RequetesSalles->XiRelationRessources) {
-    FChangementsCours = korvo::Creer<TCompteurChangementsXi<TypeCours>>(XiCours);
-    FChangementsRelationsCours = korvo::Creer<TCompteurChangementsXi<TypeRelationCours>>(XiRelationCours);
+    FChangementsCours = korvo::Creer<TCompteurChangementsXi<TypeCours>>(XiCours).release();
+    FChangementsRelationsCours = korvo::Creer<TCompteurChangementsXi<TypeRelationCours>>(XiRelationCours).release();
     FChangementsRelationsRessources =
-        korvo::Creer<TCompteurChangementsXi<TypeRelationRessources>>(RequetesSalles->XiRelationRessources);
+        korvo::Creer<TCompteurChangementsXi<TypeRelationRessources>>(RequetesSalles->XiRelationRessources).release();
   }
 }
 

@@ -174,26 +174,27 @@ void TBaseXiZK::CreerParametres() {
   plateforme::VerifierThreadPrincipal();
   Etape("CreerParametres");
   TBaseXi::CreerParametres();
-  ParametresArchivage = AjouterParametres(Creer<TParametresArchivage>());
-  ParametresConfiguration = AjouterParametres(Creer<TParametresConfiguration>());
-  ParametresExportICAL = AjouterParametres(Creer<TParametresExportICAL>());
-  ParametresExportTaviron = AjouterParametres(Creer<TParametresExportTaviron>());
-  ParametresExportSQL = AjouterParametres(Creer<TParametresExportSQL>());
-  ParametresExportTexte = AjouterParametres(Creer<TParametresExportTexte>());
-  ParametresImportSQL = AjouterParametres(Creer<TParametresImportSQL>());
-  ParametresImportTexte = AjouterParametres(Creer<TParametresImportTexte>());
-  ParametresIndispoParDefaut = AjouterParametres(Creer<TParametresIndispoParDefaut>());
-  ParametresModificationTraduction = AjouterParametres(Creer<TParametresModificationTraduction>());
-  ParametresNotation = AjouterParametres(Creer<TParametresNotation>());
-  ParametresProprietes = AjouterParametres(Creer<TParametresProprietes>());
-  ParametresSauvegarde = AjouterParametres(Creer<TParametresSauvegarde>());
-  ParametresSauvegardeMonoposte = AjouterParametres(Creer<TParametresSauvegardeMonoposte>());
-  ParametresStatutProfesseur = AjouterParametres(Creer<TParametresStatutProfesseur>());
-  ParametresTemps = AjouterParametres(Creer<TParametresTemps>());
-  ParametresLibelleHeure = AjouterParametres(Creer<TParametresLibelleHeure>(ParametresTemps));
-  ParametresDemiPension = AjouterParametres(Creer<TParametresDemiPension>(ParametresLibelleHeure, ParametresTemps));
-  ParametresLibelleSequence = AjouterParametres(Creer<TParametresLibelleSequence>(ParametresTemps));
-  ParametresSite = AjouterParametres(Creer<TParametresSite>(ParametresTemps));
+  ParametresArchivage = AjouterParametres(Creer<TParametresArchivage>().release());
+  ParametresConfiguration = AjouterParametres(Creer<TParametresConfiguration>().release());
+  ParametresExportICAL = AjouterParametres(Creer<TParametresExportICAL>().release());
+  ParametresExportTaviron = AjouterParametres(Creer<TParametresExportTaviron>().release());
+  ParametresExportSQL = AjouterParametres(Creer<TParametresExportSQL>().release());
+  ParametresExportTexte = AjouterParametres(Creer<TParametresExportTexte>().release());
+  ParametresImportSQL = AjouterParametres(Creer<TParametresImportSQL>().release());
+  ParametresImportTexte = AjouterParametres(Creer<TParametresImportTexte>().release());
+  ParametresIndispoParDefaut = AjouterParametres(Creer<TParametresIndispoParDefaut>().release());
+  ParametresModificationTraduction = AjouterParametres(Creer<TParametresModificationTraduction>().release());
+  ParametresNotation = AjouterParametres(Creer<TParametresNotation>().release());
+  ParametresProprietes = AjouterParametres(Creer<TParametresProprietes>().release());
+  ParametresSauvegarde = AjouterParametres(Creer<TParametresSauvegarde>().release());
+  ParametresSauvegardeMonoposte = AjouterParametres(Creer<TParametresSauvegardeMonoposte>().release());
+  ParametresStatutProfesseur = AjouterParametres(Creer<TParametresStatutProfesseur>().release());
+  ParametresTemps = AjouterParametres(Creer<TParametresTemps>().release());
+  ParametresLibelleHeure = AjouterParametres(Creer<TParametresLibelleHeure>(ParametresTemps).release());
+  ParametresDemiPension =
+      AjouterParametres(Creer<TParametresDemiPension>(ParametresLibelleHeure, ParametresTemps).release());
+  ParametresLibelleSequence = AjouterParametres(Creer<TParametresLibelleSequence>(ParametresTemps).release());
+  ParametresSite = AjouterParametres(Creer<TParametresSite>(ParametresTemps).release());
 }
 
 // A table receives the parameter records it needs, then the tables it uses, each group in alphabetical order of
@@ -202,162 +203,182 @@ void TBaseXiZK::CreerParametres() {
 // table templates there; instantiated here, each table costs this unit hundreds of megabytes to compile.
 void TBaseXiZK::CreerTables() {
   Etape("CreerTables");
-  XiActiviteEntreprise = AjouterTable(Creer<TXiActiviteEntreprise>());
-  XiAvantageEnNature = AjouterTable(Creer<TXiAvantageEnNature>());
-  XiCalendrierNotation = AjouterTable(Creer<TXiCalendrierNotation>());
-  XiCivilite = AjouterTable(Creer<TXiCivilite>());
-  XiCopieGroupeUtilisateur = AjouterTable(Creer<TXiCopieGroupeUtilisateur>());
-  XiCopieUtilisateur = AjouterTable(Creer<TXiCopieUtilisateur>(FGestionUtilisateurConnecte));
-  XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur));
-  XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>());
-  XiCursus = AjouterTable(Creer<TXiCursus>(XiCopieUtilisateur));
-  XiEntete = AjouterTable(Creer<TXiEntete>());
-  XiFamille = AjouterTable(Creer<TXiFamille>(ParametresConfiguration, XiCopieUtilisateur));
-  XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>());
-  XiFonctionDansEntreprise = AjouterTable(Creer<TXiFonctionDansEntreprise>());
-  XiFormatImpression = AjouterTable(Creer<TXiFormatImpression>(XiFichierExterne));
-  XiGenreEtablissement = AjouterTable(Creer<TXiGenreEtablissement>());
-  XiEtablissement = AjouterTable(Creer<TXiEtablissement>(XiGenreEtablissement));
-  XiJourFerie = AjouterTable(Creer<TXiJourFerie>());
-  XiLibelleMatiereCursus = AjouterTable(Creer<TXiLibelleMatiereCursus>());
-  XiLienParente = AjouterTable(Creer<TXiLienParente>());
-  XiSorelo = AjouterTable(Creer<TXiSorelo>());
-  XiMailType = AjouterTable(Creer<TXiMailType>());
-  XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur));
-  XiMemoCours = AjouterTable(Creer<TXiMemoCours>());
-  XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>());
-  XiModificationTraduction = AjouterTable(Creer<TXiModificationTraduction>());
-  XiModule = AjouterTable(Creer<TXiModule>(XiCopieUtilisateur));
-  XiMatiereCursus = AjouterTable(Creer<TXiMatiereCursus>(XiCursus, XiLibelleMatiereCursus, XiMatiere, XiModule));
-  XiMotifAnnulation = AjouterTable(Creer<TXiMotifAnnulation>());
-  XiPanneauLumineux = AjouterTable(Creer<TXiPanneauLumineux>(ParametresTemps, XiCopieUtilisateur));
-  XiInfoAfficheePanneauLumineux = AjouterTable(Creer<TXiInfoAfficheePanneauLumineux>(XiPanneauLumineux));
-  XiPays = AjouterTable(Creer<TXiPays>());
-  XiLieu = AjouterTable(Creer<TXiLieu>(XiPays));
-  XiPeriode = AjouterTable(Creer<TXiPeriode>(XiCalendrier));
-  XiPeriodeNotation = AjouterTable(Creer<TXiPeriodeNotation>(XiCalendrierNotation, XiCopieUtilisateur));
-  XiPersonnel = AjouterTable(Creer<TXiPersonnel>(XiCivilite, XiCopieUtilisateur));
-  XiPonderation = AjouterTable(Creer<TXiPonderation>());
-  XiProfession = AjouterTable(Creer<TXiProfession>());
-  XiProvince = AjouterTable(Creer<TXiProvince>());
+  XiActiviteEntreprise = AjouterTable(Creer<TXiActiviteEntreprise>().release());
+  XiAvantageEnNature = AjouterTable(Creer<TXiAvantageEnNature>().release());
+  XiCalendrierNotation = AjouterTable(Creer<TXiCalendrierNotation>().release());
+  XiCivilite = AjouterTable(Creer<TXiCivilite>().release());
+  XiCopieGroupeUtilisateur = AjouterTable(Creer<TXiCopieGroupeUtilisateur>().release());
+  XiCopieUtilisateur = AjouterTable(Creer<TXiCopieUtilisateur>(FGestionUtilisateurConnecte).release());
+  XiCalendrier = AjouterTable(Creer<TXiCalendrier>(XiCopieUtilisateur).release());
+  XiCoutHoraire = AjouterTable(Creer<TXiCoutHoraire>().release());
+  XiCursus = AjouterTable(Creer<TXiCursus>(XiCopieUtilisateur).release());
+  XiEntete = AjouterTable(Creer<TXiEntete>().release());
+  XiFamille = AjouterTable(Creer<TXiFamille>(ParametresConfiguration, XiCopieUtilisateur).release());
+  XiFichierExterne = AjouterTable(Creer<TXiFichierExterne>().release());
+  XiFonctionDansEntreprise = AjouterTable(Creer<TXiFonctionDansEntreprise>().release());
+  XiFormatImpression = AjouterTable(Creer<TXiFormatImpression>(XiFichierExterne).release());
+  XiGenreEtablissement = AjouterTable(Creer<TXiGenreEtablissement>().release());
+  XiEtablissement = AjouterTable(Creer<TXiEtablissement>(XiGenreEtablissement).release());
+  XiJourFerie = AjouterTable(Creer<TXiJourFerie>().release());
+  XiLibelleMatiereCursus = AjouterTable(Creer<TXiLibelleMatiereCursus>().release());
+  XiLienParente = AjouterTable(Creer<TXiLienParente>().release());
+  XiSorelo = AjouterTable(Creer<TXiSorelo>().release());
+  XiMailType = AjouterTable(Creer<TXiMailType>().release());
+  XiMatiere = AjouterTable(Creer<TXiMatiere>(XiCopieUtilisateur).release());
+  XiMemoCours = AjouterTable(Creer<TXiMemoCours>().release());
+  XiModaliteAdmission = AjouterTable(Creer<TXiModaliteAdmission>().release());
+  XiModificationTraduction = AjouterTable(Creer<TXiModificationTraduction>().release());
+  XiModule = AjouterTable(Creer<TXiModule>(XiCopieUtilisateur).release());
+  XiMatiereCursus =
+      AjouterTable(Creer<TXiMatiereCursus>(XiCursus, XiLibelleMatiereCursus, XiMatiere, XiModule).release());
+  XiMotifAnnulation = AjouterTable(Creer<TXiMotifAnnulation>().release());
+  XiPanneauLumineux = AjouterTable(Creer<TXiPanneauLumineux>(ParametresTemps, XiCopieUtilisateur).release());
+  XiInfoAfficheePanneauLumineux = AjouterTable(Creer<TXiInfoAfficheePanneauLumineux>(XiPanneauLumineux).release());
+  XiPays = AjouterTable(Creer<TXiPays>().release());
+  XiLieu = AjouterTable(Creer<TXiLieu>(XiPays).release());
+  XiPeriode = AjouterTable(Creer<TXiPeriode>(XiCalendrier).release());
+  XiPeriodeNotation = AjouterTable(Creer<TXiPeriodeNotation>(XiCalendrierNotation, XiCopieUtilisateur).release());
+  XiPersonnel = AjouterTable(Creer<TXiPersonnel>(XiCivilite, XiCopieUtilisateur).release());
+  XiPonderation = AjouterTable(Creer<TXiPonderation>().release());
+  XiProfession = AjouterTable(Creer<TXiProfession>().release());
+  XiProvince = AjouterTable(Creer<TXiProvince>().release());
   XiEleve = AjouterTable(Creer<TXiEleve>(ParametresConfiguration, XiCivilite, XiCopieUtilisateur, XiFichierExterne,
-                                         XiLieu, XiModaliteAdmission, XiPays, XiProvince));
+                                         XiLieu, XiModaliteAdmission, XiPays, XiProvince)
+                             .release());
   XiEntreprise = AjouterTable(Creer<TXiEntreprise>(XiActiviteEntreprise, XiCivilite, XiCopieUtilisateur,
-                                                   XiFonctionDansEntreprise, XiLieu, XiPays, XiProvince));
-  XiMaitreDeStage =
-      AjouterTable(Creer<TXiMaitreDeStage>(XiCivilite, XiCopieUtilisateur, XiEntreprise, XiFonctionDansEntreprise));
-  XiPublicationSurInternet = AjouterTable(Creer<TXiPublicationSurInternet>());
-  XiRapportDImport = AjouterTable(Creer<TXiRapportDImport>(XiFichierExterne));
-  XiRegroupementCours = AjouterTable(Creer<TXiRegroupementCours>());
-  XiRelationCursusModule = AjouterTable(Creer<TXiRelationCursusModule>(XiCursus, XiModule));
-  XiRelationMatieres = AjouterTable(Creer<TXiRelationMatieres>(XiMatiere));
-  XiServiceNotation = AjouterTable(Creer<TXiServiceNotation>(XiMatiere));
-  XiDevoir = AjouterTable(Creer<TXiDevoir>(XiServiceNotation));
-  XiNoteDEleve = AjouterTable(Creer<TXiNoteDEleve>(XiDevoir, XiEleve));
+                                                   XiFonctionDansEntreprise, XiLieu, XiPays, XiProvince)
+                                  .release());
+  XiMaitreDeStage = AjouterTable(
+      Creer<TXiMaitreDeStage>(XiCivilite, XiCopieUtilisateur, XiEntreprise, XiFonctionDansEntreprise).release());
+  XiPublicationSurInternet = AjouterTable(Creer<TXiPublicationSurInternet>().release());
+  XiRapportDImport = AjouterTable(Creer<TXiRapportDImport>(XiFichierExterne).release());
+  XiRegroupementCours = AjouterTable(Creer<TXiRegroupementCours>().release());
+  XiRelationCursusModule = AjouterTable(Creer<TXiRelationCursusModule>(XiCursus, XiModule).release());
+  XiRelationMatieres = AjouterTable(Creer<TXiRelationMatieres>(XiMatiere).release());
+  XiServiceNotation = AjouterTable(Creer<TXiServiceNotation>(XiMatiere).release());
+  XiDevoir = AjouterTable(Creer<TXiDevoir>(XiServiceNotation).release());
+  XiNoteDEleve = AjouterTable(Creer<TXiNoteDEleve>(XiDevoir, XiEleve).release());
   XiRelationPeriodeNotationServiceNotation =
-      AjouterTable(Creer<TXiRelationPeriodeNotationServiceNotation>(XiPeriodeNotation, XiServiceNotation));
-  XiAppreciation = AjouterTable(Creer<TXiAppreciation>(XiEleve, XiRelationPeriodeNotationServiceNotation));
+      AjouterTable(Creer<TXiRelationPeriodeNotationServiceNotation>(XiPeriodeNotation, XiServiceNotation).release());
+  XiAppreciation = AjouterTable(Creer<TXiAppreciation>(XiEleve, XiRelationPeriodeNotationServiceNotation).release());
   XiRelationEleveServiceNotation =
-      AjouterTable(Creer<TXiRelationEleveServiceNotation>(XiEleve, XiRelationPeriodeNotationServiceNotation));
-  XiRelationServicesNotation = AjouterTable(Creer<TXiRelationServicesNotation>(XiServiceNotation));
-  XiSignature = AjouterTable(Creer<TXiSignature>());
-  XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature));
-  XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature));
-  XiSite = AjouterTable(Creer<TXiSite>());
-  XiSituation = AjouterTable(Creer<TXiSituation>());
+      AjouterTable(Creer<TXiRelationEleveServiceNotation>(XiEleve, XiRelationPeriodeNotationServiceNotation).release());
+  XiRelationServicesNotation = AjouterTable(Creer<TXiRelationServicesNotation>(XiServiceNotation).release());
+  XiSignature = AjouterTable(Creer<TXiSignature>().release());
+  XiMaquetteBulletin = AjouterTable(Creer<TXiMaquetteBulletin>(XiEntete, XiSignature).release());
+  XiMaquetteReleve = AjouterTable(Creer<TXiMaquetteReleve>(XiEntete, XiSignature).release());
+  XiSite = AjouterTable(Creer<TXiSite>().release());
+  XiSituation = AjouterTable(Creer<TXiSituation>().release());
   XiResponsable =
-      AjouterTable(Creer<TXiResponsable>(XiCivilite, XiLieu, XiPays, XiProfession, XiProvince, XiSituation));
-  XiRelationEleveResponsable = AjouterTable(Creer<TXiRelationEleveResponsable>(XiEleve, XiLienParente, XiResponsable));
-  XiSourceImportAuto = AjouterTable(Creer<TXiSourceImportAuto>());
-  XiSousFamille = AjouterTable(Creer<TXiSousFamille>(ParametresConfiguration, XiFamille));
-  XiStatutProfesseur = AjouterTable(Creer<TXiStatutProfesseur>());
+      AjouterTable(Creer<TXiResponsable>(XiCivilite, XiLieu, XiPays, XiProfession, XiProvince, XiSituation).release());
+  XiRelationEleveResponsable =
+      AjouterTable(Creer<TXiRelationEleveResponsable>(XiEleve, XiLienParente, XiResponsable).release());
+  XiSourceImportAuto = AjouterTable(Creer<TXiSourceImportAuto>().release());
+  XiSousFamille = AjouterTable(Creer<TXiSousFamille>(ParametresConfiguration, XiFamille).release());
+  XiStatutProfesseur = AjouterTable(Creer<TXiStatutProfesseur>().release());
   // The resource table and the tables that need it.
-  XiRessource = AjouterTable(Creer<TXiRessource>(
-      ParametresConfiguration, ParametresStatutProfesseur, XiCalendrier, XiCivilite, XiCopieUtilisateur, XiCoutHoraire,
-      XiLieu, XiMaquetteBulletin, XiMaquetteReleve, XiPays, XiProvince, XiSite, XiStatutProfesseur));
-  XiAuthentifiant = AjouterTable(Creer<TXiAuthentifiant>(XiEleve, XiPersonnel, XiRessource));
-  XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource));
-  XiDocumentJoint = AjouterTable(Creer<TXiDocumentJoint>(XiFichierExterne, XiRessource));
-  XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne));
-  XiLettreEnvoyee = AjouterTable(Creer<TXiLettreEnvoyee>(XiEntete, XiFichierExterne, XiLettreType));
-  XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource));
-  XiModuleNotation = AjouterTable(Creer<TXiModuleNotation>(ParametresNotation, XiRessource));
-  XiPartition = AjouterTable(Creer<TXiPartition>(XiRessource));
-  XiProgramme = AjouterTable(Creer<TXiProgramme>(XiRessource));
-  XiProgrammeContenu = AjouterTable(Creer<TXiProgrammeContenu>(XiProgramme));
+  XiRessource =
+      AjouterTable(Creer<TXiRessource>(ParametresConfiguration, ParametresStatutProfesseur, XiCalendrier, XiCivilite,
+                                       XiCopieUtilisateur, XiCoutHoraire, XiLieu, XiMaquetteBulletin, XiMaquetteReleve,
+                                       XiPays, XiProvince, XiSite, XiStatutProfesseur)
+                       .release());
+  XiAuthentifiant = AjouterTable(Creer<TXiAuthentifiant>(XiEleve, XiPersonnel, XiRessource).release());
+  XiDisponibiliteRessource = AjouterTable(Creer<TXiDisponibiliteRessource>(XiRessource).release());
+  XiDocumentJoint = AjouterTable(Creer<TXiDocumentJoint>(XiFichierExterne, XiRessource).release());
+  XiLettreType = AjouterTable(Creer<TXiLettreType>(XiEntete, XiFichierExterne).release());
+  XiLettreEnvoyee = AjouterTable(Creer<TXiLettreEnvoyee>(XiEntete, XiFichierExterne, XiLettreType).release());
+  XiLiensPartie = AjouterTable(Creer<TXiLiensPartie>(XiRessource).release());
+  XiModuleNotation = AjouterTable(Creer<TXiModuleNotation>(ParametresNotation, XiRessource).release());
+  XiPartition = AjouterTable(Creer<TXiPartition>(XiRessource).release());
+  XiProgramme = AjouterTable(Creer<TXiProgramme>(XiRessource).release());
+  XiProgrammeContenu = AjouterTable(Creer<TXiProgrammeContenu>(XiProgramme).release());
   XiProtectionRessource =
-      AjouterTable(Creer<TXiProtectionRessource>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiRessource));
-  XiQuotitesProfesseur = AjouterTable(Creer<TXiQuotitesProfesseur>(ParametresConfiguration, ParametresStatutProfesseur,
-                                                                   XiRessource, XiStatutProfesseur));
-  XiRelationCoutProfesseur = AjouterTable(Creer<TXiRelationCoutProfesseur>(XiCoutHoraire, XiRessource));
-  XiRelationDevoirRessourcePeriodeNotation =
-      AjouterTable(Creer<TXiRelationDevoirRessourcePeriodeNotation>(XiDevoir, XiPeriodeNotation, XiRessource));
-  XiRelationDocumentJoint = AjouterTable(Creer<TXiRelationDocumentJoint>(XiDocumentJoint, XiProgrammeContenu));
-  XiRelationLogisticienSalle = AjouterTable(Creer<TXiRelationLogisticienSalle>(XiPersonnel, XiRessource));
+      AjouterTable(Creer<TXiProtectionRessource>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiRessource).release());
+  XiQuotitesProfesseur = AjouterTable(
+      Creer<TXiQuotitesProfesseur>(ParametresConfiguration, ParametresStatutProfesseur, XiRessource, XiStatutProfesseur)
+          .release());
+  XiRelationCoutProfesseur = AjouterTable(Creer<TXiRelationCoutProfesseur>(XiCoutHoraire, XiRessource).release());
+  XiRelationDevoirRessourcePeriodeNotation = AjouterTable(
+      Creer<TXiRelationDevoirRessourcePeriodeNotation>(XiDevoir, XiPeriodeNotation, XiRessource).release());
+  XiRelationDocumentJoint =
+      AjouterTable(Creer<TXiRelationDocumentJoint>(XiDocumentJoint, XiProgrammeContenu).release());
+  XiRelationLogisticienSalle = AjouterTable(Creer<TXiRelationLogisticienSalle>(XiPersonnel, XiRessource).release());
   XiRelationPanneauLumineuxRessource =
-      AjouterTable(Creer<TXiRelationPanneauLumineuxRessource>(XiPanneauLumineux, XiRessource));
+      AjouterTable(Creer<TXiRelationPanneauLumineuxRessource>(XiPanneauLumineux, XiRessource).release());
   XiRelationPeriodeNotationModuleNotation =
-      AjouterTable(Creer<TXiRelationPeriodeNotationModuleNotation>(XiModuleNotation, XiPeriodeNotation));
-  XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource));
+      AjouterTable(Creer<TXiRelationPeriodeNotationModuleNotation>(XiModuleNotation, XiPeriodeNotation).release());
+  XiRelationProfesseurDiplome = AjouterTable(Creer<TXiRelationProfesseurDiplome>(XiRessource).release());
   XiRelationProgrammeRessource =
-      AjouterTable(Creer<TXiRelationProgrammeRessource>(XiMatiere, XiProgramme, XiRessource));
-  XiRelationRessourceEleve = AjouterTable(Creer<TXiRelationRessourceEleve>(XiEleve, XiRessource));
-  XiRelationRessourceMatiere = AjouterTable(Creer<TXiRelationRessourceMatiere>(XiMatiere, XiRessource));
-  XiRelationRessourcePartition = AjouterTable(Creer<TXiRelationRessourcePartition>(XiPartition, XiRessource));
+      AjouterTable(Creer<TXiRelationProgrammeRessource>(XiMatiere, XiProgramme, XiRessource).release());
+  XiRelationRessourceEleve = AjouterTable(Creer<TXiRelationRessourceEleve>(XiEleve, XiRessource).release());
+  XiRelationRessourceMatiere = AjouterTable(Creer<TXiRelationRessourceMatiere>(XiMatiere, XiRessource).release());
+  XiRelationRessourcePartition = AjouterTable(Creer<TXiRelationRessourcePartition>(XiPartition, XiRessource).release());
   XiRelationRessourcePeriodeNotation =
-      AjouterTable(Creer<TXiRelationRessourcePeriodeNotation>(XiPeriodeNotation, XiRessource));
-  XiRelationRessources = AjouterTable(Creer<TXiRelationRessources>(XiRessource));
+      AjouterTable(Creer<TXiRelationRessourcePeriodeNotation>(XiPeriodeNotation, XiRessource).release());
+  XiRelationRessources = AjouterTable(Creer<TXiRelationRessources>(XiRessource).release());
   XiRelationRessourceServiceNotation =
-      AjouterTable(Creer<TXiRelationRessourceServiceNotation>(XiRessource, XiServiceNotation));
+      AjouterTable(Creer<TXiRelationRessourceServiceNotation>(XiRessource, XiServiceNotation).release());
   XiRelationServiceNotationModuleNotation =
-      AjouterTable(Creer<TXiRelationServiceNotationModuleNotation>(XiModuleNotation, XiServiceNotation));
-  XiRessourceCursus = AjouterTable(Creer<TXiRessourceCursus>(XiCursus, XiPeriode, XiRessource));
-  XiSMSType = AjouterTable(Creer<TXiSMSType>());
-  XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType));
-  XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType));
-  XiSMSEnvoye = AjouterTable(Creer<TXiSMSEnvoye>(XiSMSType));
-  XiStage = AjouterTable(Creer<TXiStage>(ParametresConfiguration, XiEleve, XiEntreprise, XiMaitreDeStage, XiRessource));
-  XiDatesDeStage = AjouterTable(Creer<TXiDatesDeStage>(XiStage));
-  XiDocumentDeStage = AjouterTable(Creer<TXiDocumentDeStage>(XiFichierExterne, XiStage));
-  XiRelationStageAvantageEnNature = AjouterTable(Creer<TXiRelationStageAvantageEnNature>(XiAvantageEnNature, XiStage));
-  XiTrajetSite = AjouterTable(Creer<TXiTrajetSite>(XiSite));
-  XiTypologieCours = AjouterTable(Creer<TXiTypologieCours>(ParametresTemps));
-  XiApportCursus = AjouterTable(Creer<TXiApportCursus>(XiMatiereCursus, XiTypologieCours));
+      AjouterTable(Creer<TXiRelationServiceNotationModuleNotation>(XiModuleNotation, XiServiceNotation).release());
+  XiRessourceCursus = AjouterTable(Creer<TXiRessourceCursus>(XiCursus, XiPeriode, XiRessource).release());
+  XiSMSType = AjouterTable(Creer<TXiSMSType>().release());
+  XiMotifAbsence = AjouterTable(Creer<TXiMotifAbsence>(XiLettreType, XiSMSType).release());
+  XiAbsenceEleve = AjouterTable(Creer<TXiAbsenceEleve>(XiEleve, XiLettreType, XiMotifAbsence, XiSMSType).release());
+  XiSMSEnvoye = AjouterTable(Creer<TXiSMSEnvoye>(XiSMSType).release());
+  XiStage = AjouterTable(
+      Creer<TXiStage>(ParametresConfiguration, XiEleve, XiEntreprise, XiMaitreDeStage, XiRessource).release());
+  XiDatesDeStage = AjouterTable(Creer<TXiDatesDeStage>(XiStage).release());
+  XiDocumentDeStage = AjouterTable(Creer<TXiDocumentDeStage>(XiFichierExterne, XiStage).release());
+  XiRelationStageAvantageEnNature =
+      AjouterTable(Creer<TXiRelationStageAvantageEnNature>(XiAvantageEnNature, XiStage).release());
+  XiTrajetSite = AjouterTable(Creer<TXiTrajetSite>(XiSite).release());
+  XiTypologieCours = AjouterTable(Creer<TXiTypologieCours>(ParametresTemps).release());
+  XiApportCursus = AjouterTable(Creer<TXiApportCursus>(XiMatiereCursus, XiTypologieCours).release());
   // The course table and the tables that need it.
   XiCours = AjouterTable(Creer<TXiCours>(ParametresTemps, XiCopieUtilisateur, XiMatiere, XiMemoCours, XiPonderation,
-                                         XiRegroupementCours, XiRessource, XiSite, XiTypologieCours));
-  XiRelationParenteCours = AjouterTable(Creer<TXiRelationParenteCours>(XiCours));
+                                         XiRegroupementCours, XiRessource, XiSite, XiTypologieCours)
+                             .release());
+  XiRelationParenteCours = AjouterTable(Creer<TXiRelationParenteCours>(XiCours).release());
   XiAnnulationCours = AjouterTable(Creer<TXiAnnulationCours>(XiCopieUtilisateur, XiCours, XiMatiere, XiMotifAnnulation,
-                                                             XiPonderation, XiRessource, XiSite, XiTypologieCours));
-  XiAppel = AjouterTable(Creer<TXiAppel>(XiCours));
+                                                             XiPonderation, XiRessource, XiSite, XiTypologieCours)
+                                       .release());
+  XiAppel = AjouterTable(Creer<TXiAppel>(XiCours).release());
   XiDemandeReservation =
-      AjouterTable(Creer<TXiDemandeReservation>(XiCopieUtilisateur, XiCours, XiPeriode, XiRessource, XiSite));
-  XiDemandeReservationHistoriqueCours =
-      AjouterTable(Creer<TXiDemandeReservationHistoriqueCours>(XiDemandeReservation, XiMatiere, XiTypologieCours));
-  XiDisponibiliteCours = AjouterTable(Creer<TXiDisponibiliteCours>(XiCours));
-  XiModeleCours = AjouterTable(Creer<TXiModeleCours>(XiCopieUtilisateur, XiPonderation, XiSite, XiTypologieCours));
-  XiPersonnalisationCursus = AjouterTable(Creer<TXiPersonnalisationCursus>(XiApportCursus, XiRessourceCursus));
-  XiProtectionCours = AjouterTable(Creer<TXiProtectionCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours));
-  XiProtectionModeleCours =
-      AjouterTable(Creer<TXiProtectionModeleCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiModeleCours));
+      AjouterTable(Creer<TXiDemandeReservation>(XiCopieUtilisateur, XiCours, XiPeriode, XiRessource, XiSite).release());
+  XiDemandeReservationHistoriqueCours = AjouterTable(
+      Creer<TXiDemandeReservationHistoriqueCours>(XiDemandeReservation, XiMatiere, XiTypologieCours).release());
+  XiDisponibiliteCours = AjouterTable(Creer<TXiDisponibiliteCours>(XiCours).release());
+  XiModeleCours =
+      AjouterTable(Creer<TXiModeleCours>(XiCopieUtilisateur, XiPonderation, XiSite, XiTypologieCours).release());
+  XiPersonnalisationCursus =
+      AjouterTable(Creer<TXiPersonnalisationCursus>(XiApportCursus, XiRessourceCursus).release());
+  XiProtectionCours =
+      AjouterTable(Creer<TXiProtectionCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiCours).release());
+  XiProtectionModeleCours = AjouterTable(
+      Creer<TXiProtectionModeleCours>(XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiModeleCours).release());
   XiRelationAnnulationCoursRessource =
-      AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource));
-  XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource));
-  XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, XiCursus, XiModule));
-  XiRelationDemandeReservationDestinataire = AjouterTable(Creer<TXiRelationDemandeReservationDestinataire>(
-      XiCopieGroupeUtilisateur, XiCopieUtilisateur, XiDemandeReservation));
+      AjouterTable(Creer<TXiRelationAnnulationCoursRessource>(XiAnnulationCours, XiRessource).release());
+  XiRelationCours = AjouterTable(Creer<TXiRelationCours>(XiCours, XiRessource).release());
+  XiRelationCoursCursus = AjouterTable(Creer<TXiRelationCoursCursus>(XiCours, XiCursus, XiModule).release());
+  XiRelationDemandeReservationDestinataire =
+      AjouterTable(Creer<TXiRelationDemandeReservationDestinataire>(XiCopieGroupeUtilisateur, XiCopieUtilisateur,
+                                                                    XiDemandeReservation)
+                       .release());
   XiRelationDemandeReservationHistoriqueCoursRessource = AjouterTable(
-      Creer<TXiRelationDemandeReservationHistoriqueCoursRessource>(XiDemandeReservationHistoriqueCours, XiRessource));
+      Creer<TXiRelationDemandeReservationHistoriqueCoursRessource>(XiDemandeReservationHistoriqueCours, XiRessource)
+          .release());
   XiRelationDemandeReservationRelationCours =
-      AjouterTable(Creer<TXiRelationDemandeReservationRelationCours>(XiDemandeReservation, XiRelationCours));
+      AjouterTable(Creer<TXiRelationDemandeReservationRelationCours>(XiDemandeReservation, XiRelationCours).release());
   XiRelationDemandeReservationSalleInitiale =
-      AjouterTable(Creer<TXiRelationDemandeReservationSalleInitiale>(XiDemandeReservation, XiRessource));
+      AjouterTable(Creer<TXiRelationDemandeReservationSalleInitiale>(XiDemandeReservation, XiRessource).release());
   XiRelationDemandeReservationSousFamille =
-      AjouterTable(Creer<TXiRelationDemandeReservationSousFamille>(XiDemandeReservation, XiSousFamille));
+      AjouterTable(Creer<TXiRelationDemandeReservationSousFamille>(XiDemandeReservation, XiSousFamille).release());
   XiRelationFamille =
       AjouterTable(Creer<TXiRelationFamille>(XiCours, XiCursus, XiEleve, XiEntreprise, XiFamille, XiMaitreDeStage,
-                                             XiMatiere, XiModule, XiPeriodeNotation, XiRessource, XiSousFamille));
-  XiRelationModeleCoursFamille = AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, XiSousFamille));
+                                             XiMatiere, XiModule, XiPeriodeNotation, XiRessource, XiSousFamille)
+                       .release());
+  XiRelationModeleCoursFamille =
+      AjouterTable(Creer<TXiRelationModeleCoursFamille>(XiModeleCours, XiSousFamille).release());
 }
 
 void TBaseXiZK::DeclarerGenres() {

@@ -73,7 +73,7 @@ void TConfigurationFichierExterneZK::Initialiser(const std::string& nomFichierBa
 }
 
 TRef<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneZK::Instancier() {
-  return TRef<IConfigurationFichierExterne>(Creer<TConfigurationFichierExterneZK>(FBase));
+  return TRef<IConfigurationFichierExterne>(CreerRef<TConfigurationFichierExterneZK>(FBase));
 }
 
 }  // namespace korvo

@@ -52,25 +52,25 @@ TRef<ICustomParametre> CreerParametreValeur(std::string_view nom, const V& v) {
     return TRef<ICustomParametre>(parametre);
   };
   if constexpr (std::is_same_v<V, bool>)
-    return creer(Creer<TParametreBooleen>(true), v);
+    return creer(Creer<TParametreBooleen>(true).release(), v);
   else if constexpr (std::is_same_v<V, std::string>)
-    return creer(Creer<TParametreString>(true), v);
+    return creer(Creer<TParametreString>(true).release(), v);
   else if constexpr (std::is_same_v<V, TDateTime>)
-    return creer(Creer<TParametreDateTime>(true), v);
+    return creer(Creer<TParametreDateTime>(true).release(), v);
   else if constexpr (std::is_same_v<V, double>)
-    return creer(Creer<TParametreReal>(true), v);
+    return creer(Creer<TParametreReal>(true).release(), v);
   else if constexpr (std::is_same_v<V, TypeDomaine>)
-    return creer(Creer<TParametreInt64>(true), static_cast<int64_t>(v.Valeur()));
+    return creer(Creer<TParametreInt64>(true).release(), static_cast<int64_t>(v.Valeur()));
   else if constexpr (std::is_same_v<V, std::vector<int32_t>>)
-    return creer(Creer<TParametreIntegerArray>(true), v);
+    return creer(Creer<TParametreIntegerArray>(true).release(), v);
   else if constexpr (std::is_same_v<V, std::vector<uint8_t>>)
-    return creer(Creer<TParametreByteArray>(true), v);
+    return creer(Creer<TParametreByteArray>(true).release(), v);
   else if constexpr (std::is_same_v<V, int64_t>)
-    return creer(Creer<TParametreInt64>(true), v);
+    return creer(Creer<TParametreInt64>(true).release(), v);
   else if constexpr (std::is_same_v<V, uint32_t>)
-    return creer(Creer<TParametreCardinal>(true), v);
+    return creer(Creer<TParametreCardinal>(true).release(), v);
   else
-    return creer(Creer<TParametreInteger>(true), static_cast<int32_t>(v));
+    return creer(Creer<TParametreInteger>(true).release(), static_cast<int32_t>(v));
 }
 
 // Reads the parameter `nom` into v; false (v untouched) when the dictionary has none.

@@ -47,7 +47,8 @@ TXiAuthentifiant_Base::TIndex* TXiAuthentifiant_Base::CreerIndexAuthentifiant(
   TComparateurChamps comparateur;
   comparateur.CreerDepuisInfosChamps(champs, infos);
   return korvo::Creer<TIndex>(this, Comparaison(std::move(comparateur)),
-                              TAuxDeclIndex<TypeAuthentifiant>::MethodeDeclIndex(AUnique), nullptr, std::move(noms));
+                              TAuxDeclIndex<TypeAuthentifiant>::MethodeDeclIndex(AUnique), nullptr, std::move(noms))
+      .release();
 }
 
 void TXiAuthentifiant_Base::ApresConstruction() {

@@ -22,7 +22,8 @@ TXiPersonnel_Base::TIndex* TXiPersonnel_Base::CreerIndexParArticle(std::initiali
   std::vector<std::string> noms(AChamps.begin(), AChamps.end());
   TComparateurChamps comparateur(AChamps, TInfosChamps::De<TypePersonnel>());
   return korvo::Creer<TIndex>(this, Comparaison(std::move(comparateur)), TRoutineModeXi<TypePersonnel>{AMode, this},
-                              nullptr, std::move(noms));
+                              nullptr, std::move(noms))
+      .release();
 }
 
 void TXiPersonnel_Base::ApresConstruction() {

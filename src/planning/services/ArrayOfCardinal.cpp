@@ -8,9 +8,9 @@ namespace {
 
 template <class T>
 TCustomArray* CopieDe(const T& source) {
-  auto* copie = Creer<T>();
+  auto copie = Creer<T>();
   copie->Copier(source);
-  return copie;
+  return copie.release();
 }
 
 }  // namespace

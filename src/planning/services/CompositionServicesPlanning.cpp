@@ -35,8 +35,8 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
                               TRef<IServiceFichierExterne> AFichiers, TRef<ISourceUtilisateurs> ASource) {
   InitialiserServicesPlanning();
   InscrireDroitsUtilisateur();
-  TRef<TGardeAppelsDistants> garde(Creer<TGardeAppelsDistants>(ASource));
-  TRef<TGardeAppelsDistants> gardeModification(Creer<TGardeAppelsDistants>(ASource, true));
+  TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(ASource));
+  TRef<TGardeAppelsDistants> gardeModification(CreerRef<TGardeAppelsDistants>(ASource, true));
   ComposerServicesParametresZK(AListe, ANetBase, ABase, gardeModification);
   std::ignore = TServiceInvocable::CreerService<TServiceParametresTemps>(AListe, ANetBase, ABase, gardeModification);
   // Each service lives as long as its proxies in the list.
@@ -52,7 +52,7 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
   std::ignore = TServiceInvocable::CreerService<TServiceEleve>(AListe, ANetBase, ABase, gardeModification);
   std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(AListe, ANetBase, ABase,
                                                                                      std::move(ASource), garde);
-  AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase));
+  AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase).release());
 }
 
 }  // namespace korvo

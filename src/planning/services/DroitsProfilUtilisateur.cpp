@@ -231,7 +231,7 @@ bool SupprimerGroupeUtilisateurs(uint32_t AGroupe, bool AAvecUtilisateurs) {
 void InscrireDroitsUtilisateur() {
   if (GetDroitsUtilisateur()) return;
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IDroitsUtilisateur::IID, static_cast<IDroitsUtilisateur*>(Creer<TDroitsUtilisateurCourant>()));
+      IDroitsUtilisateur::IID, static_cast<IDroitsUtilisateur*>(Creer<TDroitsUtilisateurCourant>().release()));
 }
 
 }  // namespace korvo

@@ -13,7 +13,7 @@ void TGardeAppelsDistants::Verifier(const uint32_t* ANumeroNomme) const {
     if (FSource && FModificationSuffit && FSource->StatutAutorise(numero) == AutoriseModif) return;
     if (ANumeroNomme && *ANumeroNomme == numero) return;
   }
-  TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>())->Declencher();
+  TRef<IResultat>(CreerRef<TResultatBaseDroitsInsuffisants>())->Declencher();
 }
 
 }  // namespace korvo

@@ -22,7 +22,7 @@ void TServiceClasse::DefinirProxies() {
   DeclarerParametreNumeroArticle(info.get(), "ModifierMaquetteBulletinDuTableau", "ANumeroMaquette",
                                  b.XiMaquetteBulletin);
   DeclarerParametreNumeroArticle(info.get(), "ModifierMaquetteReleveDuTableau", "ANumeroMaquette", b.XiMaquetteReleve);
-  AjouterProxy(korvo::Creer<TProxyServiceRessource<IServiceClasse>>(this, this));
+  AjouterProxy(korvo::Creer<TProxyServiceRessource<IServiceClasse>>(this, this).release());
 }
 
 void TServiceClasse::Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur,
@@ -36,7 +36,7 @@ TRef<IResultat> TServiceClasse::LireClasse(uint32_t AClasse, TypeRessource& ARes
   VerifierModificationAutorisee(&xi, AClasse);
   xi.LireArticleExistant(AClasse, ARessource);
   if (ARessource.Genre != TypeGenreRessource::Classe)
-    return TRef<IResultat>(korvo::Creer<TResultatBaseContexteIncorrect>());
+    return TRef<IResultat>(korvo::CreerRef<TResultatBaseContexteIncorrect>());
   return nullptr;
 }
 

@@ -211,7 +211,7 @@ void TServiceCours::DeclarerSerialisateursParametres() {
 
 void TServiceCours::DefinirProxies() {
   DeclarerSerialisateursParametres();
-  AjouterProxy(korvo::Creer<TProxyAppelsDistants<IServiceCours>>(this, FAppelsDistants));
+  AjouterProxy(korvo::Creer<TProxyAppelsDistants<IServiceCours>>(this, FAppelsDistants).release());
 }
 
 // ---- Shared steps ----

@@ -89,7 +89,7 @@ TRef<IResultat> TServiceCours::VerifierFractionnable(const TypeCours& c, const T
   const TypeDomaine x = c.CoursMobile && !EtatPlace(c.Etat) ? c.DomainePotentiel : c.DomaineCours;
   if (n <= 0 || (D.EstVide() && !superposable) || ((D * x).EstVide() && !superposable) ||
       (!superposable && !c.CoursMobile && (x - D).EstVide()) || n >= c.NombreSemaines)
-    return TRef<IResultat>(korvo::Creer<TResultatBaseFractionnementImpossible>());
+    return TRef<IResultat>(korvo::CreerRef<TResultatBaseFractionnementImpossible>());
   return nullptr;
 }
 

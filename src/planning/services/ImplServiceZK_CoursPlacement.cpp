@@ -178,7 +178,7 @@ TRef<IResultat> TServiceCours::DepositionnerUnCours(uint32_t ACours, bool AVerro
                                                AVerrouillage, ATraitement, false, true);
       ADest = pose.NumCoursDansFraction != 0 ? pose.NumCoursDansFraction : pose.NumCours;
     } else {
-      resultat = TRef<IResultat>(::korvo::Creer<TResultatBaseModificationHorsDomaine>());
+      resultat = TRef<IResultat>(::korvo::CreerRef<TResultatBaseModificationHorsDomaine>());
     }
     TerminerTransaction(transaction.get(), resultat.get());
   } catch (...) {

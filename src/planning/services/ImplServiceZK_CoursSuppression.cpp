@@ -139,13 +139,13 @@ TRef<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t ACours, const T
           if (!P.DPAEnlever.EstVide() || !P.DCAEnlever.EstVide() || n != 0)
             ModifierDomainesCours(ACours, P, devenu, AMotif, AHistorique);
           else if (c.ParenteCours == CoursSimple)
-            resultat = TRef<IResultat>(korvo::Creer<TResultatBaseSuppressionElementImpossible>());
+            resultat = TRef<IResultat>(korvo::CreerRef<TResultatBaseSuppressionElementImpossible>());
           if (c.ParenteCours != CoursSimple && !ARecursif && b.XiCours->ArticleExiste(ACours))
             std::ignore = CompacterCours(ACours);
         }
       }
     }
-    if (refus) resultat = TRef<IResultat>(korvo::Creer<TResultatBaseSuppressionElementImpossible>());
+    if (refus) resultat = TRef<IResultat>(korvo::CreerRef<TResultatBaseSuppressionElementImpossible>());
   } catch (...) {
     transaction->Rollback();
     throw;

@@ -163,7 +163,7 @@ TRef<IResultat> TServiceEleve::ModifierNumeroNational(uint32_t ANumeroEleve, con
   if (e.NumeroNational == ANumeroNational) return nullptr;
   // Another student holding it: answered, nothing written. An empty number clears.
   if (!ANumeroNational.empty() && xi.ChercherParNumeroNational(ANumeroNational) != 0)
-    return TRef<IResultat>(korvo::Creer<TResultatBaseModificationElementImpossible>());
+    return TRef<IResultat>(korvo::CreerRef<TResultatBaseModificationElementImpossible>());
   e.NumeroNational = ANumeroNational;
   xi.ModifierArticle(ANumeroEleve, e);
   return nullptr;
@@ -289,7 +289,7 @@ TRef<IResultat> TServiceEleve::ModifierReceptionSMS(uint32_t ANumeroEleve, bool 
   xi.LireArticleExistant(ANumeroEleve, e);
   if (e.AvecReceptionSMS == AAvecReceptionSMS) return nullptr;
   if (AAvecReceptionSMS && e.Telephone.Portable.Numero.empty())
-    return TRef<IResultat>(korvo::Creer<TResultatBaseSMSimpossibleSansNoTelephone>());
+    return TRef<IResultat>(korvo::CreerRef<TResultatBaseSMSimpossibleSansNoTelephone>());
   e.AvecReceptionSMS = AAvecReceptionSMS;
   xi.ModifierArticle(ANumeroEleve, e);
   return nullptr;

@@ -105,7 +105,7 @@ TServiceParametresTemps::TServiceParametresTemps(TListeProxiesServicesInvocables
     : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
 
 void TServiceParametresTemps::DefinirProxies() {
-  auto* proxy = Creer<TProxyGardeCompte<IServiceParametresTemps>>(FGarde, FAppelsDistants);
+  auto* proxy = Creer<TProxyGardeCompte<IServiceParametresTemps>>(FGarde, FAppelsDistants).release();
   AjouterProxy(proxy);
   TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceParametresTemps>();
   for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) proxy->Garder(info->GetInfoMethodeDIndice(i)->FNom);

@@ -137,7 +137,7 @@ void TServiceRessource::DeclarerSerialisateursParametres(IInfoServiceInvocable* 
 
 void TServiceRessource::DefinirProxies() {
   DeclarerSerialisateursParametres();
-  AjouterProxy(Creer<TProxyServiceRessource<IServiceRessource>>(this, this));
+  AjouterProxy(Creer<TProxyServiceRessource<IServiceRessource>>(this, this).release());
 }
 
 // ---- The shared steps ----
@@ -519,7 +519,7 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
   TDemandeDisponibilite demande;
   if (!DebutDisponibilite(ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
                           APlaceJourFin, demande, AResultat))
-    return TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>());
+    return TRef<IResultat>(CreerRef<TResultatBaseDroitsInsuffisants>());
   const std::vector<TIntervallePlaces>& intervalles = demande.Intervalles;
   const TypeRessource& r = demande.Ressource;
   const TypeDomaine& W = demande.Semaines;
@@ -567,7 +567,7 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
   TDemandeDisponibilite demande;
   if (!DebutDisponibilite(ANumeroRessource, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
                           APlaceJourFin, demande, AResultat))
-    return TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>());
+    return TRef<IResultat>(CreerRef<TResultatBaseDroitsInsuffisants>());
   const std::vector<TIntervallePlaces>& intervalles = demande.Intervalles;
   const TypeRessource& r = demande.Ressource;
   const TypeDomaine& W = demande.Semaines;

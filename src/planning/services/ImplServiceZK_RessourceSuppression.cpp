@@ -183,7 +183,7 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
         if (parent != 0 && b.XiRessource->ArticleExiste(parent)) MettreAJourCouleursParties(parent);
       });
     } catch (EResultat& e) {
-      e.AjouterResultatParent(TRef<IResultat>(Creer<TResultatBaseSuppressionImpossible>()));
+      e.AjouterResultatParent(TRef<IResultat>(CreerRef<TResultatBaseSuppressionImpossible>()));
       throw;
     }
   });

@@ -22,7 +22,7 @@ namespace korvo {
 namespace {
 
 [[noreturn]] void RefuserModification() {
-  TRef<IResultat>(Creer<TResultatBaseModificationElementImpossible>())->Declencher();
+  TRef<IResultat>(CreerRef<TResultatBaseModificationElementImpossible>())->Declencher();
 }
 
 // Grading marks: integer part in the high byte, hundredths in the low one; -7 to -1 are codes, not marks.

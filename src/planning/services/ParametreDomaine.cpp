@@ -5,11 +5,10 @@
 namespace korvo {
 
 TRef<IParametreDomaine> CreerParametreDomaine(const TypeDomaine& valeur, const std::string& nom) {
-  auto* p = Creer<TParametreDomaine>();
-  TRef<IParametreDomaine> r(p);
+  TRef<TParametreDomaine> p = CreerRef<TParametreDomaine>();
   p->SetNom(nom);
   p->SetValeur(valeur);
-  return r;
+  return p;
 }
 
 void InitialiserParametreDomaine() {

@@ -9,8 +9,7 @@ namespace {
 
 template <class T>
 [[nodiscard]] TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool tolerance) {
-  auto* r = Creer<T>();
-  TRef<IEditionResultatOperationTableau> edition(r);
+  TRef<IEditionResultatOperationTableau> edition(CreerRef<T>());
   edition->DefinirIdentifiantsTolerants(tolerance);
   return edition;
 }

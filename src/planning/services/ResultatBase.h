@@ -96,7 +96,7 @@ KORVO_RESULTAT(TResultatBaseCreationTableauPartielle, TResultatOperationTableau,
 // Raises a new result of class T (Declencher raises every result).
 template <class T>
 [[noreturn]] void DeclencherResultat() {
-  TRef<IResultat>(Creer<T>())->Declencher();
+  TRef<IResultat>(CreerRef<T>())->Declencher();
   throw Exception(LireChaine(ResultatBase_RS_ErreurModificationElement));
 }
 

@@ -4,7 +4,7 @@
 
 namespace korvo {
 
-void DeclencherContexteIncorrect() { TRef<IResultat>(Creer<TResultatBaseContexteIncorrect>())->Declencher(); }
+void DeclencherContexteIncorrect() { TRef<IResultat>(CreerRef<TResultatBaseContexteIncorrect>())->Declencher(); }
 
 void InitialiserResultatDebug() {
   UneSeuleFois([] {

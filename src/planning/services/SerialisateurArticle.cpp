@@ -55,7 +55,7 @@ void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, std::string_view
   if (!parametre)
     throw EInvalidOperation(
         Format(SerialisateurArticle_RS_ParametreInconnu, {"DeclarerSerialisateurArticle", AParametre, AMethode}));
-  parametre->FSerialisateur = TRef<ISerialisateurParametre>(Creer<TSerialisateurArticle>(AType, ANetXi));
+  parametre->FSerialisateur = TRef<ISerialisateurParametre>(CreerRef<TSerialisateurArticle>(AType, ANetXi));
 }
 
 }  // namespace detail

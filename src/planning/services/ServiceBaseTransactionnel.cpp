@@ -16,7 +16,7 @@ TServiceBase::TServiceBase(TListeProxiesServicesInvocables* AListeProxies, TBase
     : TServiceInvocable(AListeProxies), FBase(ABase), FMulticast(&ABase->Multicast()) {}
 
 void TServiceBase::DeclencherArticleParDefaut(TXiClientServeur_* ATable) {
-  TRef<IResultat>(Creer<TResultatBaseArticleParDefaut>(ATable))->Declencher();
+  TRef<IResultat>(CreerRef<TResultatBaseArticleParDefaut>(ATable))->Declencher();
 }
 
 TRef<ITransactionBase> TServiceBaseTransactionnel::CreerTransaction(bool ASimulation) {

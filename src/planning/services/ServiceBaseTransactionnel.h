@@ -47,7 +47,7 @@ class TServiceInvocable : public TObjetInterfacable {
   // long as they do.
   template <class T, class... A>
   static TRef<T> CreerService(A&&... arguments) {
-    TRef<T> service(Creer<T>(std::forward<A>(arguments)...));
+    TRef<T> service(CreerRef<T>(std::forward<A>(arguments)...));
     static_cast<TServiceInvocable*>(service.get())->DefinirProxies();
     return service;
   }

@@ -24,7 +24,7 @@ void DeclarerAutorisationsSpeciales(std::string_view AMethode, int32_t AAutorisa
 // service's proxy list.
 template <class I>
 TProxyServiceInvocableGenerique<I>* RecenserProxy(TServiceInvocable* AService, int32_t AMasqueClients) {
-  auto* proxy = Creer<TProxyServiceInvocableGenerique<I>>(nullptr, false, AMasqueClients);
+  auto* proxy = Creer<TProxyServiceInvocableGenerique<I>>(nullptr, false, AMasqueClients).release();
   AService->AjouterProxy(proxy);
   return proxy;
 }
@@ -32,7 +32,7 @@ TProxyServiceInvocableGenerique<I>* RecenserProxy(TServiceInvocable* AService, i
 template <class I>
 TProxyServiceGarde<I>* RecenserProxyGarde(TServiceInvocable* AService, int32_t AMasqueClients,
                                           TRef<TGardeAppelsDistants> AGarde) {
-  auto* proxy = Creer<TProxyServiceGarde<I>>(nullptr, AMasqueClients, std::move(AGarde));
+  auto* proxy = Creer<TProxyServiceGarde<I>>(nullptr, AMasqueClients, std::move(AGarde)).release();
   AService->AjouterProxy(proxy);
   return proxy;
 }

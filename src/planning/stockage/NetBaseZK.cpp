@@ -298,27 +298,27 @@ void TNetBaseZK::CreerNetParametres() {
     const std::string_view nom = blocs[i].second;
     TNetParametresBase* bloc = nullptr;
     if (nom == "TPS")
-      bloc = korvo::Creer<TNetParametresTemps>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresTemps>(this, FBaseXiZK).release();
     else if (nom == "LIBH")
-      bloc = korvo::Creer<TNetParametresLibelleHeure>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresLibelleHeure>(this, FBaseXiZK).release();
     else if (nom == "LIBS")
-      bloc = korvo::Creer<TNetParametresLibelleSequence>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresLibelleSequence>(this, FBaseXiZK).release();
     else if (nom == "SIT")
-      bloc = korvo::Creer<TNetParametresSite>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresSite>(this, FBaseXiZK).release();
     else if (nom == "STPR")
-      bloc = korvo::Creer<TNetParametresStatutProfesseur>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresStatutProfesseur>(this, FBaseXiZK).release();
     else if (nom == "INDISPO")
-      bloc = korvo::Creer<TNetParametresIndispoParDefaut>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresIndispoParDefaut>(this, FBaseXiZK).release();
     else if (nom == "ModifTraduction")
-      bloc = korvo::Creer<TNetParametresModificationTraduction>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresModificationTraduction>(this, FBaseXiZK).release();
     else if (nom == "Notation")
-      bloc = korvo::Creer<TNetParametresNotation>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresNotation>(this, FBaseXiZK).release();
     else if (nom == "PROPRIETES")
-      bloc = korvo::Creer<TNetParametresProprietes>(this, FBaseXiZK);
+      bloc = korvo::Creer<TNetParametresProprietes>(this, FBaseXiZK).release();
     else if (nom == "PRMSAUV" || nom == "PRMSAUVMONO")
-      bloc = korvo::Creer<TNetParametresSauvegarde>(this, FBaseXiZK, nom == "PRMSAUVMONO");
+      bloc = korvo::Creer<TNetParametresSauvegarde>(this, FBaseXiZK, nom == "PRMSAUVMONO").release();
     else
-      bloc = korvo::Creer<TNetParametresBaseZK>(this, FBaseXiZK, blocs[i].first, std::string(nom));
+      bloc = korvo::Creer<TNetParametresBaseZK>(this, FBaseXiZK, blocs[i].first, std::string(nom)).release();
     FNetParametres[i] = bloc;
     FNetDonneeParametresBase->AjouterNetParametresBase(bloc);
   }

@@ -579,7 +579,8 @@ TNetParametresEtablissementEntete::TNetParametresEtablissementEntete(TNetBase* b
   if (VersionInferieure(Version(), {10, 0, 0}))
     base->Dictionnaire().AjouterConvertisseur(
         std::string(kConvertisseurEnteteAvant10),
-        static_cast<IConvertisseurPostLecture*>(korvo::Creer<TConvertisseurParametreEnteteAvant10>(baseXiZK, service)));
+        static_cast<IConvertisseurPostLecture*>(
+            korvo::Creer<TConvertisseurParametreEnteteAvant10>(baseXiZK, service).release()));
 }
 
 void TNetParametresEtablissementEntete::Ecrire(IFormatter*) {

@@ -341,7 +341,7 @@ void InscrireComposantesDesGroupes(TDictionnaireConvertisseurs& dictionnaire, TB
   static const std::vector<uint8_t> seuil{11, 0, 5};
   if (!base || TypeVersion::ComparerNumeros(version.Numeros, seuil) >= 0) return;
   dictionnaire.AjouterConvertisseurPostTable("AnnulationCoursSansComposantesDesGroupes",
-                                             korvo::Creer<TConvertisseurComposantesDesGroupes>(base),
+                                             korvo::Creer<TConvertisseurComposantesDesGroupes>(base).release(),
                                              {TXiRelationAnnulationCoursRessource::ClasseStatique()});
 }
 
@@ -542,7 +542,7 @@ TNetXi* TInstanciateurMotifAnnulation::Instancier(TNetBase* netBase) {
   TNetXi* net = netBase->InscrireTable<TNetMotifAnnulation>(base->XiMotifAnnulation, {10, 0, 0, 0}, "MOTIFANNULATION");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiMotifAnnulation::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxMotifAnnulation>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxMotifAnnulation>(base)));
   return net;
 }
 

@@ -21,7 +21,7 @@ void ConvertirPlagePlaces(TBaseXiZK* base, int32_t& placeDebut, int32_t& placeFi
                           const TChaineRessource& motif) {
   if (TGestionConversionGrilleHoraire* conversion = TGestionConversionGrilleHoraire::DeLaBase(base))
     if (!conversion->ConvertirPlaceDebutEtPlaceFin(placeDebut, placeFin))
-      erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(motif)));
+      erreurs = TRef<IResultat>(korvo::CreerRef<TErreurAbandonLectureArticle>(LireChaine(motif)));
 }
 
 std::string TexteGenreDisponibilite(uint8_t genre) { return genre == GRVoeu ? "GRVoeu" : "GRDisponibilite"; }

@@ -201,7 +201,7 @@ TNetXi* TInstanciateurCalendrier::Instancier(TNetBase* netBase) {
       netBase, base->XiCalendrier, {}, "CALENDRIER");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiCalendrier::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxCalendrier>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxCalendrier>(base)));
   auto armer = [&]<class A>(A* ancien) {
     if (!ancien) return;
     auto action = std::make_unique<TActionPLACreationTablePeriode>(ancien);

@@ -55,7 +55,7 @@ TNetXi* TInstanciateurCivilite::Instancier(TNetBase* netBase) {
       netBase, baseXiZK->XiCivilite, {}, "CIVILITE");
   baseXiZK->AjouterGestionnaireArticlesInitiaux(
       TXiCivilite::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxCivilite>(baseXiZK)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxCivilite>(baseXiZK)));
   return net;
 }
 

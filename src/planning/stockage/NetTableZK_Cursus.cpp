@@ -510,7 +510,7 @@ TNetXi* TInstanciateurPonderation::Instancier(TNetBase* netBase) {
       netBase, base->XiPonderation, {}, "PONDERATION");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiPonderation::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxPonderation>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxPonderation>(base)));
   return net;
 }
 

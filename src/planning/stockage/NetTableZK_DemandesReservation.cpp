@@ -164,7 +164,7 @@ void TNetDemandeReservationAncienne<N, A>::NetVersArticle(const N& net, TypeDema
   if constexpr (requires { net.Place; }) {
     if (a.NumeroCours == 0 && a.EtatDemande == tdrDemandeAttente) {
       constexpr bool avant8_5 = requires { net.IdentRessourceDemandeur; };
-      erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(
+      erreurs = TRef<IResultat>(korvo::CreerRef<TErreurAbandonLectureArticle>(
           LireChaine(avant8_5 ? NetTableZK_DemandesReservation_RS_AbandonCoursEgal
                               : NetTableZK_DemandesReservation_RS_AbandonCoursEgale)));
       return;
@@ -338,7 +338,7 @@ void TNetRelationDemandeReservationDestinataire::InscrireConvertisseurs(TDiction
   if (!BaseXiZK() || TypeVersion::ComparerNumeros(VersionInscription().Numeros, std::vector<uint8_t>{10, 0, 1}) >= 0)
     return;
   dictionnaire.AjouterConvertisseur(std::string(kConvertisseurDroitsAccesDemande),
-                                    korvo::Creer<TConvertisseurDroitsAccesDemandeAvant10_0_1>(BaseXiZK()));
+                                    korvo::Creer<TConvertisseurDroitsAccesDemandeAvant10_0_1>(BaseXiZK()).release());
 }
 
 TRef<IResultat> TConvertisseurDroitsAccesDemandeAvant10_0_1::TraiterPostLecture() {
@@ -471,7 +471,7 @@ void TNetRelationDemandeReservationSalleInitiale::RemplirLigneSQLType(
 void TNetRelationDemandeReservationSalleInitialeAvant9_0_0::InscrireConvertisseurs(
     TDictionnaireConvertisseurs& dictionnaire) {
   dictionnaire.AjouterConvertisseur(std::string(kConvertisseurDemandeReservationAvant900),
-                                    korvo::Creer<TConvertionDemandeReservationAvant900>());
+                                    korvo::Creer<TConvertionDemandeReservationAvant900>().release());
 }
 
 void TNetRelationDemandeReservationSalleInitialeAvant9_0_0::Abandonner(TRef<IResultat>& erreurs,
@@ -480,7 +480,7 @@ void TNetRelationDemandeReservationSalleInitialeAvant9_0_0::Abandonner(TRef<IRes
     if (TRef<IInterface> c = Dictionnaire()->Get(kConvertisseurDemandeReservationAvant900))
       if (auto* conversion = dynamic_cast<TConvertionDemandeReservationAvant900*>(c.get()))
         conversion->AddRaison(static_cast<uint8_t>(raison));
-  erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(motif)));
+  erreurs = TRef<IResultat>(korvo::CreerRef<TErreurAbandonLectureArticle>(LireChaine(motif)));
 }
 
 // The request and its history are read from memory: the requests' section comes first in our files; in an older

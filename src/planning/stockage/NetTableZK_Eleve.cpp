@@ -399,7 +399,7 @@ TNetXi* TInstanciateurMotifAbsence::Instancier(TNetBase* netBase) {
       netBase, base->XiMotifAbsence, {10, 0, 0, 0}, "MOTIFABSENCE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiMotifAbsence::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxMotifAbsence>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxMotifAbsence>(base)));
   return net;
 }
 

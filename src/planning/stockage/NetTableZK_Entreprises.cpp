@@ -280,7 +280,7 @@ TNetXi* TInstanciateurAvantageEnNature::Instancier(TNetBase* netBase) {
       netBase->InscrireTable<TNetAvantageEnNature>(base->XiAvantageEnNature, {11, 0, 0, 0}, "AVANTAGEENNATURE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiAvantageEnNature::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxAvantageEnNature>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxAvantageEnNature>(base)));
   return net;
 }
 

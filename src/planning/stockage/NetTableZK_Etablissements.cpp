@@ -177,7 +177,7 @@ TNetXi* TInstanciateurGenreEtablissement::Instancier(TNetBase* netBase) {
           netBase, base->XiGenreEtablissement, {7, 0, 0, 0}, "GENREETABLISSEMENT");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiGenreEtablissement::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxGenreEtablissement>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxGenreEtablissement>(base)));
   return net;
 }
 
@@ -188,7 +188,7 @@ TNetXi* TInstanciateurEtablissement::Instancier(TNetBase* netBase) {
       netBase, base->XiEtablissement, {7, 0, 0, 0}, "ETABLISSEMENT");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiEtablissement::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxEtablissement>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxEtablissement>(base)));
   return net;
 }
 

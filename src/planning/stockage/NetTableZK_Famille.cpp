@@ -116,7 +116,7 @@ TNetXi* TInstanciateurFamille::Instancier(TNetBase* netBase) {
                                                                                            "FAMILLE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiFamille::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxFamille>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxFamille>(base)));
   return net;
 }
 

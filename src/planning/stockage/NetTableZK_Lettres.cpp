@@ -82,7 +82,7 @@ void TNetEntete::InscrireConvertisseurs(TDictionnaireConvertisseurs& dictionnair
   auto* netBase = dynamic_cast<TNetBaseZK*>(GetNetBase());
   dictionnaire.AjouterConvertisseur(
       std::string(kConvertisseurEnteteAvant11),
-      korvo::Creer<TConvertisseurEnteteAvant11>(BaseXiZK(), netBase ? netBase->GetServiceEntete() : nullptr));
+      korvo::Creer<TConvertisseurEnteteAvant11>(BaseXiZK(), netBase ? netBase->GetServiceEntete() : nullptr).release());
 }
 
 void TGestionnaireArticlesInitiauxEntete::VerifierArticlesParDefaut(bool creationInterdite) {
@@ -441,7 +441,7 @@ TNetXi* TInstanciateurEntete::Instancier(TNetBase* netBase) {
   TNetXi* net = netBase->InscrireTable<TNetEntete>(base->XiEntete, {10, 0, 0, 0}, "ENTETE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiEntete::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxEntete>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxEntete>(base)));
   return net;
 }
 
@@ -461,7 +461,7 @@ TNetXi* TInstanciateurLettreType::Instancier(TNetBase* netBase) {
       netBase, base->XiLettreType, {7, 0, 0, 0}, "LETTRETYPE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiLettreType::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxLettreType>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxLettreType>(base)));
   return net;
 }
 

@@ -306,7 +306,7 @@ template <class N>
 [[nodiscard]] TRef<IResultat> RefuserLienSansMatiere(const N& net, const std::string& place, TRef<IResultat>& erreurs) {
   const std::string texte = Format(NetTableZK_LiensValeurs_RS_LienProgrammeSansMatiere,
                                    {net.Ident, net.IdentProgramme, net.IdentRessource, place});
-  erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(texte));
+  erreurs = TRef<IResultat>(korvo::CreerRef<TErreurAbandonLectureArticle>(texte));
   return CreerErreur(texte);
 }
 }  // namespace

@@ -249,7 +249,7 @@ TNetXi* TInstanciateurSMSType::Instancier(TNetBase* netBase) {
       netBase, base->XiSMSType, {7, 0, 0, 0}, "SMSTYPE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiSMSType::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxSMSType>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxSMSType>(base)));
   return net;
 }
 

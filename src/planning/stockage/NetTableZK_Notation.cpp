@@ -380,7 +380,7 @@ TNetXi* TInstanciateurMaquetteBulletin::Instancier(TNetBase* netBase) {
   base->AjouterGestionnaireArticlesInitiaux(
       TXiMaquetteBulletin::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(
-          korvo::Creer<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteBulletin>>(base, base->XiMaquetteBulletin)));
+          korvo::CreerRef<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteBulletin>>(base, base->XiMaquetteBulletin)));
   return net;
 }
 
@@ -391,7 +391,7 @@ TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBase* netBase) {
   base->AjouterGestionnaireArticlesInitiaux(
       TXiMaquetteReleve::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(
-          korvo::Creer<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteReleve>>(base, base->XiMaquetteReleve)));
+          korvo::CreerRef<TGestionnaireArticlesInitiauxMaquette<TXiMaquetteReleve>>(base, base->XiMaquetteReleve)));
   return net;
 }
 
@@ -402,7 +402,7 @@ TNetXi* TInstanciateurPeriodeNotation::Instancier(TNetBase* netBase) {
       netBase, base->XiPeriodeNotation, {11, 0, 0, 0}, "PERIODENOTATION");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiPeriodeNotation::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxPeriodeNotation>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxPeriodeNotation>(base)));
   return net;
 }
 

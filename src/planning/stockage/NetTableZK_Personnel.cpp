@@ -71,14 +71,14 @@ class TGestionnaireArticlesInitiauxSynchronisation : public TGestionnaireArticle
 void InscrireSynchronisation(TDictionnaireConvertisseurs& dictionnaire, TBaseXiZK* base, TSynchronisation genre,
                              const char* nom, TClasse table, const TypeVersion& version) {
   if (!base) return;
-  dictionnaire.AjouterConvertisseurPostTable(nom, korvo::Creer<TConvertisseurSynchronisation>(base, genre, version),
-                                             {table});
+  dictionnaire.AjouterConvertisseurPostTable(
+      nom, korvo::Creer<TConvertisseurSynchronisation>(base, genre, version).release(), {table});
 }
 
 void InscrireGestionnaire(TBaseXiZK* base, TSynchronisation genre, TClasse table, const TypeVersion& version) {
   base->AjouterGestionnaireArticlesInitiaux(
       table, TRef<IGestionnaireArticlesInitiaux>(
-                 korvo::Creer<TGestionnaireArticlesInitiauxSynchronisation>(base, genre, version)));
+                 korvo::CreerRef<TGestionnaireArticlesInitiauxSynchronisation>(base, genre, version)));
 }
 
 template <class N>

@@ -826,7 +826,7 @@ TNetXi* TInstanciateurPublicationSurInternet::Instancier(TNetBase* netBase) {
   base->AjouterGestionnaireArticlesInitiaux(
       TXiPublicationSurInternet::ClasseStatique(),
       TRef<IGestionnaireArticlesInitiaux>(
-          korvo::Creer<TGestionnaireArticlesInitiauxPublicationSurInternet>(base, netBase->GetVersion())));
+          korvo::CreerRef<TGestionnaireArticlesInitiauxPublicationSurInternet>(base, netBase->GetVersion())));
   return net;
 }
 

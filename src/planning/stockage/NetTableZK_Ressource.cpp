@@ -354,7 +354,7 @@ TNetXi* TInstanciateurRessource::Instancier(TNetBase* netBase) {
                     : netBase->InscrireTable<TNetRessource>(baseXiZK->XiRessource, {}, "RESSOURCE");
   baseXiZK->AjouterGestionnaireArticlesInitiaux(
       TXiRessource::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxRessource>(baseXiZK)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxRessource>(baseXiZK)));
   return net;
 }
 

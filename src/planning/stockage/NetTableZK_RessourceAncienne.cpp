@@ -192,12 +192,13 @@ void TNetRessourceAncienne<N>::InscrireConvertisseurs(TDictionnaireConvertisseur
   if (avant10)
     dictionnaire.AjouterConvertisseurPostTable(
         "CreationEnteteParDefaut",
-        korvo::Creer<TConvertisseurArticlesInitiaux>(base, std::vector<TClasse>{TXiEntete::ClasseStatique()}),
+        korvo::Creer<TConvertisseurArticlesInitiaux>(base, std::vector<TClasse>{TXiEntete::ClasseStatique()}).release(),
         {TXiCivilite::ClasseStatique()});
   dictionnaire.AjouterConvertisseurPostTable(
       "CreationMaquettesParDefautBulletinEtReleve",
       korvo::Creer<TConvertisseurArticlesInitiaux>(
-          base, std::vector<TClasse>{TXiMaquetteBulletin::ClasseStatique(), TXiMaquetteReleve::ClasseStatique()}),
+          base, std::vector<TClasse>{TXiMaquetteBulletin::ClasseStatique(), TXiMaquetteReleve::ClasseStatique()})
+          .release(),
       {avant10 ? TXiCivilite::ClasseStatique() : TXiEntete::ClasseStatique()});
 }
 

@@ -17,7 +17,7 @@ namespace korvo {
 
 namespace {
 void Abandonner(TRef<IResultat>& erreurs, const TChaineRessource& motif) {
-  erreurs = TRef<IResultat>(korvo::Creer<TErreurAbandonLectureArticle>(LireChaine(motif)));
+  erreurs = TRef<IResultat>(korvo::CreerRef<TErreurAbandonLectureArticle>(LireChaine(motif)));
 }
 }  // namespace
 
@@ -68,7 +68,7 @@ namespace {
 template <class X>
 X* TableLue(TBaseXiZK* base) {
   if (auto* table = static_cast<X*>(base->GetObjet(X::ClasseStatique()))) return table;
-  auto* table = korvo::Creer<X>();
+  auto* table = korvo::Creer<X>().release();
   base->AjouterObjet(table);
   return table;
 }

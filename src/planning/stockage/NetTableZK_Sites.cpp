@@ -210,7 +210,7 @@ TNetXi* TInstanciateurSite::Instancier(TNetBase* netBase) {
                                                                                         {5, 0, 0, 0}, "SITE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiSite::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxSite>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxSite>(base)));
   return net;
 }
 
@@ -220,7 +220,7 @@ TNetXi* TInstanciateurTrajetSite::Instancier(TNetBase* netBase) {
   TNetXi* net = netBase->InscrireTable<TNetTrajetSite>(base->XiTrajetSite, {5, 0, 0, 0}, "TRAJETSITE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiTrajetSite::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxTrajetSite>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxTrajetSite>(base)));
   return net;
 }
 
@@ -237,7 +237,7 @@ TNetXi* TInstanciateurStatutProfesseur::Instancier(TNetBase* netBase) {
           netBase, base->XiStatutProfesseur, {}, "STATUTPROFESSEUR");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiStatutProfesseur::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxStatutProfesseur>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxStatutProfesseur>(base)));
   return net;
 }
 

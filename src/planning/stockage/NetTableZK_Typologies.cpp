@@ -209,7 +209,7 @@ TNetXi* TInstanciateurSousFamille::Instancier(TNetBase* netBase) {
   TNetXi* net = netBase->InscrireTable<TNetSousFamille>(base->XiSousFamille, {}, "SOUSFAMILLE");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiSousFamille::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxSousFamille>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxSousFamille>(base)));
   return net;
 }
 
@@ -226,7 +226,7 @@ TNetXi* TInstanciateurTypologieCours::Instancier(TNetBase* netBase) {
   TNetXi* net = netBase->InscrireTable<TNetTypologieCours>(base->XiTypologieCours, {}, "TYPOLOGIECOURS");
   base->AjouterGestionnaireArticlesInitiaux(
       TXiTypologieCours::ClasseStatique(),
-      TRef<IGestionnaireArticlesInitiaux>(korvo::Creer<TGestionnaireArticlesInitiauxTypologieCours>(base)));
+      TRef<IGestionnaireArticlesInitiaux>(korvo::CreerRef<TGestionnaireArticlesInitiauxTypologieCours>(base)));
   return net;
 }
 

@@ -154,7 +154,7 @@ class TServicesTablesZK : public TObjetInterfacable,
   }
   [[nodiscard]] TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
                                                                  TypeOptionOperationTableau AOption) override {
-    TRef<TResultatOperationTableau> resultat(korvo::Creer<TResultatOperationTableau>());
+    TRef<TResultatOperationTableau> resultat(korvo::CreerRef<TResultatOperationTableau>());
     resultat->DefinirTable(FBase->XiRelationFamille);
     for (uint32_t n : ARelations) {
       try {
@@ -289,7 +289,8 @@ namespace {
 template <class I>
 I& Service(TRef<I>& donne, TRef<IInterface>& tables, TBaseXiZK* base) {
   if (donne) return *donne;
-  if (!tables) tables = TRef<IInterface>(static_cast<IServiceCalendrier*>(korvo::Creer<TServicesTablesZK>(base)));
+  if (!tables)
+    tables = TRef<IInterface>(static_cast<IServiceCalendrier*>(korvo::Creer<TServicesTablesZK>(base).release()));
   return *dynamic_cast<I*>(tables.get());
 }
 }  // namespace
@@ -320,18 +321,20 @@ IServiceMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {
   if (!FMaquetteBulletin)
     FMaquetteBulletin =
         korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteBulletin, TXiMaquetteBulletin, TypeMaquetteBulletin>>(
-            FBaseXiZK->XiMaquetteBulletin);
+            FBaseXiZK->XiMaquetteBulletin)
+            .release();
   return *FMaquetteBulletin;
 }
 IServiceMaquetteReleve& TServicesStockageZK::ServiceMaquetteReleve() {
   if (!FMaquetteReleve)
     FMaquetteReleve =
         korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteReleve, TXiMaquetteReleve, TypeMaquetteReleve>>(
-            FBaseXiZK->XiMaquetteReleve);
+            FBaseXiZK->XiMaquetteReleve)
+            .release();
   return *FMaquetteReleve;
 }
 IServiceAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
-  if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK);
+  if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK).release();
   return *FAvantageEnNature;
 }
 TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }

@@ -20,7 +20,7 @@ TRef<IAvecConteneur> Tenir(A* a) {
 }
 
 TEST(AssociationsTest, ValeurNulleJamaisStockeeEtEmplacementReutilise) {
-  auto* a = Creer<TAssociationCardinalCardinal>(0u);
+  auto* a = Creer<TAssociationCardinalCardinal>(0u).release();
   auto tenue = Tenir(a);
   a->SetValeur(3, 0);
   EXPECT_EQ(a->Count(), 0);
@@ -36,7 +36,7 @@ TEST(AssociationsTest, ValeurNulleJamaisStockeeEtEmplacementReutilise) {
 }
 
 TEST(AssociationsTest, RelationSansClesUniques) {
-  auto* a = Creer<TAssociationCardinalCardinal>(0u, false, false, true);
+  auto* a = Creer<TAssociationCardinalCardinal>(0u, false, false, true).release();
   auto tenue = Tenir(a);
   a->SetAssocies(2, 5, true);
   a->SetAssocies(1, 20, true);
@@ -65,7 +65,7 @@ TEST(AssociationsTest, RelationSansClesUniques) {
 }
 
 TEST(AssociationsTest, SuppressionsMarquees) {
-  auto* a = Creer<TAssociationStringCardinal>(0u);
+  auto* a = Creer<TAssociationStringCardinal>(0u).release();
   auto tenue = Tenir(a);
   a->SetValeur("b", 2);
   a->SetValeur("a", 1);
@@ -81,7 +81,7 @@ TEST(AssociationsTest, SuppressionsMarquees) {
 
 // A string association's value index follows every change of value.
 TEST(AssociationsTest, RechercheInverseSuitChaqueChangement) {
-  auto* a = Creer<TAssociationStringCardinal>(0u);
+  auto* a = Creer<TAssociationStringCardinal>(0u).release();
   auto tenue = Tenir(a);
   auto valeurs = [&] {
     std::vector<uint32_t> v;
@@ -110,7 +110,7 @@ TEST(AssociationsTest, SuitUnModeleAuFilDesBlocs) {
   for (const bool unique : {true, false})
     for (const bool indexValeurs : {true, false}) {
       SCOPED_TRACE(testing::Message() << "unique " << unique << ", value index " << indexValeurs);
-      auto* a = Creer<TAssociationCardinalCardinal>(0u, unique, false, indexValeurs);
+      auto* a = Creer<TAssociationCardinalCardinal>(0u, unique, false, indexValeurs).release();
       auto tenue = Tenir(a);
       TModele modele;
       int32_t pic = 0;
@@ -193,7 +193,7 @@ struct TObjetCompte : TObjet {
 TEST(AssociationsTest, ObjetPossedeLibereAvecSaDerniereCleSeulement) {
   for (bool indexValeurs : {true, false}) {
     int liberations = 0;
-    auto* a = Creer<TAssociationCardinalObjet>(true, indexValeurs);
+    auto* a = Creer<TAssociationCardinalObjet>(true, indexValeurs).release();
     auto tenue = Tenir(a);
     auto* objet = new TObjetCompte(&liberations);
     a->SetValeur(1, objet);
@@ -219,7 +219,7 @@ TEST(AssociationsTest, ObjetPossedeLibereAvecSaDerniereCleSeulement) {
 TEST(AssociationsTest, ObjetsPossedesLibresALaDestruction) {
   int liberations = 0;
   {
-    auto* a = Creer<TAssociationStringObject>(true, true);
+    auto* a = Creer<TAssociationStringObject>(true, true).release();
     auto tenue = Tenir(a);
     a->SetValeur("un", new TObjetCompte(&liberations));
     a->SetValeur("deux", new TObjetCompte(&liberations));
@@ -228,7 +228,7 @@ TEST(AssociationsTest, ObjetsPossedesLibresALaDestruction) {
 }
 
 TEST(AssociationsTest, ClassesEtObjets) {
-  auto* a = Creer<TAssociationClasseClasse>();
+  auto* a = Creer<TAssociationClasseClasse>().release();
   auto tenue = Tenir(a);
   EXPECT_EQ(a->GetValeur(TObjetInterfacable::ClasseStatique()), TObjet::ClasseStatique());
   a->SetValeur(TObjetInterfacable::ClasseStatique(), TAssociationClasseClasse::ClasseStatique());

@@ -92,10 +92,10 @@ class ApplicationKorvo : public testing::Test {
  protected:
   void SetUp() override {
     plateforme::TBoucleEvenements::Principale().Reinitialiser();
-    FAfficheur = Creer<TAfficheurEssai>();
-    FPile = TRef<IPileGestionMessageSimple>(Creer<TPileGestionMessageSimple>(FAfficheur.get()));
+    FAfficheur = Creer<TAfficheurEssai>().release();
+    FPile = TRef<IPileGestionMessageSimple>(CreerRef<TPileGestionMessageSimple>(FAfficheur.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, FPile.get());
-    FApplication.reset(Creer<TApplicationEssai>());
+    FApplication = Creer<TApplicationEssai>();
   }
   void TearDown() override {
     FApplication.reset();
@@ -235,7 +235,7 @@ class TApplicationServeurModeServeur : public TApplicationEssai {
   TApplicationServeurModeServeur() { SetNomExecutable("ZkServeur"); }
   TRef<IInterface> CreerInformationApplication() override {
     return TRef<IInterface>(
-        Creer<TInformationApplication>(TypeVersion::Create({7, 2}, "ZkServeur"), "Zekora")->Inconnu());
+        Creer<TInformationApplication>(TypeVersion::Create({7, 2}, "ZkServeur"), "Zekora").release()->Inconnu());
   }
 };
 
@@ -277,7 +277,7 @@ TEST(InstanceApplicationKorvo, PremiereDefinitionRetenue) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Korvo : Application non initialisée");
   }
-  auto* premiere = Creer<TApplicationKorvo>();
+  auto* premiere = Creer<TApplicationKorvo>().release();
   auto seconde = CreerProprio<TApplicationKorvo>();
   premiere->DefinirCommeInstance();
   seconde->DefinirCommeInstance();
@@ -290,7 +290,7 @@ TEST(InstanceApplicationKorvo, PremiereDefinitionRetenue) {
 TEST(ApplicationKorvoSignal, Enfant) {
   const char* marque = std::getenv("KORVO_ESSAI_APPLICATION");
   if (!marque) GTEST_SKIP() << "run by SigtermTermineLApplication";
-  auto* application = Creer<TApplicationEssai>();
+  auto* application = Creer<TApplicationEssai>().release();
   application->DefinirCommeInstance();
   application->SurDemarrer = [&] { std::ofstream(std::string(marque) + ".pret") << "pret"; };
   application->SurTerminer = [&] { std::ofstream(std::string(marque) + ".fini") << "fini"; };

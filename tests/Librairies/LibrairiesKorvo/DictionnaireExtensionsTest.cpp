@@ -49,7 +49,7 @@ class DictionnaireExtensionsTest : public testing::Test {
 
 TEST_F(DictionnaireExtensionsTest, RetirerUnGuidRetireTousCeuxDuMemeObjet) {
   for (const TGUID& retire : {IServiceA::IID, IServiceB::IID, GuidC}) {
-    R::AjouterExtensions({IServiceA::IID, IServiceB::IID, GuidC}, Creer<TServiceA>());
+    R::AjouterExtensions({IServiceA::IID, IServiceB::IID, GuidC}, Creer<TServiceA>().release());
     EXPECT_EQ(gVivants, 1);
     R::SupprimerExtension(retire);
     EXPECT_FALSE(R::GetExtension(IServiceA::IID));
@@ -60,8 +60,8 @@ TEST_F(DictionnaireExtensionsTest, RetirerUnGuidRetireTousCeuxDuMemeObjet) {
 }
 
 TEST_F(DictionnaireExtensionsTest, DeuxObjetsRestentDistincts) {
-  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>());
-  R::AjouterExtension(GuidC, Creer<TServiceA>());
+  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>().release());
+  R::AjouterExtension(GuidC, Creer<TServiceA>().release());
   R::SupprimerExtension(IServiceA::IID);
   EXPECT_TRUE(R::GetExtension(GuidC));
   R::SupprimerExtension(GuidD);  // unknown: nothing
@@ -69,7 +69,7 @@ TEST_F(DictionnaireExtensionsTest, DeuxObjetsRestentDistincts) {
 }
 
 TEST_F(DictionnaireExtensionsTest, DoublonRefuseSansRienChanger) {
-  TProprio<TServiceA> premier(Creer<TServiceA>(false)), second(Creer<TServiceA>(false));
+  TProprio<TServiceA> premier(Creer<TServiceA>(false)), second(Creer<TServiceA>(false).release());
   R::AjouterExtension(IServiceA::IID, premier.get());
   try {
     R::AjouterExtension(IServiceA::IID, second.get());
@@ -88,7 +88,7 @@ TEST_F(DictionnaireExtensionsTest, DoublonRefuseSansRienChanger) {
 }
 
 TEST_F(DictionnaireExtensionsTest, HorsDuThreadPrincipalRienNEstTrouve) {
-  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>());
+  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>().release());
   ASSERT_TRUE(R::GetExtension(IServiceA::IID));
   bool trouve = true, accesseur = true;
   std::thread([&] {
@@ -102,20 +102,20 @@ TEST_F(DictionnaireExtensionsTest, HorsDuThreadPrincipalRienNEstTrouve) {
 
 TEST_F(DictionnaireExtensionsTest, Accesseur) {
   EXPECT_FALSE(GetServiceA());
-  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>());
+  R::AjouterExtension(IServiceA::IID, Creer<TServiceA>().release());
   ASSERT_TRUE(GetServiceA());
   EXPECT_EQ(GetServiceA()->Valeur(), 42);
   R::ViderExtensions();
-  R::AjouterExtension(IServiceA::IID, Creer<TAutre>());
+  R::AjouterExtension(IServiceA::IID, Creer<TAutre>().release());
   EXPECT_THROW(GetServiceA(), EIntfCastError);
 }
 
 TEST_F(DictionnaireExtensionsTest, FormatterNommeChaqueGuid) {
   TDictionnaireExtensions d;
   EXPECT_EQ(d.FormatterExtensions(), "");
-  d.AjouterExtension(GuidC, Creer<TAutre>());
+  d.AjouterExtension(GuidC, Creer<TAutre>().release());
   EXPECT_EQ(d.FormatterExtensions(), "\"TAutre\"");
-  d.AjouterExtensions({IServiceA::IID, IServiceB::IID}, Creer<TServiceA>());
+  d.AjouterExtensions({IServiceA::IID, IServiceB::IID}, Creer<TServiceA>().release());
   const std::string texte = d.FormatterExtensions();
   EXPECT_EQ(texte.size(), std::string("\"TAutre\", \"TServiceA\", \"TServiceA\"").size());
   EXPECT_NE(texte.find("\"TAutre\""), std::string::npos);

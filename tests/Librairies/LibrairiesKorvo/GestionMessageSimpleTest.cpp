@@ -48,14 +48,14 @@ TEST_F(GestionMessageSimple, SansPileLaReponseEstOui) {
 
 TEST_F(GestionMessageSimple, LeSommetDeLaPileRepond) {
   std::vector<std::string> journal;
-  auto* pile = Creer<TPileGestionMessageSimple>();
+  auto* pile = Creer<TPileGestionMessageSimple>().release();
   TRef<IPileGestionMessageSimple> reference(pile);
   TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile->Inconnu());
   EXPECT_EQ(AfficherConfirmation("vide", ""), mrYes) << "an empty stack answers yes";
   EXPECT_EQ(AfficherMessageSimpleAvecDelai("vide", "", 10, 0, 0), 0) << "and 0 for a delayed message";
 
-  pile->Empiler(Creer<TGestionnaireEssai>("A", &journal, mrNo));
-  pile->Empiler(Creer<TGestionnaireEssai>("B", &journal, mrOk));
+  pile->Empiler(Creer<TGestionnaireEssai>("A", &journal, mrNo).release());
+  pile->Empiler(Creer<TGestionnaireEssai>("B", &journal, mrOk).release());
   EXPECT_EQ(AfficherConfirmation("q1", ""), mrOk);
   pile->Depiler();
   EXPECT_EQ(AfficherConfirmation("q2", ""), mrNo);

@@ -30,7 +30,7 @@ class InformationApplication : public testing::Test {
 
 TEST_F(InformationApplication, CompositionDesDossiers) {
   TRef<IInformationApplication> info(
-      Creer<TInformationApplication>(TypeVersion::Create({7, 0, 3}, "ZkServeur"), "Zekora"));
+      CreerRef<TInformationApplication>(TypeVersion::Create({7, 0, 3}, "ZkServeur"), "Zekora"));
   const std::string d = FDossier.Chemin().string();
   struct TCas {
     int32_t Racine, Profondeur;
@@ -58,7 +58,7 @@ TEST_F(InformationApplication, CompositionDesDossiers) {
 }
 
 TEST_F(InformationApplication, DossierDeDonnees) {
-  TRef<IInformationApplication> info(Creer<TInformationApplication>(TypeVersion::Create({1}, "Essai"), "Zekora"));
+  TRef<IInformationApplication> info(CreerRef<TInformationApplication>(TypeVersion::Create({1}, "Essai"), "Zekora"));
   EXPECT_EQ(info->GetRepertoireDonnees(), "");
   const std::string dossier = (FDossier / "donnees" / "base").string();
   info->SetRepertoireDonnees(dossier);

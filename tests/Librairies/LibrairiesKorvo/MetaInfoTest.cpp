@@ -141,7 +141,7 @@ TEST(MetaInfo, GenerationSuitLesInscriptionsEtExtensions) {
   EXPECT_NE(TSingletonMetaInfo::Generation(), avant);
   avant = TSingletonMetaInfo::Generation();
 
-  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TExtensionEssai>()));
+  TRef<IAvecConteneur> extension(static_cast<IAvecConteneur*>(Creer<TExtensionEssai>().release()));
   EXPECT_TRUE(meta->AttacherExtension(IMetaEssai::IID, extension.get()));
   EXPECT_NE(TSingletonMetaInfo::Generation(), avant);
 }

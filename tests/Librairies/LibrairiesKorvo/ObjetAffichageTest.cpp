@@ -20,9 +20,9 @@ class TAffichageEssai : public TObjetAffichage {
 class ObjetAffichage : public testing::Test {
  protected:
   ObjetAffichage() {
-    G1 = Creer<TAffichageEssai>(&Racine, "G1");
-    G2 = Creer<TAffichageEssai>(&Racine, "G2");
-    for (const char* id : {"T1", "T2", "T3"}) Onglets.push_back(Creer<TAffichageEssai>(G1->Fils(), id));
+    G1 = Creer<TAffichageEssai>(&Racine, "G1").release();
+    G2 = Creer<TAffichageEssai>(&Racine, "G2").release();
+    for (const char* id : {"T1", "T2", "T3"}) Onglets.push_back(Creer<TAffichageEssai>(G1->Fils(), id).release());
     for (TAffichageEssai* o : {G1, G2, Onglets[0], Onglets[1], Onglets[2]}) {
       o->SurSelection =
           TMethode<TEvenementSelectionObjetAffichage>(o, [this](TObjetAffichage* x, intptr_t, bool demande) {
@@ -51,7 +51,7 @@ TEST_F(ObjetAffichage, IdentifiantsSansCasseEtAdresses) {
   EXPECT_EQ(c.GetItemFromIndex(1), nullptr);
   EXPECT_EQ(c.Supprimer(cours.get()), 0);
   EXPECT_EQ(cours->GetCollection(), nullptr);
-  EXPECT_THROW(Creer<TAffichageEssai>("a.b"), EArgumentException);
+  EXPECT_THROW(Creer<TAffichageEssai>("a.b").release(), EArgumentException);
 
   EXPECT_EQ(TCollectionAffichage::SplitAdresse(".a..b."), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(TCollectionAffichage::SplitAdresse("").empty());

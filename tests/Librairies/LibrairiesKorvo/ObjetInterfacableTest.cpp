@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace korvo {
@@ -77,7 +80,7 @@ class TReferenceDansConstructeur : public TObjetInterfacable {
 
 TEST(ObjetInterfacable, LibereAZeroSeulementApresConstruction) {
   int detruits = 0;
-  auto* objet = Creer<TReferenceDansConstructeur>(&detruits);
+  auto* objet = Creer<TReferenceDansConstructeur>(&detruits).release();
   EXPECT_EQ(detruits, 0) << "a release during construction must not free the object";
   {
     TRef<IInterface> ref(objet->Inconnu());
@@ -88,7 +91,7 @@ TEST(ObjetInterfacable, LibereAZeroSeulementApresConstruction) {
 
 TEST(ObjetInterfacable, ObjetPossedeLibereParSonProprietaire) {
   int detruits = 0;
-  auto* objet = Creer<TObjetEssai>(false, &detruits);
+  auto* objet = Creer<TObjetEssai>(false, &detruits).release();
   {
     TRef<IEssai> ref(objet);
     EXPECT_EQ(ref->Valeur(), 42);
@@ -100,7 +103,7 @@ TEST(ObjetInterfacable, ObjetPossedeLibereParSonProprietaire) {
 
 TEST(ObjetInterfacable, LibererAvecReferencesAttendLaDerniere) {
   int detruits = 0;
-  auto* objet = Creer<TObjetEssai>(false, &detruits);
+  auto* objet = Creer<TObjetEssai>(false, &detruits).release();
   TRef<IEssai> ref(objet);
   objet->Liberer();
   EXPECT_EQ(detruits, 0);
@@ -116,7 +119,7 @@ TEST(ObjetInterfacable, ReferencesPrisesEtRelacheesSurPlusieursThreads) {
   for (bool libererParLeProprietaire : {false, true}) {
     SCOPED_TRACE(libererParLeProprietaire ? "owner's Liberer" : "free at zero");
     int detruits = 0;
-    auto* objet = Creer<TObjetEssai>(!libererParLeProprietaire, &detruits);
+    auto* objet = Creer<TObjetEssai>(!libererParLeProprietaire, &detruits).release();
     TRef<IEssai> partage(objet);
     std::atomic<int> prets = 0;
     std::vector<std::thread> threads;
@@ -137,9 +140,97 @@ TEST(ObjetInterfacable, ReferencesPrisesEtRelacheesSurPlusieursThreads) {
   }
 }
 
+// A plain object and an interfaced one whose after-construction step fails on request; both count their
+// destructions (a static count for the classes made by their class reference).
+int gDestructionsParDefaut = 0;
+
+class TObjetEchec : public TObjet {
+  KORVO_CLASSE(TObjetEchec, TObjet)
+ public:
+  TObjetEchec() = default;
+  TObjetEchec(bool echouer, int* destructions) : FEchouer(echouer), FDestructions(destructions) {}
+  ~TObjetEchec() override { ++*FDestructions; }
+  void ApresConstruction() override {
+    if (FEchouer) throw std::runtime_error("après construction");
+  }
+
+ private:
+  bool FEchouer = false;
+  int* FDestructions = &gDestructionsParDefaut;
+};
+
+class TInterfacableEchec : public TObjetInterfacable, public IEssai {
+  KORVO_CLASSE(TInterfacableEchec, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IEssai)
+ public:
+  TInterfacableEchec() = default;
+  TInterfacableEchec(bool libererAZero, bool echouer, int* destructions)
+      : TObjetInterfacable(libererAZero), FEchouer(echouer), FDestructions(destructions) {}
+  ~TInterfacableEchec() override { ++*FDestructions; }
+  int Valeur() override { return 3; }
+  void ApresConstruction() override {
+    TObjetInterfacable::ApresConstruction();
+    if (FEchouer) throw std::runtime_error("après construction");
+  }
+
+ private:
+  bool FEchouer = false;
+  int* FDestructions = &gDestructionsParDefaut;
+};
+
+// The owner's type follows the class: given up with Liberer for an interfaced object, deleted otherwise.
+static_assert(std::is_same_v<decltype(Creer<TObjetEchec>()), std::unique_ptr<TObjetEchec>>);
+static_assert(std::is_same_v<decltype(Creer<TInterfacableEchec>()), TProprio<TInterfacableEchec>>);
+static_assert(std::is_same_v<decltype(CreerRef<TInterfacableEchec>()), TRef<TInterfacableEchec>>);
+
+TEST(Creer, LeProprietaireLibereLObjetEnSortantDeLaPortee) {
+  int plain = 0, possede = 0, compte = 0;
+  {
+    auto objet = Creer<TObjetEchec>(false, &plain);
+    auto interfacable = Creer<TInterfacableEchec>(false, false, &possede);
+    TRef<IEssai> reference(interfacable.get());
+    TRef<IEssai> seul(CreerRef<TInterfacableEchec>(true, false, &compte));
+    EXPECT_EQ(compte, 0);
+    interfacable.reset();
+    EXPECT_EQ(possede, 0) << "given up while referenced: freed with the last reference";
+  }
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(possede, 1);
+  EXPECT_EQ(compte, 1);
+}
+
+TEST(Creer, UnEchecApresConstructionLibereLObjet) {
+  struct TCas {
+    const char* Nom;
+    void (*Creation)(int* destructions);
+  };
+  const TCas cas[] = {
+      {"plain object", [](int* d) { (void)Creer<TObjetEchec>(true, d); }},
+      {"owned interfaced object", [](int* d) { (void)Creer<TInterfacableEchec>(false, true, d); }},
+      {"counted interfaced object", [](int* d) { (void)CreerRef<TInterfacableEchec>(true, true, d); }},
+      {"owned, CreerProprio", [](int* d) { (void)CreerProprio<TInterfacableEchec>(false, true, d); }},
+  };
+  for (const TCas& c : cas) {
+    int destructions = 0;
+    EXPECT_THROW(c.Creation(&destructions), std::runtime_error) << c.Nom;
+    EXPECT_EQ(destructions, 1) << c.Nom;
+  }
+}
+
+TEST(Creer, CreerDeClasseRendUnProprietaire) {
+  gDestructionsParDefaut = 0;
+  for (TClasse classe : {TObjetEchec::ClasseStatique(), TInterfacableEchec::ClasseStatique()}) {
+    TObjetPossede objet = CreerDeClasse(classe);
+    ASSERT_TRUE(objet);
+    EXPECT_EQ(objet->Classe(), classe);
+  }
+  EXPECT_EQ(gDestructionsParDefaut, 2);
+  EXPECT_FALSE(CreerDeClasse(nullptr));
+}
+
 TEST(ObjetInterfacable, QueryInterfaceEtSupports) {
   int detruits = 0;
-  TRef<IEssai> essai(Creer<TObjetEssai>(true, &detruits));
+  TRef<IEssai> essai(CreerRef<TObjetEssai>(true, &detruits));
   EXPECT_TRUE(Supports<IAvecConteneur>(essai));
   EXPECT_TRUE(Supports<IInterface>(essai));
   EXPECT_FALSE(Supports<IExtensionEssai>(essai));
@@ -151,8 +242,8 @@ TEST(ObjetInterfacable, QueryInterfaceEtSupports) {
 
 TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
   int detruitsConteneur = 0, detruits = 0;
-  auto* conteneur = Creer<TObjetEssai>(false, &detruitsConteneur);
-  auto* objet = Creer<TObjetEssai>(false, &detruits);
+  auto* conteneur = Creer<TObjetEssai>(false, &detruitsConteneur).release();
+  auto* objet = Creer<TObjetEssai>(false, &detruits).release();
   {
     TRef<IEssai> a(objet), b(objet), c(objet);
     ASSERT_EQ(objet->CompteReferences(), 3);
@@ -173,8 +264,8 @@ TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
 
 TEST(ObjetInterfacableExtensible, ExtensionTrouveeEtDelegation) {
   int detruitsX = 0, detruitsE = 0;
-  TRef<IEssai> x(Creer<TExtensibleEssai>(&detruitsX));
-  auto* extension = Creer<TExtensionEssai>(&detruitsE);
+  TRef<IEssai> x(CreerRef<TExtensibleEssai>(&detruitsX));
+  auto* extension = Creer<TExtensionEssai>(&detruitsE).release();
   TRef<IInterfaceExtensible> extensible = Supports<IInterfaceExtensible>(x);
   ASSERT_TRUE(extensible);
   EXPECT_TRUE(extensible->AttacherExtension(IExtensionEssai::IID, extension));
@@ -188,7 +279,7 @@ TEST(ObjetInterfacableExtensible, ExtensionTrouveeEtDelegation) {
 
   // A second extension under the same GUID is refused and the first stays.
   int detruitsE2 = 0;
-  auto* seconde = Creer<TExtensionEssai>(&detruitsE2);
+  auto* seconde = Creer<TExtensionEssai>(&detruitsE2).release();
   EXPECT_FALSE(extensible->AttacherExtension(IExtensionEssai::IID, seconde));
   seconde->Liberer();
   EXPECT_EQ(detruitsE2, 1);
@@ -208,8 +299,8 @@ TEST(LienInterfaces, DeuxObjetsSeJoignentSansCycle) {
   const TGUID guidA = Guid("{11111111-1111-1111-1111-111111111111}");
   const TGUID guidB = Guid("{22222222-2222-2222-2222-222222222222}");
   auto* table = new TReferencementMutuelDInterfaces;
-  TRef<IEssai> a(Creer<TObjetEssai>(true, &detruitsA));
-  TRef<IEssai> b(Creer<TObjetEssai>(true, &detruitsB));
+  TRef<IEssai> a(CreerRef<TObjetEssai>(true, &detruitsA));
+  TRef<IEssai> b(CreerRef<TObjetEssai>(true, &detruitsB));
   TRef<ILienInterfaces> lienA = table->GetLienInterfaces(guidA);
   TRef<ILienInterfaces> lienB = table->GetLienInterfaces(guidB);
   lienA->SetInterfaceLiee(a.get());

@@ -126,7 +126,7 @@ TEST_F(ServicesApplication, InstantaneEtExceptionQuiSauteLaSuite) {
 
 TEST_F(ServicesApplication, ErreurTransmiseAuxGestionnaires) {
   auto* s = Nouveau("s");
-  TObjetInterfacable* erreur = Creer<TObjetInterfacable>(true);
+  TObjetInterfacable* erreur = Creer<TObjetInterfacable>(true).release();
   s->Erreur = TRef<IInterface>(erreur->Inconnu());
   int recues = 0;
   int jeton = 0;
@@ -154,7 +154,7 @@ struct TServiceObjetsEssai : TSingletonServiceObjets<TServiceObjetsEssai> {
     }
   };
   static TServiceObjets* CreerService() {
-    return Creer<TService>("Essai objets", new TStockageObjetsParThread(nullptr, false));
+    return Creer<TService>("Essai objets", new TStockageObjetsParThread(nullptr, false)).release();
   }
   static constexpr TServicesApplication::TypeGenreService Genre = TServicesApplication::TypeGenreService::S_Defaut;
   static constexpr TServicesApplication::TypePriorite Priorite = TServicesApplication::TypePriorite::PS_2;
@@ -207,8 +207,8 @@ class TServiceInterfacesEssai : public TServiceInterfaces {
 TEST(ServiceInterfaces, MagasinPropreEtElementsUniques) {
   auto service = CreerProprio<TServiceInterfacesEssai>("Essai interfaces", nullptr);
   EXPECT_EQ(service->GetStockage()->GetProprietaire(), service.get()) << "a store of its own";
-  TRef<IInterface> a(Creer<TObjetInterfacable>(true)->Inconnu());
-  TRef<IInterface> b(Creer<TObjetInterfacable>(true)->Inconnu());
+  TRef<IInterface> a(Creer<TObjetInterfacable>(true).release()->Inconnu());
+  TRef<IInterface> b(Creer<TObjetInterfacable>(true).release()->Inconnu());
   EXPECT_TRUE(service->Ajouter(a.get()));
   EXPECT_FALSE(service->Ajouter(a.get()));
   EXPECT_TRUE(service->Ajouter(b.get()));

@@ -79,7 +79,7 @@ TEST(ReseauDeuxProcessus, ClientTueRendSonJeton) {
   }
   DossierTemporaire dossier;
   TServeurBanc banc;
-  TRef<TGestionJetonsLocale> jetons(Creer<TGestionJetonsLocale>());
+  TRef<TGestionJetonsLocale> jetons(CreerRef<TGestionJetonsLocale>());
   banc.Serveur->Login().SetGestionJetons(jetons);
   std::ofstream(dossier / "serveur.txt") << banc.Port() << ' ' << TexteEmpreinteSha256(banc.Empreinte()) << '\n';
   const pid_t enfant = RelancerTest("ReseauDeuxProcessus.ClientTueRendSonJeton",

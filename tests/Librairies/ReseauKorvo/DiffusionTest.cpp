@@ -97,9 +97,9 @@ void ClientA(const fs::path& dossier) {
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, client->Client.get(), false, serveur, 0);
   TGUID liste;
   ASSERT_TRUE(TGUID::Essayer(infos.Liste, liste));
-  TRef<TNetInvocateurService> invocateur(Creer<TNetInvocateurService>(serveur.get(), kClientPlanning, liste));
+  TRef<TNetInvocateurService> invocateur(CreerRef<TNetInvocateurService>(serveur.get(), kClientPlanning, liste));
   TListeProxiesServicesInvocables proxies;
-  TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<IServiceClassesEssai>>());
+  TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<IServiceClassesEssai>>());
   invocateur->Lier(proxy.get());
   proxies.AjouterProxy(proxy.get());
   const uint32_t numero = proxies.GetService<IServiceClassesEssai>()->CreerClasse("Seconde");
@@ -161,12 +161,12 @@ TEST(Diffusion, TroisProcessusUnCommitAtteintQuiADemandeLaBase) {
   // The composition a data server makes: the broadcast interlocutor (kind 1) serving the base's list, and the
   // server interface that records which base each connection asked for.
   TProprio<TGestionnaireInterlocuteurs> interlocuteurs(Creer<TGestionnaireInterlocuteurs>());
-  TRef<IInterlocuteur> diffusion(Creer<TInterlocuteurDiffusion>(b.Banc.Serveur.get()));
+  TRef<IInterlocuteur> diffusion(CreerRef<TInterlocuteurDiffusion>(b.Banc.Serveur.get()));
   interlocuteurs->Inscrire(kInterlocuteurDiffusionTCP, diffusion.get());
   TListeProxiesServicesInvocables liste;
-  TRef<TServiceClassesEssai> service(Creer<TServiceClassesEssai>(&base));
+  TRef<TServiceClassesEssai> service(CreerRef<TServiceClassesEssai>(&base));
   liste.AjouterProxy(
-      Creer<TProxyServiceInvocableGenerique<IServiceClassesEssai>>(service.get(), false, kClientPlanning));
+      Creer<TProxyServiceInvocableGenerique<IServiceClassesEssai>>(service.get(), false, kClientPlanning).release());
   Supports<IInterlocuteurPublication>(diffusion)->InscrireListeProxies(&liste);
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, interlocuteurs.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(b.Banc.Serveur.get()));

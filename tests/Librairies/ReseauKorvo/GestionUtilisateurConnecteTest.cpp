@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 TEST(GestionUtilisateurConnecte, ContexteEtUtilisateurs) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
-  TRef<TGestionUtilisateurConnecte> g(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+  TRef<TGestionUtilisateurConnecte> g(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
   // Nobody at first.
   EXPECT_EQ(g->GetIdentUtilisateur(), 0u);
   EXPECT_EQ(g->GetNumeroUtilisateur(), 0u);
@@ -53,7 +53,7 @@ TEST(GestionUtilisateurConnecte, ContexteEtUtilisateurs) {
   g->Reinitialiser();
   EXPECT_EQ(g->GetContexte(), TypeContexteUtilisateurConnecte{});
   // Without a user base: nobody, and the built-in user is nobody either.
-  TRef<TGestionUtilisateurConnecte> seul(Creer<TGestionUtilisateurConnecte>(nullptr));
+  TRef<TGestionUtilisateurConnecte> seul(CreerRef<TGestionUtilisateurConnecte>(nullptr));
   seul->SetContexteUtilisateurInterne();
   EXPECT_EQ(seul->GetIdentUtilisateur(), 0u);
   EXPECT_EQ(seul->GetStatut(), AutoriseModif);
@@ -61,7 +61,7 @@ TEST(GestionUtilisateurConnecte, ContexteEtUtilisateurs) {
 
 TEST(GestionUtilisateurConnecte, Authentifier) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
-  TRef<TGestionUtilisateurConnecte> g(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+  TRef<TGestionUtilisateurConnecte> g(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
   struct TCas {
     const char* Login;
     const char* MotDePasse;
@@ -86,7 +86,7 @@ TEST(GestionUtilisateurConnecte, Authentifier) {
 
 TEST(GestionUtilisateurConnecte, ContexteDUnOrdreRestaureMemeSurException) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
-  TRef<IGestionUtilisateurConnecte> g(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+  TRef<IGestionUtilisateurConnecte> g(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, g.get());
   const TypeContexteUtilisateurConnecte avant{1, 2, 2, AutoriseModif, 0, 101, 0};
   g->SetContexte(avant);

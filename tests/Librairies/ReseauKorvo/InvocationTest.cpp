@@ -38,8 +38,8 @@ class TServicePlanningEssai : public TObjetInterfacable, public virtual IService
   }
   void Refuser(const std::string& message) override {
     ++Appels;
-    TRef<IResultat> parent(Creer<TErreur>(message));
-    parent->AjouterResultat(TRef<IResultat>(Creer<TErreur>("enfant")).get());
+    TRef<IResultat> parent(CreerRef<TErreur>(message));
+    parent->AjouterResultat(TRef<IResultat>(CreerRef<TErreur>("enfant")).get());
     throw EResultat(parent);
   }
   int Appels = 0;
@@ -62,8 +62,8 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
 
 // The served list of the published base (planning clients only) and a client's list bound to the network invoker.
 struct TBancInvocation : TBancOrdres {
-  TRef<TServicePlanningEssai> Service{Creer<TServicePlanningEssai>()};
-  TRef<TAnnexesEssai> Annexes{Creer<TAnnexesEssai>()};
+  TRef<TServicePlanningEssai> Service{CreerRef<TServicePlanningEssai>()};
+  TRef<TAnnexesEssai> Annexes{CreerRef<TAnnexesEssai>()};
   TListeProxiesServicesInvocables Servie;
   TListeProxiesServicesInvocables Cliente;
   TRef<TNetInvocateurService> Invocateur;
@@ -71,12 +71,12 @@ struct TBancInvocation : TBancOrdres {
   explicit TBancInvocation(int32_t typeClient = kClientPlanning) {
     InitialiserInvocationService();
     Servie.AjouterProxy(
-        Creer<TProxyServiceInvocableGenerique<IServicePlanningEssai>>(Service.get(), false, kClientPlanning));
+        Creer<TProxyServiceInvocableGenerique<IServicePlanningEssai>>(Service.get(), false, kClientPlanning).release());
     Servie.SetGestionDonneesAnnexes(Annexes.get());
     TTableListesProxies::Inscrire(&Servie);
     Invocateur = TRef<TNetInvocateurService>(
-        Creer<TNetInvocateurService>(VersServeur.get(), typeClient, Servie.IdentifiantReseau()));
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<IServicePlanningEssai>>());
+        CreerRef<TNetInvocateurService>(VersServeur.get(), typeClient, Servie.IdentifiantReseau()));
+    TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<IServicePlanningEssai>>());
     Invocateur->Lier(proxy.get());
     Cliente.AjouterProxy(proxy.get());
   }
@@ -157,7 +157,7 @@ TEST(ModeExclusif, AdmissionSelonLesOptionsDeLOrdre) {
   TRef<IInterlocuteur> versServeurAutre;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false,
                                                     versServeurAutre, 0);
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   etat->Detenteur = b.Client->Ident;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   std::vector<std::pair<std::string, uint32_t>> demandes;

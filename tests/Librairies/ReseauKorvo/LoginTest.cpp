@@ -141,7 +141,7 @@ TEST(Login, UnSeulLoginParConnexionEtLimiteDesJetons) {
   std::string identite;
   TClassBlackListageClientServeur liste;
   TServeurBanc banc;
-  TRef<TGestionJetonsLocale> jetons(Creer<TGestionJetonsLocale>());
+  TRef<TGestionJetonsLocale> jetons(CreerRef<TGestionJetonsLocale>());
   jetons->SetLimite(GJ_Consult, 1);
   jetons->SetSurChangement([&](const TypeNbJetons& n) { comptes.push_back(n); });
   banc.Serveur->Login().SetGestionJetons(jetons);
@@ -420,7 +420,8 @@ TEST(Login, VerificationsHorsDeLaBoucle) {
 
 TEST(Login, UtilisateurConnecteDUnOrdre) {
   TServeurBanc banc;
-  TRef<IGestionUtilisateurConnecte> gestion(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(banc.Source)));
+  TRef<IGestionUtilisateurConnecte> gestion(
+      CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(banc.Source)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, gestion.get());
   std::vector<std::pair<uint32_t, std::string>> vus;
   banc.Serveur->SetSurOrdre(

@@ -193,7 +193,7 @@ class TCrochetEssai : public TObjetInterfacable, public virtual ICrochetRequete 
 
 TEST(Ordres, CrochetDeRequeteAutourDeChaqueOrdre) {
   TBancOrdres b;
-  TRef<TCrochetEssai> crochet(Creer<TCrochetEssai>());
+  TRef<TCrochetEssai> crochet(CreerRef<TCrochetEssai>());
   b.Banc.Serveur->SetCrochetRequete(TRef<ICrochetRequete>(crochet.get()));
   ASSERT_EQ(RangBaseCourante(), 0);
   TRef<IResultat> resultat;

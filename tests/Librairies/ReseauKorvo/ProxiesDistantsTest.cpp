@@ -42,13 +42,13 @@ class TAnnexesLocales : public TObjetInterfacable, public virtual IGestionDonnee
 
 struct TBancProxies : TBancOrdres {
   TServeurServicesEssai Serveur;
-  TRef<TFabriqueProxiesDistants> Fabrique{Creer<TFabriqueProxiesDistants>()};
+  TRef<TFabriqueProxiesDistants> Fabrique{CreerRef<TFabriqueProxiesDistants>()};
   TBancProxies() {
     DeclarerMetaInfoClasse<TAnnexesSerialisables>();
     // The notification interface the server hands out to planning clients.
     Serveur.Notifications.AjouterProxy(
         TRef<IProxyServiceInvocable>(
-            Creer<TProxyServiceInvocableGenerique<INotificationEssai>>(nullptr, false, kClientPlanning))
+            CreerRef<TProxyServiceInvocableGenerique<INotificationEssai>>(nullptr, false, kClientPlanning))
             .get());
   }
 };
@@ -99,8 +99,8 @@ TEST(ProxiesDistants, LeGestionnaireDAnnexesPasseQuandSaClasseSeSerialise) {
     bool Recu;
   };
   const std::vector<TCas> cas{
-      {"sérialisable", TRef<IGestionDonneesAnnexes>(Creer<TAnnexesSerialisables>()), true},
-      {"local", TRef<IGestionDonneesAnnexes>(Creer<TAnnexesLocales>()), false},
+      {"sérialisable", TRef<IGestionDonneesAnnexes>(CreerRef<TAnnexesSerialisables>()), true},
+      {"local", TRef<IGestionDonneesAnnexes>(CreerRef<TAnnexesLocales>()), false},
   };
   for (const TCas& c : cas) {
     b.Serveur.Publiee.SetGestionDonneesAnnexes(c.Gestion.get());

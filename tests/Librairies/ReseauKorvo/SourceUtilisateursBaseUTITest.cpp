@@ -71,7 +71,7 @@ class SourceUtilisateursBase : public ::testing::Test {
   TCleInstallationEssai cle{dossier.Chemin()};
   TBaseUTIEssai base;
   uint32_t Serveur = 0, Autre = 0;
-  TRef<TSourceUtilisateursBaseUTI> source{Creer<TSourceUtilisateursBaseUTI>(base.Xi.get())};
+  TRef<TSourceUtilisateursBaseUTI> source{CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get())};
 };
 
 TEST_F(SourceUtilisateursBase, UtilisateursParLoginEtParIdent) {
@@ -182,7 +182,7 @@ TEST_F(SourceUtilisateursBase, LaVerificationTourneAilleursPendantQueLaBoucleCha
 }
 
 TEST_F(SourceUtilisateursBase, SansBaseEnregistreePersonneNEstConnu) {
-  TRef<TSourceUtilisateursBaseUTI> registree{Creer<TSourceUtilisateursBaseUTI>()};
+  TRef<TSourceUtilisateursBaseUTI> registree{CreerRef<TSourceUtilisateursBaseUTI>()};
   EXPECT_EQ(registree->NumeroDeLogin("SPR"), 0u);
   EXPECT_EQ(registree->NumeroSuperUtilisateur(), 0u);
   TypeUtilisateurConnexion fiche;
@@ -194,7 +194,7 @@ TEST_F(SourceUtilisateursBase, SansBaseEnregistreePersonneNEstConnu) {
 }
 
 TEST_F(SourceUtilisateursBase, LoginsDuServeurDeDonneesContreLaBaseEnregistree) {
-  TRef<TBaseEnregistree> enregistree{Creer<TBaseEnregistree>(base.Xi.get())};
+  TRef<TBaseEnregistree> enregistree{CreerRef<TBaseEnregistree>(base.Xi.get())};
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionBaseUtilisateurs::IID},
                                                       static_cast<IGestionBaseUtilisateurs*>(enregistree.get()));
   struct TRetrait {

@@ -117,9 +117,9 @@ struct TServeurFlux {
   TBancOrdres b;
   DossierTemporaire dossier;
   fs::path spool = dossier.Chemin() / "donnees" / "flux";
-  TRef<TGestionDeuxProcessus> gestion{Creer<TGestionDeuxProcessus>()};
+  TRef<TGestionDeuxProcessus> gestion{CreerRef<TGestionDeuxProcessus>()};
   TRef<TGestionnaireTransfertFluxServeur> gestionnaire{
-      Creer<TGestionnaireTransfertFluxServeur>(b.Banc.Serveur.get(), spool)};
+      CreerRef<TGestionnaireTransfertFluxServeur>(b.Banc.Serveur.get(), spool)};
 };
 
 // The child's side: logged in to the server that "serveur.txt" names.

@@ -116,9 +116,9 @@ class TransfertFlux : public ::testing::Test {
   TBancOrdres b;
   DossierTemporaire dossier;
   fs::path spool = dossier.Chemin() / "donnees" / "flux";
-  TRef<TGestionEssai> gestion{Creer<TGestionEssai>()};
+  TRef<TGestionEssai> gestion{CreerRef<TGestionEssai>()};
   TRef<TGestionnaireTransfertFluxServeur> gestionnaire{
-      Creer<TGestionnaireTransfertFluxServeur>(b.Banc.Serveur.get(), spool)};
+      CreerRef<TGestionnaireTransfertFluxServeur>(b.Banc.Serveur.get(), spool)};
 };
 
 TEST_F(TransfertFlux, UnTelechargementParMorceauxAvecProgression) {
@@ -246,11 +246,13 @@ TEST_F(TransfertFlux, LesParametresUtilisateurLiberentLeVerrouDuClient) {
   std::ofstream(dossier.Chemin() / "00_00000001_04.util") << "réglages";
   uint32_t demandeur = 0;
   gestionnaire->AjouterGestionFlux(Creer<TGestionFluxParametresUtilisateur>(
-      [&](uint32_t connexion, uint8_t produit, bool) {
-        demandeur = connexion;
-        return produit == 4 ? (dossier.Chemin() / "00_00000001_04.util").string() : std::string();
-      },
-      &modeExclusif));
+                                       [&](uint32_t connexion, uint8_t produit, bool) {
+                                         demandeur = connexion;
+                                         return produit == 4 ? (dossier.Chemin() / "00_00000001_04.util").string()
+                                                             : std::string();
+                                       },
+                                       &modeExclusif)
+                                       .release());
   TProprio<TInfosFluxParametresUtilisateur> d(Creer<TInfosFluxParametresUtilisateur>());
   d->Produit = 4;
   const std::vector<uint8_t> recu = TelechargerFlux(b.VersServeur.get(), d.get());
@@ -264,7 +266,7 @@ TEST_F(TransfertFlux, LaBaseServieArriveParUnFluxMinimal) {
   const std::string chemin = (dossier.Chemin() / "base.zek").string();
   base.Un->Valeurs.assign(100'000, 5);
   ASSERT_TRUE(SansErreur(base.Creer(chemin)));
-  TRef<TGestionSqueletteEssai> squelette(korvo::Creer<TGestionSqueletteEssai>(&base));
+  TRef<TGestionSqueletteEssai> squelette(korvo::CreerRef<TGestionSqueletteEssai>(&base));
   base.SetGestionSquelette(squelette.get());
   squelette->ReconstruireSquelette();
   auto lire = [&] {
@@ -276,13 +278,13 @@ TEST_F(TransfertFlux, LaBaseServieArriveParUnFluxMinimal) {
   const std::vector<uint8_t> copie = lire();
   for (int32_t v : {1, 2, 3}) base.Ajouter(base.Un, v);
   TRef<TProductionAltereeEssai> production(
-      korvo::Creer<TProductionAltereeEssai>([&] { return static_cast<TNetBase*>(&base); }));
+      korvo::CreerRef<TProductionAltereeEssai>([&] { return static_cast<TNetBase*>(&base); }));
   gestionnaire->AjouterGestionFlux(production.get());
 
   TProprio<TInfosProductionFluxNetBase> d(korvo::Creer<TInfosProductionFluxNetBase>());
   d->Empreintes =
       TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*TUtilitairesSqueletteNetFichier::SqueletteDImage(
-          *std::make_unique<TBytesStream>(copie), korvo::Creer<TDecoupeurDonneesBrutesStandard>()));
+          *std::make_unique<TBytesStream>(copie), korvo::Creer<TDecoupeurDonneesBrutesStandard>().release()));
   const std::vector<uint8_t> recu = TelechargerFlux(b.VersServeur.get(), d.get());
   ASSERT_FALSE(recu.empty());
   EXPECT_EQ(recu[0], 0);  // minimal

@@ -137,7 +137,7 @@ TEST_F(BaseUtilisateurs, UnFichierDeBasePlanningNEstPasPrisPourUneBaseUtilisateu
 TEST_F(BaseUtilisateurs, LeFichierProfilsDUnAutreProduitEstRefuse) {
   const auto chemin = dossier / "Autre.profils";
   {
-    auto instanciateur = TRef<TInstanciateurBaseUTIZKClient>(korvo::Creer<TInstanciateurBaseUTIZKClient>(1));
+    auto instanciateur = TRef<TInstanciateurBaseUTIZKClient>(korvo::CreerRef<TInstanciateurBaseUTIZKClient>(1));
     auto xi = std::unique_ptr<TBaseXiUTI>(korvo::Creer<TBaseXiUTI>(0, 1));
     TProprio<TNetBaseUTI> autre(korvo::Creer<TNetBaseUTI>(0, xi.get(), TypeVersion::Create({4, 0, 0, 0}, "Autre")));
     autre->SetPersonnalisation(instanciateur.get());

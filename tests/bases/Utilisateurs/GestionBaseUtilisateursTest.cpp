@@ -28,8 +28,8 @@ class GestionBaseUTI : public ::testing::Test {
   // The copy of the program, beside the master base (which keeps its own file locked).
   std::filesystem::path chemin = dossier / "Copie.profils";
   TBaseUTIEssai maitre;
-  TRef<TGestionBaseUtilisateurs> gestion{korvo::Creer<TGestionBaseUtilisateurs>(
-      TRef<IInstanciateurBase>(korvo::Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))};
+  TRef<TGestionBaseUtilisateurs> gestion{korvo::CreerRef<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(korvo::CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie)))};
 };
 
 TEST_F(GestionBaseUTI, LaCopieRemplaceeDepuisDesOctetsRetrouveSesArticlesInitiaux) {
@@ -75,7 +75,7 @@ TEST_F(GestionBaseUTI, LeFichierDeProfilsNEstRemplaceQueParUnFichierLisible) {
 
 TEST_F(GestionBaseUTI, LesEnveloppesDuServiceUtilisateur) {
   ASSERT_FALSE(gestion->Ouvrir(chemin.string()));
-  auto* liste = korvo::Creer<TListeProxiesServicesInvocables>();
+  auto* liste = korvo::Creer<TListeProxiesServicesInvocables>().release();
   gestion->GetNetBaseUtilisateurs()->SetListeProxiesLocale(liste);
   InscrireServicesBaseUtilisateurs(GetBaseXiUTI(), liste);
   const uint32_t spr = GetXiUtilisateur()->NumeroSuperviseur();

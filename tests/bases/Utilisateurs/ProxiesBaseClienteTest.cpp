@@ -52,8 +52,8 @@ TEST(ProxiesBaseCliente, LaCopiePublieeAtteintLesServicesDuControleur) {
   TSingletonDictionnaireExtensions::AjouterExtensions({IGestionnaireInterlocuteurs::IID, IFabriqueProxiesDistants::IID},
                                                       static_cast<IGestionnaireInterlocuteurs*>(controleur.get()));
   {
-    TRef<TGestionBaseUtilisateurs> gestion(korvo::Creer<TGestionBaseUtilisateurs>(
-        TRef<IInstanciateurBase>(korvo::Creer<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
+    TRef<TGestionBaseUtilisateurs> gestion(korvo::CreerRef<TGestionBaseUtilisateurs>(
+        TRef<IInstanciateurBase>(korvo::CreerRef<TInstanciateurBaseUTIZKClient>(kGenreBaseUTICopie))));
     ASSERT_FALSE(gestion->RemplacerContenuDepuisOctets(octets));
     EXPECT_EQ(controleur->Remplissages, 1);
     EXPECT_EQ(controleur->TypeDeBase, 2);
@@ -78,9 +78,7 @@ TEST(ProxiesBaseCliente, LaCopiePublieeAtteintLesServicesDuControleur) {
 }
 
 TEST(ProxiesBaseCliente, SansCoucheReseauLaListeDistanteEstRefusee) {
-  EXPECT_THROW(std::unique_ptr<TProxiesServicesDistantsClientUTI>(
-                   korvo::Creer<TProxiesServicesDistantsClientUTI>(nullptr, nullptr)),
-               Exception);
+  EXPECT_THROW((void)korvo::Creer<TProxiesServicesDistantsClientUTI>(nullptr, nullptr), Exception);
 }
 
 }  // namespace

@@ -164,9 +164,9 @@ class TCoherence {
   void Comparer(size_t APaires) {
     const std::vector<uint32_t> parties = Ressources({TypeGenreRessource::Classe, TD, Option});
     const std::vector<uint32_t> autres = Ressources({Professeur, Groupe});
-    std::unique_ptr<TXiLiensCalcules> liens(korvo::Creer<TXiLiensCalcules>(Base));
+    std::unique_ptr<TXiLiensCalcules> liens(korvo::Creer<TXiLiensCalcules>(Base).release());
     std::unique_ptr<TCacheElevesEnCommun> eleves(korvo::Creer<TCacheElevesEnCommun>(nullptr, Base, nullptr));
-    std::unique_ptr<TXiEffectifCalcule> effectifs(korvo::Creer<TXiEffectifCalcule>(Base));
+    std::unique_ptr<TXiEffectifCalcule> effectifs(korvo::Creer<TXiEffectifCalcule>(Base).release());
     effectifs->RecalculerTout(Base.XiRelationRessourceEleve->Numeros().Items());
     TCacheLiens& cache = *Objets.CacheLiens;
     for (size_t i = 0; i < APaires; ++i) {

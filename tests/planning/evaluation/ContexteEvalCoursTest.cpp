@@ -295,7 +295,7 @@ TEST_F(ContexteCours, CousinProtege) {
   contenu.Protection = AccesProtege;
   contenu.Proprietaire = p.Base->XiCopieUtilisateur->CreerArticle(TypeCopieUtilisateur{0, 12, "U", "", 0});
   p.Base->XiCours->ModifierArticle(cousin, contenu);
-  TRef<TMajGlobalesTablesXiZK> maj(Creer<TMajGlobalesTablesXiZK>());
+  TRef<TMajGlobalesTablesXiZK> maj(CreerRef<TMajGlobalesTablesXiZK>());
   maj->MettreAJour(0, static_cast<TBaseXi*>(p.Base.get()));
   p.Base->XiCours->Curseur()->Acceder(evalue);
   TCousinageZK* protege = contexte->CreerCousinage(ressource, contexte->GetRessourceZK(prof), relation, cousin,

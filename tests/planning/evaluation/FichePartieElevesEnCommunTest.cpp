@@ -58,11 +58,11 @@ class FicheElevesEnCommun : public ::testing::Test {
  protected:
   FicheElevesEnCommun() {
     pile = TRef<TPileGestionMessageSimple>(
-        korvo::Creer<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
+        korvo::CreerRef<TPileGestionMessageSimple>(static_cast<IGestionMessageSimple*>(messages.get())));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                        static_cast<IPileGestionMessageSimple*>(pile.get()));
     DefinirFabriqueFenetrePatience([this](const std::string& ACaption) {
-      auto f = TRef<TFenetrePatienceSansAffichage>(korvo::Creer<TFenetrePatienceSansAffichage>());
+      auto f = TRef<TFenetrePatienceSansAffichage>(korvo::CreerRef<TFenetrePatienceSansAffichage>());
       f->SetCaption(ACaption);
       patiences.push_back(f);
       return TRef<IFenetrePatience>(f.get());
@@ -92,7 +92,7 @@ class FicheElevesEnCommun : public ::testing::Test {
   }
 
   TConflits t;
-  TRef<TMessagesEssai> messages{korvo::Creer<TMessagesEssai>()};
+  TRef<TMessagesEssai> messages{korvo::CreerRef<TMessagesEssai>()};
   TRef<TPileGestionMessageSimple> pile;
   std::vector<TRef<TFenetrePatienceSansAffichage>> patiences;
   std::function<void(TFichePartieElevesEnCommun&)> boucle;
@@ -105,7 +105,7 @@ TEST_F(FicheElevesEnCommun, SansConflitRienNEstMontre) {
     cours.Place = 80;
     t.p.Base->XiCours->Modifier(c, cours);
   }
-  TRef<TFicheEspion> espion(korvo::Creer<TFicheEspion>());
+  TRef<TFicheEspion> espion(korvo::CreerRef<TFicheEspion>());
   TypeResultMiseEnConformite resultat;
   resultat.ANombreCoursDepositionnes = 4;
   resultat.AListeCoursAExtraire.Add(3);
@@ -124,7 +124,7 @@ TEST_F(FicheElevesEnCommun, SansConflitRienNEstMontre) {
 }
 
 TEST_F(FicheElevesEnCommun, FenetreDonneePuisLachee) {
-  TRef<TFicheEspion> espion(korvo::Creer<TFicheEspion>());
+  TRef<TFicheEspion> espion(korvo::CreerRef<TFicheEspion>());
   TypeResultMiseEnConformite resultat;
   EXPECT_TRUE(ExecuterMiseEnConformite(*t.p.Base, {}, espion.get(), false, false, resultat));
   EXPECT_EQ(espion->Executions, 1);
@@ -237,7 +237,7 @@ TEST_F(FicheElevesEnCommun, EleveNonConstruitDansLesDeuxParties) {
   e.EtatCoches = CochePartie1;
   e.EtatCochesEdites = CochePartie1;
   d->TableEleveEnCommun->Modifier(ligne, e);
-  TRef<TFichePartieElevesEnCommun> f(korvo::Creer<TFichePartieElevesEnCommun>());
+  TRef<TFichePartieElevesEnCommun> f(korvo::CreerRef<TFichePartieElevesEnCommun>());
   f->SetDonnees(d.get());
   boucle = [&](TFichePartieElevesEnCommun& AFiche) {
     EXPECT_EQ(AFiche.CelluleEleve(0, 1).Image, "COCHEVERTE");

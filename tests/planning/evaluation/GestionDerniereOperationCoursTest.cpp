@@ -199,7 +199,7 @@ TEST_F(DerniereOperation, EchecDeLaReecritureJournalise) {
   TProprio<TJournauxEssai> journaux{korvo::Creer<TJournauxEssai>()};
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      static_cast<IJournauxEvenements*>(journaux.get()));
-  TRef<TPersistanceEnEchec> echec(korvo::Creer<TPersistanceEnEchec>());
+  TRef<TPersistanceEnEchec> echec(korvo::CreerRef<TPersistanceEnEchec>());
   {
     TRef<INotifieurDebutFinOperationCours> operation =
         TOperationUtilisateur::SetOperation(To_CoursAjoutRessource, *p.Base, dmUtilisateur, utilisateur);

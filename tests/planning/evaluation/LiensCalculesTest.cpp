@@ -37,7 +37,7 @@ class Liens : public ::testing::Test {
   }
   // A table computed lazily and one computed in full.
   std::unique_ptr<TXiLiensCalcules> Paresseux() {
-    return std::unique_ptr<TXiLiensCalcules>(Creer<TXiLiensCalcules>(*p.Base));
+    return std::unique_ptr<TXiLiensCalcules>(Creer<TXiLiensCalcules>(*p.Base).release());
   }
   std::unique_ptr<TXiLiensCalcules> Complet() {
     auto t = Paresseux();
@@ -226,7 +226,7 @@ TEST_F(Liens, CalculCompletInterrompu) {
   std::string caption;
   const TFabriqueFenetrePatience precedente = DefinirFabriqueFenetrePatience([&](const std::string& ACaption) {
     caption = ACaption;
-    return TRef<IFenetrePatience>(Creer<TFenetreDefaillante>());
+    return TRef<IFenetrePatience>(CreerRef<TFenetreDefaillante>());
   });
   TFenetreDefaillante::Terminees = 0;
   EXPECT_THROW(t->RecalculerTout(), std::runtime_error);

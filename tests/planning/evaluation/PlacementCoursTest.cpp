@@ -293,7 +293,7 @@ TEST_F(PlacementCoursTest, CompteurEtCurseurRemisSurTousLesChemins) {
   const TypeResultatPose r = Poser(9999, Pose, 9, S::Intervalle(1, 3));
   EXPECT_EQ(r.NumCoursPose, 9999u);
   // A write that raises stops the call: the counter and the cursor are put back all the same.
-  TRef<TPersistanceEnEchec> echec(korvo::Creer<TPersistanceEnEchec>());
+  TRef<TPersistanceEnEchec> echec(korvo::CreerRef<TPersistanceEnEchec>());
   p.Base->XiCours->SetDelegue(echec.get());
   EXPECT_THROW(Poser(c, Pose, 12, S::Intervalle(1, 3)), Exception);
   p.Base->XiCours->SetDelegue(nullptr);

@@ -177,7 +177,7 @@ class TServicesCoursEssai : public TObjetInterfacable,
       cours.Place = FBase.ParametresTemps->GetPlacesParSemaine();
       TModificationsPubliees(FBase).Modifier(FBase.XiCours, c, cours);
     }
-    return bloque ? TRef<IResultat>(korvo::Creer<TErreur>("bloqué")) : resultat;
+    return bloque ? TRef<IResultat>(korvo::CreerRef<TErreur>("bloqué")) : resultat;
   }
   TRef<IResultat> RemplacerRessourcesPourTableau(const TypeTableauCours& T, TypeTableauCours& D, uint32_t AAncienne,
                                                  const std::vector<uint32_t>& ANouvelles, const TypeDomaine&, bool,
@@ -668,7 +668,9 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appels.push_back(texte);
     if (!Lever.empty()) throw std::runtime_error(Lever);
   }
-  TRef<IResultat> Resultat() { return Echouer ? TRef<IResultat>(korvo::Creer<TErreur>("échec")) : TRef<IResultat>(); }
+  TRef<IResultat> Resultat() {
+    return Echouer ? TRef<IResultat>(korvo::CreerRef<TErreur>("échec")) : TRef<IResultat>();
+  }
   TRef<IResultat> Champ(const char* ANom, const TypeTableauCours& T, uint32_t V, TypeTableauCours& D,
                         TypeOptionOperationTableau O) {
     Appel(ANom, {T.empty() ? 0 : T[0], V, O});

@@ -56,7 +56,7 @@ class DocumentsEtProgrammes : public ::testing::Test {
   }
 
   TPlanningRequetes p;
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> maj{CreerRef<TMajGlobalesTablesXiZK>()};
   TProprio<TServicesContenusEssai> services{CreerProprio<TServicesContenusEssai>(*p.Base)};
   const uint32_t prof = p.P.Ressource(Professeur, "DUPONT");
   const uint32_t prof2 = p.P.Ressource(Professeur, "MARTIN");

@@ -40,7 +40,7 @@ class MatiereEtMobilite : public ::testing::Test {
   }
 
   TPlanningRequetes p;
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> maj{CreerRef<TMajGlobalesTablesXiZK>()};
   TProprio<TServicesContenusEssai> services{CreerProprio<TServicesContenusEssai>(*p.Base)};
 };
 

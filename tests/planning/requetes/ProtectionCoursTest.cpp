@@ -120,10 +120,10 @@ class Protection : public ::testing::Test {
         TypeProtectionRessource{0, p.Base->XiRessource->Contenu(ARessource)->Genre, ARessource, AAdministre});
   }
 
-  TRef<TUtilisateurConnecteEssai> utilisateur{Creer<TUtilisateurConnecteEssai>()};
+  TRef<TUtilisateurConnecteEssai> utilisateur{CreerRef<TUtilisateurConnecteEssai>()};
   TPlanningRequetes p{TPlanningRequetes::JoursLundiAVendredi(), utilisateur.get()};
   TBaseUTIEssai uti;
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> maj{CreerRef<TMajGlobalesTablesXiZK>()};
   TRequetesAdministreUtilisateur& A = *p.R.AdministreUtilisateur;
   uint32_t gProfs = 0, proprio = 0, admin = 0, liste = 0, membre = 0, autre = 0;
 };

@@ -40,7 +40,7 @@ class ParenteCours : public ::testing::Test {
   uint32_t RelationCourante() const { return p.Base->XiRelationParenteCours->Curseur()->NumeroCourant(); }
 
   TPlanningRequetes p;
-  TRef<TMajGlobalesTablesXiZK> maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> maj{CreerRef<TMajGlobalesTablesXiZK>()};
   const uint32_t pere = Cours(Pose, S::Intervalle(1, 12), CoursPere, 12);
   const uint32_t f1 = Cours(Pose, S::Intervalle(1, 4), CoursFils, 4);
   const uint32_t f2 = Cours(Impose, S::Intervalle(5, 8), CoursFils, 3);

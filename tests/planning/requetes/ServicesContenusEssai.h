@@ -68,7 +68,7 @@ class TServicesContenusEssai : public TObjetInterfacable,
     Appel(texte + " option " + std::to_string(AOption));
     if (Reel)
       for (uint32_t c : AContenus) FBase.XiProgrammeContenu->Supprimer(c);
-    return Echouer ? TRef<IResultat>(korvo::Creer<TErreur>("échec")) : TRef<IResultat>();
+    return Echouer ? TRef<IResultat>(korvo::CreerRef<TErreur>("échec")) : TRef<IResultat>();
   }
 
  private:

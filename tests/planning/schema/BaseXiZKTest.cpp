@@ -278,17 +278,17 @@ class TFabriqueEssai : public TObjetInterfacable, public virtual IFabriqueRequet
   TFabriqueEssai() : TObjetInterfacable(true) {}
   void CreerRequetes(TBaseXiZK& base) override {
     Journal += base.XiEleve->Referencements().empty() ? "R(non liees) " : "R ";
-    base.AjouterRequetes(Creer<TRequetesXi>());
+    base.AjouterRequetes(Creer<TRequetesXi>().release());
   }
   void CreerRequetesVisu(TBaseXiZK& base) override {
     Journal += "V";
-    base.AjouterRequetes(Creer<TRequetesVisu>());
+    base.AjouterRequetes(Creer<TRequetesVisu>().release());
   }
   std::string Journal;
 };
 
 TEST(BaseXiZK, RequetesParLaFabriqueEnregistree) {
-  TRef<TFabriqueEssai> fabrique(Creer<TFabriqueEssai>());
+  TRef<TFabriqueEssai> fabrique(CreerRef<TFabriqueEssai>());
   TSingletonDictionnaireExtensions::AjouterExtension(IFabriqueRequetesZK::IID, fabrique.get());
   {
     TBaseZKEssai base;
@@ -300,7 +300,7 @@ TEST(BaseXiZK, RequetesParLaFabriqueEnregistree) {
 }
 
 TEST(BaseXiZK, LaGlobaleSuitLaBaseEnService) {
-  TRef<TMajGlobalesTablesXiZK> maj(Creer<TMajGlobalesTablesXiZK>());
+  TRef<TMajGlobalesTablesXiZK> maj(CreerRef<TMajGlobalesTablesXiZK>());
   TBaseZKEssai base;
   EXPECT_EQ(GetBaseXiZK(), nullptr);
   maj->MettreAJour(0, static_cast<TBaseXi*>(base.Base.get()));

@@ -19,7 +19,7 @@ class TUtilisateurConnecteEssai : public TGestionUtilisateurConnecte {
 };
 
 struct TBaseZKEssai {
-  TRef<TUtilisateurConnecteEssai> Utilisateur{Creer<TUtilisateurConnecteEssai>()};
+  TRef<TUtilisateurConnecteEssai> Utilisateur{CreerRef<TUtilisateurConnecteEssai>()};
   std::unique_ptr<TBaseXiZK> Base{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>(Utilisateur.get()))};
   TBaseXiZK* operator->() const { return Base.get(); }
 };

@@ -42,7 +42,7 @@ TEST(FichiersExternesZK, LesRacinesDesGenresSuiventLeNomDeLaBase) {
   TXiFichierExterne* table = base->XiFichierExterne;
   // Without an instantiator, or without a base name: no root (never a folder relative to the process).
   EXPECT_EQ(table->GetRepertoireRacine(2), "");
-  table->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(base.Base.get()));
+  table->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(base.Base.get()).release());
   EXPECT_EQ(table->GetRepertoireRacine(2), "");
   table->SetNomBase("/srv/bases/Lycee2013.zek");
   const std::string programme = (plateforme::DossierProgramme() / "Originaux").string();
@@ -77,7 +77,8 @@ TEST(FichiersExternesZK, LesRacinesDesGenresSuiventLeNomDeLaBase) {
 class FichiersExternesTableZK : public ::testing::Test {
  protected:
   FichiersExternesTableZK() {
-    table->SetInstanciateurConfiguration(korvo::Creer<TInstanciateurConfigurationFichierExterneZK>(base.Base.get()));
+    table->SetInstanciateurConfiguration(
+        korvo::Creer<TInstanciateurConfigurationFichierExterneZK>(base.Base.get()).release());
     table->SetNomBase((dossier / "Lycee.zek").string());
   }
   uint32_t Creer(std::string_view relatif, std::string_view contenu) {
@@ -92,7 +93,7 @@ class FichiersExternesTableZK : public ::testing::Test {
   TBaseZKEssai base;
   TXiFichierExterne* table = base->XiFichierExterne;
   TRef<TServiceFichierExterne> service{
-      korvo::Creer<TServiceFichierExterneServeur>(korvo::Creer<TRegistreFichiersExternesXi>(table))};
+      korvo::CreerRef<TServiceFichierExterneServeur>(korvo::Creer<TRegistreFichiersExternesXi>(table).release())};
 };
 
 TEST_F(FichiersExternesTableZK, LeServiceTientLaTableEtLeDisqueEnAccord) {

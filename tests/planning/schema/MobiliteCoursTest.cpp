@@ -106,7 +106,7 @@ TEST(ParamModifDomaines, ClearGivesTheNeutralValues) {
 TEST(ParamModifDomaines, RoundTripThroughTheServiceInvocation) {
   InitialiserSerialisation();
   TServiceDomainesEssai serveur;
-  auto* proxy = Creer<TProxyServiceDomaines>();
+  auto* proxy = Creer<TProxyServiceDomaines>().release();
   proxy->Serveur = &serveur;
   TRef<IServiceDomainesEssai> service(proxy);
 

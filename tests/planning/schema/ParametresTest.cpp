@@ -192,7 +192,7 @@ TEST(Parametres, DemiPensionAUnAutreNombreDePlacesParHeure) {
                                        {0, 2, 8, 13, 1, 3, 10, {5, -3, 0, 15}},
                                        {2, -1, 8, 13, 1, 3, 10, {5, -3, 0, 15}}}) {
     dp.RemplacerValeurs(depart);
-    TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+    TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
     dp.SetPersistance(persistance.get());
     dp.ConvertirPlacesParHeure(c.anciennes, c.nouvelles);
     dp.SetPersistance(nullptr);
@@ -207,7 +207,7 @@ TEST(Parametres, DemiPensionAUnAutreNombreDePlacesParHeure) {
     EXPECT_TRUE(persistance->Changements.empty());
   }
   // (A setter, by contrast, records its change.)
-  TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+  TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
   dp.SetPersistance(persistance.get());
   dp.SetDebut(9);
   dp.SetPersistance(nullptr);
@@ -223,7 +223,7 @@ TEST(Parametres, DemiPensionAUnAutreNombreDePlacesParHeure) {
 
 TEST(Parametres, ChangementsEnregistresEtAnnulesAvecLaTransaction) {
   TBaseZKEssai base;
-  TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+  TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
   TBaseTransEssai trans(base.Base.get());
   base->ParametresSite->SetPersistance(persistance.get());
   base->ParametresTemps->SetPersistance(persistance.get());
@@ -251,7 +251,7 @@ TEST(Parametres, ChangementsEnregistresEtAnnulesAvecLaTransaction) {
 
 TEST(Parametres, UnChangementRecuEstApplique) {
   TBaseZKEssai source, copie;
-  TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+  TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
   auto appliquer = [&](TParametresBase* vers) {
     TDictionnaireParametres d;
     for (const TRef<ICustomParametre>& p : persistance->Derniers) d.Ajouter(p);
@@ -326,7 +326,7 @@ TEST(Parametres, FormeEnElementsAllerRetour) {
 
 TEST(Parametres, DossiersParDefautDUneBaseNommee) {
   TBaseZKEssai base;
-  TRef<TPersistanceEssai> persistance(Creer<TPersistanceEssai>());
+  TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
   persistance->NomDeBase = "/bases/Lycee.zek";
   base->ParametresArchivage->SetPersistance(persistance.get());
   // Without a directory manager the folder stays empty.

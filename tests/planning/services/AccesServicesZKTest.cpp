@@ -56,7 +56,7 @@ class TEleveEnPanne : public TObjetInterfacable, public TServiceEleveEssaiBase {
 struct TBaseEnUsage {
   explicit TBaseEnUsage(TBaseXiZK& ABase) { Maj->MettreAJour(0, static_cast<TBaseXi*>(&ABase)); }
   ~TBaseEnUsage() { Maj->MettreAJour(0, nullptr); }
-  TRef<TMajGlobalesTablesXiZK> Maj{Creer<TMajGlobalesTablesXiZK>()};
+  TRef<TMajGlobalesTablesXiZK> Maj{CreerRef<TMajGlobalesTablesXiZK>()};
 };
 
 std::string MessageDe(const std::function<void()>& AAppel) {
@@ -73,7 +73,7 @@ TEST(AccesServicesZK, ServiceNonRecense) {
   const std::string attendu = "Service non recensé " + IServiceFamille::IID.EnChaine();
   EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(e.Liste); }), attendu);
   TServicesInscritsEssai inscrits;
-  inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>(), {IServiceSousFamille::IID});
+  inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>().release(), {IServiceSousFamille::IID});
   EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(*e.Xi->ListeProxies()); }), attendu);
   inscrits.Desinscrire();
 }
@@ -85,7 +85,7 @@ TEST(AccesServicesZK, EnveloppesEleve) {
   // No base in use.
   EXPECT_FALSE(EleveCreer("Hugo", "Victor", TDateTime(0), false));
   TBaseEnUsage usage(*e.Xi);
-  TRef<TEleveEnPanne> panne(Creer<TEleveEnPanne>());
+  TRef<TEleveEnPanne> panne(CreerRef<TEleveEnPanne>());
   TServicesInscritsEssai inscrits;
   inscrits.Inscrire(*e.Xi, static_cast<IServiceEleve*>(panne.get()), {IServiceEleve::IID});
   // The caller's transaction stays open: what it did before is committed afterwards.
@@ -121,7 +121,7 @@ TEST(AccesServicesZK, EnveloppesFamille) {
   uint32_t cree = 7;
   EXPECT_FALSE(FamilleAjouterSousFamilleAElement(1, GF_Matieres, 1, cree));
   TBaseEnUsage usage(*e.Xi);
-  TRef<TFamilleEnPanne> panne(Creer<TFamilleEnPanne>());
+  TRef<TFamilleEnPanne> panne(CreerRef<TFamilleEnPanne>());
   TServicesInscritsEssai inscrits;
   inscrits.Inscrire(*e.Xi, panne.get(), {IServiceFamille::IID});
   // The caller's transaction stays open: what it did before is committed afterwards.

@@ -83,7 +83,7 @@ struct TBaseServicesEssai {
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
   TBaseTransEssai Trans{Xi.get()};
-  TRef<TPersistanceRefus> Persistance{Creer<TPersistanceRefus>()};
+  TRef<TPersistanceRefus> Persistance{CreerRef<TPersistanceRefus>()};
   TListeProxiesServicesInvocables Liste;
 };
 

@@ -25,10 +25,11 @@ inline void ServirBasePlanning(TNetBaseZK& ANet, TBaseXiZK& AXi, TListeProxiesSe
   EXPECT_FALSE(ANet.Creer(AChemin));
   ANet.SetEstClientServeur(true);
   if (ANotifiant) ANet.CreerNotifiantReseau(0);
-  AXi.XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(&AXi));
+  AXi.XiFichierExterne->SetInstanciateurConfiguration(
+      Creer<TInstanciateurConfigurationFichierExterneZK>(&AXi).release());
   AXi.XiFichierExterne->SetNomBase(AChemin);
   TRef<IServiceFichierExterne> fichiers(
-      Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(AXi.XiFichierExterne)));
+      CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(AXi.XiFichierExterne).release()));
   ComposerServicesPlanning(&AServie, &ANet, &AXi, fichiers, ASource);
   std::ignore = TServiceInvocable::CreerService<TServiceEmpreinteBase>(&AServie, &ANet, &AXi);
 }
@@ -38,9 +39,9 @@ struct TProxiesDistants {
   template <class I>
   TRef<I> Proxy(IInterlocuteur* AVers, const TGUID& AIdentifiantReseau, TypeOctets AAnnexes = {}) {
     auto invocateur =
-        TRef<TNetInvocateurService>(Creer<TNetInvocateurService>(AVers, kClientPlanning, AIdentifiantReseau));
+        TRef<TNetInvocateurService>(CreerRef<TNetInvocateurService>(AVers, kClientPlanning, AIdentifiantReseau));
     if (!AAnnexes.empty()) invocateur->SetFournisseurAnnexes([AAnnexes] { return AAnnexes; });
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceInvocableGenerique<I>>());
+    TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceInvocableGenerique<I>>());
     invocateur->Lier(proxy.get());
     Invocateurs.push_back(invocateur);
     Proxies.push_back(proxy);

@@ -45,7 +45,8 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
   // The supervisor's order.
-  TRef<TGestionUtilisateurConnecte> utilisateur(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
+  TRef<TGestionUtilisateurConnecte> utilisateur(
+      CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                      static_cast<IGestionUtilisateurConnecte*>(utilisateur.get()));
   TypeContexteUtilisateurConnecte c;

@@ -93,7 +93,7 @@ class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemande
                                              TypeOptionOperationTableau) override {
     ANombreCoursProbleme = 0;
     Etats.insert(Etats.end(), ADemandes.begin(), ADemandes.end());
-    if (Refuser) return TRef<IResultat>(Creer<TResultatBaseModificationImpossible>());
+    if (Refuser) return TRef<IResultat>(CreerRef<TResultatBaseModificationImpossible>());
     for (uint32_t n : ADemandes) {
       TypeDemandeReservation d = *Base->XiDemandeReservation->Contenu(n);
       d.EtatDemande = AEtat;
@@ -197,14 +197,14 @@ struct TVoisinsCoursEssai {
           std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID,
                                         static_cast<IServiceAnnulationCours*>(Annulations)},
           std::pair<TGUID, IInterface*>{IServiceFamille::IID, static_cast<IServiceFamille*>(&Familles)}}) {
-      TRef<IProxyServiceInvocable> proxy(Creer<TProxyServiceLocal>(guid, service));
+      TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceLocal>(guid, service));
       AListe.AjouterProxy(proxy.get());
     }
   }
-  TDemandesEssai* Demandes{Creer<TDemandesEssai>()};
-  TRegroupementsEssai* Regroupements{Creer<TRegroupementsEssai>()};
-  TAppelsEssai* Appels{Creer<TAppelsEssai>()};
-  TAnnulationsEssai* Annulations{Creer<TAnnulationsEssai>()};
+  TDemandesEssai* Demandes{Creer<TDemandesEssai>().release()};
+  TRegroupementsEssai* Regroupements{Creer<TRegroupementsEssai>().release()};
+  TAppelsEssai* Appels{Creer<TAppelsEssai>().release()};
+  TAnnulationsEssai* Annulations{Creer<TAnnulationsEssai>().release()};
   TAppelsVoisins AppelsVoisins;
   TFamilleEssai Familles;
 };

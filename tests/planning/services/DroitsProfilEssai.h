@@ -46,9 +46,10 @@ class DroitsProfil : public ::testing::Test {
   DroitsProfil() {
     base->CreerArticlesInitiaux(false);
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(base.Xi.get())));
-    Connecte = TRef<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(
-        TRef<ISourceUtilisateurs>(Creer<TSourceUtilisateursBaseUTI>(base.Xi.get()))));
+        IGestionBaseUtilisateurs::IID,
+        static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(base.Xi.get()).release()));
+    Connecte = TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(
+        TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get()))));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                        static_cast<IGestionUtilisateurConnecte*>(Connecte.get()));
     Serveur = base.Serveurs()->NumeroServeurNonSupprimable();
@@ -91,9 +92,10 @@ class DroitsProfil : public ::testing::Test {
   std::vector<uint8_t> OctetsGroupe(uint32_t groupe) { return base.Groupes()->Contenu(groupe)->Droits[GCM_VESK]; }
   // The group service of the user base replaced by the counter.
   TServiceGroupeCompteur* Compter() {
-    auto* compteur = Creer<TServiceGroupeCompteur>();
+    auto* compteur = Creer<TServiceGroupeCompteur>().release();
     base.Xi->ListeProxies()->AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceGroupeUtilisateurs>>(
-        static_cast<IServiceGroupeUtilisateurs*>(compteur), false, 4));
+                                              static_cast<IServiceGroupeUtilisateurs*>(compteur), false, 4)
+                                              .release());
     return compteur;
   }
 

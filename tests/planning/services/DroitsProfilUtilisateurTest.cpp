@@ -209,7 +209,8 @@ TEST_F(DroitsProfil, BaseServieEnModeMonoUtilisateur) {
   std::unique_ptr<TBaseXiZK> xi(TBaseXiZK::Construire("Servie", TRef<IGestionUtilisateurConnecte>()));
   TNetBaseZK net(xi.get());
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IListeNetBases::IID, static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&net))));
+      IListeNetBases::IID,
+      static_cast<IListeNetBases*>(Creer<TListeBasesEssai>(static_cast<TNetBase*>(&net)).release()));
   EXPECT_FALSE(DroitCreerCours());
   net.SetModeMonoUtilisateur(true);
   EXPECT_TRUE(BaseServieAccordeTousLesDroits());

@@ -23,7 +23,7 @@ using TTableau = IServiceCours::TTableau;
 struct TRemplacementEssai : TCoursEssai {
   TRemplacementEssai() {
     TRef<IProxyServiceInvocable> proxy(
-        korvo::Creer<TProxyServiceLocal>(IServiceGroupe::IID, static_cast<IServiceGroupe*>(&Divers)));
+        korvo::CreerRef<TProxyServiceLocal>(IServiceGroupe::IID, static_cast<IServiceGroupe*>(&Divers)));
     Liste.AjouterProxy(proxy.get());
   }
   void Poser(uint32_t ACours, int32_t APlace, const S& ADomaine) {

@@ -73,7 +73,7 @@ struct TTempsEssai : TCoursEssai {
   TRef<TSourceUtilisateursEssai> Source{TSourceUtilisateursEssai::Standard()};
   TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
       &Liste, nullptr, Xi.get(),
-      TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source), true)))};
+      TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source), true)))};
 };
 
 TEST(ServiceParametresTemps, DecalerDomaine) {
@@ -301,7 +301,7 @@ TEST(ServiceParametresTemps, RefusLaisseLaBaseIntacte) {
 TEST(ServiceParametresTemps, AppelDistantGarde) {
   TTempsEssai e;
   TRef<TGestionUtilisateurConnecte> utilisateur(
-      Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(e.Source)));
+      CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(e.Source)));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                      static_cast<IGestionUtilisateurConnecte*>(utilisateur.get()));
   const uint32_t cours = e.Cours(TypeDomaine::Intervalle(3, 6), {}, {});

@@ -33,10 +33,11 @@ struct TImportsEssai {
     InitialiserResultatBase();
     InitialiserResultatDebug();
     EXPECT_FALSE(Net.Creer((Dossier / "Lycee.zek").string()));
-    Xi->XiFichierExterne->SetInstanciateurConfiguration(Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()));
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
     Xi->XiFichierExterne->SetNomBase((Dossier / "Lycee.zek").string());
     Fichiers = TRef<IServiceFichierExterne>(
-        Creer<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne)));
+        CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
     Rapports = TServiceInvocable::CreerService<TServiceRapportDImport>(&Liste, Xi.get(), Fichiers);
     Sources = TServiceInvocable::CreerService<TServiceSourceImportAuto>(&Liste, Xi.get());
   }
@@ -161,9 +162,9 @@ struct TUtilisateursEssai : TImportsEssai {
     Source = TSourceUtilisateursEssai::Standard();
     Fichier = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(
         &Liste, &Net, Xi.get(), TRef<ISourceUtilisateurs>(Source),
-        TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source))));
+        TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source))));
     Utilisateur =
-        TRef<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Source)));
+        TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Source)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                        static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
   }

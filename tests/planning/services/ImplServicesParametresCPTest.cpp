@@ -21,13 +21,13 @@ struct TParametresEssai : TBaseServicesEssai {
     InitialiserResultatBase();
     InitialiserResultatDebug();
     Source = TSourceUtilisateursEssai::Standard();
-    TRef<TGardeAppelsDistants> garde(Creer<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source)));
+    TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source)));
     Archivage =
         TServiceInvocable::CreerService<TServiceArchivage>(&Liste, nullptr, Xi->ParametresArchivage, Xi.get(), garde);
     Sauvegarde = TServiceInvocable::CreerService<TServiceSauvegarde>(&Liste, Xi->ParametresSauvegardeMonoposte,
                                                                      Xi->ParametresSauvegarde, Xi.get(), garde);
     Utilisateur =
-        TRef<TGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Source)));
+        TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Source)));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
                                                        static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
   }

@@ -37,8 +37,9 @@ class TNotifCacheEssai : public TObjetInterfacable, public virtual INotifCacheOc
 // The five services over the test base, in a transaction per call.
 struct TParametresZKEssai : TBaseServicesEssai {
   TParametresZKEssai() {
-    ComposerServicesParametresZK(&Liste, nullptr, Xi.get(),
-                                 TRef<TGardeAppelsDistants>(Creer<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>())));
+    ComposerServicesParametresZK(
+        &Liste, nullptr, Xi.get(),
+        TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>())));
     Xi->ParametresTemps->AppliquerParametresInitiaux(TDateTime(45537), 62, 2, 6);  // 5 days of 12 places
   }
   template <class I>
@@ -143,9 +144,10 @@ TEST(ServicesParametresZK, ActivationCFAEtNotification) {
   TRef<IServiceParametresConfiguration> s = e.Service<IServiceParametresConfiguration>();
   // Without a declared notification the change is made all the same.
   e.Appel([&] { s->ModifierActivationCFA(false); });
-  auto* notif = Creer<TNotifCacheEssai>();
+  auto* notif = Creer<TNotifCacheEssai>().release();
   e.Xi->Multicast().ListeProxies().AjouterProxy(Creer<TProxyServiceInvocableGenerique<INotifCacheOccupationRessources>>(
-      static_cast<INotifCacheOccupationRessources*>(notif), false, 4));
+                                                    static_cast<INotifCacheOccupationRessources*>(notif), false, 4)
+                                                    .release());
   EXPECT_EQ(NotifCacheOccupationRessources(e.Xi->Multicast()).get(),
             static_cast<INotifCacheOccupationRessources*>(notif));
   e.Appel([&] { s->ModifierActivationCFA(false); });

@@ -16,7 +16,7 @@ void Initialiser() {
 
 template <class T>
 TRef<IResultat> Cas() {
-  return TRef<IResultat>(Creer<T>());
+  return TRef<IResultat>(CreerRef<T>());
 }
 
 struct TCasResultat {

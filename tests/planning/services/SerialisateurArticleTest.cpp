@@ -52,8 +52,8 @@ TEST(SerialisateurArticle, EnregistrementSousSaFormeStockee) {
     DeclarerSerialisateurArticle<TypeRapportDImport>(info.get(), "Renvoyer", parametre, netRapports);
 
   TListeProxiesServicesInvocables liste;
-  TRef<TServiceRecordsEssai> service(Creer<TServiceRecordsEssai>());
-  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceRecordsEssai>>(service.get(), false, -1));
+  TRef<TServiceRecordsEssai> service(CreerRef<TServiceRecordsEssai>());
+  liste.AjouterProxy(Creer<TProxyServiceInvocableGenerique<IServiceRecordsEssai>>(service.get(), false, -1).release());
   TRef<IServiceRecordsEssai> client =
       ClientOctets<IServiceRecordsEssai>(&liste, {}, net.GetContexteSerialisation().get());
   const TypeRapportDImport envoye{7, "Import élèves", TDateTime(46000.25), 3, fichier, 2};

@@ -125,7 +125,8 @@ struct TSerieServie : TRequetesAvantBaseCours, TBancOrdres {
     TBaseUTIEssai& uti = *Uti;
     uti->CreerArticlesInitiaux(false);
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(uti.Xi.get())));
+        IGestionBaseUtilisateurs::IID,
+        static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(uti.Xi.get()).release()));
     const uint32_t superviseur = uti.Utilisateurs()->NumeroSuperviseur();
     Banc.Source->Ajouter({{uti.Utilisateurs()->Contenu(superviseur)->Ident, GUC_SuperUtilisateur, kLogins[0]},
                           kLogins[0],

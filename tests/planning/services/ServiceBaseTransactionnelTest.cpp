@@ -19,7 +19,7 @@ class TServiceSourcesEssai : public TServiceBaseTransactionnel {
       : TServiceBaseTransactionnel(liste, base), FTable(base->XiSourceImportAuto) {}
   void Supprimer(uint32_t numero) {
     VerifierSuppressionAutorisee(FTable, numero);
-    if (numero == Refuse) TRef<IResultat>(Creer<TResultatBaseSuppressionElementImpossible>())->Declencher();
+    if (numero == Refuse) TRef<IResultat>(CreerRef<TResultatBaseSuppressionElementImpossible>())->Declencher();
     FTable->Supprimer(numero);
   }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& numeros, TypeOptionOperationTableau option) {
@@ -76,10 +76,10 @@ TEST(ServiceBaseTransactionnel, TerminerTransactionSelonLeResultat) {
   };
   const Cas cas[] = {
       {"sans résultat", nullptr, true},
-      {"échec", TRef<IResultat>(Creer<TResultatBaseModificationElementImpossible>()), false},
-      {"annulation sans échec", TRef<IResultat>(Creer<TResultatBaseAnnulationTraitementSansErreur>()), true},
-      {"annulation avec échec", TRef<IResultat>(Creer<TResultatBaseDroitsInsuffisants>()), false},
-      {"tableau sans échec", TRef<IResultat>(Creer<TResultatBaseSuppressionTableauPartielle>()), true}};
+      {"échec", TRef<IResultat>(CreerRef<TResultatBaseModificationElementImpossible>()), false},
+      {"annulation sans échec", TRef<IResultat>(CreerRef<TResultatBaseAnnulationTraitementSansErreur>()), true},
+      {"annulation avec échec", TRef<IResultat>(CreerRef<TResultatBaseDroitsInsuffisants>()), false},
+      {"tableau sans échec", TRef<IResultat>(CreerRef<TResultatBaseSuppressionTableauPartielle>()), true}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const uint32_t numero = e.Restants().front();

@@ -212,7 +212,7 @@ TEST(ServicesDistants, AdmissionEnModeExclusif) {
   std::unique_ptr<TClientBanc> autre = b.NouveauClient("admin2", "admin2");
   TRef<IInterlocuteur> versAutre;
   TGestionnaireInterlocuteurs::ObtenirInterlocuteur(kInterlocuteurConnexion, autre->Client.get(), false, versAutre, 0);
-  TRef<TEtatModeExclusifEssai> etat(Creer<TEtatModeExclusifEssai>());
+  TRef<TEtatModeExclusifEssai> etat(CreerRef<TEtatModeExclusifEssai>());
   etat->Detenteur = b.Client->Ident;
   TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, etat.get());
   b.Banc.Serveur->SetAutoriserOrdre([](uint32_t ident, const std::string&, uint32_t options, uint32_t) {
@@ -324,7 +324,8 @@ TEST(ServicesDistants, SuppressionDeCoursSelonLeGroupe) {
   TBaseUTIEssai uti;
   uti->CreerArticlesInitiaux(false);
   TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(uti.Xi.get())));
+      IGestionBaseUtilisateurs::IID,
+      static_cast<IGestionBaseUtilisateurs*>(Creer<TBaseEnregistree>(uti.Xi.get()).release()));
   // Each user, of a group of that kind holding every right, known to the login source under his identifier.
   const auto utilisateur = [&](TypeGenreAutorisation genre, const std::string& login) {
     TypeConnexionAutoriseeGenreClientMetier connexion;

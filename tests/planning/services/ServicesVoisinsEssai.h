@@ -279,7 +279,7 @@ struct TServicesVoisinsEssai {
   // Every double, under its interfaces, in the list.
   void Inscrire(TListeProxiesServicesInvocables& AListe) {
     const auto inscrire = [&](const TGUID& AGuid, IInterface* AService) {
-      TRef<IProxyServiceInvocable> proxy(korvo::Creer<TProxyServiceLocal>(AGuid, AService));
+      TRef<IProxyServiceInvocable> proxy(korvo::CreerRef<TProxyServiceLocal>(AGuid, AService));
       AListe.AjouterProxy(proxy.get());
     };
     inscrire(IServiceAuthentifiant::IID, static_cast<IServiceAuthentifiant*>(&Authentifiant));

@@ -65,7 +65,7 @@ class BaseClientServeurZK : public ::testing::Test {
     return r;
   }
 
-  TRef<TInformationApplication> information{Creer<TInformationApplication>(V({11, 0, 4, 0}), "Zekora")};
+  TRef<TInformationApplication> information{CreerRef<TInformationApplication>(V({11, 0, 4, 0}), "Zekora")};
   std::unique_ptr<TBaseXiZK> xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseClientServeurZK net{xi.get(), std::nullopt, V({11, 0, 4, 0})};
   TDroitEssai droit;
@@ -111,7 +111,7 @@ TEST_F(BaseClientServeurZK, QuestionDesReservationsAvant900) {
   TRef<TMessagesSimplesEssai> messages = pile.Messages;
   net.Dictionnaire().AjouterConvertisseur(
       std::string(kConvertisseurDemandeReservationAvant900),
-      static_cast<IConvertisseurDemandeReservationAvant900*>(Creer<TConvertisseurReservationsEssai>()));
+      static_cast<IConvertisseurDemandeReservationAvant900*>(Creer<TConvertisseurReservationsEssai>().release()));
   TRef<IResultat> erreurs;
   net.SetVersionLue(V({9, 0, 0, 0}));
   net.ApresLecture(erreurs);
@@ -181,7 +181,7 @@ TEST_F(BaseClientServeurZK, CopieDesFichiersExternesAvecProgression) {
     const fs::path cible = dossier / (panne ? "panne" : "deux") / "Lycee.zek";
     fs::create_directories(cible.parent_path() / "Lycee");
     std::ofstream(cible.parent_path() / "Lycee" / "ancien.txt") << "X";
-    TRef<TFenetreCopieEssai> fenetre(Creer<TFenetreCopieEssai>());
+    TRef<TFenetreCopieEssai> fenetre(CreerRef<TFenetreCopieEssai>());
     fenetre->PanneAuPas = panne;
     const TFabriqueFenetrePatience precedente =
         DefinirFabriqueFenetrePatience([&](const std::string&) { return TRef<IFenetrePatience>(fenetre.get()); });

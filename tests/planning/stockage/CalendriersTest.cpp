@@ -234,7 +234,7 @@ TEST(Calendriers, CalendrierParDefautApresLecture) {
   }
   // Through the base's calendar service when it has one; a base with a default calendar asks for nothing.
   TPlanningEssai p;
-  TRef<TServiceCalendrierEssai> service(korvo::Creer<TServiceCalendrierEssai>());
+  TRef<TServiceCalendrierEssai> service(korvo::CreerRef<TServiceCalendrierEssai>());
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceCalendrier(service);
   p.Xi->CreerArticlesInitiaux(TXiCalendrier::ClasseStatique(), false);
   EXPECT_EQ(service->Appels, std::vector<std::string>{"Défaut/0/1"});

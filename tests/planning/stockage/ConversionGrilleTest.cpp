@@ -48,7 +48,8 @@ class ConversionGrille : public ::testing::Test {
     temps.SetHeuresParJour(8);
     temps.SetPlacesParJour(8 * anciennesParHeure);
     conversion = korvo::Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), kLundiAVendredi, 8,
-                                                               8 * nouvellesParHeure, p.Xi.get());
+                                                               8 * nouvellesParHeure, p.Xi.get())
+                     .release();
     InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
     conversion->AffecterDonneesLues();
     conversion->AffecterDonneesChoisies();
@@ -200,9 +201,9 @@ TEST_F(ConversionGrille, CoursConvertisPuisReplaces) {
 // A grid with no place per day, no hour per day or no place per hour is refused before anything is divided.
 TEST_F(ConversionGrille, GrillesSansPlaceRefusees) {
   for (auto [heures, places] : {std::pair{0, 8}, std::pair{8, 0}, std::pair{8, 4}}) {
-    EXPECT_THROW(std::unique_ptr<TGestionConversionGrilleHoraire>(korvo::Creer<TGestionConversionGrilleHoraire>(
-                     nullptr, kLundiAVendredi, heures, places, p.Xi.get())),
-                 EExceptionNet)
+    EXPECT_THROW(
+        (void)korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, kLundiAVendredi, heures, places, p.Xi.get()),
+        EExceptionNet)
         << heures << " " << places;
   }
   TParametresTemps& temps = *p.Xi->ParametresTemps;

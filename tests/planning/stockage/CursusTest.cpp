@@ -127,7 +127,7 @@ TEST(Cursus, MatieresSousConversionDeGrille) {
   temps.SetJoursOuvres(0x3E);
   temps.SetHeuresParJour(8);
   temps.SetPlacesParJour(16);
-  auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, 0x3E, 8, 32, b.xi.get());
+  auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, 0x3E, 8, 32, b.xi.get()).release();
   InscrireConversionGrilleHoraire(*b.xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();

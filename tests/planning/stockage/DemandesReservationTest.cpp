@@ -349,7 +349,8 @@ TEST(DemandesReservation, HistoriqueSelonGrille) {
   temps.SetHeuresParJour(8);
   temps.SetPlacesParJour(32);
   auto* conversion = korvo::Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(),
-                                                                   TypeEnsembleJoursZK{0x3E}, 8, 16, p.Xi.get());
+                                                                   TypeEnsembleJoursZK{0x3E}, 8, 16, p.Xi.get())
+                         .release();
   InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();

@@ -274,7 +274,8 @@ TEST(Eleves, MotifDesAbsencesAvant10_0_0) {
   for (const Cas& c : cas) {
     TBaseTablesEssai b = BaseEleves(VersionZK({9, 0, 0, 0}));
     TServicesStockageZK::DeLaBase(b.xi.get())
-        .SetServiceMotifAbsence(TRef<IServiceMotifAbsence>(korvo::Creer<TServiceMotifsRefus>(b.xi.get(), c.refuses)));
+        .SetServiceMotifAbsence(
+            TRef<IServiceMotifAbsence>(korvo::CreerRef<TServiceMotifsRefus>(b.xi.get(), c.refuses)));
     const TStructureFixture& s = StructureAbsence(false);
     const TRef<IResultat> erreurs = b.Lire(
         VersionZK({9, 0, 0, 0}),

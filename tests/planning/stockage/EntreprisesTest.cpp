@@ -143,7 +143,8 @@ TEST(Entreprises, AvantagesParDefaut) {
     EXPECT_EQ(Avantages(*b.Xi), trois);
   }
   TPlanningEssai b;
-  TServicesStockageZK::DeLaBase(b.Xi.get()).SetServiceAvantageEnNature(korvo::Creer<TServiceAvantagesRefus>());
+  TServicesStockageZK::DeLaBase(b.Xi.get())
+      .SetServiceAvantageEnNature(korvo::Creer<TServiceAvantagesRefus>().release());
   b.Xi->CreerArticlesInitiaux(TXiAvantageEnNature::ClasseStatique(), false);
   EXPECT_TRUE(Avantages(*b.Xi).empty());
 }

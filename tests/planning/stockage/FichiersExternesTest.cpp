@@ -93,7 +93,7 @@ TEST(FichiersExternes, CheminsConfines) {
   DossierTemporaire dossier;
   TBaseTablesEssai b(VersionZK({11, 0, 5, 0}), {&TInstanciateurFichierExterne::Instancier});
   TXiFichierExterne* table = b.xi->XiFichierExterne;
-  table->SetInstanciateurConfiguration(korvo::Creer<TInstanciateurConfigurationFichierExterneZK>(b.xi.get()));
+  table->SetInstanciateurConfiguration(korvo::Creer<TInstanciateurConfigurationFichierExterneZK>(b.xi.get()).release());
   table->SetNomBase((dossier / "Lycee.zek").string());
   const std::string racine = table->GetRepertoireRacine(GFE_LettreType);
   ASSERT_FALSE(racine.empty());
@@ -142,7 +142,7 @@ TEST(FichiersExternes, RetourArriereEtOubli) {
   for (const Cas& c :
        std::vector<Cas>{{{11, 0, 5, 7}, false, {"RollBack"}}, {{11, 0, 4, 0}, false, {}}, {{11, 0, 5, 0}, true, {}}}) {
     TBaseTablesEssai b(VersionZK(c.version), {&TInstanciateurFichierExterne::Instancier});
-    TRef<TRetourArriereEssai> service(korvo::Creer<TRetourArriereEssai>());
+    TRef<TRetourArriereEssai> service(korvo::CreerRef<TRetourArriereEssai>());
     TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceRetourArriereFichierExterne(service);
     const std::vector<uint8_t> parametres;
     const std::vector<uint8_t> octets =
@@ -161,7 +161,7 @@ TEST(FichiersExternes, RetourArriereEtOubli) {
   }
   // A failing rollback is the table's error; the base is read.
   TBaseTablesEssai b(VersionZK({11, 0, 5, 0}), {&TInstanciateurFichierExterne::Instancier});
-  TRef<TRetourArriereEssai> service(korvo::Creer<TRetourArriereEssai>());
+  TRef<TRetourArriereEssai> service(korvo::CreerRef<TRetourArriereEssai>());
   service->Echec = true;
   TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceRetourArriereFichierExterne(service);
   const std::string chemin = (dossier / "Echec.zek").string();

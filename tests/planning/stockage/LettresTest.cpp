@@ -256,7 +256,7 @@ TEST(Lettres, ModelesOriginaux) {
   for (const TLettreTypeOriginale& l : LettresTypeOriginales())
     if (std::string(l.Fichier) != "PAR_DEMANDEJUSTIF.COU") std::ofstream(dossier / l.Fichier) << l.Fichier;
   std::unique_ptr<TBaseXiZK> b(TBaseXiZK::Construire("", TRef<IGestionUtilisateurConnecte>()));
-  TRef<TServiceLettreTypeEssai> service(korvo::Creer<TServiceLettreTypeEssai>(b.get()));
+  TRef<TServiceLettreTypeEssai> service(korvo::CreerRef<TServiceLettreTypeEssai>(b.get()));
   TServicesStockageZK::DeLaBase(b.get()).SetServiceLettreType(service);
   TGestionnaireArticlesInitiauxLettreType gestionnaire(b.get());
   gestionnaire.SetRepertoire(dossier.Chemin());
@@ -286,7 +286,7 @@ TEST(Lettres, ModelesOriginaux) {
 // The nine documents delivered beside the program make the nine templates.
 TEST(Lettres, DocumentsLivres) {
   std::unique_ptr<TBaseXiZK> b(TBaseXiZK::Construire("", TRef<IGestionUtilisateurConnecte>()));
-  TRef<TServiceLettreTypeEssai> service(korvo::Creer<TServiceLettreTypeEssai>(b.get()));
+  TRef<TServiceLettreTypeEssai> service(korvo::CreerRef<TServiceLettreTypeEssai>(b.get()));
   TServicesStockageZK::DeLaBase(b.get()).SetServiceLettreType(service);
   TGestionnaireArticlesInitiauxLettreType(b.get()).VerifierArticlesParDefaut(false);
   EXPECT_EQ(b->XiLettreType->Nombre(), 9u);

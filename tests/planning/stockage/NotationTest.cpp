@@ -113,14 +113,14 @@ class TCalendriersExemples : public TObjetInterfacable, public virtual IServiceC
 TEST(Notation, ExemplesDesPeriodes) {
   const TypeVersion version = VersionZK({10, 5, 0, 0});
   TPlanningEssai b(version);
-  TRef<TCalendriersExemples> service(korvo::Creer<TCalendriersExemples>());
+  TRef<TCalendriersExemples> service(korvo::CreerRef<TCalendriersExemples>());
   TServicesStockageZK::DeLaBase(b.Xi.get()).SetServiceCalendrierNotation(service);
   b.Net.EntrerEtat(ENB_CreationPermise);
   ASSERT_TRUE(SansErreur(LireFichierEssai(b.Net, version, {})));
   EXPECT_EQ(service->Appels, 1);
   const TypeVersion onze = VersionZK({11, 0, 5, 0});
   TPlanningEssai autre(onze);
-  TRef<TCalendriersExemples> second(korvo::Creer<TCalendriersExemples>());
+  TRef<TCalendriersExemples> second(korvo::CreerRef<TCalendriersExemples>());
   TServicesStockageZK::DeLaBase(autre.Xi.get()).SetServiceCalendrierNotation(second);
   autre.Net.EntrerEtat(ENB_CreationPermise);
   ASSERT_TRUE(SansErreur(LireFichierEssai(

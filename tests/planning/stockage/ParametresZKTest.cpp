@@ -51,7 +51,7 @@ std::vector<uint8_t> CorpsEcrit(TPlanningEssai& p) {
 // Reads a body as a base of `version` would; the whole body must be consumed.
 void LireCorps(TPlanningEssai& p, const TypeVersion& version, const std::vector<uint8_t>& corps) {
   p.Net.SetVersionLue(version);
-  auto* flux = Creer<TMemoryStream>();
+  auto* flux = Creer<TMemoryStream>().release();
   flux->WriteBuffer(corps.data(), static_cast<int64_t>(corps.size()));
   flux->Seek(0, TOrigineFlux::Debut);
   TBinaryFormatter f(&TEncodage::UTF8(), true, flux);
@@ -86,7 +86,7 @@ std::string MessageDe(const std::function<void()>& f) {
 // A registered application information of a version, removed at the end.
 struct TApplicationEssai {
   explicit TApplicationEssai(const TypeVersion& version)
-      : Information(Creer<TInformationApplication>(version, "Zekora")) {
+      : Information(CreerRef<TInformationApplication>(version, "Zekora")) {
     TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
                                                        static_cast<IInformationApplication*>(Information.get()));
   }
@@ -296,7 +296,7 @@ TEST(ParametresZK, LibellesHoraires) {
   // A stored length above six characters is damage.
   std::vector<uint8_t> abime(18, 0);
   abime[0] = 7;
-  auto* flux = Creer<TMemoryStream>();
+  auto* flux = Creer<TMemoryStream>().release();
   flux->WriteBuffer(abime.data(), 18);
   flux->Seek(0, TOrigineFlux::Debut);
   TBinaryFormatter f(&TEncodage::UTF8(), true, flux);
@@ -340,7 +340,8 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   temps.SetJoursOuvres(0x7E);
   temps.SetHeuresParJour(8);
   temps.SetPlacesParJour(16);
-  auto* conversion = Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 8, p.Xi.get());
+  auto* conversion =
+      Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 8, p.Xi.get()).release();
   InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();
@@ -352,7 +353,8 @@ TEST(ParametresZK, PlacesParDefautConvertiesAvecLaGrille) {
   EXPECT_EQ(p.Xi->ParametresIndispoParDefaut->Valeurs().IndispoParDefautProfesseur, (std::vector<int32_t>{5, 10}));
   // From one place per hour to two: a place keeps its hour, two half hours.
   temps.SetPlacesParJour(8);
-  auto* plusFine = Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 16, p.Xi.get());
+  auto* plusFine =
+      Creer<TGestionConversionGrilleHoraire>(p.Net.InvocateurEvenementNetBase(), 0x3E, 8, 16, p.Xi.get()).release();
   InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(plusFine));
   plusFine->AffecterDonneesLues();
   plusFine->AffecterDonneesChoisies();

@@ -261,7 +261,7 @@ TEST(Personnel, SynchronisationsAvecLaBaseUtilisateurs) {
   const TypeVersion dix = V({10, 5, 0, 0});
   TBaseEssai b(dix, {&TInstanciateurCopieGroupeUtilisateur::Instancier, &TInstanciateurCopieUtilisateur::Instancier,
                      &TInstanciateurPersonnel::Instancier});
-  TRef<TServiceAdministreEssai> service(korvo::Creer<TServiceAdministreEssai>());
+  TRef<TServiceAdministreEssai> service(korvo::CreerRef<TServiceAdministreEssai>());
   TServicesStockageZK::DeLaBase(b.xi.get()).SetServiceAdministreUtilisateur(service);
   // The stored base registers the converters when a reading starts; here, by hand.
   for (TNetXi* t : b.tables) dynamic_cast<TNetXiZK*>(t)->InscrireConvertisseurs(b.net.Dictionnaire());

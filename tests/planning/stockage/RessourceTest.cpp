@@ -276,7 +276,7 @@ TEST_F(Ressources, LimitesHorairesSelonLaConversionDeGrille) {
   temps.SetPlacesParJour(40);  // 4 per hour
   temps.SetJoursOuvres(TypeEnsembleJoursZK{0x3E});
   auto* conversion =
-      korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, TypeEnsembleJoursZK{0x3E}, 10, 20, p.Xi.get());
+      korvo::Creer<TGestionConversionGrilleHoraire>(nullptr, TypeEnsembleJoursZK{0x3E}, 10, 20, p.Xi.get()).release();
   InscrireConversionGrilleHoraire(*p.Xi, std::unique_ptr<TConversionGrilleHoraire>(conversion));
   conversion->AffecterDonneesLues();
   conversion->AffecterDonneesChoisies();

@@ -168,7 +168,7 @@ class TServicesRefus : public TObjetInterfacable,
 
 TEST(Typologies, ServicesEnEchec) {
   TPlanningEssai p;
-  TRef<TServicesRefus> service(korvo::Creer<TServicesRefus>());
+  TRef<TServicesRefus> service(korvo::CreerRef<TServicesRefus>());
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceStatutProfesseur(service);
   TServicesStockageZK::DeLaBase(p.Xi.get()).SetServiceTypologieCours(service);
   p.Xi->CreerArticlesInitiaux(TXiStatutProfesseur::ClasseStatique(), false);

@@ -22,7 +22,7 @@ TEST(AssociationCardinalDomaineTest, DomainesParCle) {
   EXPECT_LT(TOrdreDomaineAssociation::Comparer(d({1, 9}), d({2})), 0);
   EXPECT_EQ(TOrdreDomaineAssociation::Comparer(d({4}), d({4})), 0);
 
-  auto* a = Creer<TAssociationCardinalDomaine>();
+  auto* a = Creer<TAssociationCardinalDomaine>().release();
   TRef<IAvecConteneur> tenue(static_cast<IAvecConteneur*>(a));
   EXPECT_EQ(a->AjouterDomaine(7, d({2, 3})), d({2, 3}));
   EXPECT_EQ(a->AjouterDomaine(7, d({5})), d({2, 3, 5}));
@@ -38,7 +38,7 @@ std::vector<TypeCardinalDomaine> Entrees(std::initializer_list<std::pair<uint32_
 }
 
 TEST(AssociationCardinalDomaineTest, EnleverUnDomaineDeTousEtLesEntreesEnTableau) {
-  auto* a = Creer<TAssociationCardinalDomaine>();
+  auto* a = Creer<TAssociationCardinalDomaine>().release();
   TRef<IAvecConteneur> tenue(static_cast<IAvecConteneur*>(a));
   EXPECT_TRUE(a->ToArray().empty());
   const auto remplir = [&] {

@@ -402,7 +402,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
   std::vector<TRef<ICertificat>> Certificats() override {
     std::vector<TRef<ICertificat>> resultat;
-    for (auto& contexte : Contextes()) resultat.emplace_back(Creer<TCertificat>(std::move(contexte)));
+    for (auto& contexte : Contextes()) resultat.emplace_back(CreerRef<TCertificat>(std::move(contexte)));
     return resultat;
   }
 
@@ -441,7 +441,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
       if (source->Cle) copie->FichierCle = fichierCle;
       stocke = std::move(copie);
     }
-    TRef<ICertificat> resultat(Creer<TCertificat>(stocke));
+    TRef<ICertificat> resultat(CreerRef<TCertificat>(stocke));
     bool present = false;
     if (!compte.empty() && resultat->PossedeClePrivee(present) && present) resultat->DefinirDroitsClePrivee(compte);
     return resultat;
@@ -449,7 +449,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
   TRef<ICertificat> ChercherParEmpreinte(const TValeurEmpreinteSha1& empreinte) override {
     for (auto& contexte : Contextes())
-      if (EmpreinteDe(*contexte).Valeur == empreinte) return TRef<ICertificat>(Creer<TCertificat>(std::move(contexte)));
+      if (EmpreinteDe(*contexte).Valeur == empreinte)
+        return TRef<ICertificat>(CreerRef<TCertificat>(std::move(contexte)));
     return {};
   }
 
@@ -457,7 +458,7 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
     const std::string cherche = Minuscules(texte);
     for (auto& contexte : Contextes())
       if (Minuscules(NomDe(contexte->Certificat, CERT_X500_NAME_STR)).find(cherche) != std::string::npos)
-        return TRef<ICertificat>(Creer<TCertificat>(std::move(contexte)));
+        return TRef<ICertificat>(CreerRef<TCertificat>(std::move(contexte)));
     return {};
   }
 
@@ -473,10 +474,10 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
 }  // namespace
 
-TRef<ICertificat> NouveauCertificat() { return TRef<ICertificat>(Creer<TCertificat>()); }
+TRef<ICertificat> NouveauCertificat() { return TRef<ICertificat>(CreerRef<TCertificat>()); }
 
 TRef<IMagasinCertificats> NouveauMagasinCertificats() {
-  return TRef<IMagasinCertificats>(Creer<TMagasinCertificats>());
+  return TRef<IMagasinCertificats>(CreerRef<TMagasinCertificats>());
 }
 
 fs::path DossierMagasinSysteme(std::string_view nom, bool machine) {
@@ -506,7 +507,7 @@ TRef<IMagasinCertificats> OuvrirMagasinSysteme(std::string_view nom, bool machin
   if (::access(dossier.c_str(), R_OK | X_OK) != 0) lever(errno);
   auto magasin = std::make_shared<TMagasinPlateforme>();
   magasin->Dossier = dossier;
-  return TRef<IMagasinCertificats>(Creer<TMagasinCertificats>(std::move(magasin)));
+  return TRef<IMagasinCertificats>(CreerRef<TMagasinCertificats>(std::move(magasin)));
 }
 
 bool EstUnPfx(const TOctets& octets) {
@@ -527,7 +528,7 @@ TRef<IMagasinCertificats> ImporterPfx(const TOctets& octets, std::string_view mo
   }
   auto magasin = std::make_shared<TMagasinPlateforme>();
   magasin->Memoire = std::move(contextes);
-  return TRef<IMagasinCertificats>(Creer<TMagasinCertificats>(std::move(magasin)));
+  return TRef<IMagasinCertificats>(CreerRef<TMagasinCertificats>(std::move(magasin)));
 }
 
 TRef<ICertificat> ChargerCertificat(const TOctets& octets) {
@@ -537,7 +538,7 @@ TRef<ICertificat> ChargerCertificat(const TOctets& octets) {
     if (ERR_peek_last_error() == 0) errno = EINVAL;
     LeverDerniere(Certificats_RS_ErreurChargement);
   }
-  return TRef<ICertificat>(Creer<TCertificat>(PContexteCertificat(std::move(contexte))));
+  return TRef<ICertificat>(CreerRef<TCertificat>(PContexteCertificat(std::move(contexte))));
 }
 
 std::string PemCertificat(const PContexteCertificat& contexte) {

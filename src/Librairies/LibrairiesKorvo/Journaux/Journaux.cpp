@@ -13,12 +13,12 @@ bool GenreValide(TypeGenreJournalEvenement AGenre) { return Indice(AGenre) < Nom
 void TJournaux::CreerJournalHTML(const std::string& ARepertoire, const std::string& ASousRepertoire,
                                  const std::string& ANom) {
   FJournaux[Indice(TypeGenreJournalEvenement::GJE_HTML)] =
-      Creer<TJournalEvenementsHTML>(ARepertoire, ASousRepertoire, ANom);
+      Creer<TJournalEvenementsHTML>(ARepertoire, ASousRepertoire, ANom).release();
 }
 
 void TJournaux::CreerJournaux() {
   CreerJournalHTML({}, {}, {});
-  FJournaux[Indice(TypeGenreJournalEvenement::GJE_Windows)] = Creer<TJournalEvenementsWindows>();
+  FJournaux[Indice(TypeGenreJournalEvenement::GJE_Windows)] = Creer<TJournalEvenementsWindows>().release();
 }
 
 void TJournaux::SetJournal(TypeGenreJournalEvenement AGenre, IJournalEvenements* AJournal) {

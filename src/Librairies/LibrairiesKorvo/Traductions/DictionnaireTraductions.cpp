@@ -128,7 +128,7 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
   }
   TRef<IDictionnaireTraductions> dictionnaire;
   try {
-    dictionnaire = Creer<TDictionnaireTraductions>(nomDRC);
+    dictionnaire = CreerRef<TDictionnaireTraductions>(nomDRC);
   } catch (...) {
     std::lock_guard verrou(etat.Verrou);
     etat.EnCreation = false;

@@ -214,7 +214,7 @@ TEST(ClientWinHttp, ReponseBornee) {
     // No length: the body ends when the connection closes.
     return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'c');
   });
-  TRef<TAttenteDeTest> attente(Creer<TAttenteDeTest>());
+  TRef<TAttenteDeTest> attente(CreerRef<TAttenteDeTest>());
   for (bool asynchrone : {false, true}) {
     TClientHttp client(asynchrone ? TRef<IAttenteRetourAsynchrone>(attente.get()) : nullptr, "127.0.0.1",
                        serveur.Port());

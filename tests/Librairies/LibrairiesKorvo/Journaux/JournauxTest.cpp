@@ -47,7 +47,7 @@ class JournauxTest : public ::testing::Test {
   TRef<TJournaux> Journaux() {
     auto journaux = CreerRef<TJournaux>();
     journaux->CreerJournalHTML(FDossier.Chemin().string(), "", "");
-    journaux->SetJournal(TypeGenreJournalEvenement::GJE_Windows, Creer<TJournalEvenementsWindows>());
+    journaux->SetJournal(TypeGenreJournalEvenement::GJE_Windows, Creer<TJournalEvenementsWindows>().release());
     journaux->DeclarerCategorie("Application", "Application", "", 10, true, 1, 1);
     journaux->DeclarerCategorie("Sécurité", "Sécurité", "", 9, true, 1, 1);
     return journaux;

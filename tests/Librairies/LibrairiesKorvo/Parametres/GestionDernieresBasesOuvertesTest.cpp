@@ -11,7 +11,7 @@ namespace {
 class DernieresBases : public testing::Test {
  protected:
   TRef<TPersistanceParametresApplicatif> Parametres() {
-    return TRef<TPersistanceParametresApplicatif>(Creer<TPersistanceParametresApplicatif>(
+    return TRef<TPersistanceParametresApplicatif>(CreerRef<TPersistanceParametresApplicatif>(
         FDossier.Chemin().string(), nullptr, TypeVersion::Create({8, 1}, ""), "Zk.xcfg"));
   }
   TRef<TGestionDernieresBasesOuvertes> Gestion(IPersistanceParametresApplicatif* p, int32_t capacite) {

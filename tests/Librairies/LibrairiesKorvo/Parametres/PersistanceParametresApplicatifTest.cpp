@@ -13,8 +13,8 @@ TEST(PersistanceParametresApplicatif, SectionsVersionsEtEnregistrement) {
   tests::DossierTemporaire dossier;
   const std::string rep = (dossier / "sous/dossier").string();
   {
-    TRef<TPersistanceParametresApplicatif> p(
-        Creer<TPersistanceParametresApplicatif>(rep, nullptr, TypeVersion::Create({8, 1, 5}, "Zk"), "ZkServeur.xcfg"));
+    TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(
+        rep, nullptr, TypeVersion::Create({8, 1, 5}, "Zk"), "ZkServeur.xcfg"));
     TNoeudXml s;
     p->EcrireSectionParametres("A", 2, s, false);
     s.SetTexte("un");
@@ -31,7 +31,7 @@ TEST(PersistanceParametresApplicatif, SectionsVersionsEtEnregistrement) {
   EXPECT_NE(texte.find("<ROOT VERSION=\"8.1.5\"><B/><A VERSION=\"5\"/></ROOT>"), std::string::npos) << texte;
 
   TRef<TPersistanceParametresApplicatif> relu(
-      Creer<TPersistanceParametresApplicatif>(rep, nullptr, TypeVersion::Create({8, 1, 5}, "Zk"), "ZkServeur.xcfg"));
+      CreerRef<TPersistanceParametresApplicatif>(rep, nullptr, TypeVersion::Create({8, 1, 5}, "Zk"), "ZkServeur.xcfg"));
   TNoeudXml s;
   int32_t version = 0;
   bool modele = true;
@@ -43,11 +43,11 @@ TEST(PersistanceParametresApplicatif, SectionsVersionsEtEnregistrement) {
 TEST(PersistanceParametresApplicatif, FichierIllisibleEtEchecDEnregistrement) {
   tests::DossierTemporaire dossier;
   std::ofstream(dossier / "Zk.xcfg") << "<ROOT><pas fermé";
-  TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
+  TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(
       dossier.Chemin().string(), nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
   EXPECT_EQ(p->Racine().Nom(), "ROOT");
-  TRef<TPersistanceParametresApplicatif> q(
-      Creer<TPersistanceParametresApplicatif>("/proc/interdit", nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
+  TRef<TPersistanceParametresApplicatif> q(CreerRef<TPersistanceParametresApplicatif>(
+      "/proc/interdit", nullptr, TypeVersion::Create({1, 0}, ""), "Zk.xcfg"));
   EXPECT_FALSE(q->EnregistrerParametres());
 }
 

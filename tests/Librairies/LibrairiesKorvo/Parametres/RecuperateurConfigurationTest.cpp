@@ -17,7 +17,7 @@ class RecuperateurConfiguration : public testing::Test {
   void TearDown() override { unsetenv("KORVO_DOSSIER_DONNEES_COMMUNES"); }
   static TRef<TRecuperateurConfiguration> Recuperateur(std::vector<uint8_t> version) {
     TRef<IInformationApplication> info(
-        Creer<TInformationApplication>(TypeVersion::Create(version, "ZkServeur"), "Zekora"));
+        CreerRef<TInformationApplication>(TypeVersion::Create(version, "ZkServeur"), "Zekora"));
     return CreerRef<TRecuperateurConfiguration>(info.get());
   }
   static void Ecrire(const std::filesystem::path& chemin, const std::string& texte) {
@@ -69,7 +69,7 @@ TEST_F(RecuperateurConfiguration, AnciensModelesDeplaces) {
 TEST_F(RecuperateurConfiguration, UneNouvelleVersionRecupereLesReglagesDeLaPrecedente) {
   {
     auto r = Recuperateur({8, 1});
-    TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
+    TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(
         (FDossier / "v81").string(), r.get(), TypeVersion::Create({8, 1}, ""), "Zk.xcfg"));
     TNoeudXml section;
     p->EcrireSectionParametres("Reglage", 3, section, true);
@@ -78,7 +78,7 @@ TEST_F(RecuperateurConfiguration, UneNouvelleVersionRecupereLesReglagesDeLaPrece
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(r->RepertoireModeles()) / "8- 1.mxcfg"));
   }
   auto r = Recuperateur({8, 2});
-  TRef<TPersistanceParametresApplicatif> p(Creer<TPersistanceParametresApplicatif>(
+  TRef<TPersistanceParametresApplicatif> p(CreerRef<TPersistanceParametresApplicatif>(
       (FDossier / "v82").string(), r.get(), TypeVersion::Create({8, 2}, ""), "Zk.xcfg"));
   TNoeudXml section;
   int32_t version = 0;

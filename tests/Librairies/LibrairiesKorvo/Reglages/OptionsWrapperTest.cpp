@@ -165,7 +165,7 @@ TEST_F(FichierOptions, UnFichierIllisibleEstSupprimeEtRienNeChange) {
 TEST_F(FichierOptions, SansLeCommutateurOnDemandeDAbord) {
   TCmdLine::DefinirArguments({"zk"});
   auto refus = CreerRef<TRefus>();
-  TRef<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(refus.get()));
+  TRef<IPileGestionMessageSimple> pile(CreerRef<TPileGestionMessageSimple>(refus.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
   Ecrire("<Options><Boolean nom=\"NumeroCoursDansBloc\" val=\"-1\"/></Options>");
   EXPECT_TRUE(TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDebug>().empty());
