@@ -55,12 +55,12 @@ TEST(Resultat, IgnoreEnDebug) {
   journaux->NiveauMax = NiveauJournalDebug;
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
                                                      static_cast<IJournauxEvenements*>(journaux.get()));
-  TRef<IResultat> erreur(Creer<TErreur>("E1"));
-  TRef<IResultat> enfant(Creer<TErreur>("E2"));
+  TRef<IResultat> erreur(CreerRef<TErreur>("E1"));
+  TRef<IResultat> enfant(CreerRef<TErreur>("E2"));
   erreur->AjouterResultat(enfant.get());
   IgnorerResultat(TRef<IResultat>(), "rien");
   IgnorerResultat(erreur, "sans suite");
-  IgnorerResultat(TRef<IResultat>(Creer<TResultat>()), "succès");
+  IgnorerResultat(TRef<IResultat>(CreerRef<TResultat>()), "succès");
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   ASSERT_EQ(journaux->Evenements.size(), 2u);
   EXPECT_EQ(journaux->Evenements[0].Information, "sans suite");

@@ -158,7 +158,7 @@ class TServiceCoursPereRefuse : public TServiceCours {
                                              TypeOptionOperationTableau AOption) override {
     TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
     for (uint32_t n : ATableauCours)
-      r->AjouterResultatElement(TRef<IResultat>(korvo::Creer<TErreur>("matière refusée")).get(), n, AOption);
+      r->AjouterResultatElement(TRef<IResultat>(korvo::CreerRef<TErreur>("matière refusée")).get(), n, AOption);
     return r->Terminer(AOption);
   }
 };
