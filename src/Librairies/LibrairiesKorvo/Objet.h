@@ -91,15 +91,20 @@ using TPossesseur = std::conditional_t<std::is_base_of_v<TObjetInterfacable, T>,
 // after-construction step that throws frees it.
 template <class T, class... Args>
 TPossesseur<T> Creer(Args&&... args) {
-  std::unique_ptr<T> objet(new T(std::forward<Args>(args)...));
+  T* objet = new T(std::forward<Args>(args)...);
+  std::unique_ptr<TObjet> garde(objet);
   objet->ApresConstruction();
-  return TPossesseur<T>(objet.release());
+  garde.release();
+  return TPossesseur<T>(objet);
 }
 
 namespace detail {
 template <class T>
 TObjet* FabriquerParDefaut() {
-  return Creer<T>().release();
+  T* objet = new T();
+  std::unique_ptr<TObjet> garde(objet);
+  objet->ApresConstruction();
+  return garde.release();
 }
 }  // namespace detail
 
