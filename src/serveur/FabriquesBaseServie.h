@@ -60,20 +60,9 @@ class IFabriqueServiceClientWeb : public virtual IInterface {
   ~IFabriqueServiceClientWeb() = default;
 };
 
-// Entity services: the local services of a planning base beyond those the planning services compose.
-class IFabriqueServicesEntites : public virtual IInterface {
-  KORVO_INTERFACE(IFabriqueServicesEntites, "{79F3D0B2-1E58-4C6A-A4D7-0B2C96E5F183}")
- public:
-  virtual void CreerServicesLocaux(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) = 0;
-
- protected:
-  ~IFabriqueServicesEntites() = default;
-};
-
 KORVO_ACCESSEUR_EXTENSION(GetFabriqueProgressionBaseServie, IFabriqueProgressionBaseServie)
 KORVO_ACCESSEUR_EXTENSION(GetFabriqueVerificationBaseServie, IFabriqueVerificationBaseServie)
 KORVO_ACCESSEUR_EXTENSION(GetFabriqueTachesBaseServie, IFabriqueTachesBaseServie)
 KORVO_ACCESSEUR_EXTENSION(GetFabriqueServiceClientWeb, IFabriqueServiceClientWeb)
-KORVO_ACCESSEUR_EXTENSION(GetFabriqueServicesEntites, IFabriqueServicesEntites)
 
 }  // namespace korvo

@@ -134,12 +134,11 @@ TEST(InstanciateurBaseServeur, SecondePublicationRefusee) {
 TEST(InstanciateurBaseServeur, FabriquesAppeleesDansLOrdreDesEtapes) {
   TServeurEssai s(true);
   ASSERT_NE(s.Liste->CreerNetBaseAuRang(1), nullptr);
-  const std::vector<std::string> rang1{"cloture", "progression", "taches+progression", "verificateur", "entites"};
+  const std::vector<std::string> rang1{"cloture", "progression", "taches+progression", "verificateur"};
   EXPECT_EQ(s.Fabriques->Appels, rang1);
   s.Fabriques->Appels.clear();
   ASSERT_NE(s.Liste->CreerNetBaseAuRang(0), nullptr);
-  const std::vector<std::string> rang0{"cloture", "progression", "taches+progression", "verificateur", "entites",
-                                       "web",     "tests"};
+  const std::vector<std::string> rang0{"cloture", "progression", "taches+progression", "verificateur", "web", "tests"};
   EXPECT_EQ(s.Fabriques->Appels, rang0);
 }
 

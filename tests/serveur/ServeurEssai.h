@@ -26,11 +26,10 @@ class TFabriquesEssai : public TObjetInterfacable,
                         public virtual IFabriqueProgressionBaseServie,
                         public virtual IFabriqueVerificationBaseServie,
                         public virtual IFabriqueTachesBaseServie,
-                        public virtual IFabriqueServiceClientWeb,
-                        public virtual IFabriqueServicesEntites {
+                        public virtual IFabriqueServiceClientWeb {
   KORVO_CLASSE(TFabriquesEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IFabriqueProgressionBaseServie, IFabriqueVerificationBaseServie,
-                   IFabriqueTachesBaseServie, IFabriqueServiceClientWeb, IFabriqueServicesEntites)
+                   IFabriqueTachesBaseServie, IFabriqueServiceClientWeb)
  public:
   TFabriquesEssai() : TObjetInterfacable(true) {}
   TRef<IInterface> CreerInstanciateurProgression() override {
@@ -51,16 +50,12 @@ class TFabriquesEssai : public TObjetInterfacable,
   void CreerServiceSaisieWeb(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
     Appels.push_back("web");
   }
-  void CreerServicesLocaux(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
-    Appels.push_back("entites");
-  }
   std::vector<std::string> Appels;
 };
 
 inline const std::vector<TGUID>& GuidsFabriques() {
   static const std::vector<TGUID> guids{IFabriqueProgressionBaseServie::IID, IFabriqueVerificationBaseServie::IID,
-                                        IFabriqueTachesBaseServie::IID, IFabriqueServiceClientWeb::IID,
-                                        IFabriqueServicesEntites::IID};
+                                        IFabriqueTachesBaseServie::IID, IFabriqueServiceClientWeb::IID};
   return guids;
 }
 

@@ -1,0 +1,25 @@
+#include "planning/entites/ProxiesServicesLocauxZK.h"
+
+#include "bases/ServiceFichierExterne.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/stockage/ServicesStockageZK.h"
+
+namespace korvo {
+
+TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase* netBase,
+                                                   TRef<ISourceUtilisateurs> source) {
+  if (!source) source = GetExtensionInterface<ISourceUtilisateurs>();
+  // The base's own service when its instanciator registered one, so that every action follows its transactions.
+  TRef<IServiceFichierExterne> fichiers;
+  if (IRetourArriereFichierExterne* propre =
+          TServicesStockageZK::DeLaBase(baseXiZK).ServiceRetourArriereFichierExterne())
+    fichiers = Supports<IServiceFichierExterne>(propre);
+  if (!fichiers)
+    fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
+        Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
+  ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
+}
+
+}  // namespace korvo
