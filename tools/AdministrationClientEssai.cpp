@@ -1,7 +1,9 @@
 #include "AdministrationClientEssai.h"
 
 #include "AppelsPlanningClientEssai.h"
+#include "BaseClientEssai.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -206,7 +208,7 @@ const char* UsageAdministration() {
          "[--publier <genre>,<argument>] [--collecter] [--commandes <fichier>] [--genre-process <0-6>] "
          "[--base-publiee]\n"
          "          commandes, une par ligne : exclusif | liberer <0|1> | appel <0|4|8> | recharger | verrous | "
-         "planning <appel>\n";
+         "planning <appel> | empreinte-copie\n";
 }
 
 struct TClientAdministration::TEtat {
@@ -289,6 +291,11 @@ void TClientAdministration::TEtat::Executer(const std::string& ligne) {
       FaireAppelPlanning(Base, appel, Copie);
     else
       std::printf("COMMANDE inconnue \"%s\"\n", ligne.c_str());
+  } else if (commande == "empreinte-copie") {
+    Essayer("COPIE", [&] {
+      if (!Copie) throw Exception("pas de copie de la base");
+      std::printf("COPIE empreinte=%016" PRIx64 "\n", Copie->Empreinte());
+    });
   } else if (commande == "verrous") {
     Essayer("VERROUS", [&] {
       if (!Essai) throw Exception("IServiceEssaiAdministration absent");

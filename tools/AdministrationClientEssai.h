@@ -31,7 +31,8 @@ struct TOptionsAdministration {
   bool Collecter = false;
   std::vector<std::string> Fenetres;
   // The commands file, read every 20 ms; one command a line:
-  //   exclusif | liberer <0|1> (1: changes validated) | appel <0|4|8> | recharger | verrous
+  //   exclusif | liberer <0|1> (1: changes validated) | appel <0|4|8> | recharger | verrous | planning <appel>
+  //   | empreinte-copie (the copy's digest: "COPIE empreinte=<16 hex digits>")
   std::string Commandes;
   // Identification: the process kind (TypeGenreProcess) and the published base asked for.
   std::optional<uint8_t> GenreProcess;

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "AppelGeneriqueClientEssai.h"
 #include "BaseClientEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -18,6 +20,7 @@
 #include "planning/services/ServicesImportsCP.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/services/ServicesParametresZK.h"
+#include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/Resultat.h"
 #include "serveur/ServiceEssaiServeur.h"
 
@@ -78,13 +81,13 @@ struct TAppel {
   std::string Nom, Valeur;
 };
 
+bool EnSimulation(const std::string& texte) { return texte.rfind("simulation:", 0) == 0; }
+std::string SansSimulation(const std::string& texte) { return EnSimulation(texte) ? texte.substr(11) : texte; }
+
 TAppel Decouper(const std::string& texte) {
   TAppel a;
-  std::string reste = texte;
-  if (reste.rfind("simulation:", 0) == 0) {
-    a.Simulation = true;
-    reste = reste.substr(11);
-  }
+  a.Simulation = EnSimulation(texte);
+  const std::string reste = SansSimulation(texte);
   const size_t egal = reste.find('=');
   a.Nom = reste.substr(0, egal);
   if (egal != std::string::npos) a.Valeur = reste.substr(egal + 1);
@@ -113,33 +116,6 @@ bool TexteEtDate(const std::string& v, std::string& texte, double& jours) {
   return Reel(v.substr(virgule + 1), jours);
 }
 
-std::string NomClasse(IResultat* resultat) {
-  const auto* objet = dynamic_cast<const TObjet*>(resultat);
-  return objet ? std::string(objet->NomClasse()) : std::string();
-}
-
-// A batch result field by field; a failed or cancelled article as the copy's number and its identifier.
-std::string TexteResultat(IResultat* resultat) {
-  if (!resultat) return " nil";
-  std::string texte = " classe=" + NomClasse(resultat) + " texte=\"" + resultat->GetTexte() + "\"";
-  auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat);
-  if (!tableau) return texte;
-  const auto liste = [tableau](const std::vector<uint32_t>& numeros) {
-    std::string l;
-    for (uint32_t n : numeros)
-      l += (l.empty() ? "" : ",") + std::to_string(n) + "/" +
-           std::to_string(tableau->GetTable() ? tableau->GetTable()->IdentDeNumero(n) : 0);
-    return l;
-  };
-  texte += " table=" + NomStockageTable(tableau->GetTable()) + " succes=" + std::to_string(tableau->NombreSucces()) +
-           " echecs=" + liste(tableau->GetEchecs()) + " annulations=" + liste(tableau->GetAnnulations()) +
-           " resultats=";
-  const std::vector<TRef<IResultat>> enfants = tableau->GetResultats();
-  for (size_t i = 0; i < enfants.size(); ++i)
-    texte += (i ? "," : "") + NomClasse(enfants[i].get()) + "/\"" + enfants[i]->GetTexte() + "\"";
-  return texte;
-}
-
 template <class I>
 TRef<I> Service(TListeProxiesServicesInvocables& liste) {
   if (!liste.ProxyRecense(I::IID)) throw Exception(std::string("service absent : ") + std::string(I::NomInterface));
@@ -149,6 +125,11 @@ TRef<I> Service(TListeProxiesServicesInvocables& liste) {
 }  // namespace
 
 bool AppelPlanningValide(const std::string& texte) {
+  if (const std::string reste = SansSimulation(texte); EstAppelGenerique(reste)) {
+    TAppelGenerique generique;
+    std::string erreur;
+    return DecouperAppelGenerique(reste, generique, erreur);
+  }
   const TAppel a = Decouper(texte);
   int32_t n = 0;
   if (a.Nom == "archivage") return LireArchivage(a.Valeur).has_value();
@@ -175,8 +156,54 @@ void DeclarerAppelsPlanning() {
   DeclarerProxyGenerique<IServiceRessource>();
 }
 
-void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& texte,
+namespace {
+
+// A generic call fitted to the served interfaces: its service, method and argument values.
+struct TAppelPrepare {
+  TRef<IProxyServiceInvocable> Proxy;
+  TInfoMethodeServiceInvocable* Methode = nullptr;
+  int32_t Indice = -1;
+  std::unique_ptr<TAppelServiceInvocable> Appel;
+};
+
+TAppelPrepare Preparer(TListeProxiesServicesInvocables& liste, const std::string& texte,
+                       const TCopieBaseClientEssai* copie) {
+  TAppelGenerique generique;
+  std::string erreur;
+  if (!DecouperAppelGenerique(texte, generique, erreur)) throw Exception(erreur);
+  // The copy's own services declared the article parameters of every interface (BaseClientEssai.h).
+  if (!copie || !copie->Base()) throw Exception("cet appel demande la copie de la base (--base, --copie-base)");
+  TAppelPrepare p;
+  TRef<IInfoServiceInvocable> info;
+  for (const TRef<IProxyServiceInvocable>& proxy : liste.TableauProxies(-1))
+    if (TRef<IAvecInfoServiceInvocable> avec = Supports<IAvecInfoServiceInvocable>(proxy.get()))
+      if (TRef<IInfoServiceInvocable> i = avec->GetInfoServiceInvocable(); i && i->GetNom() == generique.Interface) {
+        p.Proxy = proxy;
+        info = i;
+      }
+  if (!info) throw Exception("interface inconnue ou non servie : " + generique.Interface);
+  p.Indice = IndiceMethode(*info, generique.Methode);
+  if (p.Indice < 0) throw Exception("méthode inconnue : " + generique.Interface + "." + generique.Methode);
+  p.Methode = info->GetInfoMethodeDIndice(p.Indice);
+  p.Appel = std::make_unique<TAppelServiceInvocable>(*p.Methode);
+  LireArgumentsAppel(*p.Methode, generique.Arguments, *p.Appel);
+  return p;
+}
+
+}  // namespace
+
+bool FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& texte,
                         const TCopieBaseClientEssai* copie) {
+  TAppelPrepare generique;
+  if (EstAppelGenerique(SansSimulation(texte))) {
+    try {
+      generique = Preparer(liste, SansSimulation(texte), copie);
+    } catch (const std::exception& e) {
+      std::printf("APPEL %s invalide texte=\"%s\"\n", texte.c_str(), e.what());
+      std::fflush(stdout);
+      return false;
+    }
+  }
   const TAppel a = Decouper(texte);
   IContexteSerialisation* contexte = copie ? copie->Contexte() : nullptr;
   // A report named by its label: its number in the copy (0 when absent).
@@ -207,7 +234,14 @@ void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::strin
     uint32_t numero = 0;
     std::string nom;
     double jours = 0;
-    if (a.Nom == "archivage") {
+    if (generique.Appel) {
+      const TGUID service = generique.Proxy->GetGuidService();
+      annexes(service);
+      TRef<IInvocateurService> distant = generique.Proxy->GetInvocateurService();
+      if (!distant) throw Exception("invocateur distant absent");
+      distant->InvoquerService(service, generique.Indice, generique.Appel->Pile(), false);
+      valeur = TexteSortiesAppel(*generique.Methode, *generique.Appel);
+    } else if (a.Nom == "archivage") {
       const TArchivage p = *LireArchivage(a.Valeur);
       annexes(IServiceArchivage::IID);
       Service<IServiceArchivage>(liste)->ModifierParametres(false, p.Actif, p.Options, TDateTime(p.Heure), p.Nombre,
@@ -280,6 +314,7 @@ void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::strin
     invocateur->SetContexteSerialisation(nullptr, false);
   }
   std::fflush(stdout);
+  return true;
 }
 
 int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels,
@@ -293,8 +328,10 @@ int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>&
     std::fflush(stdout);
     return 1;
   }
-  for (const std::string& texte : appels) FaireAppelPlanning(liste, texte, copie);
-  return 0;
+  int code = 0;
+  for (const std::string& texte : appels)
+    if (!FaireAppelPlanning(liste, texte, copie)) code = 1;
+  return code;
 }
 
 }  // namespace korvo

@@ -21,6 +21,10 @@
 //                              "ok connecte=<0|1> inexistant=<0|1>"
 //   nomprofesseurs=<nom>       IServiceRessource.ModifierNomTableau of every teacher of the copy, OOT_AnnulerSiErreur:
 //                              "ok <résultat>", or the batch refused: "refus <résultat>"
+// Or any served interface's method, "<Interface>.<Méthode>(<arguments>)" (AppelGeneriqueClientEssai.h; with the copy of
+// the base only): "ok[ <résultat>][ <nom>=<valeur>...]"; a call that does not fit the interface's description (an
+// unknown interface or method, a wrong count of arguments, an argument that is not of its parameter's type) prints
+// "invalide texte=\"<raison>\"" and is not sent.
 // A result is " nil", or " classe=<classe> texte="<texte>"" followed for a batch by " table=<table> succes=<n>
 // echecs=<numéro>/<ident>,... annulations=<numéro>/<ident>,... resultats=<classe>/"<texte>",..." (numbers of the copy,
 // each item's own result); a refusal prints the result raised the same way.
@@ -41,12 +45,14 @@ class TListeProxiesServicesInvocables;
 bool AppelPlanningValide(const std::string& appel);
 // Declares the generic proxies of the services called.
 void DeclarerAppelsPlanning();
-// Makes the calls in order through the connection; 0, or 1 when the proxies could not be filled (a refused call is
-// an outcome, printed, not a failure). `copie`: the copy of the base whose article numbers the calls carry.
+// Makes the calls in order through the connection; 0, or 1 when the proxies could not be filled or a call was invalid
+// (a refused call is an outcome, printed, not a failure). `copie`: the copy of the base whose article numbers the calls
+// carry.
 int FaireAppelsPlanning(IInterlocuteur* serveur, const std::vector<std::string>& appels,
                         const TCopieBaseClientEssai* copie = nullptr);
-// One call through proxies already filled (the commands of the administration options), its line printed.
-void FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& appel,
+// One call through proxies already filled (the commands of the administration options), its line printed; false when a
+// generic call does not fit the served interfaces (printed "APPEL <appel> invalide texte=\"<raison>\"", nothing sent).
+bool FaireAppelPlanning(TListeProxiesServicesInvocables& liste, const std::string& appel,
                         const TCopieBaseClientEssai* copie = nullptr);
 
 }  // namespace korvo

@@ -13,12 +13,14 @@
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "bases/NotificationsReseau.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/RemplacementFichier.h"
 #include "serialisation/Resultat.h"
+#include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo {
 
@@ -26,17 +28,20 @@ struct TCopieBaseClientEssai::TEtat {
   TKvClientServeur* Client = nullptr;
   std::unique_ptr<TBaseXiZK> Xi;
   TProprio<TNetBaseZK> Net;
+  // Gone before the base (declared after it).
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
   TRef<TSuiviDiffusions> Suivi;
   std::string Salles, Diffusions;
   bool Chargee = false, Recharger = false;
 };
 
-TCopieBaseClientEssai::TCopieBaseClientEssai(std::filesystem::path fichier, int pauseMs)
-    : FFichier(std::move(fichier)), FPauseMs(pauseMs), FEtat(std::make_unique<TEtat>()) {}
+TCopieBaseClientEssai::TCopieBaseClientEssai(std::filesystem::path fichier, int pauseMs, bool services)
+    : FFichier(std::move(fichier)), FPauseMs(pauseMs), FServices(services), FEtat(std::make_unique<TEtat>()) {}
 
 TCopieBaseClientEssai::~TCopieBaseClientEssai() {
   if (FEtat->Client) FEtat->Client->GetCanalOrdres().SetContexteSerialisation(nullptr);
   if (FEtat->Suivi) FEtat->Suivi->Detacher();
+  FEtat->Services.reset();
   if (FEtat->Net) FEtat->Net->Fermer();
 }
 
@@ -76,6 +81,7 @@ bool TCopieBaseClientEssai::Charger(IInterlocuteur* serveur, TKvClientServeur& c
     FEtat->Net = CreerProprio<TNetBaseZK>(FEtat->Xi.get());
     if (TRef<IResultat> erreurs = FEtat->Net->LireBaseDepuisOctets(image); erreurs && erreurs->EstErreur())
       throw EResultat(erreurs);
+    if (FServices) FEtat->Services = Creer<TProxiesServicesLocauxZK>(FEtat->Xi.get(), FEtat->Net.get());
     FEtat->Chargee = true;
     std::printf("BASE chargée \"%s\" image=%zu flux=%lld diffusion=%s\n", nom.c_str(), image.size(),
                 static_cast<long long>(transferes), derniere ? std::to_string(*derniere).c_str() : "inconnue");
@@ -118,6 +124,11 @@ void TCopieBaseClientEssai::Suivre() {
 }
 
 TBaseXiZK* TCopieBaseClientEssai::Base() const { return FEtat->Chargee ? FEtat->Xi.get() : nullptr; }
+
+uint64_t TCopieBaseClientEssai::Empreinte() const {
+  if (!FEtat->Chargee) throw Exception("copie non chargée");
+  return EmpreinteBaseServie(*FEtat->Net, *FEtat->Xi);
+}
 
 IContexteSerialisation* TCopieBaseClientEssai::Contexte() const {
   return FEtat->Chargee ? static_cast<IContexteSerialisation*>(FEtat->Net.get()) : nullptr;

@@ -5,6 +5,7 @@
 // its image does not hold are replayed; a broadcast that skips a number prints that the copy must be reloaded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +22,10 @@ class TCopieBaseClientEssai {
   // `fichier`: where the downloaded image is kept (empty: nowhere, the whole base is downloaded each time).
   // `pauseMs`: once the first bytes of the image came, the download waits that long, the loop running (a slow link,
   // with the broadcasts that come meanwhile).
-  explicit TCopieBaseClientEssai(std::filesystem::path fichier, int pauseMs = 0);
+  // `services`: once read, the copy gets the local services of a served base (TProxiesServicesLocauxZK): every
+  // service interface is then known to this process (its generic proxy declared) with its article parameters, which
+  // cross as the copy's articles' identifiers; made before the served base's proxies are filled, so that all are.
+  explicit TCopieBaseClientEssai(std::filesystem::path fichier, int pauseMs = 0, bool services = false);
   // The client's broadcasts are no longer read against the copy.
   ~TCopieBaseClientEssai();
   TCopieBaseClientEssai(const TCopieBaseClientEssai&) = delete;
@@ -38,12 +42,15 @@ class TCopieBaseClientEssai {
   // The copy once loaded (nil before), and the context that converts its article numbers to the server's
   // identifiers on the wire (for the calls of the client's services).
   TBaseXiZK* Base() const;
+  // The copy's digest as the served base's test service computes its own (EmpreinteBaseServie).
+  uint64_t Empreinte() const;
   IContexteSerialisation* Contexte() const;
 
  private:
   struct TEtat;
   std::filesystem::path FFichier;
   int FPauseMs;
+  bool FServices;
   std::unique_ptr<TEtat> FEtat;
 };
 

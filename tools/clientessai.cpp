@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
     p.Identification.Version.NoSousRelease = n[3];
   }
   std::unique_ptr<TCopieBaseClientEssai> copie;
-  if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase, pauseTelechargement);
+  if (!copieBase.empty()) copie = std::make_unique<TCopieBaseClientEssai>(copieBase, pauseTelechargement, true);
   try {
     p.EmpreinteServeur = LireEmpreinteSha256(empreinte);
   } catch (const Exception& e) {

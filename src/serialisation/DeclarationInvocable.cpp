@@ -22,6 +22,7 @@ void AjouterResultat(TInfoMethodeServiceInvocable& methode, const TInfoType* typ
   auto resultat = std::make_unique<TInfoParametreServiceInvocable>();
   resultat->FNom = "Result";
   resultat->FSerialisateur = CreerSerialisateurParametre(type);
+  resultat->FType = type;
   if (methode.FResultatDansEax) {
     resultat->FModes = {mpSortant};
     resultat->FOffset = 0;
@@ -34,10 +35,12 @@ void AjouterResultat(TInfoMethodeServiceInvocable& methode, const TInfoType* typ
 }
 
 int32_t AjouterParametre(TInfoMethodeServiceInvocable& methode, std::string_view nom, TRef<ISerialisateurParametre> s,
-                         bool constant, bool variable, bool sortie, bool ouvert, bool flottant, int32_t taillePile) {
+                         bool constant, bool variable, bool sortie, bool ouvert, bool flottant, int32_t taillePile,
+                         const TInfoType* type) {
   auto parametre = std::make_unique<TInfoParametreServiceInvocable>();
   parametre->FNom = std::string(nom);
   parametre->FSerialisateur = std::move(s);
+  parametre->FType = type;
   if (sortie)
     parametre->FModes = {mpSortant, mpParReference};
   else if (variable)

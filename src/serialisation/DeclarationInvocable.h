@@ -141,7 +141,8 @@ bool ResultatDansRegistre(const TInfoType* type);
 
 // Adds one parameter descriptor; answers the new stack size.
 int32_t AjouterParametre(TInfoMethodeServiceInvocable& methode, std::string_view nom, TRef<ISerialisateurParametre> s,
-                         bool constant, bool variable, bool sortie, bool ouvert, bool flottant, int32_t taillePile);
+                         bool constant, bool variable, bool sortie, bool ouvert, bool flottant, int32_t taillePile,
+                         const TInfoType* type = nullptr);
 // Adds the "Result" descriptor of a method that has one.
 void AjouterResultat(TInfoMethodeServiceInvocable& methode, const TInfoType* type);
 TInfoMethodeServiceInvocable& AjouterMethodesIInterface(TInfoServiceInvocable& service);
@@ -172,7 +173,8 @@ void DecrireMethode(TInfoServiceInvocable& service, std::string_view nom, const 
           std::is_lvalue_reference_v<ParametreDe<MP, K>> &&
               !std::is_const_v<std::remove_reference_t<ParametreDe<MP, K>>>,
           EstSortie(noms[K]), TStockage<ParametreDe<MP, K>>::Ouvert,
-          std::is_floating_point_v<std::remove_cvref_t<ParametreDe<MP, K>>>, methode.FTaillePile)),
+          std::is_floating_point_v<std::remove_cvref_t<ParametreDe<MP, K>>>, methode.FTaillePile,
+          InfoType<typename TStockage<ParametreDe<MP, K>>::Type>())),
      ...);
   }
   (std::make_index_sequence<N>());

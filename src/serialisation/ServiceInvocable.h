@@ -43,6 +43,7 @@ class TConteneurParametre : public TObjet {
 };
 
 class TInfoParametreServiceInvocable;
+struct TInfoType;
 using TypeListeDescripteurs = std::vector<TInfoParametreServiceInvocable*>;
 
 // The call frame of a captured call: one value address per parameter descriptor of the method, in descriptor
@@ -123,6 +124,9 @@ class TInfoParametreServiceInvocable : public TObjet {
   int32_t FOffset = 0;
   TypeModesParametre FModes;
   TRef<ISerialisateurParametre> FSerialisateur;
+  // The C++ type of the value held, for a description built from the declaration (nil when read from bytes): what a
+  // value given or shown as text is read and written by.
+  const TInfoType* FType = nullptr;
   bool FNePasLibererLaValeur = false;
   bool FPlusieursParametres = false;
 };

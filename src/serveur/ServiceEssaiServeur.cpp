@@ -22,10 +22,9 @@ void TServiceEssaiServeur::CreerSalle(const std::string& ANom, uint32_t& ANumero
   });
 }
 
-uint64_t TServiceEssaiServeur::Empreinte() {
-  if (!NetBase()) DeclencherContexteIncorrect();
+uint64_t EmpreinteBaseServie(TNetBase& ANetBase, TBaseXiZK& ABase) {
   TRef<IResultat> erreurs;
-  const std::vector<uint8_t> image = NetBase()->EcrireDansOctets(erreurs);
+  const std::vector<uint8_t> image = ANetBase.EcrireDansOctets(erreurs);
   if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
   const TInventaireFichierBase inventaire = InventorierFichierBase(image.data(), image.size());
   uint64_t h = 1469598103934665603ull;
@@ -42,14 +41,19 @@ uint64_t TServiceEssaiServeur::Empreinte() {
     }
   // The parameter blocks as they are in memory, each in its own stored format; not the properties, whose date of
   // last writing every image made moves (this one's included).
-  for (int32_t i = 0; i < BaseZK()->NombreParametres(); ++i) {
-    if (BaseZK()->GetParametresBaseFromIndex(i) == BaseZK()->ParametresProprietes) continue;
+  for (int32_t i = 0; i < ABase.NombreParametres(); ++i) {
+    if (ABase.GetParametresBaseFromIndex(i) == ABase.ParametresProprietes) continue;
     TMemoryStream flux;
     TBinaryFormatter formateur(&TEncodage::UTF8(), false, &flux);
-    BaseZK()->GetParametresBaseFromIndex(i)->SerialiserElements(&formateur, TFSElements::Format());
+    ABase.GetParametresBaseFromIndex(i)->SerialiserElements(&formateur, TFSElements::Format());
     hacher(flux.Memory(), static_cast<size_t>(flux.GetSize()));
   }
   return h;
+}
+
+uint64_t TServiceEssaiServeur::Empreinte() {
+  if (!NetBase()) DeclencherContexteIncorrect();
+  return EmpreinteBaseServie(*NetBase(), *BaseZK());
 }
 
 void TServiceEssaiServeur::DefinirProxies() { RecenserProxy<IServiceEssaiServeur>(this, MasqueClientsPlanning); }

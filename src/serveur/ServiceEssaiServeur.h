@@ -37,6 +37,9 @@ class TServiceEssaiServeur : public TServiceZK, public virtual IServiceEssaiServ
   void DefinirProxies() override;
 };
 
+// The digest Empreinte answers, of a planning base and its stored base (a served base, or a copy of one).
+uint64_t EmpreinteBaseServie(TNetBase& ANetBase, TBaseXiZK& ABase);
+
 // The service in the local list of the stored base (nothing when the base has no planning base or no list).
 void InscrireServiceEssaiServeur(TNetBase* ANetBase, TBaseXiZK* ABaseZK);
 

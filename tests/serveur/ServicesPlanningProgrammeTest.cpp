@@ -3,7 +3,8 @@
 // GA_ModifRestreinte and GA_Consult): the administrator's parameter change is one commit, one broadcast to another
 // client and its commands in the file; simulated or refused calls leave the base's digest, its file and the broadcasts
 // as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
-// import reports and sources from a client holding a copy of the base.
+// import reports and sources from a client holding a copy of the base; calls of any served interface written by its
+// description.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -26,6 +28,10 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
 #include "planning/schema/TableCP_Imports.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Ressource.h"
 
@@ -475,6 +481,104 @@ TEST(ServicesPlanningProgramme, LotRefuseArticleParArticle) {
   EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [](TBaseXiZK& xi) {
     for (uint32_t n : xi.XiRessource->Numeros()) EXPECT_NE(xi.XiRessource->Contenu(n)->Nom, "Z");
   }));
+}
+
+// ---- Calls of any served interface, written "<Interface>.<Méthode>(<arguments>)" ----
+
+// The identifiers of a base file's first teacher and first two simple courses that carry no cancellation, roll call
+// or request.
+struct TArticlesEssai {
+  uint32_t Professeur = 0;
+  std::vector<uint32_t> Cours;
+};
+TArticlesEssai ArticlesDuFichier(const fs::path& base) {
+  TArticlesEssai a;
+  EXPECT_TRUE(LireBaseDuFichier(base, false, [&a](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros())
+      if (!a.Professeur && xi.XiRessource->Contenu(n)->Genre == Professeur)
+        a.Professeur = xi.XiRessource->Contenu(n)->Ident;
+    for (uint32_t n : xi.XiCours->Numeros()) {
+      const TypeCours* c = xi.XiCours->Contenu(n);
+      if (a.Cours.size() < 2 && c->ParenteCours == CoursSimple && c->Protection == AccesLibre &&
+          xi.XiAnnulationCours->ChercherParNumeroCours(n).empty() && xi.XiAppel->ChercherParNumeroCours(n).empty() &&
+          xi.XiDemandeReservation->ChercherParNumeroCours(n).empty())
+        a.Cours.push_back(c->Ident);
+    }
+  }));
+  return a;
+}
+
+// The administrator's calls of the resource and course services by their descriptions, from a client with a copy of
+// the base: texts (with escapes), enumeration names, Booleans, week sets, arrays of articles given as #<identifier>;
+// the outputs printed alike (the duplicated course as #<identifier>, the batch's result); a call in simulation changes
+// nothing. What the calls did is in the file.
+TEST(ServicesPlanningProgramme, AppelsGeneriquesParLaDescription) {
+  TProgrammeServeur p;
+  const TArticlesEssai a = ArticlesDuFichier(p.Base());
+  ASSERT_TRUE(a.Professeur && a.Cours.size() == 2);
+  const std::string prof = "#" + std::to_string(a.Professeur), c0 = "#" + std::to_string(a.Cours[0]),
+                    c1 = "#" + std::to_string(a.Cours[1]);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "generique", "SPR");
+    ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+    EXPECT_EQ(AppelCommande(*c, "IServiceRessource.ModifierNomTableau([" + prof +
+                                    "], \"Durand \\\"fils\\\"\", OOT_AnnulerSiErreur)"),
+              "ok nil");
+    EXPECT_EQ(AppelCommande(*c, "simulation:IServiceRessource.ModifierNomTableau([" + prof +
+                                    "], \"Simulé\", OOT_AnnulerSiErreur)"),
+              "ok nil");
+    const std::string duplique =
+        AppelCommande(*c, "IServiceCours.DupliquerTableau([" + c0 + "], {1-52}, OOT_ContinuerSiErreurRetourSucces)");
+    EXPECT_EQ(duplique.substr(0, 9), "ok classe") << duplique;
+    EXPECT_NE(duplique.find(" succes=1 "), std::string::npos) << duplique;
+    EXPECT_NE(duplique.find(" ATableauCoursDupliques=[#"), std::string::npos) << duplique;
+    EXPECT_EQ(
+        AppelCommande(*c, "IServiceCours.SupprimerTableau([" + c1 + "], {1-52}, 0, 0, 0, 0, OOT_AnnulerSiErreur)"),
+        "ok nil");
+  }
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&a](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(a.Professeur))->Nom, "Durand \"fils\"");
+    EXPECT_EQ(xi.XiCours->NumeroDIdent(a.Cours[1]), 0u);
+    EXPECT_NE(xi.XiCours->NumeroDIdent(a.Cours[0]), 0u);
+  }));
+}
+
+// A call that does not fit the description is not sent and says why; a text that is not one call is refused before
+// the client connects (status 2).
+TEST(ServicesPlanningProgramme, AppelsGeneriquesInvalides) {
+  TProgrammeServeur p;
+  const uint32_t cours = ArticlesDuFichier(p.Base()).Cours.at(0);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  const size_t sections = SectionsCommandes(p.Base());
+  std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, "invalides", "SPR");
+  ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+  const std::pair<std::string, std::string> cas[] = {
+      {"IServiceInconnu.Methode()", "interface inconnue ou non servie : IServiceInconnu"},
+      {"IServiceCours.Inexistante(1)", "méthode inconnue : IServiceCours.Inexistante"},
+      {"IServiceCours.Supprimer()", "Supprimer : 1 argument(s) attendu(s) (ANumeroCours), 0 donné(s)"},
+      {"IServiceCours.Supprimer(abc)", "ANumeroCours : \"abc\" n'est pas un nombre (unsigned int)"},
+      {"IServiceCours.Supprimer(#4000000000)",
+       "ANumeroCours : \"#4000000000\" : aucun article de cet identifiant dans la copie (COURS)"},
+      {"IServiceCours.SupprimerTableau([#" + std::to_string(cours) + "], {0-3}, 0, 0, 0, 0, OOT_AnnulerSiErreur)",
+       "ADomaineTraitement : \"0-3\" n'est pas un ensemble de semaines"},
+      {"IServiceCours.SupprimerTableau([], {}, 2, 0, 0, 0, OOT_AnnulerSiErreur)",
+       "AForcerLesDroits : \"2\" n'est pas un booléen (0 ou 1)"},
+      {"IServiceCours.SupprimerTableau([], {}, 0, 0, 0, 0, OOT_Jamais)",
+       "AOption : \"OOT_Jamais\" n'est pas une valeur de TypeOptionOperationTableau"},
+      {"IServiceRessource.ModifierNomTableau([], Durand, OOT_AnnulerSiErreur)",
+       "ANom : \"Durand\" n'est pas un texte entre guillemets"},
+  };
+  for (const auto& [appel, raison] : cas)
+    EXPECT_EQ(AppelCommande(*c, appel), "invalide texte=\"" + raison + "\"") << appel;
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections);
+  for (const char* appel :
+       {"IServiceCours.Supprimer(1", "IServiceCours.Supprimer(\"1)", "IServiceCours.Supprimer([1)]"}) {
+    TClientEssai seul(p, "syntaxe", "SPR", {"--base", "Lycée", "--appel", appel});
+    EXPECT_EQ(seul.Attendre(), 2) << appel;
+    EXPECT_EQ(seul.Sortie().find("PRESENTATION"), std::string::npos) << appel;
+  }
 }
 
 // The errors of reading a base file whole: "" when it reads without any.
