@@ -1,0 +1,178 @@
+// Deleting 300 courses that carry cancelled lessons, roll calls or booking requests, by the course service with the
+// entity services of a served base's local-service registry (Sujet/Suppression300: IServiceCours.SupprimerTableau over
+// all weeks, the cancellations unlinked, the roll calls deleted and the requests refused through their services)
+// against the same articles changed and deleted straight in the tables (Reference/Suppression300: the courses' family,
+// curriculum and resource relations, place wishes, protections and the courses deleted, the cancellations unlinked,
+// the roll calls deleted, the requests refused and unlinked). Both sides work in one transaction on the same base,
+// rolled back at the end of each round. Two generated plannings: 600 courses (small) and 6,000 (large); the courses
+// that carry none of them get a roll call for their first week, so that each deletion has its entity to go through.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "BaseEnCoursEssai.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "TransactionsEssai.h"
+#include "bases/I_GestionUtilisateurConnecte.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_RelationFamille.h"
+#include "planning/schema/TableZK_RelationsDemandeReservation.h"
+#include "platform/ThreadPrincipal.h"
+#include "serialisation/Resultat.h"
+
+namespace {
+
+using namespace korvo;
+
+constexpr size_t kSuppressions = 300;
+
+struct TBancEntites {
+  explicit TBancEntites(int32_t ACours) {
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(*Xi, TProfilPlanning::Echelle(ACours));
+      ChoisirCours();
+      t->Commit();
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+  }
+  ~TBancEntites() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The simple, free, unlocked courses, those that carry a cancellation, roll call or request first; a roll call for
+  // those of the first kSuppressions that carry none.
+  void ChoisirCours() {
+    TBaseXiZK& b = *Xi;
+    const TypeDomaine verrou = b.ParametresTemps->GetDomaineVerrouillage();
+    std::vector<uint32_t> porteurs, autres;
+    for (uint32_t n : b.XiCours->Numeros()) {
+      const TypeCours* c = b.XiCours->Contenu(n);
+      if (c->ParenteCours != CoursSimple || c->Etat == Impose || c->Etat == TjsPose || c->Protection != AccesLibre ||
+          !(c->DomaineCours * verrou).EstVide() || c->DomaineCours.EstVide())
+        continue;
+      const bool porteur = !b.XiAnnulationCours->ChercherParNumeroCours(n).empty() ||
+                           !b.XiAppel->ChercherParNumeroCours(n).empty() ||
+                           !b.XiDemandeReservation->ChercherParNumeroCours(n).empty();
+      (porteur ? porteurs : autres).push_back(n);
+    }
+    Cours = porteurs;
+    for (size_t i = 0; Cours.size() < kSuppressions && i < autres.size(); ++i) {
+      const uint32_t n = autres[i];
+      b.XiAppel->CreerArticle(TypeAppel{0, n, b.XiCours->Contenu(n)->DomaineCours.PremiereSemaine()});
+      Cours.push_back(n);
+    }
+    Cours.resize(std::min(Cours.size(), kSuppressions));
+  }
+
+  // The same articles, straight in the tables.
+  void SuppressionDirecte() {
+    TBaseXiZK& b = *Xi;
+    for (uint32_t n : Cours) {
+      for (uint32_t r : b.XiRelationFamille->ListeRelationsDeElement(n, GF_Cours)) b.XiRelationFamille->Supprimer(r);
+      for (uint32_t r : b.XiRelationCoursCursus->ChercherNumeros(n)) b.XiRelationCoursCursus->Supprimer(r);
+      for (uint32_t r : b.XiRelationCours->ChercherParNumeroCours(n)) {
+        for (uint32_t l : b.XiRelationDemandeReservationRelationCours->ChercherParNumeroRelationCours(r))
+          b.XiRelationDemandeReservationRelationCours->Supprimer(l);
+        b.XiRelationCours->Supprimer(r);
+      }
+      for (uint32_t d : b.XiDisponibiliteCours->ChercherParNumeroCours(n)) b.XiDisponibiliteCours->Supprimer(d);
+      for (uint32_t p : b.XiProtectionCours->ChercherParNumeroCours(n)) b.XiProtectionCours->Supprimer(p);
+      for (uint32_t a : b.XiAnnulationCours->ChercherParNumeroCours(n)) {
+        TypeAnnulationCours annulation = *b.XiAnnulationCours->Contenu(a);
+        annulation.NumeroCours = 0;
+        b.XiAnnulationCours->ModifierArticle(a, annulation);
+      }
+      for (uint32_t a : b.XiAppel->ChercherParNumeroCours(n)) b.XiAppel->Supprimer(a);
+      for (uint32_t d : b.XiDemandeReservation->ChercherParNumeroCours(n)) {
+        TypeDemandeReservation demande = *b.XiDemandeReservation->Contenu(d);
+        demande.EtatDemande = tdrDemandeRefusee;
+        demande.NumeroCours = 0;
+        b.XiDemandeReservation->ModifierArticle(d, demande);
+      }
+      b.XiCours->Supprimer(n);
+    }
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  std::vector<uint32_t> Cours;
+};
+
+std::map<int64_t, std::unique_ptr<TBancEntites>>& Bancs() {
+  static std::map<int64_t, std::unique_ptr<TBancEntites>> bancs;
+  return bancs;
+}
+TBancEntites& Banc(int64_t ACours) {
+  std::unique_ptr<TBancEntites>& banc = Bancs()[ACours];
+  if (!banc) banc = std::make_unique<TBancEntites>(static_cast<int32_t>(ACours));
+  return *banc;
+}
+
+void Sujet_Suppression300(benchmark::State& state) {
+  TBancEntites& banc = Banc(state.range(0));
+  TRef<IServiceCours> cours = banc.Services->GetService<IServiceCours>();
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    try {
+      const TRef<IResultat> r = cours->SupprimerTableau(banc.Cours, TypeDomaine::Intervalle(1, NombreSemainesAnnee),
+                                                        false, false, false, 0, OOT_AnnulerSiErreur);
+      if (r && r->EstErreur()) throw EResultat(r);
+    } catch (const EResultat& e) {
+      t->Rollback();
+      state.SkipWithError(TexteComplet(e.Resultat().get()).c_str());
+      break;
+    }
+    t->Rollback();
+  }
+  state.counters["cours"] = static_cast<double>(banc.Cours.size());
+}
+
+void Reference_Suppression300(benchmark::State& state) {
+  TBancEntites& banc = Banc(state.range(0));
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.SuppressionDirecte();
+    t->Rollback();
+  }
+  state.counters["cours"] = static_cast<double>(banc.Cours.size());
+}
+
+BENCHMARK(Sujet_Suppression300)->Name("Sujet/Suppression300")->Arg(600)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_Suppression300)
+    ->Name("Reference/Suppression300")
+    ->Arg(600)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The benchmark's thread is the main thread of the planning bases it builds.
+int main(int argc, char** argv) {
+  korvo::InitialiserFondation();
+  korvo::plateforme::EnregistrerThreadPrincipal();
+  korvo::InitialiserRequetesPlanning();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Bancs().clear();
+  korvo::FinaliserFondation();
+  return 0;
+}

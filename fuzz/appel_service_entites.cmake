@@ -1,0 +1,1 @@
+korvo_fuzz(appel_service_entites korvo_planning_entites korvo_genplanning korvo_tests_support)
