@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
-#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "ServicesFuzz.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
@@ -54,17 +53,8 @@ struct TServeurFuzz {
       planning = Services(composes);
     }
     Liste = Creer<TProxiesServicesLocauxZK>(Xi.get(), &Net, TRef<ISourceUtilisateurs>(source));
-    Utilisateur =
-        TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
-                                                       static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
-    for (const TRef<IProxyServiceInvocable>& proxy : Liste->TableauProxies(-1)) {
-      if (planning.contains(proxy->GetGuidService())) continue;
-      TRef<IAvecInfoServiceInvocable> avec = Supports<IAvecInfoServiceInvocable>(proxy);
-      TRef<IInfoServiceInvocable> info = avec ? avec->GetInfoServiceInvocable() : TRef<IInfoServiceInvocable>();
-      if (!info) continue;
-      for (int32_t m = 3; m < info->GetNombreMethodes(); ++m) Methodes.emplace_back(proxy->GetGuidService(), m);
-    }
+    Utilisateur = fuzz::InscrireUtilisateurConnecte(TRef<ISourceUtilisateurs>(source));
+    Methodes = fuzz::MethodesDesServices(*Liste, [&planning](const TGUID& g) { return !planning.contains(g); });
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
@@ -86,10 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (taille < 3 || serveur->Methodes.empty()) return 0;
   const size_t choix = static_cast<size_t>(donnees[0]) | static_cast<size_t>(donnees[1]) << 8;
   const auto& [service, methode] = serveur->Methodes[choix % serveur->Methodes.size()];
-  TypeContexteUtilisateurConnecte contexte;
-  contexte.IdentConnexion = 1;
-  contexte.IdentUtilisateur = donnees[2] & 1 ? kConsultation : kSuperviseur;
-  serveur->Utilisateur->SetContexte(contexte);
+  fuzz::Connecter(*serveur->Utilisateur, donnees[2] & 1 ? kConsultation : kSuperviseur);
   const size_t longueurAnnexes = std::min<size_t>(donnees[2] >> 1, taille - 3);
   const std::string simulation = "SIMULATION";
   const TypeOctets annexes = longueurAnnexes == 0 ? TypeOctets(simulation.begin(), simulation.end())

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
-#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
+#include "ServicesFuzz.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -31,18 +30,9 @@ struct TServeurFuzz {
     TRef<IServiceFichierExterne> fichiers(
         CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
     ComposerServicesPlanning(&Liste, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
-    Utilisateur =
-        TRef<TGestionUtilisateurConnecte>(CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(source)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
-                                                       static_cast<IGestionUtilisateurConnecte*>(Utilisateur.get()));
-    TypeContexteUtilisateurConnecte c;
-    c.IdentConnexion = 1;
-    c.IdentUtilisateur = 101;  // the supervisor: the guard lets the call reach its service
-    Utilisateur->SetContexte(c);
-    for (const TRef<IProxyServiceInvocable>& proxy : Liste.TableauProxies(-1)) {
-      TRef<IInfoServiceInvocable> info = Supports<IAvecInfoServiceInvocable>(proxy)->GetInfoServiceInvocable();
-      for (int32_t m = 3; m < info->GetNombreMethodes(); ++m) Methodes.emplace_back(proxy->GetGuidService(), m);
-    }
+    Utilisateur = fuzz::InscrireUtilisateurConnecte(TRef<ISourceUtilisateurs>(source));
+    fuzz::Connecter(*Utilisateur, 101);  // the supervisor: the guard lets the call reach its service
+    Methodes = fuzz::MethodesDesServices(Liste, [](const TGUID&) { return true; });
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};

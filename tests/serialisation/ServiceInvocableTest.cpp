@@ -242,6 +242,13 @@ TEST_F(ServiceInvocable, DescriptionFollowsTheDeclaration) {
   ASSERT_TRUE(decaler->GetListeInfoParametreDeNom("periode.Debut", liste));
   ASSERT_EQ(liste.size(), 2u);
   EXPECT_EQ(liste[1]->FNom, "periode");
+
+  // Each descriptor knows the C++ type of the value it holds: the result's, a record, an open array as its vector,
+  // an interface as its counted reference.
+  EXPECT_EQ(additionner->GetIEmeInfoParametre(0)->FType, InfoType<int32_t>());
+  EXPECT_EQ(decaler->GetIEmeInfoParametre(0)->FType, InfoType<TypePeriodeEssai>());
+  EXPECT_EQ(info->GetInfoMethodeDeNom("Somme")->GetIEmeInfoParametre(1)->FType, InfoType<std::vector<int32_t>>());
+  EXPECT_EQ(info->GetInfoMethodeDeNom("Retenir")->GetIEmeInfoParametre(1)->FType, InfoType<TRef<IValeurEssai>>());
 }
 
 TEST_F(ServiceInvocable, DescriptionWrittenAndReadBackIsIdentical) {
@@ -264,6 +271,9 @@ TEST_F(ServiceInvocable, DescriptionWrittenAndReadBackIsIdentical) {
     EXPECT_EQ(a->FOffsetInterface, b->FOffsetInterface);
     ASSERT_EQ(a->GetNombreParametres(), b->GetNombreParametres());
     for (int32_t j = 0; j < a->GetNombreParametres(); ++j) {
+      // The C++ types stay on this side.
+      EXPECT_NE(a->GetIEmeInfoParametre(j)->FType, nullptr);
+      EXPECT_EQ(b->GetIEmeInfoParametre(j)->FType, nullptr);
       EXPECT_EQ(a->GetIEmeInfoParametre(j)->FOffset, b->GetIEmeInfoParametre(j)->FOffset);
       EXPECT_EQ(a->GetIEmeInfoParametre(j)->FModes, b->GetIEmeInfoParametre(j)->FModes);
       EXPECT_EQ(dynamic_cast<TObjet*>(a->GetIEmeInfoParametre(j)->FSerialisateur.get())->NomClasse(),
