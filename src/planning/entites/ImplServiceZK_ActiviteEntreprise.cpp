@@ -19,30 +19,17 @@ void TServiceActiviteEntreprise::DefinirProxies() {
 
 void TServiceActiviteEntreprise::Ajouter(const std::string& ANom, uint32_t& ANumeroCree) {
   VerifierAppelant();
-  TXiActiviteEntreprise& xi = *BaseZK()->XiActiviteEntreprise;
-  TypeActiviteEntreprise a;
-  xi.InitialiserArticle(a);
-  a.Nom = ANom;
-  ANumeroCree = xi.CreerArticle(a);
+  ANumeroCree = CreerArticleAvec(*BaseZK()->XiActiviteEntreprise, &TypeActiviteEntreprise::Nom, ANom);
 }
 
 void TServiceActiviteEntreprise::Modifier(uint32_t ANumeroActiviteEntreprise, const std::string& ANom) {
   VerifierAppelant();
-  TXiActiviteEntreprise& xi = *BaseZK()->XiActiviteEntreprise;
-  VerifierModificationAutorisee(&xi, ANumeroActiviteEntreprise);
-  TypeActiviteEntreprise a;
-  xi.LireArticleExistant(ANumeroActiviteEntreprise, a);
-  a.Nom = ANom;
-  xi.ModifierArticle(ANumeroActiviteEntreprise, a);
+  ModifierChampArticle(*BaseZK()->XiActiviteEntreprise, ANumeroActiviteEntreprise, &TypeActiviteEntreprise::Nom, ANom);
 }
 
 void TServiceActiviteEntreprise::Supprimer(uint32_t ANumeroActiviteEntreprise) {
   VerifierAppelant();
-  TXiActiviteEntreprise& xi = *BaseZK()->XiActiviteEntreprise;
-  EnTransaction([&] {
-    VerifierSuppressionAutorisee(&xi, ANumeroActiviteEntreprise);
-    xi.Supprimer(ANumeroActiviteEntreprise);
-  });
+  EnTransaction([&] { SupprimerArticle(*BaseZK()->XiActiviteEntreprise, ANumeroActiviteEntreprise); });
 }
 
 }  // namespace korvo

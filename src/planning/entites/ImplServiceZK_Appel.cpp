@@ -46,9 +46,7 @@ void TServiceAppel::Creer(uint32_t ANumeroCours, uint32_t ASemaine, uint32_t& AN
 
 void TServiceAppel::Supprimer(uint32_t ANumeroAppel) {
   VerifierAppelant();
-  TXiAppel& xi = *BaseZK()->XiAppel;
-  VerifierSuppressionAutorisee(&xi, ANumeroAppel);
-  xi.Supprimer(ANumeroAppel);
+  SupprimerArticle(*BaseZK()->XiAppel, ANumeroAppel);
 }
 
 TRef<IResultat> TServiceAppel::SupprimerTableau(const std::vector<uint32_t>& ATableauAppels,

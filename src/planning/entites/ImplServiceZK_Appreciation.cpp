@@ -74,8 +74,7 @@ void TServiceAppreciation::Supprimer(uint32_t ANumeroAppreciation, bool AAvecVer
   TypeAppreciation a;
   xi.LireArticleExistant(ANumeroAppreciation, a);
   if (AAvecVerifCloture) VerifierCloture(a.NumeroRelationPeriodeNotationServiceNotation);
-  VerifierSuppressionAutorisee(&xi, ANumeroAppreciation);
-  xi.Supprimer(ANumeroAppreciation);
+  SupprimerArticle(xi, ANumeroAppreciation);
 }
 
 TRef<IResultat> TServiceAppreciation::SupprimerTableau(const std::vector<uint32_t>& ATableauAppels,

@@ -24,21 +24,13 @@ void TServiceAvantageEnNature::Creer(const std::string& ALibelle, uint32_t& ANum
 }
 
 uint32_t TServiceAvantageEnNature::Creer(const std::string& ALibelle) {
-  TXiAvantageEnNature& xi = *BaseZK()->XiAvantageEnNature;
-  TypeAvantageEnNature a;
-  xi.InitialiserArticle(a);
-  a.Libelle = ALibelle;
-  return xi.CreerArticle(a);
+  return CreerArticleAvec(*BaseZK()->XiAvantageEnNature, &TypeAvantageEnNature::Libelle, ALibelle);
 }
 
 void TServiceAvantageEnNature::ModifierLibelle(uint32_t ANumeroAvantageEnNature, const std::string& ALibelle) {
   VerifierAppelant();
-  TXiAvantageEnNature& xi = *BaseZK()->XiAvantageEnNature;
-  VerifierModificationAutorisee(&xi, ANumeroAvantageEnNature);
-  TypeAvantageEnNature a;
-  xi.LireArticleExistant(ANumeroAvantageEnNature, a);
-  a.Libelle = ALibelle;
-  xi.ModifierArticle(ANumeroAvantageEnNature, a);
+  ModifierChampArticle(*BaseZK()->XiAvantageEnNature, ANumeroAvantageEnNature, &TypeAvantageEnNature::Libelle,
+                       ALibelle);
 }
 
 void TServiceAvantageEnNature::Supprimer(uint32_t ANumeroAvantageEnNature) {

@@ -20,30 +20,17 @@ void TServiceCivilite::DefinirProxies() {
 
 void TServiceCivilite::Creer(const std::string& ANom, uint32_t& ANumeroCree) {
   VerifierAppelant();
-  TXiCivilite& xi = *BaseZK()->XiCivilite;
-  TypeCivilite c;
-  xi.InitialiserArticle(c);
-  c.Nom = ANom;
-  ANumeroCree = xi.CreerArticle(c);
+  ANumeroCree = CreerArticleAvec(*BaseZK()->XiCivilite, &TypeCivilite::Nom, ANom);
 }
 
 void TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const std::string& ANom) {
   VerifierAppelant();
-  TXiCivilite& xi = *BaseZK()->XiCivilite;
-  VerifierModificationAutorisee(&xi, ANumeroCivilite);
-  TypeCivilite c;
-  xi.LireArticleExistant(ANumeroCivilite, c);
-  c.Nom = ANom;
-  xi.ModifierArticle(ANumeroCivilite, c);
+  ModifierChampArticle(*BaseZK()->XiCivilite, ANumeroCivilite, &TypeCivilite::Nom, ANom);
 }
 
 void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
   VerifierAppelant();
-  TXiCivilite& xi = *BaseZK()->XiCivilite;
-  EnTransaction([&] {
-    VerifierSuppressionAutorisee(&xi, ANumeroCivilite);
-    xi.Supprimer(ANumeroCivilite);
-  });
+  EnTransaction([&] { SupprimerArticle(*BaseZK()->XiCivilite, ANumeroCivilite); });
 }
 
 TRef<IResultat> TServiceCivilite::SupprimerTableau(const std::vector<uint32_t>& ATableauCivilites,

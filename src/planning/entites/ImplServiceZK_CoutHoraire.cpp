@@ -20,28 +20,17 @@ void TServiceCoutHoraire::DefinirProxies() {
 
 void TServiceCoutHoraire::Creer(double AValeur, uint32_t& ANumeroCree) {
   VerifierAppelant();
-  TXiCoutHoraire& xi = *BaseZK()->XiCoutHoraire;
-  TypeCoutHoraire c;
-  xi.InitialiserArticle(c);
-  c.Valeur = AValeur;
-  ANumeroCree = xi.CreerArticle(c);
+  ANumeroCree = CreerArticleAvec(*BaseZK()->XiCoutHoraire, &TypeCoutHoraire::Valeur, AValeur);
 }
 
 void TServiceCoutHoraire::Modifier(uint32_t ANumeroCoutHoraire, double AValeur) {
   VerifierAppelant();
-  TXiCoutHoraire& xi = *BaseZK()->XiCoutHoraire;
-  VerifierModificationAutorisee(&xi, ANumeroCoutHoraire);
-  TypeCoutHoraire c;
-  xi.LireArticleExistant(ANumeroCoutHoraire, c);
-  c.Valeur = AValeur;
-  xi.ModifierArticle(ANumeroCoutHoraire, c);
+  ModifierChampArticle(*BaseZK()->XiCoutHoraire, ANumeroCoutHoraire, &TypeCoutHoraire::Valeur, AValeur);
 }
 
 void TServiceCoutHoraire::Supprimer(uint32_t ANumeroCoutHoraire) {
   VerifierAppelant();
-  TXiCoutHoraire& xi = *BaseZK()->XiCoutHoraire;
-  VerifierSuppressionAutorisee(&xi, ANumeroCoutHoraire);
-  xi.Supprimer(ANumeroCoutHoraire);
+  SupprimerArticle(*BaseZK()->XiCoutHoraire, ANumeroCoutHoraire);
 }
 
 TRef<IResultat> TServiceCoutHoraire::SupprimerTableau(const std::vector<uint32_t>& ATableauCoutsHoraires,

@@ -64,6 +64,29 @@ class TServiceEntite : public TServiceZK {
     TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
     return OperationTableau(r.get(), ATable, ANumeros, AOption, std::forward<F>(ASupprimer));
   }
+  // The templates of a single article's creation (the table's defaults, then the field), modification (existence
+  // and default-article check, read, the field, write) and deletion (the same check, then the deletion, in the
+  // caller's transaction).
+  template <class T, class V>
+  static uint32_t CreerArticleAvec(TXiClientServeur<T>& ATable, V T::*AChamp, const V& AValeur) {
+    T article;
+    ATable.InitialiserArticle(article);
+    article.*AChamp = AValeur;
+    return ATable.CreerArticle(article);
+  }
+  template <class T, class V>
+  static void ModifierChampArticle(TXiClientServeur<T>& ATable, uint32_t ANumero, V T::*AChamp, const V& AValeur) {
+    VerifierModificationAutorisee(&ATable, ANumero);
+    T article;
+    ATable.LireArticleExistant(ANumero, article);
+    article.*AChamp = AValeur;
+    ATable.ModifierArticle(ANumero, article);
+  }
+  template <class T>
+  static void SupprimerArticle(TXiClientServeur<T>& ATable, uint32_t ANumero) {
+    VerifierSuppressionAutorisee(&ATable, ANumero);
+    ATable.Supprimer(ANumero);
+  }
   // EExceptionArticleInexistant unless the article exists (0 never does).
   static void VerifierExistence(const TCustomXiAbstrait* ATable, uint32_t ANumero) {
     if (ANumero == 0 || !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);

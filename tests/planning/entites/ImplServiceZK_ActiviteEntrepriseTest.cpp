@@ -16,13 +16,12 @@ class ServiceActiviteEntreprise : public EntitesServies {
 };
 
 TEST_F(ServiceActiviteEntreprise, ContratEtAccesseurs) {
-  EXPECT_EQ(IServiceActiviteEntreprise::IID.EnChaine(), "{95603289-C993-44F7-ABFC-9D696B61BADB}");
+  VerifierContrat<IServiceActiviteEntreprise>("{95603289-C993-44F7-ABFC-9D696B61BADB}",
+                                              {"Ajouter", "Modifier", "Supprimer"},
+                                              {{"Ajouter", "ANumeroCree", Xi->XiActiviteEntreprise},
+                                               {"Supprimer", "ANumeroActiviteEntreprise", Xi->XiActiviteEntreprise}});
   ASSERT_NE(dynamic_cast<TServiceActiviteEntreprise*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceActiviteEntreprise(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceActiviteEntreprise>();
-  ASSERT_EQ(info->GetNombreMethodes(), 6);
-  for (const auto& [indice, nom] : {std::pair{3, "Ajouter"}, std::pair{4, "Modifier"}, std::pair{5, "Supprimer"}})
-    EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
 }
 
 TEST_F(ServiceActiviteEntreprise, AjoutModificationEtRefus) {
@@ -39,12 +38,14 @@ TEST_F(ServiceActiviteEntreprise, AjoutModificationEtRefus) {
   });
   EXPECT_EQ(Refus([&] { Service->Modifier(chimie, "Pharmacie"); }), "");
   EXPECT_EQ(Xi->XiActiviteEntreprise->Contenu(chimie)->Nom, "Pharmacie");
-  const auto avant = Articles(Xi->XiActiviteEntreprise);
-  EXPECT_EQ(Refus([&] { Service->Supprimer(metallurgie); }), "TResultatBaseArticleParDefaut");
-  EXPECT_EQ(Refus([&] { Service->Modifier(chimie, "Métallurgie"); }),
-            "Exception: Erreur : modification de l'article impossible");
-  EXPECT_EQ(Refus([&] { Service->Supprimer(0); }), "Exception: Article inexistant");
-  EXPECT_EQ(Articles(Xi->XiActiviteEntreprise), avant);
+  uint32_t doublon = 0;
+  VerifierRefus(Xi->XiActiviteEntreprise,
+                {{"activité nommée", [&] { Service->Supprimer(metallurgie); }, "TResultatBaseArticleParDefaut"},
+                 {"nom déjà pris", [&] { Service->Modifier(chimie, "Métallurgie"); },
+                  "Exception: Erreur : modification de l'article impossible"},
+                 {"ajout d'un nom pris", [&] { Service->Ajouter("Métallurgie", doublon); },
+                  "Exception: Erreur : création de l'article impossible"},
+                 {"activité 0", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"}});
   EXPECT_EQ(Refus([&] { Service->Supprimer(libre); }), "");
   EXPECT_FALSE(Xi->XiActiviteEntreprise->ArticleExiste(libre));
 }

@@ -5,12 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-#include <string>
-
 #include "EntitesEssai.h"
-#include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/services/SerialisateurArticle.h"
@@ -33,30 +28,19 @@ class ServiceAppel : public EntitesServies {
 };
 
 TEST_F(ServiceAppel, ContratEtAccesseurs) {
-  EXPECT_EQ(IServiceAppel::IID.EnChaine(), "{D6BCE6A2-716C-4943-A2BA-90752AF622E5}");
+  VerifierContrat<IServiceAppel>("{D6BCE6A2-716C-4943-A2BA-90752AF622E5}",
+                                 {"CreerSurModele", "Creer", "Supprimer", "SupprimerTableau"},
+                                 {{"CreerSurModele", "ANumeroCree", Xi->XiAppel},
+                                  {"Creer", "ANumeroCours", Xi->XiCours},
+                                  {"Creer", "ANumeroCree", Xi->XiAppel},
+                                  {"Supprimer", "ANumeroAppel", Xi->XiAppel},
+                                  {"SupprimerTableau", "ATableauAppels.Elements", Xi->XiAppel}});
   ASSERT_NE(dynamic_cast<TServiceAppel*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceAppel(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceAppel>();
-  ASSERT_EQ(info->GetNombreMethodes(), 7);
-  const std::map<int32_t, std::string> places = {
-      {3, "CreerSurModele"}, {4, "Creer"}, {5, "Supprimer"}, {6, "SupprimerTableau"}};
-  for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  const std::tuple<const char*, const char*, TXiClientServeur_*> declarations[] = {
-      {"CreerSurModele", "ANumeroCree", Xi->XiAppel},
-      {"Creer", "ANumeroCours", Xi->XiCours},
-      {"Creer", "ANumeroCree", Xi->XiAppel},
-      {"Supprimer", "ANumeroAppel", Xi->XiAppel},
-      {"SupprimerTableau", "ATableauAppels.Elements", Xi->XiAppel}};
-  for (const auto& [methode, parametre, table] : declarations) {
-    SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TypeListeDescripteurs descripteurs;
-    ASSERT_TRUE(info->GetInfoMethodeDeNom(methode)->GetListeInfoParametreDeNom(parametre, descripteurs));
-    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(descripteurs.front()->FSerialisateur.get());
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->NomTable(), NomStockageTable(table));
-  }
   TypeListeDescripteurs record;
-  ASSERT_TRUE(info->GetInfoMethodeDeNom("CreerSurModele")->GetListeInfoParametreDeNom("AAppel", record));
+  ASSERT_TRUE(InfoServiceInvocable<IServiceAppel>()
+                  ->GetInfoMethodeDeNom("CreerSurModele")
+                  ->GetListeInfoParametreDeNom("AAppel", record));
   EXPECT_NE(dynamic_cast<TSerialisateurArticle*>(record.front()->FSerialisateur.get()), nullptr);
 }
 
@@ -82,33 +66,22 @@ TEST_F(ServiceAppel, CreationDepuisLeCoursOuLeModele) {
 // element: refused, the roll calls as they were.
 TEST_F(ServiceAppel, RefusLaissentLaBaseIntacte) {
   const uint32_t a = Appel(5), b = Appel(6);
-  const auto avant = Articles(Xi->XiAppel);
   uint32_t cree = 0;
   TypeAppel sansCours{0, 0, 8}, coursAbsent{0, 4242, 8}, doublon{0, Cours, 5};
-  const struct {
-    const char* Cas;
-    std::function<void()> Appel;
-    std::string Refus;
-  } cas[] = {
-      {"cours 0", [&] { Service->Creer(0, 8, cree); }, "Exception: Article inexistant"},
-      {"cours absent", [&] { Service->Creer(4242, 8, cree); }, "Exception: Article inexistant"},
-      {"modèle sans cours", [&] { Service->CreerSurModele(sansCours, cree); }, "Exception: Article inexistant"},
-      {"modèle d'un cours absent", [&] { Service->CreerSurModele(coursAbsent, cree); },
-       "Exception: Article inexistant"},
-      {"semaine déjà appelée", [&] { Service->CreerSurModele(doublon, cree); },
-       "Exception: Erreur : création de l'article impossible"},
-      {"appel 0", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
-      {"échec en fin de tableau",
-       [&] {
-         std::ignore = Service->SupprimerTableau({a, b, a}, OOT_AnnulerSiErreur);
-       },
-       "TResultatBaseSuppressionTableauPartielle"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Cas);
-    EXPECT_EQ(Refus(c.Appel), c.Refus);
-    EXPECT_EQ(Articles(Xi->XiAppel), avant);
-  }
+  VerifierRefus(Xi->XiAppel, {{"cours 0", [&] { Service->Creer(0, 8, cree); }, "Exception: Article inexistant"},
+                              {"cours absent", [&] { Service->Creer(4242, 8, cree); }, "Exception: Article inexistant"},
+                              {"modèle sans cours", [&] { Service->CreerSurModele(sansCours, cree); },
+                               "Exception: Article inexistant"},
+                              {"modèle d'un cours absent", [&] { Service->CreerSurModele(coursAbsent, cree); },
+                               "Exception: Article inexistant"},
+                              {"semaine déjà appelée", [&] { Service->CreerSurModele(doublon, cree); },
+                               "Exception: Erreur : création de l'article impossible"},
+                              {"appel 0", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
+                              {"échec en fin de tableau",
+                               [&] {
+                                 std::ignore = Service->SupprimerTableau({a, b, a}, OOT_AnnulerSiErreur);
+                               },
+                               "TResultatBaseSuppressionTableauPartielle"}});
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
@@ -67,32 +65,29 @@ class ServiceAppreciation : public EntitesServies {
 };
 
 TEST_F(ServiceAppreciation, ContratEtAccesseurs) {
-  EXPECT_EQ(IServiceAppreciation::IID.EnChaine(), "{CBADC74F-0F79-4412-9F79-6A916C894812}");
+  VerifierContrat<IServiceAppreciation>(
+      "{CBADC74F-0F79-4412-9F79-6A916C894812}", {"Creer", "ModifierIntitule", "Supprimer", "SupprimerTableau"},
+      {{"Creer", "ANumeroEleve", Xi->XiEleve},
+       {"Creer", "ANumeroRelationPeriodeNotationServiceNotation", Xi->XiRelationPeriodeNotationServiceNotation},
+       {"Supprimer", "ANumeroAppreciation", Xi->XiAppreciation},
+       {"SupprimerTableau", "ATableauAppels.Elements", Xi->XiAppreciation}});
   ASSERT_NE(dynamic_cast<TServiceAppreciation*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceAppreciation(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceAppreciation>();
-  ASSERT_EQ(info->GetNombreMethodes(), 7);
-  for (const auto& [indice, nom] : {std::pair{3, "Creer"}, std::pair{4, "ModifierIntitule"}, std::pair{5, "Supprimer"},
-                                    std::pair{6, "SupprimerTableau"}})
-    EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
 }
 
 TEST_F(ServiceAppreciation, PeriodeClose) {
-  const auto avant = Articles(Xi->XiAppreciation);
   uint32_t cree = 0;
-  const struct {
-    const char* Cas;
-    std::function<void()> Appel;
-  } refuses[] = {
-      {"création", [&] { Service->Creer(Eleve, GAppr_ServiceBulletin, R1, "Assez bien", cree); }},
-      {"nouveau libellé", [&] { Service->ModifierIntitule(A1, "Très bien"); }},
-      {"suppression avec le test", [&] { Service->Supprimer(A1, true); }},
-  };
-  for (const auto& c : refuses) {
-    SCOPED_TRACE(c.Cas);
-    EXPECT_EQ(Refus(c.Appel), "TResultatBaseModificationElementImpossible");
-    EXPECT_EQ(Articles(Xi->XiAppreciation), avant);
-  }
+  VerifierRefus(
+      Xi->XiAppreciation,
+      {{"création", [&] { Service->Creer(Eleve, GAppr_ServiceBulletin, R1, "Assez bien", cree); },
+        "TResultatBaseModificationElementImpossible"},
+       {"nouveau libellé", [&] { Service->ModifierIntitule(A1, "Très bien"); },
+        "TResultatBaseModificationElementImpossible"},
+       {"suppression avec le test", [&] { Service->Supprimer(A1, true); },
+        "TResultatBaseModificationElementImpossible"},
+       // A second appraisal of the student in an open period: refused by the table.
+       {"deuxième appréciation", [&] { Service->Creer(Eleve, GAppr_GeneraleBulletin, R2, "Assez bien", cree); },
+        "Exception: Erreur : création de l'article impossible"}});
   // The batch applies the test: the closed one listed, the open one deleted.
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->SupprimerTableau({A1, A2}, OOT_ContinuerSiErreur); });

@@ -39,14 +39,13 @@ class ServiceAvantageEnNature : public EntitesServies {
 };
 
 TEST_F(ServiceAvantageEnNature, ContratAccesseursEtLignesParDefaut) {
-  EXPECT_EQ(IServiceAvantageEnNature::IID.EnChaine(), "{6266D89B-6729-4731-94D3-FD8F417BCA8B}");
+  VerifierContrat<IServiceAvantageEnNature>(
+      "{6266D89B-6729-4731-94D3-FD8F417BCA8B}", {"Creer", "ModifierLibelle", "Supprimer", "SupprimerTableau"},
+      {{"Creer", "ANumeroCree", Xi->XiAvantageEnNature},
+       {"ModifierLibelle", "ANumeroAvantageEnNature", Xi->XiAvantageEnNature},
+       {"SupprimerTableau", "ATableauAvantagesEnNature.Elements", Xi->XiAvantageEnNature}});
   ASSERT_NE(dynamic_cast<TServiceAvantageEnNature*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceAvantageEnNature(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceAvantageEnNature>();
-  ASSERT_EQ(info->GetNombreMethodes(), 7);
-  for (const auto& [indice, nom] : {std::pair{3, "Creer"}, std::pair{4, "ModifierLibelle"}, std::pair{5, "Supprimer"},
-                                    std::pair{6, "SupprimerTableau"}})
-    EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
   // The storage adapters' default benefits go through the same service.
   IStockageAvantageEnNature& stockage = TServicesStockageZK::DeLaBase(Xi.get()).ServiceAvantageEnNature();
   EXPECT_EQ(dynamic_cast<TServiceAvantageEnNature*>(&stockage), Service.get());
@@ -58,14 +57,20 @@ TEST_F(ServiceAvantageEnNature, ContratAccesseursEtLignesParDefaut) {
 TEST_F(ServiceAvantageEnNature, AvantageDUnStage) {
   const uint32_t navette = Avantage("Navette"), repas = Avantage("Repas"), logement = Avantage("Logement");
   Offrir(navette);
-  const auto avant = Articles(Xi->XiAvantageEnNature);
-  EXPECT_EQ(Refus([&] { Service->Supprimer(navette); }), "TResultatBaseSuppressionElementImpossible");
+  uint32_t doublon = 0;
+  VerifierRefus(
+      Xi->XiAvantageEnNature,
+      {{"avantage d'un stage", [&] { Service->Supprimer(navette); }, "TResultatBaseSuppressionElementImpossible"},
+       {"le même en tableau",
+        [&] {
+          std::ignore = Service->SupprimerTableau({repas, navette}, OOT_AnnulerSiErreur);
+        },
+        "TResultatBaseSuppressionTableauPartielle"},
+       {"libellé déjà pris", [&] { Service->Creer("Repas", doublon); },
+        "Exception: Erreur : création de l'article impossible"},
+       {"nouveau libellé déjà pris", [&] { Service->ModifierLibelle(repas, "Navette"); },
+        "Exception: Erreur : modification de l'article impossible"}});
   EXPECT_EQ(TexteRefus(*Xi, [&] { Service->Supprimer(navette); }), "Erreur(s) lors de la suppression d'un article");
-  EXPECT_EQ(Refus([&] {
-              std::ignore = Service->SupprimerTableau({repas, navette}, OOT_AnnulerSiErreur);
-            }),
-            "TResultatBaseSuppressionTableauPartielle");
-  EXPECT_EQ(Articles(Xi->XiAvantageEnNature), avant);
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->SupprimerTableau({repas, navette, logement}, OOT_ContinuerSiErreur); });
   const TBilanTableau bilan(r);

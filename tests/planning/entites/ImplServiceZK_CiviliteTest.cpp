@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "EntitesEssai.h"
-#include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Eleve.h"
 
@@ -37,25 +34,14 @@ class ServiceCivilite : public EntitesServies {
 };
 
 TEST_F(ServiceCivilite, ContratEtAccesseurs) {
-  EXPECT_EQ(IServiceCivilite::IID.EnChaine(), "{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
-  ASSERT_TRUE(Service);
-  EXPECT_NE(dynamic_cast<TServiceCivilite*>(Service.get()), nullptr);
+  VerifierContrat<IServiceCivilite>("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}",
+                                    {"Creer", "ModifierNom", "Supprimer", "SupprimerTableau"},
+                                    {{"Creer", "ANumeroCree", Xi->XiCivilite},
+                                     {"ModifierNom", "ANumeroCivilite", Xi->XiCivilite},
+                                     {"Supprimer", "ANumeroCivilite", Xi->XiCivilite},
+                                     {"SupprimerTableau", "ATableauCivilites.Elements", Xi->XiCivilite}});
+  ASSERT_NE(dynamic_cast<TServiceCivilite*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceCivilite(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCivilite>();
-  ASSERT_EQ(info->GetNombreMethodes(), 7);
-  const std::map<int32_t, std::string> places = {
-      {3, "Creer"}, {4, "ModifierNom"}, {5, "Supprimer"}, {6, "SupprimerTableau"}};
-  for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  for (const auto& [methode, parametre] :
-       {std::pair{"Creer", "ANumeroCree"}, std::pair{"ModifierNom", "ANumeroCivilite"},
-        std::pair{"Supprimer", "ANumeroCivilite"}, std::pair{"SupprimerTableau", "ATableauCivilites.Elements"}}) {
-    SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TypeListeDescripteurs descripteurs;
-    ASSERT_TRUE(info->GetInfoMethodeDeNom(methode)->GetListeInfoParametreDeNom(parametre, descripteurs));
-    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(descripteurs.front()->FSerialisateur.get());
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->NomTable(), NomStockageTable(Xi->XiCivilite));
-  }
 }
 
 TEST_F(ServiceCivilite, CreationModificationSuppressionEtArticleZero) {
@@ -157,29 +143,17 @@ TEST_F(ServiceCivilite, SimulationNeChangeRien) {
 TEST_F(ServiceCivilite, RefusLaissentLaBaseIntacte) {
   const uint32_t dr = Civilite("Dr"), pr = Civilite("Pr"), me = Civilite("Me");
   Nommer(me);
-  const auto avant = Articles(Xi->XiCivilite);
   uint32_t cree = 0;
-  const struct {
-    const char* Cas;
-    std::function<void()> Appel;
-    std::string Refus;
-  } cas[] = {
-      {"civilité nommée", [&] { Service->Supprimer(me); }, "TResultatBaseArticleParDefaut"},
-      {"nom déjà pris", [&] { Service->ModifierNom(dr, "Pr"); },
-       "Exception: Erreur : modification de l'article impossible"},
-      {"création d'un nom pris", [&] { Service->Creer("Dr", cree); },
-       "Exception: Erreur : création de l'article impossible"},
-      {"échec en fin de tableau",
-       [&] {
-         std::ignore = Service->SupprimerTableau({dr, pr, me}, OOT_AnnulerSiErreur);
-       },
-       "TResultatBaseSuppressionTableauPartielle"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Cas);
-    EXPECT_EQ(Refus(c.Appel), c.Refus);
-    EXPECT_EQ(Articles(Xi->XiCivilite), avant);
-  }
+  VerifierRefus(Xi->XiCivilite, {{"civilité nommée", [&] { Service->Supprimer(me); }, "TResultatBaseArticleParDefaut"},
+                                 {"nom déjà pris", [&] { Service->ModifierNom(dr, "Pr"); },
+                                  "Exception: Erreur : modification de l'article impossible"},
+                                 {"création d'un nom pris", [&] { Service->Creer("Dr", cree); },
+                                  "Exception: Erreur : création de l'article impossible"},
+                                 {"échec en fin de tableau",
+                                  [&] {
+                                    std::ignore = Service->SupprimerTableau({dr, pr, me}, OOT_AnnulerSiErreur);
+                                  },
+                                  "TResultatBaseSuppressionTableauPartielle"}});
   // Going on after the named one: the others are deleted, it is listed.
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->SupprimerTableau({me, dr}, OOT_ContinuerSiErreur); });

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 
@@ -24,43 +21,30 @@ class ServiceCoutHoraire : public EntitesServies {
 };
 
 TEST_F(ServiceCoutHoraire, ContratEtAccesseurs) {
-  EXPECT_EQ(IServiceCoutHoraire::IID.EnChaine(), "{135B17E9-9BFB-40AD-826B-4BAA1E41E567}");
+  VerifierContrat<IServiceCoutHoraire>("{135B17E9-9BFB-40AD-826B-4BAA1E41E567}",
+                                       {"Creer", "Modifier", "Supprimer", "SupprimerTableau"},
+                                       {{"Creer", "ANumeroCree", Xi->XiCoutHoraire},
+                                        {"Modifier", "ANumeroCoutHoraire", Xi->XiCoutHoraire},
+                                        {"SupprimerTableau", "ATableauCoutsHoraires.Elements", Xi->XiCoutHoraire}});
   ASSERT_NE(dynamic_cast<TServiceCoutHoraire*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceCoutHoraire(*Xi).get(), Service.get());
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceCoutHoraire>();
-  ASSERT_EQ(info->GetNombreMethodes(), 7);
-  for (const auto& [indice, nom] :
-       {std::pair{3, "Creer"}, std::pair{4, "Modifier"}, std::pair{5, "Supprimer"}, std::pair{6, "SupprimerTableau"}})
-    EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
 }
 
 TEST_F(ServiceCoutHoraire, ValeursEtRefus) {
   const uint32_t a = Cout(42.5), b = Cout(50.0);
   EXPECT_EQ(Refus([&] { Service->Modifier(b, 55.25); }), "");
   EXPECT_EQ(Xi->XiCoutHoraire->Contenu(b)->Valeur, 55.25);
-  const auto avant = Articles(Xi->XiCoutHoraire);
   uint32_t cree = 0;
-  const struct {
-    const char* Cas;
-    std::function<void()> Appel;
-    std::string Refus;
-  } cas[] = {
-      {"valeur déjà prise", [&] { Service->Creer(42.5, cree); },
-       "Exception: Erreur : création de l'article impossible"},
-      {"nouvelle valeur déjà prise", [&] { Service->Modifier(b, 42.5); },
-       "Exception: Erreur : modification de l'article impossible"},
-      {"coût 0", [&] { Service->Modifier(0, 10.0); }, "Exception: Article inexistant"},
-      {"échec en fin de tableau",
-       [&] {
-         std::ignore = Service->SupprimerTableau({a, b, a}, OOT_AnnulerSiErreur);
-       },
-       "TResultatBaseSuppressionTableauPartielle"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.Cas);
-    EXPECT_EQ(Refus(c.Appel), c.Refus);
-    EXPECT_EQ(Articles(Xi->XiCoutHoraire), avant);
-  }
+  VerifierRefus(Xi->XiCoutHoraire, {{"valeur déjà prise", [&] { Service->Creer(42.5, cree); },
+                                     "Exception: Erreur : création de l'article impossible"},
+                                    {"nouvelle valeur déjà prise", [&] { Service->Modifier(b, 42.5); },
+                                     "Exception: Erreur : modification de l'article impossible"},
+                                    {"coût 0", [&] { Service->Modifier(0, 10.0); }, "Exception: Article inexistant"},
+                                    {"échec en fin de tableau",
+                                     [&] {
+                                       std::ignore = Service->SupprimerTableau({a, b, a}, OOT_AnnulerSiErreur);
+                                     },
+                                     "TResultatBaseSuppressionTableauPartielle"}});
   EXPECT_EQ(Refus([&] { Service->Supprimer(a); }), "");
   EXPECT_FALSE(Xi->XiCoutHoraire->ArticleExiste(a));
 }
