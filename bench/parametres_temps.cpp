@@ -80,6 +80,8 @@ class TEntitesBanc : public TObjetInterfacable,
     return nullptr;
   }
   void Supprimer(uint32_t AAppel) override { B.XiAppel->Supprimer(AAppel); }
+  void CreerSurModele(TypeAppel&, uint32_t&) override { throw Exception("IServiceAppel.CreerSurModele"); }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { throw Exception("IServiceAppel.Creer"); }
   void SupprimerLienCours(uint32_t A) override {
     TypeAnnulationCours a = *B.XiAnnulationCours->Contenu(A);
     a.NumeroCours = 0;
@@ -110,6 +112,15 @@ class TDevoirsBanc : public TObjetInterfacable, public virtual IServiceDevoir, p
  public:
   explicit TDevoirsBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
   void Supprimer(uint32_t A, bool) override { B.XiDevoir->Supprimer(A); }
+  void Creer(uint32_t, TypeGenreAppreciation, uint32_t, const std::string&, uint32_t&) override {
+    throw Exception("IServiceAppreciation.Creer");
+  }
+  void ModifierIntitule(uint32_t, const std::string&) override {
+    throw Exception("IServiceAppreciation.ModifierIntitule");
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    throw Exception("IServiceAppreciation.SupprimerTableau");
+  }
 
  private:
   TBaseXiZK& B;

@@ -91,6 +91,20 @@ class TAppreciationEssai : public TEntiteEssai, public virtual IServiceAppreciat
     J.Appel("IServiceAppreciation.Supprimer");
     B.XiAppreciation->Supprimer(A);
   }
+  // Not called when the year moves: recorded, then refused.
+  void Creer(uint32_t, TypeGenreAppreciation, uint32_t, const std::string&, uint32_t&) override {
+    Imprevu("IServiceAppreciation.Creer");
+  }
+  void ModifierIntitule(uint32_t, const std::string&) override { Imprevu("IServiceAppreciation.ModifierIntitule"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Imprevu("IServiceAppreciation.SupprimerTableau");
+  }
+
+ private:
+  [[noreturn]] void Imprevu(const std::string& AMethode) {
+    J.Appel(AMethode);
+    throw Exception(AMethode + " : appel non prévu par ce double");
+  }
 };
 
 class TServiceNotationEssai : public TEntiteEssai, public virtual IServiceServiceNotation {

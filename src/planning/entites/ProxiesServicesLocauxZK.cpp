@@ -1,6 +1,12 @@
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 
 #include "bases/ServiceFichierExterne.h"
+#include "planning/entites/ImplServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ImplServiceZK_Appel.h"
+#include "planning/entites/ImplServiceZK_Appreciation.h"
+#include "planning/entites/ImplServiceZK_AvantageEnNature.h"
+#include "planning/entites/ImplServiceZK_Civilite.h"
+#include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -20,6 +26,15 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
     fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
         Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
+  // The entity services in the registry's order; those that name no right hold remote callers to the guard.
+  TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
+  std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
+      TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
 }
 
 }  // namespace korvo

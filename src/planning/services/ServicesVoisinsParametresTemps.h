@@ -1,14 +1,19 @@
 // The services of other entities that the time-parameters service calls when the school year moves, reached
 // through the base's proxy list (ServiceDeBase), besides those the course and resource services already call
-// (roll calls, booking requests, students, grading periods). Only the operations called are declared; each changes
-// the base in the caller's transaction and may raise. Main thread only.
+// (roll calls, booking requests, students, grading periods). The appraisal service's interface is whole, the others
+// declare only the operations called; each changes the base in the caller's transaction and may raise. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "bases/ResultatOperationTableau.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Appreciation.h"
+#include "serialisation/DeclarationInvocable.h"
 #include "serialisation/Resultat.h"
 
 namespace korvo {
@@ -43,14 +48,35 @@ class IServiceDevoir : public virtual IInterface {
   ~IServiceDevoir() = default;
 };
 
+// The report-card appraisals, whole.
 class IServiceAppreciation : public virtual IInterface {
-  KORVO_INTERFACE(IServiceAppreciation, "{5D02B8E3-7A41-4F96-B3C8-0E9F16A2D774}")
+  KORVO_INTERFACE(IServiceAppreciation, "{CBADC74F-0F79-4412-9F79-6A916C894812}")
  public:
+  virtual void Creer(uint32_t ANumeroEleve, TypeGenreAppreciation AGenreAppreciation,
+                     uint32_t ANumeroRelationPeriodeNotationServiceNotation, const std::string& AIntitule,
+                     uint32_t& ANumeroCree) = 0;
+  virtual void ModifierIntitule(uint32_t ANumeroAppreciation, const std::string& AIntitule) = 0;
+  // With AAvecVerifCloture, refused when the appraisal's grading period is closed for one of its resources.
   virtual void Supprimer(uint32_t ANumeroAppreciation, bool AAvecVerifCloture) = 0;
+  // Supprimer with the closure test for each.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauAppels,
+                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceAppreciation() = default;
 };
+KORVO_INVOCABLE(IServiceAppreciation,
+                (Creer, ANumeroEleve, AGenreAppreciation, ANumeroRelationPeriodeNotationServiceNotation, AIntitule,
+                 out ANumeroCree),
+                (ModifierIntitule, ANumeroAppreciation, AIntitule), (Supprimer, ANumeroAppreciation, AAvecVerifCloture),
+                (SupprimerTableau, ATableauAppels, AOption));
+
+inline TRef<IServiceAppreciation> ServiceAppreciation(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceAppreciation>();
+}
+inline TRef<IServiceAppreciation> ServiceAppreciation(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceAppreciation>(ABase);
+}
 
 class IServiceServiceNotation : public virtual IInterface {
   KORVO_INTERFACE(IServiceServiceNotation, "{9E6A3C51-D28F-4B07-A1E4-6C7B50F29D83}")

@@ -120,13 +120,14 @@ class IServiceMotifAbsence : public virtual IInterface {
   ~IServiceMotifAbsence() = default;
 };
 
-class IServiceAvantageEnNature : public virtual IInterface {
-  KORVO_INTERFACE(IServiceAvantageEnNature, "{5C2E8F17-A934-4D60-B1E7-0F83D26A4C95}")
+// The benefits-in-kind service as the default rows use it (the entity service implements it beside its own).
+class IStockageAvantageEnNature : public virtual IInterface {
+  KORVO_INTERFACE(IStockageAvantageEnNature, "{5C2E8F17-A934-4D60-B1E7-0F83D26A4C95}")
  public:
   virtual uint32_t Creer(const std::string& libelle) = 0;
 
  protected:
-  ~IServiceAvantageEnNature() = default;
+  ~IStockageAvantageEnNature() = default;
 };
 
 class IServiceSMSType : public virtual IInterface {

@@ -33,7 +33,7 @@ TDescriptionLibelle TNetLienParente::Description() const {
 
 void TGestionnaireArticlesInitiauxAvantageEnNature::AjouterArticlesInitiaux(uint32_t) {
   if (!FBaseXiZK || !FBaseXiZK->XiAvantageEnNature) return;
-  IServiceAvantageEnNature& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAvantageEnNature();
+  IStockageAvantageEnNature& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAvantageEnNature();
   for (const TChaineRessource* texte :
        {&NetTableZK_Entreprises_RS_Transport, &NetTableZK_Entreprises_RS_TicketsRestaurant,
         &NetTableZK_Entreprises_RS_Hebergement}) {

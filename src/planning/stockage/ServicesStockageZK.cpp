@@ -236,9 +236,9 @@ class TServicesTablesZK : public TObjetInterfacable,
 };
 
 // Apart: its creation has the signature of the typologies' one.
-class TServiceAvantagesTablesZK : public TObjetInterfacable, public virtual IServiceAvantageEnNature {
+class TServiceAvantagesTablesZK : public TObjetInterfacable, public virtual IStockageAvantageEnNature {
   KORVO_CLASSE(TServiceAvantagesTablesZK, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceAvantageEnNature)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageAvantageEnNature)
  public:
   explicit TServiceAvantagesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
   uint32_t Creer(const std::string& libelle) override {
@@ -333,7 +333,7 @@ IServiceMaquetteReleve& TServicesStockageZK::ServiceMaquetteReleve() {
             .release();
   return *FMaquetteReleve;
 }
-IServiceAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
+IStockageAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
   if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK).release();
   return *FAvantageEnNature;
 }

@@ -36,7 +36,7 @@ class TServicesStockageZK : public TObjet {
   }
   void SetServiceMaquetteBulletin(TRef<IServiceMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
   void SetServiceMaquetteReleve(TRef<IServiceMaquetteReleve> service) { FMaquetteReleve = std::move(service); }
-  void SetServiceAvantageEnNature(TRef<IServiceAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
+  void SetServiceAvantageEnNature(TRef<IStockageAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
   // Without it no pending external-file operation is undone or forgotten.
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
     FRetourArriereFichierExterne = std::move(service);
@@ -68,7 +68,7 @@ class TServicesStockageZK : public TObjet {
   IServiceLibelleLongRessource& ServiceRessource();
   IServiceMaquetteBulletin& ServiceMaquetteBulletin();
   IServiceMaquetteReleve& ServiceMaquetteReleve();
-  IServiceAvantageEnNature& ServiceAvantageEnNature();
+  IStockageAvantageEnNature& ServiceAvantageEnNature();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
@@ -93,7 +93,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
   TRef<IServiceMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
-  TRef<IServiceAvantageEnNature> FAvantageEnNature;
+  TRef<IStockageAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
   TRef<IServiceLettreType> FLettreType;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;

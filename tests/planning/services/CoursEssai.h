@@ -133,7 +133,7 @@ class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRe
   bool Defaillance = false;
 };
 
-// The roll-call double: deletes them.
+// The roll-call double: deletes them; a creation raises.
 class TAppelsEssai : public TObjetInterfacable, public virtual IServiceAppel {
   KORVO_CLASSE(TAppelsEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceAppel)
@@ -144,7 +144,14 @@ class TAppelsEssai : public TObjetInterfacable, public virtual IServiceAppel {
     return nullptr;
   }
   void Supprimer(uint32_t AAppel) override { Base->XiAppel->Supprimer(AAppel); }
+  void CreerSurModele(TypeAppel&, uint32_t&) override { Imprevu("CreerSurModele"); }
+  void Creer(uint32_t, uint32_t, uint32_t&) override { Imprevu("Creer"); }
   TBaseXiZK* Base = nullptr;
+
+ private:
+  [[noreturn]] static void Imprevu(const std::string& AMethode) {
+    throw Exception("IServiceAppel." + AMethode + " : appel non prévu par ce double");
+  }
 };
 
 // The cancelled-lesson double: unlinks them from their course.

@@ -102,9 +102,9 @@ std::vector<std::string> Avantages(TBaseXiZK& b) {
   return libelles;
 }
 
-class TServiceAvantagesRefus : public TObjetInterfacable, public virtual IServiceAvantageEnNature {
+class TServiceAvantagesRefus : public TObjetInterfacable, public virtual IStockageAvantageEnNature {
   KORVO_CLASSE(TServiceAvantagesRefus, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceAvantageEnNature)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageAvantageEnNature)
  public:
   TServiceAvantagesRefus() : TObjetInterfacable(true) {}
   uint32_t Creer(const std::string&) override { throw std::runtime_error("refus"); }

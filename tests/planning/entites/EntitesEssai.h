@@ -1,0 +1,128 @@
+// The entity services as a data server holds them: a stored planning base in a temporary folder, its local-service
+// registry (every service, the annex-data manager) attached to it, and a user base whose users the test connects
+// (DroitsProfil). Calls in the process go to the service objects; calls from the network go through the argument
+// bytes (ClientOctets) as the connected user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "BaseServicesEssai.h"
+#include "ClientOctetsEssai.h"
+#include "DeclarationsEssai.h"
+#include "DroitsProfilEssai.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
+#include "bases/ResultatOperationTableau.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/genplanning/ConstructeurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/stockage/NetBaseZK.h"
+
+namespace korvo::tests {
+
+class EntitesServies : public DroitsProfil {
+ protected:
+  EntitesServies() {
+    InitialiserRequetesPlanning();
+    Xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
+    Net = std::make_unique<TNetBaseZK>(Xi.get());
+    EXPECT_FALSE(Net->Creer((dossier / "Lycee.zek").string()));
+    // Served: its committed changes are written to its file; its calls are the list's.
+    Net->SetEstClientServeur(true);
+    Liste = std::make_unique<TProxiesServicesLocauxZK>(
+        Xi.get(), Net.get(), TRef<ISourceUtilisateurs>(CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get())));
+    TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
+    Net->SetListeProxies(Liste.get());
+    AppelEnTransaction(*Xi, [&] { P = std::make_unique<TConstructeurPlanning>(*Xi); });
+    Modification = UtilisateurTousDroits(GA_Modif);
+    Consultation = UtilisateurTousDroits(GA_Consult);
+  }
+  ~EntitesServies() override {
+    Net->SetListeProxies(nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+    Liste->Vider();
+  }
+
+  // The client of I from the network, with the annex data.
+  template <class I>
+  TRef<I> Distant(const std::string& AAnnexes = {}) {
+    return ClientOctets<I>(Liste.get(), TypeOctets(AAnnexes.begin(), AAnnexes.end()),
+                           Net->GetContexteSerialisation().get());
+  }
+  // The work in one call transaction; the class name of the result it raises ("Exception: " and the message for
+  // another exception), empty when it returns.
+  template <class F>
+  std::string Refus(F&& AAppel) {
+    return RefusEnTransaction(*Xi, std::forward<F>(AAppel));
+  }
+  // Each call refused as told (Refus), the table's records as they were.
+  struct TCasRefus {
+    const char* Cas;
+    std::function<void()> Appel;
+    std::string Refus;
+  };
+  template <class X>
+  void VerifierRefus(X* ATable, std::initializer_list<TCasRefus> ACas) {
+    const auto avant = Articles(ATable);
+    for (const TCasRefus& c : ACas) {
+      SCOPED_TRACE(c.Cas);
+      EXPECT_EQ(Refus(c.Appel), c.Refus);
+      EXPECT_EQ(Articles(ATable), avant);
+    }
+  }
+  // The records of the table, in number order.
+  template <class X>
+  static auto Articles(X* ATable) {
+    std::vector<std::remove_cvref_t<decltype(*ATable->Contenu(0))>> articles;
+    for (uint32_t n : ATable->Numeros()) articles.push_back(*ATable->Contenu(n));
+    return articles;
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi;
+  std::unique_ptr<TNetBaseZK> Net;
+  std::unique_ptr<TProxiesServicesLocauxZK> Liste;
+  std::unique_ptr<TConstructeurPlanning> P;
+  uint32_t Modification = 0, Consultation = 0;  // users of a group of that kind with every right
+};
+
+// The interface's GUID, its methods in wire order from 3, and its declared article numbers (method, parameter, table).
+template <class I>
+void VerifierContrat(
+    const char* AGuid, std::initializer_list<const char*> AMethodes,
+    std::initializer_list<std::tuple<const char*, const char*, TXiClientServeur_*>> ADeclarations = {}) {
+  EXPECT_EQ(I::IID.EnChaine(), AGuid);
+  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
+  ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
+  int32_t indice = 3;
+  for (const char* nom : AMethodes) EXPECT_EQ(info->GetInfoMethodeDIndice(indice++)->FNom, nom);
+  VerifierDeclarationsNumeros(info.get(), ADeclarations);
+}
+
+// The batch result's counts and lists.
+struct TBilanTableau {
+  bool Present = false;
+  int32_t Succes = 0;
+  std::vector<uint32_t> Echecs, Annulations;
+  bool Erreur = false, Annulation = false;
+  explicit TBilanTableau(const TRef<IResultat>& R) {
+    auto* t = dynamic_cast<IResultatOperationTableau*>(R.get());
+    if (!t) return;
+    Present = true;
+    Succes = t->NombreSucces();
+    Echecs = t->GetEchecs();
+    Annulations = t->GetAnnulations();
+    Erreur = t->EstErreur();
+    Annulation = t->EstAnnulation();
+  }
+};
+
+}  // namespace korvo::tests
