@@ -365,6 +365,63 @@ TEST_F(DemandeReservation, ValidationApresSalleDonnee) {
             "");
 }
 
+// The rooms first asked for go into the request's course, linked to the request; a request without one is skipped.
+TEST_F(DemandeReservation, CopieDesSallesInitiales) {
+  const uint32_t salle = SalleProtegee("S", CopieAdmin);
+  std::vector<uint32_t> demandes;
+  const uint32_t cours = Creer({salle}, demandes);
+  const uint32_t sansSalle = UneDemande();
+  EXPECT_EQ(e.Relations(cours).size(), 1u);
+  EXPECT_EQ(e.Resultat([&] {
+    return Service->CopierSallesDansCoursAssociePourTableau({demandes[0], sansSalle}, OOT_ContinuerSiErreur);
+  }),
+            nullptr);
+  EXPECT_EQ(e.Relations(cours).size(), 2u);
+  const std::vector<uint32_t> liens =
+      e.Xi->XiRelationDemandeReservationRelationCours->ChercherParNumeroDemandeReservation(demandes[0]);
+  ASSERT_EQ(liens.size(), 1u);
+  const uint32_t relation = e.Xi->XiRelationDemandeReservationRelationCours->Contenu(liens[0])->NumeroRelationCours;
+  EXPECT_EQ(e.Xi->XiRelationCours->Contenu(relation)->NumeroRessource, salle);
+  EXPECT_TRUE(e.Xi->XiRelationDemandeReservationRelationCours->ChercherParNumeroDemandeReservation(sansSalle).empty());
+}
+
+// A user's request: the booking right is needed; a room the user is not kept from goes straight into the course, a
+// protected one is asked for.
+TEST_F(DemandeReservation, DemandeDUnUtilisateur) {
+  const uint32_t salle = SalleProtegee("S", CopieUtilisateur(Utilisateur(0)));
+  const uint32_t libre = e.Ressource(Salle, "L");
+  uint32_t cours = 0;
+  std::vector<uint32_t> demandes;
+  const auto creer = [&](uint32_t ADemandeur) {
+    Service->CreerSansCourExistant(ddrUtilisateur, ADemandeur, S::Intervalle(2, 6), 1, 0, 0, 0, 0x00FF00, 0, 5, 0,
+                                   eld_Problemes, {Prof, salle, libre},
+                                   {S::Intervalle(2, 6), S::Intervalle(3, 4), S::Intervalle(2, 6)}, {}, "réunion",
+                                   cours, demandes);
+  };
+  const uint32_t sansDroit = Utilisateur(Groupe(GA_Modif, {}));
+  const uint32_t copieSansDroit = CopieUtilisateur(sansDroit);
+  Connecter(sansDroit);
+  const uint64_t avant = e.Empreinte();
+  EXPECT_EQ(e.Refus([&] { creer(copieSansDroit); }), "TResultatBaseDroitsInsuffisants");
+  EXPECT_EQ(e.Empreinte(), avant);
+  const uint32_t redacteur = UtilisateurTousDroits(GA_Modif);
+  const uint32_t copieRedacteur = CopieUtilisateur(redacteur);
+  Connecter(redacteur);
+  AppelEnTransaction(*e.Xi, [&] { creer(copieRedacteur); });
+  ASSERT_EQ(demandes.size(), 1u);
+  const TypeDemandeReservation& d = Lire(demandes[0]);
+  EXPECT_EQ(d.NumeroCours, cours);
+  EXPECT_EQ(d.GenreDemandeur, ddrUtilisateur);
+  EXPECT_EQ(d.NumeroDemandeur, copieRedacteur);
+  EXPECT_EQ(d.DomaineDemande, S::Intervalle(3, 4));
+  EXPECT_EQ(d.EtatLorsDemande, eld_Problemes);
+  EXPECT_EQ(d.Effectif, 5u);
+  std::vector<uint32_t> ressources;
+  for (const auto& [ressource, semaines] : e.Relations(cours)) ressources.push_back(ressource);
+  std::sort(ressources.begin(), ressources.end());
+  EXPECT_EQ(ressources, (std::vector<uint32_t>{Prof, libre}));
+}
+
 TEST(MotifTransfert, MarqueurRemplaceParLeTextePrecedent) {
   const std::tuple<std::string, std::string, std::string> cas[] = {
       {"a <<CHAINEAREMPLACER>> b <<CHAINEAREMPLACER>>", "X", "a X b X"},
@@ -448,6 +505,7 @@ TEST_F(DemandeReservation, EcrituresRefuseesLaissentLaBaseIntacte) {
   e.Ecrire(cours, Placer);
   const uint32_t d = demandes[0];
   const uint32_t autre = UneDemande();
+  const uint32_t avecSalle = UneDemande({SalleProtegee("SP", CopieAdmin)});
   uint32_t sousFamille = 0;
   AppelEnTransaction(b, [&] {
     TypeFamille f;
@@ -522,6 +580,9 @@ TEST_F(DemandeReservation, EcrituresRefuseesLaissentLaBaseIntacte) {
       {"salle donnée, lien refusé",
        [&] { return refus(b.XiRelationDemandeReservationRelationCours, true, false, false); },
        [&] { std::ignore = Service->AjouterSalleDansCoursAssocie(d, salle, S::Intervalle(1, 10), false); }},
+      {"salles initiales copiées, lien refusé",
+       [&] { return refus(b.XiRelationDemandeReservationRelationCours, true, false, false); },
+       [&] { ExigerSucces(Service->CopierSallesDansCoursAssociePourTableau({avecSalle}, OOT_AnnulerSiErreur)); }},
       {"suppression, la seconde refusée", [&] { return refus(b.XiDemandeReservation, false, false, true, autre); },
        [&] {
          ExigerSucces(Service->SupprimerTableau({d, autre}, true, OOT_AnnulerSiErreur));

@@ -10,6 +10,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -28,6 +29,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
   EXPECT_GE(liste.Nombre(), planning.Nombre());
   EXPECT_TRUE(liste.GetService<IServiceCours>());
   EXPECT_TRUE(liste.GetService<IServiceRessource>());
+  EXPECT_TRUE(ServiceDemandeReservation(liste));
 }
 
 }  // namespace
