@@ -65,17 +65,6 @@ std::string RemplacerMarqueurMotifTransfert(const std::string& ANouveau, const s
   return r;
 }
 
-class TServiceDemandeReservation::TEntree {
- public:
-  explicit TEntree(TServiceDemandeReservation& AService) : FService(AService) { ++FService.FProfondeur; }
-  ~TEntree() { --FService.FProfondeur; }
-  TEntree(const TEntree&) = delete;
-  TEntree& operator=(const TEntree&) = delete;
-
- private:
-  TServiceDemandeReservation& FService;
-};
-
 void TServiceDemandeReservation::DefinirProxies() {
   TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceDemandeReservation>();
   TBaseXiZK& b = *BaseZK();
@@ -87,22 +76,19 @@ void TServiceDemandeReservation::DefinirProxies() {
                                           b.AssocParGenre().Tables(InfoType<TypeDemandeurDemandeReservation>()),
                                           "AGenreDemandeur");
   };
-  demandeur("CreerSansCourExistant");
+  for (const char* m : {"CreerSansCourExistant", "CreerAvecCoursExistant"}) {
+    demandeur(m);
+    declarer(m, "ANumeroSite", b.XiSite);
+    declarer(m, "ANumeroPeriodeCalendrier", b.XiPeriode);
+    declarer(m, "ATableauSousFamille.Elements", b.XiSousFamille);
+    declarer(m, "ATableauDemandeCrees.Elements", b.XiDemandeReservation);
+  }
   declarer("CreerSansCourExistant", "ANumeroMatiere", b.XiMatiere);
-  declarer("CreerSansCourExistant", "ANumeroSite", b.XiSite);
-  declarer("CreerSansCourExistant", "ANumeroPeriodeCalendrier", b.XiPeriode);
   declarer("CreerSansCourExistant", "ANumeroTypologie", b.XiTypologieCours);
   declarer("CreerSansCourExistant", "ATableauRessource.Elements", b.XiRessource);
-  declarer("CreerSansCourExistant", "ATableauSousFamille.Elements", b.XiSousFamille);
   declarer("CreerSansCourExistant", "ANumeroCoursCree", b.XiCours);
-  declarer("CreerSansCourExistant", "ATableauDemandeCrees.Elements", b.XiDemandeReservation);
-  demandeur("CreerAvecCoursExistant");
   declarer("CreerAvecCoursExistant", "ANumeroCours", b.XiCours);
-  declarer("CreerAvecCoursExistant", "ANumeroSite", b.XiSite);
-  declarer("CreerAvecCoursExistant", "ANumeroPeriodeCalendrier", b.XiPeriode);
   declarer("CreerAvecCoursExistant", "ATableauSalle.Elements", b.XiRessource);
-  declarer("CreerAvecCoursExistant", "ATableauSousFamille.Elements", b.XiSousFamille);
-  declarer("CreerAvecCoursExistant", "ATableauDemandeCrees.Elements", b.XiDemandeReservation);
   declarer("CreerRelationReservationHistoriqueCoursRessource", "ANumeroDemandeReservationHistoriqueCours",
            b.XiDemandeReservationHistoriqueCours);
   declarer("CreerRelationReservationHistoriqueCoursRessource", "ANumeroRessource", b.XiRessource);
@@ -490,7 +476,7 @@ void TServiceDemandeReservation::CreerSansCourExistant(
     TypeEtatLorsDemande AEtatLorsDemande, const std::vector<uint32_t>& ATableauRessource,
     const TDomaineDynArray& ATableauDomaine, const std::vector<uint32_t>& ATableauSousFamille,
     const std::string& ACommentaireDemandeur, uint32_t& ANumeroCoursCree, std::vector<uint32_t>& ATableauDemandeCrees) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   TBaseXiZK& b = *BaseZK();
   ANumeroCoursCree = 0;
   ATableauDemandeCrees.clear();
@@ -531,7 +517,7 @@ void TServiceDemandeReservation::CreerAvecCoursExistant(
     const std::vector<uint32_t>& ATableauSalle, const TDomaineDynArray& ATableauDomaine,
     const std::vector<uint32_t>& ATableauSousFamille, const std::string& ACommentaireDemandeur,
     std::vector<uint32_t>& ATableauDemandeCrees) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   TBaseXiZK& b = *BaseZK();
   ATableauDemandeCrees.clear();
   ExigerArticle(b.XiCours, ANumeroCours);
@@ -555,7 +541,7 @@ void TServiceDemandeReservation::CreerAvecCoursExistant(
 TRef<IResultat> TServiceDemandeReservation::CreerRelationReservationHistoriqueCoursRessource(
     uint32_t ANumeroDemandeReservationHistoriqueCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaineRessource,
     uint32_t& ANumeroCree) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   TBaseXiZK& b = *BaseZK();
   ANumeroCree = 0;
   ExigerArticle(b.XiDemandeReservationHistoriqueCours, ANumeroDemandeReservationHistoriqueCours);
@@ -578,7 +564,7 @@ TRef<IResultat> TServiceDemandeReservation::CreerRelationReservationHistoriqueCo
 TRef<IResultat> TServiceDemandeReservation::AjouterDestinatairesTableau(
     const std::vector<uint32_t>& ATableauDemandeReservation, const std::vector<uint32_t>& ATableauCopieUtilisateur,
     const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   return Lot(CreerResultatModificationTableau(false), ATableauDemandeReservation, AOption, [&](uint32_t n) {
     AjouterDestinataires(n, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur, true);
   });
@@ -587,7 +573,7 @@ TRef<IResultat> TServiceDemandeReservation::AjouterDestinatairesTableau(
 TRef<IResultat> TServiceDemandeReservation::SupprimerDestinatairesTableau(
     const std::vector<uint32_t>& ATableauDemandeReservation, const std::vector<uint32_t>& ATableauCopieUtilisateur,
     const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   return Lot(CreerResultatSuppressionTableau(false), ATableauDemandeReservation, AOption, [&](uint32_t n) {
     if (LireDemande(n).EtatDemande != tdrDemandeAttente || !PeutGerer(n, false, 0)) Refuser();
     for (uint32_t u : ATableauCopieUtilisateur) RetirerDestinataire(n, TypeAdministre{User, u});
@@ -601,7 +587,7 @@ TRef<IResultat> TServiceDemandeReservation::SupprimerDestinatairesTableau(
 
 void TServiceDemandeReservation::SupprimerDemandeReservationDestinataire(
     uint32_t ANumeroRelationDemandeReservationDestinataire) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   TXiRelationDemandeReservationDestinataire* destinataires = BaseZK()->XiRelationDemandeReservationDestinataire;
   EnTransaction([&] {
     VerifierSuppressionAutorisee(destinataires, ANumeroRelationDemandeReservationDestinataire);
@@ -612,7 +598,7 @@ void TServiceDemandeReservation::SupprimerDemandeReservationDestinataire(
 TRef<IResultat> TServiceDemandeReservation::ModifierMotifTransfertTableau(
     const std::vector<uint32_t>& ATableauDemandeReservation, const std::string& AMotifTransfert,
     TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   return Lot(CreerResultatModificationTableau(false), ATableauDemandeReservation, AOption, [&](uint32_t n) {
     TypeDemandeReservation d = LireDemande(n);
     d.MotifTransfert = RemplacerMarqueurMotifTransfert(AMotifTransfert, d.MotifTransfert);
@@ -626,7 +612,7 @@ TRef<IResultat> TServiceDemandeReservation::ModifierEtatDemandeTableau(
     const std::vector<uint32_t>& ATableauDemandeReservation, TypeEtatDemandeReservation AEtatDemande,
     uint32_t ANumeroDemandeurProfesseur, bool AAvecSupprDuCoursPourAnnulation, int32_t& ANombreCoursProbleme,
     bool AOnForce, TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   ANombreCoursProbleme = 0;
   const bool forcer = ForcageAccepte(AOnForce);
   return Lot(CreerResultatModificationTableau(false), ATableauDemandeReservation, AOption, [&](uint32_t n) {
@@ -637,7 +623,7 @@ TRef<IResultat> TServiceDemandeReservation::ModifierEtatDemandeTableau(
 
 TRef<IResultat> TServiceDemandeReservation::CopierSallesDansCoursAssociePourTableau(
     const std::vector<uint32_t>& ATableauDemandeReservation, TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   std::vector<uint32_t> demandes;
   for (uint32_t n : ATableauDemandeReservation)
     if (!Requetes().SallesInitialesDeDemande(n).empty()) demandes.push_back(n);
@@ -648,7 +634,7 @@ TRef<IResultat> TServiceDemandeReservation::CopierSallesDansCoursAssociePourTabl
 
 TRef<IResultat> TServiceDemandeReservation::SupprimerTableau(const std::vector<uint32_t>& ATableauDemandeReservation,
                                                              bool AOnForce, TypeOptionOperationTableau AOption) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   const bool forcer = ForcageAccepte(AOnForce);
   return Lot(CreerResultatSuppressionTableau(false), ATableauDemandeReservation, AOption,
              [&](uint32_t n) { SupprimerDemande(n, forcer); });
@@ -658,7 +644,7 @@ TRef<IResultat> TServiceDemandeReservation::AjouterSalleDansCoursAssocie(uint32_
                                                                          uint32_t ANumeroSalle,
                                                                          const TypeDomaine& ADomaine,
                                                                          bool AAffectationPartielle) {
-  TEntree entree(*this);
+  TAppelDistantEnCours operation(FProfondeur);
   EnTransaction([&] { AjouterSalles(ANumeroDemandeReservation, {ANumeroSalle}, AAffectationPartielle, ADomaine); });
   return nullptr;
 }

@@ -101,8 +101,6 @@ class TServiceDemandeReservation : public TServiceZK, public virtual IServiceDem
   void DefinirProxies() override;
 
  private:
-  class TEntree;
-
   TRequetesDemandeReservation& Requetes() const;
   uint32_t CopieConnectee() const;
   bool AdministrateurConnecte() const;
@@ -123,6 +121,7 @@ class TServiceDemandeReservation : public TServiceZK, public virtual IServiceDem
                                     TypeOptionOperationTableau AOption, F&& AOperation);
 
   int32_t FAppelsDistants = 0;
+  // The service's operations under way, nested ones included (each counted by a TAppelDistantEnCours).
   int32_t FProfondeur = 0;
 };
 

@@ -17,7 +17,7 @@
 
 #include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
-#include "bases/SerialisateurNumeroArticle.h"
+#include "NumerosArticlesEssai.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesAdministreUtilisateur.h"
 #include "planning/requetes/RequetesDemandeReservation.h"
@@ -166,10 +166,7 @@ TEST_F(DemandeReservation, MethodesEtNumerosDArticlesDeclares) {
   };
   for (const auto& [methode, parametre, table] : declarations) {
     SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TypeListeDescripteurs descripteurs;
-    TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDeNom(methode);
-    ASSERT_TRUE(m && m->GetListeInfoParametreDeNom(parametre, descripteurs) && !descripteurs.empty());
-    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(descripteurs.front()->FSerialisateur.get());
+    TSerialisateurNumeroArticle* s = SerialisateurNumeroDeclare(info.get(), methode, parametre);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetTable(), table);
   }
