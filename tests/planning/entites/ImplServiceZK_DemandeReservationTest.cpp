@@ -490,6 +490,26 @@ TEST_F(DemandeReservation, CoursAvecDemandesSupprime) {
   EXPECT_EQ(Lire(demandes[0]).NumeroCours, 0u);
 }
 
+// An answered request that still names its course (as generated plannings hold them) lets go of it: the course
+// goes, the request keeps its answer and its history.
+TEST_F(DemandeReservation, CoursAvecDemandeDejaRepondueSupprime) {
+  const uint32_t cours = e.Cours(S::Intervalle(1, 10), {Prof}, {S::Intervalle(1, 10)});
+  const uint32_t d = UneDemande();
+  EXPECT_EQ(Repondre({d}, tdrDemandeRefusee), nullptr);
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeDemandeReservation article = Lire(d);
+    article.EtatDemande = tdrDemandeValidee;
+    article.NumeroCours = cours;
+    e.Xi->XiDemandeReservation->ModifierArticle(d, article);
+  });
+  TRef<IServiceCours> distant = ClientOctets<IServiceCours>(&e.Liste);
+  EXPECT_EQ(e.Refus([&] { std::ignore = distant->Supprimer(cours); }), "");
+  EXPECT_FALSE(e.Existe(cours));
+  EXPECT_EQ(Lire(d).EtatDemande, tdrDemandeValidee);
+  EXPECT_EQ(Lire(d).NumeroCours, 0u);
+  EXPECT_NE(RequetesZK(*e.Xi)->DemandeReservation->HistoriqueDeCours(d), 0u);
+}
+
 // Every write path that fails (a table refusing its write, reached mid-operation) leaves the base as it was.
 TEST_F(DemandeReservation, EcrituresRefuseesLaissentLaBaseIntacte) {
   TBaseXiZK& b = *e.Xi;
@@ -503,6 +523,16 @@ TEST_F(DemandeReservation, EcrituresRefuseesLaissentLaBaseIntacte) {
   const uint32_t d = demandes[0];
   const uint32_t autre = UneDemande();
   const uint32_t avecSalle = UneDemande({SalleProtegee("SP", CopieAdmin)});
+  // A course with an answered request that still names it.
+  const uint32_t coursRepondu = e.Cours(S::Intervalle(1, 10), {Prof}, {S::Intervalle(1, 10)});
+  AppelEnTransaction(b, [&] {
+    TypeDemandeReservation a;
+    b.XiDemandeReservation->InitialiserArticle(a);
+    a.NumeroDemandeur = Prof;
+    a.EtatDemande = tdrDemandeValidee;
+    a.NumeroCours = coursRepondu;
+    std::ignore = b.XiDemandeReservation->CreerArticle(a);
+  });
   uint32_t sousFamille = 0;
   AppelEnTransaction(b, [&] {
     TypeFamille f;
@@ -580,6 +610,9 @@ TEST_F(DemandeReservation, EcrituresRefuseesLaissentLaBaseIntacte) {
       {"salles initiales copiées, lien refusé",
        [&] { return refus(b.XiRelationDemandeReservationRelationCours, true, false, false); },
        [&] { ExigerSucces(Service->CopierSallesDansCoursAssociePourTableau({avecSalle}, OOT_AnnulerSiErreur)); }},
+      {"cours supprimé, demande répondue non libérée",
+       [&] { return refus(b.XiDemandeReservation, false, true, false); },
+       [&] { std::ignore = ServiceCours(b)->Supprimer(coursRepondu); }},
       {"suppression, la seconde refusée", [&] { return refus(b.XiDemandeReservation, false, false, true, autre); },
        [&] {
          ExigerSucces(Service->SupprimerTableau({d, autre}, true, OOT_AnnulerSiErreur));
