@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Format.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/ProtectionCours.h"
@@ -30,6 +33,13 @@
 
 namespace korvo {
 
+KORVO_RS(ImplServiceZK_DemandeReservation, AjoutDestinataire, "Ajout d'un destinataire à la demande de réservation %u");
+KORVO_RS(ImplServiceZK_DemandeReservation, ProtectionsCours,
+         "Protections du cours %u selon les destinataires de la demande de réservation %u");
+KORVO_RS(ImplServiceZK_DemandeReservation, PlacementCours, "Placement du cours %u de la demande de réservation");
+KORVO_RS(ImplServiceZK_DemandeReservation, SuppressionCours,
+         "Suppression du cours %u à l'annulation de la demande de réservation %u");
+
 namespace {
 
 [[noreturn]] void Refuser() { DeclencherResultat<TResultatBaseAnnulationTraitementAvecErreur>(); }
@@ -39,13 +49,26 @@ void ExigerArticle(X* ATable, uint32_t ANumero) {
   if (ANumero == 0 || !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
 }
 
-// The work in a nested transaction of the base; what it raises is dropped with its writes.
+// The work in a nested transaction of the base; what it raises is dropped with its writes, and a failure journaled
+// under the action (a result that is no error, as a cancelled creation, is not one). Answers whether it went
+// through.
 template <class F>
-void SansEchec(TServiceBaseTransactionnel& AService, F&& ATravail) {
+bool SansEchec(TServiceBaseTransactionnel& AService, const std::string& AAction, F&& ATravail) {
   try {
     AService.EnTransaction(std::forward<F>(ATravail));
+    return true;
+  } catch (const EResultat& e) {
+    if (!e.Resultat() || !e.Resultat()->EstErreur()) return true;
+    JournaliserExceptionCourante("Base", AAction);
+    return false;
   } catch (const std::exception&) {
+    JournaliserExceptionCourante("Base", AAction);
+    return false;
   }
+}
+
+std::string Action(const TChaineRessource& AChaine, std::initializer_list<TArgFormat> AArguments) {
+  return Format(LireChaine(AChaine), AArguments);
 }
 
 bool EstEchec(const TRef<IResultat>& AResultat) { return AResultat && AResultat->EstErreur(); }
@@ -242,10 +265,10 @@ uint32_t TServiceDemandeReservation::CreerCoursDemande(TypeDemandeurDemandeReser
   if (ANumeroSite != 0)
     std::ignore = cours->ModifierSiteTableau({n}, ANumeroSite, ADomaineCours, dest, OOT_ContinuerSiErreurRetourSucces);
   if (AGenreDemandeur == ddrProfesseur)
-    SansEchec(*this, [&] {
+    std::ignore = SansEchec(*this, Action(ImplServiceZK_DemandeReservation_RS_PlacementCours, {n}), [&] {
       uint32_t place = 0, hors = 0;
-      cours->ModifierPlace(n, place, hors, APlace, Pose, ADomaineCours, false, false, false, false, ADomaineCours, {},
-                           false);
+      cours->ModifierPlace(n, place, hors, APlace, Pose, ADomaineCours, false, false, false, false,
+                           DomaineAnneeComplete, {}, false);
     });
   return n;
 }
@@ -264,10 +287,11 @@ void TServiceDemandeReservation::AlignerProtections(uint32_t ADemande) {
   const uint32_t c = LireDemande(ADemande).NumeroCours;
   if (c == 0 || !b.XiCours->ArticleExiste(c)) return;
   TRef<IServiceCours> cours = ServiceCours(b);
-  SansEchec(*this, [&] { cours->SupprimerLesProtections(c); });
+  const std::string action = Action(ImplServiceZK_DemandeReservation_RS_ProtectionsCours, {c, ADemande});
+  std::ignore = SansEchec(*this, action, [&] { cours->SupprimerLesProtections(c); });
   for (const TypeAdministre& a :
        b.XiRelationDemandeReservationDestinataire->DestinatairesDeDemande(ADemande, GenresAdministre({Grp, User})))
-    SansEchec(*this, [&] { cours->CreerProtection(c, a.Genre, a.NumeroAdministre); });
+    std::ignore = SansEchec(*this, action, [&] { cours->CreerProtection(c, a.Genre, a.NumeroAdministre); });
 }
 
 void TServiceDemandeReservation::AjouterDestinataire(uint32_t ADemande, const TypeAdministre& ADestinataire) {
@@ -310,8 +334,11 @@ void TServiceDemandeReservation::AjouterDestinataires(uint32_t ADemande, const s
                                                       const std::vector<uint32_t>& AGroupes, bool AVerifier) {
   if (LireDemande(ADemande).EtatDemande != tdrDemandeAttente) Refuser();
   if (AVerifier && !PeutGerer(ADemande, false, 0)) Refuser();
-  for (uint32_t g : AGroupes) SansEchec(*this, [&] { AjouterDestinataire(ADemande, TypeAdministre{Grp, g}); });
-  for (uint32_t u : AUtilisateurs) SansEchec(*this, [&] { AjouterDestinataire(ADemande, TypeAdministre{User, u}); });
+  const std::string action = Action(ImplServiceZK_DemandeReservation_RS_AjoutDestinataire, {ADemande});
+  for (uint32_t g : AGroupes)
+    std::ignore = SansEchec(*this, action, [&] { AjouterDestinataire(ADemande, TypeAdministre{Grp, g}); });
+  for (uint32_t u : AUtilisateurs)
+    std::ignore = SansEchec(*this, action, [&] { AjouterDestinataire(ADemande, TypeAdministre{User, u}); });
   AlignerProtections(ADemande);
   if (!AVerifier) return;
   TypeDemandeReservation d = LireDemande(ADemande);
@@ -451,19 +478,13 @@ void TServiceDemandeReservation::RepondreDemande(uint32_t ADemande, TypeEtatDema
   d.DateReponse = Maintenant();
   if (AEtat == tdrDemandeValidee || (AEtat == tdrDemandeRefusee && AProfesseur == 0)) d.TraiteePar = CopieConnectee();
   b.XiDemandeReservation->ModifierArticle(ADemande, d);
+  // The course goes with its last request; a failure leaves it, counted and journaled.
   if (AEtat == tdrDemandeAnnulee && ASupprimerCours && cours != 0 && b.XiCours->ArticleExiste(cours) &&
       b.XiDemandeReservation->ChercherParNumeroCours(cours).empty() &&
-      b.XiRelationDemandeReservationRelationCours->EnsembleCoursDeDemande(ADemande).empty()) {
-    bool supprime = false;
-    try {
-      EnTransaction([&] {
-        if (EstEchec(ServiceCours(b)->Supprimer(cours))) throw Exception("suppression du cours refusée");
-      });
-      supprime = true;
-    } catch (const std::exception&) {
-    }
-    if (!supprime) ++ANombreCoursProbleme;
-  }
+      !SansEchec(*this, Action(ImplServiceZK_DemandeReservation_RS_SuppressionCours, {cours, ADemande}), [&] {
+        if (const TRef<IResultat> r = ServiceCours(b)->Supprimer(cours); EstEchec(r)) throw Exception(r->GetTexte());
+      }))
+    ++ANombreCoursProbleme;
   if (Requetes().HistoriqueDeCours(ADemande) == 0) Refuser();
 }
 

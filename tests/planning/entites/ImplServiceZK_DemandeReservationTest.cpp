@@ -17,6 +17,7 @@
 
 #include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
+#include "JournauxEssai.h"
 #include "NumerosArticlesEssai.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesAdministreUtilisateur.h"
@@ -27,6 +28,7 @@
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_SousFamille.h"
+#include "planning/services/ImplServiceZK_Ressource.h"
 #include "tables/HookXi.h"
 
 namespace korvo::tests {
@@ -85,14 +87,15 @@ class DemandeReservation : public ServiceCoursDroits {
     });
     return u;
   }
-  // A teacher's request for the rooms (none: one request without a room) on weeks 1-10; answers the course.
+  // A teacher's request for the rooms (none: one request without a room) on weeks 1-10, its course placed at the
+  // fifth place; answers the course.
   uint32_t Creer(const std::vector<uint32_t>& ASalles, std::vector<uint32_t>& ADemandes,
                  const S& ASemaines = S::Intervalle(1, 10)) {
     std::vector<uint32_t> ressources{Prof};
     ressources.insert(ressources.end(), ASalles.begin(), ASalles.end());
     uint32_t cours = 0;
     AppelEnTransaction(*e.Xi, [&] {
-      Service->CreerSansCourExistant(ddrProfesseur, Prof, ASemaines, 2, 0, 0, 0, 0, 0, 12, 0, eld_Libre, ressources,
+      Service->CreerSansCourExistant(ddrProfesseur, Prof, ASemaines, 2, 0, 0, 0, 0, 0, 12, 4, eld_Libre, ressources,
                                      TDomaineDynArray(ressources.size(), ASemaines), {}, "salle svp", cours, ADemandes);
     });
     return cours;
@@ -125,6 +128,8 @@ class DemandeReservation : public ServiceCoursDroits {
     });
   }
 
+  // The course service places a course through the resource service.
+  TRef<TServiceRessource> Ressources{TServiceInvocable::CreerService<TServiceRessource>(&e.Liste, nullptr, e.Xi.get())};
   TRef<TServiceDemandeReservation> Service{
       TServiceInvocable::CreerService<TServiceDemandeReservation>(&e.Liste, nullptr, e.Xi.get())};
   uint32_t Admin = 0, CopieAdmin = 0, Prof = 0, MatiereReservation = 0;
@@ -186,6 +191,7 @@ TEST_F(DemandeReservation, CreationSansCoursExistant) {
   EXPECT_EQ(d.CommentaireDemandeur, "salle svp");
   EXPECT_TRUE(RequetesZK(*e.Xi)->DemandeReservation->SallesInitialesDeDemande(demandes[0]).empty());
   EXPECT_EQ(e.Lire(cours).NumeroMatiere, MatiereReservation);
+  EXPECT_EQ(e.Lire(cours).Place, 4);
   EXPECT_EQ(e.Relations(cours),
             (std::vector<std::pair<uint32_t, std::string>>{{Prof, S::Intervalle(1, 10).ToString()}}));
   // A free room: every group copy is a recipient, and the course is protected for them.
@@ -336,6 +342,30 @@ TEST_F(DemandeReservation, AnnulationSupprimeLeCours) {
   EXPECT_EQ(problemes, 0);
   EXPECT_FALSE(e.Existe(cours));
   EXPECT_EQ(Lire(demandes[0]).EtatDemande, tdrDemandeAnnulee);
+}
+
+// A course that cannot go with its cancelled request: the answer stands, the course is counted and journaled.
+TEST_F(DemandeReservation, CoursNonSupprimeALAnnulationJournalise) {
+  std::vector<uint32_t> demandes;
+  const uint32_t cours = Creer({}, demandes);
+  auto* refus = new THookRefus<TypeCours>(e.Xi->XiCours);
+  refus->Suppression = true;
+  TJournalCapture capture;
+  int32_t problemes = 0;
+  EXPECT_EQ(e.Resultat([&] {
+    return Service->ModifierEtatDemandeTableau(demandes, tdrDemandeAnnulee, 0, true, problemes, false,
+                                               OOT_ContinuerSiErreur);
+  }),
+            nullptr);
+  delete refus;
+  EXPECT_EQ(problemes, 1);
+  EXPECT_TRUE(e.Existe(cours));
+  EXPECT_EQ(Lire(demandes[0]).EtatDemande, tdrDemandeAnnulee);
+  ASSERT_EQ(capture.journaux->Evenements.size(), 1u);
+  EXPECT_EQ(capture.journaux->Evenements[0].Categorie, "Base");
+  EXPECT_EQ(capture.journaux->Evenements[0].Information, "Suppression du cours " + std::to_string(cours) +
+                                                             " à l'annulation de la demande de réservation " +
+                                                             std::to_string(demandes[0]));
 }
 
 // Validation after a room was given: the history keeps the room given, the course keeps it.
