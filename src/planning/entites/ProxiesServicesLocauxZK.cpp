@@ -7,6 +7,7 @@
 #include "planning/entites/ImplServiceZK_AvantageEnNature.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
+#include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -35,6 +36,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
 }
 
 }  // namespace korvo

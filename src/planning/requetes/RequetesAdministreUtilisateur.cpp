@@ -50,6 +50,12 @@ uint32_t TRequetesAdministreUtilisateur::NumeroCopieSuperviseur() const {
   return superviseur == 0 ? 0 : XiCopieUtilisateur->TrouverParNoOriginal(superviseur);
 }
 
+uint32_t TRequetesAdministreUtilisateur::NumeroCopieGroupeAdministration() const {
+  TBaseXiUTI* base = Base();
+  const uint32_t groupe = base ? base->Groupes()->NumeroGroupeAdministration() : 0;
+  return groupe == 0 ? 0 : XiCopieGroupeUtilisateur->TrouverParNoOriginal(groupe);
+}
+
 bool TRequetesAdministreUtilisateur::EstUtilisateurInterne(uint32_t ACopieUtilisateur) const {
   TypeCopieUtilisateur copie;
   XiCopieUtilisateur->LireArticleExistant(ACopieUtilisateur, copie);

@@ -42,6 +42,8 @@ class TRequetesAdministreUtilisateur : public TRequetesXi {
   // The lowest-numbered copy of the user base's supervisor (the built-in user of its user table); 0 when none.
   uint32_t NumeroCopieSuperviseur() const;
   uint32_t CopieUtilisateurInterne() const { return NumeroCopieSuperviseur(); }
+  // The lowest-numbered copy of the user base's built-in administration group; 0 when none.
+  uint32_t NumeroCopieGroupeAdministration() const;
   bool AdministreExisteDansBaseUtilisateurs(const TypeAdministre& AAdministre) const {
     return ExisteDansBaseUtilisateurs(AAdministre);
   }

@@ -35,10 +35,23 @@ class TVerificationCours : public TObjet {
 void DefinirVerificationCours(TBaseXi& ABase, std::unique_ptr<TVerificationCours> AVerification);
 TVerificationCours* VerificationCours(const TBaseXi& ABase);
 
-// The booking-request operations the course service calls (the booking-request service implements them).
+// The booking-request service (its operations in wire order). Refusals raise
+// TResultatBaseAnnulationTraitementAvecErreur, unless stated; the batches count them as failed elements.
 class IServiceDemandeReservation : public virtual IInterface {
   KORVO_INTERFACE(IServiceDemandeReservation, "{37171724-D6A3-4923-8BB5-2DC4B572ABD8}")
  public:
+  // The course is created with the resources that need no request (ATableauDomaine[i]: the weeks of
+  // ATableauRessource[i]); one request per room to ask for, or one without a room for all weeks when there is none.
+  virtual void CreerSansCourExistant(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
+                                     const TypeDomaine& ADomaineCours, int32_t ADureeDemande, uint32_t ANumeroMatiere,
+                                     uint32_t ANumeroSite, uint32_t ANumeroPeriodeCalendrier, TColor ACouleurMatiere,
+                                     uint32_t ANumeroTypologie, int32_t AEffectif, int32_t APlace,
+                                     TypeEtatLorsDemande AEtatLorsDemande,
+                                     const std::vector<uint32_t>& ATableauRessource,
+                                     const TDomaineDynArray& ATableauDomaine,
+                                     const std::vector<uint32_t>& ATableauSousFamille,
+                                     const std::string& ACommentaireDemandeur, uint32_t& ANumeroCoursCree,
+                                     std::vector<uint32_t>& ATableauDemandeCrees) = 0;
   // One request per room of ATableauSalle (with its weeks) for the existing course.
   virtual void CreerAvecCoursExistant(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
                                       uint32_t ANumeroCours, uint32_t ANumeroSite, uint32_t ANumeroPeriodeCalendrier,
@@ -48,18 +61,69 @@ class IServiceDemandeReservation : public virtual IInterface {
                                       const std::vector<uint32_t>& ATableauSousFamille,
                                       const std::string& ACommentaireDemandeur,
                                       std::vector<uint32_t>& ATableauDemandeCrees) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CreerRelationReservationHistoriqueCoursRessource(
+      uint32_t ANumeroDemandeReservationHistoriqueCours, uint32_t ANumeroRessource,
+      const TypeDomaine& ADomaineRessource, uint32_t& ANumeroCree) = 0;
+  // Recipients added to (taken from) waiting requests the connected user may handle.
+  [[nodiscard]] virtual TRef<IResultat> AjouterDestinatairesTableau(
+      const std::vector<uint32_t>& ATableauDemandeReservation, const std::vector<uint32_t>& ATableauCopieUtilisateur,
+      const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerDestinatairesTableau(
+      const std::vector<uint32_t>& ATableauDemandeReservation, const std::vector<uint32_t>& ATableauCopieUtilisateur,
+      const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur, TypeOptionOperationTableau AOption) = 0;
   // The requests take the state (a course's deletion refuses them); ANombreCoursProbleme counts the requests whose
-  // course could not be deleted.
+  // course could not be deleted. AOnForce skips the permission test: from the network, for an administrator only.
   [[nodiscard]] virtual TRef<IResultat> ModifierEtatDemandeTableau(
       const std::vector<uint32_t>& ATableauDemandeReservation, TypeEtatDemandeReservation AEtatDemande,
       uint32_t ANumeroDemandeurProfesseur, bool AAvecSupprDuCoursPourAnnulation, int32_t& ANombreCoursProbleme,
       bool AOnForce, TypeOptionOperationTableau AOption) = 0;
+  // The rooms first asked for added to each request's course.
+  [[nodiscard]] virtual TRef<IResultat> CopierSallesDansCoursAssociePourTableau(
+      const std::vector<uint32_t>& ATableauDemandeReservation, TypeOptionOperationTableau AOption) = 0;
+  // The requests and what hangs off them; AOnForce skips the administrator and state tests (as above).
   [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDemandeReservation,
                                                          bool AOnForce, TypeOptionOperationTableau AOption) = 0;
+  virtual void SupprimerDemandeReservationDestinataire(uint32_t ANumeroRelationDemandeReservationDestinataire) = 0;
+  // Each occurrence of "<<CHAINEAREMPLACER>>" in AMotifTransfert receives the previous transfer text.
+  [[nodiscard]] virtual TRef<IResultat> ModifierMotifTransfertTableau(
+      const std::vector<uint32_t>& ATableauDemandeReservation, const std::string& AMotifTransfert,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterSalleDansCoursAssocie(uint32_t ANumeroDemandeReservation,
+                                                                     uint32_t ANumeroSalle, const TypeDomaine& ADomaine,
+                                                                     bool AAffectationPartielle) = 0;
 
  protected:
   ~IServiceDemandeReservation() = default;
 };
+KORVO_INVOCABLE(IServiceDemandeReservation,
+                (CreerSansCourExistant, AGenreDemandeur, ANumeroDemandeur, ADomaineCours, ADureeDemande, ANumeroMatiere,
+                 ANumeroSite, ANumeroPeriodeCalendrier, ACouleurMatiere, ANumeroTypologie, AEffectif, APlace,
+                 AEtatLorsDemande, ATableauRessource, ATableauDomaine, ATableauSousFamille, ACommentaireDemandeur,
+                 out ANumeroCoursCree, out ATableauDemandeCrees),
+                (CreerAvecCoursExistant, AGenreDemandeur, ANumeroDemandeur, ANumeroCours, ANumeroSite,
+                 ANumeroPeriodeCalendrier, AEffectif, AEtatLorsDemande, ATableauSalle, ATableauDomaine,
+                 ATableauSousFamille, ACommentaireDemandeur, out ATableauDemandeCrees),
+                (CreerRelationReservationHistoriqueCoursRessource, ANumeroDemandeReservationHistoriqueCours,
+                 ANumeroRessource, ADomaineRessource, out ANumeroCree),
+                (AjouterDestinatairesTableau, ATableauDemandeReservation, ATableauCopieUtilisateur,
+                 ATableauCopieGroupeUtilisateur, AOption),
+                (SupprimerDestinatairesTableau, ATableauDemandeReservation, ATableauCopieUtilisateur,
+                 ATableauCopieGroupeUtilisateur, AOption),
+                (ModifierEtatDemandeTableau, ATableauDemandeReservation, AEtatDemande, ANumeroDemandeurProfesseur,
+                 AAvecSupprDuCoursPourAnnulation, out ANombreCoursProbleme, AOnForce, AOption),
+                (CopierSallesDansCoursAssociePourTableau, ATableauDemandeReservation, AOption),
+                (SupprimerTableau, ATableauDemandeReservation, AOnForce, AOption),
+                (SupprimerDemandeReservationDestinataire, ANumeroRelationDemandeReservationDestinataire),
+                (ModifierMotifTransfertTableau, ATableauDemandeReservation, AMotifTransfert, AOption),
+                (AjouterSalleDansCoursAssocie, ANumeroDemandeReservation, ANumeroSalle, ADomaine,
+                 AAffectationPartielle));
+
+inline TRef<IServiceDemandeReservation> ServiceDemandeReservation(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceDemandeReservation>(ABase);
+}
+inline TRef<IServiceDemandeReservation> ServiceDemandeReservation(const TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceDemandeReservation>();
+}
 
 // The course-grouping operations the course service calls.
 class IServiceRegroupementCours : public virtual IInterface {

@@ -628,8 +628,18 @@ void TServiceCours::SupprimerCoursEtDependances(uint32_t ACours, bool AAussiLesF
     ServiceDeBase<IServiceAnnulationCours>(b)->SupprimerLienCours(a);
   if (const std::vector<uint32_t> appels = b.XiAppel->ChercherParNumeroCours(ACours); !appels.empty())
     Exiger(ServiceDeBase<IServiceAppel>(b)->SupprimerTableau(appels, OOT_AnnulerSiErreur));
-  if (const std::vector<uint32_t> demandes = b.XiDemandeReservation->ChercherParNumeroCours(ACours);
-      !demandes.empty()) {
+  // Waiting requests are refused; an answered one that still names the course only lets go of it.
+  std::vector<uint32_t> demandes;
+  for (uint32_t n : b.XiDemandeReservation->ChercherParNumeroCours(ACours)) {
+    TypeDemandeReservation d = *b.XiDemandeReservation->Contenu(n);
+    if (d.EtatDemande == tdrDemandeAttente) {
+      demandes.push_back(n);
+      continue;
+    }
+    d.NumeroCours = 0;
+    b.XiDemandeReservation->ModifierArticle(n, d);
+  }
+  if (!demandes.empty()) {
     uint32_t professeur = 0;
     if (const TGestionDerniereOperationCours* g = GestionDerniereOperationCoursDeBase(b);
         g && g->GenreModifiant() == dmRessource)

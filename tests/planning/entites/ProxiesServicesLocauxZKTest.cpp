@@ -27,6 +27,7 @@
 #include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
@@ -48,6 +49,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
   EXPECT_GE(liste.Nombre(), planning.Nombre());
   EXPECT_TRUE(liste.GetService<IServiceCours>());
   EXPECT_TRUE(liste.GetService<IServiceRessource>());
+  EXPECT_TRUE(ServiceDemandeReservation(liste));
   // The entity services after the planning ones, in the registry's order, each for the planning client.
   std::vector<TGUID> ordre;
   for (const TRef<IProxyServiceInvocable>& p : liste.TableauProxies(MasqueClientsTous))

@@ -107,6 +107,42 @@ class TDemandesEssai : public TObjetInterfacable, public virtual IServiceDemande
     for (uint32_t n : ADemandes) Base->XiDemandeReservation->Supprimer(n);
     return nullptr;
   }
+  // The operations the course service never calls.
+  void CreerSansCourExistant(TypeDemandeurDemandeReservation, uint32_t, const TypeDomaine&, int32_t, uint32_t, uint32_t,
+                             uint32_t, TColor, uint32_t, int32_t, int32_t, TypeEtatLorsDemande,
+                             const std::vector<uint32_t>&, const TDomaineDynArray&, const std::vector<uint32_t>&,
+                             const std::string&, uint32_t&, std::vector<uint32_t>&) override {
+    Inattendu("CreerSansCourExistant");
+  }
+  TRef<IResultat> CreerRelationReservationHistoriqueCoursRessource(uint32_t, uint32_t, const TypeDomaine&,
+                                                                   uint32_t&) override {
+    Inattendu("CreerRelationReservationHistoriqueCoursRessource");
+  }
+  TRef<IResultat> AjouterDestinatairesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                              const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Inattendu("AjouterDestinatairesTableau");
+  }
+  TRef<IResultat> SupprimerDestinatairesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                                const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Inattendu("SupprimerDestinatairesTableau");
+  }
+  TRef<IResultat> CopierSallesDansCoursAssociePourTableau(const std::vector<uint32_t>&,
+                                                          TypeOptionOperationTableau) override {
+    Inattendu("CopierSallesDansCoursAssociePourTableau");
+  }
+  void SupprimerDemandeReservationDestinataire(uint32_t) override {
+    Inattendu("SupprimerDemandeReservationDestinataire");
+  }
+  TRef<IResultat> ModifierMotifTransfertTableau(const std::vector<uint32_t>&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    Inattendu("ModifierMotifTransfertTableau");
+  }
+  TRef<IResultat> AjouterSalleDansCoursAssocie(uint32_t, uint32_t, const TypeDomaine&, bool) override {
+    Inattendu("AjouterSalleDansCoursAssocie");
+  }
+  [[noreturn]] static void Inattendu(const std::string& AMethode) {
+    throw Exception("appel inattendu du double : " + AMethode);
+  }
   uint32_t Cours = 0;
   std::vector<uint32_t> Salles;
   bool Lever = false;
