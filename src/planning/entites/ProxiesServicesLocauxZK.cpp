@@ -1,6 +1,7 @@
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 
 #include "bases/ServiceFichierExterne.h"
+#include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -20,6 +21,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
     fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
         Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
+  // The entity services, in the order of the registry; each lives as long as its proxies in the list.
+  std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
 }
 
 }  // namespace korvo

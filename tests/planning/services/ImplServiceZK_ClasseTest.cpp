@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ClientOctetsEssai.h"
+#include "DeclarationsServiceEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_LiensPartie.h"
@@ -43,7 +44,7 @@ TEST(ServiceClasse, EnregistrementApresLeServiceRessource) {
                                                  {65, "ModifierLiensSelonEleves"},
                                                  {68, "ModifierMaquetteReleveDuTableau"}};
   for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  const std::tuple<const char*, const char*, TXiClientServeur_*> declarations[] = {
+  const TDeclarationNumeroArticle declarations[] = {
       {"CreerRessource", "ANumeroPartition", e.Xi->XiPartition},
       {"AjouterLien", "ANumeroCree", e.Xi->XiLiensPartie},
       {"Creer", "ANumeroCree", e.Xi->XiRessource},
@@ -53,14 +54,7 @@ TEST(ServiceClasse, EnregistrementApresLeServiceRessource) {
       {"ModifierMaquetteReleveDuTableau", "ANumeroMaquette", e.Xi->XiMaquetteReleve},
       {"ModifierMaquetteReleveDuTableau", "ATableauClasses.Elements", e.Xi->XiRessource},
   };
-  for (const auto& [methode, parametre, table] : declarations) {
-    SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TypeListeDescripteurs descripteurs;
-    ASSERT_TRUE(info->GetInfoMethodeDeNom(methode)->GetListeInfoParametreDeNom(parametre, descripteurs));
-    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(descripteurs.front()->FSerialisateur.get());
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->NomTable(), NomStockageTable(table));
-  }
+  VerifierParametresNumeroArticle(info.get(), declarations);
 }
 
 TEST(ServiceClasse, CreationLiensEtMaquettes) {

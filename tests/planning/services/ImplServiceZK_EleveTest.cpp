@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClientOctetsEssai.h"
+#include "DeclarationsServiceEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -81,7 +82,7 @@ TEST(ServiceEleve, ContratEtDeclarations) {
                                                  {66, "RetirerDeLaRessource"},
                                                  {72, "SupprimerTableauRelationsRessourceEleve"}};
   for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  const std::tuple<const char*, const char*, TXiClientServeur_*> declarations[] = {
+  const TDeclarationNumeroArticle declarations[] = {
       {"Creer", "ANumeroCree", e.Xi->XiEleve},
       {"InsererDansLaRessource", "ANumeroCree", e.Xi->XiRelationRessourceEleve},
       {"InsererTableauDansTableauRessource", "ATableauRessources.Elements", e.Xi->XiRessource},
@@ -98,14 +99,7 @@ TEST(ServiceEleve, ContratEtDeclarations) {
       {"TransfererTableauVersLaRessource", "ANumeroRessourceDest", e.Xi->XiRessource},
       {"SupprimerTousDesRessourcesTableau", "ATableauRessources.Elements", e.Xi->XiRessource},
   };
-  for (const auto& [methode, parametre, table] : declarations) {
-    SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TypeListeDescripteurs descripteurs;
-    ASSERT_TRUE(info->GetInfoMethodeDeNom(methode)->GetListeInfoParametreDeNom(parametre, descripteurs));
-    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(descripteurs.front()->FSerialisateur.get());
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->NomTable(), NomStockageTable(table));
-  }
+  VerifierParametresNumeroArticle(info.get(), declarations);
 }
 
 TEST(ServiceEleve, CreationAvecIdentifiantDeConnexion) {
