@@ -2,6 +2,7 @@
 
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
+#include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -21,8 +22,11 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
     fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
         Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
-  // The entity services, in the order of the registry; each lives as long as its proxies in the list.
+  // The entity services, in the order of the registry; each lives as long as its proxies in the list. Those that
+  // name no right hold remote callers to the guard.
+  TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
 }
 
 }  // namespace korvo
