@@ -3,6 +3,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
+#include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -27,6 +28,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
 }
 
 }  // namespace korvo
