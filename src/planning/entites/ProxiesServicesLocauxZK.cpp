@@ -4,6 +4,7 @@
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
+#include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -29,6 +30,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
 }
 
 }  // namespace korvo
