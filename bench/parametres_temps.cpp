@@ -88,6 +88,13 @@ class TEntitesBanc : public TObjetInterfacable,
     B.XiAnnulationCours->ModifierArticle(A, a);
   }
   void Supprimer(uint32_t A, const TypeDomaine&) override { B.XiAnnulationCours->Supprimer(A); }
+  void ModifierMotif(uint32_t, uint32_t) override {}
+  void ModifierMotifTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {}
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, const TypeDomaine& D,
+                                   TypeOptionOperationTableau) override {
+    for (uint32_t n : A) Supprimer(n, D);
+    return nullptr;
+  }
 
  private:
   TBaseXiZK& B;

@@ -196,6 +196,20 @@ class TAnnulationsEssai : public TObjetInterfacable, public virtual IServiceAnnu
   KORVO_INTERFACES(TObjetInterfacable, IServiceAnnulationCours)
  public:
   TAnnulationsEssai() : TObjetInterfacable(true) {}
+  void ModifierMotif(uint32_t ANumero, uint32_t AMotif) override {
+    TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
+    a.NumeroMotifAnnulation = AMotif;
+    Base->XiAnnulationCours->ModifierArticle(ANumero, a);
+  }
+  void ModifierMotifTableau(const std::vector<uint32_t>& ANumeros, uint32_t AMotif,
+                            TypeOptionOperationTableau) override {
+    for (uint32_t n : ANumeros) ModifierMotif(n, AMotif);
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ANumeros, const TypeDomaine& ADomaine,
+                                   TypeOptionOperationTableau) override {
+    for (uint32_t n : ANumeros) Supprimer(n, ADomaine);
+    return nullptr;
+  }
   void SupprimerLienCours(uint32_t ANumero) override {
     TypeAnnulationCours a = *Base->XiAnnulationCours->Contenu(ANumero);
     a.NumeroCours = 0;

@@ -2,12 +2,16 @@
 
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_Appel.h"
 #include "planning/entites/ImplServiceZK_Appreciation.h"
 #include "planning/entites/ImplServiceZK_AvantageEnNature.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
+#include "planning/entites/ImplServiceZK_MotifAnnulation.h"
+#include "planning/entites/ImplServiceZK_Pays.h"
+#include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -27,9 +31,11 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
     fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
         Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
   ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
-  // The entity services in the registry's order; those that name no right hold remote callers to the guard.
+  // The entity services, in the order of the registry; each lives as long as its proxies in the list. Those that
+  // name no right hold remote callers to the guard.
   TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
@@ -37,6 +43,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
 }
 
 }  // namespace korvo

@@ -4,6 +4,8 @@
 // modify the base (GA_Admin or GA_Modif). Main thread only.
 #pragma once
 
+#include <tuple>
+
 #include "planning/services/ServiceZK.h"
 #include "planning/services/ServicesParametresZK.h"
 
@@ -25,9 +27,7 @@ class TServiceParametresZK : public TServiceZK {
  protected:
   template <class I>
   void RecenserProxyParametres() {
-    TProxyServiceGarde<I>* proxy = RecenserProxyGarde<I>(this, MasqueClientsPlanning, FGarde);
-    TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
-    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) proxy->Garder(info->GetInfoMethodeDIndice(i)->FNom);
+    std::ignore = RecenserProxyToutGarde<I>(this, MasqueClientsPlanning, FGarde);
   }
 
  private:

@@ -36,6 +36,17 @@ TProxyServiceGarde<I>* RecenserProxyGarde(TServiceInvocable* AService, int32_t A
   AService->AjouterProxy(proxy);
   return proxy;
 }
+// The same, every method of I guarded (none without a guard).
+template <class I>
+TProxyServiceGarde<I>* RecenserProxyToutGarde(TServiceInvocable* AService, int32_t AMasqueClients,
+                                              TRef<TGardeAppelsDistants> AGarde) {
+  const bool garde = AGarde != nullptr;
+  TProxyServiceGarde<I>* proxy = RecenserProxyGarde<I>(AService, AMasqueClients, std::move(AGarde));
+  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
+  if (garde)
+    for (int32_t i = 3; i < info->GetNombreMethodes(); ++i) proxy->Garder(info->GetInfoMethodeDIndice(i)->FNom);
+  return proxy;
+}
 
 class TServiceZK : public TServiceBaseTransactionnel {
   KORVO_CLASSE(TServiceZK, TServiceBaseTransactionnel)

@@ -1,5 +1,5 @@
-// A table store that refuses to record every write: a table given it as delegate raises on every creation, change
-// and deletion, once the table has made it.
+// A table store that refuses to record writes: a table given it as delegate raises on every creation, change and
+// deletion, once the table has made it, past the first Acceptees ones; Ecritures counts them all.
 #pragma once
 
 #include <string>
@@ -15,10 +15,18 @@ class TPersistanceEnEchec : public TObjetInterfacable, public virtual IPersistan
   KORVO_INTERFACES(TObjetInterfacable, IPersistanceXi)
  public:
   TPersistanceEnEchec() : TObjetInterfacable(true) {}
-  void ArticleCree(uint32_t) override { throw Exception("écriture refusée"); }
-  void ArticleModifie(uint32_t) override { throw Exception("écriture refusée"); }
-  void ArticleSupprime(uint32_t, uint32_t) override { throw Exception("écriture refusée"); }
+  void ArticleCree(uint32_t) override { Refuser(); }
+  void ArticleModifie(uint32_t) override { Refuser(); }
+  void ArticleSupprime(uint32_t, uint32_t) override { Refuser(); }
   std::string NomTable() override { return "COURS"; }
+  int Acceptees = 0;
+  int Ecritures = 0;
+
+ private:
+  void Refuser() {
+    ++Ecritures;
+    if (Acceptees-- <= 0) throw Exception("écriture refusée");
+  }
 };
 
 }  // namespace korvo::tests
