@@ -12,8 +12,8 @@
 // that it carries). After the last answer each client reads on until it has logged the rooms of all the process's
 // acknowledged calls, for --duree seconds at most.
 // Course deletions (--suppression): the first client downloads the served base (as clientessai --copie-base does)
-// and lists the courses a batch deletes whole (simple courses, neither locked nor protected, without locked weeks,
-// cancelled lessons, calls or booking requests).
+// and lists the courses a batch deletes whole (simple courses, neither locked nor protected, without locked weeks;
+// those that carry cancelled lessons, roll calls or booking requests among them, deleted through those services).
 // Client k takes the k-th slice of --appels batches of --lot courses (50) of that list, in number order, and deletes
 // its batches one after the other through IServiceCours.SupprimerTableau (all weeks, OOT_AnnulerSiErreur); the
 // course numbers cross as the copy's identifiers. Each batch is written when it is sent and when it is acknowledged,
@@ -156,18 +156,15 @@ int32_t IndiceSupprimerTableau() {
 int BlocParametres(int client) { return client % 3; }
 
 // The courses of the copy that one deletion over all weeks removes whole, whoever else deletes beside: simple
-// courses (no family to recompute or delete with them), not locked, not protected, without locked weeks, and without
-// cancelled lessons, calls or booking requests (their deletion goes through those entities' services); by number.
+// courses (no family to recompute or delete with them), not locked, not protected, without locked weeks; their
+// cancelled lessons, roll calls and booking requests go through those entities' services; by number.
 std::vector<uint32_t> CoursSupprimables(TBaseXiZK& base) {
   const TypeDomaine verrou = base.ParametresTemps->GetDomaineVerrouillage();
   std::vector<uint32_t> cours;
   for (uint32_t n : base.XiCours->Numeros()) {
     const TypeCours* c = base.XiCours->Contenu(n);
     if (!c || c->ParenteCours != CoursSimple || c->Etat == Impose || c->Etat == TjsPose ||
-        c->Protection != AccesLibre || !(c->DomaineCours * verrou).EstVide() ||
-        !base.XiAnnulationCours->ChercherParNumeroCours(n).empty() ||
-        !base.XiAppel->ChercherParNumeroCours(n).empty() ||
-        !base.XiDemandeReservation->ChercherParNumeroCours(n).empty())
+        c->Protection != AccesLibre || !(c->DomaineCours * verrou).EstVide())
       continue;
     cours.push_back(n);
   }

@@ -27,7 +27,10 @@
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "serveur/BaseUtilisateursLocale.h"
@@ -308,6 +311,16 @@ inline std::set<uint32_t> CoursDuFichier(const fs::path& chemin, bool enregistre
     for (uint32_t n : xi.XiCours->Numeros()) cours.insert(xi.XiCours->Contenu(n)->Ident);
   });
   return cours;
+}
+
+// The courses of a base that carry a cancelled lesson, a roll call or a booking request, by identifier.
+inline std::set<uint32_t> CoursPorteurs(TBaseXiZK& xi) {
+  std::set<uint32_t> porteurs;
+  for (uint32_t n : xi.XiCours->Numeros())
+    if (!xi.XiAnnulationCours->ChercherParNumeroCours(n).empty() || !xi.XiAppel->ChercherParNumeroCours(n).empty() ||
+        !xi.XiDemandeReservation->ChercherParNumeroCours(n).empty())
+      porteurs.insert(xi.XiCours->Contenu(n)->Ident);
+  return porteurs;
 }
 
 }  // namespace korvo::tests

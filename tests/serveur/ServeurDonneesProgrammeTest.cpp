@@ -37,7 +37,10 @@
 #include "bases/moteur/InventaireFichierBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AnnulationCours.h"
+#include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -516,10 +519,23 @@ TEST(ServeurDonneesProgramme, TueEnPleineChargeCinqFoisSurLaMemeBase) {
   }
 }
 
+// The cancellations, roll calls and booking requests of a base file that name a course it does not hold.
+size_t ReferencesCoursAbsents(const fs::path& chemin) {
+  size_t absents = 0;
+  std::ignore = LireBaseDuFichier(chemin, false, [&absents](TBaseXiZK& xi) {
+    const auto compter = [&](uint32_t cours) { absents += cours != 0 && !xi.XiCours->ArticleExiste(cours); };
+    for (uint32_t n : xi.XiAnnulationCours->Numeros()) compter(xi.XiAnnulationCours->Contenu(n)->NumeroCours);
+    for (uint32_t n : xi.XiAppel->Numeros()) compter(xi.XiAppel->Contenu(n)->NumeroCours);
+    for (uint32_t n : xi.XiDemandeReservation->Numeros()) compter(xi.XiDemandeReservation->Contenu(n)->NumeroCours);
+  });
+  return absents;
+}
+
 // SIGKILL while four clients delete disjoint 50-course batches of a larger planning through remote
 // SupprimerTableau calls, three rounds on the same base: after each, the reopened base has lost every course of each
 // acknowledged batch (this round's and the earlier ones'), and a batch sent but not acknowledged is there whole or
-// gone whole.
+// gone whole. The batches draw courses that carry cancelled lessons or booking requests: no roll call, request or
+// cancellation of the reopened base names a course that is gone.
 TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
   constexpr int kClients = 4, kLots = 6, kTours = 3;
   TProgrammeServeur p("Lycée", 2000);
@@ -528,6 +544,8 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
   for (int tour = 0; tour < kTours; ++tour) {
     ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
     const std::set<uint32_t> avant = CoursDuFichier(p.Base());
+    std::set<uint32_t> porteurs;
+    ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&porteurs](TBaseXiZK& xi) { porteurs = CoursPorteurs(xi); }));
     const std::string texte =
         TuerSousCharge(p, "suppressions-" + std::to_string(tour),
                        {"--clients", std::to_string(kClients), "--appels", std::to_string(kLots), "--suppression"},
@@ -572,6 +590,9 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
     for (const auto& [cle, lot] : envoyes) vises.insert(lot.begin(), lot.end());
     for (uint32_t ident : avant)
       if (!vises.contains(ident)) EXPECT_TRUE(apres.contains(ident)) << "tour " << tour << " cours " << ident;
+    EXPECT_TRUE(std::any_of(vises.begin(), vises.end(), [&](uint32_t ident) { return porteurs.contains(ident); }))
+        << "tour " << tour << " : aucun cours porteur tiré";
+    EXPECT_EQ(ReferencesCoursAbsents(p.Base()), 0u) << "tour " << tour;
     std::printf("[ tour %d ] %zu lot(s) acquitté(s), %zu en suspens, %zu cours restants\n", tour, acquittes.size(),
                 enSuspens, apres.size());
   }

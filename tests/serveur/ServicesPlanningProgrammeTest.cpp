@@ -4,10 +4,11 @@
 // client and its commands in the file; simulated or refused calls leave the base's digest, its file and the broadcasts
 // as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
 // import reports and sources from a client holding a copy of the base; calls of any served interface written by its
-// description.
+// description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -30,10 +31,12 @@
 #include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo::tests {
 namespace {
@@ -579,6 +582,103 @@ TEST(ServicesPlanningProgramme, AppelsGeneriquesInvalides) {
     EXPECT_EQ(seul.Attendre(), 2) << appel;
     EXPECT_EQ(seul.Sortie().find("PRESENTATION"), std::string::npos) << appel;
   }
+}
+
+// ---- Courses that carry cancelled lessons, roll calls or booking requests ----
+
+// The digest of a base file as the served base's test service computes it (16 hexadecimal digits; empty when the
+// file does not read).
+std::string EmpreinteDuFichier(const fs::path& chemin) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(chemin.string(), GOF_LectureSeule);
+  char texte[17] = "";
+  if (net->EstChargee()) std::snprintf(texte, sizeof texte, "%016" PRIx64, EmpreinteBaseServie(*net, *xi));
+  net->Fermer();
+  return texte;
+}
+
+// "[#a,#b,...]".
+std::string TableauArticles(const std::set<uint32_t>& idents) {
+  std::string t;
+  for (uint32_t i : idents) t += (t.empty() ? "#" : ",#") + std::to_string(i);
+  return "[" + t + "]";
+}
+
+// On a generated planning with roll calls added to five courses: a consultation user (client B, with a copy of the
+// base) changing a civility is refused "Droits insuffisants", and his forced answer to a request is refused, the
+// server's digest unchanged; then the administrator (client A) deletes every course that carries cancelled lessons,
+// roll calls or requests in one IServiceCours.SupprimerTableau over the whole year: none of those courses is left, no
+// roll call nor request names a course that is gone, and client B's copy and the file reopened after the stop give the
+// server's digest.
+TEST(ServicesPlanningProgramme, CoursPorteursSupprimesParLAdministrateur) {
+  TProgrammeServeur p;
+  std::set<uint32_t> porteurs;
+  uint32_t civilite = 0, demande = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    int appels = 0;
+    for (uint32_t n : xi.XiCours->Numeros()) {
+      const TypeCours c = *xi.XiCours->Contenu(n);
+      if (appels == 5 || c.ParenteCours != CoursSimple || c.DomaineCours.EstVide() ||
+          !xi.XiAnnulationCours->ChercherParNumeroCours(n).empty())
+        continue;
+      xi.XiAppel->CreerArticle(TypeAppel{0, n, c.DomaineCours.PremiereSemaine()});
+      ++appels;
+    }
+    t->Commit();
+    porteurs = CoursPorteurs(xi);
+    civilite = xi.XiCivilite->Contenu(xi.XiCivilite->Numeros().Items().front())->Ident;
+    demande = xi.XiDemandeReservation->Contenu(xi.XiDemandeReservation->Numeros().Items().front())->Ident;
+  }));
+  ASSERT_GE(porteurs.size(), 10u);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR");
+  auto b = std::make_unique<TClientCommandes>(p, "b", "consult",
+                                              std::vector<std::string>{"--mode", "2", "--base", "Lycée", "--copie-base",
+                                                                       (p.Dossier.Chemin() / "b.zek").string()});
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  const size_t sections = SectionsCommandes(p.Base());
+
+  EXPECT_EQ(AppelCommande(*b, "IServiceCivilite.ModifierNom(#" + std::to_string(civilite) + ", \"Dr\")"),
+            kDroitsInsuffisants);
+  const std::string force =
+      AppelCommande(*b, "IServiceDemandeReservation.ModifierEtatDemandeTableau([#" + std::to_string(demande) +
+                            "], tdrDemandeRefusee, 0, 0, 1, OOT_AnnulerSiErreur)");
+  EXPECT_EQ(force.substr(0, 6), "refus ") << force;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections);
+
+  EXPECT_EQ(AppelCommande(*a, "IServiceCours.SupprimerTableau(" + TableauArticles(porteurs) +
+                                  ", {1-52}, 0, 0, 0, 0, OOT_AnnulerSiErreur)"),
+            "ok nil");
+  const std::string apres = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  EXPECT_NE(apres, avant);
+  // B's copy follows the broadcasts.
+  std::string copie;
+  for (int essai = 0; essai < 100 && copie != "COPIE empreinte=" + apres.substr(3); ++essai) {
+    const std::string sortie = b->Commande("empreinte-copie");
+    const size_t i = sortie.find("COPIE empreinte=");
+    copie = i == std::string::npos ? sortie : sortie.substr(i, sortie.find('\n', i) - i);
+    if (copie != "COPIE empreinte=" + apres.substr(3)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(copie, "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_TRUE(CoursPorteurs(xi).empty());
+    for (uint32_t ident : porteurs) EXPECT_EQ(xi.XiCours->NumeroDIdent(ident), 0u) << ident;
+    EXPECT_EQ(xi.XiAppel->Nombre(), 0u);
+    for (uint32_t n : xi.XiDemandeReservation->Numeros())
+      EXPECT_TRUE(xi.XiDemandeReservation->Contenu(n)->NumeroCours == 0 ||
+                  xi.XiCours->ArticleExiste(xi.XiDemandeReservation->Contenu(n)->NumeroCours));
+    EXPECT_NE(xi.XiCivilite->Contenu(xi.XiCivilite->NumeroDIdent(civilite))->Nom, "Dr");
+  }));
 }
 
 // The errors of reading a base file whole: "" when it reads without any.

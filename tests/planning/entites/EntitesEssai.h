@@ -36,6 +36,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/services/GardeAppelsDistants.h"
+#include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
