@@ -26,6 +26,7 @@
 #include "planning/services/ProxyAppelsDistants.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ServiceZK.h"
+#include "tables/XiClientServeur.h"
 
 namespace korvo {
 
@@ -48,7 +49,8 @@ class TServiceEntite : public TServiceZK {
     AjouterProxy(korvo::Creer<TProxyAppelsDistants<I>>(AService, FAppelsDistants).release());
   }
   // For a call entered from the network: ADroit, when given, else the remote guard; TResultatBaseDroitsInsuffisants
-  // raised when it refuses.
+  // raised when it refuses. Checked in each single operation, so that a batch lists an element refused for rights
+  // among its failed and cancelled ones.
   void VerifierAppelant(bool (*ADroit)() = nullptr) const {
     if (!AppelDistant()) return;
     if (ADroit) {
