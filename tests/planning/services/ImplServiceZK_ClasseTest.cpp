@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ClientOctetsEssai.h"
-#include "DeclarationsServiceEssai.h"
+#include "DeclarationsEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_LiensPartie.h"
@@ -44,7 +44,7 @@ TEST(ServiceClasse, EnregistrementApresLeServiceRessource) {
                                                  {65, "ModifierLiensSelonEleves"},
                                                  {68, "ModifierMaquetteReleveDuTableau"}};
   for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  const TDeclarationNumeroArticle declarations[] = {
+  const std::initializer_list<TypeDeclarationNumero> declarations = {
       {"CreerRessource", "ANumeroPartition", e.Xi->XiPartition},
       {"AjouterLien", "ANumeroCree", e.Xi->XiLiensPartie},
       {"Creer", "ANumeroCree", e.Xi->XiRessource},
@@ -54,7 +54,7 @@ TEST(ServiceClasse, EnregistrementApresLeServiceRessource) {
       {"ModifierMaquetteReleveDuTableau", "ANumeroMaquette", e.Xi->XiMaquetteReleve},
       {"ModifierMaquetteReleveDuTableau", "ATableauClasses.Elements", e.Xi->XiRessource},
   };
-  VerifierParametresNumeroArticle(info.get(), declarations);
+  VerifierDeclarationsNumeros(info.get(), declarations);
 }
 
 TEST(ServiceClasse, CreationLiensEtMaquettes) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ClientOctetsEssai.h"
-#include "DeclarationsServiceEssai.h"
+#include "DeclarationsEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -82,7 +82,7 @@ TEST(ServiceEleve, ContratEtDeclarations) {
                                                  {66, "RetirerDeLaRessource"},
                                                  {72, "SupprimerTableauRelationsRessourceEleve"}};
   for (const auto& [indice, nom] : places) EXPECT_EQ(info->GetInfoMethodeDIndice(indice)->FNom, nom);
-  const TDeclarationNumeroArticle declarations[] = {
+  const std::initializer_list<TypeDeclarationNumero> declarations = {
       {"Creer", "ANumeroCree", e.Xi->XiEleve},
       {"InsererDansLaRessource", "ANumeroCree", e.Xi->XiRelationRessourceEleve},
       {"InsererTableauDansTableauRessource", "ATableauRessources.Elements", e.Xi->XiRessource},
@@ -99,7 +99,7 @@ TEST(ServiceEleve, ContratEtDeclarations) {
       {"TransfererTableauVersLaRessource", "ANumeroRessourceDest", e.Xi->XiRessource},
       {"SupprimerTousDesRessourcesTableau", "ATableauRessources.Elements", e.Xi->XiRessource},
   };
-  VerifierParametresNumeroArticle(info.get(), declarations);
+  VerifierDeclarationsNumeros(info.get(), declarations);
 }
 
 TEST(ServiceEleve, CreationAvecIdentifiantDeConnexion) {

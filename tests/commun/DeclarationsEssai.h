@@ -1,24 +1,23 @@
-// The check of a service registration's declared parameters: each (method, parameter path) carries the article-number
-// serialiser of its table.
+// The check of a service description's article-number declarations: for each (method, parameter, table), the
+// parameter's serialiser is an article-number serialiser naming the table's stored name.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
 #include "bases/ResultatOperationTableau.h"
 #include "bases/SerialisateurNumeroArticle.h"
-#include "serialisation/DeclarationInvocable.h"
+#include "serialisation/ServiceInvocable.h"
 
 namespace korvo::tests {
 
-// (method, parameter path, table).
-using TDeclarationNumeroArticle = std::tuple<const char*, const char*, TXiClientServeur_*>;
+using TypeDeclarationNumero = std::tuple<const char*, const char*, TXiClientServeur_*>;
 
-inline void VerifierParametresNumeroArticle(IInfoServiceInvocable* AInfo,
-                                            std::span<const TDeclarationNumeroArticle> ADeclarations) {
+inline void VerifierDeclarationsNumeros(IInfoServiceInvocable* AInfo,
+                                        std::initializer_list<TypeDeclarationNumero> ADeclarations) {
   for (const auto& [methode, parametre, table] : ADeclarations) {
     SCOPED_TRACE(std::string(methode) + "." + parametre);
     TypeListeDescripteurs descripteurs;

@@ -16,7 +16,7 @@
 
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
-#include "DeclarationsServiceEssai.h"
+#include "DeclarationsEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "SourceUtilisateursEssai.h"
@@ -27,12 +27,12 @@ namespace korvo::tests {
 // The methods of I from 3 in that order; each (method, parameter) an article number of its table.
 template <class I>
 void VerifierInterface(const std::vector<std::string>& AMethodes,
-                       std::initializer_list<TDeclarationNumeroArticle> ADeclarations) {
+                       std::initializer_list<TypeDeclarationNumero> ADeclarations) {
   TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
   ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
   for (size_t i = 0; i < AMethodes.size(); ++i)
     EXPECT_EQ(info->GetInfoMethodeDIndice(static_cast<int32_t>(3 + i))->FNom, AMethodes[i]);
-  VerifierParametresNumeroArticle(info.get(), {ADeclarations.begin(), ADeclarations.end()});
+  VerifierDeclarationsNumeros(info.get(), ADeclarations);
 }
 
 inline constexpr uint32_t kIdentConsultation = 102;
