@@ -2,16 +2,10 @@
 // registry (every service, the annex-data manager) attached to it, and a user base whose users the test connects
 // (DroitsProfil). Calls in the process go to the service objects; calls from the network go through the argument
 // bytes (ClientOctets) as the connected user.
-// What the entity services' tests share: the check of an interface's wire order and of the tables its article
-// parameters are declared on; an entity service S over the in-process service base, registered in the base's proxy
-// list with the modification guard of remote calls over the standard test users, whose Distant runs a call through
-// the argument bytes as one of them ("consult" may not modify, "modif" may) and answers the text of the result it
-// raises.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -24,19 +18,13 @@
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
 #include "DeclarationsEssai.h"
-#include "DeclarationsServiceEssai.h"
 #include "DroitsProfilEssai.h"
-#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
-#include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
-#include "SourceUtilisateursEssai.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
-#include "planning/services/GardeAppelsDistants.h"
-#include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -135,50 +123,6 @@ struct TBilanTableau {
     Erreur = t->EstErreur();
     Annulation = t->EstAnnulation();
   }
-};
-
-// The methods of I from 3 in that order; each (method, parameter) an article number of its table.
-template <class I>
-void VerifierInterface(const std::vector<std::string>& AMethodes,
-                       std::initializer_list<TDeclarationNumeroArticle> ADeclarations) {
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
-  ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
-  for (size_t i = 0; i < AMethodes.size(); ++i)
-    EXPECT_EQ(info->GetInfoMethodeDIndice(static_cast<int32_t>(3 + i))->FNom, AMethodes[i]);
-  VerifierParametresNumeroArticle(info.get(), {ADeclarations.begin(), ADeclarations.end()});
-}
-
-inline constexpr uint32_t kIdentConsultation = 102;
-inline constexpr uint32_t kIdentModification = 104;
-
-template <class S>
-struct TEntiteGardeeEssai : TBaseServicesEssai {
-  TEntiteGardeeEssai() {
-    TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
-                                                       static_cast<IGestionUtilisateurConnecte*>(Connecte.get()));
-  }
-  ~TEntiteGardeeEssai() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
-    Liste.Vider();
-  }
-  // The call made by the client of interface I as the user of that identifier.
-  template <class I, class F>
-  std::string Distant(uint32_t AIdentUtilisateur, F&& AAppel) {
-    TypeContexteUtilisateurConnecte c;
-    c.IdentConnexion = 1;
-    c.IdentUtilisateur = AIdentUtilisateur;
-    Connecte->SetContexte(c);
-    TRef<I> client = ClientOctets<I>(&Liste);
-    return TexteRefus(*Xi, [&] { std::forward<F>(AAppel)(*client); });
-  }
-
-  TRef<TSourceUtilisateursEssai> Source{TSourceUtilisateursEssai::Standard()};
-  TRef<TGestionUtilisateurConnecte> Connecte{CreerRef<TGestionUtilisateurConnecte>(TRef<ISourceUtilisateurs>(Source))};
-  TRef<S> Service{TServiceInvocable::CreerService<S>(
-      &Liste, nullptr, Xi.get(),
-      TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source), true)))};
 };
 
 }  // namespace korvo::tests

@@ -15,7 +15,7 @@
 #include "ClientOctetsEssai.h"
 #include "CopiesUtilisateursEssai.h"
 #include "DroitsProfilEssai.h"
-#include "EntitesEssai.h"
+#include "EntitesGardeesEssai.h"
 #include "JournauxEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EntitesEssai.h"
+#include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
