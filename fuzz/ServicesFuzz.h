@@ -2,6 +2,7 @@
 // the extension registry, and the methods of the services of a proxy list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -41,6 +42,13 @@ std::vector<std::pair<TGUID, int32_t>> MethodesDesServices(TListeProxiesServices
     for (int32_t m = 3; m < info->GetNombreMethodes(); ++m) methodes.emplace_back(proxy->GetGuidService(), m);
   }
   return methodes;
+}
+
+// The method the first two bytes pick (little-endian, modulo the count); the list is not empty.
+inline const std::pair<TGUID, int32_t>& MethodeChoisie(const std::vector<std::pair<TGUID, int32_t>>& methodes,
+                                                       const uint8_t* donnees) {
+  const size_t choix = static_cast<size_t>(donnees[0]) | static_cast<size_t>(donnees[1]) << 8;
+  return methodes[choix % methodes.size()];
 }
 
 }  // namespace korvo::fuzz

@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     return new TServeurFuzz();
   }();
   if (taille < 3 || serveur->Methodes.empty()) return 0;
-  const size_t choix = static_cast<size_t>(donnees[0]) | static_cast<size_t>(donnees[1]) << 8;
-  const auto& [service, methode] = serveur->Methodes[choix % serveur->Methodes.size()];
+  const auto& [service, methode] = fuzz::MethodeChoisie(serveur->Methodes, donnees);
   fuzz::Connecter(*serveur->Utilisateur, donnees[2] & 1 ? kConsultation : kSuperviseur);
   const size_t longueurAnnexes = std::min<size_t>(donnees[2] >> 1, taille - 3);
   const std::string simulation = "SIMULATION";

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     return new TServeurFuzz();
   }();
   if (taille < 2 || serveur->Methodes.empty()) return 0;
-  const size_t choix = static_cast<size_t>(donnees[0]) | static_cast<size_t>(donnees[1]) << 8;
-  const auto& [service, methode] = serveur->Methodes[choix % serveur->Methodes.size()];
+  const auto& [service, methode] = fuzz::MethodeChoisie(serveur->Methodes, donnees);
   const TypeOctets reste(donnees + 2, donnees + taille);
   const std::string simulation = "SIMULATION";
   TypeOctets resultat;
