@@ -146,7 +146,9 @@ TEST(ServiceMotifAnnulation, AppelsDistantsGardes) {
   };
   for (const auto& a : appels) {
     SCOPED_TRACE(a.Nom);
-    EXPECT_EQ(e.Distant<IServiceMotifAnnulation>(kIdentConsultation, a.Appel), "Droits insuffisants");
+    // The batch's element is refused for rights, so the batch cancelled on error reports its error.
+    EXPECT_EQ(e.Distant<IServiceMotifAnnulation>(kIdentConsultation, a.Appel),
+              &a == &appels[4] ? "Erreur(s) lors de la suppression d'un tableau d'articles" : "Droits insuffisants");
     EXPECT_EQ(e.Xi->XiMotifAnnulation->Numeros().Items().size(), 1u);
     EXPECT_EQ(e.Xi->XiMotifAnnulation->Contenu(greve)->Libelle, "Grève");
     EXPECT_TRUE(e.Defauts().empty());

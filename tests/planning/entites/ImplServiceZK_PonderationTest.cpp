@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EntitesEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -161,9 +162,27 @@ TEST(ServicePonderation, AppelsDistantsGardes) {
   const std::vector<TypePonderation> avant = e.Contenu();
   for (const auto& a : appels) {
     SCOPED_TRACE(a.Nom);
-    EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation, a.Appel), "Droits insuffisants");
+    // The batch's element is refused for rights, so the batch cancelled on error reports its error.
+    EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation, a.Appel),
+              &a == &appels[3] ? "Erreur(s) lors de la suppression d'un tableau d'articles" : "Droits insuffisants");
     EXPECT_EQ(e.Contenu(), avant);
   }
+  // A batch that goes on: every element refused for rights is in both lists, and the batch is a cancellation.
+  const uint32_t q = e.Creer(3, 2);
+  TRef<IResultat> r;
+  EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation,
+                                           [&](IServicePonderation& s) {
+                                             r = s.SupprimerTableauPonderations({p, q}, OOT_ContinuerSiErreur);
+                                           }),
+            "");
+  const TBilanTableau bilan(r);
+  ASSERT_TRUE(bilan.Present);
+  EXPECT_EQ(bilan.Succes, 0);
+  EXPECT_EQ(bilan.Echecs, (std::vector<uint32_t>{p, q}));
+  EXPECT_EQ(bilan.Annulations, (std::vector<uint32_t>{p, q}));
+  EXPECT_TRUE(bilan.Annulation);
+  EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(p));
+  EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(q));
   for (int i : {0, 1, 2}) EXPECT_EQ(e.Distant<IServicePonderation>(kIdentModification, appels[i].Appel), "");
   EXPECT_FALSE(e.Xi->XiPonderation->ArticleExiste(p));
   ASSERT_NE(cree, 0u);
