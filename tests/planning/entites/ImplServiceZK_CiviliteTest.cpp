@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Eleve.h"

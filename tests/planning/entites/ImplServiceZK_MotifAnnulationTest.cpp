@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeclarationsEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -53,7 +54,8 @@ TEST(ServiceMotifAnnulation, EnregistrementEtParametresDeclares) {
   EXPECT_EQ(ServiceMotifAnnulation(e.Liste).get(), static_cast<IServiceMotifAnnulation*>(e.Service.get()));
   EXPECT_EQ(ServiceMotifAnnulation(*e.Xi).get(), static_cast<IServiceMotifAnnulation*>(e.Service.get()));
   TXiMotifAnnulation* xi = e.Xi->XiMotifAnnulation;
-  VerifierInterface<IServiceMotifAnnulation>(
+  VerifierContrat<IServiceMotifAnnulation>(
+      "{097CB637-1EA2-4479-B010-3AF17C0C6BFF}",
       {"Creer", "ModifierLibelle", "ModifierEstDefaut", "Supprimer", "SupprimerTableau"},
       {{"Creer", "ANumeroCree", xi},
        {"ModifierLibelle", "ANumeroMotifAnnulation", xi},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
@@ -55,7 +56,8 @@ TEST(ServicePonderation, EnregistrementEtParametresDeclares) {
   EXPECT_EQ(ServicePonderation(e.Liste).get(), static_cast<IServicePonderation*>(e.Service.get()));
   EXPECT_EQ(ServicePonderation(*e.Xi).get(), static_cast<IServicePonderation*>(e.Service.get()));
   TXiPonderation* xi = e.Xi->XiPonderation;
-  VerifierInterface<IServicePonderation>(
+  VerifierContrat<IServicePonderation>(
+      "{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}",
       {"CreerPonderation", "ModifierPonderation", "SupprimerPonderation", "SupprimerTableauPonderations"},
       {{"CreerPonderation", "ANumeroCree", xi},
        {"ModifierPonderation", "ANumeroPonderation", xi},
