@@ -47,12 +47,7 @@ void TServiceMotifAnnulation::Creer(const std::string& AMotif, bool AEstDefaut, 
 
 void TServiceMotifAnnulation::ModifierLibelle(uint32_t ANumeroMotifAnnulation, const std::string& AMotif) {
   VerifierAppelant();
-  TXiMotifAnnulation& xi = *BaseZK()->XiMotifAnnulation;
-  VerifierModificationAutorisee(&xi, ANumeroMotifAnnulation);
-  TypeMotifAnnulation m;
-  xi.LireArticleExistant(ANumeroMotifAnnulation, m);
-  m.Libelle = AMotif;
-  xi.ModifierArticle(ANumeroMotifAnnulation, m);
+  ModifierChampArticle(*BaseZK()->XiMotifAnnulation, ANumeroMotifAnnulation, &TypeMotifAnnulation::Libelle, AMotif);
 }
 
 void TServiceMotifAnnulation::ModifierEstDefaut(uint32_t ANumeroMotifAnnulation) {

@@ -57,7 +57,7 @@ void TServicePays::Supprimer(uint32_t ANumeroPays) {
   VerifierAppelant();
   TXiPays& xi = *BaseZK()->XiPays;
   EnTransaction([&] {
-    if (ANumeroPays == 0 || !xi.ArticleExiste(ANumeroPays)) throw EExceptionArticleInexistant(&xi, ANumeroPays);
+    VerifierExistence(&xi, ANumeroPays);
     if (!xi.EstSupprimable(ANumeroPays)) DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
     xi.Supprimer(ANumeroPays);
   });

@@ -110,4 +110,14 @@ struct TBilanTableau {
   }
 };
 
+// A batch whose every element was refused (for rights): each in both lists, nothing done, a cancellation.
+inline void VerifierTousRefuses(const TRef<IResultat>& R, const std::vector<uint32_t>& ANumeros) {
+  const TBilanTableau bilan(R);
+  ASSERT_TRUE(bilan.Present);
+  EXPECT_EQ(bilan.Succes, 0);
+  EXPECT_EQ(bilan.Echecs, ANumeros);
+  EXPECT_EQ(bilan.Annulations, ANumeros);
+  EXPECT_TRUE(bilan.Annulation);
+}
+
 }  // namespace korvo::tests

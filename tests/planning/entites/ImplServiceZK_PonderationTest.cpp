@@ -177,12 +177,7 @@ TEST(ServicePonderation, AppelsDistantsGardes) {
                                              r = s.SupprimerTableauPonderations({p, q}, OOT_ContinuerSiErreur);
                                            }),
             "");
-  const TBilanTableau bilan(r);
-  ASSERT_TRUE(bilan.Present);
-  EXPECT_EQ(bilan.Succes, 0);
-  EXPECT_EQ(bilan.Echecs, (std::vector<uint32_t>{p, q}));
-  EXPECT_EQ(bilan.Annulations, (std::vector<uint32_t>{p, q}));
-  EXPECT_TRUE(bilan.Annulation);
+  VerifierTousRefuses(r, {p, q});
   EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(p));
   EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(q));
   for (int i : {0, 1, 2}) EXPECT_EQ(e.Distant<IServicePonderation>(kIdentModification, appels[i].Appel), "");
