@@ -1,9 +1,11 @@
-// The check of a service description's article-number declarations: for each (method, parameter, table), the
-// parameter's serialiser is an article-number serialiser naming the table's stored name.
+// The checks of a service's contract: its GUID, its methods in wire order, and its article-number declarations (for
+// each (method, parameter, table), the parameter's serialiser is an article-number serialiser naming the table's
+// stored name).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -26,6 +28,18 @@ inline void VerifierDeclarationsNumeros(IInfoServiceInvocable* AInfo,
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->NomTable(), NomStockageTable(table));
   }
+}
+
+// The interface's GUID, its methods in wire order from 3, and its declared article numbers.
+template <class I>
+void VerifierContrat(const char* AGuid, std::initializer_list<const char*> AMethodes,
+                     std::initializer_list<TypeDeclarationNumero> ADeclarations = {}) {
+  EXPECT_EQ(I::IID.EnChaine(), AGuid);
+  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
+  ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
+  int32_t indice = 3;
+  for (const char* nom : AMethodes) EXPECT_EQ(info->GetInfoMethodeDIndice(indice++)->FNom, nom);
+  VerifierDeclarationsNumeros(info.get(), ADeclarations);
 }
 
 }  // namespace korvo::tests

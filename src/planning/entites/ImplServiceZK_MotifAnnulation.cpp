@@ -18,7 +18,7 @@ void TServiceMotifAnnulation::DefinirProxies() {
   for (const char* m : {"ModifierLibelle", "ModifierEstDefaut", "Supprimer"})
     DeclarerParametreNumeroArticle(info.get(), m, "ANumeroMotifAnnulation", xi);
   DeclarerParametreNumeroArticle(info.get(), "SupprimerTableau", "ATableauMotifsAnnulation.Elements", xi);
-  std::ignore = RecenserProxyToutGarde<IServiceMotifAnnulation>(this, MasqueClientsPlanning, FGarde);
+  RecenserProxyEntite<IServiceMotifAnnulation>(this);
 }
 
 void TServiceMotifAnnulation::RetirerDefaut(uint32_t AGardee) {
@@ -32,6 +32,7 @@ void TServiceMotifAnnulation::RetirerDefaut(uint32_t AGardee) {
 }
 
 void TServiceMotifAnnulation::Creer(const std::string& AMotif, bool AEstDefaut, uint32_t& ANumeroCree) {
+  VerifierAppelant();
   TXiMotifAnnulation& xi = *BaseZK()->XiMotifAnnulation;
   EnTransaction([&] {
     TypeMotifAnnulation m;
@@ -45,15 +46,12 @@ void TServiceMotifAnnulation::Creer(const std::string& AMotif, bool AEstDefaut, 
 }
 
 void TServiceMotifAnnulation::ModifierLibelle(uint32_t ANumeroMotifAnnulation, const std::string& AMotif) {
-  TXiMotifAnnulation& xi = *BaseZK()->XiMotifAnnulation;
-  VerifierModificationAutorisee(&xi, ANumeroMotifAnnulation);
-  TypeMotifAnnulation m;
-  xi.LireArticleExistant(ANumeroMotifAnnulation, m);
-  m.Libelle = AMotif;
-  xi.ModifierArticle(ANumeroMotifAnnulation, m);
+  VerifierAppelant();
+  ModifierChampArticle(*BaseZK()->XiMotifAnnulation, ANumeroMotifAnnulation, &TypeMotifAnnulation::Libelle, AMotif);
 }
 
 void TServiceMotifAnnulation::ModifierEstDefaut(uint32_t ANumeroMotifAnnulation) {
+  VerifierAppelant();
   TXiMotifAnnulation& xi = *BaseZK()->XiMotifAnnulation;
   EnTransaction([&] {
     TypeMotifAnnulation m;
@@ -66,6 +64,7 @@ void TServiceMotifAnnulation::ModifierEstDefaut(uint32_t ANumeroMotifAnnulation)
 }
 
 void TServiceMotifAnnulation::Supprimer(uint32_t ANumeroMotifAnnulation) {
+  VerifierAppelant();
   TBaseXiZK& b = *BaseZK();
   TXiMotifAnnulation& xi = *b.XiMotifAnnulation;
   VerifierSuppressionAutorisee(&xi, ANumeroMotifAnnulation);
@@ -80,9 +79,8 @@ void TServiceMotifAnnulation::Supprimer(uint32_t ANumeroMotifAnnulation) {
 
 TRef<IResultat> TServiceMotifAnnulation::SupprimerTableau(const std::vector<uint32_t>& ATableauMotifsAnnulation,
                                                           TypeOptionOperationTableau AOption) {
-  TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
-  return OperationTableau(r.get(), BaseZK()->XiMotifAnnulation, ATableauMotifsAnnulation, AOption,
-                          [&](uint32_t n) { Supprimer(n); });
+  return SupprimerTableauDe(BaseZK()->XiMotifAnnulation, ATableauMotifsAnnulation, AOption,
+                            [&](uint32_t n) { Supprimer(n); });
 }
 
 }  // namespace korvo

@@ -5,22 +5,18 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
-#include "planning/services/ServiceZK.h"
+#include "planning/entites/ServicesEntites.h"
 
 namespace korvo {
 
-class TServiceMotifAnnulation : public TServiceZK, public virtual IServiceMotifAnnulation {
-  KORVO_CLASSE(TServiceMotifAnnulation, TServiceZK)
-  KORVO_INTERFACES(TServiceZK, IServiceMotifAnnulation)
+class TServiceMotifAnnulation : public TServiceEntite, public virtual IServiceMotifAnnulation {
+  KORVO_CLASSE(TServiceMotifAnnulation, TServiceEntite)
+  KORVO_INTERFACES(TServiceEntite, IServiceMotifAnnulation)
  public:
-  // AGarde: the guard of every remote call (nil: none).
-  TServiceMotifAnnulation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                          TRef<TGardeAppelsDistants> AGarde = nullptr)
-      : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
+  using TServiceEntite::TServiceEntite;
 
   void Creer(const std::string& AMotif, bool AEstDefaut, uint32_t& ANumeroCree) override;
   void ModifierLibelle(uint32_t ANumeroMotifAnnulation, const std::string& AMotif) override;
@@ -35,8 +31,6 @@ class TServiceMotifAnnulation : public TServiceZK, public virtual IServiceMotifA
  private:
   // Every default reason but AGardee loses the mark, in the caller's transaction.
   void RetirerDefaut(uint32_t AGardee);
-
-  TRef<TGardeAppelsDistants> FGarde;
 };
 
 }  // namespace korvo

@@ -15,11 +15,12 @@ void TServicePays::DefinirProxies() {
   DeclarerParametreNumeroArticle(info.get(), "Creer", "ANumeroCree", xi);
   for (const char* m : {"ModifierNom", "ModifierNationalite", "ModifierCode", "Supprimer"})
     DeclarerParametreNumeroArticle(info.get(), m, "ANumeroPays", xi);
-  std::ignore = RecenserProxyToutGarde<IServicePays>(this, MasqueClientsPlanning, FGarde);
+  RecenserProxyEntite<IServicePays>(this);
 }
 
 void TServicePays::Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
                          uint32_t& ANumeroCree) {
+  VerifierAppelant();
   TXiPays& xi = *BaseZK()->XiPays;
   TypePays p;
   xi.InitialiserArticle(p);
@@ -38,21 +39,25 @@ void TServicePays::Modifier(uint32_t ANumeroPays, std::string TypePays::*AChamp,
 }
 
 void TServicePays::ModifierNom(uint32_t ANumeroPays, const std::string& ANomPays) {
+  VerifierAppelant();
   Modifier(ANumeroPays, &TypePays::Nom, ANomPays);
 }
 
 void TServicePays::ModifierNationalite(uint32_t ANumeroPays, const std::string& ANationalitePays) {
+  VerifierAppelant();
   Modifier(ANumeroPays, &TypePays::Nationalite, ANationalitePays);
 }
 
 void TServicePays::ModifierCode(uint32_t ANumeroPays, const std::string& ACodePays) {
+  VerifierAppelant();
   Modifier(ANumeroPays, &TypePays::Code, ACodePays);
 }
 
 void TServicePays::Supprimer(uint32_t ANumeroPays) {
+  VerifierAppelant();
   TXiPays& xi = *BaseZK()->XiPays;
   EnTransaction([&] {
-    if (ANumeroPays == 0 || !xi.ArticleExiste(ANumeroPays)) throw EExceptionArticleInexistant(&xi, ANumeroPays);
+    VerifierExistence(&xi, ANumeroPays);
     if (!xi.EstSupprimable(ANumeroPays)) DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
     xi.Supprimer(ANumeroPays);
   });

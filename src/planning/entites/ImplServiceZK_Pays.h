@@ -4,23 +4,19 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "planning/entites/ServiceZK_Pays.h"
-#include "planning/services/ServiceZK.h"
+#include "planning/entites/ServicesEntites.h"
 
 namespace korvo {
 
 struct TypePays;
 
-class TServicePays : public TServiceZK, public virtual IServicePays {
-  KORVO_CLASSE(TServicePays, TServiceZK)
-  KORVO_INTERFACES(TServiceZK, IServicePays)
+class TServicePays : public TServiceEntite, public virtual IServicePays {
+  KORVO_CLASSE(TServicePays, TServiceEntite)
+  KORVO_INTERFACES(TServiceEntite, IServicePays)
  public:
-  // AGarde: the guard of every remote call (nil: none).
-  TServicePays(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-               TRef<TGardeAppelsDistants> AGarde = nullptr)
-      : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
+  using TServiceEntite::TServiceEntite;
 
   void Creer(const std::string& ANom, const std::string& ANationalite, const std::string& ACode,
              uint32_t& ANumeroCree) override;
@@ -35,8 +31,6 @@ class TServicePays : public TServiceZK, public virtual IServicePays {
  private:
   // The country read, its field set, written back.
   void Modifier(uint32_t ANumeroPays, std::string TypePays::*AChamp, const std::string& AValeur);
-
-  TRef<TGardeAppelsDistants> FGarde;
 };
 
 }  // namespace korvo

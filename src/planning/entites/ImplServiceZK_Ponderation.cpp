@@ -24,7 +24,7 @@ void TServicePonderation::DefinirProxies() {
   DeclarerParametreNumeroArticle(info.get(), "ModifierPonderation", "ANumeroPonderation", xi);
   DeclarerParametreNumeroArticle(info.get(), "SupprimerPonderation", "ANumeroPonderation", xi);
   DeclarerParametreNumeroArticle(info.get(), "SupprimerTableauPonderations", "ATableauPonderations.Elements", xi);
-  std::ignore = RecenserProxyToutGarde<IServicePonderation>(this, MasqueClientsPlanning, FGarde);
+  RecenserProxyEntite<IServicePonderation>(this);
 }
 
 void TServicePonderation::VerifierBornes(int32_t ANumerateur, int32_t ADenominateur) {
@@ -35,6 +35,7 @@ void TServicePonderation::VerifierBornes(int32_t ANumerateur, int32_t ADenominat
 }
 
 void TServicePonderation::CreerPonderation(int32_t ANumerateur, int32_t ADenominateur, uint32_t& ANumeroCree) {
+  VerifierAppelant();
   ANumeroCree = 0;
   VerifierBornes(ANumerateur, ADenominateur);
   TXiPonderation& xi = *BaseZK()->XiPonderation;
@@ -46,6 +47,7 @@ void TServicePonderation::CreerPonderation(int32_t ANumerateur, int32_t ADenomin
 }
 
 void TServicePonderation::ModifierPonderation(uint32_t ANumeroPonderation, int32_t ANumerateur, int32_t ADenominateur) {
+  VerifierAppelant();
   VerifierBornes(ANumerateur, ADenominateur);
   TXiPonderation& xi = *BaseZK()->XiPonderation;
   VerifierModificationAutorisee(&xi, ANumeroPonderation);
@@ -57,6 +59,7 @@ void TServicePonderation::ModifierPonderation(uint32_t ANumeroPonderation, int32
 }
 
 void TServicePonderation::SupprimerPonderation(uint32_t ANumeroPonderation) {
+  VerifierAppelant();
   TBaseXiZK& b = *BaseZK();
   VerifierSuppressionAutorisee(b.XiPonderation, ANumeroPonderation);
   if (!b.XiCours->ChercherParNumeroPonderation(ANumeroPonderation).empty() ||
@@ -67,9 +70,8 @@ void TServicePonderation::SupprimerPonderation(uint32_t ANumeroPonderation) {
 
 TRef<IResultat> TServicePonderation::SupprimerTableauPonderations(const std::vector<uint32_t>& ATableauPonderations,
                                                                   TypeOptionOperationTableau AOption) {
-  TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
-  return OperationTableau(r.get(), BaseZK()->XiPonderation, ATableauPonderations, AOption,
-                          [&](uint32_t n) { SupprimerPonderation(n); });
+  return SupprimerTableauDe(BaseZK()->XiPonderation, ATableauPonderations, AOption,
+                            [&](uint32_t n) { SupprimerPonderation(n); });
 }
 
 }  // namespace korvo

@@ -4,22 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "planning/entites/ServiceZK_Ponderation.h"
-#include "planning/services/ServiceZK.h"
+#include "planning/entites/ServicesEntites.h"
 
 namespace korvo {
 
-class TServicePonderation : public TServiceZK, public virtual IServicePonderation {
-  KORVO_CLASSE(TServicePonderation, TServiceZK)
-  KORVO_INTERFACES(TServiceZK, IServicePonderation)
+class TServicePonderation : public TServiceEntite, public virtual IServicePonderation {
+  KORVO_CLASSE(TServicePonderation, TServiceEntite)
+  KORVO_INTERFACES(TServiceEntite, IServicePonderation)
  public:
-  // AGarde: the guard of every remote call (nil: none).
-  TServicePonderation(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                      TRef<TGardeAppelsDistants> AGarde = nullptr)
-      : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
+  using TServiceEntite::TServiceEntite;
 
   void CreerPonderation(int32_t ANumerateur, int32_t ADenominateur, uint32_t& ANumeroCree) override;
   void ModifierPonderation(uint32_t ANumeroPonderation, int32_t ANumerateur, int32_t ADenominateur) override;
@@ -32,9 +28,6 @@ class TServicePonderation : public TServiceZK, public virtual IServicePonderatio
 
  protected:
   void DefinirProxies() override;
-
- private:
-  TRef<TGardeAppelsDistants> FGarde;
 };
 
 }  // namespace korvo

@@ -10,14 +10,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
-#include "DeclarationsEssai.h"
 #include "DroitsProfilEssai.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "bases/ResultatOperationTableau.h"
@@ -94,19 +92,6 @@ class EntitesServies : public DroitsProfil {
   uint32_t Modification = 0, Consultation = 0;  // users of a group of that kind with every right
 };
 
-// The interface's GUID, its methods in wire order from 3, and its declared article numbers (method, parameter, table).
-template <class I>
-void VerifierContrat(
-    const char* AGuid, std::initializer_list<const char*> AMethodes,
-    std::initializer_list<std::tuple<const char*, const char*, TXiClientServeur_*>> ADeclarations = {}) {
-  EXPECT_EQ(I::IID.EnChaine(), AGuid);
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
-  ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
-  int32_t indice = 3;
-  for (const char* nom : AMethodes) EXPECT_EQ(info->GetInfoMethodeDIndice(indice++)->FNom, nom);
-  VerifierDeclarationsNumeros(info.get(), ADeclarations);
-}
-
 // The batch result's counts and lists.
 struct TBilanTableau {
   bool Present = false;
@@ -124,5 +109,15 @@ struct TBilanTableau {
     Annulation = t->EstAnnulation();
   }
 };
+
+// A batch whose every element was refused (for rights): each in both lists, nothing done, a cancellation.
+inline void VerifierTousRefuses(const TRef<IResultat>& R, const std::vector<uint32_t>& ANumeros) {
+  const TBilanTableau bilan(R);
+  ASSERT_TRUE(bilan.Present);
+  EXPECT_EQ(bilan.Succes, 0);
+  EXPECT_EQ(bilan.Echecs, ANumeros);
+  EXPECT_EQ(bilan.Annulations, ANumeros);
+  EXPECT_TRUE(bilan.Annulation);
+}
 
 }  // namespace korvo::tests

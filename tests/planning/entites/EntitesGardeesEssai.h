@@ -1,39 +1,24 @@
-// What the entity services' tests share: the check of an interface's wire order and of the tables its article
-// parameters are declared on; an entity service S over the in-process service base, registered in the base's proxy
-// list with the modification guard of remote calls over the standard test users, whose Distant runs a call through
-// the argument bytes as one of them ("consult" may not modify, "modif" may) and answers the text of the result it
-// raises.
+// What the guarded entity services' tests share: an entity service S over the in-process service base, registered in
+// the base's proxy list with the modification guard of remote calls over the standard test users, whose Distant runs a
+// call through the argument bytes as one of them ("consult" may not modify, "modif" may) and answers the text of the
+// result it raises.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
-#include "DeclarationsEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "SourceUtilisateursEssai.h"
 #include "planning/services/GardeAppelsDistants.h"
 
 namespace korvo::tests {
-
-// The methods of I from 3 in that order; each (method, parameter) an article number of its table.
-template <class I>
-void VerifierInterface(const std::vector<std::string>& AMethodes,
-                       std::initializer_list<TypeDeclarationNumero> ADeclarations) {
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<I>();
-  ASSERT_EQ(info->GetNombreMethodes(), static_cast<int32_t>(3 + AMethodes.size()));
-  for (size_t i = 0; i < AMethodes.size(); ++i)
-    EXPECT_EQ(info->GetInfoMethodeDIndice(static_cast<int32_t>(3 + i))->FNom, AMethodes[i]);
-  VerifierDeclarationsNumeros(info.get(), ADeclarations);
-}
 
 inline constexpr uint32_t kIdentConsultation = 102;
 inline constexpr uint32_t kIdentModification = 104;

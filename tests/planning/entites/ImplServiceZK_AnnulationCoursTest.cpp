@@ -14,6 +14,7 @@
 #include "BaseServicesEssai.h"
 #include "ClientOctetsEssai.h"
 #include "CopiesUtilisateursEssai.h"
+#include "DeclarationsEssai.h"
 #include "DroitsProfilEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "JournauxEssai.h"
@@ -135,7 +136,8 @@ TEST_F(AnnulationsCours, EnregistrementEtParametresDeclares) {
   EXPECT_TRUE(e.Liste.ProxyRecense(IServiceAnnulationCours::IID));
   EXPECT_EQ(korvo::ServiceAnnulationCours(e.Liste).get(), static_cast<IServiceAnnulationCours*>(Service.get()));
   EXPECT_EQ(korvo::ServiceAnnulationCours(*e.Xi).get(), static_cast<IServiceAnnulationCours*>(Service.get()));
-  VerifierInterface<IServiceAnnulationCours>(
+  VerifierContrat<IServiceAnnulationCours>(
+      "{AF93A5AB-E19B-4D96-BC15-DC98FAA87924}",
       {"ModifierMotif", "SupprimerLienCours", "ModifierMotifTableau", "Supprimer", "SupprimerTableau"},
       {
           {"ModifierMotif", "ANumeroAnnulationCours", e.Xi->XiAnnulationCours},

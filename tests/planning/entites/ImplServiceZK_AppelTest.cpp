@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"

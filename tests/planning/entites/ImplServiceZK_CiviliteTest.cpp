@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -103,12 +104,7 @@ TEST_F(ServiceCivilite, DroitsDistants) {
   // A consultation user: every element refused for rights, in both lists; the batch is a cancellation.
   Connecter(Consultation);
   TRef<IResultat> r = Distant<IServiceCivilite>()->SupprimerTableau({dr, pr}, OOT_ContinuerSiErreur);
-  const TBilanTableau bilan(r);
-  ASSERT_TRUE(bilan.Present);
-  EXPECT_EQ(bilan.Succes, 0);
-  EXPECT_EQ(bilan.Echecs, (std::vector<uint32_t>{dr, pr}));
-  EXPECT_EQ(bilan.Annulations, (std::vector<uint32_t>{dr, pr}));
-  EXPECT_TRUE(bilan.Annulation);
+  VerifierTousRefuses(r, {dr, pr});
   // The single operations: "Droits insuffisants", raised as a cancellation.
   uint32_t cree = 0;
   EXPECT_THROW(Distant<IServiceCivilite>()->Creer("Mlle", cree), EResultatAnnulation);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 

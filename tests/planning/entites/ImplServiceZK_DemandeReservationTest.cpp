@@ -17,8 +17,8 @@
 
 #include "ClientOctetsEssai.h"
 #include "CoursEssai.h"
+#include "DeclarationsEssai.h"
 #include "JournauxEssai.h"
-#include "NumerosArticlesEssai.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesAdministreUtilisateur.h"
 #include "planning/requetes/RequetesDemandeReservation.h"
@@ -138,43 +138,28 @@ class DemandeReservation : public ServiceCoursDroits {
 TEST_F(DemandeReservation, MethodesEtNumerosDArticlesDeclares) {
   EXPECT_EQ(ServiceDemandeReservation(*e.Xi).get(), static_cast<IServiceDemandeReservation*>(Service.get()));
   EXPECT_EQ(ServiceDemandeReservation(e.Liste).get(), static_cast<IServiceDemandeReservation*>(Service.get()));
-  TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceDemandeReservation>();
-  const std::vector<std::string> ordre = {"CreerSansCourExistant",
-                                          "CreerAvecCoursExistant",
-                                          "CreerRelationReservationHistoriqueCoursRessource",
-                                          "AjouterDestinatairesTableau",
-                                          "SupprimerDestinatairesTableau",
-                                          "ModifierEtatDemandeTableau",
-                                          "CopierSallesDansCoursAssociePourTableau",
-                                          "SupprimerTableau",
-                                          "SupprimerDemandeReservationDestinataire",
-                                          "ModifierMotifTransfertTableau",
-                                          "AjouterSalleDansCoursAssocie"};
-  ASSERT_EQ(info->GetNombreMethodes(), 14);
-  for (size_t i = 0; i < ordre.size(); ++i)
-    EXPECT_EQ(info->GetInfoMethodeDIndice(static_cast<int32_t>(i) + 3)->FNom, ordre[i]) << i;
   TBaseXiZK& b = *e.Xi;
-  const std::tuple<const char*, const char*, TXiClientServeur_*> declarations[] = {
-      {"CreerSansCourExistant", "ANumeroMatiere", b.XiMatiere},
-      {"CreerSansCourExistant", "ATableauSousFamille.Elements", b.XiSousFamille},
-      {"CreerSansCourExistant", "ANumeroCoursCree", b.XiCours},
-      {"CreerAvecCoursExistant", "ATableauSalle.Elements", b.XiRessource},
-      {"CreerAvecCoursExistant", "ATableauDemandeCrees.Elements", b.XiDemandeReservation},
-      {"CreerRelationReservationHistoriqueCoursRessource", "ANumeroCree",
-       b.XiRelationDemandeReservationHistoriqueCoursRessource},
-      {"SupprimerDestinatairesTableau", "ATableauCopieGroupeUtilisateur.Elements", b.XiCopieGroupeUtilisateur},
-      {"ModifierEtatDemandeTableau", "ANumeroDemandeurProfesseur", b.XiRessource},
-      {"SupprimerTableau", "ATableauDemandeReservation.Elements", b.XiDemandeReservation},
-      {"SupprimerDemandeReservationDestinataire", "ANumeroRelationDemandeReservationDestinataire",
-       b.XiRelationDemandeReservationDestinataire},
-      {"AjouterSalleDansCoursAssocie", "ANumeroSalle", b.XiRessource},
-  };
-  for (const auto& [methode, parametre, table] : declarations) {
-    SCOPED_TRACE(std::string(methode) + "." + parametre);
-    TSerialisateurNumeroArticle* s = SerialisateurNumeroDeclare(info.get(), methode, parametre);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->GetTable(), table);
-  }
+  VerifierContrat<IServiceDemandeReservation>(
+      "{37171724-D6A3-4923-8BB5-2DC4B572ABD8}",
+      {"CreerSansCourExistant", "CreerAvecCoursExistant", "CreerRelationReservationHistoriqueCoursRessource",
+       "AjouterDestinatairesTableau", "SupprimerDestinatairesTableau", "ModifierEtatDemandeTableau",
+       "CopierSallesDansCoursAssociePourTableau", "SupprimerTableau", "SupprimerDemandeReservationDestinataire",
+       "ModifierMotifTransfertTableau", "AjouterSalleDansCoursAssocie"},
+      {
+          {"CreerSansCourExistant", "ANumeroMatiere", b.XiMatiere},
+          {"CreerSansCourExistant", "ATableauSousFamille.Elements", b.XiSousFamille},
+          {"CreerSansCourExistant", "ANumeroCoursCree", b.XiCours},
+          {"CreerAvecCoursExistant", "ATableauSalle.Elements", b.XiRessource},
+          {"CreerAvecCoursExistant", "ATableauDemandeCrees.Elements", b.XiDemandeReservation},
+          {"CreerRelationReservationHistoriqueCoursRessource", "ANumeroCree",
+           b.XiRelationDemandeReservationHistoriqueCoursRessource},
+          {"SupprimerDestinatairesTableau", "ATableauCopieGroupeUtilisateur.Elements", b.XiCopieGroupeUtilisateur},
+          {"ModifierEtatDemandeTableau", "ANumeroDemandeurProfesseur", b.XiRessource},
+          {"SupprimerTableau", "ATableauDemandeReservation.Elements", b.XiDemandeReservation},
+          {"SupprimerDemandeReservationDestinataire", "ANumeroRelationDemandeReservationDestinataire",
+           b.XiRelationDemandeReservationDestinataire},
+          {"AjouterSalleDansCoursAssocie", "ANumeroSalle", b.XiRessource},
+      });
 }
 
 // Without a room to ask for, one request without a room, for all the course's weeks; a protected room becomes a

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeclarationsEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -53,7 +54,8 @@ TEST(ServiceMotifAnnulation, EnregistrementEtParametresDeclares) {
   EXPECT_EQ(ServiceMotifAnnulation(e.Liste).get(), static_cast<IServiceMotifAnnulation*>(e.Service.get()));
   EXPECT_EQ(ServiceMotifAnnulation(*e.Xi).get(), static_cast<IServiceMotifAnnulation*>(e.Service.get()));
   TXiMotifAnnulation* xi = e.Xi->XiMotifAnnulation;
-  VerifierInterface<IServiceMotifAnnulation>(
+  VerifierContrat<IServiceMotifAnnulation>(
+      "{097CB637-1EA2-4479-B010-3AF17C0C6BFF}",
       {"Creer", "ModifierLibelle", "ModifierEstDefaut", "Supprimer", "SupprimerTableau"},
       {{"Creer", "ANumeroCree", xi},
        {"ModifierLibelle", "ANumeroMotifAnnulation", xi},
@@ -146,7 +148,9 @@ TEST(ServiceMotifAnnulation, AppelsDistantsGardes) {
   };
   for (const auto& a : appels) {
     SCOPED_TRACE(a.Nom);
-    EXPECT_EQ(e.Distant<IServiceMotifAnnulation>(kIdentConsultation, a.Appel), "Droits insuffisants");
+    // The batch's element is refused for rights, so the batch cancelled on error reports its error.
+    EXPECT_EQ(e.Distant<IServiceMotifAnnulation>(kIdentConsultation, a.Appel),
+              &a == &appels[4] ? "Erreur(s) lors de la suppression d'un tableau d'articles" : "Droits insuffisants");
     EXPECT_EQ(e.Xi->XiMotifAnnulation->Numeros().Items().size(), 1u);
     EXPECT_EQ(e.Xi->XiMotifAnnulation->Contenu(greve)->Libelle, "Grève");
     EXPECT_TRUE(e.Defauts().empty());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeclarationsEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -32,12 +33,13 @@ TEST(ServicePays, EnregistrementEtParametresDeclares) {
   EXPECT_EQ(ServicePays(e.Liste).get(), static_cast<IServicePays*>(e.Service.get()));
   EXPECT_EQ(ServicePays(*e.Xi).get(), static_cast<IServicePays*>(e.Service.get()));
   TXiPays* xi = e.Xi->XiPays;
-  VerifierInterface<IServicePays>({"Creer", "ModifierNom", "ModifierNationalite", "ModifierCode", "Supprimer"},
-                                  {{"Creer", "ANumeroCree", xi},
-                                   {"ModifierNom", "ANumeroPays", xi},
-                                   {"ModifierNationalite", "ANumeroPays", xi},
-                                   {"ModifierCode", "ANumeroPays", xi},
-                                   {"Supprimer", "ANumeroPays", xi}});
+  VerifierContrat<IServicePays>("{15B164AB-976E-43F3-A412-CD2221F87899}",
+                                {"Creer", "ModifierNom", "ModifierNationalite", "ModifierCode", "Supprimer"},
+                                {{"Creer", "ANumeroCree", xi},
+                                 {"ModifierNom", "ANumeroPays", xi},
+                                 {"ModifierNationalite", "ANumeroPays", xi},
+                                 {"ModifierCode", "ANumeroPays", xi},
+                                 {"Supprimer", "ANumeroPays", xi}});
 }
 
 TEST(ServicePays, CreationEtModifications) {

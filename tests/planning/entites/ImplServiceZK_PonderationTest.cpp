@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "DeclarationsEssai.h"
+#include "EntitesEssai.h"
 #include "EntitesGardeesEssai.h"
 #include "PersistanceEnEchecEssai.h"
 #include "planning/genplanning/ConstructeurPlanning.h"
@@ -54,7 +56,8 @@ TEST(ServicePonderation, EnregistrementEtParametresDeclares) {
   EXPECT_EQ(ServicePonderation(e.Liste).get(), static_cast<IServicePonderation*>(e.Service.get()));
   EXPECT_EQ(ServicePonderation(*e.Xi).get(), static_cast<IServicePonderation*>(e.Service.get()));
   TXiPonderation* xi = e.Xi->XiPonderation;
-  VerifierInterface<IServicePonderation>(
+  VerifierContrat<IServicePonderation>(
+      "{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}",
       {"CreerPonderation", "ModifierPonderation", "SupprimerPonderation", "SupprimerTableauPonderations"},
       {{"CreerPonderation", "ANumeroCree", xi},
        {"ModifierPonderation", "ANumeroPonderation", xi},
@@ -161,9 +164,22 @@ TEST(ServicePonderation, AppelsDistantsGardes) {
   const std::vector<TypePonderation> avant = e.Contenu();
   for (const auto& a : appels) {
     SCOPED_TRACE(a.Nom);
-    EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation, a.Appel), "Droits insuffisants");
+    // The batch's element is refused for rights, so the batch cancelled on error reports its error.
+    EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation, a.Appel),
+              &a == &appels[3] ? "Erreur(s) lors de la suppression d'un tableau d'articles" : "Droits insuffisants");
     EXPECT_EQ(e.Contenu(), avant);
   }
+  // A batch that goes on: every element refused for rights is in both lists, and the batch is a cancellation.
+  const uint32_t q = e.Creer(3, 2);
+  TRef<IResultat> r;
+  EXPECT_EQ(e.Distant<IServicePonderation>(kIdentConsultation,
+                                           [&](IServicePonderation& s) {
+                                             r = s.SupprimerTableauPonderations({p, q}, OOT_ContinuerSiErreur);
+                                           }),
+            "");
+  VerifierTousRefuses(r, {p, q});
+  EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(p));
+  EXPECT_TRUE(e.Xi->XiPonderation->ArticleExiste(q));
   for (int i : {0, 1, 2}) EXPECT_EQ(e.Distant<IServicePonderation>(kIdentModification, appels[i].Appel), "");
   EXPECT_FALSE(e.Xi->XiPonderation->ArticleExiste(p));
   ASSERT_NE(cree, 0u);

@@ -19,12 +19,18 @@
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
+#include "planning/entites/ServiceZK_MotifAnnulation.h"
+#include "planning/entites/ServiceZK_Pays.h"
+#include "planning/entites/ServiceZK_Ponderation.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_MotifAnnulation.h"
+#include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Ponderation.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServiceZK_Cours.h"
@@ -57,8 +63,17 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
   const auto position = [&](const TGUID& AGuid) {
     return std::find(ordre.begin(), ordre.end(), AGuid) - ordre.begin();
   };
-  const TGUID entites[] = {IServiceActiviteEntreprise::IID, IServiceAppel::IID,    IServiceAppreciation::IID,
-                           IServiceAvantageEnNature::IID,   IServiceCivilite::IID, IServiceCoutHoraire::IID};
+  const TGUID entites[] = {IServiceActiviteEntreprise::IID,
+                           IServiceAnnulationCours::IID,
+                           IServiceAppel::IID,
+                           IServiceAppreciation::IID,
+                           IServiceAvantageEnNature::IID,
+                           IServiceCivilite::IID,
+                           IServiceCoutHoraire::IID,
+                           IServiceDemandeReservation::IID,
+                           IServiceMotifAnnulation::IID,
+                           IServicePays::IID,
+                           IServicePonderation::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());
@@ -74,7 +89,8 @@ using GardeDesEntites = EntitesServies;
 // Every operation of the guarded services, from the network: refused to a consultation user before anything
 // changes ("Droits insuffisants"), carried out for a user who may modify the base.
 TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
-  uint32_t cours = 0, activite = 0, avantage = 0, civilite = 0, cout = 0, appel = 0;
+  uint32_t cours = 0, activite = 0, avantage = 0, civilite = 0, cout = 0, appel = 0, motif = 0, pays = 0,
+           ponderation = 0;
   AppelEnTransaction(*Xi, [&] { cours = P->Cours(APoser, 0, 1, DomaineAnneeComplete); });
   const struct {
     const char* Cas;
@@ -93,10 +109,17 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
       {"coût créé", [&] { Distant<IServiceCoutHoraire>()->Creer(42.5, cout); }},
       {"coût modifié", [&] { Distant<IServiceCoutHoraire>()->Modifier(cout, 43.0); }},
       {"coût supprimé", [&] { Distant<IServiceCoutHoraire>()->Supprimer(cout); }},
+      {"motif créé", [&] { Distant<IServiceMotifAnnulation>()->Creer("Grève", false, motif); }},
+      {"motif supprimé", [&] { Distant<IServiceMotifAnnulation>()->Supprimer(motif); }},
+      {"pays créé", [&] { Distant<IServicePays>()->Creer("Belgique", "Belge", "BE", pays); }},
+      {"pays supprimé", [&] { Distant<IServicePays>()->Supprimer(pays); }},
+      {"pondération créée", [&] { Distant<IServicePonderation>()->CreerPonderation(1, 2, ponderation); }},
+      {"pondération supprimée", [&] { Distant<IServicePonderation>()->SupprimerPonderation(ponderation); }},
   };
   const auto etat = [&] {
     return std::make_tuple(Articles(Xi->XiActiviteEntreprise), Articles(Xi->XiAppel), Articles(Xi->XiAvantageEnNature),
-                           Articles(Xi->XiCivilite), Articles(Xi->XiCoutHoraire));
+                           Articles(Xi->XiCivilite), Articles(Xi->XiCoutHoraire), Articles(Xi->XiMotifAnnulation),
+                           Articles(Xi->XiPays), Articles(Xi->XiPonderation));
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
