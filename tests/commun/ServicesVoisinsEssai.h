@@ -251,18 +251,83 @@ class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocument
   }
 };
 
-template <class I>
-class TEnvoiEssai : public TVoisinEssai, public virtual I {
-  KORVO_INTERFACES(TVoisinEssai, I)
+// The sent letters and SMS: every operation only records its name (the detachment with its genre and number).
+class TLettresEssai : public TVoisinEssai, public virtual IServiceLettreEnvoyee {
+  KORVO_INTERFACES(TVoisinEssai, IServiceLettreEnvoyee)
  public:
-  TEnvoiEssai(TBaseXiZK& ABase, TAppelsVoisins& AAppels, std::string ANom)
-      : TVoisinEssai(ABase, AAppels), FNom(std::move(ANom)) {}
+  using TVoisinEssai::TVoisinEssai;
+  TRef<IResultat> ModifierLettreType(uint32_t, uint32_t) override { return Noter("ModifierLettreType"); }
+  TRef<IResultat> ModifierLettreTypeTableau(const std::vector<uint32_t>&, uint32_t,
+                                            TypeOptionOperationTableau) override {
+    return Noter("ModifierLettreTypeTableau");
+  }
+  TRef<IResultat> ModifierDateEnvoi(uint32_t, TDateTime) override { return Noter("ModifierDateEnvoi"); }
+  TRef<IResultat> ModifierMedia(uint32_t, TypeMediaLettreEnvoyee) override { return Noter("ModifierMedia"); }
+  TRef<IResultat> ModifierMediaTableau(const std::vector<uint32_t>&, TypeMediaLettreEnvoyee,
+                                       TypeOptionOperationTableau) override {
+    return Noter("ModifierMediaTableau");
+  }
+  TRef<IResultat> ChangeModeSuppressionFichierExterne(bool, bool& AOnPrecedent) override {
+    AOnPrecedent = true;
+    return Noter("ChangeModeSuppressionFichierExterne");
+  }
+  TRef<IResultat> SupprimerToutesAvant(TDateTime, TypeOptionOperationTableau) override {
+    return Noter("SupprimerToutesAvant");
+  }
+  TRef<IResultat> Supprimer(uint32_t) override { return Noter("Supprimer"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return Noter("SupprimerTableau");
+  }
+  TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau) override { return Noter("SupprimerToutes"); }
+  TRef<IResultat> Creer(const std::string&, const std::vector<uint8_t>&, TypeGenreIndividu, const std::string&,
+                        uint32_t, TypeGenreIndividu, const std::string&, const std::string&, uint32_t,
+                        TypeCategorieMessage, TDateTime, const std::string&, uint32_t, uint32_t, TypeMediaLettreEnvoyee,
+                        uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    return Noter("Creer");
+  }
   void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t ANumero) override {
-    J.Appel(FNom + ".GererSuppressionCibleOuDestinataire", std::to_string(AGenre) + " " + std::to_string(ANumero));
+    J.Appel("IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire",
+            std::to_string(AGenre) + " " + std::to_string(ANumero));
   }
 
  private:
-  std::string FNom;
+  TRef<IResultat> Noter(const std::string& AMethode) {
+    J.Appel("IServiceLettreEnvoyee." + AMethode);
+    return nullptr;
+  }
+};
+
+class TSMSEssai : public TVoisinEssai, public virtual IServiceSMSEnvoye {
+  KORVO_INTERFACES(TVoisinEssai, IServiceSMSEnvoye)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  TRef<IResultat> ModifierSMSType(uint32_t, uint32_t) override { return Noter("ModifierSMSType"); }
+  TRef<IResultat> ModifierSMSTypeTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
+    return Noter("ModifierSMSTypeTableau");
+  }
+  TRef<IResultat> ModifierEtat(uint32_t, int32_t, const std::string&, double) override { return Noter("ModifierEtat"); }
+  TRef<IResultat> Supprimer(uint32_t) override { return Noter("Supprimer"); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return Noter("SupprimerTableau");
+  }
+  TRef<IResultat> SupprimerTous(TypeOptionOperationTableau) override { return Noter("SupprimerTous"); }
+  TRef<IResultat> Creer(const std::string&, TDateTime, TypeGenreIndividu, const std::string&, const std::string&,
+                        uint32_t, TypeGenreIndividu, const std::string&, const std::string&, uint32_t,
+                        const std::string&, uint32_t, const std::string&, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    return Noter("Creer");
+  }
+  void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t ANumero) override {
+    J.Appel("IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire",
+            std::to_string(AGenre) + " " + std::to_string(ANumero));
+  }
+
+ private:
+  TRef<IResultat> Noter(const std::string& AMethode) {
+    J.Appel("IServiceSMSEnvoye." + AMethode);
+    return nullptr;
+  }
 };
 
 struct TServicesVoisinsEssai {
@@ -273,8 +338,8 @@ struct TServicesVoisinsEssai {
         Divers(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
-        Lettres(ABase, J, "IServiceLettreEnvoyee"),
-        SMS(ABase, J, "IServiceSMSEnvoye") {}
+        Lettres(ABase, J),
+        SMS(ABase, J) {}
 
   // Every double, under its interfaces, in the list.
   void Inscrire(TListeProxiesServicesInvocables& AListe) {
@@ -302,8 +367,8 @@ struct TServicesVoisinsEssai {
   TVoisinsDiversEssai Divers;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;
-  TEnvoiEssai<IServiceLettreEnvoyee> Lettres;
-  TEnvoiEssai<IServiceSMSEnvoye> SMS;
+  TLettresEssai Lettres;
+  TSMSEssai SMS;
 };
 
 }  // namespace korvo::tests

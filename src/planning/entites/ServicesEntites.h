@@ -66,6 +66,26 @@ class TServiceEntite : public TServiceZK {
     TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
     return OperationTableau(r.get(), ATable, ANumeros, AOption, std::forward<F>(ASupprimer));
   }
+  // A batch that records the EResultat of an element (a refusal, a right missing) and lets any other exception end
+  // the call.
+  template <class F>
+  [[nodiscard]] static TRef<IResultat> OperationTableauResultats(IEditionResultatOperationTableau* R,
+                                                                 TXiClientServeur_* ATable,
+                                                                 const std::vector<uint32_t>& ANumeros,
+                                                                 TypeOptionOperationTableau AOption, F&& AOperation) {
+    R->DefinirTable(ATable);
+    for (uint32_t numero : ANumeros) {
+      TRef<IResultat> resultat;
+      try {
+        resultat = AOperation(numero);
+      } catch (const EResultat& e) {
+        R->AjouterException(e, numero, AOption);
+        continue;
+      }
+      R->AjouterResultatElement(resultat.get(), numero, AOption);
+    }
+    return R->Terminer(AOption);
+  }
   // The templates of a single article's creation (the table's defaults, then the field), modification (existence
   // and default-article check, read, the field, write) and deletion (the same check, then the deletion, in the
   // caller's transaction).

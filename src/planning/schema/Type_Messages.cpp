@@ -61,6 +61,11 @@ std::string LibelleMediaLettreEnvoyee(TypeMediaLettreEnvoyee AMedias, bool AAvec
   return texte;
 }
 
+int32_t CategorieMessageVersEntier(TypeCategorieMessage ACategorie) {
+  if (ACategorie > CM_Absenteisme) throw ERangeError(LireChaine(Type_CategorieModeleMail_RS_HorsLimites));
+  return static_cast<int32_t>(ACategorie);
+}
+
 int32_t CategorieModeleMailVersEntier(TypeCategorieModeleMail ACategorie) {
   if (ACategorie > CMM_Annulation) throw ERangeError(LireChaine(Type_CategorieModeleMail_RS_HorsLimites));
   return static_cast<int32_t>(ACategorie);

@@ -15,6 +15,8 @@ enum TypeCategorieMessage : uint8_t { CM_MotDePasse, CM_Divers, CM_Absence, CM_S
 BOOST_DESCRIBE_ENUM(TypeCategorieMessage, CM_MotDePasse, CM_Divers, CM_Absence, CM_Stage, CM_Absenteisme)
 // "Mot de passe", "Divers", "Absence", "Stage", "Absentéisme"; empty for another ordinal.
 std::string LibelleCategorieMessage(int32_t ACategorie);
+// The ordinal of a category; ERangeError ("Valeur hors limites") for a value outside the enumeration.
+int32_t CategorieMessageVersEntier(TypeCategorieMessage ACategorie);
 
 enum TypeOptionVisibiliteMessage : uint8_t { OVM_Etudiants, OVM_Client };
 BOOST_DESCRIBE_ENUM(TypeOptionVisibiliteMessage, OVM_Etudiants, OVM_Client)

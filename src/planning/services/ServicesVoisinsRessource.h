@@ -1,6 +1,7 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
-// declared here; each is a change of the base in the caller's transaction and may raise. Main thread only.
+// declared here, except the sent letters' and SMS' interfaces, whole; each is a change of the base in the caller's
+// transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,9 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/Type_GenreIndividu.h"
+#include "planning/schema/Type_Messages.h"
 #include "planning/services/GuidsServices.h"
+#include "serialisation/DeclarationInvocable.h"
 #include "serialisation/Resultat.h"
 
 namespace korvo {
@@ -122,23 +125,120 @@ class IServiceDocumentJoint : public virtual IInterface {
   ~IServiceDocumentJoint() = default;
 };
 
-// The sent letters and text messages whose target or recipient is an individual about to be deleted.
-class IServiceLettreEnvoyee : public virtual IInterface {
+// The sent letters (IServiceLettreEnvoyeeCP, then IServiceLettreEnvoyee, which adds the creation and the detachment
+// of a deleted person) and the sent SMS (IServiceSMSEnvoyeCP, then IServiceSMSEnvoye), whole, in wire order. A batch
+// collects the EResultat of each element; any other exception ends it.
+class IServiceLettreEnvoyeeCP : public virtual IInterface {
+  KORVO_INTERFACE(IServiceLettreEnvoyeeCP, "{37557083-4338-4BE0-AAA0-AABC05773E2F}")
+ public:
+  [[nodiscard]] virtual TRef<IResultat> ModifierLettreType(uint32_t ANumeroLettreEnvoyee,
+                                                           uint32_t ANumeroLettreType) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierLettreTypeTableau(const std::vector<uint32_t>& ATableauLettresEnvoyees,
+                                                                  uint32_t ANumeroLettreType,
+                                                                  TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateEnvoi(uint32_t ANumeroLettreEnvoyee, TDateTime ADateEnvoi) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMedia(uint32_t ANumeroLettreEnvoyee, TypeMediaLettreEnvoyee AMedia) = 0;
+  // Every failure of an element is recorded, whatever it is.
+  [[nodiscard]] virtual TRef<IResultat> ModifierMediaTableau(const std::vector<uint32_t>& ATableauLettresEnvoyees,
+                                                             TypeMediaLettreEnvoyee AMedia,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  // Whether deleting a letter deletes its document's file too (else only its row); one flag for every caller of
+  // the base. AOnPrecedent: the flag before.
+  [[nodiscard]] virtual TRef<IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) = 0;
+  // The letters sent strictly before the date.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerToutesAvant(TDateTime ADateLimite,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Supprimer(uint32_t ANumeroLettreEnvoyee) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauLettresEnvoyees,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) = 0;
+
+ protected:
+  ~IServiceLettreEnvoyeeCP() = default;
+};
+#define KORVO_METHODES_SERVICE_LETTRE_ENVOYEE_CP                                                                  \
+  (ModifierLettreType, ANumeroLettreEnvoyee, ANumeroLettreType),                                                  \
+      (ModifierLettreTypeTableau, ATableauLettresEnvoyees, ANumeroLettreType, AOption),                           \
+      (ModifierDateEnvoi, ANumeroLettreEnvoyee, ADateEnvoi), (ModifierMedia, ANumeroLettreEnvoyee, AMedia),       \
+      (ModifierMediaTableau, ATableauLettresEnvoyees, AMedia, AOption),                                           \
+      (ChangeModeSuppressionFichierExterne, AOn, out AOnPrecedent), (SupprimerToutesAvant, ADateLimite, AOption), \
+      (Supprimer, ANumeroLettreEnvoyee), (SupprimerTableau, ATableauLettresEnvoyees, AOption),                    \
+      (SupprimerToutes, AOption)
+KORVO_INVOCABLE(IServiceLettreEnvoyeeCP, KORVO_METHODES_SERVICE_LETTRE_ENVOYEE_CP);
+
+class IServiceLettreEnvoyee : public virtual IServiceLettreEnvoyeeCP {
   KORVO_INTERFACE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
  public:
-  virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t ANumero) = 0;
+  // The document (its bytes) becomes an external file of the sent-letter genre under ANomFichier; an empty name is
+  // refused (TResultatBaseContexteIncorrect).
+  [[nodiscard]] virtual TRef<IResultat> Creer(
+      const std::string& ANomFichier, const std::vector<uint8_t>& AStreamFichier, TypeGenreIndividu AGenreDestinataire,
+      const std::string& ANomDestinataire, uint32_t ANumeroDestinataire, TypeGenreIndividu AGenreCible,
+      const std::string& ANomCible, const std::string& ANomClasseCible, uint32_t ANumeroCible,
+      TypeCategorieMessage ACategorie, TDateTime ADateEnvoi, const std::string& ALibelleLettreType,
+      uint32_t ANumeroLettreType, uint32_t ANumeroEntete, TypeMediaLettreEnvoyee AMedia, uint32_t& ANumeroCree) = 0;
+  // The letters sent to or about that person keep his name and lose his number (0), in one transaction.
+  virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire,
+                                                   uint32_t ANumeroCibleOuDestinataire) = 0;
 
  protected:
   ~IServiceLettreEnvoyee() = default;
 };
+KORVO_INVOCABLE(IServiceLettreEnvoyee, KORVO_METHODES_SERVICE_LETTRE_ENVOYEE_CP,
+                (Creer, ANomFichier, AStreamFichier, AGenreDestinataire, ANomDestinataire, ANumeroDestinataire,
+                 AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
+                 ANumeroLettreType, ANumeroEntete, AMedia, out ANumeroCree),
+                (GererSuppressionCibleOuDestinataire, AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire));
 
-class IServiceSMSEnvoye : public virtual IInterface {
+class IServiceSMSEnvoyeCP : public virtual IInterface {
+  KORVO_INTERFACE(IServiceSMSEnvoyeCP, guids::IServiceSMSEnvoyeCP)
+ public:
+  // The template changes; the label the SMS was sent with stays.
+  [[nodiscard]] virtual TRef<IResultat> ModifierSMSType(uint32_t ANumeroSMSEnvoye, uint32_t ANumeroSMSType) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierSMSTypeTableau(const std::vector<uint32_t>& ATableauSMSEnvoyes,
+                                                               uint32_t ANumeroSMSType,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  // The delivery state: status, error text and cost together.
+  [[nodiscard]] virtual TRef<IResultat> ModifierEtat(uint32_t ANumeroSMSEnvoye, int32_t ACodeStatut,
+                                                     const std::string& AErreur, double ACout) = 0;
+  [[nodiscard]] virtual TRef<IResultat> Supprimer(uint32_t ANumeroSMSEnvoye) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauSMSEnvoyes,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) = 0;
+
+ protected:
+  ~IServiceSMSEnvoyeCP() = default;
+};
+#define KORVO_METHODES_SERVICE_SMS_ENVOYE_CP                                                        \
+  (ModifierSMSType, ANumeroSMSEnvoye, ANumeroSMSType),                                              \
+      (ModifierSMSTypeTableau, ATableauSMSEnvoyes, ANumeroSMSType, AOption),                        \
+      (ModifierEtat, ANumeroSMSEnvoye, ACodeStatut, AErreur, ACout), (Supprimer, ANumeroSMSEnvoye), \
+      (SupprimerTableau, ATableauSMSEnvoyes, AOption), (SupprimerTous, AOption)
+KORVO_INVOCABLE(IServiceSMSEnvoyeCP, KORVO_METHODES_SERVICE_SMS_ENVOYE_CP);
+
+class IServiceSMSEnvoye : public virtual IServiceSMSEnvoyeCP {
   KORVO_INTERFACE(IServiceSMSEnvoye, guids::IServiceSMSEnvoye)
  public:
-  virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenre, uint32_t ANumero) = 0;
+  // An empty APNSMID: the server draws one ("yymmddhhnnss" of the local time, then ten digits); a given one that
+  // another SMS holds is refused. An empty phone number is refused (TResultatBaseContexteIncorrect).
+  [[nodiscard]] virtual TRef<IResultat> Creer(const std::string& APNSMID, TDateTime ADateEnvoi,
+                                              TypeGenreIndividu AGenreCible, const std::string& ANomCible,
+                                              const std::string& ANomClasseCible, uint32_t ANumeroCible,
+                                              TypeGenreIndividu AGenreDestinataire, const std::string& ANomDestinataire,
+                                              const std::string& ATelDestinataire, uint32_t ANumeroDestinataire,
+                                              const std::string& ALibelleSMSType, uint32_t ANumeroSMSType,
+                                              const std::string& ATexte, uint32_t& ANumeroCree) = 0;
+  // The SMS sent to or about that person keep his name and lose his number (0), in one transaction.
+  virtual void GererSuppressionCibleOuDestinataire(TypeGenreIndividu AGenreCibleOuDestinataire,
+                                                   uint32_t ANumeroCibleOuDestinataire) = 0;
 
  protected:
   ~IServiceSMSEnvoye() = default;
 };
+KORVO_INVOCABLE(IServiceSMSEnvoye, KORVO_METHODES_SERVICE_SMS_ENVOYE_CP,
+                (Creer, APNSMID, ADateEnvoi, AGenreCible, ANomCible, ANomClasseCible, ANumeroCible, AGenreDestinataire,
+                 ANomDestinataire, ATelDestinataire, ANumeroDestinataire, ALibelleSMSType, ANumeroSMSType, ATexte,
+                 out ANumeroCree),
+                (GererSuppressionCibleOuDestinataire, AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire));
 
 }  // namespace korvo

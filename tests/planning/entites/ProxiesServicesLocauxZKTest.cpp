@@ -19,9 +19,11 @@
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
+#include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_Pays.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
+#include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -71,9 +73,11 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
+                           IServiceLettreEnvoyee::IID,
                            IServiceMotifAnnulation::IID,
                            IServicePays::IID,
-                           IServicePonderation::IID};
+                           IServicePonderation::IID,
+                           IServiceSMSEnvoye::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());
