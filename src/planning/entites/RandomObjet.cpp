@@ -87,6 +87,8 @@ std::string_view GroupeTire(const std::array<TGroupeLettres, N>& AGroupes, uint3
   return AGroupes.back().Lettres;
 }
 
+constexpr int32_t kTiragesMaxLongueur = 1000000;
+
 constexpr std::string_view kSimplesMot = "bcdfghjklmnpqrstvwxz";
 
 constexpr std::array<std::string_view, 263> kDomainesEmail{{
@@ -153,8 +155,11 @@ std::string TRandomMot::GetMot(int32_t ALongueurMax, int32_t ALongueurMin) {
   // No length lies strictly between the two.
   if (ALongueurMax >= 2 && ALongueurMin != 0 && static_cast<int64_t>(ALongueurMin) + 1 >= ALongueurMax)
     HorsLimitesAleatoire();
+  // A minimum far in the tail of the lengths would keep the draw going for ever: given up after a million draws.
   int64_t longueur;
+  int32_t tirages = 0;
   do {
+    if (++tirages > kTiragesMaxLongueur) HorsLimitesAleatoire();
     longueur = static_cast<int64_t>(std::trunc(TirageGaussien(9.6, 4.8)));
   } while (longueur < 1 || (ALongueurMax >= 2 && longueur >= ALongueurMax) ||
            (ALongueurMin != 0 && longueur <= ALongueurMin));

@@ -1,7 +1,8 @@
 // Random values from the one pseudo-random generator of the process: pronounceable words built like French words
 // (TRandomMot) and numbers, sets, dates, e-mail addresses, week sets and order values (TRandomObjet). The generator
 // is seeded once from the system's random source on first use; InitialiserGenerateurAleatoire gives it a fixed seed
-// (tests). Arguments that admit no value raise ERangeError ("Valeur hors limites") instead of drawing forever.
+// (tests). Arguments that admit no value (or a word length no draw reaches) raise ERangeError ("Valeur hors
+// limites") instead of drawing forever.
 // Safe from any thread (the generator is locked while it draws).
 #pragma once
 

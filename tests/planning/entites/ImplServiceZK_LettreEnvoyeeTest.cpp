@@ -302,7 +302,12 @@ TEST_F(ServiceLettreEnvoyee, GardeDistante) {
   EXPECT_EQ(TexteRefus(*Xi, cas[3].Appel), "Droits insuffisants");
   EXPECT_TRUE(dynamic_cast<TServiceLettreEnvoyee*>(Service.get())->ModeSuppressionFichierExterne());
   TJournalCapture capture;
-  Connecter(UtilisateurTousDroits(GA_Admin));
+  // A user of the base's administrators' group (there is one of that kind).
+  uint32_t administrateurs = 0;
+  for (uint32_t g : base.Groupes()->Numeros().Items())
+    if (base.Groupes()->Contenu(g)->Autorisations == GA_Admin) administrateurs = g;
+  ASSERT_NE(administrateurs, 0u);
+  Connecter(Utilisateur(administrateurs));
   EXPECT_FALSE(Distant<IServiceLettreEnvoyee>()->ChangeModeSuppressionFichierExterne(false, precedent));
   EXPECT_TRUE(precedent);
   EXPECT_FALSE(dynamic_cast<TServiceLettreEnvoyee*>(Service.get())->ModeSuppressionFichierExterne());

@@ -57,6 +57,7 @@ TEST_F(RandomObjet, ArgumentsSansValeur) {
       {"mot 2..1", [] { TRandomMot::GetMot(2, 1); }},
       {"mot 5..4", [] { TRandomMot::GetMot(5, 4); }},
       {"mot 5..7", [] { TRandomMot::GetMot(5, 7); }},
+      {"mot de plus de 200 lettres", [] { TRandomMot::GetMot(0, 200); }},
       {"nombre tous exclus", [&] { TRandomObjet::GetCardinal(3, tous); }},
       {"nombre sans maximum", [] { TRandomObjet::GetCardinal(0); }},
       {"date en 0 appel", [] { TRandomObjet::GetDate(TDateTime(46000), TDateTime(46100), 0); }},
