@@ -130,7 +130,7 @@ void TServiceDemandeReservation::DefinirProxies() {
            b.XiRelationDemandeReservationDestinataire);
   declarer("AjouterSalleDansCoursAssocie", "ANumeroDemandeReservation", b.XiDemandeReservation);
   declarer("AjouterSalleDansCoursAssocie", "ANumeroSalle", b.XiRessource);
-  AjouterProxy(korvo::Creer<TProxyAppelsDistants<IServiceDemandeReservation>>(this, FAppelsDistants).release());
+  RecenserProxyEntite<IServiceDemandeReservation>(this);
 }
 
 // ---- Shared steps ----

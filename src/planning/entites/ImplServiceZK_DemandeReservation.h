@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "planning/entites/ServicesEntites.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/services/ImplServiceZK_Cours.h"
-#include "planning/services/ServiceZK.h"
 
 namespace korvo {
 
@@ -23,11 +23,11 @@ inline constexpr char kMarqueurMotifTransfert[] = "<<CHAINEAREMPLACER>>";
 // ANouveau with each occurrence of the marker replaced by APrecedent (the inserted text is not searched again).
 std::string RemplacerMarqueurMotifTransfert(const std::string& ANouveau, const std::string& APrecedent);
 
-class TServiceDemandeReservation : public TServiceZK, public virtual IServiceDemandeReservation {
-  KORVO_CLASSE(TServiceDemandeReservation, TServiceZK)
-  KORVO_INTERFACES(TServiceZK, IServiceDemandeReservation)
+class TServiceDemandeReservation : public TServiceEntite, public virtual IServiceDemandeReservation {
+  KORVO_CLASSE(TServiceDemandeReservation, TServiceEntite)
+  KORVO_INTERFACES(TServiceEntite, IServiceDemandeReservation)
  public:
-  using TServiceZK::TServiceZK;
+  using TServiceEntite::TServiceEntite;
 
   void CreerSansCourExistant(TypeDemandeurDemandeReservation AGenreDemandeur, uint32_t ANumeroDemandeur,
                              const TypeDomaine& ADomaineCours, int32_t ADureeDemande, uint32_t ANumeroMatiere,
@@ -105,7 +105,7 @@ class TServiceDemandeReservation : public TServiceZK, public virtual IServiceDem
   uint32_t CopieConnectee() const;
   bool AdministrateurConnecte() const;
   // A call from the network, at the service's outermost operation.
-  bool Distant() const { return FAppelsDistants > 0 && FProfondeur == 1; }
+  bool Distant() const { return AppelDistant() && FProfondeur == 1; }
   // Forcing counts in-process, and from the network for an administrator of the served data server.
   bool ForcageAccepte(bool AOnForce) const { return AOnForce && (!Distant() || AdministrateurConnecte()); }
   // Whether the connected user may handle the request as its recipient (or as its requester, with AProfesseur).
@@ -120,7 +120,6 @@ class TServiceDemandeReservation : public TServiceZK, public virtual IServiceDem
   [[nodiscard]] TRef<IResultat> Lot(TRef<IEditionResultatOperationTableau> R, const std::vector<uint32_t>& ADemandes,
                                     TypeOptionOperationTableau AOption, F&& AOperation);
 
-  int32_t FAppelsDistants = 0;
   // The service's operations under way, nested ones included (each counted by a TAppelDistantEnCours).
   int32_t FProfondeur = 0;
 };

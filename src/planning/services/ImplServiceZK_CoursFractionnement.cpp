@@ -606,7 +606,7 @@ void TServiceCours::SupprimerCoursEtDependances(uint32_t ACours, bool AAussiLesF
     if (pere && AAussiLesFils)
       SupprimerRelationCours(r, true);
     else
-      TServiceDonnee::SupprimerRelationCours(r);
+      SupprimerRelationCoursEtLiens(r);
   }
   TXiRelationParenteCours& parentes = *b.XiRelationParenteCours;
   TypeRelationParenteCours cle;
@@ -624,10 +624,15 @@ void TServiceCours::SupprimerCoursEtDependances(uint32_t ACours, bool AAussiLesF
     copie.NumeroCoursCopie = 0;
     EcrireCours(n, copie);
   }
-  for (uint32_t a : b.XiAnnulationCours->ChercherParNumeroCours(ACours))
-    ServiceDeBase<IServiceAnnulationCours>(b)->SupprimerLienCours(a);
-  if (const std::vector<uint32_t> appels = b.XiAppel->ChercherParNumeroCours(ACours); !appels.empty())
-    Exiger(ServiceDeBase<IServiceAppel>(b)->SupprimerTableau(appels, OOT_AnnulerSiErreur));
+  if (const std::vector<uint32_t> annulations = b.XiAnnulationCours->ChercherParNumeroCours(ACours);
+      !annulations.empty()) {
+    const TRef<IServiceAnnulationCours> service = ServiceDeBase<IServiceAnnulationCours>(b);
+    for (uint32_t a : annulations) service->SupprimerLienCours(a);
+  }
+  if (const std::vector<uint32_t> appels = b.XiAppel->ChercherParNumeroCours(ACours); !appels.empty()) {
+    const TRef<IServiceAppel> service = ServiceDeBase<IServiceAppel>(b);
+    for (uint32_t a : appels) service->Supprimer(a);
+  }
   // Waiting requests are refused; an answered one that still names the course only lets go of it.
   std::vector<uint32_t> demandes;
   for (uint32_t n : b.XiDemandeReservation->ChercherParNumeroCours(ACours)) {

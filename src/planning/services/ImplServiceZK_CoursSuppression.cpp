@@ -82,8 +82,10 @@ TRef<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t ACours, const T
               IgnorerResultat(
                   SupprimerCoursSurDomaine(f, D, AMotif, AHistorique, ARecursif, AVerrouillage, AForcerDroits),
                   "cours fils supprimé avec son père");
-        } else {
-          if (c.ParenteCours == CoursFils) parent = parentes.GetCoursPere(ACours);
+        } else if (c.ParenteCours == CoursFils) {
+          // A child leaves placement first, so that its parent's state follows it; a simple course, going whole,
+          // has nothing to leave.
+          parent = parentes.GetCoursPere(ACours);
           TPlacementEnCoursGarde placement;
           const TypeResultatPose pose = PoserCours(ACours, APoser, b.ParametresTemps->GetPlacesParSemaine(), D, 0,
                                                    AVerrouillage, c.DomainePotentiel, false, false);

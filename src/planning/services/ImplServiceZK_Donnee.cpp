@@ -232,12 +232,14 @@ TRef<IResultat> TServiceDonnee::SupprimerDisponibilitesCoursDuGenre(uint32_t ACo
 }
 
 void TServiceDonnee::SupprimerRelationCours(uint32_t ARelation) {
+  EnTransaction([&] { SupprimerRelationCoursEtLiens(ARelation); });
+}
+
+void TServiceDonnee::SupprimerRelationCoursEtLiens(uint32_t ARelation) {
   TBaseXiZK& base = *BaseZK();
-  EnTransaction([&] {
-    TXiRelationDemandeReservationRelationCours* liens = base.XiRelationDemandeReservationRelationCours;
-    for (uint32_t n : liens->ChercherParNumeroRelationCours(ARelation)) liens->Supprimer(n);
-    base.XiRelationCours->Supprimer(ARelation);
-  });
+  TXiRelationDemandeReservationRelationCours* liens = base.XiRelationDemandeReservationRelationCours;
+  for (uint32_t n : liens->ChercherParNumeroRelationCours(ARelation)) liens->Supprimer(n);
+  base.XiRelationCours->Supprimer(ARelation);
 }
 
 void ColorerPartitionsDeClasse(TBaseXiZK& ABase, uint32_t AClasse) {

@@ -45,6 +45,8 @@ class TServiceDonnee : public TServiceZK {
   [[nodiscard]] TRef<IResultat> SupprimerDisponibilitesCoursDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre);
   // The booking-request links naming the relation, then the relation, in a nested transaction.
   void SupprimerRelationCours(uint32_t ARelation);
+  // The same in the caller's transaction, for a caller that rolls back as a whole.
+  void SupprimerRelationCoursEtLiens(uint32_t ARelation);
   void MettreAJourCouleursParties(uint32_t AClasse) { ColorerPartitionsDeClasse(*BaseZK(), AClasse); }
 
  protected:
