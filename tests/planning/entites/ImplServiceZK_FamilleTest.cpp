@@ -211,12 +211,12 @@ TEST_F(ServiceFamille, AffecterSurToutesLesFamillesDuGenre) {
 }
 
 TEST_F(ServiceFamille, RelationsDeCours) {
-  auto journal = std::make_unique<TJournalOperationsCoursEssai>();
-  TJournalOperationsCoursEssai& j = *journal;
-  DefinirJournalOperationsCours(*Xi, std::move(journal));
   const uint32_t f = Famille("Séances", GenresFamilles({GF_Cours}));
   const uint32_t s = SousFamille(f, "TP");
   const uint32_t cours = Cours(), copie = Cours(), pere = Cours(CoursPere);
+  auto journal = std::make_unique<TJournalOperationsCoursEssai>();
+  TJournalOperationsCoursEssai& j = *journal;
+  DefinirJournalOperationsCours(*Xi, std::move(journal));
   const std::string operation = "#" + std::to_string(TO_CoursFamille);
   const uint32_t relation = Relation(s, GF_Cours, cours);
   ASSERT_NE(relation, 0u);
