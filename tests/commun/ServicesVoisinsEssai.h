@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "tables/ProxyServiceInvocable.h"
@@ -102,22 +103,20 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
   KORVO_INTERFACES(TVoisinEssai, IServiceFamille)
  public:
   using TVoisinEssai::TVoisinEssai;
-  uint32_t Creer(TypeGenresFamilles, const std::string&) override {
+  void Creer(TypeGenresFamilles, const std::string&, uint32_t& ANumeroCree) override {
     J.Appel("IServiceFamille.Creer");
-    return 0;
+    ANumeroCree = 0;
   }
-  void ModifierNom(uint32_t, const std::string&) override { J.Appel("IServiceFamille.ModifierNom"); }
-  void AjouterGenre(uint32_t, TypeGenreFamilles) override { J.Appel("IServiceFamille.AjouterGenre"); }
   void AjouterSousFamilleAElement(uint32_t ASousFamille, TypeGenreFamilles AGenre, uint32_t AArticle,
                                   uint32_t& ANumeroCree) override {
     J.Appel("IServiceFamille.AjouterSousFamilleAElement",
             std::to_string(ASousFamille) + " " + std::to_string(AGenre) + " " + std::to_string(AArticle));
     ANumeroCree = 0;
   }
-  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
-                                                   TypeOptionOperationTableau) override {
-    J.Appel("IServiceFamille.SupprimerTableauRelationsFamille", Liste(ARelations));
-    for (uint32_t n : ARelations) B.XiRelationFamille->Supprimer(n);
+  TRef<IResultat> AffecterSousFamillesElements(TypeGenreFamilles, uint32_t, const std::vector<uint32_t>&,
+                                               const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                               TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.AffecterSousFamillesElements");
     return nullptr;
   }
   // Copies the relations of the old element for the new one.
@@ -131,6 +130,46 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
       B.XiRelationFamille->CreerArticle(copie);
     }
   }
+  void ModifierNom(uint32_t, const std::string&) override { J.Appel("IServiceFamille.ModifierNom"); }
+  void ModifierPublication(uint32_t, bool) override { J.Appel("IServiceFamille.ModifierPublication"); }
+  void ModifierProprietaire(uint32_t, uint32_t) override { J.Appel("IServiceFamille.ModifierProprietaire"); }
+  TRef<IResultat> ModifierProprietaireTableau(const std::vector<uint32_t>& AFamilles, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.ModifierProprietaireTableau", Liste(AFamilles));
+    return nullptr;
+  }
+  void AjouterGenre(uint32_t, TypeGenreFamilles) override { J.Appel("IServiceFamille.AjouterGenre"); }
+  TRef<IResultat> ModifierGenres(uint32_t, TypeGenresFamilles, TypeGenresFamilles,
+                                 TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.ModifierGenres");
+    return nullptr;
+  }
+  TRef<IResultat> ModifierGenresTableau(const std::vector<uint32_t>& AFamilles, TypeGenresFamilles, TypeGenresFamilles,
+                                        TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.ModifierGenresTableau", Liste(AFamilles));
+    return nullptr;
+  }
+  void Supprimer(uint32_t AFamille) override { J.Appel("IServiceFamille.Supprimer", std::to_string(AFamille)); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AFamilles, TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.SupprimerTableau", Liste(AFamilles));
+    return nullptr;
+  }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                   TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.SupprimerTableauRelationsFamille", Liste(ARelations));
+    for (uint32_t n : ARelations) B.XiRelationFamille->Supprimer(n);
+    return nullptr;
+  }
+  void EnleverSousFamilleAElement(uint32_t, TypeGenreFamilles, uint32_t) override {
+    J.Appel("IServiceFamille.EnleverSousFamilleAElement");
+  }
+  TRef<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles AGenre, uint32_t AArticle,
+                                                     TypeOptionOperationTableau) override {
+    J.Appel("IServiceFamille.EnleverSousFamillesAElementDuGenre",
+            std::to_string(AGenre) + " " + std::to_string(AArticle));
+    return nullptr;
+  }
+  void EnleverGenre(uint32_t, TypeGenreFamilles) override { J.Appel("IServiceFamille.EnleverGenre"); }
 };
 
 // The services whose operations have no signature in common.

@@ -9,11 +9,15 @@
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
+#include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
+#include "planning/entites/ImplServiceZK_Situation.h"
+#include "planning/entites/ImplServiceZK_SousFamille.h"
+#include "planning/entites/ImplServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
@@ -45,13 +49,20 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
+      TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
+      TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
+      TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));
 }
 
 }  // namespace korvo

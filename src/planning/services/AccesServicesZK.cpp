@@ -5,7 +5,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServiceEleve.h"
 #include "planning/schema/TableZK_Eleve.h"
-#include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/services/ServiceZK_Famille.h"
 
 namespace korvo {
 

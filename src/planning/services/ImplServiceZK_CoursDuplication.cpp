@@ -31,7 +31,7 @@
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
-#include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/services/ServiceZK_Famille.h"
 
 namespace korvo {
 

@@ -33,8 +33,8 @@
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
+#include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsCours.h"
-#include "planning/stockage/I_ServicesStockageZK.h"
 
 namespace korvo {
 

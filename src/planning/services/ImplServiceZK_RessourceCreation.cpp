@@ -26,6 +26,7 @@
 #include "planning/services/ImplServiceZK_RessourceInterne.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
+#include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "planning/stockage/NomCopie.h"

@@ -71,26 +71,29 @@ class IServiceStatutProfesseur : public virtual IInterface {
   ~IServiceStatutProfesseur() = default;
 };
 
-class IServiceSousFamille : public virtual IInterface {
-  KORVO_INTERFACE(IServiceSousFamille, "{1F8B5C47-2E93-4D06-B7A1-C94E3F20A6D7}")
+// The sub-family service as the default rows use it (the entity service implements it beside its own).
+class IStockageSousFamille : public virtual IInterface {
+  KORVO_INTERFACE(IStockageSousFamille, "{1F8B5C47-2E93-4D06-B7A1-C94E3F20A6D7}")
  public:
   virtual uint32_t Creer(const std::string& nom, uint32_t numeroFamille) = 0;
 
  protected:
-  ~IServiceSousFamille() = default;
+  ~IStockageSousFamille() = default;
 };
 
-class IServiceTypologieCours : public virtual IInterface {
-  KORVO_INTERFACE(IServiceTypologieCours, "{6C2A94E8-0D57-4B3F-8E16-A5F7D2C0B931}")
+// The course-typology service as the default rows use it (the entity service implements it beside its own).
+class IStockageTypologieCours : public virtual IInterface {
+  KORVO_INTERFACE(IStockageTypologieCours, "{6C2A94E8-0D57-4B3F-8E16-A5F7D2C0B931}")
  public:
   virtual uint32_t Creer(const std::string& nom) = 0;
 
  protected:
-  ~IServiceTypologieCours() = default;
+  ~IStockageTypologieCours() = default;
 };
 
-class IServiceFamille : public virtual IInterface {
-  KORVO_INTERFACE(IServiceFamille, "{E4B17D50-93C2-4A68-9F0B-3D82A6C15E79}")
+// The family service as the default rows and migrations use it (the entity service implements it beside its own).
+class IStockageFamille : public virtual IInterface {
+  KORVO_INTERFACE(IStockageFamille, "{E4B17D50-93C2-4A68-9F0B-3D82A6C15E79}")
  public:
   virtual uint32_t Creer(TypeGenresFamilles genres, const std::string& nom) = 0;
   virtual void ModifierNom(uint32_t numero, const std::string& nom) = 0;
@@ -107,7 +110,7 @@ class IServiceFamille : public virtual IInterface {
                                             uint32_t ANumeroNouvelElement) = 0;
 
  protected:
-  ~IServiceFamille() = default;
+  ~IStockageFamille() = default;
 };
 
 class IServiceMotifAbsence : public virtual IInterface {

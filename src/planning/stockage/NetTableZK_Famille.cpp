@@ -65,7 +65,7 @@ void TGestionnaireArticlesInitiauxFamille::VerifierArticlesParDefaut(bool creati
   if (!FBaseXiZK || !FBaseXiZK->XiFamille) return;
   TXiFamille* familles = FBaseXiZK->XiFamille;
   try {
-    IServiceFamille& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceFamille();
+    IStockageFamille& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceFamille();
     const uint32_t ccca = familles->ChercherParNom("CCCA");
     if (ccca != 0 && ContientGenreFamilles(familles->Contenu(ccca)->Genres, GF_Matieres)) {
       service.ModifierNom(ccca, "CFA");

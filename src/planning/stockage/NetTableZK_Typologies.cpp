@@ -53,7 +53,7 @@ void TGestionnaireArticlesInitiauxSousFamille::VerifierArticlesParDefaut(bool cr
     return;
   const uint32_t cfa = FBaseXiZK->XiFamille->NumeroFamilleCFA();
   if (cfa == 0) return;
-  IServiceSousFamille& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceSousFamille();
+  IStockageSousFamille& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceSousFamille();
   for (const char* nom : {"T1", "T2", "T3", "A1", "A2"}) {
     if (FBaseXiZK->XiSousFamille->ChercherParFamilleEtNom(cfa, nom) != 0) continue;
     try {
@@ -188,7 +188,7 @@ void TGestionnaireArticlesInitiauxTypologieCours::VerifierArticlesParDefaut(bool
 
 void TGestionnaireArticlesInitiauxTypologieCours::AjouterArticlesInitiaux(uint32_t nombreAvant) {
   if (nombreAvant != 0 || !FBaseXiZK || !FBaseXiZK->XiTypologieCours) return;
-  IServiceTypologieCours& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceTypologieCours();
+  IStockageTypologieCours& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceTypologieCours();
   for (const TChaineRessource* texte : {&NetTableZK_Typologies_RS_Cours, &NetTableZK_Typologies_RS_TD,
                                         &NetTableZK_Typologies_RS_TP, &NetTableZK_Typologies_RS_Option}) {
     const std::string nom = LireChaine(*texte);

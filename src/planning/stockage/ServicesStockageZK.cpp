@@ -40,9 +40,9 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServicePeriode,
                           public virtual IServiceAuthentifiant,
                           public virtual IServiceStatutProfesseur,
-                          public virtual IServiceSousFamille,
-                          public virtual IServiceTypologieCours,
-                          public virtual IServiceFamille,
+                          public virtual IStockageSousFamille,
+                          public virtual IStockageTypologieCours,
+                          public virtual IStockageFamille,
                           public virtual IServiceMotifAbsence,
                           public virtual IServicePhotoEleve,
                           public virtual IServiceSMSType,
@@ -50,7 +50,7 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
-                   IServiceStatutProfesseur, IServiceSousFamille, IServiceTypologieCours, IServiceFamille,
+                   IServiceStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
                    IServiceMotifAbsence, IServicePhotoEleve, IServiceSMSType, IServicePublicationSurInternet,
                    IServiceLibelleLongRessource)
  public:
@@ -303,11 +303,11 @@ IServiceAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
 IServiceStatutProfesseur& TServicesStockageZK::ServiceStatutProfesseur() {
   return Service(FStatutProfesseur, FTables, FBaseXiZK);
 }
-IServiceSousFamille& TServicesStockageZK::ServiceSousFamille() { return Service(FSousFamille, FTables, FBaseXiZK); }
-IServiceTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
+IStockageSousFamille& TServicesStockageZK::ServiceSousFamille() { return Service(FSousFamille, FTables, FBaseXiZK); }
+IStockageTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
   return Service(FTypologieCours, FTables, FBaseXiZK);
 }
-IServiceFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
+IStockageFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
 IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServicePhotoEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
 IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }

@@ -24,9 +24,9 @@ class TServicesStockageZK : public TObjet {
   void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
   void SetServiceAuthentifiant(TRef<IServiceAuthentifiant> service) { FAuthentifiant = std::move(service); }
   void SetServiceStatutProfesseur(TRef<IServiceStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
-  void SetServiceSousFamille(TRef<IServiceSousFamille> service) { FSousFamille = std::move(service); }
-  void SetServiceTypologieCours(TRef<IServiceTypologieCours> service) { FTypologieCours = std::move(service); }
-  void SetServiceFamille(TRef<IServiceFamille> service) { FFamille = std::move(service); }
+  void SetServiceSousFamille(TRef<IStockageSousFamille> service) { FSousFamille = std::move(service); }
+  void SetServiceTypologieCours(TRef<IStockageTypologieCours> service) { FTypologieCours = std::move(service); }
+  void SetServiceFamille(TRef<IStockageFamille> service) { FFamille = std::move(service); }
   void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServicePhotoEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
@@ -58,9 +58,9 @@ class TServicesStockageZK : public TObjet {
   IServicePeriode& ServicePeriode();
   IServiceAuthentifiant& ServiceAuthentifiant();
   IServiceStatutProfesseur& ServiceStatutProfesseur();
-  IServiceSousFamille& ServiceSousFamille();
-  IServiceTypologieCours& ServiceTypologieCours();
-  IServiceFamille& ServiceFamille();
+  IStockageSousFamille& ServiceSousFamille();
+  IStockageTypologieCours& ServiceTypologieCours();
+  IStockageFamille& ServiceFamille();
   IServiceMotifAbsence& ServiceMotifAbsence();
   IServicePhotoEleve& ServiceEleve();
   IServiceSMSType& ServiceSMSType();
@@ -82,9 +82,9 @@ class TServicesStockageZK : public TObjet {
   TRef<IServicePeriode> FPeriode;
   TRef<IServiceAuthentifiant> FAuthentifiant;
   TRef<IServiceStatutProfesseur> FStatutProfesseur;
-  TRef<IServiceSousFamille> FSousFamille;
-  TRef<IServiceTypologieCours> FTypologieCours;
-  TRef<IServiceFamille> FFamille;
+  TRef<IStockageSousFamille> FSousFamille;
+  TRef<IStockageTypologieCours> FTypologieCours;
+  TRef<IStockageFamille> FFamille;
   TRef<IServiceMotifAbsence> FMotifAbsence;
   TRef<IServicePhotoEleve> FEleve;
   TRef<IServiceSMSType> FSMSType;

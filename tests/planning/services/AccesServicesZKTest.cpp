@@ -16,6 +16,7 @@
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/services/AccesServicesZK.h"
+#include "planning/services/ServiceZK_Famille.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "planning/stockage/ServicesStockageZK.h"
 
@@ -28,20 +29,69 @@ class TFamilleEnPanne : public TObjetInterfacable, public virtual IServiceFamill
   KORVO_INTERFACES(TObjetInterfacable, IServiceFamille)
  public:
   TFamilleEnPanne() : TObjetInterfacable(true) {}
-  uint32_t Creer(TypeGenresFamilles, const std::string&) override { return Panne(); }
-  void ModifierNom(uint32_t, const std::string&) override { Panne(); }
-  void AjouterGenre(uint32_t, TypeGenreFamilles) override { Panne(); }
+  void Creer(TypeGenresFamilles, const std::string&, uint32_t&) override { Panne(); }
   void AjouterSousFamilleAElement(uint32_t, TypeGenreFamilles, uint32_t, uint32_t&) override { Panne(); }
-  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
-    Panne();
-    return nullptr;
+  TRef<IResultat> AffecterSousFamillesElements(TypeGenreFamilles, uint32_t, const std::vector<uint32_t>&,
+                                               const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                               TypeOptionOperationTableau) override {
+    return PanneResultat();
   }
   void DupliquerPourLElementDuGenre(uint32_t, TypeGenreFamilles, uint32_t) override { Panne(); }
+  void ModifierNom(uint32_t, const std::string&) override { Panne(); }
+  void ModifierPublication(uint32_t, bool) override { Panne(); }
+  void ModifierProprietaire(uint32_t, uint32_t) override { Panne(); }
+  TRef<IResultat> ModifierProprietaireTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  void AjouterGenre(uint32_t, TypeGenreFamilles) override { Panne(); }
+  TRef<IResultat> ModifierGenres(uint32_t, TypeGenresFamilles, TypeGenresFamilles,
+                                 TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  TRef<IResultat> ModifierGenresTableau(const std::vector<uint32_t>&, TypeGenresFamilles, TypeGenresFamilles,
+                                        TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  void Supprimer(uint32_t) override { Panne(); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  void EnleverSousFamilleAElement(uint32_t, TypeGenreFamilles, uint32_t) override { Panne(); }
+  TRef<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles, uint32_t, TypeOptionOperationTableau) override {
+    return PanneResultat();
+  }
+  void EnleverGenre(uint32_t, TypeGenreFamilles) override { Panne(); }
   uint32_t Panne() {
     ++Appels;
     throw Exception("panne");
   }
+  TRef<IResultat> PanneResultat() {
+    Panne();
+    return nullptr;
+  }
   int Appels = 0;
+};
+
+// The relation operations the wrappers call, over the base's own storage services.
+class TFamilleDuStockage : public TFamilleEnPanne {
+  KORVO_CLASSE(TFamilleDuStockage, TFamilleEnPanne)
+ public:
+  explicit TFamilleDuStockage(IStockageFamille& AStockage) : FStockage(AStockage) {}
+  void AjouterSousFamilleAElement(uint32_t ASousFamille, TypeGenreFamilles AGenre, uint32_t AArticle,
+                                  uint32_t& ANumeroCree) override {
+    FStockage.AjouterSousFamilleAElement(ASousFamille, AGenre, AArticle, ANumeroCree);
+  }
+  TRef<IResultat> SupprimerTableauRelationsFamille(const std::vector<uint32_t>& ARelations,
+                                                   TypeOptionOperationTableau AOption) override {
+    return FStockage.SupprimerTableauRelationsFamille(ARelations, AOption);
+  }
+
+ private:
+  IStockageFamille& FStockage;
 };
 
 // Every student operation raises.
@@ -73,7 +123,7 @@ TEST(AccesServicesZK, ServiceNonRecense) {
   const std::string attendu = "Service non recensé " + IServiceFamille::IID.EnChaine();
   EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(e.Liste); }), attendu);
   TServicesInscritsEssai inscrits;
-  inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>().release(), {IServiceSousFamille::IID});
+  inscrits.Inscrire(*e.Xi, Creer<TFamilleEnPanne>().release(), {IStockageFamille::IID});
   EXPECT_EQ(MessageDe([&] { std::ignore = ServiceDeListe<IServiceFamille>(*e.Xi->ListeProxies()); }), attendu);
   inscrits.Desinscrire();
 }
@@ -139,7 +189,8 @@ TEST(AccesServicesZK, EnveloppesFamille) {
 
   // The base's own family services.
   TServicesStockageZK& services = TServicesStockageZK::DeLaBase(e.Xi.get());
-  inscrits.Inscrire(*e.Xi, static_cast<IInterface*>(&services.ServiceFamille()), {IServiceFamille::IID});
+  TRef<TFamilleDuStockage> stockage(CreerRef<TFamilleDuStockage>(services.ServiceFamille()));
+  inscrits.Inscrire(*e.Xi, stockage.get(), {IServiceFamille::IID});
   uint32_t relation = 0;
   e.Xi->CreerTransaction(false)->Commit();
   TRef<ITransactionBase> t2 = e.Xi->CreerTransaction(false);

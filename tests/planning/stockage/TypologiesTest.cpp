@@ -146,9 +146,9 @@ TEST(Typologies, TypologiesIntegrees) {
 // A service that refuses every creation: the failures are ignored, the step goes on.
 class TServicesRefus : public TObjetInterfacable,
                        public virtual IServiceStatutProfesseur,
-                       public virtual IServiceTypologieCours {
+                       public virtual IStockageTypologieCours {
   KORVO_CLASSE(TServicesRefus, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceStatutProfesseur, IServiceTypologieCours)
+  KORVO_INTERFACES(TObjetInterfacable, IServiceStatutProfesseur, IStockageTypologieCours)
  public:
   TServicesRefus() : TObjetInterfacable(true) {}
   uint32_t Creer(const std::string& nom, int32_t, int32_t, int32_t) override {
@@ -185,7 +185,7 @@ TEST(Typologies, ServicesEnEchec) {
 // one fails the batch (the others are deleted) or, under OOT_AnnulerSiErreur, raises.
 TEST(Typologies, RelationsDeSousFamilles) {
   TPlanningEssai p;
-  IServiceFamille& familles = TServicesStockageZK::DeLaBase(p.Xi.get()).ServiceFamille();
+  IStockageFamille& familles = TServicesStockageZK::DeLaBase(p.Xi.get()).ServiceFamille();
   const uint32_t famille = familles.Creer(GenresFamilles({GF_Matieres}), "Pôles");
   const uint32_t sousFamille = p.Xi->XiSousFamille->CreerArticle(TypeSousFamille{0, famille, "Sciences"});
   TypeMatiere m;
