@@ -24,6 +24,8 @@ inline constexpr char IServiceSalle[] = "{4E8C2A19-B7D3-4F05-A16E-9D25C8F03B47}"
 inline constexpr char IServiceProgramme[] = "{D0F63B52-8A17-4C9E-B245-1E7A3D96C08F}";
 inline constexpr char IServiceSMSEnvoye[] = "{63A1C8E5-0B4F-4D27-93E8-A5D21F70B6C4}";
 inline constexpr char IServiceClasse[] = "{F19B4D63-2C8E-47A5-B03D-86E5A1C74F92}";
+inline constexpr char IServiceRelationEleveResponsable[] = "{C315059D-3256-41A5-BFD0-56D8BF205C0C}";
+inline constexpr char IServiceResponsable[] = "{99004C18-4E28-4E31-9EB8-953F1437C1FF}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.
 inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
 

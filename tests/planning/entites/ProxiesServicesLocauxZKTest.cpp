@@ -16,12 +16,15 @@
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_Pays.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
+#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
+#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -67,13 +70,16 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceAnnulationCours::IID,
                            IServiceAppel::IID,
                            IServiceAppreciation::IID,
+                           IServiceAuthentifiant::IID,
                            IServiceAvantageEnNature::IID,
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
                            IServiceMotifAnnulation::IID,
                            IServicePays::IID,
-                           IServicePonderation::IID};
+                           IServicePonderation::IID,
+                           IServiceRelationEleveResponsable::IID,
+                           IServiceResponsable::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());
