@@ -2,7 +2,7 @@
 // its arguments as text, a method named in Lever raises instead. The credential double writes the credential, the
 // partition double creates and deletes partition records, the family double deletes the relations it is given, the
 // student double deletes the student's relation to the resource, the document double the documents; the others
-// only record. Inscrire puts every double into a proxy list.
+// only record. Inscrire puts every double into a proxy list, the credential double among the base's storage services.
 #pragma once
 
 #include <set>
@@ -22,6 +22,7 @@
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
@@ -55,8 +56,8 @@ class TVoisinEssai : public TObjetInterfacable {
   TAppelsVoisins& J;
 };
 
-class TAuthentifiantEssai : public TVoisinEssai, public virtual IServiceAuthentifiant {
-  KORVO_INTERFACES(TVoisinEssai, IServiceAuthentifiant)
+class TAuthentifiantEssai : public TVoisinEssai, public virtual IStockageAuthentifiant {
+  KORVO_INTERFACES(TVoisinEssai, IStockageAuthentifiant)
  public:
   using TVoisinEssai::TVoisinEssai;
   uint32_t Creer(uint32_t AIndividu, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre,
@@ -371,7 +372,8 @@ class TSMSEssai : public TVoisinEssai, public virtual IServiceSMSEnvoye {
 
 struct TServicesVoisinsEssai {
   TServicesVoisinsEssai(TBaseXiZK& ABase)
-      : Authentifiant(ABase, J),
+      : Base(ABase),
+        Authentifiant(ABase, J),
         Partition(ABase, J),
         Famille(ABase, J),
         Divers(ABase, J),
@@ -380,13 +382,20 @@ struct TServicesVoisinsEssai {
         Lettres(ABase, J),
         SMS(ABase, J) {}
 
-  // Every double, under its interfaces, in the list.
+  // The credential double is the base's storage-facing one until then.
+  ~TServicesVoisinsEssai() {
+    if (AuthentifiantInscrit) TServicesStockageZK::DeLaBase(&Base).SetServiceAuthentifiant(nullptr);
+  }
+
+  // Every double, under its interfaces, in the list (the credential double among the base's storage services).
   void Inscrire(TListeProxiesServicesInvocables& AListe) {
     const auto inscrire = [&](const TGUID& AGuid, IInterface* AService) {
       TRef<IProxyServiceInvocable> proxy(korvo::CreerRef<TProxyServiceLocal>(AGuid, AService));
       AListe.AjouterProxy(proxy.get());
     };
-    inscrire(IServiceAuthentifiant::IID, static_cast<IServiceAuthentifiant*>(&Authentifiant));
+    TServicesStockageZK::DeLaBase(&Base).SetServiceAuthentifiant(
+        TRef<IStockageAuthentifiant>(static_cast<IStockageAuthentifiant*>(&Authentifiant)));
+    AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
     for (const TGUID& g :
@@ -399,6 +408,8 @@ struct TServicesVoisinsEssai {
     inscrire(IServiceSMSEnvoye::IID, static_cast<IServiceSMSEnvoye*>(&SMS));
   }
 
+  TBaseXiZK& Base;
+  bool AuthentifiantInscrit = false;
   TAppelsVoisins J;
   TAuthentifiantEssai Authentifiant;
   TPartitionEssai Partition;

@@ -5,6 +5,7 @@
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_Appel.h"
 #include "planning/entites/ImplServiceZK_Appreciation.h"
+#include "planning/entites/ImplServiceZK_Authentifiant.h"
 #include "planning/entites/ImplServiceZK_AvantageEnNature.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
@@ -14,6 +15,8 @@
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
+#include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
+#include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
@@ -44,6 +47,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);
+  // Remote callers of the credentials: administrators only.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAuthentifiant(
+      TServiceInvocable::CreerService<TServiceAuthentifiant>(
+          this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source))));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
       TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
@@ -57,6 +64,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(

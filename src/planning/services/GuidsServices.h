@@ -25,6 +25,8 @@ inline constexpr char IServiceProgramme[] = "{D0F63B52-8A17-4C9E-B245-1E7A3D96C0
 inline constexpr char IServiceSMSEnvoye[] = "{63A1C8E5-0B4F-4D27-93E8-A5D21F70B6C4}";
 inline constexpr char IServiceSMSEnvoyeCP[] = "{A92E4C17-6B3D-4F80-95C1-2D7E8B04F3A6}";
 inline constexpr char IServiceClasse[] = "{F19B4D63-2C8E-47A5-B03D-86E5A1C74F92}";
+inline constexpr char IServiceRelationEleveResponsable[] = "{C315059D-3256-41A5-BFD0-56D8BF205C0C}";
+inline constexpr char IServiceResponsable[] = "{99004C18-4E28-4E31-9EB8-953F1437C1FF}";
 // The entity services of situations, sub-families and course typologies.
 inline constexpr char IServiceSituation[] = "{01FE940F-AD3C-4A42-B879-1DA5D226ED99}";
 inline constexpr char IServiceSousFamille[] = "{A5DC6F14-A829-47F4-BE98-76A4E46B8FEC}";

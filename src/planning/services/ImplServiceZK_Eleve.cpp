@@ -25,6 +25,7 @@
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
+#include "planning/stockage/ServicesStockageZK.h"
 
 namespace korvo {
 
@@ -130,8 +131,8 @@ void TServiceEleve::Creer(const std::string& ANom, const std::string& APrenom, T
     TypeMotDePasseChiffre motDePasse;
     motDePasse.Affecter(TCustomCodage::GetRandomString(
         longueur == 0 ? 8 : static_cast<int32_t>(std::min<uint32_t>(longueur, 1000)), true, true, true));
-    std::ignore =
-        ServiceDeBase<IServiceAuthentifiant>(b)->Creer(n, GConnex_Eleve, GAut_Net, LoginLibre(ANom), motDePasse);
+    std::ignore = TServicesStockageZK::DeLaBase(&b).ServiceAuthentifiant().Creer(n, GConnex_Eleve, GAut_Net,
+                                                                                 LoginLibre(ANom), motDePasse);
     ANumeroCree = n;
   });
 }

@@ -30,6 +30,7 @@
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "planning/stockage/NomCopie.h"
+#include "planning/stockage/ServicesStockageZK.h"
 
 namespace korvo {
 
@@ -169,8 +170,8 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
       const TypeGenreConnexion connexion = AGenre == Professeur ? GConnex_Professeur : GConnex_Salle;
       TypeMotDePasseChiffre motDePasse;
       motDePasse.Affecter(TCustomCodage::GetRandomString(LongueurMinimaleMotDePasse(), true, true, true));
-      std::ignore = ServiceDeBase<IServiceAuthentifiant>(b)->Creer(n, connexion, GAut_Net, LoginLibre(ANom, connexion),
-                                                                   motDePasse);
+      std::ignore = TServicesStockageZK::DeLaBase(&b).ServiceAuthentifiant().Creer(
+          n, connexion, GAut_Net, LoginLibre(ANom, connexion), motDePasse);
     }
     if (partie) {
       TypeRelationRessourcePartition rp;

@@ -46,8 +46,10 @@ class IServicePeriode : public virtual IInterface {
   ~IServicePeriode() = default;
 };
 
-class IServiceAuthentifiant : public virtual IInterface {
-  KORVO_INTERFACE(IServiceAuthentifiant, "{5E0B7D3A-2C94-4A1F-8E6B-D3917C4A0B58}")
+// The credentials service as the default rows, the migrations and the resource services use it (the entity service
+// implements it beside its own).
+class IStockageAuthentifiant : public virtual IInterface {
+  KORVO_INTERFACE(IStockageAuthentifiant, "{5E0B7D3A-2C94-4A1F-8E6B-D3917C4A0B58}")
  public:
   // A credential of individual `numeroIndividu` (in the table of its connection genre); answers its number.
   virtual uint32_t Creer(uint32_t numeroIndividu, TypeGenreConnexion genreConnexion,
@@ -56,7 +58,7 @@ class IServiceAuthentifiant : public virtual IInterface {
   virtual void ModifierMasquerMotDePasse(uint32_t numero, bool masquer) = 0;
 
  protected:
-  ~IServiceAuthentifiant() = default;
+  ~IStockageAuthentifiant() = default;
 };
 
 class IServiceStatutProfesseur : public virtual IInterface {

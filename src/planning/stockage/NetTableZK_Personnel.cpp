@@ -119,7 +119,7 @@ TRef<IResultat> TActionPLIdentifiantsAvant11_0_0::Executer(uint32_t numero) {
   const std::string nom = stocke.empty() ? NomIndividu(numero) : std::string();
   TXiAuthentifiant* authentifiants = FBaseXiZK->XiAuthentifiant;
   const std::string login = authentifiants->GenererLoginUnique(stocke.empty() ? nom : stocke, FGenre);
-  IServiceAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
+  IStockageAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
   if (!login.empty()) {
     const uint32_t cree = service.Creer(numero, FGenre, GAut_Net, login, FMotDePasse);
     service.ModifierMasquerMotDePasse(cree, true);

@@ -93,7 +93,7 @@ TRef<IResultat> TActionPLAIdentifiantsRessourceAvant11_0_0::Executer(uint32_t nu
   TypeRessource ressource;
   FBaseXiZK->XiRessource->LireArticle(numero, ressource);
   TXiAuthentifiant* authentifiants = FBaseXiZK->XiAuthentifiant;
-  IServiceAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
+  IStockageAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
   if (ressource.Genre == Professeur) {
     const std::string& stocke = FIdentifiantConnexion.ValeurEnClair();
     const std::string login =
@@ -147,7 +147,7 @@ TRef<IResultat> TActionPLACreationLogisticienDepuisEmailResponsableSalle::Execut
       personnel.Nom = nom;
       personnel.Email = adresse;
       const uint32_t cree = personnels->CreerArticle(personnel);
-      IServiceAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
+      IStockageAuthentifiant& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceAuthentifiant();
       TypeMotDePasseChiffre motDePasse;
       motDePasse.AffecterScelle(GenererMotDePasseAleatoire(FBaseXiZK));
       const uint32_t authentifiant =

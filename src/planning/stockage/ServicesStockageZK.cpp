@@ -38,7 +38,7 @@ void Modifier(X* table, uint32_t numero, F&& changer) {
 class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceCalendrier,
                           public virtual IServicePeriode,
-                          public virtual IServiceAuthentifiant,
+                          public virtual IStockageAuthentifiant,
                           public virtual IServiceStatutProfesseur,
                           public virtual IStockageSousFamille,
                           public virtual IStockageTypologieCours,
@@ -49,7 +49,7 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServicePublicationSurInternet,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IServiceAuthentifiant,
+  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IStockageAuthentifiant,
                    IServiceStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
                    IServiceMotifAbsence, IServicePhotoEleve, IServiceSMSType, IServicePublicationSurInternet,
                    IServiceLibelleLongRessource)
@@ -297,7 +297,7 @@ I& Service(TRef<I>& donne, TRef<IInterface>& tables, TBaseXiZK* base) {
 
 IServiceCalendrier& TServicesStockageZK::ServiceCalendrier() { return Service(FCalendrier, FTables, FBaseXiZK); }
 IServicePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriode, FTables, FBaseXiZK); }
-IServiceAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
+IStockageAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
   return Service(FAuthentifiant, FTables, FBaseXiZK);
 }
 IServiceStatutProfesseur& TServicesStockageZK::ServiceStatutProfesseur() {

@@ -22,7 +22,7 @@ class TServicesStockageZK : public TObjet {
   // Given services (nil: the tables' own).
   void SetServiceCalendrier(TRef<IServiceCalendrier> service) { FCalendrier = std::move(service); }
   void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
-  void SetServiceAuthentifiant(TRef<IServiceAuthentifiant> service) { FAuthentifiant = std::move(service); }
+  void SetServiceAuthentifiant(TRef<IStockageAuthentifiant> service) { FAuthentifiant = std::move(service); }
   void SetServiceStatutProfesseur(TRef<IServiceStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
   void SetServiceSousFamille(TRef<IStockageSousFamille> service) { FSousFamille = std::move(service); }
   void SetServiceTypologieCours(TRef<IStockageTypologieCours> service) { FTypologieCours = std::move(service); }
@@ -56,7 +56,7 @@ class TServicesStockageZK : public TObjet {
 
   IServiceCalendrier& ServiceCalendrier();
   IServicePeriode& ServicePeriode();
-  IServiceAuthentifiant& ServiceAuthentifiant();
+  IStockageAuthentifiant& ServiceAuthentifiant();
   IServiceStatutProfesseur& ServiceStatutProfesseur();
   IStockageSousFamille& ServiceSousFamille();
   IStockageTypologieCours& ServiceTypologieCours();
@@ -80,7 +80,7 @@ class TServicesStockageZK : public TObjet {
   TBaseXiZK* FBaseXiZK;
   TRef<IServiceCalendrier> FCalendrier;
   TRef<IServicePeriode> FPeriode;
-  TRef<IServiceAuthentifiant> FAuthentifiant;
+  TRef<IStockageAuthentifiant> FAuthentifiant;
   TRef<IServiceStatutProfesseur> FStatutProfesseur;
   TRef<IStockageSousFamille> FSousFamille;
   TRef<IStockageTypologieCours> FTypologieCours;

@@ -16,6 +16,7 @@
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
@@ -23,7 +24,12 @@
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_Pays.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
+#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
+#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
+#include "planning/entites/ServiceZK_Situation.h"
+#include "planning/entites/ServiceZK_SousFamille.h"
+#include "planning/entites/ServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appel.h"
@@ -37,6 +43,7 @@
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
+#include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -69,15 +76,22 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceAnnulationCours::IID,
                            IServiceAppel::IID,
                            IServiceAppreciation::IID,
+                           IServiceAuthentifiant::IID,
                            IServiceAvantageEnNature::IID,
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
+                           IServiceFamille::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceMotifAnnulation::IID,
                            IServicePays::IID,
                            IServicePonderation::IID,
-                           IServiceSMSEnvoye::IID};
+                           IServiceRelationEleveResponsable::IID,
+                           IServiceResponsable::IID,
+                           IServiceSituation::IID,
+                           IServiceSMSEnvoye::IID,
+                           IServiceSousFamille::IID,
+                           IServiceTypologieCours::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());
