@@ -112,7 +112,7 @@ TEST_F(ServiceLettreEnvoyee, ContratEtAccesseurs) {
   EXPECT_EQ(Liste->GetProxy(IServiceLettreEnvoyeeServeur::IID)->TypesClients(), MasqueClientsPlanning);
 }
 
-// Created from the network with its document, which comes back byte for byte; the record as the Part fills it.
+// Created from the network with its document, which comes back byte for byte; the record as a client fills it.
 TEST_F(ServiceLettreEnvoyee, CreationEtDocument) {
   Connecter(Modification);
   std::string document("%PDF-1.4\0\x01\xFFlettre", 17);

@@ -91,7 +91,7 @@ TEST_F(ServiceSMSEnvoye, IdentifiantDuMessage) {
   EXPECT_TRUE(std::regex_match(Contenu(b).PNSMID, forme)) << Contenu(b).PNSMID;
   EXPECT_NE(Contenu(a).PNSMID, Contenu(b).PNSMID);
   EXPECT_EQ(TServiceSMSEnvoye::FormerPNSMID(EncoderDateHeure(2026, 3, 7, 9, 5, 4, 0), 42), "2603070905040000000042");
-  // The record as the Part fills it.
+  // The record as a client fills it.
   const TypeSMSEnvoyeCP& s = Contenu(a);
   EXPECT_EQ(s.DateEnvoi, TDateTime(46000.25));
   EXPECT_EQ(s._GenreCible, GI_Etudiant);
