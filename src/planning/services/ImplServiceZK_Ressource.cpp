@@ -804,13 +804,14 @@ int32_t TServiceRessource::LongueurMinimaleMotDePasse() {
   return longueur == 0 ? 8 : static_cast<int32_t>(std::min<uint32_t>(longueur, 1000));
 }
 
-// The credential table is written here until the credential service offers these changes.
+// A planning credential's password is never stored reversible: sealed under the installation key (a sealed value or
+// a verifier is kept as it is).
 void TServiceRessource::EcrireMotDePasse(uint32_t AAuthentifiant, const TypeMotDePasseChiffre& AMotDePasse,
                                          bool AMasquerMDP) {
   TXiAuthentifiant& xi = *BaseZK()->XiAuthentifiant;
   TypeAuthentifiant a;
   xi.LireArticleExistant(AAuthentifiant, a);
-  a.MotDePasse = AMotDePasse;
+  a.MotDePasse = AMotDePasse.VersScelle();
   a.MasquerMDP = AMasquerMDP;
   xi.ModifierArticle(AAuthentifiant, a);
 }
@@ -843,6 +844,7 @@ void TServiceRessource::ModifierMotDePasse(uint32_t ANumeroRessource, const Type
   if (r.Genre != Professeur && r.Genre != Salle) DeclencherContexteIncorrect();
   VerifierDroitGenreRessource(r.Genre);
   VerifierModificationAutorisee(BaseZK()->XiRessource, ANumeroRessource);
+  if (!AMotDePasse.FormeValide()) DeclencherContexteIncorrect();
   // Counted in characters.
   const std::string clair = AMotDePasse.ValeurEnClair();
   const auto caracteres = std::count_if(clair.begin(), clair.end(), [](char c) { return (c & 0xC0) != 0x80; });

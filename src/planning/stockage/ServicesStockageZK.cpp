@@ -89,7 +89,7 @@ class TServicesTablesZK : public TObjetInterfacable,
     a.GenreConnexion = genreConnexion;
     a.GenreAuthentifiant = genreAuthentifiant;
     a.Login = TypeLoginChiffre::De(login);
-    a.MotDePasse = motDePasse;
+    a.MotDePasse = motDePasse.VersScelle();  // never kept reversible
     return FBase->XiAuthentifiant->CreerArticle(a);
   }
   void ModifierMasquerMotDePasse(uint32_t numero, bool masquer) override {

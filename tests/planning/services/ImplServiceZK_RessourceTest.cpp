@@ -255,8 +255,13 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierMotDePasse(p1, sept, false); }),
             "TResultatBaseModificationElementImpossible");
   EXPECT_EQ(e.Refus([&] { e.Service->ModifierMotDePasse(p1, huit, true); }), "");
+  // Received reversible, stored sealed.
+  EXPECT_EQ(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.Forme(), FMP_Scelle);
   EXPECT_TRUE(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.Verifier("abcdefgh"));
   EXPECT_EQ(texte([&] { e.Service->ModifierMotDePasse(classe, huit, false); }), "Contexte d'appel incorrect");
+  TypeMotDePasseChiffre inconnu;
+  inconnu.FValeurChiffree = {7, 1, 2, 3};
+  EXPECT_EQ(texte([&] { e.Service->ModifierMotDePasse(p1, inconnu, false); }), "Contexte d'appel incorrect");
 
   // Generated: the alphabet only, no character twice; too short or too long refused.
   const std::string alphabet = std::string(TCustomCodage::AlphabetMajuscules) + TCustomCodage::AlphabetChiffres +
@@ -269,6 +274,7 @@ TEST(ServiceRessource, IdentifiantsDeConnexionEtMotsDePasse) {
   }
   AppelEnTransaction(
       *e.Xi, [&] { std::ignore = e.Service->GenererAutomatiquementMotDePasseTableau({p1}, 12, OOT_AnnulerSiErreur); });
+  EXPECT_EQ(e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.Forme(), FMP_Scelle);
   const std::string code = e.Xi->XiAuthentifiant->Contenu(a1)->MotDePasse.ValeurEnClair();
   ASSERT_EQ(code.size(), 12u);
   EXPECT_EQ(std::set<char>(code.begin(), code.end()).size(), 12u);
