@@ -6,6 +6,12 @@
 // the roll calls deleted, the requests refused and unlinked). Both sides work in one transaction on the same base,
 // rolled back at the end of each round. Two generated plannings: 600 courses (small) and 6,000 (large); the courses
 // that carry none of them get a roll call for their first week, so that each deletion has its entity to go through.
+//
+// Detaching 200 people (100 students, 100 guardians) from the sent letters and SMS about them or sent to them, by the
+// sent-letter and sent-SMS services' GererSuppressionCibleOuDestinataire (Sujet/Detachement200) against the same keyed
+// searches and updates made straight on the tables (Reference/Detachement200), in one transaction rolled back at the
+// end of each round. 2,000, 20,000 and 200,000 letters, as many SMS, each about one of the 1,000 students of a
+// generated planning and sent to one of their guardians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +24,8 @@
 #include "TransactionsEssai.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/entites/ServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -28,11 +36,15 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
+#include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_SMSEnvoye.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/Resultat.h"
 
@@ -162,6 +174,136 @@ BENCHMARK(Reference_Suppression300)
     ->Arg(6000)
     ->Unit(benchmark::kMillisecond);
 
+// ---- Detaching people from the sent letters and SMS ----
+
+constexpr size_t kDetaches = 200;
+
+struct TBancDetachement {
+  explicit TBancDetachement(int32_t AEnvois) {
+    TBaseXiZK& b = *Xi;
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(b, TProfilPlanning::Echelle(2000));
+      const auto enVecteur = [](const TypeListeCardinal& ANumeros) {
+        std::vector<uint32_t> v;
+        for (int32_t i = 0; i < ANumeros.Count(); ++i) v.push_back(ANumeros[i]);
+        return v;
+      };
+      const std::vector<uint32_t> eleves = enVecteur(b.XiEleve->Numeros());
+      const std::vector<uint32_t> responsables = enVecteur(b.XiResponsable->Numeros());
+      for (int32_t i = 0; i < AEnvois; ++i) {
+        const uint32_t eleve = eleves[i % eleves.size()], responsable = responsables[i % responsables.size()];
+        TypeLettreEnvoyeeCP lettre;
+        b.XiLettreEnvoyee->InitialiserArticle(lettre);
+        lettre._GenreCible = GenreIndividuVersEntier(GI_Etudiant);
+        lettre.NomCible = "Eleve";
+        lettre.NumeroCible = eleve;
+        lettre._GenreDestinataire = GenreIndividuVersEntier(GI_Parent);
+        lettre.NomDestinataire = "Responsable";
+        lettre.NumeroDestinataire = responsable;
+        lettre.DateEnvoi = TDateTime(46000 + i % 300);
+        b.XiLettreEnvoyee->CreerArticle(lettre);
+        TypeSMSEnvoyeCP sms;
+        b.XiSMSEnvoye->InitialiserArticle(sms);
+        sms.PNSMID = std::to_string(100000000000 + i) + "0" + std::to_string(100000000 + i);
+        sms._GenreCible = lettre._GenreCible;
+        sms.NomCible = lettre.NomCible;
+        sms.NumeroCible = eleve;
+        sms._GenreDestinataire = lettre._GenreDestinataire;
+        sms.NomDestinataire = lettre.NomDestinataire;
+        sms.TelDestinataire = "+33600000000";
+        sms.NumeroDestinataire = responsable;
+        sms.DateEnvoi = lettre.DateEnvoi;
+        sms.Texte = "Bonjour";
+        b.XiSMSEnvoye->CreerArticle(sms);
+      }
+      t->Commit();
+      for (size_t i = 0; i < kDetaches / 2; ++i) {
+        Personnes.emplace_back(GI_Etudiant, eleves[i * eleves.size() / (kDetaches / 2)]);
+        Personnes.emplace_back(GI_Parent, responsables[i * responsables.size() / (kDetaches / 2)]);
+      }
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+  }
+  ~TBancDetachement() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The same searches and updates, straight in the tables.
+  template <class TTable>
+  static void Detacher(TTable& AXi, TypeGenreIndividu AGenre, uint32_t ANumero) {
+    for (uint32_t n : AXi.ChercherParDestinataire(ANumero, AGenre)) {
+      auto article = *AXi.Contenu(n);
+      article.NumeroDestinataire = 0;
+      AXi.ModifierArticle(n, article);
+    }
+    for (uint32_t n : AXi.ChercherParCible(ANumero, AGenre)) {
+      auto article = *AXi.Contenu(n);
+      article.NumeroCible = 0;
+      AXi.ModifierArticle(n, article);
+    }
+  }
+  void DetachementDirect() {
+    for (const auto& [genre, numero] : Personnes) {
+      Detacher(*Xi->XiLettreEnvoyee, genre, numero);
+      Detacher(*Xi->XiSMSEnvoye, genre, numero);
+    }
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  std::vector<std::pair<TypeGenreIndividu, uint32_t>> Personnes;
+};
+
+std::map<int64_t, std::unique_ptr<TBancDetachement>>& BancsDetachement() {
+  static std::map<int64_t, std::unique_ptr<TBancDetachement>> bancs;
+  return bancs;
+}
+TBancDetachement& BancDetachement(int64_t AEnvois) {
+  std::unique_ptr<TBancDetachement>& banc = BancsDetachement()[AEnvois];
+  if (!banc) banc = std::make_unique<TBancDetachement>(static_cast<int32_t>(AEnvois));
+  return *banc;
+}
+
+void Sujet_Detachement200(benchmark::State& state) {
+  TBancDetachement& banc = BancDetachement(state.range(0));
+  TRef<IServiceLettreEnvoyee> lettres = ServiceLettreEnvoyee(*banc.Xi);
+  TRef<IServiceSMSEnvoye> sms = ServiceSMSEnvoye(*banc.Xi);
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    for (const auto& [genre, numero] : banc.Personnes) {
+      lettres->GererSuppressionCibleOuDestinataire(genre, numero);
+      sms->GererSuppressionCibleOuDestinataire(genre, numero);
+    }
+    t->Rollback();
+  }
+  state.counters["envois"] = static_cast<double>(state.range(0));
+}
+
+void Reference_Detachement200(benchmark::State& state) {
+  TBancDetachement& banc = BancDetachement(state.range(0));
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.DetachementDirect();
+    t->Rollback();
+  }
+  state.counters["envois"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(Sujet_Detachement200)
+    ->Name("Sujet/Detachement200")
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_Detachement200)
+    ->Name("Reference/Detachement200")
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The benchmark's thread is the main thread of the planning bases it builds.
@@ -173,6 +315,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   Bancs().clear();
+  BancsDetachement().clear();
   korvo::FinaliserFondation();
   return 0;
 }
