@@ -201,6 +201,29 @@ function(korvo_programme cible)
   korvo_entetes_seules(${cible} ${ARG_DOSSIER} ${ARG_DEPEND})
 endfunction()
 
+# The ctest tests of a GoogleTest executable: one per suite, its cases run in one process (a start of a sanitizer
+# build loads some sixty shared libraries, about two seconds here: with one process per case, most of the suites'
+# time went to it); with KORVO_TESTS_PAR_CAS, one per case. DELAI: the timeout of a suite.
+option(KORVO_TESTS_PAR_CAS "One ctest test per test case instead of one per suite" OFF)
+function(korvo_suites_gtest cible)
+  cmake_parse_arguments(ARG "" "DELAI" "" ${ARGN})
+  if(KORVO_TESTS_PAR_CAS)
+    gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    return()
+  endif()
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites.cmake")
+  add_custom_command(TARGET ${cible} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${cible}> -D CIBLE=${cible} -D SORTIE=${suites}
+                             -D DOSSIER=${CMAKE_CURRENT_BINARY_DIR} -D DELAI=${ARG_DELAI}
+                             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTest.cmake
+                     BYPRODUCTS ${suites} VERBATIM)
+  # ctest reads the list once the executable has written it; before, a test that says so.
+  set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${cible}_suites_inclusion.cmake")
+  file(WRITE ${inclusion} "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\nelse()\n"
+                          "  add_test([=[${cible}_NON_CONSTRUIT]=] [=[${cible}_NON_CONSTRUIT]=])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${inclusion})
+endfunction()
+
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
 # GoogleTest executable per subsystem. Besides src/ and the shared test support, a suite's own folder is on its
 # include path, for the helpers private to that suite. SAUF leaves out subfolders that are suites of their own.
@@ -218,7 +241,7 @@ function(korvo_tests cible)
   target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock korvo_options)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
   korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND} EN_PLUS <gtest/gtest.h> <gmock/gmock.h>)
-  gtest_discover_tests(${cible} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  korvo_suites_gtest(${cible} DELAI 1800)
 endfunction()
 
 # Writes <build>/couches.txt for scripts/verifier-couches once every library and program is declared.
