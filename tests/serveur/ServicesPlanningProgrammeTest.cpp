@@ -577,12 +577,14 @@ TEST(ServicesPlanningProgramme, AppelsGeneriquesInvalides) {
       {"IServiceRessource.ModifierNomTableau([], Durand, OOT_AnnulerSiErreur)",
        "ANom : \"Durand\" n'est pas un texte entre guillemets"},
       // A whole article's reference field, and a number by genre, as #<identifier>.
-      {"IServiceResponsable.CreerSurModele((0, \"A\", \"B\", (\"\", \"\", \"\", \"\", \"\", 0, 0, #4000000000), \"\", 0, 0, "
+      {"IServiceResponsable.CreerSurModele((0, \"A\", \"B\", (\"\", \"\", \"\", \"\", \"\", 0, 0, #4000000000), \"\", "
+       "0, 0, "
        "\"\", 0, (\"\", \"\"), \"\", 0, 0, 0))",
        "AResponsable : \"#4000000000\" : aucun article de cet identifiant dans la copie (PROVINCE)"},
       {"IServiceRelationEleveResponsable.CreerSurModele((0, 0, 0, #1, 0, 0, 0))",
        "ARelationEleveResponsable : \"#1\" : ce champ n'est pas une référence d'article"},
-      {"IServiceLettreEnvoyee.Creer(\"a\", [], GI_Parent, \"\", #4000000000, GI_Etudiant, \"\", \"\", 0, CM_Divers, 0, \"\", "
+      {"IServiceLettreEnvoyee.Creer(\"a\", [], GI_Parent, \"\", #4000000000, GI_Etudiant, \"\", \"\", 0, CM_Divers, 0, "
+       "\"\", "
        "0, 0, 1)",
        "ANumeroDestinataire : \"#4000000000\" : aucun article de cet identifiant dans la copie (RSP)"},
   };
@@ -811,7 +813,8 @@ uint32_t IdentSorti(const std::string& issue, const std::string& nom) {
 
 // A guardian record as the generic call writes it, with that name and civility.
 std::string TexteResponsable(const std::string& nom, const std::string& civilite) {
-  return "(0, \"" + nom + "\", \"Anne\", (\"1 rue des Lilas\", \"\", \"\", \"\", \"75001\", 0, 0, 0), \"anne@exemple.fr\", 0, " +
+  return "(0, \"" + nom +
+         "\", \"Anne\", (\"1 rue des Lilas\", \"\", \"\", \"\", \"75001\", 0, 0, 0), \"anne@exemple.fr\", 0, " +
          civilite + ", \"\", 0, (\"33\", \"612345678\"), \"\", 1, 1, 0)";
 }
 
@@ -855,12 +858,13 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), m = ClientAvecCopie(p, "modif", "modif");
   ASSERT_TRUE(a->Pret() && m->Pret()) << a->Sortie() << m->Sortie() << p.Journal();
 
-  const std::string cree = AppelCommande(*a, "IServiceResponsable.CreerSurModele(" + TexteResponsable("Durand", c) + ")");
+  const std::string cree =
+      AppelCommande(*a, "IServiceResponsable.CreerSurModele(" + TexteResponsable("Durand", c) + ")");
   const uint32_t responsable = IdentSorti(cree, "ANumeroCree");
   ASSERT_NE(responsable, 0u) << cree;
   const std::string r = "#" + std::to_string(responsable);
-  const std::string lien = AppelCommande(*a, "IServiceRelationEleveResponsable.CreerSurModele((0, " + e + ", " + r +
-                                                 ", 1, 0, 1, 1))");
+  const std::string lien =
+      AppelCommande(*a, "IServiceRelationEleveResponsable.CreerSurModele((0, " + e + ", " + r + ", 1, 0, 1, 1))");
   const uint32_t relation = IdentSorti(lien, "ANumeroCree");
   ASSERT_NE(relation, 0u) << lien;
 
