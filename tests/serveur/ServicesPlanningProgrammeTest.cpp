@@ -843,11 +843,20 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   TProgrammeServeur p;
   AjouterAdministrateurEtRestreint(p);
   RetirerDroitsParents(p);
-  uint32_t eleve = 0, civilite = 0;
+  uint32_t eleve = 0, rang = 0, civilite = 0;
   size_t responsables = 0, relations = 0, lettres = 0;
   ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
-    ASSERT_GE(xi.XiEleve->Nombre(), 2u);
-    eleve = xi.XiEleve->Contenu(xi.XiEleve->Numeros().Items().front())->Ident;
+    // A student with a free rank (each rank is held by one guardian).
+    for (uint32_t n : xi.XiEleve->Numeros()) {
+      std::set<uint32_t> rangs{1, 2};
+      for (uint32_t l : xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n))
+        rangs.erase(xi.XiRelationEleveResponsable->Contenu(l)->Niveau);
+      if (!eleve && !rangs.empty()) {
+        eleve = xi.XiEleve->Contenu(n)->Ident;
+        rang = *rangs.begin();
+      }
+    }
+    ASSERT_NE(eleve, 0u);
     civilite = xi.XiCivilite->Contenu(xi.XiCivilite->Numeros().Items().front())->Ident;
     responsables = xi.XiResponsable->Nombre();
     relations = xi.XiRelationEleveResponsable->Nombre();
@@ -863,8 +872,8 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   const uint32_t responsable = IdentSorti(cree, "ANumeroCree");
   ASSERT_NE(responsable, 0u) << cree;
   const std::string r = "#" + std::to_string(responsable);
-  const std::string lien =
-      AppelCommande(*a, "IServiceRelationEleveResponsable.CreerSurModele((0, " + e + ", " + r + ", 1, 0, 1, 1))");
+  const std::string lien = AppelCommande(*a, "IServiceRelationEleveResponsable.CreerSurModele((0, " + e + ", " + r +
+                                                 ", " + std::to_string(rang) + ", 0, 1, 1))");
   const uint32_t relation = IdentSorti(lien, "ANumeroCree");
   ASSERT_NE(relation, 0u) << lien;
 
