@@ -9,12 +9,15 @@
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "bases/NetXi.h"
 #include "bases/ResultatOperationTableau.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/services/SerialisateurArticle.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/Resultat.h"
 #include "serialisation/SerialisateursParametres.h"
 #include "serialisation/Valeurs/Domaine.h"
+#include "tables/Referencement.h"
 #include "tables/XiClientServeur_.h"
 
 namespace korvo {
@@ -154,7 +157,33 @@ int64_t LireOrdinal(const TInfoType& type, std::string_view texte) {
   return LireEntier(texte, 0, 255, "un ordinal de " + type.Nom);
 }
 
-void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, std::string_view texte, void* valeur);
+// A whole article being read (a record parameter that crosses as its table's stored record): its table and where the
+// record starts, so that a reference field may be given as #<identifier>.
+struct TArticleLu {
+  TXiClientServeur_* Table = nullptr;
+  const char* Debut = nullptr;
+};
+
+void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, std::string_view texte, void* valeur,
+                const TArticleLu* article = nullptr);
+
+// A reference field of the article read as #<identifier>: the number of that article in the copy.
+uint32_t LireReference(const TArticleLu& article, std::string_view texte, const void* valeur) {
+  const int32_t offset = static_cast<int32_t>(static_cast<const char*>(valeur) - article.Debut);
+  for (TReferencement* r : article.Table->Referencements()) {
+    if (!r->Champ() || r->Champ()->FOffset != offset) continue;
+    const std::vector<TXiClientServeur_*> cibles = r->TablesDest();
+    if (cibles.size() != 1 || !cibles[0])
+      throw Exception("\"" + std::string(texte) + "\" : la table de l'article dépend d'un autre champ");
+    const uint32_t ident = static_cast<uint32_t>(LireNonSigne(texte.substr(1), UINT32_MAX, "un identifiant d'article"));
+    const uint32_t numero = cibles[0]->NumeroDIdent(ident);
+    if (numero == 0)
+      throw Exception("\"" + std::string(texte) + "\" : aucun article de cet identifiant dans la copie (" +
+                      NomStockageTable(cibles[0]) + ")");
+    return numero;
+  }
+  throw Exception("\"" + std::string(texte) + "\" : ce champ n'est pas une référence d'article");
+}
 
 // "{a,b-c,...}": the ordinals of a set, or the weeks of a week set.
 std::vector<int64_t> LireEnsemble(const TInfoType& element, std::string_view texte, int64_t min, int64_t max,
@@ -201,8 +230,14 @@ void LireNombre(const TInfoType& type, std::string_view texte, void* valeur) {
   std::memcpy(valeur, &brut, static_cast<size_t>(type.Taille));
 }
 
-void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, std::string_view texte, void* valeur) {
+void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, std::string_view texte, void* valeur,
+                const TArticleLu* article) {
   if (!type) throw Exception("type non décrit : \"" + std::string(texte) + "\" ne peut être lu");
+  if (article && !texte.empty() && texte[0] == '#' && type->Genre == TTypeKind::tkInteger && type->Taille == 4 &&
+      !type->Signe) {
+    *static_cast<uint32_t*>(valeur) = LireReference(*article, texte, valeur);
+    return;
+  }
   // An article number: the copy's number, or #<identifier>.
   if (auto* article = dynamic_cast<TSerialisateurNumeroArticle*>(serialisateur);
       article && !texte.empty() && texte[0] == '#') {
@@ -270,7 +305,7 @@ void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, s
                           " élément(s) attendu(s)");
         for (size_t i = 0; i < elements.size(); ++i)
           LireValeur(typeElement, serialisateurElements, elements[i],
-                     static_cast<char*>(valeur) + i * static_cast<size_t>(typeElement->Taille));
+                     static_cast<char*>(valeur) + i * static_cast<size_t>(typeElement->Taille), article);
       }
       return;
     }
@@ -281,12 +316,18 @@ void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, s
         throw Exception("\"" + std::string(texte) + "\" : " + std::to_string(type->Champs.size()) +
                         " champ(s) attendu(s) pour " + type->Nom);
       auto* record = dynamic_cast<TSerialisateurParametreRecord*>(serialisateur);
+      // A whole article of a table of the copy: its reference fields, nested ones too, take #<identifier>.
+      TArticleLu lu;
+      if (auto* stocke = dynamic_cast<TSerialisateurArticle*>(serialisateur); stocke && stocke->NetXiDeclaree()) {
+        lu = {stocke->NetXiDeclaree()->GetXi(), static_cast<const char*>(valeur)};
+        article = &lu;
+      }
       for (size_t i = 0; i < champs.size(); ++i) {
         const TInfoChampType& champ = type->Champs[i];
         ISerialisateurParametre* s = record && record->Champs.Nombre() == static_cast<int32_t>(champs.size())
                                          ? record->Champs[static_cast<int32_t>(i)]->FSerialisateur.get()
                                          : nullptr;
-        LireValeur(champ.Type(), s, champs[i], static_cast<char*>(valeur) + champ.Offset);
+        LireValeur(champ.Type(), s, champs[i], static_cast<char*>(valeur) + champ.Offset, article);
       }
       return;
     }
@@ -452,6 +493,25 @@ void LireArgumentsAppel(const TInfoMethodeServiceInvocable& methode, const std::
   for (size_t k = 0; k < entrees.size(); ++k) {
     const TInfoParametreServiceInvocable& p = *methode.GetIEmeInfoParametre(entrees[k]);
     try {
+      // A number whose table is that of a genre read before: #<identifier> in the table of the genre given.
+      if (auto* parGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(p.FSerialisateur.get());
+          parGenre && arguments[k].starts_with('#')) {
+        const int32_t indice = parGenre->IndiceGenre();
+        uint32_t genre = 0;
+        if (indice < 0 || indice >= entrees[k] || parGenre->TailleGenre() < 1 || parGenre->TailleGenre() > 4)
+          throw Exception("\"" + arguments[k] + "\" : la table de l'article dépend d'un autre argument");
+        std::memcpy(&genre, appel.Pile()[indice], static_cast<size_t>(parGenre->TailleGenre()));
+        TXiClientServeur_* table = parGenre->TableDuGenre(genre);
+        if (!table) throw Exception("\"" + arguments[k] + "\" : aucune table pour le genre " + std::to_string(genre));
+        const uint32_t ident =
+            static_cast<uint32_t>(LireNonSigne(arguments[k].substr(1), UINT32_MAX, "un identifiant d'article"));
+        const uint32_t numero = table->NumeroDIdent(ident);
+        if (numero == 0)
+          throw Exception("\"" + arguments[k] + "\" : aucun article de cet identifiant dans la copie (" +
+                          NomStockageTable(table) + ")");
+        *static_cast<uint32_t*>(appel.Pile()[entrees[k]]) = numero;
+        continue;
+      }
       LireValeur(p.FType, p.FSerialisateur.get(), arguments[k], appel.Pile()[entrees[k]]);
     } catch (const Exception& e) {
       throw Exception(p.FNom + " : " + e.Message());

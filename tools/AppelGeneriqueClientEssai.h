@@ -7,7 +7,9 @@
 //   week sets           {1,5-8}  {}              other sets              {name or ordinal, a-b ranges}
 //   arrays              [a,b,...]                records                 (field,field,...) in declaration order
 //   interfaces, objects nil only
-//   article numbers     the copy's number, or #<identifier>: the number of that article in the copy
+//   article numbers     the copy's number, or #<identifier>: the number of that article in the copy (in the table
+//                       of the genre argument given before, for a number by genre); so too the reference fields
+//                       (nested ones included) of a record that crosses as a whole article
 // The outputs are printed the same way: the result bare, then " <nom>=<valeur>" per out and var parameter; an article
 // as #<identifier> (its number when the copy does not hold it), an IResultat as TexteResultat prints it.
 #pragma once

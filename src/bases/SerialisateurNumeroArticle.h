@@ -82,6 +82,10 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurNumeroArticle {
   TSerialisateurNumeroEtGenreArticle(std::vector<TXiClientServeur_*> tables, std::string parametreGenre,
                                      int32_t indiceGenre, int32_t tailleGenre);
 
+  // The genre parameter's position in the call and its size; the table declared for a genre (nil for none).
+  int32_t IndiceGenre() const { return FIndiceGenre; }
+  int32_t TailleGenre() const { return FTailleGenre; }
+  TXiClientServeur_* TableDuGenre(uint32_t genre) const { return genre < FTables.size() ? FTables[genre] : nullptr; }
   // Takes the genre from the call's frame.
   void LireAutresParametresSurPile(TypeCadreAppel pile, int32_t taillePile, TConteneurParametre* conteneur) override;
   // The tables' names, the genre parameter's name, position and size.

@@ -4,7 +4,8 @@
 // client and its commands in the file; simulated or refused calls leave the base's digest, its file and the broadcasts
 // as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
 // import reports and sources from a client holding a copy of the base; calls of any served interface written by its
-// description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests.
+// description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests; a guardian,
+// its link to a student and a letter sent to it with its document, under the parents' rights.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,10 @@
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serveur/ServiceEssaiServeur.h"
 
@@ -572,6 +576,17 @@ TEST(ServicesPlanningProgramme, AppelsGeneriquesInvalides) {
        "AOption : \"OOT_Jamais\" n'est pas une valeur de TypeOptionOperationTableau"},
       {"IServiceRessource.ModifierNomTableau([], Durand, OOT_AnnulerSiErreur)",
        "ANom : \"Durand\" n'est pas un texte entre guillemets"},
+      // A whole article's reference field, and a number by genre, as #<identifier>.
+      {"IServiceResponsable.CreerSurModele((0, \"A\", \"B\", (\"\", \"\", \"\", \"\", \"\", 0, 0, #4000000000), \"\", "
+       "0, 0, "
+       "\"\", 0, (\"\", \"\"), \"\", 0, 0, 0))",
+       "AResponsable : \"#4000000000\" : aucun article de cet identifiant dans la copie (PROVINCE)"},
+      {"IServiceRelationEleveResponsable.CreerSurModele((0, 0, 0, #1, 0, 0, 0))",
+       "ARelationEleveResponsable : \"#1\" : ce champ n'est pas une référence d'article"},
+      {"IServiceLettreEnvoyee.Creer(\"a\", [], GI_Parent, \"\", #4000000000, GI_Etudiant, \"\", \"\", 0, CM_Divers, 0, "
+       "\"\", "
+       "0, 0, 1)",
+       "ANumeroDestinataire : \"#4000000000\" : aucun article de cet identifiant dans la copie (RSP)"},
   };
   for (const auto& [appel, raison] : cas)
     EXPECT_EQ(AppelCommande(*c, appel), "invalide texte=\"" + raison + "\"") << appel;
@@ -596,6 +611,20 @@ std::string EmpreinteDuFichier(const fs::path& chemin) {
   if (net->EstChargee()) std::snprintf(texte, sizeof texte, "%016" PRIx64, EmpreinteBaseServie(*net, *xi));
   net->Fermer();
   return texte;
+}
+
+// Polls (5 s at most) until the client's copy has the digest of the server's "empreinte" outcome ("ok <digest>"); the
+// last "COPIE empreinte=<digest>" line it printed (or all the command printed).
+std::string CopieSuivie(TClientCommandes& client, const std::string& empreinte) {
+  const std::string attendu = "COPIE empreinte=" + empreinte.substr(std::min<size_t>(3, empreinte.size()));
+  std::string copie;
+  for (int essai = 0; essai < 100 && copie != attendu; ++essai) {
+    const std::string sortie = client.Commande("empreinte-copie");
+    const size_t i = sortie.find("COPIE empreinte=");
+    copie = i == std::string::npos ? sortie : sortie.substr(i, sortie.find('\n', i) - i);
+    if (copie != attendu) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return copie;
 }
 
 // "[#a,#b,...]".
@@ -658,14 +687,7 @@ TEST(ServicesPlanningProgramme, CoursPorteursSupprimesParLAdministrateur) {
   ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
   EXPECT_NE(apres, avant);
   // B's copy follows the broadcasts.
-  std::string copie;
-  for (int essai = 0; essai < 100 && copie != "COPIE empreinte=" + apres.substr(3); ++essai) {
-    const std::string sortie = b->Commande("empreinte-copie");
-    const size_t i = sortie.find("COPIE empreinte=");
-    copie = i == std::string::npos ? sortie : sortie.substr(i, sortie.find('\n', i) - i);
-    if (copie != "COPIE empreinte=" + apres.substr(3)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_EQ(copie, "COPIE empreinte=" + apres.substr(3));
+  EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
   a.reset();
   b.reset();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
@@ -779,6 +801,137 @@ TEST(ServicesPlanningProgramme, RapportSansArticleDuDocumentEtSauvegardesEntiere
   EXPECT_TRUE(
       LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) { EXPECT_EQ(xi.XiFichierExterne->Nombre(), fichiers); }));
   EXPECT_TRUE(fs::exists(p.Dossier.Chemin() / "Lycée" / "R1.xml"));
+}
+
+// ---- Guardians, their links to students and the letters sent to them ----
+
+// The identifier a call's outcome prints as "<nom>=#<identifier>", 0 when absent.
+uint32_t IdentSorti(const std::string& issue, const std::string& nom) {
+  const size_t i = issue.find(" " + nom + "=#");
+  return i == std::string::npos ? 0 : static_cast<uint32_t>(std::stoul(issue.substr(i + nom.size() + 3)));
+}
+
+// A guardian record as the generic call writes it, with that name and civility.
+std::string TexteResponsable(const std::string& nom, const std::string& civilite) {
+  return "(0, \"" + nom +
+         "\", \"Anne\", (\"1 rue des Lilas\", \"\", \"\", \"\", \"75001\", 0, 0, 0), \"anne@exemple.fr\", 0, " +
+         civilite + ", \"\", 0, (\"33\", \"612345678\"), \"\", 1, 1, 0)";
+}
+
+// The "Modification" group ("modif") without the rights to create, delete and modify guardians.
+void RetirerDroitsParents(TProgrammeServeur& p) {
+  TCleInstallation::DefinirChemin(p.Dossier.Chemin() / "Secrets" / "cle-installation");
+  TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(p.Profils(), false);
+  TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
+  const uint32_t groupe = uti->Groupes()->NumeroDeNom("Modification");
+  ASSERT_NE(groupe, 0u);
+  TypeEnsembleDroits droits = TableauOctetsEnDroits(uti->Groupes()->Contenu(groupe)->Droits[GCM_VESK]);
+  ASSERT_TRUE(droits.Contient(38) && droits.Contient(39) && droits.Contient(40));
+  for (uint8_t d : {38, 39, 40}) droits.Retirer(d);
+  GetServiceGroupeUtilisateurs(uti)->ModifierDroits(groupe, GCM_VESK, DroitsEnTableauOctets(droits));
+  gestion->Decharger();
+  TCleInstallation::DefinirChemin({});
+}
+
+// The administrator creates a guardian (its civility given as #<identifier> inside the record) and links it to a
+// student; "modif", whose group lost the parents' rights, is refused "Droits insuffisants" on the guardian and the
+// link, the server's digest unchanged; a letter sent to the guardian with a small document (zero, high and quote
+// bytes) is fetched back byte for byte; a letter whose file name leaves its folder ("../x") is refused and writes
+// nothing; deleting the guardian deletes its link and leaves the letter, its document and its recipient's name, with
+// recipient number 0.
+TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  RetirerDroitsParents(p);
+  uint32_t eleve = 0, rang = 0, civilite = 0;
+  size_t responsables = 0, relations = 0, lettres = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    // A student with a free rank (each rank is held by one guardian).
+    for (uint32_t n : xi.XiEleve->Numeros()) {
+      std::set<uint32_t> rangs{1, 2};
+      for (uint32_t l : xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n))
+        rangs.erase(xi.XiRelationEleveResponsable->Contenu(l)->Niveau);
+      if (!eleve && !rangs.empty()) {
+        eleve = xi.XiEleve->Contenu(n)->Ident;
+        rang = *rangs.begin();
+      }
+    }
+    ASSERT_NE(eleve, 0u);
+    civilite = xi.XiCivilite->Contenu(xi.XiCivilite->Numeros().Items().front())->Ident;
+    responsables = xi.XiResponsable->Nombre();
+    relations = xi.XiRelationEleveResponsable->Nombre();
+    lettres = xi.XiLettreEnvoyee->Nombre();
+  }));
+  const std::string e = "#" + std::to_string(eleve), c = "#" + std::to_string(civilite);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), m = ClientAvecCopie(p, "modif", "modif");
+  ASSERT_TRUE(a->Pret() && m->Pret()) << a->Sortie() << m->Sortie() << p.Journal();
+
+  const std::string cree =
+      AppelCommande(*a, "IServiceResponsable.CreerSurModele(" + TexteResponsable("Durand", c) + ")");
+  const uint32_t responsable = IdentSorti(cree, "ANumeroCree");
+  ASSERT_NE(responsable, 0u) << cree;
+  const std::string r = "#" + std::to_string(responsable);
+  const std::string lien = AppelCommande(*a, "IServiceRelationEleveResponsable.CreerSurModele((0, " + e + ", " + r +
+                                                 ", " + std::to_string(rang) + ", 0, 1, 1))");
+  const uint32_t relation = IdentSorti(lien, "ANumeroCree");
+  ASSERT_NE(relation, 0u) << lien;
+
+  // "modif" once its copy holds the guardian and the link.
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(CopieSuivie(*m, avant), "COPIE empreinte=" + avant.substr(3));
+  const size_t sections = SectionsCommandes(p.Base());
+  for (const std::string& appel :
+       {"IServiceResponsable.CreerSurModele(" + TexteResponsable("Martin", c) + ")",
+        "IServiceResponsable.ModifierDestinataireEnvoiInfo(" + r + ", 0)", "IServiceResponsable.Supprimer(" + r + ")",
+        "IServiceRelationEleveResponsable.ModifierDestinataireCourrier(#" + std::to_string(relation) + ", 0)",
+        "IServiceRelationEleveResponsable.Supprimer(#" + std::to_string(relation) + ")"})
+    EXPECT_EQ(AppelCommande(*m, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  EXPECT_EQ(SectionsCommandes(p.Base()), sections);
+
+  // The letter: its document's bytes as a generic call writes them, and as the download prints them.
+  const std::string document = "[37,80,68,70,0,1,127,128,255,10,13,34,92]";
+  const auto lettre = [&](const std::string& nom) {
+    return "IServiceLettreEnvoyee.Creer(\"" + nom + "\", " + document + ", GI_Parent, \"Durand Anne\", " + r +
+           ", GI_Etudiant, \"Élève\", \"\", " + e + ", CM_Divers, 46000.5, \"\", 0, 0, 1)";
+  };
+  const std::string envoyee = AppelCommande(*a, lettre("courrier-durand.pdf"));
+  const uint32_t numeroLettre = IdentSorti(envoyee, "ANumeroCree");
+  ASSERT_NE(numeroLettre, 0u) << envoyee;
+  EXPECT_EQ(envoyee.substr(0, 7), "ok nil ") << envoyee;
+  const std::string telechargement =
+      "IServiceLettreEnvoyeeServeur.RecupererStreamFichier(#" + std::to_string(numeroLettre) + ")";
+  EXPECT_EQ(AppelCommande(*a, telechargement), "ok nil AStreamFichier=" + document);
+  const std::string hors = AppelCommande(*a, lettre("../x"));
+  EXPECT_EQ(hors.substr(0, 44), "refus classe=TResultatBaseContexteIncorrect ") << hors;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(p.Dossier.Chemin()))
+    EXPECT_NE(f.path().filename(), "x") << f.path();
+
+  EXPECT_EQ(AppelCommande(*a, "IServiceResponsable.Supprimer(" + r + ")"), "ok");
+  EXPECT_EQ(AppelCommande(*a, telechargement), "ok nil AStreamFichier=" + document);
+  const std::string apres = AppelCommande(*a, "empreinte");
+  EXPECT_EQ(CopieSuivie(*m, apres), "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  m.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiResponsable->NumeroDIdent(responsable), 0u);
+    EXPECT_EQ(xi.XiResponsable->Nombre(), responsables);
+    EXPECT_EQ(xi.XiRelationEleveResponsable->NumeroDIdent(relation), 0u);
+    EXPECT_EQ(xi.XiRelationEleveResponsable->Nombre(), relations);
+    ASSERT_EQ(xi.XiLettreEnvoyee->Nombre(), lettres + 1);
+    const uint32_t n = xi.XiLettreEnvoyee->NumeroDIdent(numeroLettre);
+    ASSERT_NE(n, 0u);
+    const TypeLettreEnvoyeeCP l = *xi.XiLettreEnvoyee->Contenu(n);
+    EXPECT_EQ(l.NumeroDestinataire, 0u);
+    EXPECT_EQ(l.NomDestinataire, "Durand Anne");
+    EXPECT_EQ(l._GenreDestinataire, static_cast<int32_t>(GI_Parent));
+    EXPECT_EQ(l.NumeroCible, xi.XiEleve->NumeroDIdent(eleve));
+    ASSERT_TRUE(xi.XiFichierExterne->ArticleExiste(l.NumeroFichierExterne));
+    EXPECT_EQ(xi.XiFichierExterne->Contenu(l.NumeroFichierExterne)->CheminRelatif, "courrier-durand.pdf");
+    EXPECT_EQ(xi.XiFichierExterne->Contenu(l.NumeroFichierExterne)->Genre, 3u);
+  }));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRecord {
   TSerialisateurArticle(const TInfoType* type, TNetXi* ANetXi);
 
   const std::string& NomNetTable() const { return FNomNetTable; }
+  // The stored table it was declared with (nil once read from a description).
+  TNetXi* NetXiDeclaree() const { return FNetXi; }
   void ConteneurVersFormateur(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) override;
   void FormateurVersConteneur(TConteneurParametre* conteneur, IFormatter* formateur, bool surPlace) override;
   // The record parameter's form, then the stored table's name.
