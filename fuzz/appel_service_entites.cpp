@@ -4,27 +4,47 @@
 // consultation user) and the annex data (the other bits: 0 gives "SIMULATION", n that many of the next bytes); the
 // rest is read as the method's arguments. Every call is rolled back (simulation) or refused before it runs (other
 // annex data). Refusals and read errors are expected; crashes, leaks, a transaction left open and a changed planning
-// are not.
+// are not. The planning also holds the labels a whole guardian record and a whole link record name.
+// Seeds: KORVO_GRAINES=<folder> fuzz_appel_service_entites -runs=0 writes there well-formed calls of the guardian,
+// link, sent-letter and sent-SMS services by the supervisor, each named by the SHA-1 of its bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
+#include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
 #include "ServicesFuzz.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
+#include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_Lieu.h"
+#include "planning/schema/TableZK_Pays.h"
+#include "planning/schema/TableZK_Province.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/ThreadPrincipal.h"
+#include "serialisation/BinaryFormatter.h"
+#include "tables/ProxyServiceInvocableGenerique.h"
 
 namespace {
 
@@ -41,6 +61,12 @@ std::unordered_set<TGUID> Services(TListeProxiesServicesInvocables& liste) {
 struct TServeurFuzz {
   TServeurFuzz() {
     GenererPlanning(*Xi, TProfilPlanning::Echelle(40));
+    Labels.Situation = Xi->XiSituation->CreerArticle(TypeSituation{0, "Marié"});
+    Labels.Profession = Xi->XiProfession->CreerArticle(TypeProfession{0, "Boulanger"});
+    Labels.LienParente = Xi->XiLienParente->CreerArticle(TypeLienParente{0, "Oncle"});
+    Labels.Pays = Xi->XiPays->CreerArticle(TypePays{0, "BE", "Belgique", "Belge"});
+    Labels.Province = Xi->XiProvince->CreerArticle(TypeProvince{0, "Liège"});
+    Labels.Ville = Xi->XiLieu->CreerArticle(TypeLieu{0, Labels.Pays, "Spa"});
     Empreinte = EmpreintePlanning(*Xi);
     auto source = tests::TSourceUtilisateursEssai::Standard();
     // The planning services alone, to tell the entity services apart.
@@ -63,16 +89,116 @@ struct TServeurFuzz {
   std::unique_ptr<TProxiesServicesLocauxZK> Liste;
   TRef<TGestionUtilisateurConnecte> Utilisateur;
   std::vector<std::pair<TGUID, int32_t>> Methodes;
+  struct {
+    uint32_t Situation = 0, Profession = 0, LienParente = 0, Pays = 0, Province = 0, Ville = 0;
+  } Labels;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+TServeurFuzz& Serveur() {
   static TServeurFuzz* serveur = [] {
     plateforme::EnregistrerThreadPrincipal();
     InitialiserRequetesPlanning();  // before the base: its queries
     return new TServeurFuzz();
   }();
+  return *serveur;
+}
+
+// A client of I whose calls become seeds: the two bytes that select the method, the caller byte (the supervisor,
+// the simulation annex), then the arguments as a client writes them, in a file named by their SHA-1.
+template <class I>
+class TEcritureGraine : public TTransfertParPile {
+ public:
+  std::filesystem::path Dossier;
+
+ protected:
+  void AppelerMethode(int32_t indice, TypeCadreAppel pile) override {
+    TServeurFuzz& serveur = Serveur();
+    const auto methode = std::find(serveur.Methodes.begin(), serveur.Methodes.end(), std::pair(I::IID, indice));
+    if (methode == serveur.Methodes.end()) throw Exception("graine : méthode absente des services");
+    const auto choix = static_cast<size_t>(methode - serveur.Methodes.begin());
+    TypeOctets octets = {static_cast<uint8_t>(choix & 0xFF), static_cast<uint8_t>(choix >> 8), 0};
+    TAppelServiceInvocable appel(*InfoServiceInvocable<I>()->GetInfoMethodeDIndice(indice));
+    appel.CapturerEntrees(pile);
+    TMemoryStream flux;
+    {
+      auto f = CreerProprio<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux);
+      f->SetContexteSerialisation(serveur.Net.GetContexteSerialisation().get());
+      appel.EcrireEntrees(f.get());
+    }
+    const TypeOctets arguments = flux.Bytes();
+    octets.insert(octets.end(), arguments.begin(), arguments.end());
+    uint8_t empreinte[20];
+    CalculerEmpreinte(CALG_SHA1, octets.data(), octets.size(), sizeof empreinte, empreinte);
+    std::string nom = OctetsEnHexa(empreinte, sizeof empreinte);
+    std::transform(nom.begin(), nom.end(), nom.begin(),
+                   [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
+    std::ofstream(Dossier / nom, std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+  }
+};
+
+template <class I>
+TRef<I> Graines(const std::filesystem::path& ADossier) {
+  auto* client = Creer<ImplementationDe<I, TEcritureGraine<I>>>().release();
+  client->Dossier = ADossier;
+  return TRef<I>(client);
+}
+
+// A whole guardian (every field filled) created and written over the first one, a whole link of the second student
+// to the first guardian, a sent letter and a sent SMS to that guardian about that student.
+void EcrireGraines(const std::filesystem::path& ADossier) {
+  std::filesystem::create_directories(ADossier);
+  TServeurFuzz& s = Serveur();
+  TBaseXiZK& xi = *s.Xi;
+  const std::vector<uint32_t> eleves = xi.XiEleve->Numeros().Items(),
+                              responsables = xi.XiResponsable->Numeros().Items();
+  if (eleves.size() < 2 || responsables.empty()) throw Exception("graine : planning sans élèves ni responsables");
+  const uint32_t eleve = eleves[1], responsable = responsables[0];
+  const TypeEleve& e = *xi.XiEleve->Contenu(eleve);
+  const TypeResponsable& r = *xi.XiResponsable->Contenu(responsable);
+
+  TypeResponsable entier;
+  entier.Ident = r.Ident;
+  entier.Nom = "Lemaire";
+  entier.Prenoms = "Anne Sophie";
+  entier.Adresse = {"3 rue des Écoles", "Bâtiment B",  "Appartement 12", "BP 7", "4900",
+                    s.Labels.Ville,     s.Labels.Pays, s.Labels.Province};
+  entier.EMail = "anne.lemaire@exemple.fr";
+  entier.NumeroSituation = s.Labels.Situation;
+  entier.NumeroCivilite = e.NumeroCivilite != 0 ? e.NumeroCivilite : xi.XiCivilite->Numeros().Items().front();
+  entier.TelephoneFixe = "0472000000";
+  entier.PortableModifie = true;
+  entier.TelephonePortable = {"33", "0612345678"};
+  entier.TelephoneBureau = "0478000000";
+  entier.SMSAutorise = true;
+  entier.DestinataireEnvoiInfo = true;
+  entier.NumeroProfession = s.Labels.Profession;
+  uint32_t cree = 0;
+  Graines<IServiceResponsable>(ADossier)->CreerSurModele(entier, cree);
+  Graines<IServiceResponsable>(ADossier)->Modifier(responsable, entier);
+
+  TypeRelationEleveResponsable lien{0, eleve, responsable, 2, s.Labels.LienParente, true, true};
+  Graines<IServiceRelationEleveResponsable>(ADossier)->CreerSurModele(lien, cree);
+
+  const std::string nomResponsable = r.Nom + " " + r.Prenoms;
+  std::ignore = Graines<IServiceLettreEnvoyee>(ADossier)->Creer(
+      "convocation.pdf", {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n'}, GI_Parent, nomResponsable, responsable,
+      GI_Etudiant, e.Nom, "2nde A", eleve, CM_Absence, TDateTime(46000.5), "Convocation", 0, 0,
+      MediaLettreEnvoyee({MLE_Lettre, MLE_Courriel}), cree);
+  std::ignore = Graines<IServiceSMSEnvoye>(ADossier)->Creer("", TDateTime(46000.5), GI_Etudiant, e.Nom, "2nde A", eleve,
+                                                            GI_Parent, nomResponsable, "+33612345678", responsable,
+                                                            "Absence", 0, "Absence ce matin", cree);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* dossier = std::getenv("KORVO_GRAINES")) EcrireGraines(dossier);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  TServeurFuzz* serveur = &Serveur();
   if (taille < 3 || serveur->Methodes.empty()) return 0;
   const auto& [service, methode] = fuzz::MethodeChoisie(serveur->Methodes, donnees);
   fuzz::Connecter(*serveur->Utilisateur, donnees[2] & 1 ? kConsultation : kSuperviseur);

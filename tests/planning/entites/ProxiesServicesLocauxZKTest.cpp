@@ -15,6 +15,7 @@
 #include "EntitesEssai.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
+#include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
 #include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
@@ -31,15 +32,23 @@
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/entites/ServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Famille.h"
+#include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Ponderation.h"
+#include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_SMSEnvoye.h"
+#include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_Stages.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
@@ -104,12 +113,21 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
 
 using GardeDesEntites = EntitesServies;
 
-// Every operation of the guarded services, from the network: refused to a consultation user before anything
-// changes ("Droits insuffisants"), carried out for a user who may modify the base.
+// Every operation of the guarded services (the remote guard or a profile right), from the network: refused to a
+// consultation user before anything changes ("Droits insuffisants"), carried out for a user who may modify the base
+// with every right.
 TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
   uint32_t cours = 0, activite = 0, avantage = 0, civilite = 0, cout = 0, appel = 0, motif = 0, pays = 0,
-           ponderation = 0;
-  AppelEnTransaction(*Xi, [&] { cours = P->Cours(APoser, 0, 1, DomaineAnneeComplete); });
+           ponderation = 0, eleve = 0;
+  uint32_t famille = 0, sousFamille = 0, situation = 0, typologie = 0, responsable = 0, lien = 0, lettre = 0, sms = 0;
+  AppelEnTransaction(*Xi, [&] {
+    cours = P->Cours(APoser, 0, 1, DomaineAnneeComplete);
+    eleve = P->Eleve("Sand");
+  });
+  // The sent letters' documents under the base's folder.
+  Xi->XiFichierExterne->SetInstanciateurConfiguration(
+      Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
+  Xi->XiFichierExterne->SetNomBase((dossier / "Lycee.zek").string());
   const struct {
     const char* Cas;
     std::function<void()> Appel;
@@ -133,11 +151,60 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
       {"pays supprimé", [&] { Distant<IServicePays>()->Supprimer(pays); }},
       {"pondération créée", [&] { Distant<IServicePonderation>()->CreerPonderation(1, 2, ponderation); }},
       {"pondération supprimée", [&] { Distant<IServicePonderation>()->SupprimerPonderation(ponderation); }},
+      {"famille créée", [&] { Distant<IServiceFamille>()->Creer(GenresFamilles({GF_Matieres}), "Pôles", famille); }},
+      {"famille renommée", [&] { Distant<IServiceFamille>()->ModifierNom(famille, "Départements"); }},
+      {"sous-famille créée", [&] { Distant<IServiceSousFamille>()->Creer("Sciences", famille, sousFamille); }},
+      {"sous-famille renommée", [&] { Distant<IServiceSousFamille>()->ModifierNom(sousFamille, "Lettres"); }},
+      {"sous-famille supprimée", [&] { Distant<IServiceSousFamille>()->Supprimer(sousFamille); }},
+      {"famille supprimée", [&] { Distant<IServiceFamille>()->Supprimer(famille); }},
+      {"situation créée", [&] { Distant<IServiceSituation>()->Creer("Veuf", situation); }},
+      {"situation renommée", [&] { Distant<IServiceSituation>()->ModifierLibelle(situation, "Veuve"); }},
+      {"situation supprimée", [&] { Distant<IServiceSituation>()->Supprimer(situation); }},
+      {"typologie créée", [&] { Distant<IServiceTypologieCours>()->Creer("TP", typologie); }},
+      {"typologie allongée", [&] { Distant<IServiceTypologieCours>()->ModifierDuree(typologie, 4); }},
+      {"typologie supprimée", [&] { Distant<IServiceTypologieCours>()->Supprimer(typologie); }},
+      {"responsable créé",
+       [&] {
+         TypeResponsable r;
+         r.Nom = "Sand";
+         r.Prenoms = "Maurice";
+         Distant<IServiceResponsable>()->CreerSurModele(r, responsable);
+       }},
+      {"responsable modifié",
+       [&] { Distant<IServiceResponsable>()->ModifierDestinataireEnvoiInfo(responsable, true); }},
+      {"lien créé",
+       [&] {
+         TypeRelationEleveResponsable l{0, eleve, responsable, 1, 0, false, false};
+         Distant<IServiceRelationEleveResponsable>()->CreerSurModele(l, lien);
+       }},
+      {"lien modifié", [&] { Distant<IServiceRelationEleveResponsable>()->ModifierDestinataireBulletin(lien, true); }},
+      {"lien supprimé", [&] { Distant<IServiceRelationEleveResponsable>()->Supprimer(lien); }},
+      {"lettre créée",
+       [&] {
+         std::ignore = Distant<IServiceLettreEnvoyee>()->Creer(
+             "convocation.pdf", {'%', 'P', 'D', 'F'}, GI_Parent, "M. Sand", responsable, GI_Etudiant, "Sand", "2nde A",
+             eleve, CM_Absence, TDateTime(46000.5), "Convocation", 0, 0, MediaLettreEnvoyee({MLE_Lettre}), lettre);
+       }},
+      {"lettre datée",
+       [&] { std::ignore = Distant<IServiceLettreEnvoyee>()->ModifierDateEnvoi(lettre, TDateTime(46001)); }},
+      {"lettre supprimée", [&] { std::ignore = Distant<IServiceLettreEnvoyee>()->Supprimer(lettre); }},
+      {"SMS créé",
+       [&] {
+         std::ignore = Distant<IServiceSMSEnvoye>()->Creer("", TDateTime(46000.5), GI_Etudiant, "Sand", "2nde A", eleve,
+                                                           GI_Parent, "M. Sand", "+33612345678", responsable, "Absence",
+                                                           0, "Absent ce matin", sms);
+       }},
+      {"SMS état", [&] { std::ignore = Distant<IServiceSMSEnvoye>()->ModifierEtat(sms, 2, "", 0.07); }},
+      {"SMS supprimé", [&] { std::ignore = Distant<IServiceSMSEnvoye>()->Supprimer(sms); }},
+      {"responsable supprimé", [&] { Distant<IServiceResponsable>()->Supprimer(responsable); }},
   };
   const auto etat = [&] {
     return std::make_tuple(Articles(Xi->XiActiviteEntreprise), Articles(Xi->XiAppel), Articles(Xi->XiAvantageEnNature),
                            Articles(Xi->XiCivilite), Articles(Xi->XiCoutHoraire), Articles(Xi->XiMotifAnnulation),
-                           Articles(Xi->XiPays), Articles(Xi->XiPonderation));
+                           Articles(Xi->XiPays), Articles(Xi->XiPonderation), Articles(Xi->XiFamille),
+                           Articles(Xi->XiSousFamille), Articles(Xi->XiSituation), Articles(Xi->XiTypologieCours),
+                           Articles(Xi->XiResponsable), Articles(Xi->XiRelationEleveResponsable),
+                           Articles(Xi->XiLettreEnvoyee), Articles(Xi->XiSMSEnvoye));
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
@@ -151,6 +218,48 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
     }
     EXPECT_EQ(etat(), avant);
     Connecter(Modification);
+    c.Appel();
+    EXPECT_NE(etat(), avant);
+  }
+}
+
+// The operations kept to an administrator from the network (the credentials; the deletion mode of the sent letters'
+// documents): refused to a consultation user and to a user who may modify the base, carried out for an
+// administrator.
+TEST_F(GardeDesEntites, AdministrateurSeulement) {
+  uint32_t eleve = 0, authentifiant = 0;
+  AppelEnTransaction(*Xi, [&] {
+    eleve = P->Eleve("Sand");
+    TypeMotDePasseChiffre secret;
+    secret.Affecter("Secret1");
+    korvo::ServiceAuthentifiant(*Liste)->Creer(eleve, GConnex_Eleve, GAut_CAS, TypeLoginChiffre::De("sand"), secret,
+                                               authentifiant);
+  });
+  auto* lettres = dynamic_cast<TServiceLettreEnvoyee*>(korvo::ServiceLettreEnvoyee(*Liste).get());
+  ASSERT_TRUE(lettres);
+  bool precedent = false;
+  const struct {
+    const char* Cas;
+    std::function<void()> Appel;
+  } cas[] = {
+      {"identifiant changé",
+       [&] { Distant<IServiceAuthentifiant>()->ModifierLogin(authentifiant, TypeLoginChiffre::De("george")); }},
+      {"mode de suppression",
+       [&] { std::ignore = Distant<IServiceLettreEnvoyee>()->ChangeModeSuppressionFichierExterne(false, precedent); }},
+  };
+  const auto etat = [&] {
+    return std::make_tuple(Articles(Xi->XiAuthentifiant), lettres->ModeSuppressionFichierExterne());
+  };
+  const uint32_t administrateur = Utilisateur(base.Groupes()->NumeroGroupeAdministration());
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const auto avant = etat();
+    for (uint32_t utilisateur : {Consultation, Modification}) {
+      Connecter(utilisateur);
+      EXPECT_EQ(TexteRefus(*Xi, c.Appel), "Droits insuffisants");
+      EXPECT_EQ(etat(), avant);
+    }
+    Connecter(administrateur);
     c.Appel();
     EXPECT_NE(etat(), avant);
   }
