@@ -71,6 +71,38 @@ class TAbsenceEssai : public TEntiteEssai, public virtual IServiceAbsenceEleve {
     for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
     return nullptr;
   }
+  // The template services' detachments: the field written for each absence.
+  TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>& A, uint32_t N,
+                                                 TypeOptionOperationTableau) override {
+    J.Appel("IServiceAbsenceEleve.ModifierLettreTypeEleveTableau");
+    return Ecrire(A, [N](TypeAbsenceEleve& a) { a.NumeroLettreTypeEleve = N; });
+  }
+  TRef<IResultat> ModifierLettreTypeResponsableTableau(const std::vector<uint32_t>& A, uint32_t N,
+                                                       TypeOptionOperationTableau) override {
+    J.Appel("IServiceAbsenceEleve.ModifierLettreTypeResponsableTableau");
+    return Ecrire(A, [N](TypeAbsenceEleve& a) { a.NumeroLettreTypeResponsable = N; });
+  }
+  TRef<IResultat> ModifierSMSTypeEleveTableau(const std::vector<uint32_t>& A, uint32_t N,
+                                              TypeOptionOperationTableau) override {
+    J.Appel("IServiceAbsenceEleve.ModifierSMSTypeEleveTableau");
+    return Ecrire(A, [N](TypeAbsenceEleve& a) { a.NumeroSMSTypeEleve = N; });
+  }
+  TRef<IResultat> ModifierSMSTypeResponsableTableau(const std::vector<uint32_t>& A, uint32_t N,
+                                                    TypeOptionOperationTableau) override {
+    J.Appel("IServiceAbsenceEleve.ModifierSMSTypeResponsableTableau");
+    return Ecrire(A, [N](TypeAbsenceEleve& a) { a.NumeroSMSTypeResponsable = N; });
+  }
+
+ private:
+  template <class F>
+  TRef<IResultat> Ecrire(const std::vector<uint32_t>& A, F&& AModification) {
+    for (uint32_t n : A) {
+      TypeAbsenceEleve a = *B.XiAbsenceEleve->Contenu(n);
+      AModification(a);
+      B.XiAbsenceEleve->ModifierArticle(n, a);
+    }
+    return nullptr;
+  }
 };
 
 class TDevoirEssai : public TEntiteEssai, public virtual IServiceDevoir {

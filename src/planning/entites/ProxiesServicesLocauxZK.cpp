@@ -12,12 +12,15 @@
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ImplServiceZK_LettreType.h"
+#include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
+#include "planning/entites/ImplServiceZK_SMSType.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
 #include "planning/entites/ImplServiceZK_TypologieCours.h"
@@ -61,6 +64,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceLettreType(
+      TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
+      TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
@@ -68,6 +75,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSMSType(
+      TServiceInvocable::CreerService<TServiceSMSType>(this, netBase, baseXiZK, garde));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
       TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(

@@ -1,10 +1,19 @@
 #include "planning/schema/TableCP_LettreType.h"
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "platform/Dossiers.h"
 
 namespace korvo {
+
+KORVO_RS(TableCP_LettreType, HorsLimites, "Valeur hors limites");
+
+int32_t OrigineCreationLettreTypeVersEntier(TypeOrigineCreationLettreType AOrigine) {
+  if (AOrigine > OCLT_Pre_ParDemandeJustif) throw ERangeError(LireChaine(TableCP_LettreType_RS_HorsLimites));
+  return static_cast<int32_t>(AOrigine);
+}
 
 void TXiLettreTypeCP_Base::ApresConstruction() {
   TXiClientServeur<TypeLettreTypeCP>::ApresConstruction();

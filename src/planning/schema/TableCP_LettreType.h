@@ -33,6 +33,8 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_En
                     OCLT_Pre_ParReleveAbs, OCLT_Pre_EtuMotDePasse, OCLT_Pre_PersonnelMotDePasse,
                     OCLT_Pre_EtuAbsenteisme, OCLT_Pre_ParAbsenteisme, OCLT_Pre_EtuDemandeJustif,
                     OCLT_Pre_ParDemandeJustif)
+// The ordinal of an origin; ERangeError ("Valeur hors limites") for a value outside the enumeration.
+int32_t OrigineCreationLettreTypeVersEntier(TypeOrigineCreationLettreType AOrigine);
 
 struct TypeLettreTypeCP {
   uint32_t Ident = 0;

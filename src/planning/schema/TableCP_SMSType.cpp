@@ -1,6 +1,16 @@
 #include "planning/schema/TableCP_SMSType.h"
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+
 namespace korvo {
+
+KORVO_RS(TableCP_SMSType, HorsLimites, "Valeur hors limites");
+
+int32_t OrigineCreationSMSTypeVersEntier(TypeOrigineCreationSMSType AOrigine) {
+  if (AOrigine > OCSMST_Expl_MotDePasse) throw ERangeError(LireChaine(TableCP_SMSType_RS_HorsLimites));
+  return static_cast<int32_t>(AOrigine);
+}
 
 void TXiSMSTypeCP_Base::ApresConstruction() {
   TXiClientServeur<TypeSMSTypeCP>::ApresConstruction();

@@ -16,6 +16,8 @@ namespace korvo {
 // How an SMS template was made: by a user, or provided with the base.
 enum TypeOrigineCreationSMSType : uint8_t { OCSMST_Utilisateur, OCSMST_Expl_EnsBonneRentree, OCSMST_Expl_MotDePasse };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationSMSType, OCSMST_Utilisateur, OCSMST_Expl_EnsBonneRentree, OCSMST_Expl_MotDePasse)
+// The ordinal of an origin; ERangeError ("Valeur hors limites") for a value outside the enumeration.
+int32_t OrigineCreationSMSTypeVersEntier(TypeOrigineCreationSMSType AOrigine);
 
 struct TypeSMSTypeCP {
   uint32_t Ident = 0;

@@ -34,6 +34,19 @@ class IServiceAbsenceEleve : public virtual IInterface {
   virtual void Supprimer(uint32_t ANumeroAbsence) = 0;
   [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAbsences,
                                                          TypeOptionOperationTableau AOption) = 0;
+  // Used by the template services.
+  [[nodiscard]] virtual TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                                       uint32_t ANumeroLettreTypeEleve,
+                                                                       TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierLettreTypeResponsableTableau(
+      const std::vector<uint32_t>& ATableauAbsences, uint32_t ANumeroLettreTypeResponsable,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierSMSTypeEleveTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                                    uint32_t ANumeroSMSTypeEleve,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierSMSTypeResponsableTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                                          uint32_t ANumeroSMSTypeResponsable,
+                                                                          TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceAbsenceEleve() = default;

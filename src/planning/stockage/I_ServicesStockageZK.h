@@ -115,14 +115,15 @@ class IStockageFamille : public virtual IInterface {
   ~IStockageFamille() = default;
 };
 
-class IServiceMotifAbsence : public virtual IInterface {
-  KORVO_INTERFACE(IServiceMotifAbsence, "{8B41D2F6-3C57-4E90-A1D8-52F0E7B6C934}")
+// The absence-reason service as the default rows use it (the entity service implements it beside its own).
+class IStockageMotifAbsence : public virtual IInterface {
+  KORVO_INTERFACE(IStockageMotifAbsence, "{8B41D2F6-3C57-4E90-A1D8-52F0E7B6C934}")
  public:
   // A reason made after `modele` (its identifier ignored); answers its number.
   virtual uint32_t CreerSurModele(const TypeMotifAbsence& modele) = 0;
 
  protected:
-  ~IServiceMotifAbsence() = default;
+  ~IStockageMotifAbsence() = default;
 };
 
 // The benefits-in-kind service as the default rows use it (the entity service implements it beside its own).
@@ -135,14 +136,15 @@ class IStockageAvantageEnNature : public virtual IInterface {
   ~IStockageAvantageEnNature() = default;
 };
 
-class IServiceSMSType : public virtual IInterface {
-  KORVO_INTERFACE(IServiceSMSType, "{0E7B4C29-58D1-4A63-9F02-B6C3E1A7D854}")
+// The SMS-template service as the default rows use it (the entity service implements it beside its own).
+class IStockageSMSType : public virtual IInterface {
+  KORVO_INTERFACE(IStockageSMSType, "{0E7B4C29-58D1-4A63-9F02-B6C3E1A7D854}")
  public:
   // A template made after `modele` (its identifier ignored); answers its number.
   virtual uint32_t Creer(const TypeSMSTypeCP& modele) = 0;
 
  protected:
-  ~IServiceSMSType() = default;
+  ~IStockageSMSType() = default;
 };
 
 class IServiceCalendrierNotation : public virtual IInterface {
@@ -225,18 +227,21 @@ class IServicePublicationSurInternet : public virtual IInterface {
   ~IServicePublicationSurInternet() = default;
 };
 
-// The letter-template service: a template made with its document (a file of that name and content among the
-// external files), and a template's document replaced.
-class IServiceLettreType : public virtual IInterface {
-  KORVO_INTERFACE(IServiceLettreType, "{6D0B3E17-92A4-4C58-B1F6-E83A27C95D40}")
+// The letter-template service as the default rows use it (the entity service implements it beside its own): a
+// template made with its document (a file of that name and content among the external files), and a template's
+// document replaced.
+class IStockageLettreType : public virtual IInterface {
+  KORVO_INTERFACE(IStockageLettreType, "{6D0B3E17-92A4-4C58-B1F6-E83A27C95D40}")
  public:
   virtual uint32_t Creer(const std::string& nomFichier, const std::vector<uint8_t>& contenu, int32_t origine,
                          const std::string& libelle, int32_t categorie, TDateTime dateCreation,
                          int32_t genreDestinataire, int32_t genreCible, uint8_t optionsVisibilite) = 0;
-  virtual void ModifierEnregistrementStreamFichier(uint32_t numero, const std::vector<uint8_t>& contenu) = 0;
+  // The entity service's operation of that name (empty on success).
+  [[nodiscard]] virtual TRef<IResultat> ModifierEnregistrementStreamFichier(
+      uint32_t ANumeroLettreType, const std::vector<uint8_t>& AStreamFichier) = 0;
 
  protected:
-  ~IServiceLettreType() = default;
+  ~IStockageLettreType() = default;
 };
 
 }  // namespace korvo

@@ -324,7 +324,7 @@ void TGestionnaireArticlesInitiauxMotifAbsence::AjouterArticlesInitiaux(uint32_t
       {&TableZK_MotifAbsence_RS_Injustifie, CouleurRVB(255, 128, 128), false, false},
   };
   TXiMotifAbsence* motifs = FBaseXiZK->XiMotifAbsence;
-  IServiceMotifAbsence& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceMotifAbsence();
+  IStockageMotifAbsence& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceMotifAbsence();
   for (const TMotifParDefaut& m : kMotifs) {
     TypeMotifAbsence motif;
     motifs->InitialiserArticle(motif);

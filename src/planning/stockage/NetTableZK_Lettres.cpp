@@ -337,7 +337,7 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::AjouterLettreType(bool creatio
   TXiLettreType* lettres = FBaseXiZK->XiLettreType;
   const std::string libelle = LibelleOrigineLettreType(modele.Origine);
   uint32_t numero = lettres->TrouverParLibelleEtGenreDestinataire(libelle, modele.GenreDestinataire);
-  IServiceLettreType* service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceLettreType();
+  IStockageLettreType* service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceLettreType();
   if (!FBaseXiZK->Nom().empty() || creationInterdite || !service) return numero;
   const std::optional<std::vector<uint8_t>> contenu = LireFichierOriginal(modele.Fichier);
   if (!contenu) return numero;
@@ -352,7 +352,7 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::AjouterLettreType(bool creatio
       if (fichier &&
           !std::filesystem::exists(
               std::filesystem::path(fichiers->GetRepertoireRacine(fichier->Genre)) / fichier->CheminRelatif, ec))
-        service->ModifierEnregistrementStreamFichier(numero, *contenu);
+        std::ignore = service->ModifierEnregistrementStreamFichier(numero, *contenu);
     }
   } catch (const std::exception& e) {
     IgnorerException(e, "lettre type standard non créée ou non restaurée");

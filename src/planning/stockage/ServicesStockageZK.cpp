@@ -43,15 +43,15 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IStockageSousFamille,
                           public virtual IStockageTypologieCours,
                           public virtual IStockageFamille,
-                          public virtual IServiceMotifAbsence,
+                          public virtual IStockageMotifAbsence,
                           public virtual IServicePhotoEleve,
-                          public virtual IServiceSMSType,
+                          public virtual IStockageSMSType,
                           public virtual IServicePublicationSurInternet,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IStockageAuthentifiant,
                    IServiceStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
-                   IServiceMotifAbsence, IServicePhotoEleve, IServiceSMSType, IServicePublicationSurInternet,
+                   IStockageMotifAbsence, IServicePhotoEleve, IStockageSMSType, IServicePublicationSurInternet,
                    IServiceLibelleLongRessource)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
@@ -308,9 +308,9 @@ IStockageTypologieCours& TServicesStockageZK::ServiceTypologieCours() {
   return Service(FTypologieCours, FTables, FBaseXiZK);
 }
 IStockageFamille& TServicesStockageZK::ServiceFamille() { return Service(FFamille, FTables, FBaseXiZK); }
-IServiceMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
+IStockageMotifAbsence& TServicesStockageZK::ServiceMotifAbsence() { return Service(FMotifAbsence, FTables, FBaseXiZK); }
 IServicePhotoEleve& TServicesStockageZK::ServiceEleve() { return Service(FEleve, FTables, FBaseXiZK); }
-IServiceSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
+IStockageSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSType, FTables, FBaseXiZK); }
 IServiceLibelleLongRessource& TServicesStockageZK::ServiceRessource() {
   return Service(FRessource, FTables, FBaseXiZK);
 }

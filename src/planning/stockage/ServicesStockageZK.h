@@ -27,9 +27,9 @@ class TServicesStockageZK : public TObjet {
   void SetServiceSousFamille(TRef<IStockageSousFamille> service) { FSousFamille = std::move(service); }
   void SetServiceTypologieCours(TRef<IStockageTypologieCours> service) { FTypologieCours = std::move(service); }
   void SetServiceFamille(TRef<IStockageFamille> service) { FFamille = std::move(service); }
-  void SetServiceMotifAbsence(TRef<IServiceMotifAbsence> service) { FMotifAbsence = std::move(service); }
+  void SetServiceMotifAbsence(TRef<IStockageMotifAbsence> service) { FMotifAbsence = std::move(service); }
   void SetServiceEleve(TRef<IServicePhotoEleve> service) { FEleve = std::move(service); }
-  void SetServiceSMSType(TRef<IServiceSMSType> service) { FSMSType = std::move(service); }
+  void SetServiceSMSType(TRef<IStockageSMSType> service) { FSMSType = std::move(service); }
   void SetServiceRessource(TRef<IServiceLibelleLongRessource> service) { FRessource = std::move(service); }
   void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
     FPublication = std::move(service);
@@ -46,7 +46,7 @@ class TServicesStockageZK : public TObjet {
     FCalendrierNotation = std::move(service);
   }
   // Without it no letter template is provided with the base.
-  void SetServiceLettreType(TRef<IServiceLettreType> service) { FLettreType = std::move(service); }
+  void SetServiceLettreType(TRef<IStockageLettreType> service) { FLettreType = std::move(service); }
   // Without it the synchronisations with the user base do nothing.
   void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
     FAdministre = std::move(service);
@@ -61,9 +61,9 @@ class TServicesStockageZK : public TObjet {
   IStockageSousFamille& ServiceSousFamille();
   IStockageTypologieCours& ServiceTypologieCours();
   IStockageFamille& ServiceFamille();
-  IServiceMotifAbsence& ServiceMotifAbsence();
+  IStockageMotifAbsence& ServiceMotifAbsence();
   IServicePhotoEleve& ServiceEleve();
-  IServiceSMSType& ServiceSMSType();
+  IStockageSMSType& ServiceSMSType();
   IServicePublicationSurInternet& ServicePublicationSurInternet();
   IServiceLibelleLongRessource& ServiceRessource();
   IServiceMaquetteBulletin& ServiceMaquetteBulletin();
@@ -73,7 +73,7 @@ class TServicesStockageZK : public TObjet {
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
   IServiceCalendrierNotation* ServiceCalendrierNotation() { return FCalendrierNotation.get(); }
-  IServiceLettreType* ServiceLettreType() { return FLettreType.get(); }
+  IStockageLettreType* ServiceLettreType() { return FLettreType.get(); }
   TBaseXiUTI* BaseUtilisateurs();
 
  private:
@@ -85,9 +85,9 @@ class TServicesStockageZK : public TObjet {
   TRef<IStockageSousFamille> FSousFamille;
   TRef<IStockageTypologieCours> FTypologieCours;
   TRef<IStockageFamille> FFamille;
-  TRef<IServiceMotifAbsence> FMotifAbsence;
+  TRef<IStockageMotifAbsence> FMotifAbsence;
   TRef<IServicePhotoEleve> FEleve;
-  TRef<IServiceSMSType> FSMSType;
+  TRef<IStockageSMSType> FSMSType;
   TRef<IServicePublicationSurInternet> FPublication;
   TRef<IServiceLibelleLongRessource> FRessource;
   TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
@@ -95,7 +95,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
   TRef<IStockageAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
-  TRef<IServiceLettreType> FLettreType;
+  TRef<IStockageLettreType> FLettreType;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
   TBaseXiUTI* FBaseUtilisateurs = nullptr;
   TRef<IInterface> FTables;  // the replacement services, made when first needed

@@ -22,12 +22,15 @@
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ServiceZK_LettreType.h"
+#include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_Pays.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
+#include "planning/entites/ServiceZK_SMSType.h"
 #include "planning/entites/ServiceZK_Situation.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/entites/ServiceZK_TypologieCours.h"
@@ -92,6 +95,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceDemandeReservation::IID,
                            IServiceFamille::IID,
                            IServiceLettreEnvoyee::IID,
+                           IServiceLettreType::IID,
+                           IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServicePays::IID,
                            IServicePonderation::IID,
@@ -99,6 +104,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceResponsable::IID,
                            IServiceSituation::IID,
                            IServiceSMSEnvoye::IID,
+                           IServiceSMSType::IID,
                            IServiceSousFamille::IID,
                            IServiceTypologieCours::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));

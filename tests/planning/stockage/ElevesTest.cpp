@@ -238,9 +238,9 @@ TEST(Eleves, IdentifiantsDesElevesAvant11_0_0) {
 }
 
 // A reason service that refuses some labels.
-class TServiceMotifsRefus : public TObjetInterfacable, public virtual IServiceMotifAbsence {
+class TServiceMotifsRefus : public TObjetInterfacable, public virtual IStockageMotifAbsence {
   KORVO_CLASSE(TServiceMotifsRefus, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceMotifAbsence)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageMotifAbsence)
  public:
   TServiceMotifsRefus(TBaseXiZK* base, std::vector<std::string> refuses)
       : TObjetInterfacable(true), FBase(base), FRefuses(std::move(refuses)) {}
@@ -275,7 +275,7 @@ TEST(Eleves, MotifDesAbsencesAvant10_0_0) {
     TBaseTablesEssai b = BaseEleves(VersionZK({9, 0, 0, 0}));
     TServicesStockageZK::DeLaBase(b.xi.get())
         .SetServiceMotifAbsence(
-            TRef<IServiceMotifAbsence>(korvo::CreerRef<TServiceMotifsRefus>(b.xi.get(), c.refuses)));
+            TRef<IStockageMotifAbsence>(korvo::CreerRef<TServiceMotifsRefus>(b.xi.get(), c.refuses)));
     const TStructureFixture& s = StructureAbsence(false);
     const TRef<IResultat> erreurs = b.Lire(
         VersionZK({9, 0, 0, 0}),

@@ -220,9 +220,9 @@ TEST(Lettres, LogosAnciensEnJPEG) {
 }
 
 // A letter-template service that makes the template with a document among the external files.
-class TServiceLettreTypeEssai : public TObjetInterfacable, public virtual IServiceLettreType {
+class TServiceLettreTypeEssai : public TObjetInterfacable, public virtual IStockageLettreType {
   KORVO_CLASSE(TServiceLettreTypeEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceLettreType)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageLettreType)
  public:
   explicit TServiceLettreTypeEssai(TBaseXiZK* b) : TObjetInterfacable(true), FBase(b) {}
   uint32_t Creer(const std::string& nomFichier, const std::vector<uint8_t>& contenu, int32_t origine,
@@ -241,7 +241,10 @@ class TServiceLettreTypeEssai : public TObjetInterfacable, public virtual IServi
     m._OptionsVisibilite = options;
     return FBase->XiLettreType->CreerArticle(m);
   }
-  void ModifierEnregistrementStreamFichier(uint32_t, const std::vector<uint8_t>&) override { ++Remplacements; }
+  TRef<IResultat> ModifierEnregistrementStreamFichier(uint32_t, const std::vector<uint8_t>&) override {
+    ++Remplacements;
+    return nullptr;
+  }
   std::vector<std::vector<uint8_t>> Contenus;
   int Remplacements = 0;
 
