@@ -279,6 +279,9 @@ TEST_F(ServiceAbsenceEleve, ModelesDeLaNouvelleAbsence) {
     TypeMotifAbsence m = *Xi->XiMotifAbsence->Contenu(Motifs[0]);
     m.SMSTypeEleve = ModelesSMS[0];
     Xi->XiMotifAbsence->ModifierArticle(Motifs[0], m);
+    TypeEleve e = *Xi->XiEleve->Contenu(Eleve);
+    e.AvecReceptionSMS = false;
+    Xi->XiEleve->ModifierArticle(Eleve, e);
   });
   const uint32_t ancienne = Absence({5, 4, 5, 6, 0});
   AppelEnTransaction(*Xi, [&] {
