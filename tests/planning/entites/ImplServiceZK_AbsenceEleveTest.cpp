@@ -95,6 +95,11 @@ class ServiceAbsenceEleve : public EntitesServies {
     }
     return etat;
   }
+  // The article no longer holds the absence of that identifier (its number may be given again).
+  bool Remplacee(uint32_t ANumero, uint32_t AIdent) {
+    const TypeAbsenceEleve* a = Xi->XiAbsenceEleve->Contenu(ANumero);
+    return !a || a->Ident != AIdent;
+  }
   void Verrouiller(const TypeDomaine& ASemaines) {
     AppelEnTransaction(*Xi, [&] { Xi->ParametresTemps->SetDomaineVerrouillage(ASemaines); });
   }
@@ -267,9 +272,10 @@ TEST_F(ServiceAbsenceEleve, CasLimitesDesPeriodes) {
       const uint32_t n = Absence(e);
       if (!premiere) premiere = n;
     }
+    const uint32_t ident = premiere ? Xi->XiAbsenceEleve->Contenu(premiere)->Ident : 0;
     ASSERT_EQ(Refus([&] { c.Operation(premiere); }), "");
     EXPECT_EQ(Etat(), c.Apres);
-    if (premiere) EXPECT_EQ(Xi->XiAbsenceEleve->ArticleExiste(premiere), !c.PremiereRemplacee);
+    if (premiere) EXPECT_EQ(Remplacee(premiere, ident), c.PremiereRemplacee);
   }
 }
 
@@ -312,21 +318,21 @@ TEST_F(ServiceAbsenceEleve, ModelesDeLaNouvelleAbsence) {
 TEST_F(ServiceAbsenceEleve, Refus) {
   const uint32_t a = Absence({5, 0, 5, 3, 1});
   const uint32_t inexistant = 99999;
-  VerifierRefus(
-      Xi->XiAbsenceEleve,
-      {{"motif 0, après la suppression de l'absence couverte",
-        [&] { Service->AjouterPeriode(Eleve, 5, 0, 5, 3, false, 0); }, "Exception: Article inexistant"},
-       {"élève inexistant", [&] { Service->AjouterPeriode(inexistant, 5, 0, 5, 3, false, Motifs[0]); },
-        "Exception: Article inexistant"},
-       {"motif inexistant", [&] { Service->ModifierMotif(a, inexistant); }, "Exception: Article inexistant"},
-       {"semaine 53", [&] { Service->AjouterPeriode(Eleve, 50, 0, 53, 0, false, Motifs[0]); },
-        "TResultatBaseContexteIncorrect"},
-       {"semaine 0", [&] { Service->SupprimerPeriode(Eleve, 0, 0, 5, 0); }, "TResultatBaseContexteIncorrect"},
-       {"semaine 261 (5 en octet)", [&] { Service->AjouterPeriode(Eleve, 261, 0, 261, 3, false, Motifs[0]); },
-        "TResultatBaseContexteIncorrect"},
-       {"place hors de la semaine", [&] { Service->AjouterPeriode(Eleve, 5, 0, 5, L + 1, false, Motifs[0]); },
-        "TResultatBaseContexteIncorrect"},
-       {"modèle inexistant", [&] { Service->ModifierSMSTypeEleve(a, inexistant); }, "Exception: référence invalide"}});
+  VerifierRefus(Xi->XiAbsenceEleve,
+                {{"motif 0, après la suppression de l'absence couverte",
+                  [&] { Service->AjouterPeriode(Eleve, 5, 0, 5, 3, false, 0); }, "Exception: Article inexistant"},
+                 {"élève inexistant", [&] { Service->AjouterPeriode(inexistant, 5, 0, 5, 3, false, Motifs[0]); },
+                  "Exception: Article inexistant"},
+                 {"motif inexistant", [&] { Service->ModifierMotif(a, inexistant); }, "Exception: Article inexistant"},
+                 {"semaine 53", [&] { Service->AjouterPeriode(Eleve, 50, 0, 53, 0, false, Motifs[0]); },
+                  "TResultatBaseContexteIncorrect"},
+                 {"semaine 0", [&] { Service->SupprimerPeriode(Eleve, 0, 0, 5, 0); }, "TResultatBaseContexteIncorrect"},
+                 {"semaine 261 (5 en octet)", [&] { Service->AjouterPeriode(Eleve, 261, 0, 261, 3, false, Motifs[0]); },
+                  "TResultatBaseContexteIncorrect"},
+                 {"place hors de la semaine", [&] { Service->AjouterPeriode(Eleve, 5, 0, 5, L + 1, false, Motifs[0]); },
+                  "TResultatBaseContexteIncorrect"},
+                 {"modèle inexistant", [&] { Service->ModifierSMSTypeEleve(a, inexistant); },
+                  "Exception: Erreur de référencement"}});
 }
 
 // Each element of a batch runs in its own nested transaction: a change of reason refused after the absence was
@@ -334,7 +340,7 @@ TEST_F(ServiceAbsenceEleve, Refus) {
 TEST_F(ServiceAbsenceEleve, TableauxElementParElement) {
   const uint32_t a = Absence({5, 0, 5, 3, 1, false, 2, 1}), b = Absence({6, 0, 6, 3, 1});
   const auto avant = Articles(Xi->XiAbsenceEleve);
-  const uint32_t inexistant = 99999;
+  const uint32_t inexistant = 99999, identA = Xi->XiAbsenceEleve->Contenu(a)->Ident;
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->ModifierMotifAbsenceTableau({a, b}, inexistant, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, (std::vector<uint32_t>{a, b}));
@@ -343,7 +349,7 @@ TEST_F(ServiceAbsenceEleve, TableauxElementParElement) {
   AppelEnTransaction(*Xi, [&] { r = Service->ModifierReglementTableau({a, inexistant}, true, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, std::vector<uint32_t>{inexistant});
   EXPECT_EQ(Etat(), (std::vector<TEtat>{{5, 0, 5, 3, 1, true, 2, 1}, {6, 0, 6, 3, 1}}));
-  EXPECT_FALSE(Xi->XiAbsenceEleve->ArticleExiste(a));
+  EXPECT_TRUE(Remplacee(a, identA));
   // The field batches and the deletion batch.
   AppelEnTransaction(*Xi,
                      [&] { r = Service->ModifierSMSTypeResponsableTableau({b}, ModelesSMS[0], OOT_AnnulerSiErreur); });
