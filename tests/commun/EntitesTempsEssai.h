@@ -43,6 +43,11 @@ class TEntiteEssai : public TObjetInterfacable {
  protected:
   TBaseXiZK& B;
   TJournalEntites& J;
+  // A method not called when the year moves: recorded, then refused.
+  [[noreturn]] void Imprevu(const std::string& AMethode) {
+    J.Appel(AMethode);
+    throw Exception(AMethode + " : appel non prévu par ce double");
+  }
 };
 
 class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public TServiceEleveEssaiBase {
@@ -70,6 +75,36 @@ class TAbsenceEssai : public TEntiteEssai, public virtual IServiceAbsenceEleve {
     J.Appel("IServiceAbsenceEleve.SupprimerTableau");
     for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
     return nullptr;
+  }
+  // Not called when the year moves: recorded, then refused.
+  void AjouterPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t, bool, uint32_t) override {
+    Imprevu("IServiceAbsenceEleve.AjouterPeriode");
+  }
+  void SupprimerPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t) override {
+    Imprevu("IServiceAbsenceEleve.SupprimerPeriode");
+  }
+  void ModifierReglement(uint32_t, bool) override { Imprevu("IServiceAbsenceEleve.ModifierReglement"); }
+  TRef<IResultat> ModifierReglementTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    Imprevu("IServiceAbsenceEleve.ModifierReglementTableau");
+  }
+  void ModifierMotif(uint32_t, uint32_t) override { Imprevu("IServiceAbsenceEleve.ModifierMotif"); }
+  TRef<IResultat> ModifierMotifAbsenceTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    Imprevu("IServiceAbsenceEleve.ModifierMotifAbsenceTableau");
+  }
+  void ModifierLettreTypeEleve(uint32_t, uint32_t) override { Imprevu("IServiceAbsenceEleve.ModifierLettreTypeEleve"); }
+  void ModifierLettreTypeResponsable(uint32_t, uint32_t) override {
+    Imprevu("IServiceAbsenceEleve.ModifierLettreTypeResponsable");
+  }
+  void ModifierSMSTypeEleve(uint32_t, uint32_t) override { Imprevu("IServiceAbsenceEleve.ModifierSMSTypeEleve"); }
+  void ModifierSMSTypeResponsable(uint32_t, uint32_t) override {
+    Imprevu("IServiceAbsenceEleve.ModifierSMSTypeResponsable");
+  }
+  void ModifierCompteurLettresEnvoyees(uint32_t, int32_t) override {
+    Imprevu("IServiceAbsenceEleve.ModifierCompteurLettresEnvoyees");
+  }
+  void ModifierCompteurSMSEnvoyes(uint32_t, int32_t) override {
+    Imprevu("IServiceAbsenceEleve.ModifierCompteurSMSEnvoyes");
   }
   // The template services' detachments: the field written for each absence.
   TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>& A, uint32_t N,
@@ -130,12 +165,6 @@ class TAppreciationEssai : public TEntiteEssai, public virtual IServiceAppreciat
   void ModifierIntitule(uint32_t, const std::string&) override { Imprevu("IServiceAppreciation.ModifierIntitule"); }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
     Imprevu("IServiceAppreciation.SupprimerTableau");
-  }
-
- private:
-  [[noreturn]] void Imprevu(const std::string& AMethode) {
-    J.Appel(AMethode);
-    throw Exception(AMethode + " : appel non prévu par ce double");
   }
 };
 

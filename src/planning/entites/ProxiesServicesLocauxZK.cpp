@@ -1,6 +1,7 @@
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 
 #include "bases/ServiceFichierExterne.h"
+#include "planning/entites/ImplServiceZK_AbsenceEleve.h"
 #include "planning/entites/ImplServiceZK_ActiviteEntreprise.h"
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_Appel.h"
@@ -46,6 +47,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The entity services, in the order of the registry; each lives as long as its proxies in the list. Those that
   // name no right hold remote callers to the guard.
   TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
+  std::ignore = TServiceInvocable::CreerService<TServiceAbsenceEleve>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);

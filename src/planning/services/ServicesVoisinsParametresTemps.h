@@ -1,8 +1,8 @@
 // The services of other entities that the time-parameters service calls when the school year moves, reached
 // through the base's proxy list (ServiceDeBase), besides those the course and resource services already call
-// (roll calls, booking requests, students, grading periods). The appraisal service's interface is whole, the others
-// declare only the operations called; each changes the base in the caller's transaction and may raise. Main thread
-// only.
+// (roll calls, booking requests, students, grading periods). The appraisal and absence services' interfaces are whole,
+// the others declare only the operations called; each changes the base in the caller's transaction and may raise. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -28,29 +28,75 @@ class IServiceJourFerie : public virtual IInterface {
   ~IServiceJourFerie() = default;
 };
 
+// The student absences, whole: periods entered and removed as intervals of (week, place) positions, merged with the
+// student's absences of the same reason and cut around those of other reasons and the locked weeks.
 class IServiceAbsenceEleve : public virtual IInterface {
-  KORVO_INTERFACE(IServiceAbsenceEleve, "{2B7D4F90-6E13-4C8A-A5F2-91D0E3B76C48}")
+  KORVO_INTERFACE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
  public:
-  virtual void Supprimer(uint32_t ANumeroAbsence) = 0;
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAbsences,
-                                                         TypeOptionOperationTableau AOption) = 0;
-  // Used by the template services.
+  virtual void AjouterPeriode(uint32_t ANumeroEleve, uint32_t ASemaineDebut, int32_t APlaceDebut, uint32_t ASemaineFin,
+                              int32_t APlaceFin, bool AReglee, uint32_t ANumeroMotif) = 0;
+  virtual void SupprimerPeriode(uint32_t ANumeroEleve, uint32_t ASemaineDebut, int32_t APlaceDebut,
+                                uint32_t ASemaineFin, int32_t APlaceFin) = 0;
+  // The absence is entered again, settled or not: it gets a new number.
+  virtual void ModifierReglement(uint32_t ANumeroAbsenceEleve, bool AReglee) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierReglementTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                                 bool AReglee, TypeOptionOperationTableau AOption) = 0;
+  // The absence is entered again with the reason, settled when the reason is justified.
+  virtual void ModifierMotif(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroMotifAbsence) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMotifAbsenceTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                                    uint32_t ANumeroMotifAbsence,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierLettreTypeEleve(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreTypeEleve) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>& ATableauAbsences,
                                                                        uint32_t ANumeroLettreTypeEleve,
                                                                        TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierLettreTypeResponsable(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroLettreTypeResponsable) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierLettreTypeResponsableTableau(
       const std::vector<uint32_t>& ATableauAbsences, uint32_t ANumeroLettreTypeResponsable,
       TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierSMSTypeEleve(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroSMSTypeEleve) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierSMSTypeEleveTableau(const std::vector<uint32_t>& ATableauAbsences,
                                                                     uint32_t ANumeroSMSTypeEleve,
                                                                     TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierSMSTypeResponsable(uint32_t ANumeroAbsenceEleve, uint32_t ANumeroSMSTypeResponsable) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierSMSTypeResponsableTableau(const std::vector<uint32_t>& ATableauAbsences,
                                                                           uint32_t ANumeroSMSTypeResponsable,
                                                                           TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCompteurLettresEnvoyees(uint32_t ANumeroAbsenceEleve, int32_t ANombreLettresEnvoyees) = 0;
+  virtual void ModifierCompteurSMSEnvoyes(uint32_t ANumeroAbsenceEleve, int32_t ANombreSMSEnvoyes) = 0;
+  virtual void Supprimer(uint32_t ANumeroAbsenceEleve) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauAbsences,
+                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceAbsenceEleve() = default;
 };
+KORVO_INVOCABLE(IServiceAbsenceEleve,
+                (AjouterPeriode, ANumeroEleve, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin, AReglee,
+                 ANumeroMotif),
+                (SupprimerPeriode, ANumeroEleve, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin),
+                (ModifierReglement, ANumeroAbsenceEleve, AReglee),
+                (ModifierReglementTableau, ATableauAbsences, AReglee, AOption),
+                (ModifierMotif, ANumeroAbsenceEleve, ANumeroMotifAbsence),
+                (ModifierMotifAbsenceTableau, ATableauAbsences, ANumeroMotifAbsence, AOption),
+                (ModifierLettreTypeEleve, ANumeroAbsenceEleve, ANumeroLettreTypeEleve),
+                (ModifierLettreTypeEleveTableau, ATableauAbsences, ANumeroLettreTypeEleve, AOption),
+                (ModifierLettreTypeResponsable, ANumeroAbsenceEleve, ANumeroLettreTypeResponsable),
+                (ModifierLettreTypeResponsableTableau, ATableauAbsences, ANumeroLettreTypeResponsable, AOption),
+                (ModifierSMSTypeEleve, ANumeroAbsenceEleve, ANumeroSMSTypeEleve),
+                (ModifierSMSTypeEleveTableau, ATableauAbsences, ANumeroSMSTypeEleve, AOption),
+                (ModifierSMSTypeResponsable, ANumeroAbsenceEleve, ANumeroSMSTypeResponsable),
+                (ModifierSMSTypeResponsableTableau, ATableauAbsences, ANumeroSMSTypeResponsable, AOption),
+                (ModifierCompteurLettresEnvoyees, ANumeroAbsenceEleve, ANombreLettresEnvoyees),
+                (ModifierCompteurSMSEnvoyes, ANumeroAbsenceEleve, ANombreSMSEnvoyes), (Supprimer, ANumeroAbsenceEleve),
+                (SupprimerTableau, ATableauAbsences, AOption));
+
+inline TRef<IServiceAbsenceEleve> ServiceAbsenceEleve(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceAbsenceEleve>();
+}
+inline TRef<IServiceAbsenceEleve> ServiceAbsenceEleve(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceAbsenceEleve>(ABase);
+}
 
 class IServiceDevoir : public virtual IInterface {
   KORVO_INTERFACE(IServiceDevoir, "{C84E1A26-0B5F-4D73-8F19-E6A2D7093B51}")

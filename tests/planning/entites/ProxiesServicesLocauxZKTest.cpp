@@ -108,6 +108,10 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceSousFamille::IID,
                            IServiceTypologieCours::IID};
   EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
+  // The absences' service first of the entities.
+  EXPECT_GT(position(entites[0]), position(IServiceAbsenceEleve::IID));
+  EXPECT_GT(position(IServiceAbsenceEleve::IID), position(IServiceEleve::IID));
+  EXPECT_EQ(liste.GetProxy(IServiceAbsenceEleve::IID)->TypesClients(), MasqueClientsPlanning);
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());
     ASSERT_LT(position(entites[i]), static_cast<std::ptrdiff_t>(ordre.size()));
