@@ -10,6 +10,7 @@
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
+#include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
@@ -56,6 +57,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
+  // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
+  std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
