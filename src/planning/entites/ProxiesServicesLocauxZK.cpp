@@ -13,6 +13,7 @@
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ImplServiceZK_MailType.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
@@ -65,6 +66,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
