@@ -33,6 +33,9 @@ inline constexpr char IServiceResponsable[] = "{99004C18-4E28-4E31-9EB8-953F1437
 inline constexpr char IServiceSituation[] = "{01FE940F-AD3C-4A42-B879-1DA5D226ED99}";
 inline constexpr char IServiceSousFamille[] = "{A5DC6F14-A829-47F4-BE98-76A4E46B8FEC}";
 inline constexpr char IServiceTypologieCours[] = "{1CB11A72-3D4F-4254-BFA7-CCE9BC30A364}";
+// The signature service's two levels.
+inline constexpr char IServiceSignature[] = "{A8BD93B6-EC24-4E6A-B8A6-F41C84F3F7BD}";
+inline constexpr char IServiceSignatureCP[] = "{7D3302D2-743E-4F98-B0D7-FDF59A6C17DF}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.
 inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
 

@@ -1,6 +1,6 @@
-// IServiceEntete: the letterhead service of a planning base as the storage converters use it: a letterhead
-// changed on the model of a record, as a normal modification of the base. The data server gives its service to
-// the stored base (TNetBaseZK::SetServiceEntete). Main thread only.
+// IStockageEntete: the letterhead service of a planning base as the storage converters use it: a letterhead
+// changed on the model of a record, as a normal modification of the base. The entity registry gives the base's
+// letterhead service to the stored base (TNetBaseZK::SetServiceEntete). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,14 @@
 
 namespace korvo {
 
-class IServiceEntete : public virtual IInterface {
-  KORVO_INTERFACE(IServiceEntete, "{8D2F4A61-3B7C-4E95-A0D8-5C1E7F2B9463}")
+class IStockageEntete : public virtual IInterface {
+  KORVO_INTERFACE(IStockageEntete, "{8D2F4A61-3B7C-4E95-A0D8-5C1E7F2B9463}")
  public:
   // Letterhead N takes every field of the model but its identifier; the errors answered (nil when none).
   [[nodiscard]] virtual TRef<IResultat> ModifierSurModele(uint32_t numero, const TypeEnteteCP& modele) = 0;
 
  protected:
-  ~IServiceEntete() = default;
+  ~IStockageEntete() = default;
 };
 
 }  // namespace korvo

@@ -19,7 +19,7 @@ namespace korvo {
 
 class TBaseXiZK;
 class TNetXiZK;
-class IServiceEntete;
+class IStockageEntete;
 
 KORVO_RS(NetBaseZK, StructuresIncompatibles,
          "La base de version %s ne peut être lue avec les structures de tables préparées pour la version %s");
@@ -67,8 +67,8 @@ class TNetBaseZK : public TNetBaseTrans {
 
   // The letterhead service the converters of older letterheads apply their changes through (not owned; nil: they
   // write the table).
-  void SetServiceEntete(IServiceEntete* service) { FServiceEntete = service; }
-  IServiceEntete* GetServiceEntete() const { return FServiceEntete; }
+  void SetServiceEntete(IStockageEntete* service) { FServiceEntete = service; }
+  IStockageEntete* GetServiceEntete() const { return FServiceEntete; }
 
   // Whether a file of `version` is read with the layouts chosen for this base.
   bool StructuresCompatibles(const TypeVersion& version) const;
@@ -103,7 +103,7 @@ class TNetBaseZK : public TNetBaseTrans {
   TNetDonneeParametresBase* FNetDonneeParametresBase = nullptr;
   std::array<TNetParametresBase*, kNombreParametresZK> FNetParametres{};
   std::optional<TypeEnteteCP> FEnteteEtablissement;
-  IServiceEntete* FServiceEntete = nullptr;
+  IStockageEntete* FServiceEntete = nullptr;
 };
 
 }  // namespace korvo

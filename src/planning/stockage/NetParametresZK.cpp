@@ -574,7 +574,7 @@ void TNetParametresSauvegarde::LireAncienFormat(IFormatter* f) {
 // ---- ETAB ----
 
 TNetParametresEtablissementEntete::TNetParametresEtablissementEntete(TNetBase* base, TBaseXiZK* baseXiZK,
-                                                                     IServiceEntete* service)
+                                                                     IStockageEntete* service)
     : TNetParametresBaseZK(base, baseXiZK, nullptr, "ETAB") {
   if (VersionInferieure(Version(), {10, 0, 0}))
     base->Dictionnaire().AjouterConvertisseur(

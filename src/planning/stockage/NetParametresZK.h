@@ -21,7 +21,7 @@ namespace korvo {
 
 class TBaseXiZK;
 class TGestionConversionGrilleHoraire;
-class IServiceEntete;
+class IStockageEntete;
 
 KORVO_RS(NetParametresZK, LongueurLibelle, "Libellé horaire de longueur %d (6 caractères au plus)");
 KORVO_RS(NetParametresZK, NombrePlaces, "Liste de %d places illisible");
@@ -177,7 +177,7 @@ class TConvertisseurParametreEnteteAvant10 : public TObjetInterfacable, public v
   KORVO_CLASSE(TConvertisseurParametreEnteteAvant10, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
  public:
-  TConvertisseurParametreEnteteAvant10(TBaseXiZK* baseXiZK, IServiceEntete* service)
+  TConvertisseurParametreEnteteAvant10(TBaseXiZK* baseXiZK, IStockageEntete* service)
       : TObjetInterfacable(true), FBaseXiZK(baseXiZK), FService(service) {}
   void MemoriserEntete(const TypeEnteteCP& entete);
   [[nodiscard]] TRef<IResultat> TraiterPostLecture() override;
@@ -185,7 +185,7 @@ class TConvertisseurParametreEnteteAvant10 : public TObjetInterfacable, public v
 
  private:
   TBaseXiZK* FBaseXiZK;
-  IServiceEntete* FService;
+  IStockageEntete* FService;
   std::optional<TypeEnteteCP> FEntete;
 };
 
@@ -196,7 +196,7 @@ class TConvertisseurParametreEnteteAvant10 : public TObjetInterfacable, public v
 class TNetParametresEtablissementEntete : public TNetParametresBaseZK {
   KORVO_CLASSE(TNetParametresEtablissementEntete, TNetParametresBaseZK)
  public:
-  TNetParametresEtablissementEntete(TNetBase* base, TBaseXiZK* baseXiZK, IServiceEntete* service = nullptr);
+  TNetParametresEtablissementEntete(TNetBase* base, TBaseXiZK* baseXiZK, IStockageEntete* service = nullptr);
   void Ecrire(IFormatter* f) override;  // never written: raises
   void Lire(IFormatter* f) override;
   // The letterhead read: every field but `Ident`, `OrigineCreation` and `Libelle`; the font names of lines 3 to

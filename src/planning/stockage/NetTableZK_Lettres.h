@@ -24,7 +24,7 @@
 
 namespace korvo {
 
-class IServiceEntete;
+class IStockageEntete;
 
 KORVO_RS(NetTableZK_Lettres, Principal, "Principal");
 KORVO_RS(NetTableZK_Lettres, ProduitVesk, "Vesk");
@@ -177,13 +177,13 @@ class TConvertisseurEnteteAvant11 : public TObjetInterfacable, public virtual IC
   KORVO_CLASSE(TConvertisseurEnteteAvant11, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
  public:
-  TConvertisseurEnteteAvant11(TBaseXiZK* baseXiZK, IServiceEntete* service)
+  TConvertisseurEnteteAvant11(TBaseXiZK* baseXiZK, IStockageEntete* service)
       : TObjetInterfacable(true), FBaseXiZK(baseXiZK), FService(service) {}
   [[nodiscard]] TRef<IResultat> TraiterPostLecture() override;
 
  private:
   TBaseXiZK* FBaseXiZK;
-  IServiceEntete* FService;
+  IStockageEntete* FService;
 };
 
 // ---- Sent letters ----

@@ -524,9 +524,9 @@ TEST(ParametresZK, DemiPensionConvertieAvecLaGrille) {
 }
 
 // Records the letterheads it is asked to change.
-class TServiceEnteteEssai : public TObjetInterfacable, public virtual IServiceEntete {
+class TServiceEnteteEssai : public TObjetInterfacable, public virtual IStockageEntete {
   KORVO_CLASSE(TServiceEnteteEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceEntete)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageEntete)
  public:
   TServiceEnteteEssai() : TObjetInterfacable(false) {}
   TRef<IResultat> ModifierSurModele(uint32_t numero, const TypeEnteteCP& modele) override {
