@@ -13,6 +13,8 @@
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
+#include "planning/entites/ImplServiceZK_MaquetteReleve.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
@@ -63,6 +65,11 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
+  // The initial-articles managers' "Standard" layout goes through the layout services.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteBulletin(
+      TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
+      TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
