@@ -30,16 +30,21 @@ class ServiceFormatImpression : public EntitesServies {
     Xi->XiFichierExterne->SetNomBase((dossier / "Lycee.zek").string());
   }
   static std::vector<uint8_t> Octets(std::string_view ATexte) { return {ATexte.begin(), ATexte.end()}; }
-  // The format of that genre and name, created in a call; its number.
-  uint32_t Format(const std::string& ANom, TypeGenreFormatImpression AGenre,
-                  const std::string& AContenu = "mise en page") {
-    AppelEnTransaction(*Xi, [&] { Service->Creer(ANom, AGenre, Octets(AContenu)); });
+  // The format of that genre and name, 0 when none.
+  uint32_t Chercher(const std::string& ANom, TypeGenreFormatImpression AGenre) {
     for (uint32_t n : Xi->XiFormatImpression->Numeros().Items()) {
       const TypeFormatImpression* f = Xi->XiFormatImpression->Contenu(n);
       if (f->NomDuFormat == ANom && f->GenreFormat == AGenre) return n;
     }
-    ADD_FAILURE() << "format " << ANom << " absent";
     return 0;
+  }
+  // The format, created in a call; its number.
+  uint32_t Format(const std::string& ANom, TypeGenreFormatImpression AGenre,
+                  const std::string& AContenu = "mise en page") {
+    AppelEnTransaction(*Xi, [&] { Service->Creer(ANom, AGenre, Octets(AContenu)); });
+    const uint32_t n = Chercher(ANom, AGenre);
+    EXPECT_NE(n, 0u) << ANom;
+    return n;
   }
   const TypeFormatImpression& Contenu(uint32_t AFormat) { return *Xi->XiFormatImpression->Contenu(AFormat); }
   const TypeFichierExterne& Fichier(uint32_t AFormat) {
@@ -84,7 +89,8 @@ TEST_F(ServiceFormatImpression, FichiersSelonLeGenre) {
   Connecter(Modification);
   const std::string octets("MIMP\0\x01\xFFmodele", 14);
   AppelEnTransaction(*Xi, [&] { Distant<IServiceFormatImpression>()->Creer("Bulletin", GFI_Modele, Octets(octets)); });
-  const uint32_t modele = Format("Bulletin", GFI_Modele);
+  const uint32_t modele = Chercher("Bulletin", GFI_Modele);
+  ASSERT_NE(modele, 0u);
   const uint32_t perso = Format("Bulletin", GFI_FormatPerso, "perso");
   const struct {
     uint32_t Format;
@@ -204,8 +210,9 @@ TEST_F(ServiceFormatImpression, NomsRefuses) {
                                          {"trop long", creer(std::string(201, 'x')), "TResultatBaseContexteIncorrect"},
                                          {"genre hors limites", creer("x", static_cast<TypeGenreFormatImpression>(2)),
                                           "TResultatBaseContexteIncorrect"},
-                                         {"renommage", renommer("../x"), "TResultatBaseContexteIncorrect"},
-                                         {"doublon", creer("A"), "?"}});
+                                         {"renommage", renommer("../x"), "TResultatBaseContexteIncorrect"}});
+  // The same genre and name: refused (the file's path is taken), nothing left.
+  EXPECT_NE(Refus(creer("A")), "");
   EXPECT_EQ(Articles(Xi->XiFormatImpression), formats);
   EXPECT_EQ(Articles(Xi->XiFichierExterne), fichiers);
   EXPECT_EQ(std::distance(fs::directory_iterator(Xi->XiFichierExterne->GetRepertoireRacine(GFE_ModeleImpression)),

@@ -32,7 +32,12 @@ class ServiceMaquetteBulletin : public EntitesServies {
   ServiceMaquetteBulletin() {
     // The layouts the base made for itself are set aside: each test starts from an empty table.
     AppelEnTransaction(*Xi, [&] {
-      for (uint32_t n : Xi->XiMaquetteBulletin->Numeros().Items()) Xi->XiMaquetteBulletin->Supprimer(n);
+      for (uint32_t n : Xi->XiMaquetteBulletin->Numeros().Items()) {
+        TypeMaquetteBulletin m = *Xi->XiMaquetteBulletin->Contenu(n);
+        m.EstParDefaut = false;
+        Xi->XiMaquetteBulletin->ModifierArticle(n, m);
+        Xi->XiMaquetteBulletin->Supprimer(n);
+      }
     });
     TypeEnsembleDroits droits = TousLesDroits();
     droits.Retirer(48);
@@ -138,9 +143,11 @@ TEST_F(ServiceMaquetteBulletin, CreationEtLibelle) {
       Xi->XiMaquetteBulletin,
       {{"blanc", [&] { Service->Creer("   ", n); }, "TResultatBaseCreationImpossible"},
        {"vide", [&] { Service->Creer("", n); }, "TResultatBaseCreationImpossible"},
-       {"pris", [&] { Service->Creer(" Trimestre", n); }, "?"},
        {"renommage blanc", [&] { Service->ModifierLibelle(a, " \t "); }, "TResultatBaseModificationImpossible"},
        {"renommage inexistant", [&] { Service->ModifierLibelle(a + 100, "X"); }, "Exception: Article inexistant"}});
+  // A label taken by another layout: the table refuses it.
+  EXPECT_NE(Refus([&] { Service->Creer(" Trimestre", n); }), "");
+  EXPECT_EQ(Xi->XiMaquetteBulletin->Numeros().Items().size(), 2u);
   AppelEnTransaction(*Xi, [&] { Service->ModifierLibelle(a, " Semestre "); });
   EXPECT_EQ(Contenu(a).Libelle, "Semestre");
 }
@@ -311,11 +318,14 @@ TEST_F(ServiceMaquetteBulletin, DroitModifierMaquettes) {
   for (const auto& appel :
        {std::function<void()>([&] { Distant<IServiceMaquetteBulletin>()->Creer("C", n); }),
         std::function<void()>([&] { Distant<IServiceMaquetteBulletin>()->ModifierLibelle(a, "C"); }),
-        std::function<void()>([&] { Distant<IServiceMaquetteBulletin>()->ModifierEstParDefaut(a); }),
-        std::function<void()>([&] {
-          Distant<IServiceMaquetteBulletin>()->ModifierTitreTableau({a, b}, "T", OOT_AnnulerSiErreur);
-        })})
+        std::function<void()>([&] { Distant<IServiceMaquetteBulletin>()->ModifierEstParDefaut(a); })})
     EXPECT_EQ(TexteRefus(*Xi, appel), "Droits insuffisants");
+  // A change batch: the first refused layout ends the call under OOT_AnnulerSiErreur, the others are skipped.
+  EXPECT_EQ(TexteRefus(*Xi,
+                       [&] {
+                         Distant<IServiceMaquetteBulletin>()->ModifierTitreTableau({a, b}, "T", OOT_AnnulerSiErreur);
+                       }),
+            "Erreur(s) lors de la modification d'un tableau d'articles");
   AppelEnTransaction(*Xi, [&] {
     Distant<IServiceMaquetteBulletin>()->AjouterOptionsAffichageEleveTableau({a, b}, 0xFF, OOT_ContinuerSiErreur);
   });

@@ -20,7 +20,12 @@ class ServiceMaquetteReleve : public EntitesServies {
  protected:
   ServiceMaquetteReleve() {
     AppelEnTransaction(*Xi, [&] {
-      for (uint32_t n : Xi->XiMaquetteReleve->Numeros().Items()) Xi->XiMaquetteReleve->Supprimer(n);
+      for (uint32_t n : Xi->XiMaquetteReleve->Numeros().Items()) {
+        TypeMaquetteReleve m = *Xi->XiMaquetteReleve->Contenu(n);
+        m.EstParDefaut = false;
+        Xi->XiMaquetteReleve->ModifierArticle(n, m);
+        Xi->XiMaquetteReleve->Supprimer(n);
+      }
     });
   }
   uint32_t Maquette(const std::string& ALibelle) {
