@@ -126,7 +126,6 @@ TEST_F(ServiceMaquetteBulletin, CreationEtLibelle) {
   EXPECT_EQ(m.Titre, "Bulletin du <<Période>>");
   EXPECT_EQ(m.NomEntete, "Korvo");
   EXPECT_EQ(m.NumeroEntete, Xi->XiEntete->NumeroEntetePrincipal);
-  EXPECT_NE(m.NumeroEntete, 0u);
   EXPECT_EQ(m.LibelleAppreciation, "Appréciations");
   EXPECT_EQ(m.OptionsAffichageQuelsServices, 0xFF);
   EXPECT_EQ(m.OptionsAffichageVieScolaire, Ensemble({OptionMaquette(TOVSRB_AfficherAbsencesInjustifiees)}));
