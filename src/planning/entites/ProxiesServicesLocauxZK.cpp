@@ -13,9 +13,12 @@
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
+#include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
 #include "planning/entites/ImplServiceZK_MailType.h"
+#include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
+#include "planning/entites/ImplServiceZK_MaquetteReleve.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
@@ -68,12 +71,18 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceLettreType(
       TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
   std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
+  // The initial-articles managers' "Standard" layout goes through the layout services.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteBulletin(
+      TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
+      TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);

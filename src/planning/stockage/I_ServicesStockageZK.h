@@ -157,24 +157,25 @@ class IServiceCalendrierNotation : public virtual IInterface {
   ~IServiceCalendrierNotation() = default;
 };
 
-// The report-card and transcript template services: a template of that label, and whether it is the default one.
-class IServiceMaquetteBulletin : public virtual IInterface {
-  KORVO_INTERFACE(IServiceMaquetteBulletin, "{B4E29D71-06C3-4F8A-A5D2-3E917C0B6F48}")
+// The report-card and transcript template services as storage reaches them: a template of that label, and whether
+// it is the default one.
+class IStockageMaquetteBulletin : public virtual IInterface {
+  KORVO_INTERFACE(IStockageMaquetteBulletin, "{B4E29D71-06C3-4F8A-A5D2-3E917C0B6F48}")
  public:
   virtual uint32_t Creer(const std::string& libelle) = 0;
   virtual void ModifierEstParDefaut(uint32_t numero, bool estParDefaut) = 0;
 
  protected:
-  ~IServiceMaquetteBulletin() = default;
+  ~IStockageMaquetteBulletin() = default;
 };
-class IServiceMaquetteReleve : public virtual IInterface {
-  KORVO_INTERFACE(IServiceMaquetteReleve, "{2D81F6A3-C957-4B0E-8E14-75A9D3C2B061}")
+class IStockageMaquetteReleve : public virtual IInterface {
+  KORVO_INTERFACE(IStockageMaquetteReleve, "{2D81F6A3-C957-4B0E-8E14-75A9D3C2B061}")
  public:
   virtual uint32_t Creer(const std::string& libelle) = 0;
   virtual void ModifierEstParDefaut(uint32_t numero, bool estParDefaut) = 0;
 
  protected:
-  ~IServiceMaquetteReleve() = default;
+  ~IStockageMaquetteReleve() = default;
 };
 
 class IServicePhotoEleve : public virtual IInterface {

@@ -346,10 +346,10 @@ void TGestionnaireArticlesInitiauxMaquette<X>::VerifierArticlesParDefaut(bool) {
   try {
     TServicesStockageZK& services = TServicesStockageZK::DeLaBase(FBaseXiZK);
     if constexpr (std::is_same_v<X, TXiMaquetteBulletin>) {
-      IServiceMaquetteBulletin& service = services.ServiceMaquetteBulletin();
+      IStockageMaquetteBulletin& service = services.ServiceMaquetteBulletin();
       service.ModifierEstParDefaut(service.Creer(LireChaine(NetTableZK_Notation_RS_Standard)), true);
     } else {
-      IServiceMaquetteReleve& service = services.ServiceMaquetteReleve();
+      IStockageMaquetteReleve& service = services.ServiceMaquetteReleve();
       service.ModifierEstParDefaut(service.Creer(LireChaine(NetTableZK_Notation_RS_Standard)), true);
     }
   } catch (const std::exception& e) {

@@ -317,18 +317,18 @@ IServiceLibelleLongRessource& TServicesStockageZK::ServiceRessource() {
 IServicePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
   return Service(FPublication, FTables, FBaseXiZK);
 }
-IServiceMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {
+IStockageMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {
   if (!FMaquetteBulletin)
     FMaquetteBulletin =
-        korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteBulletin, TXiMaquetteBulletin, TypeMaquetteBulletin>>(
+        korvo::Creer<TServiceMaquettesTablesZK<IStockageMaquetteBulletin, TXiMaquetteBulletin, TypeMaquetteBulletin>>(
             FBaseXiZK->XiMaquetteBulletin)
             .release();
   return *FMaquetteBulletin;
 }
-IServiceMaquetteReleve& TServicesStockageZK::ServiceMaquetteReleve() {
+IStockageMaquetteReleve& TServicesStockageZK::ServiceMaquetteReleve() {
   if (!FMaquetteReleve)
     FMaquetteReleve =
-        korvo::Creer<TServiceMaquettesTablesZK<IServiceMaquetteReleve, TXiMaquetteReleve, TypeMaquetteReleve>>(
+        korvo::Creer<TServiceMaquettesTablesZK<IStockageMaquetteReleve, TXiMaquetteReleve, TypeMaquetteReleve>>(
             FBaseXiZK->XiMaquetteReleve)
             .release();
   return *FMaquetteReleve;

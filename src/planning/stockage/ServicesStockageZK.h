@@ -34,8 +34,8 @@ class TServicesStockageZK : public TObjet {
   void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
     FPublication = std::move(service);
   }
-  void SetServiceMaquetteBulletin(TRef<IServiceMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
-  void SetServiceMaquetteReleve(TRef<IServiceMaquetteReleve> service) { FMaquetteReleve = std::move(service); }
+  void SetServiceMaquetteBulletin(TRef<IStockageMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
+  void SetServiceMaquetteReleve(TRef<IStockageMaquetteReleve> service) { FMaquetteReleve = std::move(service); }
   void SetServiceAvantageEnNature(TRef<IStockageAvantageEnNature> service) { FAvantageEnNature = std::move(service); }
   // Without it no pending external-file operation is undone or forgotten.
   void SetServiceRetourArriereFichierExterne(TRef<IRetourArriereFichierExterne> service) {
@@ -66,8 +66,8 @@ class TServicesStockageZK : public TObjet {
   IStockageSMSType& ServiceSMSType();
   IServicePublicationSurInternet& ServicePublicationSurInternet();
   IServiceLibelleLongRessource& ServiceRessource();
-  IServiceMaquetteBulletin& ServiceMaquetteBulletin();
-  IServiceMaquetteReleve& ServiceMaquetteReleve();
+  IStockageMaquetteBulletin& ServiceMaquetteBulletin();
+  IStockageMaquetteReleve& ServiceMaquetteReleve();
   IStockageAvantageEnNature& ServiceAvantageEnNature();
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
@@ -90,8 +90,8 @@ class TServicesStockageZK : public TObjet {
   TRef<IStockageSMSType> FSMSType;
   TRef<IServicePublicationSurInternet> FPublication;
   TRef<IServiceLibelleLongRessource> FRessource;
-  TRef<IServiceMaquetteBulletin> FMaquetteBulletin;
-  TRef<IServiceMaquetteReleve> FMaquetteReleve;
+  TRef<IStockageMaquetteBulletin> FMaquetteBulletin;
+  TRef<IStockageMaquetteReleve> FMaquetteReleve;
   TRef<IServiceCalendrierNotation> FCalendrierNotation;
   TRef<IStockageAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
