@@ -1,1 +1,1 @@
-korvo_fuzz(appel_service_entites korvo_planning_entites korvo_genplanning korvo_tests_support)
+korvo_fuzz(appel_service_entites korvo_planning_entites korvo_genplanning korvo_bases_utilisateurs korvo_tests_support)

@@ -1,12 +1,13 @@
 // Fuzz target of the remote calls of a served planning base's entity services: the interfaces that the local-service
 // registry (TProxiesServicesLocauxZK) adds to the composed planning services, over a small generated planning. The
-// first two bytes pick a method of those interfaces; the third byte picks the caller (bit 0: the supervisor or a
-// consultation user) and the annex data (the other bits: 0 gives "SIMULATION", n that many of the next bytes); the
-// rest is read as the method's arguments. Every call is rolled back (simulation) or refused before it runs (other
-// annex data). Refusals and read errors are expected; crashes, leaks, a transaction left open and a changed planning
-// are not. The planning also holds the labels a whole guardian record and a whole link record name.
-// Seeds: KORVO_GRAINES=<folder> fuzz_appel_service_entites -runs=0 writes there well-formed calls of the guardian,
-// link, sent-letter and sent-SMS services by the supervisor, each named by the SHA-1 of its bytes.
+// first two bytes pick a method of those interfaces; the third byte picks the caller (bit 0: a user of the
+// administration group or a user of a consultation group granted every right, in a user base) and the annex data
+// (the other bits: 0 gives "SIMULATION", n that many of the next bytes); the rest is read as the method's arguments.
+// Every call is rolled back (simulation) or refused before it runs (other annex data). Refusals and read errors are
+// expected; crashes, leaks, a transaction left open, a changed planning and a file left in the base's external-file
+// folder (in a temporary folder) are not. The planning also holds the labels a whole guardian record and a whole link
+// record name. Seeds: KORVO_GRAINES=<folder> fuzz_appel_service_entites -runs=0 writes there well-formed calls of the
+// guardian, link, sent-letter and sent-SMS services by the administrator, each named by the SHA-1 of its bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,12 +20,15 @@
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
+#include "BaseUTIEssai.h"
+#include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Cryptographie/Cryptographie.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "ServicesFuzz.h"
-#include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
@@ -32,6 +36,7 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -40,6 +45,7 @@
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/ThreadPrincipal.h"
@@ -50,16 +56,47 @@ namespace {
 
 using namespace korvo;
 
-constexpr uint32_t kSuperviseur = 101, kConsultation = 102;
-
 std::unordered_set<TGUID> Services(TListeProxiesServicesInvocables& liste) {
   std::unordered_set<TGUID> guids;
   for (const TRef<IProxyServiceInvocable>& proxy : liste.TableauProxies(-1)) guids.insert(proxy->GetGuidService());
   return guids;
 }
 
+// The user base of the process: a user of the administration group, and a user of a consultation group granted
+// every right, assigned on the served data server.
+struct TUtilisateursFuzz {
+  TUtilisateursFuzz() {
+    Base->CreerArticlesInitiaux(false);
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionBaseUtilisateurs::IID,
+        static_cast<IGestionBaseUtilisateurs*>(Creer<tests::TBaseEnregistree>(Base.Xi.get()).release()));
+    TypeConnexionAutoriseeGenreClientMetier connexion;
+    TypeDroitsGenreClientMetier droits;
+    droits[GCM_VESK] = DroitsEnTableauOctets(TousLesDroits());
+    uint32_t consultation = 0;
+    Base.Service<IServiceGroupeUtilisateurs>()->Creer(GA_Consult, "Consultation fuzz", connexion, droits, consultation);
+    Administrateur = Utilisateur("admin", Base.Groupes()->NumeroGroupeAdministration());
+    Consultation = Utilisateur("consult", consultation);
+  }
+  // The identifier of a new user of that group.
+  uint32_t Utilisateur(const std::string& ALogin, uint32_t AGroupe) {
+    uint32_t numero = 0, affectation = 0;
+    Base.Service<IServiceUtilisateur>()->Creer("", ALogin, "", TypeLoginChiffre::De(ALogin), GU_Standard, numero);
+    Base.Service<IServiceAffectationUtilisateur>()->Creer(Base.Serveurs()->NumeroServeurNonSupprimable(), numero,
+                                                          AGroupe, affectation);
+    return Base.Utilisateurs()->Contenu(numero)->Ident;
+  }
+  tests::DossierTemporaire Dossier;
+  tests::TCleInstallationEssai Cle{Dossier.Chemin()};
+  tests::TBaseUTIEssai Base;
+  uint32_t Administrateur = 0, Consultation = 0;
+};
+
 struct TServeurFuzz {
   TServeurFuzz() {
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
+    Xi->XiFichierExterne->SetNomBase((Dossier / "Lycee.zek").string());
     GenererPlanning(*Xi, TProfilPlanning::Echelle(40));
     Labels.Situation = Xi->XiSituation->CreerArticle(TypeSituation{0, "Marié"});
     Labels.Profession = Xi->XiProfession->CreerArticle(TypeProfession{0, "Boulanger"});
@@ -68,20 +105,22 @@ struct TServeurFuzz {
     Labels.Province = Xi->XiProvince->CreerArticle(TypeProvince{0, "Liège"});
     Labels.Ville = Xi->XiLieu->CreerArticle(TypeLieu{0, Labels.Pays, "Spa"});
     Empreinte = EmpreintePlanning(*Xi);
-    auto source = tests::TSourceUtilisateursEssai::Standard();
+    TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>(Utilisateurs.Base.Xi.get()));
     // The planning services alone, to tell the entity services apart.
     std::unordered_set<TGUID> planning;
     {
       TListeProxiesServicesInvocables composes;
       TRef<IServiceFichierExterne> fichiers(
           CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
-      ComposerServicesPlanning(&composes, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
+      ComposerServicesPlanning(&composes, &Net, Xi.get(), fichiers, source);
       planning = Services(composes);
     }
-    Liste = Creer<TProxiesServicesLocauxZK>(Xi.get(), &Net, TRef<ISourceUtilisateurs>(source));
-    Utilisateur = fuzz::InscrireUtilisateurConnecte(TRef<ISourceUtilisateurs>(source));
+    Liste = Creer<TProxiesServicesLocauxZK>(Xi.get(), &Net, source);
+    Utilisateur = fuzz::InscrireUtilisateurConnecte(source);
     Methodes = fuzz::MethodesDesServices(*Liste, [&planning](const TGUID& g) { return !planning.contains(g); });
   }
+  TUtilisateursFuzz Utilisateurs;
+  tests::DossierTemporaire Dossier;  // the external files' roots
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Fuzz", TRef<IGestionUtilisateurConnecte>())};
   TNetBaseZK Net{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};  // the served base is the current one
@@ -100,10 +139,19 @@ TServeurFuzz& Serveur() {
     InitialiserRequetesPlanning();  // before the base: its queries
     return new TServeurFuzz();
   }();
+  // The server outlives the run (the extensions hold its objects); its temporary folders do not.
+  static const bool nettoyage = [] {
+    return std::atexit([] {
+             std::error_code ec;
+             std::filesystem::remove_all(serveur->Dossier.Chemin(), ec);
+             std::filesystem::remove_all(serveur->Utilisateurs.Dossier.Chemin(), ec);
+           }) == 0;
+  }();
+  std::ignore = nettoyage;
   return *serveur;
 }
 
-// A client of I whose calls become seeds: the two bytes that select the method, the caller byte (the supervisor,
+// A client of I whose calls become seeds: the two bytes that select the method, the caller byte (the administrator,
 // the simulation annex), then the arguments as a client writes them, in a file named by their SHA-1.
 template <class I>
 class TEcritureGraine : public TTransfertParPile {
@@ -201,7 +249,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   TServeurFuzz* serveur = &Serveur();
   if (taille < 3 || serveur->Methodes.empty()) return 0;
   const auto& [service, methode] = fuzz::MethodeChoisie(serveur->Methodes, donnees);
-  fuzz::Connecter(*serveur->Utilisateur, donnees[2] & 1 ? kConsultation : kSuperviseur);
+  fuzz::Connecter(*serveur->Utilisateur,
+                  donnees[2] & 1 ? serveur->Utilisateurs.Consultation : serveur->Utilisateurs.Administrateur);
   const size_t longueurAnnexes = std::min<size_t>(donnees[2] >> 1, taille - 3);
   const std::string simulation = "SIMULATION";
   const TypeOctets annexes = longueurAnnexes == 0 ? TypeOctets(simulation.begin(), simulation.end())
@@ -216,5 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   // Nothing outlives the call.
   if (serveur->Net.GetTransactionCourante()) __builtin_trap();
   if (EmpreintePlanning(*serveur->Xi) != serveur->Empreinte) __builtin_trap();
+  std::error_code ec;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(serveur->Dossier.Chemin(), ec))
+    if (!e.is_directory()) __builtin_trap();
   return 0;
 }
