@@ -109,8 +109,43 @@ class TAbsencesBanc : public TObjetInterfacable, public virtual IServiceAbsenceE
     for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
     return nullptr;
   }
+  // Not called when the year moves.
+  void AjouterPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t, bool, uint32_t) override { Imprevu(); }
+  void SupprimerPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t) override { Imprevu(); }
+  void ModifierReglement(uint32_t, bool) override { Imprevu(); }
+  TRef<IResultat> ModifierReglementTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierMotif(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierMotifAbsenceTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierLettreTypeEleve(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>&, uint32_t,
+                                                 TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierLettreTypeResponsable(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierLettreTypeResponsableTableau(const std::vector<uint32_t>&, uint32_t,
+                                                       TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierSMSTypeEleve(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierSMSTypeEleveTableau(const std::vector<uint32_t>&, uint32_t,
+                                              TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierSMSTypeResponsable(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierSMSTypeResponsableTableau(const std::vector<uint32_t>&, uint32_t,
+                                                    TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierCompteurLettresEnvoyees(uint32_t, int32_t) override { Imprevu(); }
+  void ModifierCompteurSMSEnvoyes(uint32_t, int32_t) override { Imprevu(); }
 
  private:
+  [[noreturn]] static void Imprevu() { throw Exception("IServiceAbsenceEleve: not called when the year moves"); }
   TBaseXiZK& B;
 };
 

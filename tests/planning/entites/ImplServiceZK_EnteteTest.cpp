@@ -14,12 +14,18 @@
 #include "EntitesEssai.h"
 #include "planning/schema/TableZK_Entete.h"
 #include "planning/services/SerialisateurArticle.h"
+#include "planning/stockage/NetTableZK_Lettres.h"
 
 namespace korvo::tests {
 namespace {
 
 class ServiceEntete : public EntitesServies {
  protected:
+  // The principal letterhead, made as the stored base makes it when it verifies its initial articles.
+  ServiceEntete() {
+    AppelEnTransaction(
+        *Xi, [&] { korvo::Creer<TGestionnaireArticlesInitiauxEntete>(Xi.get())->VerifierArticlesParDefaut(false); });
+  }
   uint32_t Entete(const std::string& ALibelle) {
     uint32_t n = 0;
     AppelEnTransaction(*Xi, [&] { Service->Creer(ALibelle, n); });
@@ -102,7 +108,7 @@ TEST_F(ServiceEntete, ValeursParDefautDUnNouvelEntete) {
   EXPECT_EQ(e.Couleur, (std::array<TColor, 5>{}));
   EXPECT_EQ(e.AlignementTexte, at_Gauche);
   EXPECT_TRUE(e.Logo.empty());
-  // The principal letterhead of the base, made by it.
+  // The principal letterhead of the base.
   ASSERT_NE(Principal(), 0u);
   EXPECT_EQ(Contenu(Principal()).OrigineCreation, OCE_Pre_Principal);
   EXPECT_EQ(Contenu(Principal()).Libelle, "Principal");

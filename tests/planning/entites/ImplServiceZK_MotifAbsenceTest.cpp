@@ -14,6 +14,7 @@
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_SMSType.h"
+#include "planning/stockage/NetTableZK_Eleve.h"
 #include "planning/stockage/ServicesStockageZK.h"
 #include "tables/ExceptionsClientServeur.h"
 
@@ -22,6 +23,12 @@ namespace {
 
 class ServiceMotifAbsence : public EntitesServies {
  protected:
+  // The initial reasons, made as the stored base makes them when it verifies its initial articles (through the
+  // reasons' storage service, the real one).
+  ServiceMotifAbsence() {
+    AppelEnTransaction(
+        *Xi, [&] { korvo::Creer<TGestionnaireArticlesInitiauxMotifAbsence>(Xi.get())->AjouterArticlesInitiaux(0); });
+  }
   uint32_t Motif(const std::string& ALibelle) {
     uint32_t n = 0;
     AppelEnTransaction(*Xi, [&] { Service->Creer(ALibelle, n); });
