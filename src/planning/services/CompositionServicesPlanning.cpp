@@ -11,7 +11,6 @@
 #include "planning/services/GestionDonneesAnnexesBaseXi.h"
 #include "planning/services/ImplServiceZK_Classe.h"
 #include "planning/services/ImplServiceZK_Cours.h"
-#include "planning/services/ImplServiceZK_Eleve.h"
 #include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ImplServicesImportsCP.h"
@@ -49,7 +48,6 @@ void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase*
   std::ignore = TServiceInvocable::CreerService<TServiceRessource>(AListe, ANetBase, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceClasse>(AListe, ANetBase, ABase);
   std::ignore = TServiceInvocable::CreerService<TServiceCours>(AListe, ANetBase, ABase);
-  std::ignore = TServiceInvocable::CreerService<TServiceEleve>(AListe, ANetBase, ABase, gardeModification);
   std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(AListe, ANetBase, ABase,
                                                                                      std::move(ASource), garde);
   AListe->SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(ABase).release());

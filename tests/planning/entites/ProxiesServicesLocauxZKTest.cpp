@@ -93,6 +93,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
+                           IServiceEleve::IID,
                            IServiceFamille::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
@@ -107,10 +108,9 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceSMSType::IID,
                            IServiceSousFamille::IID,
                            IServiceTypologieCours::IID};
-  EXPECT_GT(position(entites[0]), position(IServiceEleve::IID));
-  // The absences' service first of the entities.
+  // The absences' service first of the entities, after the planning services.
   EXPECT_GT(position(entites[0]), position(IServiceAbsenceEleve::IID));
-  EXPECT_GT(position(IServiceAbsenceEleve::IID), position(IServiceEleve::IID));
+  EXPECT_GT(position(IServiceAbsenceEleve::IID), position(IServiceCours::IID));
   EXPECT_EQ(liste.GetProxy(IServiceAbsenceEleve::IID)->TypesClients(), MasqueClientsPlanning);
   for (size_t i = 0; i < std::size(entites); ++i) {
     SCOPED_TRACE(entites[i].EnChaine());

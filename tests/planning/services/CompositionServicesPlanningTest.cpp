@@ -33,14 +33,14 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
   ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
 
-  EXPECT_EQ(liste.Nombre(), 15);
+  EXPECT_EQ(liste.Nombre(), 14);
   for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
                             IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
   for (const TGUID& guid :
        {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
         IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID,
-        IServiceClasse::IID, IServiceCours::IID, IServiceParametresTemps::IID, IServiceEleve::IID})
+        IServiceClasse::IID, IServiceCours::IID, IServiceParametresTemps::IID})
     EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
@@ -64,37 +64,6 @@ TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
 
   ClientOctets<IServiceSauvegarde>(&liste)->ModifierCompteurDerniereSauvegarde(false, avant + 1);
   EXPECT_EQ(xi->ParametresSauvegarde->GetCompteurDerniereSauvegarde(), avant + 1);
-
-  // A student's name changed from the bytes (an order without a user: the server's own work, every right).
-  uint32_t eleve = 0;
-  {
-    TRef<ITransactionBase> t = xi->CreerTransaction(false);
-    TypeEleve e;
-    xi->XiEleve->InitialiserArticle(e);
-    e.Nom = "Sand";
-    eleve = xi->XiEleve->CreerArticle(e);
-    t->Commit();
-  }
-  c.IdentUtilisateur = 0;
-  utilisateur->SetContexte(c);
-  ClientOctets<IServiceEleve>(&liste)->ModifierNom(eleve, "Dudevant");
-  EXPECT_EQ(xi->XiEleve->Contenu(eleve)->Nom, "Dudevant");
-  const auto message = [&] {
-    try {
-      ClientOctets<IServiceEleve>(&liste)->SupprimerPromotionsAffecteesHorsDate(TDateTime(), TDateTime(1.0));
-    } catch (const Exception& ex) {
-      return ex.Message();
-    }
-    return std::string();
-  };
-  // The student operation that tests no right of its own: refused to a consultation user before the service,
-  // reaching it for the supervisor.
-  c.IdentUtilisateur = 102;
-  utilisateur->SetContexte(c);
-  EXPECT_EQ(message(), "Droits insuffisants");
-  c.IdentUtilisateur = 101;
-  utilisateur->SetContexte(c);
-  EXPECT_EQ(message(), "IServiceEleve.SupprimerPromotionsAffecteesHorsDate : opération non disponible sur ce serveur");
 
   // Other annex data: refused, the method not called.
   TRef<IServiceSauvegarde> inconnu = ClientOctets<IServiceSauvegarde>(&liste, TypeOctets{1, 2, 3});

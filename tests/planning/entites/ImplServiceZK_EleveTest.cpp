@@ -13,6 +13,7 @@
 #include "DeclarationsEssai.h"
 #include "RessourcesEssai.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Lieu.h"
@@ -21,7 +22,6 @@
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/services/AccesServicesZK.h"
-#include "planning/services/ImplServiceZK_Eleve.h"
 
 namespace korvo::tests {
 namespace {

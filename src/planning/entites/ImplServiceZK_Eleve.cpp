@@ -1,4 +1,4 @@
-#include "planning/services/ImplServiceZK_Eleve.h"
+#include "planning/entites/ImplServiceZK_Eleve.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,10 +32,6 @@ namespace korvo {
 KORVO_RS(ServiceEleve, NonDisponible, "IServiceEleve.%s : opération non disponible sur ce serveur");
 
 namespace {
-
-void VerifierDroit(bool (*ADroit)()) {
-  if (!ADroit()) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
-}
 
 // A reference that is 0 (none) or an existing article of the table.
 void VerifierReference(const TCustomXiAbstrait* ATable, uint32_t ANumero) {
@@ -84,23 +80,6 @@ void TServiceEleve::DefinirProxies() {
 }
 
 // ---- The shared steps ----
-
-template <class F>
-void TServiceEleve::ModifierEleve(uint32_t ANumeroEleve, F&& AChanger, bool ALireAvantDroit) {
-  TXiEleve& xi = *BaseZK()->XiEleve;
-  TypeEleve e;
-  if (ALireAvantDroit) xi.LireArticleExistant(ANumeroEleve, e);
-  VerifierDroit(DroitModifierEleves);
-  xi.LireArticleExistant(ANumeroEleve, e);
-  std::forward<F>(AChanger)(e);
-  xi.ModifierArticle(ANumeroEleve, e);
-}
-
-template <class F>
-TRef<IResultat> TServiceEleve::Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation) {
-  TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
-  return OperationTableau(r.get(), BaseZK()->XiEleve, ANumeros, AOption, std::forward<F>(AOperation));
-}
 
 std::string TServiceEleve::LoginLibre(const std::string& ANom) {
   std::string base;
@@ -329,113 +308,12 @@ void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, uint32_t ANumeroPhoto) 
   b.XiEleve->ModifierArticle(ANumeroEleve, e);
 }
 
-// ---- External identifier ----
+// ---- Deletion: not carried out yet ----
 
-void TServiceEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const std::string& AIdentifiant) {
-  TXiEleve& xi = *BaseZK()->XiEleve;
-  TypeEleve e;
-  xi.LireArticleExistant(ANumeroEleve, e);
-  VerifierDroit(DroitModifierEleves);
-  // An identifier some student holds already (this one included) is left as it is, without a report.
-  if (!AIdentifiant.empty() && xi.ChercherParIdentifiant(AIdentifiant) != 0) return;
-  e.Identifiant = AIdentifiant;
-  xi.ModifierArticle(ANumeroEleve, e);
-}
-TRef<IResultat> TServiceEleve::EffacerIdentifiantTableau(const TTableau& ATableauEleves,
-                                                         TypeOptionOperationTableau AOption) {
-  return Tableau(ATableauEleves, AOption, [&](uint32_t n) { ModifierIdentifiant(n, {}); });
-}
-
-// ---- Not carried out yet: the memberships' clean-ups (appraisals, marks, part links), the credential changes and
-// the deletion's sibling services ----
-
-void TServiceEleve::InsererDansLaRessource(uint32_t, uint32_t, TDateTime, uint32_t&) {
-  NonDisponible("InsererDansLaRessource");
-}
-TRef<IResultat> TServiceEleve::InsererTableauDansLaRessource(const TTableau&, uint32_t, TDateTime,
-                                                             TypeOptionOperationTableau) {
-  NonDisponible("InsererTableauDansLaRessource");
-}
-TRef<IResultat> TServiceEleve::InsererTableauDansTableauRessource(const TTableau&, const TTableau&, TDateTime,
-                                                                  TypeOptionOperationTableau) {
-  NonDisponible("InsererTableauDansTableauRessource");
-}
-void TServiceEleve::ModifierIdentifiantConnexion(uint32_t, const TypeLoginChiffre&) {
-  NonDisponible("ModifierIdentifiantConnexion");
-}
-void TServiceEleve::ModifierMotDePasse(uint32_t, const TypeMotDePasseChiffre&, bool) {
-  NonDisponible("ModifierMotDePasse");
-}
-TRef<IResultat> TServiceEleve::ModifierMotDePasseDuTableau(const TTableau&, const TypeMotDePasseChiffre&, bool,
-                                                           TypeOptionOperationTableau) {
-  NonDisponible("ModifierMotDePasseDuTableau");
-}
-TRef<IResultat> TServiceEleve::GenererAutomatiquementMotDePasseTableau(const TTableau&, int32_t,
-                                                                       TypeOptionOperationTableau) {
-  NonDisponible("GenererAutomatiquementMotDePasseTableau");
-}
-void TServiceEleve::ModifierDateEntreeDansLaPromoEleve(uint32_t, TDateTime, bool) {
-  NonDisponible("ModifierDateEntreeDansLaPromoEleve");
-}
-TRef<IResultat> TServiceEleve::ModifierDateEntreeDansTableauPromoEleve(const TTableau&, TDateTime, bool,
-                                                                       TypeOptionOperationTableau) {
-  NonDisponible("ModifierDateEntreeDansTableauPromoEleve");
-}
-void TServiceEleve::ModifierDateSortieDansLaPromoEleve(uint32_t, TDateTime, bool) {
-  NonDisponible("ModifierDateSortieDansLaPromoEleve");
-}
-TRef<IResultat> TServiceEleve::ModifierDateSortieDansTableauPromoEleve(const TTableau&, TDateTime, bool,
-                                                                       TypeOptionOperationTableau) {
-  NonDisponible("ModifierDateSortieDansTableauPromoEleve");
-}
-void TServiceEleve::SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) {
-  NonDisponible("SupprimerPromotionsAffecteesHorsDate");
-}
-void TServiceEleve::ModifierIdentifiantCAS(uint32_t, const TypeLoginChiffre&) {
-  NonDisponible("ModifierIdentifiantCAS");
-}
-TRef<IResultat> TServiceEleve::EffacerIdentifiantCASTableau(const TTableau&, TypeOptionOperationTableau) {
-  NonDisponible("EffacerIdentifiantCASTableau");
-}
-TRef<IResultat> TServiceEleve::ModifierPromotionsTableau(const TTableau&, TDateTime, const TTableau&, const TTableau&,
-                                                         const TTableau&, const TTableau&, bool,
-                                                         TypeOptionOperationTableau) {
-  NonDisponible("ModifierPromotionsTableau");
-}
-TRef<IResultat> TServiceEleve::TransfererTableauVersLaRessource(const TTableau&, uint32_t, uint32_t,
-                                                                TypeOptionOperationTableau) {
-  NonDisponible("TransfererTableauVersLaRessource");
-}
 void TServiceEleve::Supprimer(uint32_t) { NonDisponible("Supprimer"); }
 TRef<IResultat> TServiceEleve::SupprimerTableau(const TTableau&, TypeOptionOperationTableau) {
   NonDisponible("SupprimerTableau");
 }
 TRef<IResultat> TServiceEleve::SupprimerTous(TypeOptionOperationTableau) { NonDisponible("SupprimerTous"); }
-TRef<IResultat> TServiceEleve::RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) {
-  NonDisponible("RetirerDeLaRessource");
-}
-TRef<IResultat> TServiceEleve::RetirerTableauDeLaRessource(const TTableau&, uint32_t, bool,
-                                                           TypeOptionOperationTableau) {
-  NonDisponible("RetirerTableauDeLaRessource");
-}
-TRef<IResultat> TServiceEleve::RetirerTableauDuTableauRessources(const TTableau&, const TTableau&, bool,
-                                                                 TypeOptionOperationTableau) {
-  NonDisponible("RetirerTableauDuTableauRessources");
-}
-TRef<IResultat> TServiceEleve::SupprimerTousDesRessourcesTableau(const TTableau&, TypeOptionOperationTableau) {
-  NonDisponible("SupprimerTousDesRessourcesTableau");
-}
-TRef<IResultat> TServiceEleve::SupprimerToutesLesPromosDesEtudiantsTableau(const TTableau&, bool,
-                                                                           TypeOptionOperationTableau) {
-  NonDisponible("SupprimerToutesLesPromosDesEtudiantsTableau");
-}
-TRef<IResultat> TServiceEleve::SupprimerToutesLesNotesInutilesDesEtudiantsTableau(const TTableau&,
-                                                                                  TypeOptionOperationTableau) {
-  NonDisponible("SupprimerToutesLesNotesInutilesDesEtudiantsTableau");
-}
-TRef<IResultat> TServiceEleve::SupprimerTableauRelationsRessourceEleve(const TTableau&, bool,
-                                                                       TypeOptionOperationTableau) {
-  NonDisponible("SupprimerTableauRelationsRessourceEleve");
-}
 
 }  // namespace korvo

@@ -1,17 +1,24 @@
-// TServiceEleve: the student service of a planning base. Creation gives the student a login and a random password
-// through the credential service; the setters test DroitModifierEleves (creation DroitCreerEleves), read the
-// student, check the reference (0 clears it) and write the field; the batches run the batch loop over them. The
-// operations whose sibling services or queries the base does not offer yet raise EServiceEleveNonDisponible naming
-// themselves. Remote calls of the operations that test no right are held to the modification guard. Main thread
-// only.
+// TServiceEleve: the student service of a planning base, in three units: the records, their creation and deletion
+// (ImplServiceZK_Eleve.cpp), the memberships of resources (ImplServiceZK_EleveInscriptions.cpp), the external
+// identifier and the credentials (ImplServiceZK_EleveAuthentifiants.cpp). Creation gives the student a login and a
+// random password through the credential service; the setters test DroitModifierEleves (creation DroitCreerEleves),
+// read the student, check the reference (0 clears it) and write the field; the batches run the batch loop over them.
+// The operations not carried out yet raise EServiceEleveNonDisponible naming themselves. Remote calls of the
+// operations that test no right are held to the modification guard. It is also the storage's photo setter
+// (IServicePhotoEleve). Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServiceEleve.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/ResultatBase.h"
 #include "planning/services/ServiceZK.h"
+#include "planning/stockage/I_ServicesStockageZK.h"
 
 namespace korvo {
 
@@ -22,9 +29,9 @@ class EServiceEleveNonDisponible : public Exception {
   explicit EServiceEleveNonDisponible(const std::string& AMethode);
 };
 
-class TServiceEleve : public TServiceZK, public virtual IServiceEleve {
+class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public virtual IServicePhotoEleve {
   KORVO_CLASSE(TServiceEleve, TServiceZK)
-  KORVO_INTERFACES(TServiceZK, IServiceEleve)
+  KORVO_INTERFACES(TServiceZK, IServiceEleve, IServicePhotoEleve)
  public:
   // AGarde: the guard of the remote calls that test no right (nil: none).
   TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
@@ -159,13 +166,28 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve {
   void DefinirProxies() override;
 
  private:
+  // TResultatBaseDroitsInsuffisants raised unless the connected user has the right.
+  static void VerifierDroit(bool (*ADroit)()) {
+    if (!ADroit()) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+  }
   // The setter sequence: the right (after reading the student with ALireAvantDroit), the student read, AChanger
   // applied to the record, the record written.
   template <class F>
-  void ModifierEleve(uint32_t ANumeroEleve, F&& AChanger, bool ALireAvantDroit = false);
+  void ModifierEleve(uint32_t ANumeroEleve, F&& AChanger, bool ALireAvantDroit = false) {
+    TXiEleve& xi = *BaseZK()->XiEleve;
+    TypeEleve e;
+    if (ALireAvantDroit) xi.LireArticleExistant(ANumeroEleve, e);
+    VerifierDroit(DroitModifierEleves);
+    xi.LireArticleExistant(ANumeroEleve, e);
+    std::forward<F>(AChanger)(e);
+    xi.ModifierArticle(ANumeroEleve, e);
+  }
   // The batch loop over the students (modifications).
   template <class F>
-  [[nodiscard]] TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation);
+  [[nodiscard]] TRef<IResultat> Tableau(const TTableau& ANumeros, TypeOptionOperationTableau AOption, F&& AOperation) {
+    TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
+    return OperationTableau(r.get(), BaseZK()->XiEleve, ANumeros, AOption, std::forward<F>(AOperation));
+  }
   // The login of a new student: its name without blanks, then 2, 3... until no student credential has it.
   std::string LoginLibre(const std::string& ANom);
   [[noreturn]] static void NonDisponible(const char* AMethode);
