@@ -164,6 +164,16 @@ TEST_F(ServicePhoto, SuppressionSansFichierEtEchec) {
   EXPECT_FALSE(Xi->XiFichierExterne->ArticleExiste(photoSand));
 }
 
+// A change made in simulation answers normally and leaves neither a row nor a file behind.
+TEST_F(ServicePhoto, SimulationNeLaissePasDeFichier) {
+  Connecter(Modification);
+  Distant<IServicePhoto>("SIMULATION")->CreerEtAffecterPhotoEleve(Eleves[0], Octets("AB"));
+  EXPECT_EQ(PhotoDe(Eleves[0]), 0u);
+  EXPECT_TRUE(Articles(Xi->XiFichierExterne).empty());
+  const fs::path racine = Xi->XiFichierExterne->GetRepertoireRacine(GFE_Photo);
+  EXPECT_FALSE(fs::exists(racine / "Etudiants" / (std::to_string(Ident(Eleves[0])) + ".jpg")));
+}
+
 // Three students, two with a photo: the count, then each photo's student identifier, length and bytes, in the
 // students' order; the same from the network and for a group.
 TEST_F(ServicePhoto, BundleDUneClasse) {
