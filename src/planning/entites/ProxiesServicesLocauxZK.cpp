@@ -20,9 +20,12 @@
 #include "planning/entites/ImplServiceZK_MailType.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
+#include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
+#include "planning/entites/ImplServiceZK_NoteDEleve.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
+#include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
@@ -87,10 +90,13 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
+  std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);

@@ -23,9 +23,12 @@
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
+#include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
+#include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/entites/ServiceZK_Pays.h"
+#include "planning/entites/ServiceZK_Photo.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServiceZK_Responsable.h"
@@ -97,9 +100,13 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceFamille::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
+                           IServiceModaliteAdmission::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
+                           IServiceNoteDEleve::IID,
                            IServicePays::IID,
+                           IServicePhoto::IID,
+                           IServicePhotoServeur::IID,
                            IServicePonderation::IID,
                            IServiceRelationEleveResponsable::IID,
                            IServiceResponsable::IID,
