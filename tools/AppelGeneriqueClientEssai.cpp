@@ -12,6 +12,8 @@
 #include "bases/NetXi.h"
 #include "bases/ResultatOperationTableau.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "bases/Utilisateurs/LoginChiffre.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/services/SerialisateurArticle.h"
 #include "serialisation/AppelServiceInvocable.h"
 #include "serialisation/Resultat.h"
@@ -253,6 +255,15 @@ void LireValeur(const TInfoType* type, ISerialisateurParametre* serialisateur, s
   }
   if (type == InfoType<bool>()) {
     *static_cast<bool*>(valeur) = LireEntier(texte, 0, 1, "un booléen (0 ou 1)") != 0;
+    return;
+  }
+  // Logins and passwords are written as their clear text, enciphered here as the client does.
+  if (type == InfoType<TypeLoginChiffre>()) {
+    static_cast<TypeLoginChiffre*>(valeur)->Affecter(LireTexte(texte));
+    return;
+  }
+  if (type == InfoType<TypeMotDePasseChiffre>()) {
+    static_cast<TypeMotDePasseChiffre*>(valeur)->Affecter(LireTexte(texte));
     return;
   }
   if (type == InfoType<TypeDomaine>()) {

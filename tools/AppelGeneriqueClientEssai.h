@@ -4,6 +4,7 @@
 //   integers            -3  12                   floats, dates as days   46000.5
 //   Booleans            0  1                     texts                   "a \"b\" \\ c" (escapes \" and \\)
 //   enumerations        by name: OOT_AnnulerSiErreur
+//   logins, passwords   their clear text, quoted: "dupont" (enciphered before they are sent)
 //   week sets           {1,5-8}  {}              other sets              {name or ordinal, a-b ranges}
 //   arrays              [a,b,...]                records                 (field,field,...) in declaration order
 //   interfaces, objects nil only
