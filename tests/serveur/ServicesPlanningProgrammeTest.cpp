@@ -5,7 +5,8 @@
 // as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
 // import reports and sources from a client holding a copy of the base; calls of any served interface written by its
 // description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests; a guardian,
-// its link to a student and a letter sent to it with its document, under the parents' rights.
+// its link to a student and a letter sent to it with its document, under the parents' rights; a student's memberships,
+// login and deletion, a class's passwords.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,14 +31,18 @@
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
 #include "planning/schema/TableCP_Imports.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "serveur/ServiceEssaiServeur.h"
@@ -931,6 +936,121 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
     ASSERT_TRUE(xi.XiFichierExterne->ArticleExiste(l.NumeroFichierExterne));
     EXPECT_EQ(xi.XiFichierExterne->Contenu(l.NumeroFichierExterne)->CheminRelatif, "courrier-durand.pdf");
     EXPECT_EQ(xi.XiFichierExterne->Contenu(l.NumeroFichierExterne)->Genre, 3u);
+  }));
+}
+
+// A student's year from the network, by the administrator: enrolled in a TD from 2 November, its exit moved to
+// 31 March, its login changed; new passwords for a class; a student with marks, absences, guardians and a photo
+// deleted with all of them. A consultation user is refused, nothing changed. The other client's copy and the file
+// saved at the stop give the server's digest; the file holds each change.
+TEST(ServicesPlanningProgramme, ElevesInscritsIdentifiesEtSupprimes) {
+  TProgrammeServeur p;
+  uint32_t eleve = 0, td = 0, classe = 0, supprime = 0;
+  std::set<uint32_t> eleves;
+  std::map<uint32_t, std::vector<uint8_t>> motsDePasse;
+  size_t notes = 0, absences = 0, liens = 0, notesSupprime = 0, absencesSupprime = 0, liensSupprime = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros()) {
+      const TypeRessource& r = *xi.XiRessource->Contenu(n);
+      if (!td && r.Genre == TD) td = n;
+      if (!classe && r.Genre == Classe && xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(n).size() >= 3)
+        classe = n;
+    }
+    ASSERT_NE(td, 0u);
+    ASSERT_NE(classe, 0u);
+    for (uint32_t n : xi.XiEleve->Numeros()) {
+      const bool attache = !xi.XiNoteDEleve->ChercherParNumeroEleve(n).empty() &&
+                           !xi.XiAbsenceEleve->ChercherParEleve(n).empty() &&
+                           !xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).empty();
+      if (!supprime && attache) {
+        supprime = n;
+        notesSupprime = xi.XiNoteDEleve->ChercherParNumeroEleve(n).size();
+        absencesSupprime = xi.XiAbsenceEleve->ChercherParEleve(n).size();
+        liensSupprime = xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).size();
+      } else if (!eleve && xi.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(n, td).empty()) {
+        eleve = n;
+      }
+    }
+    ASSERT_NE(supprime, 0u);
+    ASSERT_NE(eleve, 0u);
+    for (uint32_t n : xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(classe)) {
+      if (n == supprime) continue;
+      eleves.insert(xi.XiEleve->Contenu(n)->Ident);
+      const uint32_t c = xi.XiAuthentifiant->ChercherParIndividuNet(n, GConnex_Eleve);
+      motsDePasse[xi.XiEleve->Contenu(n)->Ident] =
+          c ? xi.XiAuthentifiant->Contenu(c)->MotDePasse.FValeurChiffree : std::vector<uint8_t>{};
+    }
+    notes = xi.XiNoteDEleve->Nombre();
+    absences = xi.XiAbsenceEleve->Nombre();
+    liens = xi.XiRelationEleveResponsable->Nombre();
+    eleve = xi.XiEleve->Contenu(eleve)->Ident;
+    supprime = xi.XiEleve->Contenu(supprime)->Ident;
+    td = xi.XiRessource->Contenu(td)->Ident;
+    classe = xi.XiRessource->Contenu(classe)->Ident;
+  }));
+  const std::string e = "#" + std::to_string(eleve), s = "#" + std::to_string(supprime);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR");
+  auto b = std::make_unique<TClientCommandes>(p, "b", "consult",
+                                              std::vector<std::string>{"--mode", "2", "--base", "Lycée", "--copie-base",
+                                                                       (p.Dossier.Chemin() / "b.zek").string()});
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+
+  // The consultation user: refused, nothing changed.
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  for (const std::string& appel :
+       {"IServiceEleve.InsererDansLaRessource(" + e + ", #" + std::to_string(td) + ", 46328)",
+        "IServiceEleve.ModifierIdentifiantConnexion(" + e + ", \"intrus\")", "IServiceEleve.Supprimer(" + s + ")"})
+    EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+
+  const std::string inscription =
+      AppelCommande(*a, "IServiceEleve.InsererDansLaRessource(" + e + ", #" + std::to_string(td) + ", 46328)");
+  const uint32_t relation = IdentSorti(inscription, "ANumeroCree");
+  ASSERT_NE(relation, 0u) << inscription;
+  EXPECT_EQ(AppelCommande(
+                *a, "IServiceEleve.ModifierDateSortieDansLaPromoEleve(#" + std::to_string(relation) + ", 46477, 1)"),
+            "ok");
+  EXPECT_EQ(AppelCommande(*a, "IServiceEleve.ModifierIdentifiantConnexion(" + e + ", \"nouveau.login\")"), "ok");
+  EXPECT_EQ(AppelCommande(*a, "IServiceEleve.GenererAutomatiquementMotDePasseTableau(" + TableauArticles(eleves) +
+                                  ", 10, OOT_AnnulerSiErreur)"),
+            "ok nil");
+  EXPECT_EQ(AppelCommande(*a, "IServicePhoto.CreerEtAffecterPhotoEleve(" + s + ", [255,216,255,0,1,2])"), "ok");
+  EXPECT_EQ(AppelCommande(*a, "IServiceEleve.Supprimer(" + s + ")"), "ok");
+  const std::string apres = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t r = xi.XiRelationRessourceEleve->NumeroDIdent(relation);
+    ASSERT_NE(r, 0u);
+    const TypeRelationRessourceEleve& rel = *xi.XiRelationRessourceEleve->Contenu(r);
+    EXPECT_EQ(rel.NumeroEleve, xi.XiEleve->NumeroDIdent(eleve));
+    EXPECT_EQ(rel.NumeroRessource, xi.XiRessource->NumeroDIdent(td));
+    EXPECT_EQ(rel.DateEntree, TDateTime(46328.0));
+    EXPECT_EQ(rel.DateSortie, TDateTime(46477.0));
+    const uint32_t login = xi.XiAuthentifiant->ChercherParIndividuNet(xi.XiEleve->NumeroDIdent(eleve), GConnex_Eleve);
+    ASSERT_NE(login, 0u);
+    EXPECT_EQ(xi.XiAuthentifiant->Contenu(login)->Login.ValeurEnClair(), "nouveau.login");
+    // Each student of the class: a new password, sealed.
+    for (const auto& [ident, ancien] : motsDePasse) {
+      const uint32_t c = xi.XiAuthentifiant->ChercherParIndividuNet(xi.XiEleve->NumeroDIdent(ident), GConnex_Eleve);
+      ASSERT_NE(c, 0u) << ident;
+      const TypeMotDePasseChiffre& m = xi.XiAuthentifiant->Contenu(c)->MotDePasse;
+      EXPECT_EQ(m.Forme(), FMP_Scelle) << ident;
+      EXPECT_NE(m.FValeurChiffree, ancien) << ident;
+    }
+    // The deleted student and everything attached to it.
+    EXPECT_EQ(xi.XiEleve->NumeroDIdent(supprime), 0u);
+    EXPECT_EQ(xi.XiNoteDEleve->Nombre(), notes - notesSupprime);
+    EXPECT_EQ(xi.XiAbsenceEleve->Nombre(), absences - absencesSupprime);
+    EXPECT_EQ(xi.XiRelationEleveResponsable->Nombre(), liens - liensSupprime);
+    for (uint32_t f : xi.XiFichierExterne->Numeros())
+      EXPECT_NE(xi.XiFichierExterne->Contenu(f)->Genre, static_cast<uint32_t>(GFE_Photo));
   }));
 }
 
