@@ -20,7 +20,9 @@
 // with the identifiers of its courses (stable in the base file):
 //   ENVOI <client> <rang> <ident>...        SUPPRESSION <client> <rang> <ident>...
 // A client whose slice runs out stops there; the slices of separate processes are disjoint only when they download
-// the same state of the base.
+// the same state of the base. With --eleves the batches are of students (every student of the copy, by number),
+// deleted with everything attached to them through IServiceEleve.SupprimerTableau (OOT_AnnulerSiErreur); the lines
+// are the same, with the students' identifiers.
 // Parameter blocks (--parametres): client k sets, with each of its --appels calls, every value of one block of the
 // served base's parameters in one call, block k modulo 3: 0 the archiving settings
 // (IServiceArchivage.ModifierParametres), 1 the backup settings, 2 the single-user backup settings
@@ -61,7 +63,8 @@
 // connect from (another loopback address keeps the well-behaved clients' address out of the black list).
 //   chargeclients --empreinte <SHA-256> --port <port> [--hote 127.0.0.1] --login <utilisateur> --clients <n>
 //                 --appels <n> [--prefixe c] [--premier <numero du premier client>] [--base-publiee] [--diffusions]
-//                 [--ecouter <n>] [--suppression [--lot 50]] [--parametres] [--decalage <jours>] [--depart <fichier>]
+//                 [--ecouter <n>] [--suppression [--eleves] [--lot 50]] [--parametres] [--decalage <jours>] [--depart
+//                 <fichier>]
 //                 [--hostile <mode> [--rafale 1000] [--duree 10]] [--source <adresse>]
 #include <algorithm>
 #include <chrono>
@@ -88,6 +91,7 @@
 #include "Librairies/ReseauKorvo/Trames.h"
 #include "Librairies/ReseauKorvo/TransfertFlux.h"
 #include "bases/GestionFlux.h"
+#include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
@@ -116,7 +120,8 @@ int Usage() {
       "--clients <n> --appels <n> [--prefixe <texte>] [--premier <n>] [--base-publiee] [--diffusions] [--ecouter <n>]\n"
       "       [--hostile muet|lent|requetes|commandes|malformes|notification|negatif|trame [--rafale <n>] "
       "[--duree <s>]]\n"
-      "       [--source <adresse>] [--suppression [--lot <n>]] [--parametres] [--decalage <jours>] [--depart "
+      "       [--source <adresse>] [--suppression [--eleves] [--lot <n>]] [--parametres] [--decalage <jours>] "
+      "[--depart "
       "<fichier>]\n"
       "  le mot de passe est lu dans KORVO_MOT_DE_PASSE\n");
   return 2;
@@ -152,6 +157,11 @@ int32_t IndiceSupprimerTableau() {
   return indice;
 }
 
+int32_t IndiceSupprimerEleves() {
+  static const int32_t indice = IndiceMethode<IServiceEleve>("SupprimerTableau");
+  return indice;
+}
+
 // The parameter block a client of --parametres sets: 0 archiving, 1 backup, 2 single-user backup.
 int BlocParametres(int client) { return client % 3; }
 
@@ -177,7 +187,7 @@ struct TParametres {
   std::filesystem::path Depart;
   int Clients = 0, Appels = 0, Premier = 0, Rafale = 1000, Duree = 10, Ecouter = 0;
   int Lot = 50;
-  bool Diffusions = false, BasePubliee = false, Suppression = false, Parametres = false;
+  bool Diffusions = false, BasePubliee = false, Suppression = false, Eleves = false, Parametres = false;
   double Decalage = 0;  // the original first date with --decalage, 0 otherwise
 };
 
@@ -560,6 +570,7 @@ class TCharge {
       TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
           ->RemplirProxiesDistants(&c.Liste, serveur.get(), 0, kClientPlanning, nullptr);
       const TGUID service = FP.Decalage != 0                ? IServiceParametresTemps::IID
+                            : FP.Suppression && FP.Eleves   ? IServiceEleve::IID
                             : FP.Suppression                ? IServiceCours::IID
                             : !FP.Parametres                ? IServiceEssaiServeur::IID
                             : BlocParametres(c.Numero) == 0 ? IServiceArchivage::IID
@@ -588,9 +599,15 @@ class TCharge {
       auto copie = std::make_unique<TCopieBaseClientEssai>(std::filesystem::path());
       if (!copie->Charger(serveur, *c.Client)) throw Exception("copie de la base non chargée");
       FCopie = std::move(copie);
-      // The parameters of IServiceCours that carry course numbers, declared as the serving side declares them.
-      std::ignore = TServiceInvocable::CreerService<TServiceCours>(&FServicesCopie, nullptr, FCopie->Base());
-      FSupprimables = CoursSupprimables(*FCopie->Base());
+      // The parameters that carry article numbers, declared as the serving side declares them.
+      if (FP.Eleves) {
+        std::ignore = TServiceInvocable::CreerService<TServiceEleve>(&FServicesCopie, nullptr, FCopie->Base());
+        FSupprimables = FCopie->Base()->XiEleve->Numeros().Items();
+        std::sort(FSupprimables.begin(), FSupprimables.end());
+      } else {
+        std::ignore = TServiceInvocable::CreerService<TServiceCours>(&FServicesCopie, nullptr, FCopie->Base());
+        FSupprimables = CoursSupprimables(*FCopie->Base());
+      }
       std::printf("SUPPRIMABLES %zu\n", FSupprimables.size());
       std::fflush(stdout);
     }
@@ -630,10 +647,12 @@ class TCharge {
              });
   }
 
-  // The identifiers of a batch's courses in the copy, as a line's end.
+  // The identifiers of a batch's courses or students in the copy, as a line's end.
   std::string Idents(const std::vector<uint32_t>& lot) const {
     std::string texte;
-    for (uint32_t n : lot) texte += " " + std::to_string(FCopie->Base()->XiCours->Contenu(n)->Ident);
+    for (uint32_t n : lot)
+      texte += " " + std::to_string(FP.Eleves ? FCopie->Base()->XiEleve->Contenu(n)->Ident
+                                              : FCopie->Base()->XiCours->Contenu(n)->Ident);
     return texte;
   }
 
@@ -646,6 +665,24 @@ class TCharge {
     const std::string idents = Idents(lot);
     std::printf("ENVOI %d %d%s\n", c.Numero, rang, idents.c_str());
     std::fflush(stdout);
+    const int numero = c.Numero;
+    if (FP.Eleves) {
+      // The result, the batch, the option.
+      TRef<IResultat> resultat;
+      TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
+      void* const cadre[] = {&resultat, &lot, &option};
+      Invoquer(c, rang, IServiceEleve::IID, IndiceSupprimerEleves(), cadre,
+               [numero, rang, idents](TAppelServiceInvocable& appel) {
+                 TRef<IResultat> resultat;
+                 std::vector<uint32_t> lot;
+                 TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
+                 void* const sorties[] = {&resultat, &lot, &option};
+                 appel.RestituerSorties(sorties);
+                 if (resultat && resultat->EstErreur()) return TIssueAppel{resultat->GetTexte(), true};
+                 return TIssueAppel{Texte("SUPPRESSION %d %d", numero, rang) + idents};
+               });
+      return;
+    }
     // SupprimerTableau's frame: the result, then the batch, all weeks, rights not forced, locking on, no history,
     // no cancellation reason, the whole batch rolled back on a failure.
     TRef<IResultat> resultat;
@@ -654,7 +691,6 @@ class TCharge {
     uint32_t motif = 0;
     TypeOptionOperationTableau option = OOT_AnnulerSiErreur;
     void* const cadre[] = {&resultat, &lot, &semaines, &forcer, &verrouillage, &historique, &motif, &option};
-    const int numero = c.Numero;
     Invoquer(c, rang, IServiceCours::IID, IndiceSupprimerTableau(), cadre,
              [numero, rang, idents](TAppelServiceInvocable& appel) {
                TRef<IResultat> resultat;
@@ -780,8 +816,8 @@ class TCharge {
   bool FArret = false, FHostilesLances = false;
   std::chrono::steady_clock::time_point FDebut, FFin;
   std::vector<int64_t> FLatences;
-  // Deletions: the copy of the served base, the local course service that declared its numbers' parameters, and the
-  // courses to share out.
+  // Deletions: the copy of the served base, the local course or student service that declared its numbers'
+  // parameters, and the courses or students to share out.
   std::unique_ptr<TCopieBaseClientEssai> FCopie;
   TListeProxiesServicesInvocables FServicesCopie;
   std::vector<uint32_t> FSupprimables;
@@ -793,10 +829,12 @@ int main(int argc, char** argv) {
   TParametres p;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--diffusions" || a == "--base-publiee" || a == "--suppression" || a == "--parametres") {
+    if (a == "--diffusions" || a == "--base-publiee" || a == "--suppression" || a == "--eleves" ||
+        a == "--parametres") {
       (a == "--diffusions"     ? p.Diffusions
        : a == "--base-publiee" ? p.BasePubliee
        : a == "--suppression"  ? p.Suppression
+       : a == "--eleves"       ? p.Eleves
                                : p.Parametres) = true;
       continue;
     }
@@ -838,7 +876,8 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (p.Empreinte.empty() || p.Port.empty() || p.Login.empty() || p.Clients <= 0 || p.Appels < 0 || p.Rafale < 0 ||
-      p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
+      p.Duree < 0 || p.Ecouter < 0 || p.Lot <= 0 || (p.Eleves && !p.Suppression) ||
+      (p.Suppression && (!p.Hostile.empty() || p.Diffusions)) ||
       (p.Parametres && (p.Suppression || !p.Hostile.empty() || p.Diffusions)) ||
       (p.Decalage != 0 && (p.Suppression || p.Parametres || !p.Hostile.empty() || p.Diffusions)))
     return Usage();
@@ -851,6 +890,7 @@ int main(int argc, char** argv) {
   InitialiserFondation();
   DeclarerProxyGenerique<IServiceEssaiServeur>();
   DeclarerProxyGenerique<IServiceCours>();
+  DeclarerProxyGenerique<IServiceEleve>();
   DeclarerProxyGenerique<IServiceArchivage>();
   DeclarerProxyGenerique<IServiceSauvegarde>();
   DeclarerProxyGenerique<IServiceParametresTemps>();

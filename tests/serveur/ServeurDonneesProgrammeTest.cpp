@@ -37,10 +37,18 @@
 #include "bases/moteur/InventaireFichierBase.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Appreciation.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -595,6 +603,89 @@ TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDeCoursParLots) {
     EXPECT_EQ(ReferencesCoursAbsents(p.Base()), 0u) << "tour " << tour;
     std::printf("[ tour %d ] %zu lot(s) acquitté(s), %zu en suspens, %zu cours restants\n", tour, acquittes.size(),
                 enSuspens, apres.size());
+  }
+}
+
+// The students of a base file by identifier, and the rows that name a student it does not hold (memberships,
+// credentials, absences, guardian links, marks, appraisals, grading relations); empty when it does not read.
+struct TElevesFichier {
+  std::set<uint32_t> Eleves;
+  size_t Orphelins = 0;
+};
+TElevesFichier ElevesDuFichier(const fs::path& chemin, bool enregistrer = false) {
+  TElevesFichier f;
+  std::ignore = LireBaseDuFichier(chemin, enregistrer, [&f](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiEleve->Numeros()) f.Eleves.insert(xi.XiEleve->Contenu(n)->Ident);
+    const auto compter = [&](uint32_t eleve) { f.Orphelins += !xi.XiEleve->ArticleExiste(eleve); };
+    for (uint32_t n : xi.XiRelationRessourceEleve->Numeros())
+      compter(xi.XiRelationRessourceEleve->Contenu(n)->NumeroEleve);
+    for (uint32_t n : xi.XiAuthentifiant->Numeros())
+      if (xi.XiAuthentifiant->Contenu(n)->GenreConnexion == GConnex_Eleve)
+        compter(xi.XiAuthentifiant->Contenu(n)->NumeroIndividu);
+    for (uint32_t n : xi.XiAbsenceEleve->Numeros()) compter(xi.XiAbsenceEleve->Contenu(n)->NumeroEleve);
+    for (uint32_t n : xi.XiRelationEleveResponsable->Numeros())
+      compter(xi.XiRelationEleveResponsable->Contenu(n)->NumeroEleve);
+    for (uint32_t n : xi.XiNoteDEleve->Numeros()) compter(xi.XiNoteDEleve->Contenu(n)->NumeroEleve);
+    for (uint32_t n : xi.XiAppreciation->Numeros()) compter(xi.XiAppreciation->Contenu(n)->NumeroEleve);
+    for (uint32_t n : xi.XiRelationEleveServiceNotation->Numeros())
+      compter(xi.XiRelationEleveServiceNotation->Contenu(n)->NumeroEleve);
+  });
+  return f;
+}
+
+// SIGKILL while four clients delete disjoint 20-student batches (each student with its memberships, guardians,
+// absences, marks and credentials) through remote SupprimerTableau calls, three rounds on the same base: after each,
+// the reopened base has lost every student of each acknowledged batch, a batch sent but not acknowledged is there
+// whole or gone whole, every other student is there, and no row names a student that is gone.
+TEST(ServeurDonneesProgramme, TueSousLesSuppressionsDElevesParLots) {
+  constexpr int kClients = 4, kLots = 4, kTours = 3;
+  TProgrammeServeur p("Lycée", 2000);
+  std::mt19937 hasard(66);
+  std::set<uint32_t> supprimes;
+  for (int tour = 0; tour < kTours; ++tour) {
+    ASSERT_TRUE(p.Lancer(p.Base())) << "tour " << tour << p.Journal();
+    const std::set<uint32_t> avant = ElevesDuFichier(p.Base()).Eleves;
+    const std::string texte = TuerSousCharge(p, "eleves-" + std::to_string(tour),
+                                             {"--clients", std::to_string(kClients), "--appels", std::to_string(kLots),
+                                              "--suppression", "--eleves", "--lot", "20"},
+                                             "SUPPRESSION ", hasard, 400);
+    std::map<std::pair<int, int>, std::vector<uint32_t>> envoyes, acquittes;
+    std::istringstream lignes(texte);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      std::istringstream l(ligne);
+      std::string mot;
+      int client = 0, rang = 0;
+      if (!(l >> mot >> client >> rang) || (mot != "ENVOI" && mot != "SUPPRESSION")) continue;
+      std::vector<uint32_t>& lot = (mot == "ENVOI" ? envoyes : acquittes)[{client, rang}];
+      for (uint32_t ident = 0; l >> ident;) lot.push_back(ident);
+      EXPECT_TRUE(!lot.empty() && lot.size() <= 20) << ligne;
+    }
+    ASSERT_FALSE(acquittes.empty()) << "tour " << tour << "\n" << texte << p.Journal();
+    // Read, then saved: the program refuses to serve a base whose replayed commands left it modified.
+    const TElevesFichier apres = ElevesDuFichier(p.Base(), true);
+    ASSERT_FALSE(apres.Eleves.empty()) << "tour " << tour << " : la base ne se lit pas";
+    EXPECT_EQ(apres.Orphelins, 0u) << "tour " << tour;
+    std::set<uint32_t> vises;
+    for (const auto& [cle, lot] : envoyes) {
+      const auto [client, rang] = cle;
+      vises.insert(lot.begin(), lot.end());
+      const size_t restants = static_cast<size_t>(
+          std::count_if(lot.begin(), lot.end(), [&apres](uint32_t ident) { return apres.Eleves.contains(ident); }));
+      if (acquittes.contains(cle)) {
+        EXPECT_EQ(acquittes.at(cle), lot) << "tour " << tour << " client " << client << " lot " << rang;
+        EXPECT_EQ(restants, 0u) << "tour " << tour << " client " << client << " lot " << rang << " acquitté";
+        supprimes.insert(lot.begin(), lot.end());
+      } else {
+        EXPECT_TRUE(restants == 0 || restants == lot.size())
+            << "tour " << tour << " client " << client << " lot " << rang << " : " << restants << " élèves sur "
+            << lot.size();
+      }
+    }
+    for (uint32_t ident : supprimes) EXPECT_FALSE(apres.Eleves.contains(ident)) << "tour " << tour << " " << ident;
+    for (uint32_t ident : avant)
+      if (!vises.contains(ident)) EXPECT_TRUE(apres.Eleves.contains(ident)) << "tour " << tour << " élève " << ident;
+    std::printf("[ tour %d ] %zu lot(s) acquitté(s), %zu élèves restants\n", tour, acquittes.size(),
+                apres.Eleves.size());
   }
 }
 
