@@ -1,7 +1,7 @@
 // The deletion of students through the served student service: everything that hangs on a student goes with it
-// (credentials, absences, guardians, photo, marks, appraisals, grading links), its sent letters and SMS keep its
-// name without its number, and any failure, late or early, leaves the base as it was. The students here belong to
-// no class, TD or option: the removal from those is the memberships' part.
+// (credentials, absences, sub-families, guardians, photo, marks, appraisals, grading links), its sent letters and SMS
+// keep its name without its number, and any failure, late or early, leaves the base as it was. The students here belong
+// to no class, TD or option: the removal from those is the memberships' part.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
+#include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/I_ServiceEleve.h"
@@ -28,11 +29,13 @@
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_RelationEleveServiceNotation.h"
+#include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/services/ServiceZK_Famille.h"
 
 namespace korvo::tests {
 namespace {
@@ -48,8 +51,8 @@ class ServiceEleveSuppression : public EntitesServies {
     Sand = Complet("Sand");
     Hugo = Complet("Hugo");
   }
-  // A student with a login and a CAS credential, an absence, a guardian, a photo, a mark, an appraisal, a grading
-  // link, and a letter and an SMS about it.
+  // A student with a login and a CAS credential, an absence, a sub-family, a guardian, a photo, a mark, an appraisal, a
+  // grading link, and a letter and an SMS about it.
   uint32_t Complet(const std::string& ANom) {
     uint32_t n = 0;
     AppelEnTransaction(*Xi, [&] {
@@ -70,6 +73,13 @@ class ServiceEleveSuppression : public EntitesServies {
       lien.Niveau = 1;
       uint32_t l = 0;
       ServiceRelationEleveResponsable(*Liste)->CreerSurModele(lien, l);
+      if (SousFamille == 0) {
+        uint32_t f = 0;
+        korvo::ServiceFamille(*Liste)->Creer(GenresFamilles({GF_Eleves}), "Internat", f);
+        korvo::ServiceSousFamille(*Liste)->Creer("Interne", f, SousFamille);
+      }
+      uint32_t rf = 0;
+      korvo::ServiceFamille(*Liste)->AjouterSousFamilleAElement(SousFamille, GF_Eleves, n, rf);
       ServicePhoto(*Liste)->CreerEtAffecterPhotoEleve(n, std::vector<uint8_t>{0xFF, 0xD8, 0x01});
       if (Devoir == 0) {
         TypeServiceNotation service;
@@ -120,6 +130,7 @@ class ServiceEleveSuppression : public EntitesServies {
             b.XiNoteDEleve->ChercherParNumeroEleve(AEleve).size(),
             b.XiAppreciation->ChercherParNumeroEleve(AEleve).size(),
             b.XiRelationEleveServiceNotation->ChercherParNumeroEleve(AEleve).size(),
+            b.XiRelationFamille->ListeRelationsDeElement(AEleve, GF_Eleves).size(),
             lettres,
             sms};
   }
@@ -136,18 +147,19 @@ class ServiceEleveSuppression : public EntitesServies {
             b.XiAppreciation->Nombre(),
             b.XiRelationEleveServiceNotation->Nombre(),
             b.XiRelationRessourceEleve->Nombre(),
-            Traces(Sand)[7],
-            Traces(Sand)[8]};
+            b.XiRelationFamille->Nombre(),
+            Traces(Sand)[8],
+            Traces(Sand)[9]};
   }
 
   TRef<IServiceEleve> Eleves{ServiceEleveDeListe(*Liste)};
-  uint32_t Devoir = 0, Periode = 0;  // shared by the students
+  uint32_t Devoir = 0, Periode = 0, SousFamille = 0;  // shared by the students
   uint32_t Sand = 0, Hugo = 0;
   std::vector<uint32_t> Lettres, SMS;
 };
 
 TEST_F(ServiceEleveSuppression, RienNeResteDeLEleve) {
-  const std::vector<size_t> present = {1, 2, 1, 1, 1, 1, 1, 1, 1};
+  const std::vector<size_t> present = {1, 2, 1, 1, 1, 1, 1, 1, 1, 1};
   ASSERT_EQ(Traces(Sand), present);
   const uint32_t photo = Xi->XiEleve->Contenu(Sand)->NumeroPhoto;
   ASSERT_NE(photo, 0u);
@@ -225,7 +237,7 @@ TEST_F(ServiceEleveSuppression, Tableaux) {
   EXPECT_EQ(Refus([&] { r = Eleves->SupprimerTous(OOT_AnnulerSiErreur); }), "");
   EXPECT_FALSE(r);
   EXPECT_EQ(Xi->XiEleve->Nombre(), 0u);
-  EXPECT_EQ(Traces(Hugo), std::vector<size_t>(9, 0));
+  EXPECT_EQ(Traces(Hugo), std::vector<size_t>(10, 0));
   EXPECT_EQ(Refus([&] { r = Eleves->SupprimerTous(OOT_AnnulerSiErreur); }), "");
   EXPECT_FALSE(r);
   // From the network, as the connected user.
