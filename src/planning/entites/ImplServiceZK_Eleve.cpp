@@ -8,22 +8,35 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/ReseauKorvo/CustomCodage.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/entites/ServiceZK_Authentifiant.h"
+#include "planning/entites/ServiceZK_LettreEnvoyee.h"
+#include "planning/entites/ServiceZK_NoteDEleve.h"
+#include "planning/entites/ServiceZK_Photo.h"
+#include "planning/entites/ServiceZK_RelationEleveResponsable.h"
+#include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_ModaliteAdmission.h"
+#include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
+#include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatBase.h"
 #include "planning/services/ResultatBaseZK.h"
+#include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "planning/stockage/ServicesStockageZK.h"
 
@@ -308,12 +321,63 @@ void TServiceEleve::AffecterPhoto(uint32_t ANumeroEleve, uint32_t ANumeroPhoto) 
   b.XiEleve->ModifierArticle(ANumeroEleve, e);
 }
 
-// ---- Deletion: not carried out yet ----
+// ---- Deletion ----
 
-void TServiceEleve::Supprimer(uint32_t) { NonDisponible("Supprimer"); }
-TRef<IResultat> TServiceEleve::SupprimerTableau(const TTableau&, TypeOptionOperationTableau) {
-  NonDisponible("SupprimerTableau");
+void TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
+  TBaseXiZK& b = *BaseZK();
+  EnTransaction([&] {
+    VerifierDroit(DroitSupprimerEleves);
+    TypeEleve eleve;
+    b.XiEleve->LireArticleExistant(ANumeroEleve, eleve);
+    // Memberships of classes, TDs and options, through the removal that also clears what depends on them.
+    TXiRelationRessourceEleve& relations = *b.XiRelationRessourceEleve;
+    for (uint32_t ressource : relations.ListeToutesRessourcesDeEleve(ANumeroEleve)) {
+      TypeRessource r;
+      b.XiRessource->LireArticleExistant(ressource, r);
+      bool retirer = false;
+      for (uint32_t rel : relations.ChercherParNumeroEleveEtNumeroRessource(ANumeroEleve, ressource)) {
+        const TypeGenreRessource genre = relations.Contenu(rel)->GenreRessource;
+        if (r.Genre == TypeGenreRessource::Classe)
+          retirer |= genre == TypeGenreRessource::Classe;
+        else if (r.Genre == TD || r.Genre == Option)
+          retirer |= genre == TD || genre == Option;
+      }
+      if (retirer) std::ignore = RetirerDeLaRessource(ANumeroEleve, ressource, true, OOT_AnnulerSiErreur);
+    }
+    std::ignore = ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Eleves, ANumeroEleve, OOT_AnnulerSiErreur);
+    TRef<IServiceAuthentifiant> authentifiants = ServiceAuthentifiant(b);
+    for (uint32_t c : b.XiAuthentifiant->ChercherParNumeroIndividuEtGenreConnexion(ANumeroEleve, GConnex_Eleve))
+      authentifiants->Supprimer(c);
+    ServiceLettreEnvoyee(b)->GererSuppressionCibleOuDestinataire(GI_Etudiant, ANumeroEleve);
+    ServiceSMSEnvoye(b)->GererSuppressionCibleOuDestinataire(GI_Etudiant, ANumeroEleve);
+    std::ignore =
+        ServiceAbsenceEleve(b)->SupprimerTableau(b.XiAbsenceEleve->ChercherParEleve(ANumeroEleve), OOT_AnnulerSiErreur);
+    std::ignore = ServiceRelationEleveResponsable(b)->SupprimerTableau(
+        b.XiRelationEleveResponsable->ChercherParNumeroEleve(ANumeroEleve), OOT_AnnulerSiErreur);
+    if (eleve.NumeroPhoto != 0) ServicePhoto(b)->SupprimerPhotoEleve(ANumeroEleve);
+    TRef<IServiceNoteDEleve> notes = ServiceNoteDEleve(b);
+    for (uint32_t note : b.XiNoteDEleve->ChercherParNumeroEleve(ANumeroEleve)) notes->Supprimer(note, true);
+    std::ignore = ServiceAppreciation(b)->SupprimerTableau(b.XiAppreciation->ChercherParNumeroEleve(ANumeroEleve),
+                                                           OOT_AnnulerSiErreur);
+    for (uint32_t rel : b.XiRelationEleveServiceNotation->ChercherParNumeroEleve(ANumeroEleve))
+      b.XiRelationEleveServiceNotation->Supprimer(rel);
+    // Refused by the table while anything still names the student.
+    b.XiEleve->Supprimer(ANumeroEleve);
+  });
 }
-TRef<IResultat> TServiceEleve::SupprimerTous(TypeOptionOperationTableau) { NonDisponible("SupprimerTous"); }
+
+TRef<IResultat> TServiceEleve::SupprimerTableau(const TTableau& ATableauEleves, TypeOptionOperationTableau AOption) {
+  TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
+  return OperationTableau(r.get(), BaseZK()->XiEleve, ATableauEleves, AOption, [&](uint32_t n) { Supprimer(n); });
+}
+
+TRef<IResultat> TServiceEleve::SupprimerTous(TypeOptionOperationTableau AOption) {
+  // In the order of the names.
+  TXiEleve& xi = *BaseZK()->XiEleve;
+  TTableau eleves;
+  const int32_t nombre = static_cast<int32_t>(xi.Nombre());
+  for (int32_t rang = 1; rang <= nombre; ++rang) eleves.push_back(xi.IndexNomPrenomNaissance->NumeroDeRang(rang));
+  return SupprimerTableau(eleves, AOption);
+}
 
 }  // namespace korvo

@@ -3,8 +3,10 @@
 // identifier and the credentials (ImplServiceZK_EleveAuthentifiants.cpp). Creation gives the student a login and a
 // random password through the credential service; the setters test DroitModifierEleves (creation DroitCreerEleves),
 // read the student, check the reference (0 clears it) and write the field; the batches run the batch loop over them.
-// The operations not carried out yet raise EServiceEleveNonDisponible naming themselves. Remote calls of the
-// operations that test no right are held to the modification guard. It is also the storage's photo setter
+// Logins are kept without blanks and unique, passwords at least the web publication's length (8 when unset) and
+// written through the credential service, which seals them. Deletion takes everything that names the student with
+// it, in one transaction. The operations not carried out yet raise EServiceEleveNonDisponible naming themselves. Remote
+// calls of the operations that test no right are held to the modification guard. It is also the storage's photo setter
 // (IServicePhotoEleve). Main thread only.
 #pragma once
 
@@ -14,6 +16,7 @@
 
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServiceEleve.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatBase.h"
@@ -191,6 +194,14 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   // The login of a new student: its name without blanks, then 2, 3... until no student credential has it.
   std::string LoginLibre(const std::string& ANom);
   [[noreturn]] static void NonDisponible(const char* AMethode);
+  // The shortest password a student may be given: the web-publication setting, 8 when unset.
+  uint32_t LongueurMinimaleMotDePasse();
+  // The student's credential of that genre; 0 when none.
+  uint32_t AuthentifiantDe(uint32_t ANumeroEleve, TypeGenreAuthentifiant AGenre);
+  // The student whose credential of that genre has the login; 0 when none.
+  uint32_t DetenteurDuLogin(const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre);
+  // The password given to the student's login credential (TResultatBaseModificationImpossible without one).
+  void EcrireMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP);
 
   TRef<TGardeAppelsDistants> FGarde;
 };

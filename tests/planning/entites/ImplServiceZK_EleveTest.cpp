@@ -104,18 +104,20 @@ TEST(ServiceEleve, ContratEtDeclarations) {
 
 TEST(ServiceEleve, CreationAvecIdentifiantDeConnexion) {
   TElevesEssai e;
-  uint32_t a = 0, b = 0;
+  uint32_t a = 0, b = 0, c3 = 0;
   AppelEnTransaction(*e.Xi, [&] { e.Eleves->Creer("De La Fontaine", "Jean", TDateTime(40000.0), true, a); });
   AppelEnTransaction(*e.Xi, [&] { e.Eleves->Creer("De La Fontaine", "Marie", TDateTime(40100.0), false, b); });
+  AppelEnTransaction(*e.Xi, [&] { e.Eleves->Creer("DeLa Fontaine", "Luc", TDateTime(40200.0), false, c3); });
   ASSERT_NE(a, 0u);
   ASSERT_NE(b, 0u);
+  ASSERT_NE(c3, 0u);
   EXPECT_EQ(e.LireEleve(a).Nom, "De La Fontaine");
   EXPECT_EQ(e.LireEleve(a).Prenom, "Jean");
   EXPECT_EQ(e.LireEleve(a).InfoNaissance.Date, TDateTime(40000.0));
   EXPECT_TRUE(e.LireEleve(a).InfoNaissance.Sexe);
   EXPECT_FALSE(e.LireEleve(b).InfoNaissance.Sexe);
-  // A login without the blanks, then with a suffix; each with a password.
-  const std::map<uint32_t, std::string> logins = {{a, "DeLaFontaine"}, {b, "DeLaFontaine2"}};
+  // A login without the blanks, then with the suffixes 2 and 3; each with a password.
+  const std::map<uint32_t, std::string> logins = {{a, "DeLaFontaine"}, {b, "DeLaFontaine2"}, {c3, "DeLaFontaine3"}};
   for (const auto& [eleve, login] : logins) {
     const uint32_t c = e.Xi->XiAuthentifiant->ChercherParIndividuNet(eleve, GConnex_Eleve);
     ASSERT_NE(c, 0u);
@@ -324,11 +326,9 @@ TEST(ServiceEleve, OperationsNonDisponibles) {
   TElevesEssai e;
   const uint32_t n = e.Eleve("A");
   const std::vector<std::pair<std::string, std::function<void()>>> cas = {
-      {"Supprimer", [&] { e.Eleves->Supprimer(n); }},
       {"RetirerDeLaRessource", [&] { std::ignore = e.Eleves->RetirerDeLaRessource(n, 1, true, OOT_AnnulerSiErreur); }},
       {"SupprimerPromotionsAffecteesHorsDate",
        [&] { e.Eleves->SupprimerPromotionsAffecteesHorsDate(TDateTime(), TDateTime(1.0)); }},
-      {"ModifierMotDePasse", [&] { e.Eleves->ModifierMotDePasse(n, {}, false); }},
       {"InsererDansLaRessource",
        [&] {
          uint32_t c = 0;
