@@ -4,8 +4,8 @@
 // random password through the credential service; the setters test DroitModifierEleves (creation DroitCreerEleves),
 // read the student, check the reference (0 clears it) and write the field; the batches run the batch loop over them.
 // The operations not carried out yet raise EServiceEleveNonDisponible naming themselves. Remote calls of the
-// operations that test no right are held to the modification guard. It is also the storage's photo setter
-// (IServicePhotoEleve). Main thread only.
+// operations that test no right are held to the modification guard, the clean-up of memberships outside a period
+// to the administrators' guard. It is also the storage's photo setter (IServicePhotoEleve). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +33,10 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   KORVO_CLASSE(TServiceEleve, TServiceZK)
   KORVO_INTERFACES(TServiceZK, IServiceEleve, IServicePhotoEleve)
  public:
-  // AGarde: the guard of the remote calls that test no right (nil: none).
+  // AGarde: the guard of the remote calls that test no right (nil: none); AGardeAdministrateur: the guard of
+  // SupprimerPromotionsAffecteesHorsDate from the network (nil: refused there).
   TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                TRef<TGardeAppelsDistants> AGarde = nullptr);
+                TRef<TGardeAppelsDistants> AGarde = nullptr, TRef<TGardeAppelsDistants> AGardeAdministrateur = nullptr);
 
   void Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate, bool ASexe,
              uint32_t& ANumeroCree) override;
@@ -192,7 +193,35 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   std::string LoginLibre(const std::string& ANom);
   [[noreturn]] static void NonDisponible(const char* AMethode);
 
+  // ---- Memberships (ImplServiceZK_EleveInscriptions.cpp) ----
+  // Whether the student may be in the resource over [ADateDebut, ADateFin] (0 open) without its timetable colliding
+  // with another of the student's resources bound by the links by students (ANumeroRessourceExclue left out).
+  bool InscriptionCompatible(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateDebut,
+                             TDateTime ADateFin, uint32_t ANumeroRessourceExclue);
+  // The relation deleted in its own transaction, with the appraisals, part links and (AAvecSuppressionNote) marks
+  // it leaves without purpose.
+  void SupprimerRelationRessourceEleve(uint32_t ANumeroRelation, bool AAvecSuppressionNote);
+  // The student's appraisals of periods in which no resource of their grading service holds the student.
+  void SupprimerAppreciationsInutiles(uint32_t ANumeroEleve);
+  // The student's marks of assignments whose grading service holds the student in none of its resources that day.
+  void SupprimerNotesInutiles(uint32_t ANumeroEleve);
+  // The resource's part links between different classes that no other student shares any more.
+  void SupprimerLiensPartieSansEleveCommun(uint32_t ANumeroEleve, uint32_t ANumeroRessource);
+  // The membership in force on ADate ends the day before (deleted when it began that day).
+  void FermerInscriptionALaDate(uint32_t ANumeroEleve, uint32_t ANumeroRessource, bool AAvecSuppressionNote,
+                                TDateTime ADate);
+  // The student's memberships of the resource replaced by one over the whole year.
+  void InscrireSurLAnnee(uint32_t ANumeroEleve, uint32_t ANumeroRessource, bool AAvecSuppressionNote);
+  // The student's memberships of the origin moved to the destination, merged with those they meet there.
+  void TransfererVersLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessourceOrigine,
+                                 uint32_t ANumeroRessourceDest);
+  // A date change of a membership (AEntree: its entry, else its exit), merging with an adjacent membership.
+  void ModifierDatePromo(uint32_t ANumeroRelation, TDateTime ADate, bool AAvecSuppressionNote, bool AEntree);
+  // 0, or a date within the base's year, bounds included.
+  bool DansLAnnee(TDateTime ADate) const;
+
   TRef<TGardeAppelsDistants> FGarde;
+  TRef<TGardeAppelsDistants> FGardeAdministrateur;
 };
 
 }  // namespace korvo

@@ -325,15 +325,7 @@ TEST(ServiceEleve, OperationsNonDisponibles) {
   const uint32_t n = e.Eleve("A");
   const std::vector<std::pair<std::string, std::function<void()>>> cas = {
       {"Supprimer", [&] { e.Eleves->Supprimer(n); }},
-      {"RetirerDeLaRessource", [&] { std::ignore = e.Eleves->RetirerDeLaRessource(n, 1, true, OOT_AnnulerSiErreur); }},
-      {"SupprimerPromotionsAffecteesHorsDate",
-       [&] { e.Eleves->SupprimerPromotionsAffecteesHorsDate(TDateTime(), TDateTime(1.0)); }},
       {"ModifierMotDePasse", [&] { e.Eleves->ModifierMotDePasse(n, {}, false); }},
-      {"InsererDansLaRessource",
-       [&] {
-         uint32_t c = 0;
-         e.Eleves->InsererDansLaRessource(n, 1, TDateTime(), c);
-       }},
   };
   for (const auto& [nom, appel] : cas) {
     SCOPED_TRACE(nom);
