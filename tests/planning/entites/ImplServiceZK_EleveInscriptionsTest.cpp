@@ -18,6 +18,7 @@
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/RequetesEleves.h"
+#include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
@@ -288,9 +289,111 @@ TEST(ServiceEleveInscriptions, GardeAdministrateur) {
   EXPECT_TRUE(e.Relations(eleve, classe).empty());
 }
 
+// A class whose placed courses meet those of another of the student's classes is refused when the links by
+// students reach other classes; a group is never checked.
+TEST(ServiceEleveInscriptions, EmploiDuTempsIncompatible) {
+  TInscriptionsEssai e;
+  const uint32_t eleve = e.Eleve("A");
+  const uint32_t c1 = e.Ressource(TypeGenreRessource::Classe, "6A"), c2 = e.Ressource(TypeGenreRessource::Classe, "6B");
+  const uint32_t c3 = e.Ressource(TypeGenreRessource::Classe, "6C");
+  std::ignore = e.Cours({c1}, 12, 2, TypeDomaine::Intervalle(1, 4));
+  std::ignore = e.Cours({c2}, 13, 1, TypeDomaine::Intervalle(4, 6));
+  std::ignore = e.Cours({c3}, 30, 1, TypeDomaine::Intervalle(1, 4));
+  e.Relation(eleve, c1, {0, 0});
+  for (const bool autresClasses : {false, true}) {
+    SCOPED_TRACE(autresClasses);
+    AppelEnTransaction(*e.Xi, [&] { e.Xi->ParametresConfiguration->SetLienSelonElevesAutresClasses(autresClasses); });
+    uint32_t cree = 0;
+    EXPECT_EQ(TexteRefus(*e.Xi, [&] { e.Eleves->InsererDansLaRessource(eleve, c2, TDateTime(), cree); }),
+              autresClasses ? "Cet article existe déjà" : "");
+    EXPECT_EQ(e.Relations(eleve, c2).size(), autresClasses ? 0u : 1u);
+    AppelEnTransaction(*e.Xi, [&] {
+      for (uint32_t n : e.Relations(eleve, c2)) e.Xi->XiRelationRessourceEleve->Supprimer(n);
+    });
+  }
+  // No collision: accepted.
+  uint32_t cree = 0;
+  EXPECT_EQ(TexteRefus(*e.Xi, [&] { e.Eleves->InsererDansLaRessource(eleve, c3, TDateTime(), cree); }), "");
+}
+
+// The batch over several resources: a failing resource is listed under the continuing options, and ends the call
+// when cancelling.
+TEST(ServiceEleveInscriptions, TableauDeRessourcesSousChaqueOption) {
+  for (const TypeOptionOperationTableau option : {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur}) {
+    SCOPED_TRACE(option);
+    TInscriptionsEssai e;
+    const uint32_t a = e.Eleve("A"), b = e.Eleve("B");
+    const uint32_t g1 = e.Ressource(Groupe, "G1"), g2 = e.Ressource(Groupe, "G2");
+    TRef<IResultat> r;
+    const std::string refus =
+        e.Refus([&] { r = e.Eleves->InsererTableauDansTableauRessource({a, b}, {g1, 999, g2}, TDateTime(), option); });
+    const bool annule = option == OOT_AnnulerSiErreur;
+    EXPECT_EQ(refus.empty(), !annule);
+    for (uint32_t s : {a, b})
+      for (uint32_t g : {g1, g2}) EXPECT_EQ(e.Relations(s, g).size(), annule ? 0u : 1u);
+    if (annule) continue;
+    auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->NombreSucces(), 2);
+    EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{999}));
+  }
+}
+
+// A transfer moves the memberships to the destination, joined with those they meet there, with its genre.
+TEST(ServiceEleveInscriptions, Transfert) {
+  TInscriptionsEssai e;
+  const uint32_t origine = e.Ressource(TypeGenreRessource::Classe, "6A"), dest = e.Ressource(Groupe, "G");
+  const uint32_t a = e.Eleve("A"), b = e.Eleve("B");
+  e.Relation(a, origine, {1, 30});
+  e.Relation(a, dest, {20, 40});
+  e.Relation(b, origine, {1, 10});
+  e.Relation(b, dest, {25, 0});
+  EXPECT_EQ(e.Refus([&] { std::ignore = e.Eleves->TransfererTableauVersLaRessource({a, b}, origine, dest,
+                                                                                  OOT_AnnulerSiErreur); }),
+            "");
+  EXPECT_EQ(e.Periodes(a, dest), (TPeriodes{{1, 40}}));
+  EXPECT_EQ(e.Periodes(b, dest), (TPeriodes{{1, 10}, {25, 0}}));
+  EXPECT_TRUE(e.Relations(a, origine).empty());
+  for (uint32_t n : e.Relations(b, dest)) EXPECT_EQ(e.Xi->XiRelationRessourceEleve->Contenu(n)->GenreRessource, Groupe);
+}
+
+// Promotions at a date: exits the day before, entries from the date, whole-year memberships; a student whose
+// change fails is listed.
+TEST(ServiceEleveInscriptions, PromotionsALaDate) {
+  TInscriptionsEssai e;
+  const uint32_t a = e.Eleve("A"), b = e.Eleve("B");
+  const uint32_t sortie = e.Ressource(Groupe, "S"), entree = e.Ressource(Groupe, "E"), annee = e.Ressource(Groupe, "Y");
+  const uint32_t retrait = e.Ressource(Groupe, "R");
+  e.Relation(a, sortie, {0, 0});
+  e.Relation(a, annee, {5, 8});
+  e.Relation(a, retrait, {0, 0});
+  e.Relation(b, entree, {0, 0});  // already there: its entry fails
+  TRef<IResultat> r;
+  EXPECT_EQ(e.Refus([&] {
+              r = e.Eleves->ModifierPromotionsTableau({a, b}, e.J(10), {annee}, {retrait}, {entree}, {sortie}, true,
+                                                      OOT_ContinuerSiErreur);
+            }),
+            "");
+  EXPECT_EQ(e.Periodes(a, sortie), (TPeriodes{{0, 9}}));
+  EXPECT_EQ(e.Periodes(a, entree), (TPeriodes{{10, 0}}));
+  EXPECT_EQ(e.Periodes(a, annee), (TPeriodes{{0, 0}}));
+  EXPECT_TRUE(e.Relations(a, retrait).empty());
+  EXPECT_EQ(e.Periodes(b, entree), (TPeriodes{{0, 0}}));
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{b}));
+  // A date outside the year is refused before anything.
+  EXPECT_EQ(TexteRefus(*e.Xi, [&] {
+              std::ignore = e.Eleves->ModifierPromotionsTableau({a}, e.J(400), {}, {}, {entree}, {}, true,
+                                                                OOT_ContinuerSiErreur);
+            }),
+            "Modification impossible");
+}
+
 // Random entries and date changes of two students in two groups, each checked against a per-day model of each
 // pair: the same outcome, the same days, no two relations of a pair overlapping, a refusal changing nothing.
 TEST(ServiceEleveInscriptions, ModeleParJour) {
+  int reussites = 0, refuses = 0, fusions = 0;
   for (const uint32_t graine : {1u, 7u, 42u, 2026u}) {
     SCOPED_TRACE(graine);
     TInscriptionsEssai e;
@@ -364,6 +467,8 @@ TEST(ServiceEleveInscriptions, ModeleParJour) {
       SCOPED_TRACE("pas " + std::to_string(pas) + ", opération " + std::to_string(operation) + ", jour " +
                    std::to_string(d));
       ASSERT_EQ(refus.empty(), attendu) << refus;
+      ++(attendu ? reussites : refuses);
+      if (attendu && !relations.empty() && e.Relations(s, g).size() < relations.size()) ++fusions;
       if (!attendu) ASSERT_EQ(EmpreintePlanning(*e.Xi), avant);
       m = nouveau;
       ASSERT_EQ(jours(s, g), m);
@@ -373,6 +478,10 @@ TEST(ServiceEleveInscriptions, ModeleParJour) {
                                           e.J(p[i].second)));
     }
   }
+  // The draws reach every outcome.
+  EXPECT_GT(reussites, 50);
+  EXPECT_GT(refuses, 50);
+  EXPECT_GT(fusions, 2);
 }
 
 // A table refusing a write part-way leaves the base as it was.
