@@ -106,10 +106,10 @@ void TServiceEleve::DefinirProxies() {
   AjouterProxy(proxy);
   // The operations that test no right of the user.
   if (FGarde)
-    for (const char* m : {"RetirerDeLaRessource", "RetirerTableauDeLaRessource", "RetirerTableauDuTableauRessources",
-                          "SupprimerTousDesRessourcesTableau", "SupprimerToutesLesPromosDesEtudiantsTableau",
-                          "SupprimerToutesLesNotesInutilesDesEtudiantsTableau",
-                          "SupprimerTableauRelationsRessourceEleve"})
+    for (const char* m :
+         {"RetirerDeLaRessource", "RetirerTableauDeLaRessource", "RetirerTableauDuTableauRessources",
+          "SupprimerTousDesRessourcesTableau", "SupprimerToutesLesPromosDesEtudiantsTableau",
+          "SupprimerToutesLesNotesInutilesDesEtudiantsTableau", "SupprimerTableauRelationsRessourceEleve"})
       proxy->Garder(m);
 }
 

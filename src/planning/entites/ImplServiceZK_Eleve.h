@@ -196,8 +196,8 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   // ---- Memberships (ImplServiceZK_EleveInscriptions.cpp) ----
   // Whether the student may be in the resource over [ADateDebut, ADateFin] (0 open) without its timetable colliding
   // with another of the student's resources bound by the links by students (ANumeroRessourceExclue left out).
-  bool InscriptionCompatible(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateDebut,
-                             TDateTime ADateFin, uint32_t ANumeroRessourceExclue);
+  bool InscriptionCompatible(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateDebut, TDateTime ADateFin,
+                             uint32_t ANumeroRessourceExclue);
   // The relation deleted in its own transaction, with the appraisals, part links and (AAvecSuppressionNote) marks
   // it leaves without purpose.
   void SupprimerRelationRessourceEleve(uint32_t ANumeroRelation, bool AAvecSuppressionNote);

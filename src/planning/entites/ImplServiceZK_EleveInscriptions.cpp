@@ -84,7 +84,8 @@ bool TServiceEleve::InscriptionCompatible(uint32_t ANumeroEleve, uint32_t ANumer
   if (ressource.Genre != TypeGenreRessource::Classe && ressource.Genre != TD) return true;
   const TRequetesRessources& ressources = *Requetes(b).Ressources;
   const uint32_t mere = ressources.RessourceMere(ANumeroRessource);
-  for (uint32_t o : b.XiRelationRessourceEleve->EnsembleRessourcesDeEleveSurPeriode(ANumeroEleve, ADateDebut, ADateFin)) {
+  for (uint32_t o :
+       b.XiRelationRessourceEleve->EnsembleRessourcesDeEleveSurPeriode(ANumeroEleve, ADateDebut, ADateFin)) {
     const TypeRessource* autre = b.XiRessource->Contenu(o);
     if (o == ANumeroRessource || o == ANumeroRessourceExclue || !autre || autre->Genre == Option) continue;
     bool liens = false;
@@ -113,7 +114,8 @@ void TServiceEleve::InsererDansLaRessource(uint32_t ANumeroEleve, uint32_t ANume
     b.XiEleve->LireArticleExistant(ANumeroEleve, eleve);
     // The right of the resource service for the resource's genre (none for a group).
     if (!DroitModificationGenreRessource(ressource.Genre)) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
-    if (!DansLAnnee(ADateEntree) || !InscriptionCompatible(ANumeroEleve, ANumeroRessource, ADateEntree, TDateTime(), 0) ||
+    if (!DansLAnnee(ADateEntree) ||
+        !InscriptionCompatible(ANumeroEleve, ANumeroRessource, ADateEntree, TDateTime(), 0) ||
         xi.RelationALaDate(ANumeroEleve, ANumeroRessource, ADateEntree) != 0)
       DeclencherResultat<TResultatBaseCreationImpossible>();
     const uint32_t suivante = xi.ProchaineRelationApresDate(ANumeroEleve, ANumeroRessource, ADateEntree);
@@ -202,10 +204,12 @@ void TServiceEleve::SupprimerAppreciationsInutiles(uint32_t ANumeroEleve) {
     if (!lien) continue;
     const TypePeriodeNotation* periode = b.XiPeriodeNotation->Contenu(lien->NumeroPeriodeNotation);
     bool tenu = false;
-    for (uint32_t ressource : b.XiRelationRessourceServiceNotation->ListeRessourcesDeService(lien->NumeroServiceNotation)) {
+    for (uint32_t ressource :
+         b.XiRelationRessourceServiceNotation->ListeRessourcesDeService(lien->NumeroServiceNotation)) {
       // The resource's dates in the period, else the period's own; 0 is the year's bound.
       TDateTime debut = periode ? periode->DateDebut : TDateTime(), fin = periode ? periode->DateFin : TDateTime();
-      for (uint32_t rp : b.XiRelationRessourcePeriodeNotation->ChercherParNumeroPeriodeNotation(lien->NumeroPeriodeNotation))
+      for (uint32_t rp :
+           b.XiRelationRessourcePeriodeNotation->ChercherParNumeroPeriodeNotation(lien->NumeroPeriodeNotation))
         if (const auto* x = b.XiRelationRessourcePeriodeNotation->Contenu(rp); x && x->NumeroRessource == ressource) {
           debut = x->DateDebut;
           fin = x->DateFin;
@@ -214,7 +218,8 @@ void TServiceEleve::SupprimerAppreciationsInutiles(uint32_t ANumeroEleve) {
       if (Nulle(debut)) debut = premiere;
       if (Nulle(fin)) fin = derniere;
       const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(debut, fin, premiere);
-      for (uint32_t rel : b.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(ANumeroEleve, ressource)) {
+      for (uint32_t rel :
+           b.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(ANumeroEleve, ressource)) {
         const TypeRelationRessourceEleve& r = *b.XiRelationRessourceEleve->Contenu(rel);
         if (!eleves.DomaineDeDates(r.DateEntree, r.DateSortie).EstDisjoint(semaines)) tenu = true;
       }
@@ -409,9 +414,8 @@ TRef<IResultat> TServiceEleve::ModifierPromotionsTableau(const TTableau& ATablea
       std::set<uint32_t> avecRelation;
       for (uint32_t r : ATabPromosSortie)
         if (!b.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(s, r).empty()) avecRelation.insert(r);
-      ajouter(lot(std::vector<uint32_t>(avecRelation.begin(), avecRelation.end()), [&](uint32_t r) {
-        FermerInscriptionALaDate(s, r, AAvecSuppressionNote, ADateChangement);
-      }));
+      ajouter(lot(std::vector<uint32_t>(avecRelation.begin(), avecRelation.end()),
+                  [&](uint32_t r) { FermerInscriptionALaDate(s, r, AAvecSuppressionNote, ADateChangement); }));
     }
     if (!ATabPromosAAjouterSurAnnee.empty())
       ajouter(lot(ATabPromosAAjouterSurAnnee, [&](uint32_t r) { InscrireSurLAnnee(s, r, AAvecSuppressionNote); }));
@@ -473,9 +477,8 @@ TRef<IResultat> TServiceEleve::TransfererTableauVersLaRessource(const TTableau& 
                                                                 uint32_t ANumeroRessourceDest,
                                                                 TypeOptionOperationTableau AOption) {
   VerifierDroit(DroitModifierEleves);
-  return Tableau(ATableauEleves, AOption, [&](uint32_t n) {
-    TransfererVersLaRessource(n, ANumeroRessourceOrigine, ANumeroRessourceDest);
-  });
+  return Tableau(ATableauEleves, AOption,
+                 [&](uint32_t n) { TransfererVersLaRessource(n, ANumeroRessourceOrigine, ANumeroRessourceDest); });
 }
 
 // ---- Removals ----
@@ -544,8 +547,8 @@ TRef<IResultat> TServiceEleve::SupprimerTousDesRessourcesTableau(const TTableau&
 }
 
 TRef<IResultat> TServiceEleve::SupprimerToutesLesPromosDesEtudiantsTableau(const TTableau& ATableauEleves,
-                                                                          bool AAvecSuppressionNote,
-                                                                          TypeOptionOperationTableau AOption) {
+                                                                           bool AAvecSuppressionNote,
+                                                                           TypeOptionOperationTableau AOption) {
   TBaseXiZK& b = *BaseZK();
   TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
   // A student whose relations were not all deleted counts as failed.
@@ -557,7 +560,7 @@ TRef<IResultat> TServiceEleve::SupprimerToutesLesPromosDesEtudiantsTableau(const
 }
 
 TRef<IResultat> TServiceEleve::SupprimerToutesLesNotesInutilesDesEtudiantsTableau(const TTableau& ATableauEleves,
-                                                                                 TypeOptionOperationTableau AOption) {
+                                                                                  TypeOptionOperationTableau AOption) {
   TBaseXiZK& b = *BaseZK();
   TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
   return OperationTableau(r.get(), b.XiEleve, ATableauEleves, AOption, [&](uint32_t s) {

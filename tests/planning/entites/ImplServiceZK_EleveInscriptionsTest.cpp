@@ -188,8 +188,8 @@ TEST_F(ServiceEleveInscriptionsDroits, DroitDuGenre) {
     uint32_t Utilisateur;
     bool Refuse;
   };
-  for (const Cas& c : {Cas{TypeGenreRessource::Groupe, sansSalles, false}, Cas{Salle, sansSalles, true}, Cas{Salle, tous, false},
-                       Cas{TypeGenreRessource::Classe, sansSalles, false}}) {
+  for (const Cas& c : {Cas{TypeGenreRessource::Groupe, sansSalles, false}, Cas{Salle, sansSalles, true},
+                       Cas{Salle, tous, false}, Cas{TypeGenreRessource::Classe, sansSalles, false}}) {
     const std::string nom = "R" + std::to_string(static_cast<int>(c.Genre)) + "-" + std::to_string(c.Utilisateur);
     SCOPED_TRACE(nom);
     const uint32_t ressource = e.Ressource(c.Genre, nom);
@@ -221,8 +221,7 @@ TEST(ServiceEleveInscriptions, RetraitDeClasseAtteintSesParties) {
   EXPECT_EQ(e.Relations(horsClasse, td).size(), 1u);
   // A missing resource fails, the others are done.
   e.Relation(a, autre, {0, 0});
-  EXPECT_EQ(e.Refus([&] { r = e.Eleves->SupprimerTousDesRessourcesTableau({999, autre}, OOT_ContinuerSiErreur); }),
-            "");
+  EXPECT_EQ(e.Refus([&] { r = e.Eleves->SupprimerTousDesRessourcesTableau({999, autre}, OOT_ContinuerSiErreur); }), "");
   auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
   ASSERT_NE(tableau, nullptr);
   EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{999}));
@@ -284,8 +283,7 @@ TEST(ServiceEleveInscriptions, GardeAdministrateur) {
   EXPECT_EQ(e.Refus([&] { e.Eleves->SupprimerPromotionsAffecteesHorsDate(e.J(10), e.J(40)); }), "");
   EXPECT_TRUE(e.Relations(eleve, classe).empty());
   e.Relation(eleve, classe, {1, 5});
-  EXPECT_EQ(e.Refus([&] { std::ignore = client->RetirerDeLaRessource(eleve, classe, true, OOT_AnnulerSiErreur); }),
-            "");
+  EXPECT_EQ(e.Refus([&] { std::ignore = client->RetirerDeLaRessource(eleve, classe, true, OOT_AnnulerSiErreur); }), "");
   EXPECT_TRUE(e.Relations(eleve, classe).empty());
 }
 
@@ -325,8 +323,9 @@ TEST(ServiceEleveInscriptions, TableauDeRessourcesSousChaqueOption) {
     const uint32_t a = e.Eleve("A"), b = e.Eleve("B");
     const uint32_t g1 = e.Ressource(Groupe, "G1"), g2 = e.Ressource(Groupe, "G2");
     TRef<IResultat> r;
-    const std::string refus =
-        e.Refus([&] { r = e.Eleves->InsererTableauDansTableauRessource({a, b}, {g1, 999, g2}, TDateTime(), option); });
+    const std::string refus = e.Refus([&] {
+      r = e.Eleves->InsererTableauDansTableauRessource({a, b}, {g1, 999, g2}, TDateTime(), option);
+    });
     const bool annule = option == OOT_AnnulerSiErreur;
     EXPECT_EQ(refus.empty(), !annule);
     for (uint32_t s : {a, b})
@@ -348,8 +347,9 @@ TEST(ServiceEleveInscriptions, Transfert) {
   e.Relation(a, dest, {20, 40});
   e.Relation(b, origine, {1, 10});
   e.Relation(b, dest, {25, 0});
-  EXPECT_EQ(e.Refus([&] { std::ignore = e.Eleves->TransfererTableauVersLaRessource({a, b}, origine, dest,
-                                                                                  OOT_AnnulerSiErreur); }),
+  EXPECT_EQ(e.Refus([&] {
+    std::ignore = e.Eleves->TransfererTableauVersLaRessource({a, b}, origine, dest, OOT_AnnulerSiErreur);
+  }),
             "");
   EXPECT_EQ(e.Periodes(a, dest), (TPeriodes{{1, 40}}));
   EXPECT_EQ(e.Periodes(b, dest), (TPeriodes{{1, 10}, {25, 0}}));
@@ -370,9 +370,9 @@ TEST(ServiceEleveInscriptions, PromotionsALaDate) {
   e.Relation(b, entree, {0, 0});  // already there: its entry fails
   TRef<IResultat> r;
   EXPECT_EQ(e.Refus([&] {
-              r = e.Eleves->ModifierPromotionsTableau({a, b}, e.J(10), {annee}, {retrait}, {entree}, {sortie}, true,
-                                                      OOT_ContinuerSiErreur);
-            }),
+    r = e.Eleves->ModifierPromotionsTableau({a, b}, e.J(10), {annee}, {retrait}, {entree}, {sortie}, true,
+                                            OOT_ContinuerSiErreur);
+  }),
             "");
   EXPECT_EQ(e.Periodes(a, sortie), (TPeriodes{{0, 9}}));
   EXPECT_EQ(e.Periodes(a, entree), (TPeriodes{{10, 0}}));
@@ -383,10 +383,11 @@ TEST(ServiceEleveInscriptions, PromotionsALaDate) {
   ASSERT_NE(tableau, nullptr);
   EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{b}));
   // A date outside the year is refused before anything.
-  EXPECT_EQ(TexteRefus(*e.Xi, [&] {
-              std::ignore = e.Eleves->ModifierPromotionsTableau({a}, e.J(400), {}, {}, {entree}, {}, true,
-                                                                OOT_ContinuerSiErreur);
-            }),
+  EXPECT_EQ(TexteRefus(*e.Xi,
+                       [&] {
+                         std::ignore = e.Eleves->ModifierPromotionsTableau({a}, e.J(400), {}, {}, {entree}, {}, true,
+                                                                           OOT_ContinuerSiErreur);
+                       }),
             "Modification impossible");
 }
 
@@ -474,8 +475,8 @@ TEST(ServiceEleveInscriptions, ModeleParJour) {
       ASSERT_EQ(jours(s, g), m);
       const TPeriodes p = e.Periodes(s, g);
       for (size_t i = 1; i < p.size(); ++i)
-        ASSERT_FALSE(SejoursSeChevauchent(e.J(p[i - 1].first), e.J(p[i - 1].second), e.J(p[i].first),
-                                          e.J(p[i].second)));
+        ASSERT_FALSE(
+            SejoursSeChevauchent(e.J(p[i - 1].first), e.J(p[i - 1].second), e.J(p[i].first), e.J(p[i].second)));
     }
   }
   // The draws reach every outcome.
@@ -514,8 +515,8 @@ TEST(ServiceEleveInscriptions, EcrituresRefuseesLaissentLaBaseIntacte) {
        [&] { std::ignore = e.Eleves->SupprimerTousDesRessourcesTableau({classe}, OOT_AnnulerSiErreur); }},
       {"retrait de plusieurs ressources, la seconde refusée", [&] { return refus(false, true, ry); },
        [&] {
-         TRef<IResultat> r = e.Eleves->RetirerTableauDuTableauRessources({x, y}, {classe, td}, true,
-                                                                         OOT_AnnulerSiErreur);
+         TRef<IResultat> r =
+             e.Eleves->RetirerTableauDuTableauRessources({x, y}, {classe, td}, true, OOT_AnnulerSiErreur);
          if (r && r->EstErreur()) r->Declencher();
        }},
       {"période, ouverture refusée", [&] { return refus(true, false, r2); },
