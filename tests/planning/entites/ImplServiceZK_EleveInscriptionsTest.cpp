@@ -20,10 +20,13 @@
 #include "planning/requetes/RequetesEleves.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
@@ -389,6 +392,45 @@ TEST(ServiceEleveInscriptions, PromotionsALaDate) {
                                                                            OOT_ContinuerSiErreur);
                        }),
             "Modification impossible");
+}
+
+// An appraisal of a period in which no resource of its grading service holds the student any more goes when the
+// membership shrinks; the one of a period still held stays.
+TEST(ServiceEleveInscriptions, AppreciationsSansInscription) {
+  TInscriptionsEssai e;
+  TBaseXiZK& b = *e.Xi;
+  const uint32_t classe = e.Ressource(TypeGenreRessource::Classe, "6A");
+  const uint32_t eleve = e.Eleve("A");
+  const uint32_t relation = e.Relation(eleve, classe, {1, 150});
+  std::vector<uint32_t> appreciations;
+  AppelEnTransaction(b, [&] {
+    TypeMatiere m;
+    m.Libelle = "Histoire";
+    TypeServiceNotation service;
+    b.XiServiceNotation->InitialiserArticle(service);
+    service.NumeroMatiere = b.XiMatiere->CreerArticle(m);
+    const uint32_t s = b.XiServiceNotation->CreerArticle(service);
+    b.XiRelationRessourceServiceNotation->CreerArticle(TypeRelationRessourceServiceNotation{0, s, classe, false});
+    for (const TPeriode& p : {TPeriode{1, 30}, TPeriode{100, 120}}) {
+      TypePeriodeNotation periode;
+      b.XiPeriodeNotation->InitialiserArticle(periode);
+      periode.Libelle = "P" + std::to_string(p.first);
+      periode.DateDebut = e.J(p.first);
+      periode.DateFin = e.J(p.second);
+      TypeRelationPeriodeNotationServiceNotation lien;
+      b.XiRelationPeriodeNotationServiceNotation->InitialiserArticle(lien);
+      lien.NumeroServiceNotation = s;
+      lien.NumeroPeriodeNotation = b.XiPeriodeNotation->CreerArticle(periode);
+      TypeAppreciation a;
+      b.XiAppreciation->InitialiserArticle(a);
+      a.NumeroEleve = eleve;
+      a.NumeroRelationPeriodeNotationServiceNotation = b.XiRelationPeriodeNotationServiceNotation->CreerArticle(lien);
+      appreciations.push_back(b.XiAppreciation->CreerArticle(a));
+    }
+  });
+  EXPECT_EQ(e.Refus([&] { e.Eleves->ModifierDateSortieDansLaPromoEleve(relation, e.J(60), false); }), "");
+  EXPECT_TRUE(b.XiAppreciation->ArticleExiste(appreciations[0]));
+  EXPECT_FALSE(b.XiAppreciation->ArticleExiste(appreciations[1]));
 }
 
 // Random entries and date changes of two students in two groups, each checked against a per-day model of each
