@@ -433,6 +433,26 @@ TEST(ServiceEleveInscriptions, AppreciationsSansInscription) {
   EXPECT_FALSE(b.XiAppreciation->ArticleExiste(appreciations[1]));
 }
 
+// A part link between two classes goes with the last student they shared; another shared student keeps it.
+TEST(ServiceEleveInscriptions, LiensPartieSansEleveCommun) {
+  for (const bool autreEleve : {false, true}) {
+    SCOPED_TRACE(autreEleve);
+    TInscriptionsEssai e;
+    const uint32_t c1 = e.Creer(TypeGenreRessource::Classe, "6A"), c2 = e.Creer(TypeGenreRessource::Classe, "6B");
+    const uint32_t td1 = e.Creer(TD, "Anglais A", e.Partition(c1, "Langues A"));
+    const uint32_t td2 = e.Creer(TD, "Anglais B", e.Partition(c2, "Langues B"));
+    const uint32_t a = e.Eleve("A"), b = e.Eleve("B");
+    for (uint32_t s : autreEleve ? std::vector<uint32_t>{a, b} : std::vector<uint32_t>{a})
+      for (uint32_t r : {td1, td2}) e.Relation(s, r, {0, 0});
+    AppelEnTransaction(*e.Xi, [&] { e.Xi->XiLiensPartie->CreerArticle(TypeLiensPartie{0, td1, td2}); });
+    ASSERT_TRUE(e.Xi->XiLiensPartie->SontLiees(td1, td2));
+    TRef<IResultat> r;
+    EXPECT_EQ(e.Refus([&] { r = e.Eleves->RetirerDeLaRessource(a, td1, false, OOT_AnnulerSiErreur); }), "");
+    EXPECT_TRUE(e.Relations(a, td1).empty());
+    EXPECT_EQ(e.Xi->XiLiensPartie->SontLiees(td1, td2), autreEleve);
+  }
+}
+
 // Random entries and date changes of two students in two groups, each checked against a per-day model of each
 // pair: the same outcome, the same days, no two relations of a pair overlapping, a refusal changing nothing.
 TEST(ServiceEleveInscriptions, ModeleParJour) {
