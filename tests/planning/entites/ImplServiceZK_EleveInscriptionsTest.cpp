@@ -1,5 +1,6 @@
 // The student's memberships of resources: entries, date changes and their merges, the period clean-up, the rights
-// of each genre, a class's removal reaching its parts, the marks left without membership, random changes against a
+// of each genre, timetable collisions, batches, transfers and promotions, a class's removal reaching its parts, the
+// marks, appraisals and part links left without membership, the administrators' guard, random changes against a
 // per-day model, and refused writes that leave the base as it was.
 #include <gtest/gtest.h>
 
@@ -451,6 +452,34 @@ TEST(ServiceEleveInscriptions, LiensPartieSansEleveCommun) {
     EXPECT_TRUE(e.Relations(a, td1).empty());
     EXPECT_EQ(e.Xi->XiLiensPartie->SontLiees(td1, td2), autreEleve);
   }
+}
+
+// All of a student's memberships removed: a student one of whose relations stays is listed as failed, a missing one
+// too; the others are done.
+TEST(ServiceEleveInscriptions, ToutesLesInscriptionsDesEleves) {
+  TInscriptionsEssai e;
+  const uint32_t g1 = e.Ressource(Groupe, "G1"), g2 = e.Ressource(Groupe, "G2");
+  const uint32_t x = e.Eleve("X"), y = e.Eleve("Y");
+  e.Relation(x, g1, {0, 0});
+  const uint32_t bloquee = e.Relation(x, g2, {0, 0});
+  e.Relation(y, g1, {0, 0});
+  e.Relation(y, g2, {0, 0});
+  auto* hook = new THookRefus<TypeRelationRessourceEleve>(e.Xi->XiRelationRessourceEleve);
+  hook->Suppression = true;
+  hook->Article = bloquee;
+  TRef<IResultat> r;
+  EXPECT_EQ(e.Refus([&] {
+    r = e.Eleves->SupprimerToutesLesPromosDesEtudiantsTableau({x, 999, y}, true, OOT_ContinuerSiErreur);
+  }),
+            "");
+  delete hook;
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->GetEchecs(), (std::vector<uint32_t>{x, 999}));
+  EXPECT_EQ(tableau->NombreSucces(), 1);
+  EXPECT_EQ(e.Relations(x, g2), (std::vector<uint32_t>{bloquee}));
+  EXPECT_TRUE(e.Relations(x, g1).empty());
+  EXPECT_TRUE(e.Xi->XiRelationRessourceEleve->ListeRelationsDeEleve(y).empty());
 }
 
 // Random entries and date changes of two students in two groups, each checked against a per-day model of each
