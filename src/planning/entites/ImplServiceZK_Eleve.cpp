@@ -42,8 +42,6 @@
 
 namespace korvo {
 
-KORVO_RS(ServiceEleve, NonDisponible, "IServiceEleve.%s : opération non disponible sur ce serveur");
-
 namespace {
 
 // A reference that is 0 (none) or an existing article of the table.
@@ -51,16 +49,41 @@ void VerifierReference(const TCustomXiAbstrait* ATable, uint32_t ANumero) {
   if (ANumero != 0 && !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
 }
 
+// The service's proxy: the clean-up of memberships outside a period is held to the administrators' guard (refused
+// without one), the other guarded methods to the modification guard.
+class TProxyServiceEleve : public TProxyServiceGarde<IServiceEleve> {
+  KORVO_CLASSE(TProxyServiceEleve, TProxyServiceGarde<IServiceEleve>)
+ public:
+  TProxyServiceEleve(int32_t AMasqueClients, TRef<TGardeAppelsDistants> AGarde,
+                     TRef<TGardeAppelsDistants> AGardeAdministrateur)
+      : TProxyServiceGarde<IServiceEleve>(nullptr, AMasqueClients, std::move(AGarde)),
+        FGardeAdministrateur(std::move(AGardeAdministrateur)) {
+    TRef<IInfoServiceInvocable> info = InfoServiceInvocable<IServiceEleve>();
+    const TInfoMethodeServiceInvocable* m = info->GetInfoMethodeDeNom("SupprimerPromotionsAffecteesHorsDate");
+    for (int32_t i = 0; i < info->GetNombreMethodes(); ++i)
+      if (info->GetInfoMethodeDIndice(i) == m) FIndiceAdministrateur = i;
+  }
+
+ protected:
+  void AvantAppelDistant(int32_t AMethode, TypeCadreAppel APile) override {
+    if (AMethode != FIndiceAdministrateur) return TProxyServiceGarde<IServiceEleve>::AvantAppelDistant(AMethode, APile);
+    if (!FGardeAdministrateur) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+    FGardeAdministrateur->Verifier(nullptr);
+  }
+
+ private:
+  TRef<TGardeAppelsDistants> FGardeAdministrateur;
+  int32_t FIndiceAdministrateur = -1;
+};
+
 }  // namespace
 
-EServiceEleveNonDisponible::EServiceEleveNonDisponible(const std::string& AMethode)
-    : Exception(Format(LireChaine(ServiceEleve_RS_NonDisponible), {AMethode})) {}
-
 TServiceEleve::TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                             TRef<TGardeAppelsDistants> AGarde)
-    : TServiceZK(AListeProxies, ANetBase, ABaseZK), FGarde(std::move(AGarde)) {}
+                             TRef<TGardeAppelsDistants> AGarde, TRef<TGardeAppelsDistants> AGardeAdministrateur)
+    : TServiceZK(AListeProxies, ANetBase, ABaseZK),
+      FGarde(std::move(AGarde)),
+      FGardeAdministrateur(std::move(AGardeAdministrateur)) {}
 
-void TServiceEleve::NonDisponible(const char* AMethode) { throw EServiceEleveNonDisponible(AMethode); }
 
 void TServiceEleve::DefinirProxies() {
   InitialiserResultatBase();
@@ -86,10 +109,15 @@ void TServiceEleve::DefinirProxies() {
   declarer({"ANumeroPhoto"}, b.XiFichierExterne);
   DeclarerParametreNumeroArticle(info.get(), "Creer", "ANumeroCree", b.XiEleve);
   DeclarerParametreNumeroArticle(info.get(), "InsererDansLaRessource", "ANumeroCree", b.XiRelationRessourceEleve);
-  TProxyServiceGarde<IServiceEleve>* proxy = RecenserProxyGarde<IServiceEleve>(this, MasqueClientsPlanning, FGarde);
+  auto* proxy = korvo::Creer<TProxyServiceEleve>(MasqueClientsPlanning, FGarde, FGardeAdministrateur).release();
+  AjouterProxy(proxy);
   // The operations that test no right of the user.
   if (FGarde)
-    for (const char* m : {"SupprimerPromotionsAffecteesHorsDate", "RetirerDeLaRessource"}) proxy->Garder(m);
+    for (const char* m :
+         {"RetirerDeLaRessource", "RetirerTableauDeLaRessource", "RetirerTableauDuTableauRessources",
+          "SupprimerTousDesRessourcesTableau", "SupprimerToutesLesPromosDesEtudiantsTableau",
+          "SupprimerToutesLesNotesInutilesDesEtudiantsTableau", "SupprimerTableauRelationsRessourceEleve"})
+      proxy->Garder(m);
 }
 
 // ---- The shared steps ----

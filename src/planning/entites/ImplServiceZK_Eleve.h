@@ -5,8 +5,8 @@
 // read the student, check the reference (0 clears it) and write the field; the batches run the batch loop over them.
 // Logins are kept without blanks and unique, passwords at least the web publication's length (8 when unset) and
 // written through the credential service, which seals them. Deletion takes everything that names the student with
-// it, in one transaction. The operations not carried out yet raise EServiceEleveNonDisponible naming themselves. Remote
-// calls of the operations that test no right are held to the modification guard. It is also the storage's photo setter
+// it, in one transaction. Remote calls of the operations that test no right are held to the modification guard, the
+// clean-up of memberships outside a period to the administrators' guard. It is also the storage's photo setter
 // (IServicePhotoEleve). Main thread only.
 #pragma once
 
@@ -25,20 +25,14 @@
 
 namespace korvo {
 
-// An operation of the student service that this server does not carry out yet.
-class EServiceEleveNonDisponible : public Exception {
-  KORVO_CLASSE(EServiceEleveNonDisponible, Exception)
- public:
-  explicit EServiceEleveNonDisponible(const std::string& AMethode);
-};
-
 class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public virtual IServicePhotoEleve {
   KORVO_CLASSE(TServiceEleve, TServiceZK)
   KORVO_INTERFACES(TServiceZK, IServiceEleve, IServicePhotoEleve)
  public:
-  // AGarde: the guard of the remote calls that test no right (nil: none).
+  // AGarde: the guard of the remote calls that test no right (nil: none); AGardeAdministrateur: the guard of
+  // SupprimerPromotionsAffecteesHorsDate from the network (nil: refused there).
   TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                TRef<TGardeAppelsDistants> AGarde = nullptr);
+                TRef<TGardeAppelsDistants> AGarde = nullptr, TRef<TGardeAppelsDistants> AGardeAdministrateur = nullptr);
 
   void Creer(const std::string& ANom, const std::string& APrenom, TDateTime ADate, bool ASexe,
              uint32_t& ANumeroCree) override;
@@ -193,7 +187,6 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   }
   // The login of a new student: its name without blanks, then 2, 3... until no student credential has it.
   std::string LoginLibre(const std::string& ANom);
-  [[noreturn]] static void NonDisponible(const char* AMethode);
   // The shortest password a student may be given: the web-publication setting, 8 when unset.
   uint32_t LongueurMinimaleMotDePasse();
   // The student's credential of that genre; 0 when none.
@@ -203,7 +196,35 @@ class TServiceEleve : public TServiceZK, public virtual IServiceEleve, public vi
   // The password given to the student's login credential (TResultatBaseModificationImpossible without one).
   void EcrireMotDePasse(uint32_t ANumeroEleve, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquerMDP);
 
+  // ---- Memberships (ImplServiceZK_EleveInscriptions.cpp) ----
+  // Whether the student may be in the resource over [ADateDebut, ADateFin] (0 open) without its timetable colliding
+  // with another of the student's resources bound by the links by students (ANumeroRessourceExclue left out).
+  bool InscriptionCompatible(uint32_t ANumeroEleve, uint32_t ANumeroRessource, TDateTime ADateDebut, TDateTime ADateFin,
+                             uint32_t ANumeroRessourceExclue);
+  // The relation deleted in its own transaction, with the appraisals, part links and (AAvecSuppressionNote) marks
+  // it leaves without purpose.
+  void SupprimerRelationRessourceEleve(uint32_t ANumeroRelation, bool AAvecSuppressionNote);
+  // The student's appraisals of periods in which no resource of their grading service holds the student.
+  void SupprimerAppreciationsInutiles(uint32_t ANumeroEleve);
+  // The student's marks of assignments whose grading service holds the student in none of its resources that day.
+  void SupprimerNotesInutiles(uint32_t ANumeroEleve);
+  // The resource's part links between different classes that no other student shares any more.
+  void SupprimerLiensPartieSansEleveCommun(uint32_t ANumeroEleve, uint32_t ANumeroRessource);
+  // The membership in force on ADate ends the day before (deleted when it began that day).
+  void FermerInscriptionALaDate(uint32_t ANumeroEleve, uint32_t ANumeroRessource, bool AAvecSuppressionNote,
+                                TDateTime ADate);
+  // The student's memberships of the resource replaced by one over the whole year.
+  void InscrireSurLAnnee(uint32_t ANumeroEleve, uint32_t ANumeroRessource, bool AAvecSuppressionNote);
+  // The student's memberships of the origin moved to the destination, merged with those they meet there.
+  void TransfererVersLaRessource(uint32_t ANumeroEleve, uint32_t ANumeroRessourceOrigine,
+                                 uint32_t ANumeroRessourceDest);
+  // A date change of a membership (AEntree: its entry, else its exit), merging with an adjacent membership.
+  void ModifierDatePromo(uint32_t ANumeroRelation, TDateTime ADate, bool AAvecSuppressionNote, bool AEntree);
+  // 0, or a date within the base's year, bounds included.
+  bool DansLAnnee(TDateTime ADate) const;
+
   TRef<TGardeAppelsDistants> FGarde;
+  TRef<TGardeAppelsDistants> FGardeAdministrateur;
 };
 
 }  // namespace korvo

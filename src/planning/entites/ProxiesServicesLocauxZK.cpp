@@ -71,9 +71,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
-  // Also the stored base's photo setter.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(
-      TServiceInvocable::CreerService<TServiceEleve>(this, netBase, baseXiZK, garde));
+  // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
+      this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
   // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
   std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(

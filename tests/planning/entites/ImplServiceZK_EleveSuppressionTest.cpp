@@ -204,25 +204,21 @@ TEST_F(ServiceEleveSuppression, UnEchecLaisseLaBaseIntacte) {
     EXPECT_EQ(Etat(), avant);
     EXPECT_EQ(Traces(Sand)[0], 1u);
   }
-  // A class membership: its removal raises for now, and nothing is deleted.
-  const uint32_t classe = [&] {
-    uint32_t c = 0;
-    AppelEnTransaction(*Xi, [&] {
-      c = P->Ressource(korvo::Classe, "2nde A");
+  // Memberships of a class and of a group: the student goes with them.
+  AppelEnTransaction(*Xi, [&] {
+    for (TypeGenreRessource genre : {korvo::Classe, korvo::Groupe}) {
       TypeRelationRessourceEleve rel;
       Xi->XiRelationRessourceEleve->InitialiserArticle(rel);
-      rel.GenreRessource = korvo::Classe;
-      rel.NumeroRessource = c;
+      rel.GenreRessource = genre;
+      rel.NumeroRessource = P->Ressource(genre, genre == korvo::Classe ? "2nde A" : "Latin");
       rel.NumeroEleve = Sand;
       Xi->XiRelationRessourceEleve->CreerArticle(rel);
-    });
-    return c;
-  }();
-  ASSERT_NE(classe, 0u);
-  const std::vector<uint64_t> inscrit = Etat();
-  EXPECT_EQ(Refus([&] { Eleves->Supprimer(Sand); }),
-            "Exception: IServiceEleve.RetirerDeLaRessource : opération non disponible sur ce serveur");
-  EXPECT_EQ(Etat(), inscrit);
+    }
+  });
+  EXPECT_EQ(Refus([&] { Eleves->Supprimer(Sand); }), "");
+  EXPECT_FALSE(Xi->XiEleve->ArticleExiste(Sand));
+  for (uint32_t n : Xi->XiRelationRessourceEleve->Numeros())
+    EXPECT_NE(Xi->XiRelationRessourceEleve->Contenu(n)->NumeroEleve, Sand);
 }
 
 TEST_F(ServiceEleveSuppression, Tableaux) {

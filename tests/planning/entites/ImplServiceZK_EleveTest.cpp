@@ -321,27 +321,6 @@ TEST(ServiceEleve, TableauSousChaqueOption) {
   }
 }
 
-// The operations not carried out yet raise, naming themselves, and change nothing.
-TEST(ServiceEleve, OperationsNonDisponibles) {
-  TElevesEssai e;
-  const uint32_t n = e.Eleve("A");
-  const std::vector<std::pair<std::string, std::function<void()>>> cas = {
-      {"RetirerDeLaRessource", [&] { std::ignore = e.Eleves->RetirerDeLaRessource(n, 1, true, OOT_AnnulerSiErreur); }},
-      {"SupprimerPromotionsAffecteesHorsDate",
-       [&] { e.Eleves->SupprimerPromotionsAffecteesHorsDate(TDateTime(), TDateTime(1.0)); }},
-      {"InsererDansLaRessource",
-       [&] {
-         uint32_t c = 0;
-         e.Eleves->InsererDansLaRessource(n, 1, TDateTime(), c);
-       }},
-  };
-  for (const auto& [nom, appel] : cas) {
-    SCOPED_TRACE(nom);
-    EXPECT_EQ(e.Refus(appel), "Exception: IServiceEleve." + nom + " : opération non disponible sur ce serveur");
-  }
-  EXPECT_TRUE(e.Xi->XiEleve->ArticleExiste(n));
-}
-
 // Through the argument bytes, as a client's order: the numbers travel as identifiers.
 TEST(ServiceEleve, AppelsDuClient) {
   TElevesEssai e;
