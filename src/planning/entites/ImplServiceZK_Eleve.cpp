@@ -372,6 +372,9 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
       }
       if (retirer) std::ignore = RetirerDeLaRessource(ANumeroEleve, ressource, true, OOT_AnnulerSiErreur);
     }
+    // The memberships of other genres (groups) the same way: left, they would forbid the student's deletion.
+    for (uint32_t ressource : relations.ListeToutesRessourcesDeEleve(ANumeroEleve))
+      std::ignore = RetirerDeLaRessource(ANumeroEleve, ressource, true, OOT_AnnulerSiErreur);
     std::ignore = ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Eleves, ANumeroEleve, OOT_AnnulerSiErreur);
     TRef<IServiceAuthentifiant> authentifiants = ServiceAuthentifiant(b);
     for (uint32_t c : b.XiAuthentifiant->ChercherParNumeroIndividuEtGenreConnexion(ANumeroEleve, GConnex_Eleve))
