@@ -66,8 +66,8 @@ void TServiceModuleNotation::DefinirProxies() {
     DeclarerParametreNumeroArticle(info.get(), m, "ANumerosModulesNotation.Elements", xi);
     DeclarerParametreNumeroArticle(info.get(), m, "ANumerosPeriodesNotation.Elements", periodes);
   }
-  for (const char* m : {"EnleverPeriodeNotation", "ModifierArrondiEleveDePeriodeNotation",
-                        "ModifierArrondiGeneralDePeriodeNotation"}) {
+  for (const char* m :
+       {"EnleverPeriodeNotation", "ModifierArrondiEleveDePeriodeNotation", "ModifierArrondiGeneralDePeriodeNotation"}) {
     DeclarerParametreNumeroArticle(info.get(), m, "ANumeroModuleNotation", xi);
     DeclarerParametreNumeroArticle(info.get(), m, "ANumeroPeriodeNotation", periodes);
   }
@@ -99,7 +99,7 @@ void TServiceModuleNotation::Creer(const std::string& ALibelle, uint32_t ANumero
   TBaseXiZK& b = *BaseZK();
   const TypeRessource* ressource = b.XiRessource->Contenu(ANumeroRessource);
   if (!ressource || !(ressource->Genre == TypeGenreRessource::Classe || ressource->Genre == TypeGenreRessource::TD ||
-                     ressource->Genre == TypeGenreRessource::Option))
+                      ressource->Genre == TypeGenreRessource::Option))
     DeclencherResultat<TResultatBaseModificationImpossible>();
   // A TD or an option outside any partition has no class to hold the module.
   const uint32_t mere = RequetesDe(b).Ressources->RessourceMere(ANumeroRessource);
@@ -183,8 +183,7 @@ void TServiceModuleNotation::ModifierOrdre(uint32_t ANumeroModuleNotation, uint3
     if (cible != 0) EcrireOrdre(xi, cible, kOrdreParque);
     EcrireOrdre(xi, ANumeroModuleNotation, AOrdre);
     for (int64_t o = depart + pas; o != static_cast<int64_t>(AOrdre); o += pas)
-      if (const uint32_t n = aPosition(static_cast<uint32_t>(o)))
-        EcrireOrdre(xi, n, static_cast<uint32_t>(o - pas));
+      if (const uint32_t n = aPosition(static_cast<uint32_t>(o))) EcrireOrdre(xi, n, static_cast<uint32_t>(o - pas));
     if (cible != 0) EcrireOrdre(xi, cible, static_cast<uint32_t>(AOrdre - pas));
   });
 }
@@ -251,8 +250,8 @@ void TServiceModuleNotation::ModifierArrondi(uint32_t ANumeroModuleNotation, uin
 void TServiceModuleNotation::ModifierArrondiEleveDePeriodeNotation(uint32_t ANumeroModuleNotation,
                                                                    uint32_t ANumeroPeriodeNotation,
                                                                    TypeArrondi AArrondi) {
-  ModifierArrondi(ANumeroModuleNotation, ANumeroPeriodeNotation, &TypeRelationPeriodeNotationModuleNotation::ArrondiEleve,
-                  AArrondi);
+  ModifierArrondi(ANumeroModuleNotation, ANumeroPeriodeNotation,
+                  &TypeRelationPeriodeNotationModuleNotation::ArrondiEleve, AArrondi);
 }
 
 TRef<IResultat> TServiceModuleNotation::ModifierArrondiEleveDePeriodeNotationTableau(
@@ -292,11 +291,9 @@ void TServiceModuleNotation::Supprimer(uint32_t ANumeroModuleNotation) {
         b.XiRelationServiceNotationModuleNotation->ListeSousServices(ANumeroModuleNotation, 0);
     if (!services.empty())
       std::ignore = ServiceDeBase<IServiceServiceNotation>(b)->SupprimerTableau(services, OOT_AnnulerSiErreur);
-    std::ignore =
-        EnleverPeriodesNotationTableau({ANumeroModuleNotation},
-                                       b.XiRelationPeriodeNotationModuleNotation->ListePeriodesDeModule(
-                                           ANumeroModuleNotation),
-                                       OOT_AnnulerSiErreur);
+    std::ignore = EnleverPeriodesNotationTableau(
+        {ANumeroModuleNotation},
+        b.XiRelationPeriodeNotationModuleNotation->ListePeriodesDeModule(ANumeroModuleNotation), OOT_AnnulerSiErreur);
     if (xi.ArticleExiste(ANumeroModuleNotation)) xi.Supprimer(ANumeroModuleNotation);
   });
 }

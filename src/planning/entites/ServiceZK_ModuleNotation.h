@@ -27,13 +27,13 @@ class IServiceModuleNotation : public virtual IInterface {
                                                                 int32_t ANombrePointECTS,
                                                                 TypeOptionOperationTableau AOption) = 0;
   // A grade, or the special code -2.
-  [[nodiscard]] virtual TRef<IResultat> ModifierMoyenneSeuilECTS(
-      const std::vector<uint32_t>& ANumerosModulesNotation, uint16_t AMoyenneSeuilECTS,
-      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMoyenneSeuilECTS(const std::vector<uint32_t>& ANumerosModulesNotation,
+                                                                 uint16_t AMoyenneSeuilECTS,
+                                                                 TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierCoefficient(uint32_t ANumeroModuleNotation, uint16_t ACoefficient) = 0;
-  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientTableau(
-      const std::vector<uint32_t>& ANumerosModulesNotation, uint16_t ACoefficient,
-      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientTableau(const std::vector<uint32_t>& ANumerosModulesNotation,
+                                                                   uint16_t ACoefficient,
+                                                                   TypeOptionOperationTableau AOption) = 0;
   // Moves the module to that position among the modules of its resource; the others between close up.
   virtual void ModifierOrdre(uint32_t ANumeroModuleNotation, uint32_t AOrdre) = 0;
   // ANumeroCree is 0 when the module already has the period.
@@ -51,8 +51,8 @@ class IServiceModuleNotation : public virtual IInterface {
   [[nodiscard]] virtual TRef<IResultat> ModifierArrondiEleveDePeriodeNotationTableau(
       const std::vector<uint32_t>& ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondi AArrondi,
       TypeOptionOperationTableau AOption) = 0;
-  virtual void ModifierArrondiGeneralDePeriodeNotation(uint32_t ANumeroModuleNotation,
-                                                       uint32_t ANumeroPeriodeNotation, TypeArrondi AArrondi) = 0;
+  virtual void ModifierArrondiGeneralDePeriodeNotation(uint32_t ANumeroModuleNotation, uint32_t ANumeroPeriodeNotation,
+                                                       TypeArrondi AArrondi) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierArrondiGeneralDePeriodeNotationTableau(
       const std::vector<uint32_t>& ANumerosModulesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondi AArrondi,
       TypeOptionOperationTableau AOption) = 0;

@@ -162,12 +162,12 @@ TEST_F(ServiceModuleNotation, CreationSelonLaRessource) {
   }
   EXPECT_EQ(RequetesZK(*Xi)->Notation->ModulesNotationParOrdre(Classe3A), ParOrdre());
   uint32_t cree = 0;
-  VerifierRefus(Xi->XiModuleNotation,
-                {{"professeur", [&] { Service->Creer("Histoire", Prof, cree); }, "TResultatBaseModificationImpossible"},
-                 {"ressource 0", [&] { Service->Creer("Histoire", 0, cree); }, "TResultatBaseModificationImpossible"},
-                 {"TD sans classe", [&] { Service->Creer("Histoire", G2, cree); },
-                  "TResultatBaseModificationImpossible"},
-                 {"libellé vide", [&] { Service->Creer("", Classe3A, cree); }, "TResultatBaseCreationImpossible"}});
+  VerifierRefus(
+      Xi->XiModuleNotation,
+      {{"professeur", [&] { Service->Creer("Histoire", Prof, cree); }, "TResultatBaseModificationImpossible"},
+       {"ressource 0", [&] { Service->Creer("Histoire", 0, cree); }, "TResultatBaseModificationImpossible"},
+       {"TD sans classe", [&] { Service->Creer("Histoire", G2, cree); }, "TResultatBaseModificationImpossible"},
+       {"libellé vide", [&] { Service->Creer("", Classe3A, cree); }, "TResultatBaseCreationImpossible"}});
 }
 
 // Moves keep the positions 0..n-1: the modules between close up; the own position writes nothing; past the last is
@@ -179,8 +179,8 @@ TEST_F(ServiceModuleNotation, PositionsSansTrou) {
     uint32_t Module, Ordre;
     V Attendu;
   };
-  const TCas cas[] = {{a, 3, {b, c, d, a}}, {a, 0, {a, b, c, d}}, {d, 1, {a, d, b, c}},
-                      {b, 3, {a, d, c, b}}, {c, 1, {a, c, d, b}}};
+  const TCas cas[] = {
+      {a, 3, {b, c, d, a}}, {a, 0, {a, b, c, d}}, {d, 1, {a, d, b, c}}, {b, 3, {a, d, c, b}}, {c, 1, {a, c, d, b}}};
   for (const TCas& k : cas) {
     SCOPED_TRACE(std::to_string(k.Module) + " en " + std::to_string(k.Ordre));
     EXPECT_EQ(Refus([&] { Service->ModifierOrdre(k.Module, k.Ordre); }), "");
@@ -234,7 +234,9 @@ TEST_F(ServiceModuleNotation, ChampsEtBornesECTS) {
   }
   // Under OOT_AnnulerSiErreur the refusal of one undoes the batch.
   const uint32_t f = Module("Français", Classe3A);
-  EXPECT_EQ(Refus([&] { std::ignore = Service->ModifierNombrePointECTS({f, m}, 501, OOT_AnnulerSiErreur); }),
+  EXPECT_EQ(Refus([&] {
+              std::ignore = Service->ModifierNombrePointECTS({f, m}, 501, OOT_AnnulerSiErreur);
+            }),
             "TResultatBaseModificationTableauPartielle");
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->ModifierCoefficientTableau({f, m, f}, 128, OOT_ContinuerSiErreur); });
@@ -247,8 +249,7 @@ TEST_F(ServiceModuleNotation, ChampsEtBornesECTS) {
     VerifierRefus(Xi->XiModuleNotation,
                   {{"libellé", [&] { Service->ModifierLibelle(n, "X"); }, "Exception: Article inexistant"},
                    {"coefficient", [&] { Service->ModifierCoefficient(n, 256); }, "Exception: Article inexistant"},
-                   {"points",
-                    [&] { std::ignore = Service->ModifierNombrePointECTS({n}, 10, OOT_AnnulerSiErreur); },
+                   {"points", [&] { std::ignore = Service->ModifierNombrePointECTS({n}, 10, OOT_AnnulerSiErreur); },
                     "TResultatBaseModificationTableauPartielle"},
                    {"seuil", [&] { std::ignore = Service->ModifierMoyenneSeuilECTS({n}, 256, OOT_AnnulerSiErreur); },
                     "TResultatBaseModificationTableauPartielle"}});
@@ -300,7 +301,9 @@ TEST_F(ServiceModuleNotation, PeriodesEtArrondis) {
   AppelEnTransaction(*Xi, [&] { r = Service->AjouterPeriodesNotationTableau({m, f}, {p3, 0}, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, (V{m, f}));
   EXPECT_EQ(PeriodesDe(m), (V{p1, p2, p3}));
-  AppelEnTransaction(*Xi, [&] { r = Service->EnleverPeriodesNotationTableau({m, f}, {p1, p3}, OOT_ContinuerSiErreur); });
+  AppelEnTransaction(*Xi, [&] {
+    r = Service->EnleverPeriodesNotationTableau({m, f}, {p1, p3}, OOT_ContinuerSiErreur);
+  });
   EXPECT_TRUE(TBilanTableau(r).Echecs.empty());
   EXPECT_EQ(PeriodesDe(m), V{p2});
   EXPECT_TRUE(PeriodesDe(f).empty());
@@ -398,7 +401,8 @@ TEST_F(ServiceModuleNotation, AppelantsDistants) {
                       {m, f});
   VerifierTousRefuses(Distant<IServiceModuleNotation>()->ModifierNombrePointECTS({m, f}, 5, OOT_ContinuerSiErreur),
                       {m, f});
-  VerifierTousRefuses(Distant<IServiceModuleNotation>()->ModifierMoyenneSeuilECTS({m}, 256, OOT_ContinuerSiErreur), {m});
+  VerifierTousRefuses(Distant<IServiceModuleNotation>()->ModifierMoyenneSeuilECTS({m}, 256, OOT_ContinuerSiErreur),
+                      {m});
   EXPECT_EQ(Articles(Xi->XiModuleNotation), avant);
   // The rest needs no right: a user who may modify the base moves modules.
   Distant<IServiceModuleNotation>()->ModifierOrdre(f, 0);
