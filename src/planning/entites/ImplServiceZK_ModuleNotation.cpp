@@ -24,7 +24,7 @@ namespace korvo {
 namespace {
 
 constexpr int32_t kPointsECTSMax = 500;
-// The threshold's special grade code that stands for "no threshold".
+// The one special grade code a threshold may take.
 constexpr uint16_t kSeuilECTSSansSeuil = static_cast<uint16_t>(-2);
 // Where a module being moved waits, so that two modules never share a position.
 constexpr uint32_t kOrdreParque = static_cast<uint32_t>(-1);
