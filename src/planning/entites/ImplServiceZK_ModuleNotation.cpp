@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t kPointsECTSMax = 500;
 // The one special grade code a threshold may take.
-constexpr uint16_t kSeuilECTSSansSeuil = static_cast<uint16_t>(-2);
+constexpr uint16_t kSeuilECTSCodeAdmis = static_cast<uint16_t>(-2);
 // Where a module being moved waits, so that two modules never share a position.
 constexpr uint32_t kOrdreParque = static_cast<uint32_t>(-1);
 
@@ -142,7 +142,7 @@ TRef<IResultat> TServiceModuleNotation::ModifierMoyenneSeuilECTS(const std::vect
   return OperationTableau(r.get(), BaseZK()->XiModuleNotation, ANumerosModulesNotation, AOption, [&](uint32_t n) {
     VerifierAppelant(&DroitGererServicesNotation);
     VerifierExistence(BaseZK()->XiModuleNotation, n);
-    if (!EstValeurDeNote(AMoyenneSeuilECTS) && AMoyenneSeuilECTS != kSeuilECTSSansSeuil)
+    if (!EstValeurDeNote(AMoyenneSeuilECTS) && AMoyenneSeuilECTS != kSeuilECTSCodeAdmis)
       DeclencherResultat<TResultatBaseModificationImpossible>();
     ModifierChampModule(n, &TypeModuleNotation::MoyenneSeuilECTS, AMoyenneSeuilECTS);
   });
