@@ -57,6 +57,12 @@ std::vector<uint32_t> TRequetesNotation::RessourcesMeresDeService(uint32_t AServ
   return Trier(std::move(meres));
 }
 
+std::vector<uint32_t> TRequetesNotation::ModulesNotationParOrdre(uint32_t ARessource) const {
+  TypeModuleNotation cle;
+  cle.NumeroRessource = ARessource;
+  return XiModuleNotation->IndexRessourceOrdre->ChercherNumeros(cle, 1).Items();
+}
+
 uint32_t TRequetesNotation::DernierRangSousServices(uint32_t AModule, uint32_t AServicePere) const {
   const size_t nombre = XiRelationServiceNotationModuleNotation->ListeSousServices(AModule, AServicePere).size();
   return nombre == 0 ? 0 : static_cast<uint32_t>(nombre - 1);

@@ -80,6 +80,8 @@ class TRequetesNotation : public TRequetesXi {
   // The last module, in the order of the service's module relations, of the service's parent service (of the service
   // itself when it has none) whose resource is the parent of ARessource; 0 when none or the service is missing.
   uint32_t ModuleNotationDeRessource(uint32_t ARessource, uint32_t AService) const;
+  // The modules of the resource, by position (Ordre).
+  std::vector<uint32_t> ModulesNotationParOrdre(uint32_t ARessource) const;
   // The parents of the service's groups, classes, TDs and options, ascending.
   std::vector<uint32_t> RessourcesMeresDeService(uint32_t AService) const;
   // The number of services under AServicePere in the module (0: its top-level ones) minus one; 0 when none.

@@ -146,6 +146,21 @@ TEST_F(Notation, ModulesEtServices) {
   EXPECT_FALSE(N.EstProfesseurDeService(sf, prof));
 }
 
+// A resource's modules by position, whatever their labels; none for a resource without.
+TEST_F(Notation, ModulesParOrdre) {
+  TypeModuleNotation m;
+  m.NumeroRessource = classe3A;
+  m.Libelle = "Z";
+  m.Ordre = 0;
+  const uint32_t premier = p.Base->XiModuleNotation->CreerArticle(m);
+  m.Libelle = "A";
+  m.Ordre = 5;
+  const uint32_t dernier = p.Base->XiModuleNotation->CreerArticle(m);
+  EXPECT_EQ(N.ModulesNotationParOrdre(classe3A), (V{premier, m3A, dernier}));
+  EXPECT_EQ(N.ModulesNotationParOrdre(classe3B), V{m3B});
+  EXPECT_TRUE(N.ModulesNotationParOrdre(g1).empty());
+}
+
 TEST_F(Notation, Appreciations) {
   EXPECT_TRUE(N.AppreciationParService(s));  // no parent
   EXPECT_FALSE(N.AppreciationParService(sf));
