@@ -84,7 +84,6 @@ TServiceEleve::TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TNe
       FGarde(std::move(AGarde)),
       FGardeAdministrateur(std::move(AGardeAdministrateur)) {}
 
-
 void TServiceEleve::DefinirProxies() {
   InitialiserResultatBase();
   InitialiserSerialisateurNumeroArticle();
