@@ -939,56 +939,40 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   }));
 }
 
-// A student's year from the network, by the administrator: enrolled in a TD from 2 November, its exit moved to
-// 31 March, its login changed; new passwords for a class; a student with marks, absences, guardians and a photo
-// deleted with all of them. A consultation user is refused, nothing changed. The other client's copy and the file
-// saved at the stop give the server's digest; the file holds each change.
+// A student's year from the network, by the administrator: three students created (each with its login) and
+// enrolled in a class; the first enrolled in a TD from 2 November, its exit moved to 31 March, its login changed; new
+// passwords for the three; a student of the generated planning with marks, absences, guardians and a photo deleted
+// with all of them. A consultation user is refused, nothing changed. The other client's copy and the file saved at
+// the stop give the server's digest; the file holds each change.
 TEST(ServicesPlanningProgramme, ElevesInscritsIdentifiesEtSupprimes) {
   TProgrammeServeur p;
-  uint32_t eleve = 0, td = 0, classe = 0, supprime = 0;
-  std::set<uint32_t> eleves;
-  std::map<uint32_t, std::vector<uint8_t>> motsDePasse;
-  size_t notes = 0, absences = 0, liens = 0, notesSupprime = 0, absencesSupprime = 0, liensSupprime = 0;
+  uint32_t td = 0, classe = 0, supprime = 0;
+  size_t eleves = 0, notes = 0, absences = 0, liens = 0, notesSupprime = 0, absencesSupprime = 0, liensSupprime = 0;
   ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
     for (uint32_t n : xi.XiRessource->Numeros()) {
       const TypeRessource& r = *xi.XiRessource->Contenu(n);
-      if (!td && r.Genre == TD) td = n;
-      if (!classe && r.Genre == Classe && xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(n).size() >= 3)
-        classe = n;
+      if (!td && r.Genre == TD) td = r.Ident;
+      if (!classe && r.Genre == Classe) classe = r.Ident;
     }
     ASSERT_NE(td, 0u);
     ASSERT_NE(classe, 0u);
     for (uint32_t n : xi.XiEleve->Numeros()) {
-      const bool attache = !xi.XiNoteDEleve->ChercherParNumeroEleve(n).empty() &&
-                           !xi.XiAbsenceEleve->ChercherParEleve(n).empty() &&
-                           !xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).empty();
-      if (!supprime && attache) {
-        supprime = n;
-        notesSupprime = xi.XiNoteDEleve->ChercherParNumeroEleve(n).size();
-        absencesSupprime = xi.XiAbsenceEleve->ChercherParEleve(n).size();
-        liensSupprime = xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).size();
-      } else if (!eleve && xi.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(n, td).empty()) {
-        eleve = n;
-      }
+      if (xi.XiNoteDEleve->ChercherParNumeroEleve(n).empty() || xi.XiAbsenceEleve->ChercherParEleve(n).empty() ||
+          xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).empty())
+        continue;
+      supprime = xi.XiEleve->Contenu(n)->Ident;
+      notesSupprime = xi.XiNoteDEleve->ChercherParNumeroEleve(n).size();
+      absencesSupprime = xi.XiAbsenceEleve->ChercherParEleve(n).size();
+      liensSupprime = xi.XiRelationEleveResponsable->ChercherParNumeroEleve(n).size();
+      break;
     }
     ASSERT_NE(supprime, 0u);
-    ASSERT_NE(eleve, 0u);
-    for (uint32_t n : xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(classe)) {
-      if (n == supprime) continue;
-      eleves.insert(xi.XiEleve->Contenu(n)->Ident);
-      const uint32_t c = xi.XiAuthentifiant->ChercherParIndividuNet(n, GConnex_Eleve);
-      motsDePasse[xi.XiEleve->Contenu(n)->Ident] =
-          c ? xi.XiAuthentifiant->Contenu(c)->MotDePasse.FValeurChiffree : std::vector<uint8_t>{};
-    }
+    eleves = xi.XiEleve->Nombre();
     notes = xi.XiNoteDEleve->Nombre();
     absences = xi.XiAbsenceEleve->Nombre();
     liens = xi.XiRelationEleveResponsable->Nombre();
-    eleve = xi.XiEleve->Contenu(eleve)->Ident;
-    supprime = xi.XiEleve->Contenu(supprime)->Ident;
-    td = xi.XiRessource->Contenu(td)->Ident;
-    classe = xi.XiRessource->Contenu(classe)->Ident;
   }));
-  const std::string e = "#" + std::to_string(eleve), s = "#" + std::to_string(supprime);
+  const std::string s = "#" + std::to_string(supprime), t = "#" + std::to_string(td), c = "#" + std::to_string(classe);
   ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
   std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR");
   auto b = std::make_unique<TClientCommandes>(p, "b", "consult",
@@ -1000,32 +984,45 @@ TEST(ServicesPlanningProgramme, ElevesInscritsIdentifiesEtSupprimes) {
   const std::string avant = AppelCommande(*a, "empreinte");
   ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
   for (const std::string& appel :
-       {"IServiceEleve.InsererDansLaRessource(" + e + ", #" + std::to_string(td) + ", 46328)",
-        "IServiceEleve.ModifierIdentifiantConnexion(" + e + ", \"intrus\")", "IServiceEleve.Supprimer(" + s + ")"})
+       {std::string("IServiceEleve.Creer(\"Intrus\", \"Ida\", 40000, 0)"),
+        "IServiceEleve.InsererDansLaRessource(" + s + ", " + t + ", 46328)", "IServiceEleve.Supprimer(" + s + ")"})
     EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
   EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
 
+  std::set<uint32_t> nouveaux;
+  for (const char* nom : {"Arnaud", "Bertin", "Carrel"}) {
+    const std::string cree = AppelCommande(*a, "IServiceEleve.Creer(\"" + std::string(nom) + "\", \"Léa\", 40000, 0)");
+    const uint32_t ident = IdentSorti(cree, "ANumeroCree");
+    ASSERT_NE(ident, 0u) << cree;
+    nouveaux.insert(ident);
+    const std::string inscrit =
+        AppelCommande(*a, "IServiceEleve.InsererDansLaRessource(#" + std::to_string(ident) + ", " + c + ", 0)");
+    EXPECT_EQ(inscrit.substr(0, 3), "ok ") << inscrit;
+  }
+  const uint32_t eleve = *nouveaux.begin();
+  const std::string e = "#" + std::to_string(eleve);
   const std::string inscription =
-      AppelCommande(*a, "IServiceEleve.InsererDansLaRessource(" + e + ", #" + std::to_string(td) + ", 46328)");
+      AppelCommande(*a, "IServiceEleve.InsererDansLaRessource(" + e + ", " + t + ", 46328)");
   const uint32_t relation = IdentSorti(inscription, "ANumeroCree");
   ASSERT_NE(relation, 0u) << inscription;
   EXPECT_EQ(AppelCommande(
                 *a, "IServiceEleve.ModifierDateSortieDansLaPromoEleve(#" + std::to_string(relation) + ", 46477, 1)"),
             "ok");
   EXPECT_EQ(AppelCommande(*a, "IServiceEleve.ModifierIdentifiantConnexion(" + e + ", \"nouveau.login\")"), "ok");
-  EXPECT_EQ(AppelCommande(*a, "IServiceEleve.GenererAutomatiquementMotDePasseTableau(" + TableauArticles(eleves) +
+  EXPECT_EQ(AppelCommande(*a, "IServiceEleve.GenererAutomatiquementMotDePasseTableau(" + TableauArticles(nouveaux) +
                                   ", 10, OOT_AnnulerSiErreur)"),
             "ok nil");
   EXPECT_EQ(AppelCommande(*a, "IServicePhoto.CreerEtAffecterPhotoEleve(" + s + ", [255,216,255,0,1,2])"), "ok");
   EXPECT_EQ(AppelCommande(*a, "IServiceEleve.Supprimer(" + s + ")"), "ok");
   const std::string apres = AppelCommande(*a, "empreinte");
-  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres << p.Journal();
   EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
   a.reset();
   b.reset();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
   EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiEleve->Nombre(), eleves + 3 - 1);
     const uint32_t r = xi.XiRelationRessourceEleve->NumeroDIdent(relation);
     ASSERT_NE(r, 0u);
     const TypeRelationRessourceEleve& rel = *xi.XiRelationRessourceEleve->Contenu(r);
@@ -1033,17 +1030,22 @@ TEST(ServicesPlanningProgramme, ElevesInscritsIdentifiesEtSupprimes) {
     EXPECT_EQ(rel.NumeroRessource, xi.XiRessource->NumeroDIdent(td));
     EXPECT_EQ(rel.DateEntree, TDateTime(46328.0));
     EXPECT_EQ(rel.DateSortie, TDateTime(46477.0));
-    const uint32_t login = xi.XiAuthentifiant->ChercherParIndividuNet(xi.XiEleve->NumeroDIdent(eleve), GConnex_Eleve);
-    ASSERT_NE(login, 0u);
-    EXPECT_EQ(xi.XiAuthentifiant->Contenu(login)->Login.ValeurEnClair(), "nouveau.login");
-    // Each student of the class: a new password, sealed.
-    for (const auto& [ident, ancien] : motsDePasse) {
-      const uint32_t c = xi.XiAuthentifiant->ChercherParIndividuNet(xi.XiEleve->NumeroDIdent(ident), GConnex_Eleve);
-      ASSERT_NE(c, 0u) << ident;
-      const TypeMotDePasseChiffre& m = xi.XiAuthentifiant->Contenu(c)->MotDePasse;
-      EXPECT_EQ(m.Forme(), FMP_Scelle) << ident;
-      EXPECT_NE(m.FValeurChiffree, ancien) << ident;
+    // The three in the class, each with its login and a sealed password of its own.
+    std::set<std::vector<uint8_t>> motsDePasse;
+    for (uint32_t ident : nouveaux) {
+      const uint32_t n = xi.XiEleve->NumeroDIdent(ident);
+      EXPECT_FALSE(
+          xi.XiRelationRessourceEleve->ChercherParNumeroEleveEtNumeroRessource(n, xi.XiRessource->NumeroDIdent(classe))
+              .empty())
+          << ident;
+      const uint32_t login = xi.XiAuthentifiant->ChercherParIndividuNet(n, GConnex_Eleve);
+      ASSERT_NE(login, 0u) << ident;
+      const TypeAuthentifiant& authentifiant = *xi.XiAuthentifiant->Contenu(login);
+      if (ident == eleve) EXPECT_EQ(authentifiant.Login.ValeurEnClair(), "nouveau.login");
+      EXPECT_EQ(authentifiant.MotDePasse.Forme(), FMP_Scelle) << ident;
+      motsDePasse.insert(authentifiant.MotDePasse.FValeurChiffree);
     }
+    EXPECT_EQ(motsDePasse.size(), 3u);
     // The deleted student and everything attached to it.
     EXPECT_EQ(xi.XiEleve->NumeroDIdent(supprime), 0u);
     EXPECT_EQ(xi.XiNoteDEleve->Nombre(), notes - notesSupprime);

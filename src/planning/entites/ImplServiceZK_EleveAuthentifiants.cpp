@@ -36,8 +36,12 @@ namespace {
 
 // The login without any blank, enciphered as a login.
 TypeLoginChiffre LoginNettoye(const TypeLoginChiffre& ALogin) {
+  // Deciphered from its bytes: a login received as a call's argument is copied field by field, without its clear
+  // text.
+  TypeLoginChiffre recu;
+  recu.DepuisOctets(ALogin.FValeurChiffree, ALogin.FModeComparaison);
   std::string clair;
-  for (char c : ALogin.ValeurEnClair())
+  for (char c : recu.ValeurEnClair())
     if (!std::isspace(static_cast<unsigned char>(c))) clair += c;
   return TypeLoginChiffre::De(clair, kModeLogin);
 }

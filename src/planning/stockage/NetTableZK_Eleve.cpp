@@ -59,7 +59,8 @@ void TNetEleve::ArticleVersNet(const TypeEleve& a, TypeNetEleve& net, TRef<IResu
   TBaseXiZK* b = BaseXiZK();
   CopierChampsCommuns(a, net);
   TAdresseNetHelper::AdresseToNetAdresse(b, Table(), erreurs, net.Adresse, a.Adresse);
-  net.IdentCivilite = Ecrire(b->XiCivilite, a.NumeroCivilite, RegleObligatoire, erreurs);
+  // A student may have no civility (its creation and its setter leave or put 0): 0 is written as none.
+  net.IdentCivilite = Ecrire(b->XiCivilite, a.NumeroCivilite, RegleOptionnelle, erreurs);
   net.IdentProprietaire = Ecrire(b->XiCopieUtilisateur, a.Proprietaire, RegleOptionnelle, erreurs);
   net.IdentPhoto = Ecrire(b->XiFichierExterne, a.NumeroPhoto, RegleOptionnelle, erreurs);
   net.InfoNaissance.IdentLieu = Ecrire(b->XiLieu, a.InfoNaissance.NumeroLieu, RegleOptionnelle, erreurs);
