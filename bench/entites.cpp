@@ -17,8 +17,9 @@
 // each merged with the student's absences of the same reason that it touches or overlaps, cutting those of other
 // reasons and cut around the locked weeks) against the same periods applied to one interval map per student, the
 // result then written straight to the absence table (Reference/Absences). One transaction each side, rolled back at the
-// end of each round; 200, 2,000 and 20,000 random periods of one place to two weeks over three reasons, with weeks 4,
-// 9-10 and 51 locked. Before the first round both sides' absences are compared, and the run stops when they differ.
+// end of each round; 200, 2,000 and 20,000 random periods of one place to two weeks over three reasons, over the
+// generated planning's own absences, with weeks 4, 9-10 and 51 locked. Before the first round both sides' absences are
+// compared, and the run stops when they differ.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -338,7 +339,6 @@ struct TBancAbsences {
     {
       TRef<ITransactionBase> t = Xi->CreerTransaction(false);
       GenererPlanning(b, TProfilPlanning::Echelle(600));
-      for (uint32_t n : b.XiAbsenceEleve->Numeros()) b.XiAbsenceEleve->Supprimer(n);
       b.ParametresTemps->SetDomaineVerrouillage(TypeDomaine::Semaine(4) + TypeDomaine::Intervalle(9, 10) +
                                                 TypeDomaine::Semaine(51));
       for (const char* libelle : {"Banc maladie", "Banc retard", "Banc sortie"}) {
