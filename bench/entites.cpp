@@ -12,11 +12,24 @@
 // searches and updates made straight on the tables (Reference/Detachement200), in one transaction rolled back at the
 // end of each round. 2,000, 20,000 and 200,000 letters, as many SMS, each about one of the 1,000 students of a
 // generated planning and sent to one of their guardians.
+//
+// Entering absence periods for 100 students (Sujet/Absences: IServiceAbsenceEleve.AjouterPeriode for each period,
+// each merged with the student's absences of the same reason that it touches or overlaps, cutting those of other
+// reasons and cut around the locked weeks) against the same periods applied to one interval map per student, the
+// result then written straight to the absence table (Reference/Absences). One transaction each side, rolled back at the
+// end of each round; 200, 2,000 and 20,000 random periods of one place to two weeks over three reasons, over the
+// generated planning's own absences, with weeks 4, 9-10 and 51 locked. Before the first round both sides' absences are
+// compared, and the run stops when they differ.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
@@ -31,6 +44,7 @@
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -38,6 +52,7 @@
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
@@ -45,6 +60,7 @@
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_SMSEnvoye.h"
+#include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/Resultat.h"
 
@@ -304,6 +320,214 @@ BENCHMARK(Reference_Detachement200)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
 
+// ---- Entering absence periods ----
+
+constexpr size_t kElevesAbsents = 100;
+
+// One period entered: the student, its first and last (week, place), the reason.
+struct TPeriode {
+  uint32_t Eleve, Semaine1;
+  int32_t Place1;
+  uint32_t Semaine2;
+  int32_t Place2;
+  uint32_t Motif;
+};
+
+struct TBancAbsences {
+  explicit TBancAbsences(int32_t APeriodes) {
+    TBaseXiZK& b = *Xi;
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(b, TProfilPlanning::Echelle(600));
+      b.ParametresTemps->SetDomaineVerrouillage(TypeDomaine::Semaine(4) + TypeDomaine::Intervalle(9, 10) +
+                                                TypeDomaine::Semaine(51));
+      for (const char* libelle : {"Banc maladie", "Banc retard", "Banc sortie"}) {
+        TypeMotifAbsence m;
+        b.XiMotifAbsence->InitialiserArticle(m);
+        m.Libelle = libelle;
+        Motifs.push_back(b.XiMotifAbsence->CreerArticle(m));
+      }
+      t->Commit();
+    }
+    Places = b.ParametresTemps->GetPlacesParSemaine();
+    std::vector<uint32_t> eleves;
+    for (uint32_t n : b.XiEleve->Numeros()) eleves.push_back(n);
+    if (eleves.size() < kElevesAbsents) return;
+    // The periods: one place to two weeks long, the first reason twice as often as each other one.
+    std::mt19937 alea(2026);
+    const int32_t annee = NombreSemainesAnnee * Places;
+    for (int32_t i = 0; i < APeriodes; ++i) {
+      const uint32_t eleve = eleves[static_cast<size_t>(i) % kElevesAbsents * eleves.size() / kElevesAbsents];
+      const int32_t debut = std::uniform_int_distribution<int32_t>(0, annee - 1)(alea);
+      const int32_t fin = std::min(annee - 1, debut + std::uniform_int_distribution<int32_t>(0, 2 * Places)(alea));
+      const uint32_t motif =
+          Motifs[static_cast<size_t>(std::max(0, std::uniform_int_distribution<int32_t>(-1, 2)(alea)))];
+      Periodes.push_back({eleve, static_cast<uint32_t>(debut / Places + 1), debut % Places,
+                          static_cast<uint32_t>(fin / Places + 1), fin % Places, motif});
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+  }
+  ~TBancAbsences() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // A place as its rank in the year (week 1, place 0 is 0).
+  int32_t Rang(uint32_t ASemaine, int32_t APlace) const { return static_cast<int32_t>(ASemaine - 1) * Places + APlace; }
+
+  // The same periods on one interval map per student (first rank → last rank and reason), then the touched students'
+  // absences replaced by those of their map, straight in the table.
+  void AbsencesDirectes() {
+    TBaseXiZK& b = *Xi;
+    const TypeDomaine verrou = b.ParametresTemps->GetDomaineVerrouillage();
+    std::map<uint32_t, std::map<int32_t, std::pair<int32_t, uint32_t>>> cartes;
+    for (const TPeriode& p : Periodes) {
+      auto [carte, nouvelle] = cartes.try_emplace(p.Eleve);
+      if (nouvelle)
+        for (uint32_t n : b.XiAbsenceEleve->ChercherParEleve(p.Eleve)) {
+          const TypeAbsenceEleve& a = *b.XiAbsenceEleve->Contenu(n);
+          carte->second[Rang(a.SemaineDebut, a.PlaceDebut)] = {Rang(a.SemaineFin, a.PlaceFin), a.NumeroMotifAbsence};
+        }
+      // The pieces of the period between the locked weeks.
+      for (uint32_t semaine = p.Semaine1; semaine <= p.Semaine2;) {
+        if (verrou.Contient(static_cast<int32_t>(semaine))) {
+          ++semaine;
+          continue;
+        }
+        uint32_t derniere = semaine;
+        while (derniere < p.Semaine2 && !verrou.Contient(static_cast<int32_t>(derniere + 1))) ++derniere;
+        const int32_t debut = semaine == p.Semaine1 ? Rang(semaine, p.Place1) : Rang(semaine, 0);
+        const int32_t fin = derniere == p.Semaine2 ? Rang(derniere, p.Place2) : Rang(derniere, Places - 1);
+        Fusionner(carte->second, debut, fin, p.Motif);
+        semaine = derniere + 1;
+      }
+    }
+    for (const auto& [eleve, carte] : cartes) {
+      for (uint32_t n : b.XiAbsenceEleve->ChercherParEleve(eleve)) b.XiAbsenceEleve->Supprimer(n);
+      for (const auto& [debut, finEtMotif] : carte) {
+        TypeAbsenceEleve a;
+        b.XiAbsenceEleve->InitialiserArticle(a);
+        a.NumeroEleve = eleve;
+        a.SemaineDebut = static_cast<uint32_t>(debut / Places + 1);
+        a.PlaceDebut = debut % Places;
+        a.SemaineFin = static_cast<uint32_t>(finEtMotif.first / Places + 1);
+        a.PlaceFin = finEtMotif.first % Places;
+        a.NumeroMotifAbsence = finEtMotif.second;
+        b.XiAbsenceEleve->CreerArticle(a);
+      }
+    }
+  }
+  // [ADebut, AFin] of reason AMotif over the map: the intervals of that reason that it touches or overlaps are
+  // absorbed, those of other reasons keep their parts outside it.
+  static void Fusionner(std::map<int32_t, std::pair<int32_t, uint32_t>>& ACarte, int32_t ADebut, int32_t AFin,
+                        uint32_t AMotif) {
+    auto it = ACarte.lower_bound(ADebut);
+    if (it != ACarte.begin() && std::prev(it)->second.first >= ADebut - 1) --it;
+    std::vector<std::tuple<int32_t, int32_t, uint32_t>> restes;
+    while (it != ACarte.end() && it->first <= AFin + 1) {
+      const auto [debut, finEtMotif] = *it;
+      const auto [fin, motif] = finEtMotif;
+      if (motif == AMotif) {
+        ADebut = std::min(ADebut, debut);
+        AFin = std::max(AFin, fin);
+      } else if (debut <= AFin && fin >= ADebut) {
+        if (debut < ADebut) restes.emplace_back(debut, ADebut - 1, motif);
+        if (fin > AFin) restes.emplace_back(AFin + 1, fin, motif);
+      } else {
+        ++it;
+        continue;
+      }
+      it = ACarte.erase(it);
+    }
+    for (const auto& [debut, fin, motif] : restes) ACarte[debut] = {fin, motif};
+    ACarte[ADebut] = {AFin, AMotif};
+  }
+
+  // The absences of the table, in order.
+  std::set<std::tuple<uint32_t, uint32_t, int32_t, uint32_t, int32_t, uint32_t>> Absences() const {
+    std::set<std::tuple<uint32_t, uint32_t, int32_t, uint32_t, int32_t, uint32_t>> absences;
+    for (uint32_t n : Xi->XiAbsenceEleve->Numeros()) {
+      const TypeAbsenceEleve& a = *Xi->XiAbsenceEleve->Contenu(n);
+      absences.emplace(a.NumeroEleve, a.SemaineDebut, a.PlaceDebut, a.SemaineFin, a.PlaceFin, a.NumeroMotifAbsence);
+    }
+    return absences;
+  }
+
+  // Both sides give the same absences (checked once).
+  std::string Comparer() {
+    if (Periodes.empty()) return "planning sans assez d'élèves";
+    TRef<IServiceAbsenceEleve> service = ServiceAbsenceEleve(*Xi);
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    for (const TPeriode& p : Periodes)
+      service->AjouterPeriode(p.Eleve, p.Semaine1, p.Place1, p.Semaine2, p.Place2, false, p.Motif);
+    const auto parLeService = Absences();
+    t->Rollback();
+    t = Xi->CreerTransaction(false);
+    AbsencesDirectes();
+    const auto directes = Absences();
+    t->Rollback();
+    return parLeService == directes ? std::string() : "les absences du service et de la référence diffèrent";
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  std::vector<uint32_t> Motifs;
+  std::vector<TPeriode> Periodes;
+  int32_t Places = 0;
+  std::string Ecart;  // what the comparison found
+};
+
+std::map<int64_t, std::unique_ptr<TBancAbsences>>& BancsAbsences() {
+  static std::map<int64_t, std::unique_ptr<TBancAbsences>> bancs;
+  return bancs;
+}
+TBancAbsences& BancAbsences(int64_t APeriodes) {
+  std::unique_ptr<TBancAbsences>& banc = BancsAbsences()[APeriodes];
+  if (!banc) {
+    banc = std::make_unique<TBancAbsences>(static_cast<int32_t>(APeriodes));
+    banc->Ecart = banc->Comparer();
+  }
+  return *banc;
+}
+
+void Sujet_Absences(benchmark::State& state) {
+  TBancAbsences& banc = BancAbsences(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  TRef<IServiceAbsenceEleve> service = ServiceAbsenceEleve(*banc.Xi);
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    for (const TPeriode& p : banc.Periodes)
+      service->AjouterPeriode(p.Eleve, p.Semaine1, p.Place1, p.Semaine2, p.Place2, false, p.Motif);
+    t->Rollback();
+  }
+  state.counters["periodes"] = static_cast<double>(banc.Periodes.size());
+}
+
+void Reference_Absences(benchmark::State& state) {
+  TBancAbsences& banc = BancAbsences(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.AbsencesDirectes();
+    t->Rollback();
+  }
+  state.counters["periodes"] = static_cast<double>(banc.Periodes.size());
+}
+
+BENCHMARK(Sujet_Absences)->Name("Sujet/Absences")->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_Absences)
+    ->Name("Reference/Absences")
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The benchmark's thread is the main thread of the planning bases it builds.
@@ -316,6 +540,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   Bancs().clear();
   BancsDetachement().clear();
+  BancsAbsences().clear();
   korvo::FinaliserFondation();
   return 0;
 }

@@ -6,8 +6,9 @@
 // Every call is rolled back (simulation) or refused before it runs (other annex data). Refusals and read errors are
 // expected; crashes, leaks, a transaction left open, a changed planning and a file left in the base's external-file
 // folder (in a temporary folder) are not. The planning also holds the labels a whole guardian record and a whole link
-// record name. Seeds: KORVO_GRAINES=<folder> fuzz_appel_service_entites -runs=0 writes there well-formed calls of the
-// guardian, link, sent-letter and sent-SMS services by the administrator, each named by the SHA-1 of its bytes.
+// record name, a letterhead and the SMS template a whole absence reason names. Seeds: KORVO_GRAINES=<folder>
+// fuzz_appel_service_entites -runs=0 writes there well-formed calls of the guardian, link, sent-letter, sent-SMS,
+// letterhead and absence-reason services by the administrator, each named by the SHA-1 of its bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,8 @@
 #include "ServicesFuzz.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/entites/ServiceZK_Entete.h"
+#include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -39,11 +42,13 @@
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entete.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_SMSType.h"
 #include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -104,6 +109,15 @@ struct TServeurFuzz {
     Labels.Pays = Xi->XiPays->CreerArticle(TypePays{0, "BE", "Belgique", "Belge"});
     Labels.Province = Xi->XiProvince->CreerArticle(TypeProvince{0, "Liège"});
     Labels.Ville = Xi->XiLieu->CreerArticle(TypeLieu{0, Labels.Pays, "Spa"});
+    TypeEnteteCP entete;
+    Xi->XiEntete->InitialiserArticle(entete);
+    entete.Libelle = "Lycée";
+    Labels.Entete = Xi->XiEntete->CreerArticle(entete);
+    TypeSMSTypeCP sms;
+    Xi->XiSMSType->InitialiserArticle(sms);
+    sms.Libelle = "Absence";
+    sms.Texte = "Votre enfant est absent.";
+    Labels.SMSType = Xi->XiSMSType->CreerArticle(sms);
     Empreinte = EmpreintePlanning(*Xi);
     TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>(Utilisateurs.Base.Xi.get()));
     // The planning services alone, to tell the entity services apart.
@@ -129,7 +143,7 @@ struct TServeurFuzz {
   TRef<TGestionUtilisateurConnecte> Utilisateur;
   std::vector<std::pair<TGUID, int32_t>> Methodes;
   struct {
-    uint32_t Situation = 0, Profession = 0, LienParente = 0, Pays = 0, Province = 0, Ville = 0;
+    uint32_t Situation = 0, Profession = 0, LienParente = 0, Pays = 0, Province = 0, Ville = 0, Entete = 0, SMSType = 0;
   } Labels;
 };
 
@@ -193,7 +207,8 @@ TRef<I> Graines(const std::filesystem::path& ADossier) {
 }
 
 // A whole guardian (every field filled) created and written over the first one, a whole link of the second student
-// to the first guardian, a sent letter and a sent SMS to that guardian about that student.
+// to the first guardian, a sent letter and a sent SMS to that guardian about that student; a whole letterhead created
+// and written over the planning's one, a whole absence reason created.
 void EcrireGraines(const std::filesystem::path& ADossier) {
   std::filesystem::create_directories(ADossier);
   TServeurFuzz& s = Serveur();
@@ -236,6 +251,30 @@ void EcrireGraines(const std::filesystem::path& ADossier) {
   std::ignore = Graines<IServiceSMSEnvoye>(ADossier)->Creer("", TDateTime(46000.5), GI_Etudiant, e.Nom, "2nde A", eleve,
                                                             GI_Parent, nomResponsable, "+33612345678", responsable,
                                                             "Absence", 0, "Absence ce matin", cree);
+
+  TypeEnteteCP tete;
+  tete.Libelle = "Lycée Jean Moulin";
+  tete.AfficherLeLogo = true;
+  tete.TailleR = 120;
+  tete.TailleB = 80;
+  tete.AfficherLeTexte = true;
+  tete.Proportions = true;
+  tete.AffichageADroite = true;
+  tete.AffichageCadre = true;
+  tete.Texte = {"Lycée Jean Moulin", "3 rue des Écoles", "69001 Lyon", "04 72 00 00 00", "secretariat@exemple.fr"};
+  tete.AutorisationTexte = {true, true, false, true, false};
+  tete.Police = {"Arial", "Times New Roman"};
+  tete.Height = {14, 10, 10, 9, 9};
+  tete.Style = {1, 0, 2, 0, 4};
+  tete.Couleur = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0x808080};
+  tete.AlignementTexte = at_Centre;
+  tete.Logo = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'};
+  Graines<IServiceEntete>(ADossier)->CreerSurModele(tete, cree);
+  tete.Ident = xi.XiEntete->Contenu(s.Labels.Entete)->Ident;
+  Graines<IServiceEntete>(ADossier)->ModifierSurModele(s.Labels.Entete, tete);
+
+  TypeMotifAbsence motif{0, 0x00C0FF, "Rendez-vous médical", true, false, 0, 0, s.Labels.SMSType, s.Labels.SMSType};
+  Graines<IServiceMotifAbsence>(ADossier)->CreerSurModele(motif, cree);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 // as they were; what each kind of user may call; the calls admitted while an administrator holds exclusive mode; the
 // import reports and sources from a client holding a copy of the base; calls of any served interface written by its
 // description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests; a guardian,
-// its link to a student and a letter sent to it with its document, under the parents' rights; a student's memberships,
-// login and deletion, a class's passwords.
+// its link to a student and a letter sent to it with its document, under the parents' rights; student absences cut
+// around a locked week, a letter template's document handed back, and an SMS template deleted under the absences that
+// use it; a student's memberships, login and deletion, a class's passwords.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
@@ -41,10 +43,13 @@
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/schema/TableZK_SMSType.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo::tests {
@@ -1053,6 +1058,138 @@ TEST(ServicesPlanningProgramme, ElevesInscritsIdentifiesEtSupprimes) {
     EXPECT_EQ(xi.XiRelationEleveResponsable->Nombre(), liens - liensSupprime);
     for (uint32_t f : xi.XiFichierExterne->Numeros())
       EXPECT_NE(xi.XiFichierExterne->Contenu(f)->Genre, static_cast<uint32_t>(GFE_Photo));
+  }));
+}
+
+// ---- Student absences and the templates of letters and SMS ----
+
+// An absence as the reopened file is compared with the server's: its fields, the articles it names by identifier.
+std::string TexteAbsence(TBaseXiZK& xi, const TypeAbsenceEleve& a) {
+  const auto ident = [](auto* table, uint32_t n) { return n ? table->Contenu(n)->Ident : 0u; };
+  std::ostringstream t;
+  t << a.Ident << " " << a.SemaineDebut << "," << a.PlaceDebut << "-" << a.SemaineFin << "," << a.PlaceFin
+    << " eleve=" << ident(xi.XiEleve, a.NumeroEleve) << " reglee=" << a.Reglee
+    << " motif=" << ident(xi.XiMotifAbsence, a.NumeroMotifAbsence)
+    << " lettres=" << ident(xi.XiLettreType, a.NumeroLettreTypeEleve) << ","
+    << ident(xi.XiLettreType, a.NumeroLettreTypeResponsable) << " sms=" << ident(xi.XiSMSType, a.NumeroSMSTypeEleve)
+    << "," << ident(xi.XiSMSType, a.NumeroSMSTypeResponsable) << " compteurs=" << a.CompteurLettresEnvoyees << ","
+    << a.CompteurSMSEnvoyes;
+  return t.str();
+}
+
+// Week 11 locked in the file, which also gets a reason and an SMS template used by two absences of a second student
+// (once for the student, once for the guardians). The administrator (client A) enters one absence from week 10 to
+// week 12: it is cut into two absences around the locked week, which a consultation user (client B) could not enter.
+// A letter template created with a document holding every byte value hands it back byte for byte; it becomes the
+// student letter template of one of the two absences; deleting the SMS template leaves both absences with SMS
+// template 0 and everything else as it was. B's copy and the file reopened after the stop give the server's digest.
+TEST(ServicesPlanningProgramme, AbsencesEtModelesDeMessages) {
+  TProgrammeServeur p;
+  uint32_t eleve = 0, autre = 0, motif = 0, sms = 0;
+  int32_t derniere = 0;
+  std::vector<uint32_t> portees;  // the absences that use the SMS template, by identifier
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    // Two students without absences.
+    std::vector<uint32_t> libres;
+    for (uint32_t n : xi.XiEleve->Numeros())
+      if (xi.XiAbsenceEleve->ChercherParEleve(n).empty()) libres.push_back(n);
+    ASSERT_GE(libres.size(), 2u);
+    const uint32_t e1 = libres[0], e2 = libres[1];
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    xi.ParametresTemps->SetDomaineVerrouillage(TypeDomaine::Semaine(11));
+    derniere = xi.ParametresTemps->GetPlacesParSemaine() - 1;
+    TypeMotifAbsence m;
+    xi.XiMotifAbsence->InitialiserArticle(m);
+    m.Libelle = "Motif d'essai";
+    const uint32_t nm = xi.XiMotifAbsence->CreerArticle(m);
+    TypeSMSTypeCP s;
+    xi.XiSMSType->InitialiserArticle(s);
+    s.Libelle = "Absence d'essai";
+    s.Texte = "Votre enfant est absent.";
+    const uint32_t ns = xi.XiSMSType->CreerArticle(s);
+    for (const bool pourEleve : {true, false}) {
+      TypeAbsenceEleve a;
+      a.NumeroEleve = e2;
+      a.SemaineDebut = a.SemaineFin = pourEleve ? 20 : 30;
+      a.PlaceDebut = 1;
+      a.PlaceFin = 3;
+      a.Reglee = pourEleve;
+      a.NumeroMotifAbsence = nm;
+      (pourEleve ? a.NumeroSMSTypeEleve : a.NumeroSMSTypeResponsable) = ns;
+      a.CompteurLettresEnvoyees = pourEleve ? 2 : 5;
+      a.CompteurSMSEnvoyes = pourEleve ? 3 : 7;
+      portees.push_back(xi.XiAbsenceEleve->Contenu(xi.XiAbsenceEleve->CreerArticle(a))->Ident);
+    }
+    t->Commit();
+    eleve = xi.XiEleve->Contenu(e1)->Ident;
+    autre = xi.XiEleve->Contenu(e2)->Ident;
+    motif = xi.XiMotifAbsence->Contenu(nm)->Ident;
+    sms = xi.XiSMSType->Contenu(ns)->Ident;
+  }));
+  ASSERT_GE(derniere, 3);
+  // The absences that use the SMS template as the file holds them, SMS templates cleared.
+  std::vector<std::string> attendues;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t ident : portees) {
+      TypeAbsenceEleve a = *xi.XiAbsenceEleve->Contenu(xi.XiAbsenceEleve->NumeroDIdent(ident));
+      a.NumeroSMSTypeEleve = a.NumeroSMSTypeResponsable = 0;
+      attendues.push_back(TexteAbsence(xi, a));
+    }
+  }));
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR");
+  auto b = std::make_unique<TClientCommandes>(p, "b", "consult",
+                                              std::vector<std::string>{"--mode", "2", "--base", "Lycée", "--copie-base",
+                                                                       (p.Dossier.Chemin() / "b.zek").string()});
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+
+  const std::string periode = "IServiceAbsenceEleve.AjouterPeriode(#" + std::to_string(eleve) + ", 10, 2, 12, 3, 0, #" +
+                              std::to_string(motif) + ")";
+  const std::string avant = AppelCommande(*a, "empreinte");
+  EXPECT_EQ(AppelCommande(*b, periode), kDroitsInsuffisants);
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  EXPECT_EQ(AppelCommande(*a, periode), "ok");
+
+  // The letter template's document: every byte value, as a generic call writes it and the download prints it.
+  std::string document;
+  for (int octet = 0; octet < 256; ++octet) document += (document.empty() ? "[" : ",") + std::to_string(octet);
+  document += "]";
+  const std::string cree = AppelCommande(*a, "IServiceLettreType.Creer(\"absence-essai.doc\", " + document +
+                                                 ", OCLT_Utilisateur, \"Absence d'essai\", CM_Absence, 46000.5, "
+                                                 "GI_Parent, GI_Etudiant, 0)");
+  const uint32_t lettre = IdentSorti(cree, "ANumeroCree");
+  ASSERT_NE(lettre, 0u) << cree;
+  EXPECT_EQ(AppelCommande(*a, "IServiceLettreTypeServeur.RecupererStreamFichier(#" + std::to_string(lettre) + ")"),
+            "ok nil AStreamFichier=" + document);
+  EXPECT_EQ(AppelCommande(*a, "IServiceAbsenceEleve.ModifierLettreTypeEleve(#" + std::to_string(portees[0]) + ", #" +
+                                  std::to_string(lettre) + ")"),
+            "ok");
+  attendues[0].replace(attendues[0].find(" lettres=0,"), 11, " lettres=" + std::to_string(lettre) + ",");
+
+  EXPECT_EQ(AppelCommande(*a, "IServiceSMSType.Supprimer(#" + std::to_string(sms) + ")"), "ok nil");
+  const std::string apres = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t m = xi.XiMotifAbsence->NumeroDIdent(motif);
+    std::vector<std::string> coupees;
+    for (uint32_t n : xi.XiAbsenceEleve->ChercherParEleve(xi.XiEleve->NumeroDIdent(eleve))) {
+      const TypeAbsenceEleve& x = *xi.XiAbsenceEleve->Contenu(n);
+      EXPECT_EQ(x.NumeroMotifAbsence, m);
+      EXPECT_FALSE(x.Reglee);
+      coupees.push_back(std::to_string(x.SemaineDebut) + "," + std::to_string(x.PlaceDebut) + "-" +
+                        std::to_string(x.SemaineFin) + "," + std::to_string(x.PlaceFin));
+    }
+    EXPECT_EQ(coupees, (std::vector<std::string>{"10,2-10," + std::to_string(derniere), "12,0-12,3"}));
+    EXPECT_EQ(xi.XiSMSType->NumeroDIdent(sms), 0u);
+    std::vector<std::string> lues;
+    for (uint32_t n : xi.XiAbsenceEleve->ChercherParEleve(xi.XiEleve->NumeroDIdent(autre)))
+      lues.push_back(TexteAbsence(xi, *xi.XiAbsenceEleve->Contenu(n)));
+    EXPECT_EQ(lues, attendues);
   }));
 }
 

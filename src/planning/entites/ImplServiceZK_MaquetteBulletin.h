@@ -1,6 +1,7 @@
 // TServiceMaquetteBulletin: the report-card layout service; every operation entered from the network tests
 // DroitCreerMaquettes. It also serves storage's contract (IStockageMaquetteBulletin), through which the
-// initial-articles manager makes the "Standard" layout of a table without a default. Main thread only.
+// initial-articles manager makes the "Standard" layout of a table without a default. The methods shared with the
+// transcript layouts are TServiceMaquetteCommune's; this class adds the report card's own. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,55 +15,14 @@
 
 namespace korvo {
 
-using TMaquettesBulletin = TServiceMaquette<TXiMaquetteBulletin, TypeMaquetteBulletin>;
+using TMaquettesBulletin = TServiceMaquetteCommune<TXiMaquetteBulletin, TypeMaquetteBulletin, IServiceMaquetteBulletin,
+                                                   IStockageMaquetteBulletin>;
 
-class TServiceMaquetteBulletin : public TMaquettesBulletin,
-                                 public virtual IServiceMaquetteBulletin,
-                                 public virtual IStockageMaquetteBulletin {
+class TServiceMaquetteBulletin : public TMaquettesBulletin {
   KORVO_CLASSE(TServiceMaquetteBulletin, TMaquettesBulletin)
-  KORVO_INTERFACES(TMaquettesBulletin, IServiceMaquetteBulletin, IStockageMaquetteBulletin)
  public:
   TServiceMaquetteBulletin(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK);
 
-  void Creer(const std::string& ALibelle, uint32_t& ANumeroCree) override;
-  [[nodiscard]] TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauMaquettes,
-                                                 TypeOptionOperationTableau AOption) override;
-  void ModifierLibelle(uint32_t ANumeroMaquetteBulletin, const std::string& ALibelle) override;
-  void ModifierEstParDefaut(uint32_t ANumeroMaquetteBulletin) override;
-  void ModifierTitreTableau(const std::vector<uint32_t>& ATableauMaquettes, const std::string& ATitre,
-                            TypeOptionOperationTableau AOption) override;
-  void ModifierOptionEnteteEtablissementTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeOptionEnteteEtablissementPourReleveEtBulletin AOptionEnteteEtablissement,
-      TypeOptionOperationTableau AOption) override;
-  void ModifierNomEnteteTableau(const std::vector<uint32_t>& ATableauMaquettes, const std::string& ANomEntete,
-                                TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroEnteteTableau(const std::vector<uint32_t>& ATableauMaquettes, uint32_t ANumeroEntete,
-                                   TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageEleveTableau(const std::vector<uint32_t>& ATableauMaquettes,
-                                           TypeEnsembleOptionAffichageElevePourReleveEtBulletin AOptionsAffichageEleve,
-                                           TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageEleveTableau(const std::vector<uint32_t>& ATableauMaquettes,
-                                           TypeEnsembleOptionAffichageElevePourReleveEtBulletin AOptionsAffichageEleve,
-                                           TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageDestinataireTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionAffichageDestinatairePourReleveEtBulletin AOptionsAffichageDestinataire,
-      TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageDestinataireTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionAffichageDestinatairePourReleveEtBulletin AOptionsAffichageDestinataire,
-      TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageMentionParticuliereTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionMentionParticulirePourReleveEtBulletin AOptionsAffichageMentionParticuliere,
-      TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageMentionParticuliereTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionMentionParticulirePourReleveEtBulletin AOptionsAffichageMentionParticuliere,
-      TypeOptionOperationTableau AOption) override;
-  void ModifierLibelleMentionTableau(const std::vector<uint32_t>& ATableauMaquettes, const std::string& ALibelleMention,
-                                     TypeOptionOperationTableau AOption) override;
   void ModifierLibelleAppreciationTableau(const std::vector<uint32_t>& ATableauMaquettes,
                                           const std::string& ALibelleAppreciation,
                                           TypeOptionOperationTableau AOption) override;
@@ -74,44 +34,6 @@ class TServiceMaquetteBulletin : public TMaquettesBulletin,
       const std::vector<uint32_t>& ATableauMaquettes,
       TypeEnsembleOptionServiceEtMoyennePourBulletin AOptionsAffichageServiceEtMoyenne,
       TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageQuelsServicesTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AOptionsAffichageQuelsServices,
-      TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageQuelsServicesTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AOptionsAffichageQuelsServices,
-      TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageQuelsSousServicesTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AOptionsAffichageQuelsSousServices,
-      TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageQuelsSousServicesTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionQuelsServicesPourReleveEtBulletin AOptionsAffichageQuelsSousServices,
-      TypeOptionOperationTableau AOption) override;
-  void AjouterOptionsAffichageVieScolaireTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionVieScolairePourReleveEtBulletin AOptionsAffichageVieScolaire,
-      TypeOptionOperationTableau AOption) override;
-  void EnleverOptionsAffichageVieScolaireTableau(
-      const std::vector<uint32_t>& ATableauMaquettes,
-      TypeEnsembleOptionVieScolairePourReleveEtBulletin AOptionsAffichageVieScolaire,
-      TypeOptionOperationTableau AOption) override;
-  void ModifierAvecSignataireTableau(const std::vector<uint32_t>& ATableauMaquettes, bool AAvecSignataire,
-                                     TypeOptionOperationTableau AOption) override;
-  void ModifierNomSignataireTableau(const std::vector<uint32_t>& ATableauMaquettes, const std::string& ANomSignataire,
-                                    TypeOptionOperationTableau AOption) override;
-  void ModifierNumeroSignatureTableau(const std::vector<uint32_t>& ATableauMaquettes, uint32_t ANumeroSignature,
-                                      TypeOptionOperationTableau AOption) override;
-
-  // Storage's contract: the layout made with that label; the default given to it (true), or kept from it (false:
-  // refused on the default layout).
-  uint32_t Creer(const std::string& ALibelle) override;
-  void ModifierEstParDefaut(uint32_t ANumero, bool AEstParDefaut) override;
-
- protected:
-  void DefinirProxies() override;
 
  private:
   using M = TypeMaquetteBulletin;

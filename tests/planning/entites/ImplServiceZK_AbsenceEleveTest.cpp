@@ -20,8 +20,10 @@
 #include "EntitesEssai.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "serialisation/Valeurs/FactoryZK_TypeSemaineEtPlace.h"
 
@@ -312,6 +314,86 @@ TEST_F(ServiceAbsenceEleve, ModelesDeLaNouvelleAbsence) {
   const uint32_t m = Xi->XiAbsenceEleve->ChercherParEleve(Eleve)[0];
   EXPECT_EQ(Xi->XiAbsenceEleve->Contenu(m)->NumeroSMSTypeEleve, ModelesSMS[0]);
   EXPECT_EQ(Xi->XiAbsenceEleve->Contenu(m)->NumeroSMSTypeResponsable, ModelesSMS[1]);
+}
+
+// The new absence's guardian templates: the reason's letter template when at least one guardian of the student takes
+// the information mailings, its SMS template when at least one takes SMS; otherwise those of the absence absorbed.
+// Only the student's own guardians count, and the guardian's flags, not the link's.
+TEST_F(ServiceAbsenceEleve, ModelesDesResponsables) {
+  uint32_t lettreMotif = 0, lettreReprise = 0;
+  AppelEnTransaction(*Xi, [&] {
+    for (uint32_t* lettre : {&lettreMotif, &lettreReprise}) {
+      const std::string libelle = lettre == &lettreMotif ? "Absence" : "Relance";
+      TypeFichierExterne f;
+      f.Genre = 2;
+      f.CheminRelatif = libelle + ".rtf";
+      TypeLettreTypeCP l;
+      Xi->XiLettreType->InitialiserArticle(l);
+      l.Libelle = libelle;
+      l.NumeroFichierExterne = Xi->XiFichierExterne->CreerArticle(f);
+      *lettre = Xi->XiLettreType->CreerArticle(l);
+    }
+    TypeMotifAbsence m = *Xi->XiMotifAbsence->Contenu(Motifs[0]);
+    m.LettreTypeResponsable = lettreMotif;
+    m.SMSTypeResponsable = ModelesSMS[0];
+    Xi->XiMotifAbsence->ModifierArticle(Motifs[0], m);
+  });
+  struct TResponsableCas {
+    bool Courrier, SMS;
+    bool AutreEleve = false;  // linked to another student only
+    bool LienCourrier = false;
+  };
+  struct TCas {
+    const char* Cas;
+    std::vector<TResponsableCas> Responsables;
+    bool LettreDuMotif, SMSDuMotif;
+  };
+  const std::vector<TCas> cas = {
+      {"sans responsable", {}, false, false},
+      {"un responsable sans envoi", {{false, false}}, false, false},
+      {"un responsable par courrier", {{true, false}}, true, false},
+      {"un responsable par SMS", {{false, true}}, false, true},
+      {"un responsable par courrier et SMS", {{true, true}}, true, true},
+      {"deux responsables, l'un par courrier, l'autre par SMS", {{true, false}, {false, true}}, true, true},
+      {"le responsable d'un autre élève", {{true, true, true}}, false, false},
+      {"le lien destinataire du courrier, pas le responsable", {{false, false, false, true}}, false, false},
+  };
+  int rang = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    uint32_t eleve = 0;
+    AppelEnTransaction(*Xi, [&] {
+      eleve = P->Eleve("Eleve " + std::to_string(++rang));
+      const uint32_t autre = P->Eleve("Autre " + std::to_string(rang));
+      uint32_t niveau = 0;
+      for (const TResponsableCas& r : c.Responsables) {
+        TypeResponsable responsable;
+        Xi->XiResponsable->InitialiserArticle(responsable);
+        responsable.Nom = "Responsable " + std::to_string(rang);
+        responsable.Prenoms = std::to_string(++niveau);
+        responsable.DestinataireEnvoiInfo = r.Courrier;
+        responsable.SMSAutorise = r.SMS;
+        Xi->XiRelationEleveResponsable->CreerArticle(
+            TypeRelationEleveResponsable{0, r.AutreEleve ? autre : eleve, Xi->XiResponsable->CreerArticle(responsable),
+                                         niveau, 0, false, r.LienCourrier});
+      }
+    });
+    // The absence absorbed carries the other templates.
+    const uint32_t ancienne = Absence({5, 4, 5, 6, 0}, eleve);
+    AppelEnTransaction(*Xi, [&] {
+      TypeAbsenceEleve a = *Xi->XiAbsenceEleve->Contenu(ancienne);
+      a.NumeroLettreTypeResponsable = lettreReprise;
+      a.NumeroSMSTypeResponsable = ModelesSMS[1];
+      Xi->XiAbsenceEleve->ModifierArticle(ancienne, a);
+    });
+    ASSERT_EQ(Refus([&] { Service->AjouterPeriode(eleve, 5, 0, 5, 3, false, Motifs[0]); }), "");
+    const std::vector<uint32_t> absences = Xi->XiAbsenceEleve->ChercherParEleve(eleve);
+    ASSERT_EQ(absences.size(), 1u);
+    const TypeAbsenceEleve& a = *Xi->XiAbsenceEleve->Contenu(absences[0]);
+    EXPECT_EQ(Etat(eleve), (std::vector<TEtat>{{5, 0, 5, 6, 0}}));
+    EXPECT_EQ(a.NumeroLettreTypeResponsable, c.LettreDuMotif ? lettreMotif : lettreReprise);
+    EXPECT_EQ(a.NumeroSMSTypeResponsable, c.SMSDuMotif ? ModelesSMS[0] : ModelesSMS[1]);
+  }
 }
 
 // Refused calls leave the absences as they were.
