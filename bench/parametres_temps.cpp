@@ -163,8 +163,53 @@ class TDevoirsBanc : public TObjetInterfacable, public virtual IServiceDevoir, p
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
     throw Exception("IServiceAppreciation.SupprimerTableau");
   }
+  // The rest of the assignments' service: not called when the year moves.
+  void CreerSimple(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool, TDateTime,
+                   uint32_t&) override {
+    Imprevu();
+  }
+  void ModifierService(uint32_t, uint32_t) override { Imprevu(); }
+  void ModifierServiceSansVerification(uint32_t, uint32_t) override { Imprevu(); }
+  TRef<IResultat> ModifierServiceTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierDate(uint32_t, TDateTime) override { Imprevu(); }
+  TRef<IResultat> ModifierDateTableau(const std::vector<uint32_t>&, TDateTime, TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierDatePublication(uint32_t, TDateTime) override { Imprevu(); }
+  TRef<IResultat> ModifierDatePublicationTableau(const std::vector<uint32_t>&, TDateTime,
+                                                 TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierDateDevoirEtDatePublication(uint32_t, TDateTime, TDateTime) override { Imprevu(); }
+  void ModifierCoefficient(uint32_t, uint16_t) override { Imprevu(); }
+  TRef<IResultat> ModifierCoefficientTableau(const std::vector<uint32_t>&, uint16_t,
+                                             TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierCommentaire(uint32_t, const std::string&) override { Imprevu(); }
+  void ModifierBareme(uint32_t, uint16_t) override { Imprevu(); }
+  void ModifierRamenerSur20(uint32_t, bool) override { Imprevu(); }
+  void ModifierFacultatif(uint32_t, bool, bool) override { Imprevu(); }
+  TRef<IResultat> ModifierFacultatifTableau(const std::vector<uint32_t>&, bool, bool,
+                                            TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierVerrouillage(uint32_t, bool) override { Imprevu(); }
+  TRef<IResultat> ModifierVerrouillageTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    Imprevu();
+  }
+  void ModifierPeriode(uint32_t, uint32_t, const std::vector<uint32_t>&) override { Imprevu(); }
+  void AjouterPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu(); }
+  void EnleverPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu(); }
+  void ModifierParametrage(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool,
+                           TDateTime) override {
+    Imprevu();
+  }
 
  private:
+  [[noreturn]] static void Imprevu() { throw Exception("IServiceDevoir: not called when the year moves"); }
   TBaseXiZK& B;
 };
 

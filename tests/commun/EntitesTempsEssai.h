@@ -148,6 +148,59 @@ class TDevoirEssai : public TEntiteEssai, public virtual IServiceDevoir {
     J.Appel("IServiceDevoir.Supprimer");
     B.XiDevoir->Supprimer(A);
   }
+  // Not called when the year moves: recorded, then refused.
+  void CreerSimple(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool, TDateTime,
+                   uint32_t&) override {
+    Imprevu("IServiceDevoir.CreerSimple");
+  }
+  void ModifierService(uint32_t, uint32_t) override { Imprevu("IServiceDevoir.ModifierService"); }
+  void ModifierServiceSansVerification(uint32_t, uint32_t) override {
+    Imprevu("IServiceDevoir.ModifierServiceSansVerification");
+  }
+  TRef<IResultat> ModifierServiceTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierServiceTableau");
+  }
+  void ModifierDate(uint32_t, TDateTime) override { Imprevu("IServiceDevoir.ModifierDate"); }
+  TRef<IResultat> ModifierDateTableau(const std::vector<uint32_t>&, TDateTime, TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierDateTableau");
+  }
+  void ModifierDatePublication(uint32_t, TDateTime) override { Imprevu("IServiceDevoir.ModifierDatePublication"); }
+  TRef<IResultat> ModifierDatePublicationTableau(const std::vector<uint32_t>&, TDateTime,
+                                                 TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierDatePublicationTableau");
+  }
+  void ModifierDateDevoirEtDatePublication(uint32_t, TDateTime, TDateTime) override {
+    Imprevu("IServiceDevoir.ModifierDateDevoirEtDatePublication");
+  }
+  void ModifierCoefficient(uint32_t, uint16_t) override { Imprevu("IServiceDevoir.ModifierCoefficient"); }
+  TRef<IResultat> ModifierCoefficientTableau(const std::vector<uint32_t>&, uint16_t,
+                                             TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierCoefficientTableau");
+  }
+  void ModifierCommentaire(uint32_t, const std::string&) override { Imprevu("IServiceDevoir.ModifierCommentaire"); }
+  void ModifierBareme(uint32_t, uint16_t) override { Imprevu("IServiceDevoir.ModifierBareme"); }
+  void ModifierRamenerSur20(uint32_t, bool) override { Imprevu("IServiceDevoir.ModifierRamenerSur20"); }
+  void ModifierFacultatif(uint32_t, bool, bool) override { Imprevu("IServiceDevoir.ModifierFacultatif"); }
+  TRef<IResultat> ModifierFacultatifTableau(const std::vector<uint32_t>&, bool, bool,
+                                            TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierFacultatifTableau");
+  }
+  void ModifierVerrouillage(uint32_t, bool) override { Imprevu("IServiceDevoir.ModifierVerrouillage"); }
+  TRef<IResultat> ModifierVerrouillageTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.ModifierVerrouillageTableau");
+  }
+  void ModifierPeriode(uint32_t, uint32_t, const std::vector<uint32_t>&) override {
+    Imprevu("IServiceDevoir.ModifierPeriode");
+  }
+  void AjouterPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu("IServiceDevoir.AjouterPeriode"); }
+  void EnleverPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu("IServiceDevoir.EnleverPeriode"); }
+  void ModifierParametrage(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool,
+                           TDateTime) override {
+    Imprevu("IServiceDevoir.ModifierParametrage");
+  }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    Imprevu("IServiceDevoir.SupprimerTableau");
+  }
 };
 
 class TAppreciationEssai : public TEntiteEssai, public virtual IServiceAppreciation {

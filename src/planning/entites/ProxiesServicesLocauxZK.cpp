@@ -11,6 +11,7 @@
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
+#include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
@@ -72,6 +73,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));

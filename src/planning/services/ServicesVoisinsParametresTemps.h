@@ -1,8 +1,8 @@
 // The services of other entities that the time-parameters service calls when the school year moves, reached
 // through the base's proxy list (ServiceDeBase), besides those the course and resource services already call
-// (roll calls, booking requests, students, grading periods). The appraisal and absence services' interfaces are whole,
-// the others declare only the operations called; each changes the base in the caller's transaction and may raise. Main
-// thread only.
+// (roll calls, booking requests, students, grading periods). The appraisal, absence and graded-assignment services'
+// interfaces are whole, the others declare only the operations called; each changes the base in the caller's
+// transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -98,14 +98,98 @@ inline TRef<IServiceAbsenceEleve> ServiceAbsenceEleve(TBaseXi& ABase) {
   return ServiceDeBase<IServiceAbsenceEleve>(ABase);
 }
 
+// The graded assignments of the grading services, whole. An assignment attached, for one of its service's
+// resources, to a grading period closed for that resource's parent is closed; one whose Verrouille is set is locked:
+// both refuse most changes.
 class IServiceDevoir : public virtual IInterface {
-  KORVO_INTERFACE(IServiceDevoir, "{C84E1A26-0B5F-4D73-8F19-E6A2D7093B51}")
+  KORVO_INTERFACE(IServiceDevoir, "{6A2D6A56-0B26-477B-95B8-9AF54E9ABC58}")
  public:
+  // Attached, for each non-teacher resource of the service, to the first grading period of its parent that is
+  // active for the service and open there; a resource without such a period gets none.
+  virtual void CreerSimple(uint32_t ANumeroService, TDateTime ADateDevoir, uint16_t ACoefficient, bool AVerrouille,
+                           bool AFacultatif, bool ABonus, const std::string& ACommentaire, uint16_t ABareme,
+                           bool ARamenerSur20, TDateTime ADatePublication, uint32_t& ANumeroCree) = 0;
+  // Refused for a closed or locked assignment and for a service that has sub-services.
+  virtual void ModifierService(uint32_t ANumeroDevoir, uint32_t ANumeroService) = 0;
+  // Without the closed, locked and sub-service tests; the periods stay as they are.
+  virtual void ModifierServiceSansVerification(uint32_t ANumeroDevoir, uint32_t ANumeroService) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierServiceTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                               uint32_t ANumeroService,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierDate(uint32_t ANumeroDevoir, TDateTime ADate) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                            TDateTime ADate, TypeOptionOperationTableau AOption) = 0;
+  // Accepted on a locked assignment.
+  virtual void ModifierDatePublication(uint32_t ANumeroDevoir, TDateTime ADatePublication) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDatePublicationTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                                       TDateTime ADatePublication,
+                                                                       TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierDateDevoirEtDatePublication(uint32_t ANumeroDevoir, TDateTime ADateDevoir,
+                                                   TDateTime ADatePublication) = 0;
+  virtual void ModifierCoefficient(uint32_t ANumeroDevoir, uint16_t ACoefficient) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                                   uint16_t ACoefficient,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCommentaire(uint32_t ANumeroDevoir, const std::string& ACommentaire) = 0;
+  // The marks above the new scale are lowered to it; the special codes stay.
+  virtual void ModifierBareme(uint32_t ANumeroDevoir, uint16_t ABareme) = 0;
+  virtual void ModifierRamenerSur20(uint32_t ANumeroDevoir, bool ARamenerSur20) = 0;
+  virtual void ModifierFacultatif(uint32_t ANumeroDevoir, bool AFacultatif, bool AEstBonus) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierFacultatifTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                                  bool AFacultatif, bool AEstBonus,
+                                                                  TypeOptionOperationTableau AOption) = 0;
+  // Accepted on a locked assignment (it unlocks it).
+  virtual void ModifierVerrouillage(uint32_t ANumeroDevoir, bool AVerrouiller) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierVerrouillageTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                                    bool AVerrouiller,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  // The periods of the pair replaced by the array's; nothing for a teacher.
+  virtual void ModifierPeriode(uint32_t ANumeroDevoir, uint32_t ANumeroRessource,
+                               const std::vector<uint32_t>& ATableauPeriodeNotation) = 0;
+  virtual void AjouterPeriode(uint32_t ANumeroDevoir, uint32_t ANumeroRessource, uint32_t ANumeroPeriodeNotation) = 0;
+  virtual void EnleverPeriode(uint32_t ANumeroDevoir, uint32_t ANumeroRessource, uint32_t ANumeroPeriodeNotation) = 0;
+  // Every setting at once, the scale through ModifierBareme.
+  virtual void ModifierParametrage(uint32_t ANumeroDevoir, TDateTime ADateDevoir, uint16_t ACoefficient,
+                                   bool AVerrouille, bool AFacultatif, bool ABonus, const std::string& ACommentaire,
+                                   uint16_t ABareme, bool ARamenerSur20, TDateTime ADatePublication) = 0;
+  // With its marks and its period relations; the closed and locked tests only with AAvecVerifCloture.
   virtual void Supprimer(uint32_t ANumeroDevoir, bool AAvecVerifCloture) = 0;
+  // Supprimer with the tests for each.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDevoirs,
+                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceDevoir() = default;
 };
+KORVO_INVOCABLE(IServiceDevoir,
+                (CreerSimple, ANumeroService, ADateDevoir, ACoefficient, AVerrouille, AFacultatif, ABonus, ACommentaire,
+                 ABareme, ARamenerSur20, ADatePublication, out ANumeroCree),
+                (ModifierService, ANumeroDevoir, ANumeroService),
+                (ModifierServiceSansVerification, ANumeroDevoir, ANumeroService),
+                (ModifierServiceTableau, ATableauDevoirs, ANumeroService, AOption),
+                (ModifierDate, ANumeroDevoir, ADate), (ModifierDateTableau, ATableauDevoirs, ADate, AOption),
+                (ModifierDatePublication, ANumeroDevoir, ADatePublication),
+                (ModifierDatePublicationTableau, ATableauDevoirs, ADatePublication, AOption),
+                (ModifierDateDevoirEtDatePublication, ANumeroDevoir, ADateDevoir, ADatePublication),
+                (ModifierCoefficient, ANumeroDevoir, ACoefficient),
+                (ModifierCoefficientTableau, ATableauDevoirs, ACoefficient, AOption),
+                (ModifierCommentaire, ANumeroDevoir, ACommentaire), (ModifierBareme, ANumeroDevoir, ABareme),
+                (ModifierRamenerSur20, ANumeroDevoir, ARamenerSur20),
+                (ModifierFacultatif, ANumeroDevoir, AFacultatif, AEstBonus),
+                (ModifierFacultatifTableau, ATableauDevoirs, AFacultatif, AEstBonus, AOption),
+                (ModifierVerrouillage, ANumeroDevoir, AVerrouiller),
+                (ModifierVerrouillageTableau, ATableauDevoirs, AVerrouiller, AOption),
+                (ModifierPeriode, ANumeroDevoir, ANumeroRessource, ATableauPeriodeNotation),
+                (AjouterPeriode, ANumeroDevoir, ANumeroRessource, ANumeroPeriodeNotation),
+                (EnleverPeriode, ANumeroDevoir, ANumeroRessource, ANumeroPeriodeNotation),
+                (ModifierParametrage, ANumeroDevoir, ADateDevoir, ACoefficient, AVerrouille, AFacultatif, ABonus,
+                 ACommentaire, ABareme, ARamenerSur20, ADatePublication),
+                (Supprimer, ANumeroDevoir, AAvecVerifCloture), (SupprimerTableau, ATableauDevoirs, AOption));
+
+inline TRef<IServiceDevoir> ServiceDevoir(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceDevoir>();
+}
+inline TRef<IServiceDevoir> ServiceDevoir(TBaseXi& ABase) { return ServiceDeBase<IServiceDevoir>(ABase); }
 
 // The report-card appraisals, whole.
 class IServiceAppreciation : public virtual IInterface {

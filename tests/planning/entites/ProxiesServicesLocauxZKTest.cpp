@@ -96,6 +96,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
+                           IServiceDevoir::IID,
                            IServiceEleve::IID,
                            IServiceFamille::IID,
                            IServiceLettreEnvoyee::IID,
