@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "Librairies/ReseauKorvo/Trames.h"
 #include "bases/SerialisateurNumeroArticle.h"
@@ -15,7 +14,6 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ResultatDebug.h"
-#include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
 
@@ -142,27 +140,31 @@ void TServicePhoto::LirePhotosDeRessource(uint32_t ARessource, std::vector<uint8
   }
   if (taille > kTailleMaxTrame) DeclencherContexteIncorrect();
 
-  TMemoryStream bundle;
-  TBinaryFormatter formateur(&TEncodage::UTF8(), false, &bundle);
-  formateur.EcrireInteger(0);
-  int32_t nombre = 0;
+  // Written straight into the answer, sized once from the rows, through one photo buffer: the count, then per photo
+  // the identifier, the length and the bytes, in little-endian 32-bit integers as the binary formatter writes them.
+  const auto ajouter32 = [&AStream](uint32_t AValeur) {
+    for (int i = 0; i < 4; ++i) AStream.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+  };
+  AStream.reserve(static_cast<size_t>(taille));
+  ajouter32(0);
+  TMemoryStream photo;
+  uint32_t nombre = 0;
   for (uint32_t n : eleves) {
     TypeEleve eleve;
     b.XiEleve->LireArticleExistant(n, eleve);
-    TMemoryStream photo;
     if (eleve.NumeroPhoto == 0 || !ChargerPhoto(eleve.NumeroPhoto, photo) || photo.GetSize() == 0) continue;
     // A file longer than its row says.
-    if (bundle.GetSize() + kTailleEntetePhoto + photo.GetSize() > kTailleMaxTrame) DeclencherContexteIncorrect();
-    formateur.EcrireCardinal(eleve.Ident);
-    formateur.EcrireFlux(&photo);
+    if (static_cast<int64_t>(AStream.size()) + kTailleEntetePhoto + photo.GetSize() > kTailleMaxTrame) {
+      AStream.clear();
+      DeclencherContexteIncorrect();
+    }
+    ajouter32(eleve.Ident);
+    ajouter32(static_cast<uint32_t>(photo.GetSize()));
+    const uint8_t* octets = std::as_const(photo).Memory();
+    AStream.insert(AStream.end(), octets, octets + photo.GetSize());
     ++nombre;
   }
-  if (nombre > 0) {
-    bundle.SetPosition(0);
-    formateur.EcrireInteger(nombre);
-    bundle.Seek(0, TOrigineFlux::Fin);
-  }
-  AStream = bundle.Bytes();
+  for (int i = 0; i < 4; ++i) AStream[static_cast<size_t>(i)] = static_cast<uint8_t>(nombre >> (8 * i));
 }
 
 void TServicePhoto::LireToutesPhotosEleveDeGroupe(uint32_t ANumeroGroupe, std::vector<uint8_t>& AStream) {
