@@ -224,15 +224,18 @@ function(korvo_suites_gtest cible)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${inclusion})
 endfunction()
 
-# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [SAUF <subfolders...>]): one
-# GoogleTest executable per subsystem. Besides src/ and the shared test support, a suite's own folder is on its
-# include path, for the helpers private to that suite. SAUF leaves out subfolders that are suites of their own.
+# korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [ESSAIS <headers...>]
+#             [SAUF <subfolders...>]): one GoogleTest executable per subsystem. Besides src/ and the shared test
+# support, a suite's own folder is on its include path, for the helpers private to that suite. PRECOMPILE (paths
+# from src/) and ESSAIS (paths from tests/) name the heavy headers most of its units include, compiled once into its
+# precompiled header. SAUF leaves out subfolders that are suites of their own.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE;SAUF" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE;ESSAIS;SAUF" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
   endforeach()
+  list(TRANSFORM ARG_ESSAIS PREPEND ${PROJECT_SOURCE_DIR}/tests/)
   if(NOT sources OR (KORVO_TSAN AND NOT cible IN_LIST KORVO_SUITES_THREADS))
     return()
   endif()
@@ -240,7 +243,8 @@ function(korvo_tests cible)
   target_include_directories(${cible} PRIVATE ${ARG_DOSSIER})
   target_link_libraries(${cible} PRIVATE ${ARG_DEPEND} korvo_tests_main GTest::gtest GTest::gmock korvo_options)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
-  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND} EN_PLUS <gtest/gtest.h> <gmock/gmock.h>)
+  korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND}
+                    EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
   korvo_suites_gtest(${cible} DELAI 1800)
 endfunction()
 

@@ -12,6 +12,7 @@
 
 #include "bases/ResultatOperationTableau.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "serialisation/DeclarationInvocable.h"
 #include "serialisation/ServiceInvocable.h"
 
 namespace korvo::tests {
