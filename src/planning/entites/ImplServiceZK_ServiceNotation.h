@@ -3,19 +3,24 @@
 // sub-services, and those on averaging settings the right to change the average computation. A service is locked
 // when an assignment of it (or of a sub-service) is given, in a period active for it, to a resource whose parent has
 // that period closed: a locked service refuses most changes. The per-period settings need the period open for the
-// service (closed for the parent of none of its resources).
+// service (closed for the parent of none of its resources). A public (class, TD, option, group) brings the grading
+// periods of its class and a placement in the class's module named after the subject, made when missing and deleted
+// when emptied; in every module the services under one parent hold the positions 0..n-1.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "planning/entites/ServicesEntites.h"
+#include "planning/schema/Type_Ressource.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 
 namespace korvo {
 
 class TRequetesNotation;
+class TRequetesRessources;
 struct TypeRelationPeriodeNotationServiceNotation;
 
 class TServiceServiceNotation : public TServiceEntite, public virtual IServiceServiceNotation {
@@ -130,12 +135,45 @@ class TServiceServiceNotation : public TServiceEntite, public virtual IServiceSe
   bool PeriodeOuverte(uint32_t AService, uint32_t APeriode) const;
   // Whether an assignment of the service or of a sub-service sits in a closed period active for the service.
   bool EstVerrouille(uint32_t AService) const;
+  // AModule when set; else the module of the resource's class where the service (its parent, for a sub-service) is
+  // placed; else the module of that class named after the subject (the parent's for a sub-service) as the resource
+  // shows it, made when missing and ACreer. 0 for a TD or option without class.
+  uint32_t ModuleDeServicePourRessource(uint32_t AService, uint32_t AModule, uint32_t ARessource, bool ACreer = true);
+  // Moves the service's placement for the promotion's class into the module (last under its parent), or places it
+  // there when it has none.
+  void PlacerServiceDansModule(uint32_t APromotion, uint32_t AService, uint32_t AModule);
+  // Unlinks the resource with the periods, placements and automatic module it alone needed; unless AForcer, the last
+  // public of a service that has periods stays.
+  void RetirerRessourceDeService(uint32_t AService, uint32_t ARessource, bool AForcer);
 
  protected:
   void DefinirProxies() override;
 
  private:
   const TRequetesNotation& Notation() const;
+  const TRequetesRessources& Ressources() const;
+  // The resource's parent (its class for a TD or an option).
+  uint32_t Mere(uint32_t ARessource) const;
+  // Whether the resource's parent has grading periods.
+  bool AvecPeriodes(uint32_t ARessource) const;
+  std::vector<uint32_t> Composantes(uint32_t AGroupe) const;
+  std::vector<uint32_t> RessourcesDeGenres(uint32_t AService, TypeListeGenreRessource AGenres) const;
+  // The label of the subject as the resource shows it.
+  std::string LibelleMatierePour(uint32_t AMatiere, uint32_t ARessource) const;
+  // The subject the service's modules are named after: its parent's for a sub-service.
+  uint32_t MatiereDeModules(uint32_t AService) const;
+  // Whether the module bears a label the service would give a module it makes.
+  bool EstModuleAutomatique(uint32_t AService, uint32_t AModule) const;
+  void SupprimerModuleSiVide(uint32_t AService, uint32_t AModule);
+  // Placements: every (module, parent) keeps the positions 0..n-1; a new or moved placement goes last.
+  uint32_t NombrePlaces(uint32_t AModule, uint32_t APere) const;
+  uint32_t CreerPlace(uint32_t AService, uint32_t AModule, uint32_t APere);
+  void DeplacerPlace(uint32_t APlace, uint32_t AModule, uint32_t APere);
+  void RetirerPlace(uint32_t APlace);
+  // The placements after AOrdre in (module, parent) move up by one.
+  void Resserrer(uint32_t AModule, uint32_t APere, uint32_t AOrdre);
+  // The activation rules between a parent and its sub-services; false, nothing written, when they refuse.
+  bool AppliquerPeriodeActive(uint32_t AService, uint32_t APeriode, bool AActive);
   // The right to manage sub-services for a sub-service, grading services otherwise.
   void VerifierDroitService(uint32_t AService) const;
   // The common path of the per-period setters: the averaging right, the service's consent, the period's existence

@@ -1,18 +1,24 @@
 // The grading-service service: its contract; the period links (the period-0 link, the coefficient a new link takes);
 // the activation rules between a parent and its sub-services; the per-period settings and what a closed period, a
 // sub-service or a locked service refuses; the students' bonuses; a refused write that leaves the base as it was;
-// the rights asked of remote callers.
+// the rights asked of remote callers. The structure: what a resource brings and takes away (periods, placements,
+// the subject's module), order, parent and module moves and the positions they keep, creation, generation from
+// courses and deletion.
 #include "planning/entites/ImplServiceZK_ServiceNotation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "PersistanceEnEchecEssai.h"
+#include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -26,6 +32,7 @@
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
@@ -454,6 +461,385 @@ TEST_F(ServiceServiceNotation, DroitDesAppelsDistants) {
   EXPECT_EQ(Lu(Pere).GenreService, GS_Matiere);
   // In the process, no right asked.
   EXPECT_EQ(Refus([&] { Services->ModifierGenre(Fils, GS_Matiere); }), "");
+}
+
+// The structure: 3A1, a TD of 3A; 3B1, a TD of 3B; 3C, a class without periods; 3D, a class whose only period is
+// closed; the groups G and G2 of 3A and 3B, GC of 3A and 3C; a teacher; the subject "Maths".
+class StructureServiceNotation : public ServiceServiceNotation {
+ protected:
+  StructureServiceNotation() {
+    AppelEnTransaction(*Xi, [&] {
+      TD1 = P->Ressource(korvo::TD, "3A1");
+      P->Partie(P->Partition(A, "Demi"), TD1);
+      TDB = P->Ressource(korvo::TD, "3B1");
+      P->Partie(P->Partition(B, "Demi"), TDB);
+      C = P->Ressource(korvo::Classe, "3C");
+      D = P->Ressource(korvo::Classe, "3D");
+      TypeRelationRessourcePeriodeNotation rp;
+      Xi->XiRelationRessourcePeriodeNotation->InitialiserArticle(rp);
+      rp.NumeroRessource = D;
+      rp.NumeroPeriodeNotation = P1;
+      rp.EstCloture = true;
+      Xi->XiRelationRessourcePeriodeNotation->CreerArticle(rp);
+      for (uint32_t* g : {&G, &G2}) {
+        *g = P->Ressource(korvo::Groupe, g == &G ? "G" : "G2");
+        P->Lien(*g, A);
+        P->Lien(*g, B);
+      }
+      GC = P->Ressource(korvo::Groupe, "GC");
+      P->Lien(GC, A);
+      P->Lien(GC, C);
+      Prof = P->Ressource(korvo::Professeur, "Prof");
+      Maths = P->Matiere("Maths");
+    });
+  }
+  // A service of Maths with no resource.
+  uint32_t Nouveau() {
+    uint32_t s = 0;
+    AppelEnTransaction(*Xi, [&] {
+      TypeServiceNotation service;
+      Xi->XiServiceNotation->InitialiserArticle(service);
+      service.NumeroMatiere = Maths;
+      s = Xi->XiServiceNotation->CreerArticle(service);
+    });
+    return s;
+  }
+  std::string Ajouter(uint32_t AService, uint32_t ARessource) {
+    uint32_t cree = 0;
+    return Refus([&] { Services->AjouterRessource(AService, ARessource, cree); });
+  }
+  bool Lie(uint32_t AService, uint32_t ARessource) {
+    return Xi->XiRelationRessourceServiceNotation->TrouverRelation(ARessource, AService) != 0;
+  }
+  V Places(uint32_t AService) {
+    return Xi->XiRelationServiceNotationModuleNotation->ChercherParNumeroServiceNotation(AService);
+  }
+  uint32_t ModuleMaths(uint32_t AClasse) { return Xi->XiModuleNotation->TrouverParLibelle(AClasse, "Maths"); }
+  uint32_t Ordre(uint32_t AService, uint32_t AModule) {
+    return Xi->XiRelationServiceNotationModuleNotation->GetOrdre(AModule, AService);
+  }
+  V Actives(uint32_t AService) {
+    V r;
+    for (uint32_t p : PeriodesDe(AService))
+      if (p != 0 && LienDe(AService, p).PeriodeActive) r.push_back(p);
+    return r;
+  }
+  // Every (module, parent) holds the positions 0..n-1, and no module named after Maths is empty.
+  void VerifierPlaces() {
+    TXiRelationServiceNotationModuleNotation& places = *Xi->XiRelationServiceNotationModuleNotation;
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> ordres;
+    for (uint32_t n : places.Numeros()) {
+      const TypeRelationServiceNotationModuleNotation& p = *places.Contenu(n);
+      ordres[{p.NumeroModuleNotation, p.NumeroServicePere}].push_back(p.Ordre);
+    }
+    for (auto& [cle, liste] : ordres) {
+      std::sort(liste.begin(), liste.end());
+      for (uint32_t k = 0; k < liste.size(); ++k) ASSERT_EQ(liste[k], k) << cle.first << "/" << cle.second;
+    }
+    for (uint32_t m : Xi->XiModuleNotation->Numeros())
+      if (Xi->XiModuleNotation->GetLibelle(m) == "Maths")
+        EXPECT_FALSE(places.ChercherParNumeroModuleNotation(m).empty()) << m;
+  }
+  uint32_t TD1 = 0, TDB = 0, C = 0, D = 0, G = 0, G2 = 0, GC = 0, Prof = 0, Maths = 0;
+};
+
+// What a resource brings: nothing for a public without periods, the link alone for a teacher, a refusal leaving
+// nothing when every period is closed; else the module of the class named after the subject, the periods of the
+// class, active where open.
+TEST_F(StructureServiceNotation, AjoutDeRessource) {
+  const struct {
+    const char* Cas;
+    uint32_t Ressource;
+    const char* Refus;
+    bool Lie;
+    V Periodes, Actives, Classes;
+  } cas[] = {
+      {"classe sans période", C, "", false, {}, {}, {}},
+      {"groupe d'une classe sans période", GC, "", false, {}, {}, {}},
+      {"professeur", Prof, "", true, {}, {}, {}},
+      {"classe toute close", D, ModifElementImpossible, false, {}, {}, {}},
+      {"TD", TD1, "", true, {0, P1, P2}, {P1, P2}, {A}},
+      {"classe en partie close", B, "", true, {0, P1, P2}, {P1}, {B}},
+      {"groupe", G, "", true, {0, P1, P2}, {P1}, {A, B}},
+  };
+  uint32_t s = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    s = Nouveau();
+    const uint64_t empreinte = EmpreintePlanning(*Xi);
+    EXPECT_EQ(Ajouter(s, c.Ressource), c.Refus);
+    EXPECT_EQ(Lie(s, c.Ressource), c.Lie);
+    EXPECT_EQ(PeriodesDe(s), c.Periodes);
+    EXPECT_EQ(Actives(s), c.Actives);
+    V classes;
+    for (uint32_t place : Places(s)) {
+      const uint32_t m = Xi->XiRelationServiceNotationModuleNotation->Contenu(place)->NumeroModuleNotation;
+      EXPECT_EQ(Xi->XiModuleNotation->GetLibelle(m), "Maths");
+      classes.push_back(Xi->XiModuleNotation->GetRessource(m));
+    }
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, c.Classes);
+    if (!c.Lie) EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+    VerifierPlaces();
+  }
+  // The group, last, brings its components.
+  EXPECT_TRUE(Lie(s, A) && Lie(s, B));
+}
+
+// The last public stays; a class goes without its periods while a TD of it remains; the module made for the subject
+// goes with its last service, a module given another label stays; a group goes with its link even when other groups
+// cover its components.
+TEST_F(StructureServiceNotation, RetraitDeRessource) {
+  const uint32_t seul = Nouveau();
+  EXPECT_EQ(Ajouter(seul, A), "");
+  EXPECT_EQ(Refus([&] { Services->EnleverRessource(seul, A); }), "");
+  EXPECT_TRUE(Lie(seul, A));
+
+  const uint32_t s = Nouveau();
+  for (uint32_t r : {A, TD1, B}) EXPECT_EQ(Ajouter(s, r), "");
+  const uint32_t moduleA = ModuleMaths(A);
+  EXPECT_EQ(Refus([&] { Services->EnleverRessource(s, A); }), "");
+  EXPECT_FALSE(Lie(s, A));
+  EXPECT_EQ(PeriodesDe(s), (V{0, P1, P2}));
+  EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(s, moduleA), 0u);
+  // 3B's module: made for the subject, it goes with the service's only 3B resource.
+  const uint32_t moduleB = ModuleMaths(B);
+  ASSERT_NE(moduleB, 0u);
+  EXPECT_EQ(Refus([&] { Services->EnleverRessource(s, B); }), "");
+  EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(moduleB));
+  // Renamed, it stays.
+  EXPECT_EQ(Ajouter(s, B), "");
+  const uint32_t renomme = ModuleMaths(B);
+  AppelEnTransaction(*Xi, [&] {
+    TypeModuleNotation m = *Xi->XiModuleNotation->Contenu(renomme);
+    m.Libelle = "Sciences";
+    Xi->XiModuleNotation->ModifierArticle(renomme, m);
+  });
+  EXPECT_EQ(Refus([&] { Services->EnleverRessource(s, B); }), "");
+  EXPECT_TRUE(Xi->XiModuleNotation->ArticleExiste(renomme));
+  EXPECT_TRUE(Xi->XiRelationServiceNotationModuleNotation->ChercherParNumeroModuleNotation(renomme).empty());
+
+  const uint32_t groupes = Nouveau();
+  for (uint32_t r : {G, G2}) EXPECT_EQ(Ajouter(groupes, r), "");
+  EXPECT_EQ(Refus([&] { Services->EnleverRessource(groupes, G); }), "");
+  EXPECT_FALSE(Lie(groupes, G));
+  EXPECT_TRUE(Lie(groupes, G2) && Lie(groupes, A) && Lie(groupes, B));
+  VerifierPlaces();
+}
+
+// Order: to its place or past the end, nothing; from 0 to 2 of three, (former 1, former 2, moved). Parent: itself
+// refused, 0 refused as a missing service, a sub-service as parent ignored; a placed sub-service closes its gap.
+// Module: a sub-service refused; a move empties and deletes the subject's module.
+TEST_F(StructureServiceNotation, OrdrePereEtModule) {
+  V s;
+  for (int k = 0; k < 3; ++k) {
+    s.push_back(Nouveau());
+    EXPECT_EQ(Ajouter(s.back(), A), "");
+  }
+  const uint32_t m = ModuleMaths(A);
+  EXPECT_EQ((V{Ordre(s[0], m), Ordre(s[1], m), Ordre(s[2], m)}), (V{0, 1, 2}));
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  for (const uint32_t k : {0u, 3u}) EXPECT_EQ(Refus([&] { Services->ModifierOrdre(s[0], TD1, k); }), "");
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  EXPECT_EQ(Refus([&] { Services->ModifierOrdre(s[0], A, 2); }), "");
+  EXPECT_EQ((V{Ordre(s[1], m), Ordre(s[2], m), Ordre(s[0], m)}), (V{0, 1, 2}));
+
+  VerifierRefus(Xi->XiRelationServicesNotation,
+                {{"lui-même", [&] { Services->ModifierPere(s[0], s[0]); }, ModifElementImpossible},
+                 {"père 0", [&] { Services->ModifierPere(s[0], 0); }, "Exception: Article inexistant"},
+                 {"sous-service d'un sous-service", [&] { Services->ModifierPere(s[0], Fils); }, ""}});
+  EXPECT_EQ(Refus([&] { Services->ModifierPere(s[0], s[1]); }), "");
+  EXPECT_EQ(Refus([&] { Services->ModifierPere(s[2], s[1]); }), "");
+  EXPECT_EQ(Xi->XiRelationServicesNotation->GetServicePere(s[2]), s[1]);
+  const auto& place = [&](uint32_t AService) {
+    return *Xi->XiRelationServiceNotationModuleNotation->Contenu(
+        Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(AService, m));
+  };
+  EXPECT_EQ(place(s[0]).NumeroServicePere, s[1]);
+  EXPECT_EQ((V{place(s[0]).Ordre, place(s[2]).Ordre, place(s[1]).Ordre}), (V{0, 1, 0}));
+  // s[0] moves to another parent: s[2] closes up under s[1].
+  EXPECT_EQ(Refus([&] { Services->ModifierPere(s[0], Haut); }), "");
+  EXPECT_EQ(place(s[2]).Ordre, 0u);
+  VerifierPlaces();
+
+  EXPECT_EQ(Refus([&] { Services->ModifierModule(s[2], A, m); }), ModifImpossible);
+  uint32_t autre = 0;
+  AppelEnTransaction(*Xi, [&] { korvo::ServiceModuleNotation(*Xi)->Creer("Sciences", A, autre); });
+  const uint32_t seul = Nouveau();
+  EXPECT_EQ(Ajouter(seul, B), "");
+  const uint32_t mB = ModuleMaths(B);
+  uint32_t autreB = 0;
+  AppelEnTransaction(*Xi, [&] { korvo::ServiceModuleNotation(*Xi)->Creer("Sciences", B, autreB); });
+  EXPECT_EQ(Refus([&] { Services->ModifierModule(seul, A, autre); }), ModifImpossible);
+  EXPECT_EQ(Refus([&] { Services->ModifierModule(seul, B, autreB); }), "");
+  EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(mB));
+  EXPECT_EQ(Ordre(seul, autreB), 0u);
+  // The parent takes its sub-service along.
+  EXPECT_EQ(Refus([&] { Services->ModifierModule(s[1], A, autre); }), "");
+  EXPECT_EQ(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(s[2], m), 0u);
+  EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(s[2], autre), 0u);
+  VerifierPlaces();
+}
+
+// Random resource, parent, order and module changes: positions stay 0..n-1 in every (module, parent), no module
+// made for the subject stays empty, and every refusal is one of the rules'.
+TEST_F(StructureServiceNotation, ProprietesDesPlacements) {
+  uint32_t sciences = 0;
+  AppelEnTransaction(*Xi, [&] { korvo::ServiceModuleNotation(*Xi)->Creer("Sciences", A, sciences); });
+  const V ressources{A, B, TD1, TDB, G, G2, Prof};
+  for (const uint32_t graine : {1u, 7u, 42u}) {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    auto tirer = [&](const V& AListe) { return AListe[alea() % AListe.size()]; };
+    V services;
+    for (int k = 0; k < 4; ++k) services.push_back(Nouveau());
+    for (int etape = 0; etape < 60; ++etape) {
+      const uint32_t s = tirer(services);
+      std::string refus;
+      switch (alea() % 5) {
+        case 0:
+        case 1:
+          refus = Ajouter(s, tirer(ressources));
+          break;
+        case 2:
+          refus = Refus([&] { Services->EnleverRessource(s, tirer(ressources)); });
+          break;
+        case 3:
+          refus = Refus([&] { Services->ModifierPere(s, tirer(services)); });
+          break;
+        default:
+          refus = alea() % 2 ? Refus([&] {
+            Services->ModifierOrdre(s, tirer({A, B, TD1}), alea() % 4);
+          })
+                             : Refus([&] { Services->ModifierModule(s, A, sciences); });
+      }
+      EXPECT_TRUE(refus.empty() || refus == ModifElementImpossible || refus == ModifImpossible ||
+                  refus == "Exception: Article inexistant")
+          << refus;
+      VerifierPlaces();
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// A write refused by the table undoes the module made and the links already written.
+TEST_F(StructureServiceNotation, EcritureRefuseeDefaitLAjout) {
+  const uint32_t s = Nouveau();
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  TRef<TPersistanceEnEchec> ecritures(korvo::CreerRef<TPersistanceEnEchec>());
+  ecritures->Acceptees = 1;
+  Xi->XiRelationPeriodeNotationServiceNotation->SetDelegue(ecritures.get());
+  EXPECT_EQ(Ajouter(s, TD1), "Exception: écriture refusée");
+  Xi->XiRelationPeriodeNotationServiceNotation->SetDelegue(nullptr);
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  EXPECT_EQ(ModuleMaths(A), 0u);
+}
+
+// Creation: nothing without periods, a teacher among the publics refused; a sub-service takes its parent's
+// homework.
+TEST_F(StructureServiceNotation, Creation) {
+  uint32_t n = 99;
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  EXPECT_EQ(Refus([&] { Services->Creer(Maths, 0, {C}, {Prof}, n); }), "");
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(Refus([&] { Services->Creer(Maths, 0, {A, Prof}, {}, n); }), ModifImpossible);
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  uint32_t devoir = 0;
+  AppelEnTransaction(*Xi, [&] {
+    TypeDevoir d;
+    Xi->XiDevoir->InitialiserArticle(d);
+    d.NumeroServiceNotation = Pere;
+    devoir = Xi->XiDevoir->CreerArticle(d);
+  });
+  EXPECT_EQ(Refus([&] { Services->Creer(Maths, Pere, {TD1}, {Prof}, n); }), "");
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(Xi->XiRelationServicesNotation->GetServicePere(n), Pere);
+  EXPECT_TRUE(Lie(n, TD1) && Lie(n, Prof));
+  EXPECT_EQ(Xi->XiDevoir->Contenu(devoir)->NumeroServiceNotation, n);
+  EXPECT_EQ(Xi->XiServiceNotation->Contenu(n)->NumeroMatiere, Maths);
+  VerifierPlaces();
+}
+
+// Generation from courses: a service per new set of publics and teachers, nothing for one that matches, for a course
+// whose classes are all closed, for teachers alone, for TDs alone when TDs get no service.
+TEST_F(StructureServiceNotation, GenerationAutomatique) {
+  auto cours = [&](const V& ARessources) {
+    uint32_t c = 0;
+    AppelEnTransaction(*Xi, [&] {
+      c = P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths);
+      for (uint32_t r : ARessources) P->Affecter(c, r);
+    });
+    return c;
+  };
+  const struct {
+    const char* Cas;
+    V Ressources;
+    TypeOptionGenerationServicesNotation Option;
+    int32_t Succes;
+  } cas[] = {
+      {"classe et professeur", {A, Prof}, TOGSN_CreerServiceTD, 1},
+      {"les mêmes", {A, Prof}, TOGSN_CreerServiceTD, 0},
+      {"classe close", {D, Prof}, TOGSN_CreerServiceTD, 0},
+      {"professeur seul", {Prof}, TOGSN_CreerServiceTD, 0},
+      {"TD sans service de TD", {TD1, Prof}, TOGSN_NePasCreerServiceTD, 0},
+      {"TD", {TD1, Prof}, TOGSN_CreerServiceTD, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const uint32_t numero = cours(c.Ressources);
+    TRef<IResultat> r;
+    EXPECT_EQ(
+        Refus([&] { r = Services->GenerationAutomatique({numero}, c.Option, OOT_ContinuerSiErreurRetourSucces); }), "");
+    const TBilanTableau bilan(r);
+    EXPECT_EQ(bilan.Succes, c.Succes);
+    EXPECT_TRUE(bilan.Echecs.empty());
+  }
+  const V services = Xi->XiServiceNotation->ChercherParNumeroMatiere(Maths);
+  ASSERT_EQ(services.size(), 2u);
+  EXPECT_TRUE(Lie(services[0], A) && Lie(services[0], Prof));
+  EXPECT_TRUE(Lie(services[1], TD1) && Lie(services[1], Prof));
+  VerifierPlaces();
+}
+
+// Deletion: a top-level service with homework refused; the only sub-service's homework goes to its parent; a parent
+// and its sub-service in one batch, one success; nothing of a deleted service stays, nor its subject's module.
+TEST_F(StructureServiceNotation, Suppression) {
+  auto devoirDe = [&](uint32_t AService) {
+    uint32_t d = 0;
+    AppelEnTransaction(*Xi, [&] {
+      TypeDevoir devoir;
+      Xi->XiDevoir->InitialiserArticle(devoir);
+      devoir.NumeroServiceNotation = AService;
+      d = Xi->XiDevoir->CreerArticle(devoir);
+    });
+    return d;
+  };
+  const uint32_t d = devoirDe(Fils);
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  EXPECT_EQ(Refus([&] { Services->Supprimer(Pere); }), "TResultatBaseSuppressionElementImpossible");
+  EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+  EXPECT_EQ(Refus([&] { Services->Supprimer(Fils); }), "");
+  EXPECT_FALSE(Xi->XiServiceNotation->ArticleExiste(Fils));
+  EXPECT_EQ(Xi->XiDevoir->Contenu(d)->NumeroServiceNotation, Pere);
+  EXPECT_EQ(Refus([&] { Services->Supprimer(Pere); }), "TResultatBaseSuppressionElementImpossible");
+
+  const uint32_t parent = Nouveau();
+  EXPECT_EQ(Ajouter(parent, A), "");
+  uint32_t fils = 0;
+  EXPECT_EQ(Refus([&] { Services->Creer(Maths, parent, {TD1}, {Prof}, fils); }), "");
+  ASSERT_NE(fils, 0u);
+  const uint32_t module = ModuleMaths(A);
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] { r = Services->SupprimerTableau({fils, parent}, OOT_ContinuerSiErreurRetourSucces); }), "");
+  EXPECT_EQ(TBilanTableau(r).Succes, 1);
+  for (uint32_t s : {parent, fils}) {
+    EXPECT_FALSE(Xi->XiServiceNotation->ArticleExiste(s));
+    EXPECT_TRUE(Xi->XiRelationRessourceServiceNotation->ListeRessourcesDeService(s).empty());
+    EXPECT_TRUE(PeriodesDe(s).empty());
+    EXPECT_TRUE(Places(s).empty());
+    EXPECT_EQ(Xi->XiRelationServicesNotation->TrouverParNumeroFils(s), 0u);
+  }
+  EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(module));
 }
 
 }  // namespace
