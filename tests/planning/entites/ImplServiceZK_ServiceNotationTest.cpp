@@ -22,11 +22,14 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationEleveServiceNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
@@ -798,6 +801,52 @@ TEST_F(StructureServiceNotation, GenerationAutomatique) {
   ASSERT_EQ(services.size(), 2u);
   EXPECT_TRUE(Lie(services[0], A) && Lie(services[0], Prof));
   EXPECT_TRUE(Lie(services[1], TD1) && Lie(services[1], Prof));
+  VerifierPlaces();
+}
+
+// Generation: a course with the publics of a service and other teachers makes a parent over both; with a curriculum
+// module, the parent takes its sub-services into the class's module of that label and the subject's emptied module
+// goes.
+TEST_F(StructureServiceNotation, GenerationSousServicesEtModuleDeCursus) {
+  uint32_t existant = 0, prof2 = 0, cours = 0;
+  EXPECT_EQ(Refus([&] { Services->Creer(Maths, 0, {A}, {Prof}, existant); }), "");
+  const uint32_t maths = ModuleMaths(A);
+  ASSERT_NE(maths, 0u);
+  AppelEnTransaction(*Xi, [&] {
+    prof2 = P->Ressource(korvo::Professeur, "Prof2");
+    cours = P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths);
+    for (uint32_t r : {A, prof2}) P->Affecter(cours, r);
+    TypeCursus cursus;
+    Xi->XiCursus->InitialiserArticle(cursus);
+    cursus.Libelle = "Général";
+    TypeModule module;
+    Xi->XiModule->InitialiserArticle(module);
+    module.Libelle = "Algèbre";
+    TypeRelationCoursCursus lien;
+    Xi->XiRelationCoursCursus->InitialiserArticle(lien);
+    lien.NumeroCours = cours;
+    lien.NumeroCursus = Xi->XiCursus->CreerArticle(cursus);
+    lien.NumeroModule = Xi->XiModule->CreerArticle(module);
+    Xi->XiRelationCoursCursus->CreerArticle(lien);
+  });
+  TRef<IResultat> r;
+  EXPECT_EQ(Refus([&] {
+              r = Services->GenerationAutomatique({cours}, TOGSN_CreerServiceTD, OOT_ContinuerSiErreurRetourSucces);
+            }),
+            "");
+  EXPECT_EQ(TBilanTableau(r).Succes, 1);
+  EXPECT_TRUE(TBilanTableau(r).Echecs.empty());
+  const uint32_t parent = Xi->XiRelationServicesNotation->GetServicePere(existant);
+  ASSERT_NE(parent, 0u);
+  const V fils = Xi->XiRelationServicesNotation->ListeServicesFils(parent);
+  ASSERT_EQ(fils.size(), 2u);
+  const uint32_t nouveau = fils[0] == existant ? fils[1] : fils[0];
+  EXPECT_TRUE(Lie(nouveau, A) && Lie(nouveau, prof2) && Lie(parent, A));
+  const uint32_t algebre = Xi->XiModuleNotation->TrouverParLibelle(A, "Algèbre");
+  ASSERT_NE(algebre, 0u);
+  for (uint32_t s : {parent, existant, nouveau})
+    EXPECT_NE(Xi->XiRelationServiceNotationModuleNotation->TrouverRelation(s, algebre), 0u) << s;
+  EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(maths));
   VerifierPlaces();
 }
 
