@@ -445,6 +445,21 @@ TEST_F(ServiceServiceNotation, DroitDesAppelsDistants) {
        [&](IServiceServiceNotation& s) { s.ModifierGenre(Fils, GS_Matiere); }},
       {"coordinateur du sous-service", &TypeDroitsProfilUtilisateur::GererSousServicesNotation,
        [&](IServiceServiceNotation& s) { s.ModifierEstCoordinateurDeRessource(Fils, A, true); }},
+      {"création d'un sous-service", &TypeDroitsProfilUtilisateur::GererSousServicesNotation,
+       [&](IServiceServiceNotation& s) {
+         uint32_t cree = 0;
+         s.Creer(P->MatiereParDefaut, Pere, {A}, {}, cree);
+       }},
+      {"génération", &TypeDroitsProfilUtilisateur::GererServicesNotation,
+       [&](IServiceServiceNotation& s) {
+         std::ignore = s.GenerationAutomatique({}, TOGSN_CreerServiceTD, OOT_AnnulerSiErreur);
+       }},
+      {"suppression", &TypeDroitsProfilUtilisateur::GererServicesNotation,
+       [&](IServiceServiceNotation& s) { s.Supprimer(Haut); }},
+      {"ressource du sous-service", &TypeDroitsProfilUtilisateur::GererSousServicesNotation,
+       [&](IServiceServiceNotation& s) { s.EnleverRessource(Fils, A); }},
+      {"père", &TypeDroitsProfilUtilisateur::GererServicesNotation,
+       [&](IServiceServiceNotation& s) { s.ModifierPere(Haut, Pere); }},
   };
   const uint64_t empreinte = EmpreintePlanning(*Xi);
   for (const auto& c : cas) {
