@@ -645,6 +645,24 @@ TEST_F(StructureServiceNotation, RetraitDeRessource) {
   VerifierPlaces();
 }
 
+// A public is neither added to nor removed from a service with homework, nothing is added to a locked service, a room
+// never; the links stay as they were.
+TEST_F(StructureServiceNotation, RefusDesRessources) {
+  uint32_t salle = 0, cree = 0;
+  AppelEnTransaction(*Xi, [&] { salle = P->Ressource(korvo::Salle, "S1"); });
+  VerifierRefus(
+      Xi->XiRelationRessourceServiceNotation,
+      {{"public, devoirs", [&] { Services->AjouterRessource(SB, TDB, cree); }, ModifElementImpossible},
+       {"professeur, verrouillé", [&] { Services->AjouterRessource(SB, Prof, cree); }, ModifElementImpossible},
+       {"retrait d'une classe, devoirs", [&] { Services->EnleverRessource(SB, B); }, ModifElementImpossible},
+       {"salle", [&] { Services->AjouterRessource(Haut, salle, cree); }, ModifImpossible},
+       {"salle à la création",
+        [&] {
+          Services->Creer(Maths, 0, {A, salle}, {}, cree);
+        },
+        ModifImpossible}});
+}
+
 // Order: to its place or past the end, nothing; from 0 to 2 of three, (former 1, former 2, moved). Parent: itself
 // refused, 0 refused as a missing service, a sub-service as parent ignored; a placed sub-service closes its gap.
 // Module: a sub-service refused; a move empties and deletes the subject's module.
