@@ -33,6 +33,7 @@
 #include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
 #include "planning/entites/ImplServiceZK_SMSType.h"
+#include "planning/entites/ImplServiceZK_ServiceNotation.h"
 #include "planning/entites/ImplServiceZK_Signature.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
@@ -104,6 +105,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceServiceNotation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);

@@ -1,8 +1,8 @@
 // The services of other entities that the time-parameters service calls when the school year moves, reached
 // through the base's proxy list (ServiceDeBase), besides those the course and resource services already call
-// (roll calls, booking requests, students, grading periods). The appraisal, absence and graded-assignment services'
-// interfaces are whole, the others declare only the operations called; each changes the base in the caller's
-// transaction and may raise. Main thread only.
+// (roll calls, booking requests, students, grading periods). The appraisal, absence, graded-assignment and
+// grading-service services' interfaces are whole, the others declare only the operations called; each changes the base
+// in the caller's transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,10 @@
 #include "bases/ResultatOperationTableau.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Appreciation.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/services/GuidsServices.h"
 #include "serialisation/DeclarationInvocable.h"
+#include "serialisation/HttpChaine.h"
 #include "serialisation/Resultat.h"
 
 namespace korvo {
@@ -221,14 +224,191 @@ inline TRef<IServiceAppreciation> ServiceAppreciation(TBaseXi& ABase) {
   return ServiceDeBase<IServiceAppreciation>(ABase);
 }
 
+// How the automatic generation treats the TD and options of a course.
+enum TypeOptionGenerationServicesNotation : uint8_t {
+  TOGSN_CreerServiceTD,
+  TOGSN_CreerSousServiceTD,
+  TOGSN_NePasCreerServiceTD
+};
+BOOST_DESCRIBE_ENUM(TypeOptionGenerationServicesNotation, TOGSN_CreerServiceTD, TOGSN_CreerSousServiceTD,
+                    TOGSN_NePasCreerServiceTD)
+
+// The grading services, whole: subject, publics and teachers, grading periods and their settings, parent and module
+// placement. A service locked by an assignment in a closed period refuses most changes.
 class IServiceServiceNotation : public virtual IInterface {
-  KORVO_INTERFACE(IServiceServiceNotation, "{9E6A3C51-D28F-4B07-A1E4-6C7B50F29D83}")
+  KORVO_INTERFACE(IServiceServiceNotation, guids::IServiceServiceNotation)
  public:
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AServices,
+  // Nothing created (ANumeroCree 0) when no public has grading periods.
+  virtual void Creer(uint32_t ANumeroMatiere, uint32_t ANumeroServicePere, const std::vector<uint32_t>& ANumerosPublics,
+                     const std::vector<uint32_t>& ANumerosProfs, uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> GenerationAutomatique(const std::vector<uint32_t>& ANumerosCours,
+                                                              TypeOptionGenerationServicesNotation AOptionsGeneration,
+                                                              TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierMatiere(uint32_t ANumeroServiceNotation, uint32_t ANumeroMatiere) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMatiereTableau(const std::vector<uint32_t>& ANumerosServicesNotation,
+                                                               uint32_t ANumeroMatiere,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierModule(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion,
+                              uint32_t ANumeroModuleNotation) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierModuleTableau(const std::vector<uint32_t>& ANumerosServicesNotation,
+                                                              uint32_t ANumeroPromotion, uint32_t ANumeroModuleNotation,
+                                                              TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierGenre(uint32_t ANumeroServiceNotation, TypeGenreService AGenreService) = 0;
+  virtual void ModifierOrdre(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion, uint32_t AOrdre) = 0;
+  virtual void ModifierEstFacultatif(uint32_t ANumeroServiceNotation, bool AEstFacultatif) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierEstFacultatifTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, bool AEstFacultatif,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierEstCoordinateurDeRessource(uint32_t ANumeroServiceNotation, uint32_t ANumeroRessource,
+                                                  bool AEstCoordinateur) = 0;
+  virtual void ModifierPere(uint32_t ANumeroServiceNotation, uint32_t ANumeroPere) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPereTableau(const std::vector<uint32_t>& ANumerosServicesNotation,
+                                                            uint32_t ANumeroPere,
+                                                            TypeOptionOperationTableau AOption) = 0;
+  // Only the options whose mask is set take AOptionsBulletin's value.
+  virtual void ModifierOptionsBulletin(uint32_t ANumeroServiceNotation,
+                                       const TypeOptionsAffichageServicesPourBulletin& AOptionsBulletin,
+                                       const TypeOptionsAffichageServicesPourBulletin& AMasque) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierOptionsBulletinTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation,
+      const TypeOptionsAffichageServicesPourBulletin& AOptionsBulletin,
+      const TypeOptionsAffichageServicesPourBulletin& AMasque, TypeOptionOperationTableau AOption) = 0;
+  // ANumeroCree 0 when the resource is refused or already linked.
+  virtual void AjouterRessource(uint32_t ANumeroServiceNotation, uint32_t ANumeroRessource, uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterRessourcesTableau(const std::vector<uint32_t>& ANumerosServicesNotation,
+                                                                 const std::vector<uint32_t>& ANumerosRessources,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  virtual void EnleverRessource(uint32_t ANumeroServiceNotation, uint32_t ANumeroRessource) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& ANumerosServicesNotation,
+                                                                 const std::vector<uint32_t>& ANumerosRessources,
+                                                                 TypeOptionOperationTableau AOption) = 0;
+  // Also links period 0 when missing (ANumeroCree is then that link).
+  virtual void AjouterPeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                      uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterPeriodesNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, const std::vector<uint32_t>& ANumerosPeriodesNotation,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void EnleverPeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverPeriodesNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, const std::vector<uint32_t>& ANumerosPeriodesNotation,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierPeriodeActive(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                     bool APeriodeActive) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPeriodesActivesTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, const std::vector<uint32_t>& ANumerosPeriodesNotation,
+      bool APeriodesActives, TypeOptionOperationTableau AOption) = 0;
+  // A grade value or the code -2 (none).
+  [[nodiscard]] virtual TRef<IResultat> ModifierMoyenneEliminatoireECTS(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint16_t AMoyenneEliminatoireECTS,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierMoyenneParSousMatiereDePeriodeNotation(uint32_t ANumeroServiceNotation,
+                                                              uint32_t ANumeroPeriodeNotation,
+                                                              bool AMoyenneParSousMatiere) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMoyenneParSousMatiereDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation,
+      bool AMoyenneParSousMatiere, TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierAvecBonusDePeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                                  bool AAvecBonus) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierAvecBonusDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, bool AAvecBonus,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCoefficientDePeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                                    uint16_t ACoefficient) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierArrondiEleveDePeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                                     TypeArrondi AArrondi) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierArrondiEleveDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondi AArrondi,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierArrondiClasseDePeriodeNotation(uint32_t ANumeroServiceNotation, uint32_t ANumeroPeriodeNotation,
+                                                      TypeArrondi AArrondi) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierArrondiClasseDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, TypeArrondi AArrondi,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCoefficientNoteHauteDePeriodeNotation(uint32_t ANumeroServiceNotation,
+                                                             uint32_t ANumeroPeriodeNotation,
+                                                             uint16_t ACoefficient) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientNoteHauteDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient,
+      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCoefficientNoteBasseDePeriodeNotation(uint32_t ANumeroServiceNotation,
+                                                             uint32_t ANumeroPeriodeNotation,
+                                                             uint16_t ACoefficient) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientNoteBasseDePeriodeNotationTableau(
+      const std::vector<uint32_t>& ANumerosServicesNotation, uint32_t ANumeroPeriodeNotation, uint16_t ACoefficient,
+      TypeOptionOperationTableau AOption) = 0;
+  // A bonus of 0 or the code -2 deletes the student's record.
+  virtual void ModifierBonusMalusDElevePourPeriodeEtServiceNotation(uint32_t ANumeroEleve,
+                                                                    uint32_t ANumeroServiceNotation,
+                                                                    uint32_t ANumeroPeriodeNotation,
+                                                                    uint16_t ABonusMalus) = 0;
+  // With its sub-services, resources, period links and placements; emptied automatic modules go too.
+  virtual void Supprimer(uint32_t ANumeroServiceNotation) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauServices,
                                                          TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceServiceNotation() = default;
 };
+KORVO_INVOCABLE(
+    IServiceServiceNotation,
+    (Creer, ANumeroMatiere, ANumeroServicePere, ANumerosPublics, ANumerosProfs, out ANumeroCree),
+    (GenerationAutomatique, ANumerosCours, AOptionsGeneration, AOption),
+    (ModifierMatiere, ANumeroServiceNotation, ANumeroMatiere),
+    (ModifierMatiereTableau, ANumerosServicesNotation, ANumeroMatiere, AOption),
+    (ModifierModule, ANumeroServiceNotation, ANumeroPromotion, ANumeroModuleNotation),
+    (ModifierModuleTableau, ANumerosServicesNotation, ANumeroPromotion, ANumeroModuleNotation, AOption),
+    (ModifierGenre, ANumeroServiceNotation, AGenreService),
+    (ModifierOrdre, ANumeroServiceNotation, ANumeroPromotion, AOrdre),
+    (ModifierEstFacultatif, ANumeroServiceNotation, AEstFacultatif),
+    (ModifierEstFacultatifTableau, ANumerosServicesNotation, AEstFacultatif, AOption),
+    (ModifierEstCoordinateurDeRessource, ANumeroServiceNotation, ANumeroRessource, AEstCoordinateur),
+    (ModifierPere, ANumeroServiceNotation, ANumeroPere),
+    (ModifierPereTableau, ANumerosServicesNotation, ANumeroPere, AOption),
+    (ModifierOptionsBulletin, ANumeroServiceNotation, AOptionsBulletin, AMasque),
+    (ModifierOptionsBulletinTableau, ANumerosServicesNotation, AOptionsBulletin, AMasque, AOption),
+    (AjouterRessource, ANumeroServiceNotation, ANumeroRessource, out ANumeroCree),
+    (AjouterRessourcesTableau, ANumerosServicesNotation, ANumerosRessources, AOption),
+    (EnleverRessource, ANumeroServiceNotation, ANumeroRessource),
+    (EnleverRessourcesTableau, ANumerosServicesNotation, ANumerosRessources, AOption),
+    (AjouterPeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, out ANumeroCree),
+    (AjouterPeriodesNotationTableau, ANumerosServicesNotation, ANumerosPeriodesNotation, AOption),
+    (EnleverPeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation),
+    (EnleverPeriodesNotationTableau, ANumerosServicesNotation, ANumerosPeriodesNotation, AOption),
+    (ModifierPeriodeActive, ANumeroServiceNotation, ANumeroPeriodeNotation, APeriodeActive),
+    (ModifierPeriodesActivesTableau, ANumerosServicesNotation, ANumerosPeriodesNotation, APeriodesActives, AOption),
+    (ModifierMoyenneEliminatoireECTS, ANumerosServicesNotation, AMoyenneEliminatoireECTS, AOption),
+    (ModifierMoyenneParSousMatiereDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation,
+     AMoyenneParSousMatiere),
+    (ModifierMoyenneParSousMatiereDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation,
+     AMoyenneParSousMatiere, AOption),
+    (ModifierAvecBonusDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, AAvecBonus),
+    (ModifierAvecBonusDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation, AAvecBonus, AOption),
+    (ModifierCoefficientDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, ACoefficient),
+    (ModifierCoefficientDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation, ACoefficient,
+     AOption),
+    (ModifierArrondiEleveDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, AArrondi),
+    (ModifierArrondiEleveDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation, AArrondi, AOption),
+    (ModifierArrondiClasseDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, AArrondi),
+    (ModifierArrondiClasseDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation, AArrondi,
+     AOption),
+    (ModifierCoefficientNoteHauteDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, ACoefficient),
+    (ModifierCoefficientNoteHauteDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation,
+     ACoefficient, AOption),
+    (ModifierCoefficientNoteBasseDePeriodeNotation, ANumeroServiceNotation, ANumeroPeriodeNotation, ACoefficient),
+    (ModifierCoefficientNoteBasseDePeriodeNotationTableau, ANumerosServicesNotation, ANumeroPeriodeNotation,
+     ACoefficient, AOption),
+    (ModifierBonusMalusDElevePourPeriodeEtServiceNotation, ANumeroEleve, ANumeroServiceNotation, ANumeroPeriodeNotation,
+     ABonusMalus),
+    (Supprimer, ANumeroServiceNotation), (SupprimerTableau, ATableauServices, AOption));
+
+inline TRef<IServiceServiceNotation> ServiceServiceNotation(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceServiceNotation>();
+}
+inline TRef<IServiceServiceNotation> ServiceServiceNotation(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceServiceNotation>(ABase);
+}
 
 }  // namespace korvo
