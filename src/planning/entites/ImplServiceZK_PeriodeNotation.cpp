@@ -226,7 +226,8 @@ void TServicePeriodeNotation::AjouterRessource(uint32_t ANumeroPeriodeNotation, 
   TBaseXiZK& b = *BaseZK();
   VerifierModificationAutorisee(b.XiPeriodeNotation, ANumeroPeriodeNotation);
   VerifierExistence(b.XiRessource, ANumeroRessource);
-  if (b.XiRessource->GetGenre(ANumeroRessource) != korvo::Classe) DeclencherResultat<TResultatBaseModificationImpossible>();
+  if (b.XiRessource->GetGenre(ANumeroRessource) != korvo::Classe)
+    DeclencherResultat<TResultatBaseModificationImpossible>();
   // A class follows one grading calendar.
   const uint32_t calendrier = b.XiPeriodeNotation->GetCalendrierNotation(ANumeroPeriodeNotation);
   for (uint32_t autre : b.XiRelationRessourcePeriodeNotation->ListePeriodesDeRessource(ANumeroRessource)) {

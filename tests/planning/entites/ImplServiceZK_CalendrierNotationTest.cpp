@@ -32,6 +32,7 @@
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/stockage/NetTableZK_Notation.h"
 #include "planning/stockage/ServicesStockageZK.h"
 
 namespace korvo::tests {
@@ -562,6 +563,16 @@ TEST_F(CalendriersNotation, DroitsDesAppelsDistants) {
   EXPECT_EQ(Xi->XiRelationRessourcePeriodeNotation->TrouverRelation(Classe3A, l1), 0u);
   // In the process.
   EXPECT_EQ(Refus([&] { Calendriers->ModifierLibelle(l, "K"); }), "");
+}
+
+// The examples as the stored base makes them when its period table is empty (through the real service); none
+// when it holds a period.
+TEST_F(CalendriersNotation, ExemplesDesArticlesInitiaux) {
+  korvo::Creer<TGestionnaireArticlesInitiauxPeriodeNotation>(Xi.get())->AjouterArticlesInitiaux(0);
+  EXPECT_EQ(Articles(Xi->XiCalendrierNotation).size(), 5u);
+  EXPECT_EQ(Articles(Xi->XiPeriodeNotation).size(), 14u);
+  korvo::Creer<TGestionnaireArticlesInitiauxPeriodeNotation>(Xi.get())->AjouterArticlesInitiaux(14);
+  EXPECT_EQ(Articles(Xi->XiPeriodeNotation).size(), 14u);
 }
 
 }  // namespace
