@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "PeriodeNotationEssai.h"
 #include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -362,7 +363,7 @@ class TServiceNotationEssai : public TEntiteEssai, public virtual IServiceServic
 };
 
 // Deletes a period with its resource relations; writes the dates.
-class TPeriodeNotationEssai : public TEntiteEssai, public virtual IServicePeriodeNotation {
+class TPeriodeNotationEssai : public TEntiteEssai, public TPeriodeNotationEssaiBase {
   KORVO_INTERFACES(TEntiteEssai, IServicePeriodeNotation)
  public:
   using TEntiteEssai::TEntiteEssai;
@@ -370,7 +371,7 @@ class TPeriodeNotationEssai : public TEntiteEssai, public virtual IServicePeriod
                                            TypeOptionOperationTableau) override {
     return nullptr;
   }
-  void Supprimer(uint32_t P) override {
+  void Supprimer(uint32_t P, bool) override {
     J.Appel("IServicePeriodeNotation.Supprimer");
     for (uint32_t n : B.XiRelationRessourcePeriodeNotation->Numeros())
       if (B.XiRelationRessourcePeriodeNotation->Contenu(n)->NumeroPeriodeNotation == P)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "PeriodeNotationEssai.h"
 #include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -180,13 +181,15 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceGroupe,
                             public virtual IServiceTD,
                             public virtual IServiceSalle,
-                            public virtual IServicePeriodeNotation,
+                            public TPeriodeNotationEssaiBase,
                             public virtual IServicePersonnel,
                             public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
                    IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
  public:
+  using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
+  using TServiceEleveEssaiBase::Supprimer;
   using TVoisinEssai::TVoisinEssai;
   TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination,
                                                  TypeOptionOperationTableau) override {
@@ -233,7 +236,9 @@ class TVoisinsDiversEssai : public TVoisinEssai,
     J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
     return nullptr;
   }
-  void Supprimer(uint32_t APeriode) override { J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode)); }
+  void Supprimer(uint32_t APeriode, bool AAvecSupprRelRess) override {
+    J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode) + " " + std::to_string(AAvecSupprRelRess));
+  }
   void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
     J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
   }

@@ -232,4 +232,14 @@ bool TRequetesNotation::ComparerPeriodeNotation(uint32_t APeriode, TDateTime AFi
   return true;
 }
 
+bool TRequetesNotation::ComparerPeriodeNotationRessource(uint32_t APeriode, uint32_t ARessource, TDateTime AFin,
+                                                         TDateTime ADebut) const {
+  TypePeriodeNotation periode;
+  XiPeriodeNotation->LireArticleExistant(APeriode, periode);
+  const TDateTime debut = ADebut == TDateTime() ? periode.DateDebut : ADebut;
+  const TDateTime fin = AFin == TDateTime() ? periode.DateFin : AFin;
+  if (debut > fin) return false;
+  return DatesRessourceSansChevauchement(APeriode, ARessource, ADebut, AFin);
+}
+
 }  // namespace korvo

@@ -127,6 +127,10 @@ class TRequetesNotation : public TRequetesXi {
   // Whether [ADebut, AFin] overlaps no other period of the period's calendar, bounds included. True for a period
   // without calendar (or missing); false when ADebut > AFin.
   bool ComparerPeriodeNotation(uint32_t APeriode, TDateTime AFin, TDateTime ADebut) const;
+  // Whether the resource's dates [ADebut, AFin] in the period (0: the period's own) are in order and overlap none of
+  // its dates in the other periods of the period's calendar (DatesRessourceSansChevauchement). Raises
+  // EExceptionArticleInexistant for a missing period.
+  bool ComparerPeriodeNotationRessource(uint32_t APeriode, uint32_t ARessource, TDateTime AFin, TDateTime ADebut) const;
 
   TRequetesCalculMoyenne* const RequetesCalculMoyenne;
   TXiRessource* const XiRessource;

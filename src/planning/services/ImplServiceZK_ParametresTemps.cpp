@@ -428,7 +428,7 @@ void TServiceParametresTemps::NettoyerHorsAnnee() {
       for (uint32_t a : NumerosTableTemps(b.XiAppreciation))
         if (b.XiAppreciation->Contenu(a)->NumeroRelationPeriodeNotationServiceNotation == r)
           ServiceDeBase<IServiceAppreciation>(b)->Supprimer(a, false);
-    ServiceDeBase<IServicePeriodeNotation>(b)->Supprimer(p);
+    ServiceDeBase<IServicePeriodeNotation>(b)->Supprimer(p, true);
   }
   for (uint32_t n : NumerosTableTemps(b.XiRelationRessourcePeriodeNotation)) {
     if (!b.XiRelationRessourcePeriodeNotation->ArticleExiste(n)) continue;

@@ -1,7 +1,7 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
-// declared here, except the sent letters' and SMS' interfaces, whole; each is a change of the base in the caller's
-// transaction and may raise. Main thread only.
+// declared here, except the grading periods', the sent letters' and SMS' interfaces, whole; each is a change of the
+// base in the caller's transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,12 @@
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "bases/ResultatOperationTableau.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_Messages.h"
 #include "planning/services/GuidsServices.h"
 #include "serialisation/DeclarationInvocable.h"
+#include "serialisation/HttpChaine.h"
 #include "serialisation/Resultat.h"
 
 namespace korvo {
@@ -86,23 +88,125 @@ class IServiceProgramme : public virtual IInterface {
   ~IServiceProgramme() = default;
 };
 
+// The grading periods (a label, dates, calendar, owner, colour, abbreviation) and the classes attached to them with
+// their own dates, publication dates, coefficient, rounding and closing, whole, in wire order. A batch records each
+// element under the table it names.
 class IServicePeriodeNotation : public virtual IInterface {
   KORVO_INTERFACE(IServicePeriodeNotation, "{8E6C392F-BBB6-4213-B995-BB506F11B7E8}")
  public:
-  [[nodiscard]] virtual TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
-                                                                 const std::vector<uint32_t>& ARessources,
+  // In a calendar, the period takes the classes, modules and services of the calendar's first period.
+  virtual void Creer(const std::string& ALibelle, uint32_t ANumeroCalendrierNotation, TDateTime ADateDebut,
+                     TDateTime ADateFin, uint32_t& ANumeroCree) = 0;
+  virtual void ModifierLibelle(uint32_t ANumeroPeriodeNotation, const std::string& ALibelle) = 0;
+  virtual void ModifierDateDebut(uint32_t ANumeroPeriodeNotation, TDateTime ADateDebut) = 0;
+  // Then closes the relations marked for it whose end has passed, and marks those whose end is to come.
+  virtual void ModifierDateFin(uint32_t ANumeroPeriodeNotation, TDateTime ADateFin) = 0;
+  virtual void ModifierAbreviation(uint32_t ANumeroPeriodeNotation, const std::string& AAbreviation) = 0;
+  virtual void ModifierProprio(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroCopieUtilisateur) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierProprioTableau(const std::vector<uint32_t>& ATableauPeriodesNotation,
+                                                               uint32_t ANumeroCopieUtilisateur,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  // A class only; dates outside the year are stored 0 (the period's own).
+  virtual void AjouterRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource, TDateTime ADateDebut,
+                                TDateTime ADateFin, uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AjouterRessourcesTableau(const std::vector<uint32_t>& ANumerosPeriodesNotation,
+                                                                 const std::vector<uint32_t>& ANumerosRessources,
+                                                                 TDateTime ADateDebut, TDateTime ADateFin,
                                                                  TypeOptionOperationTableau AOption) = 0;
-  // The period with its resource relations.
-  virtual void Supprimer(uint32_t APeriode) = 0;
-  virtual void ModifierDateDebut(uint32_t APeriode, TDateTime ADate) = 0;
-  virtual void ModifierDateFin(uint32_t APeriode, TDateTime ADate) = 0;
+  // Nothing when the resource is not attached.
+  virtual void EnleverRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& ANumerosPeriodesNotation,
+                                                                 const std::vector<uint32_t>& ANumerosRessources,
+                                                                 TypeOptionOperationTableau AOption) = 0;
   // The dates of one resource in the period (0: the period's own).
-  virtual void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime ADate) = 0;
-  virtual void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime ADate) = 0;
+  virtual void ModifierDateDebutDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                            TDateTime ADateDebut) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateDebutDeRessources(uint32_t ANumeroPeriodeNotation,
+                                                                      const std::vector<uint32_t>& ANumerosRessources,
+                                                                      TDateTime ADateDebut,
+                                                                      TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierDateFinDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                          TDateTime ADateFin) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDateFinDeRessources(uint32_t ANumeroPeriodeNotation,
+                                                                    const std::vector<uint32_t>& ANumerosRessources,
+                                                                    TDateTime ADateFin,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierDatePublicationReleveDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                                        TDateTime ADatePublicationReleve) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDatePublicationReleveDeRessources(
+      uint32_t ANumeroPeriodeNotation, const std::vector<uint32_t>& ANumerosRessources,
+      TDateTime ADatePublicationReleve, TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierDatePublicationBulletinDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                                          TDateTime ADatePublicationBulletin) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierDatePublicationBulletinDeRessources(
+      uint32_t ANumeroPeriodeNotation, const std::vector<uint32_t>& ANumerosRessources,
+      TDateTime ADatePublicationBulletin, TypeOptionOperationTableau AOption) = 0;
+  // Nothing without relation or for a period in no calendar.
+  virtual void ModifierCoefficientDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                              uint16_t ACoefficient) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCoefficientDeRessources(uint32_t ANumeroPeriodeNotation,
+                                                                        const std::vector<uint32_t>& ANumerosRessources,
+                                                                        uint16_t ACoefficient,
+                                                                        TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierArrondiDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                          TypeArrondi AArrondi) = 0;
+  // Reopening a relation whose end has passed also keeps the automatic closing off it.
+  virtual void ModifierClotureDeRessource(uint32_t ANumeroPeriodeNotation, uint32_t ANumeroRessource,
+                                          bool ACloture) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierClotureDeRessources(uint32_t ANumeroPeriodeNotation,
+                                                                    const std::vector<uint32_t>& ANumerosRessources,
+                                                                    bool ACloture,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCouleur(uint32_t ANumeroPeriodeNotation, TColor ACouleur) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCouleurTableau(const std::vector<uint32_t>& ATableauPeriodesNotation,
+                                                               TColor ACouleur, TypeOptionOperationTableau AOption) = 0;
+  // AAvecSupprRelRess: its classes detached first. The calendar goes with its last period.
+  virtual void Supprimer(uint32_t ANumeroPeriodeNotation, bool AAvecSupprRelRess) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauPeriodes,
+                                                         bool AAvecSupprRelRess,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  // Closes every relation marked for it whose end has passed.
+  virtual void CloturerPeriodesEcoulees() = 0;
 
  protected:
   ~IServicePeriodeNotation() = default;
 };
+KORVO_INVOCABLE(
+    IServicePeriodeNotation, (Creer, ALibelle, ANumeroCalendrierNotation, ADateDebut, ADateFin, out ANumeroCree),
+    (ModifierLibelle, ANumeroPeriodeNotation, ALibelle), (ModifierDateDebut, ANumeroPeriodeNotation, ADateDebut),
+    (ModifierDateFin, ANumeroPeriodeNotation, ADateFin), (ModifierAbreviation, ANumeroPeriodeNotation, AAbreviation),
+    (ModifierProprio, ANumeroPeriodeNotation, ANumeroCopieUtilisateur),
+    (ModifierProprioTableau, ATableauPeriodesNotation, ANumeroCopieUtilisateur, AOption),
+    (AjouterRessource, ANumeroPeriodeNotation, ANumeroRessource, ADateDebut, ADateFin, out ANumeroCree),
+    (AjouterRessourcesTableau, ANumerosPeriodesNotation, ANumerosRessources, ADateDebut, ADateFin, AOption),
+    (EnleverRessource, ANumeroPeriodeNotation, ANumeroRessource),
+    (EnleverRessourcesTableau, ANumerosPeriodesNotation, ANumerosRessources, AOption),
+    (ModifierDateDebutDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ADateDebut),
+    (ModifierDateDebutDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ADateDebut, AOption),
+    (ModifierDateFinDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ADateFin),
+    (ModifierDateFinDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ADateFin, AOption),
+    (ModifierDatePublicationReleveDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ADatePublicationReleve),
+    (ModifierDatePublicationReleveDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ADatePublicationReleve,
+     AOption),
+    (ModifierDatePublicationBulletinDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ADatePublicationBulletin),
+    (ModifierDatePublicationBulletinDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ADatePublicationBulletin,
+     AOption),
+    (ModifierCoefficientDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ACoefficient),
+    (ModifierCoefficientDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ACoefficient, AOption),
+    (ModifierArrondiDeRessource, ANumeroPeriodeNotation, ANumeroRessource, AArrondi),
+    (ModifierClotureDeRessource, ANumeroPeriodeNotation, ANumeroRessource, ACloture),
+    (ModifierClotureDeRessources, ANumeroPeriodeNotation, ANumerosRessources, ACloture, AOption),
+    (ModifierCouleur, ANumeroPeriodeNotation, ACouleur),
+    (ModifierCouleurTableau, ATableauPeriodesNotation, ACouleur, AOption),
+    (Supprimer, ANumeroPeriodeNotation, AAvecSupprRelRess),
+    (SupprimerTableau, ATableauPeriodes, AAvecSupprRelRess, AOption), (CloturerPeriodesEcoulees));
+
+inline TRef<IServicePeriodeNotation> ServicePeriodeNotation(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServicePeriodeNotation>();
+}
+inline TRef<IServicePeriodeNotation> ServicePeriodeNotation(TBaseXi& ABase) {
+  return ServiceDeBase<IServicePeriodeNotation>(ABase);
+}
 
 class IServicePersonnel : public virtual IInterface {
   KORVO_INTERFACE(IServicePersonnel, "{0EFB5631-7A9D-4D5D-A7D0-9B756F92D623}")

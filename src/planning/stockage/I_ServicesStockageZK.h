@@ -147,14 +147,15 @@ class IStockageSMSType : public virtual IInterface {
   ~IStockageSMSType() = default;
 };
 
-class IServiceCalendrierNotation : public virtual IInterface {
-  KORVO_INTERFACE(IServiceCalendrierNotation, "{7A3F19C4-2B68-4D05-93E1-C84D6B20F517}")
+// The grading-calendar service as the default rows reach it (the entity service implements it beside its own).
+class IStockageCalendrierNotation : public virtual IInterface {
+  KORVO_INTERFACE(IStockageCalendrierNotation, "{7A3F19C4-2B68-4D05-93E1-C84D6B20F517}")
  public:
   // The example grading calendars and their periods.
   virtual void CreerArticlesExemples() = 0;
 
  protected:
-  ~IServiceCalendrierNotation() = default;
+  ~IStockageCalendrierNotation() = default;
 };
 
 // The report-card and transcript template services as storage reaches them: a template of that label, and whether

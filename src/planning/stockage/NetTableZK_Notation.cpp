@@ -92,7 +92,7 @@ void TNetPeriodeNotation::RemplirLigneSQLType(TDictionnaireStructureChamp& c, co
 
 void TGestionnaireArticlesInitiauxPeriodeNotation::AjouterArticlesInitiaux(uint32_t nombreAvant) {
   if (nombreAvant != 0 || !FBaseXiZK) return;
-  IServiceCalendrierNotation* service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceCalendrierNotation();
+  IStockageCalendrierNotation* service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceCalendrierNotation();
   if (!service) return;
   try {
     service->CreerArticlesExemples();

@@ -42,7 +42,7 @@ class TServicesStockageZK : public TObjet {
     FRetourArriereFichierExterne = std::move(service);
   }
   // Without it no example grading calendar is made.
-  void SetServiceCalendrierNotation(TRef<IServiceCalendrierNotation> service) {
+  void SetServiceCalendrierNotation(TRef<IStockageCalendrierNotation> service) {
     FCalendrierNotation = std::move(service);
   }
   // Without it no letter template is provided with the base.
@@ -72,7 +72,7 @@ class TServicesStockageZK : public TObjet {
   // Nil when none was given.
   IServiceAdministreUtilisateur* ServiceAdministreUtilisateur() { return FAdministre.get(); }
   IRetourArriereFichierExterne* ServiceRetourArriereFichierExterne() { return FRetourArriereFichierExterne.get(); }
-  IServiceCalendrierNotation* ServiceCalendrierNotation() { return FCalendrierNotation.get(); }
+  IStockageCalendrierNotation* ServiceCalendrierNotation() { return FCalendrierNotation.get(); }
   IStockageLettreType* ServiceLettreType() { return FLettreType.get(); }
   TBaseXiUTI* BaseUtilisateurs();
 
@@ -92,7 +92,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IServiceLibelleLongRessource> FRessource;
   TRef<IStockageMaquetteBulletin> FMaquetteBulletin;
   TRef<IStockageMaquetteReleve> FMaquetteReleve;
-  TRef<IServiceCalendrierNotation> FCalendrierNotation;
+  TRef<IStockageCalendrierNotation> FCalendrierNotation;
   TRef<IStockageAvantageEnNature> FAvantageEnNature;
   TRef<IServiceAdministreUtilisateur> FAdministre;
   TRef<IStockageLettreType> FLettreType;

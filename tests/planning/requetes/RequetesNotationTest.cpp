@@ -234,6 +234,30 @@ TEST_F(Notation, ChevauchementDesPeriodes) {
   EXPECT_THROW(N.DatesRessourceSansChevauchement(libre + 100, classe3A, {}, {}), EExceptionArticleInexistant);
 }
 
+TEST_F(Notation, DatesDUneRessourceDansUnePeriode) {
+  const uint32_t libre = Periode("Libre", 0, EncoderDate(2026, 9, 1), EncoderDate(2027, 6, 30));
+  const TDateTime zero;
+  // Arguments: period, resource, end, start (0: the period's own date).
+  const struct {
+    const char* Cas;
+    uint32_t Periode, Ressource;
+    TDateTime Fin, Debut;
+    bool Acceptee;
+  } cas[] = {
+      {"dates de la période", p2, classe3A, zero, zero, true},
+      {"début propre dans P2", p2, classe3A, zero, EncoderDate(2026, 12, 15), true},
+      {"début qui revient dans P1 de 3A", p2, classe3A, zero, EncoderDate(2026, 11, 30), false},
+      {"3B n'est pas dans P1", p2, classe3B, zero, EncoderDate(2026, 11, 30), true},
+      {"début après la fin", p2, classe3A, EncoderDate(2027, 1, 4), EncoderDate(2027, 1, 5), false},
+      {"début après la fin de la période", p2, classe3B, zero, EncoderDate(2027, 3, 1), false},
+      {"hors calendrier, dans l'ordre", libre, classe3A, zero, EncoderDate(2026, 10, 1), true},
+      {"hors calendrier, à rebours", libre, classe3A, EncoderDate(2026, 9, 30), EncoderDate(2026, 10, 1), false},
+  };
+  for (const auto& k : cas)
+    EXPECT_EQ(N.ComparerPeriodeNotationRessource(k.Periode, k.Ressource, k.Fin, k.Debut), k.Acceptee) << k.Cas;
+  EXPECT_THROW(N.ComparerPeriodeNotationRessource(libre + 100, classe3A, zero, zero), EExceptionArticleInexistant);
+}
+
 TEST_F(Notation, NoteMaximale) {
   const struct {
     int32_t Bareme;

@@ -99,9 +99,9 @@ TEST(Notation, NotesEtCoefficientsEnDecimales) {
         {{"COEFFICIENT", "'1.5'"}, {"BAREME", "'20'"}}}});
 }
 
-class TCalendriersExemples : public TObjetInterfacable, public virtual IServiceCalendrierNotation {
+class TCalendriersExemples : public TObjetInterfacable, public virtual IStockageCalendrierNotation {
   KORVO_CLASSE(TCalendriersExemples, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrierNotation)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageCalendrierNotation)
  public:
   TCalendriersExemples() : TObjetInterfacable(true) {}
   void CreerArticlesExemples() override { ++Appels; }
