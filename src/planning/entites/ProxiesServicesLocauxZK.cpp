@@ -8,6 +8,7 @@
 #include "planning/entites/ImplServiceZK_Appreciation.h"
 #include "planning/entites/ImplServiceZK_Authentifiant.h"
 #include "planning/entites/ImplServiceZK_AvantageEnNature.h"
+#include "planning/entites/ImplServiceZK_Calendrier.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
@@ -27,6 +28,7 @@
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_NoteDEleve.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
+#include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
@@ -70,6 +72,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
           this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source))));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
       TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
+  // Also the default rows' calendar service; the default calendar is moved from the network by an administrator.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrier(TServiceInvocable::CreerService<TServiceCalendrier>(
+      this, netBase, baseXiZK, CreerRef<TGardeAppelsDistants>(source, false)));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
@@ -100,6 +105,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
+      TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
