@@ -184,7 +184,8 @@ TRef<IResultat> TServiceCalendrier::ModifierParDefaut(uint32_t ANumeroCalendrier
   VerifierAppelant(&DroitModifierCalendriers);
   TXiCalendrier& xi = *BaseZK()->XiCalendrier;
   const uint32_t defaut = xi.NumeroParDefaut();
-  if (defaut != 0 && defaut == ANumeroCalendrier) return TRef<IResultat>(CreerRef<TResultatBaseAffectationCalendrierParDefaut>());
+  if (defaut != 0 && defaut == ANumeroCalendrier)
+    return TRef<IResultat>(CreerRef<TResultatBaseAffectationCalendrierParDefaut>());
   EnTransaction([&] {
     TypeCalendrier c;
     xi.LireArticleExistant(defaut, c);
@@ -199,8 +200,7 @@ TRef<IResultat> TServiceCalendrier::ModifierParDefaut(uint32_t ANumeroCalendrier
 
 TRef<IResultat> TServiceCalendrier::ModifierProprietaire(uint32_t ANumeroCalendrier, uint32_t ANumeroProprietaire) {
   VerifierAppelant(&DroitModifierCalendriers);
-  ModifierChampArticle(*BaseZK()->XiCalendrier, ANumeroCalendrier, &TypeCalendrier::Proprietaire,
-                       ANumeroProprietaire);
+  ModifierChampArticle(*BaseZK()->XiCalendrier, ANumeroCalendrier, &TypeCalendrier::Proprietaire, ANumeroProprietaire);
   return nullptr;
 }
 

@@ -52,8 +52,7 @@ class TServiceCalendrier : public TServiceEntite,
   void Modifier(uint32_t ANumeroCalendrier, TypeCalendrier& ACalendrier) override;
   void ModifierLibelle(uint32_t ANumeroCalendrier, const std::string& ALibelle) override;
   [[nodiscard]] TRef<IResultat> ModifierParDefaut(uint32_t ANumeroCalendrier) override;
-  [[nodiscard]] TRef<IResultat> ModifierProprietaire(uint32_t ANumeroCalendrier,
-                                                     uint32_t ANumeroProprietaire) override;
+  [[nodiscard]] TRef<IResultat> ModifierProprietaire(uint32_t ANumeroCalendrier, uint32_t ANumeroProprietaire) override;
   [[nodiscard]] TRef<IResultat> ModifierProprietaireTableau(const std::vector<uint32_t>& ATableauCalendriers,
                                                             uint32_t ANumeroProprietaire,
                                                             TypeOptionOperationTableau AOption) override;

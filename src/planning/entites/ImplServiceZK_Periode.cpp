@@ -84,8 +84,8 @@ void TServicePeriode::ModifierOrdre(uint32_t ANumeroPeriode, uint32_t AOrdre) {
   });
 }
 
-TRef<IResultat> TServicePeriode::ModifierCouleurTableau(const std::vector<uint32_t>& ATableauPeriodes,
-                                                        TColor ACouleur, TypeOptionOperationTableau AOption) {
+TRef<IResultat> TServicePeriode::ModifierCouleurTableau(const std::vector<uint32_t>& ATableauPeriodes, TColor ACouleur,
+                                                        TypeOptionOperationTableau AOption) {
   TRef<IEditionResultatOperationTableau> r = CreerResultatModificationTableau(false);
   return OperationTableau(r.get(), BaseZK()->XiPeriode, ATableauPeriodes, AOption,
                           [&](uint32_t n) { ModifierCouleur(n, ACouleur); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -64,9 +65,7 @@ class CalendriersServis : public EntitesServies {
   }
   const TypeCalendrier& Lire(uint32_t ACalendrier) { return *Xi->XiCalendrier->Contenu(ACalendrier); }
   // The digest of the planning, the calendars and the periods.
-  auto Etat() {
-    return std::make_tuple(EmpreintePlanning(*Xi), Articles(Xi->XiCalendrier), Articles(Xi->XiPeriode));
-  }
+  auto Etat() { return std::make_tuple(EmpreintePlanning(*Xi), Articles(Xi->XiCalendrier), Articles(Xi->XiPeriode)); }
 
   TRef<IServiceCalendrier> Calendriers{korvo::ServiceCalendrier(*Liste)};
   TRef<IServicePeriode> Periodes{korvo::ServicePeriode(*Liste)};

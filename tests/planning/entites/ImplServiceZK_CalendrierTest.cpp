@@ -175,7 +175,9 @@ TEST_F(ServiceCalendrier, DuplicationAvecLesPeriodesDeLaSource) {
   EXPECT_EQ(PeriodesDe(a), source);
   // A missing source ends the call, nothing made.
   const auto avant = Etat();
-  EXPECT_EQ(Refus([&] { std::ignore = Calendriers->DupliquerTableau({a, 999}, copies, OOT_ContinuerSiErreur); }),
+  EXPECT_EQ(Refus([&] {
+              std::ignore = Calendriers->DupliquerTableau({a, 999}, copies, OOT_ContinuerSiErreur);
+            }),
             "Exception: Article inexistant");
   EXPECT_EQ(Etat(), avant);
 }
@@ -239,7 +241,9 @@ TEST_F(ServiceCalendrier, SuppressionRefuseeSiUtilise) {
   Utiliser(utilise);
   const auto avant = Etat();
   EXPECT_EQ(Refus([&] { Calendriers->Supprimer(utilise); }), "TResultatBaseElementAffecteAAutreElement");
-  EXPECT_EQ(Refus([&] { std::ignore = Calendriers->SupprimerTableau({libre, utilise}, OOT_AnnulerSiErreur); }),
+  EXPECT_EQ(Refus([&] {
+              std::ignore = Calendriers->SupprimerTableau({libre, utilise}, OOT_AnnulerSiErreur);
+            }),
             "TResultatBaseSuppressionTableauPartielle");
   EXPECT_EQ(Etat(), avant);
   TRef<IResultat> r;
@@ -311,8 +315,7 @@ TEST_F(ServiceCalendrier, DroitsDesAppelantsDistants) {
   } cas[] = {
       {"création", [&] { Distant<IServiceCalendrier>()->Creer("C", 0, false, n); }, false},
       {"copie",
-       [&] { std::ignore = Distant<IServiceCalendrier>()->DupliquerTableau({b}, copies, OOT_AnnulerSiErreur); },
-       false},
+       [&] { std::ignore = Distant<IServiceCalendrier>()->DupliquerTableau({b}, copies, OOT_AnnulerSiErreur); }, false},
       {"enregistrement", [&] { Distant<IServiceCalendrier>()->Modifier(b, c); }, true},
       {"libellé", [&] { Distant<IServiceCalendrier>()->ModifierLibelle(b, "C"); }, true},
       {"défaut", [&] { std::ignore = Distant<IServiceCalendrier>()->ModifierParDefaut(b); }, true},

@@ -206,8 +206,7 @@ TEST_F(ServicePeriode, DroitsDesAppelantsDistants) {
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Distant<IServicePeriode>()->SupprimerTableau(p, OOT_ContinuerSiErreur); });
   VerifierTousRefuses(r, p);
-  AppelEnTransaction(*Xi,
-                     [&] { r = Distant<IServicePeriode>()->ModifierCouleurTableau(p, 0, OOT_ContinuerSiErreur); });
+  AppelEnTransaction(*Xi, [&] { r = Distant<IServicePeriode>()->ModifierCouleurTableau(p, 0, OOT_ContinuerSiErreur); });
   VerifierTousRefuses(r, p);
   EXPECT_EQ(Etat(), avant);
   Connecter(Modification);
