@@ -8,6 +8,7 @@
 #include "planning/entites/ImplServiceZK_Appreciation.h"
 #include "planning/entites/ImplServiceZK_Authentifiant.h"
 #include "planning/entites/ImplServiceZK_AvantageEnNature.h"
+#include "planning/entites/ImplServiceZK_Calendrier.h"
 #include "planning/entites/ImplServiceZK_CalendrierNotation.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
@@ -28,6 +29,7 @@
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_NoteDEleve.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
+#include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
@@ -73,6 +75,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
           this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source))));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
       TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
+  // Also the default rows' calendar service; the default calendar is moved from the network by an administrator.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrier(TServiceInvocable::CreerService<TServiceCalendrier>(
+      this, netBase, baseXiZK, CreerRef<TGardeAppelsDistants>(source, false)));
   // Also the default rows' example calendars.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrierNotation(
       TServiceInvocable::CreerService<TServiceCalendrierNotation>(this, netBase, baseXiZK));
@@ -106,6 +111,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
+      TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);

@@ -24,18 +24,20 @@
 
 namespace korvo {
 
-class IServiceCalendrier : public virtual IInterface {
-  KORVO_INTERFACE(IServiceCalendrier, "{4B7E2C19-9A3D-4F61-B8E2-71C05D9A3F26}")
+// The calendar service as the default rows use it (the entity service implements it beside its own).
+class IStockageCalendrier : public virtual IInterface {
+  KORVO_INTERFACE(IStockageCalendrier, "{4B7E2C19-9A3D-4F61-B8E2-71C05D9A3F26}")
  public:
   // A calendar named `libelle`, copied from calendar `numeroModele` (0: none); answers its number.
   virtual uint32_t Creer(const std::string& libelle, uint32_t numeroModele, bool estParDefaut) = 0;
 
  protected:
-  ~IServiceCalendrier() = default;
+  ~IStockageCalendrier() = default;
 };
 
-class IServicePeriode : public virtual IInterface {
-  KORVO_INTERFACE(IServicePeriode, "{C2A91F47-6E08-4D3B-9F15-A8B36E2D7C40}")
+// The period service as the migrations of older calendars use it (the entity service implements it beside its own).
+class IStockagePeriode : public virtual IInterface {
+  KORVO_INTERFACE(IStockagePeriode, "{C2A91F47-6E08-4D3B-9F15-A8B36E2D7C40}")
  public:
   // A period of calendar `numeroCalendrier` at position `ordre`; answers its number.
   virtual uint32_t Creer(const std::string& libelle, uint32_t numeroCalendrier, const TypeDomaine& domaine,
@@ -43,7 +45,7 @@ class IServicePeriode : public virtual IInterface {
   virtual void ModifierCouleur(uint32_t numeroPeriode, TColor couleur) = 0;
 
  protected:
-  ~IServicePeriode() = default;
+  ~IStockagePeriode() = default;
 };
 
 // The credentials service as the default rows, the migrations and the resource services use it (the entity service

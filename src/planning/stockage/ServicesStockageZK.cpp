@@ -36,8 +36,8 @@ void Modifier(X* table, uint32_t numero, F&& changer) {
 }
 
 class TServicesTablesZK : public TObjetInterfacable,
-                          public virtual IServiceCalendrier,
-                          public virtual IServicePeriode,
+                          public virtual IStockageCalendrier,
+                          public virtual IStockagePeriode,
                           public virtual IStockageAuthentifiant,
                           public virtual IServiceStatutProfesseur,
                           public virtual IStockageSousFamille,
@@ -49,7 +49,7 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServicePublicationSurInternet,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier, IServicePeriode, IStockageAuthentifiant,
+  KORVO_INTERFACES(TObjetInterfacable, IStockageCalendrier, IStockagePeriode, IStockageAuthentifiant,
                    IServiceStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
                    IStockageMotifAbsence, IServicePhotoEleve, IStockageSMSType, IServicePublicationSurInternet,
                    IServiceLibelleLongRessource)
@@ -290,13 +290,13 @@ template <class I>
 I& Service(TRef<I>& donne, TRef<IInterface>& tables, TBaseXiZK* base) {
   if (donne) return *donne;
   if (!tables)
-    tables = TRef<IInterface>(static_cast<IServiceCalendrier*>(korvo::Creer<TServicesTablesZK>(base).release()));
+    tables = TRef<IInterface>(static_cast<IStockageCalendrier*>(korvo::Creer<TServicesTablesZK>(base).release()));
   return *dynamic_cast<I*>(tables.get());
 }
 }  // namespace
 
-IServiceCalendrier& TServicesStockageZK::ServiceCalendrier() { return Service(FCalendrier, FTables, FBaseXiZK); }
-IServicePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriode, FTables, FBaseXiZK); }
+IStockageCalendrier& TServicesStockageZK::ServiceCalendrier() { return Service(FCalendrier, FTables, FBaseXiZK); }
+IStockagePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriode, FTables, FBaseXiZK); }
 IStockageAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
   return Service(FAuthentifiant, FTables, FBaseXiZK);
 }

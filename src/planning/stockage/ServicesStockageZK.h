@@ -20,8 +20,8 @@ class TServicesStockageZK : public TObjet {
   static TServicesStockageZK& DeLaBase(TBaseXiZK* baseXiZK);
 
   // Given services (nil: the tables' own).
-  void SetServiceCalendrier(TRef<IServiceCalendrier> service) { FCalendrier = std::move(service); }
-  void SetServicePeriode(TRef<IServicePeriode> service) { FPeriode = std::move(service); }
+  void SetServiceCalendrier(TRef<IStockageCalendrier> service) { FCalendrier = std::move(service); }
+  void SetServicePeriode(TRef<IStockagePeriode> service) { FPeriode = std::move(service); }
   void SetServiceAuthentifiant(TRef<IStockageAuthentifiant> service) { FAuthentifiant = std::move(service); }
   void SetServiceStatutProfesseur(TRef<IServiceStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
   void SetServiceSousFamille(TRef<IStockageSousFamille> service) { FSousFamille = std::move(service); }
@@ -54,8 +54,8 @@ class TServicesStockageZK : public TObjet {
   // The user base the user copies stand for (not owned); the registered user base when none was given.
   void SetBaseUtilisateurs(TBaseXiUTI* base) { FBaseUtilisateurs = base; }
 
-  IServiceCalendrier& ServiceCalendrier();
-  IServicePeriode& ServicePeriode();
+  IStockageCalendrier& ServiceCalendrier();
+  IStockagePeriode& ServicePeriode();
   IStockageAuthentifiant& ServiceAuthentifiant();
   IServiceStatutProfesseur& ServiceStatutProfesseur();
   IStockageSousFamille& ServiceSousFamille();
@@ -78,8 +78,8 @@ class TServicesStockageZK : public TObjet {
 
  private:
   TBaseXiZK* FBaseXiZK;
-  TRef<IServiceCalendrier> FCalendrier;
-  TRef<IServicePeriode> FPeriode;
+  TRef<IStockageCalendrier> FCalendrier;
+  TRef<IStockagePeriode> FPeriode;
   TRef<IStockageAuthentifiant> FAuthentifiant;
   TRef<IServiceStatutProfesseur> FStatutProfesseur;
   TRef<IStockageSousFamille> FSousFamille;

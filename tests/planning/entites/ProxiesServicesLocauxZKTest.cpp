@@ -19,6 +19,7 @@
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
 #include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
+#include "planning/entites/ServiceZK_Calendrier.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
@@ -28,6 +29,7 @@
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
 #include "planning/entites/ServiceZK_Pays.h"
+#include "planning/entites/ServiceZK_Periode.h"
 #include "planning/entites/ServiceZK_Photo.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
@@ -93,6 +95,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceAppreciation::IID,
                            IServiceAuthentifiant::IID,
                            IServiceAvantageEnNature::IID,
+                           IServiceCalendrier::IID,
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
@@ -106,6 +109,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
                            IServicePays::IID,
+                           IServicePeriode::IID,
                            IServicePhoto::IID,
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,

@@ -193,9 +193,9 @@ TEST(Calendriers, PeriodesDesCalendriersAvant11_0_0) {
 }
 
 // Records the calendars asked for, creates nothing.
-class TServiceCalendrierEssai : public TObjetInterfacable, public virtual IServiceCalendrier {
+class TServiceCalendrierEssai : public TObjetInterfacable, public virtual IStockageCalendrier {
   KORVO_CLASSE(TServiceCalendrierEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceCalendrier)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageCalendrier)
  public:
   TServiceCalendrierEssai() : TObjetInterfacable(true) {}
   uint32_t Creer(const std::string& libelle, uint32_t modele, bool parDefaut) override {
