@@ -67,14 +67,24 @@ class TElevesBanc : public TObjetInterfacable, public tests::TServiceEleveEssaiB
   void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {}
 };
 
-class TEntitesBanc : public TObjetInterfacable,
-                     public virtual IServiceJourFerie,
-                     public virtual IServiceAppel,
-                     public virtual IServiceAnnulationCours {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceJourFerie, IServiceAppel, IServiceAnnulationCours)
+// The public holidays: the year's trim does nothing; the other operations are not called when the year moves.
+class TJoursFeriesBanc : public TObjetInterfacable, public virtual IServiceJourFerie {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceJourFerie)
+ public:
+  TJoursFeriesBanc() : TObjetInterfacable(false) {}
+  void SupprimerHorsDates(TDateTime, TDateTime) override {}
+  void Ajouter(TDateTime, TDateTime, uint32_t&) override { Imprevu(); }
+  void Supprimer(uint32_t) override { Imprevu(); }
+  void SupprimerPeriode(TDateTime, TDateTime) override { Imprevu(); }
+
+ private:
+  [[noreturn]] static void Imprevu() { throw Exception("IServiceJourFerie: not called when the year moves"); }
+};
+
+class TEntitesBanc : public TObjetInterfacable, public virtual IServiceAppel, public virtual IServiceAnnulationCours {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceAppel, IServiceAnnulationCours)
  public:
   explicit TEntitesBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  void SupprimerHorsDates(TDateTime, TDateTime) override {}
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAppels, TypeOptionOperationTableau) override {
     for (uint32_t n : AAppels) B.XiAppel->Supprimer(n);
     return nullptr;
@@ -223,7 +233,7 @@ struct TBancDecalage {
     }
     TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
     for (const auto& [guid, service] :
-         {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&Entites)},
+         {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&JoursFeries)},
           std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&Eleves)},
           std::pair<TGUID, IInterface*>{IServiceAppel::IID, static_cast<IServiceAppel*>(&Entites)},
           std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(&Entites)},
@@ -280,6 +290,7 @@ struct TBancDecalage {
   tests::TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables Liste;
   TEntitesBanc Entites{*Xi};
+  TJoursFeriesBanc JoursFeries;
   TElevesBanc Eleves;
   TAbsencesBanc Absences{*Xi};
   TDevoirsBanc Devoirs{*Xi};

@@ -51,11 +51,21 @@ class TEntiteEssai : public TObjetInterfacable {
   }
 };
 
-class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie, public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TEntiteEssai, IServiceJourFerie, IServiceEleve)
+class TJourFerieEssai : public TEntiteEssai, public virtual IServiceJourFerie {
+  KORVO_INTERFACES(TEntiteEssai, IServiceJourFerie)
  public:
   using TEntiteEssai::TEntiteEssai;
   void SupprimerHorsDates(TDateTime, TDateTime) override { J.Appel("IServiceJourFerie.SupprimerHorsDates"); }
+  // Not called when the year moves: recorded, then refused.
+  void Ajouter(TDateTime, TDateTime, uint32_t&) override { Imprevu("IServiceJourFerie.Ajouter"); }
+  void Supprimer(uint32_t) override { Imprevu("IServiceJourFerie.Supprimer"); }
+  void SupprimerPeriode(TDateTime, TDateTime) override { Imprevu("IServiceJourFerie.SupprimerPeriode"); }
+};
+
+class TEleveTempsEssai : public TEntiteEssai, public TServiceEleveEssaiBase {
+  KORVO_INTERFACES(TEntiteEssai, IServiceEleve)
+ public:
+  using TEntiteEssai::TEntiteEssai;
   TRef<IResultat> RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) override {
     return nullptr;
   }
@@ -413,6 +423,7 @@ class TPeriodeNotationEssai : public TEntiteEssai, public TPeriodeNotationEssaiB
 struct TEntitesTempsEssai {
   TEntitesTempsEssai(TBaseXiZK& ABase, TJournalEntites& AJournal)
       : JoursFeries(ABase, AJournal),
+        Eleves(ABase, AJournal),
         Absences(ABase, AJournal),
         Devoirs(ABase, AJournal),
         Appreciations(ABase, AJournal),
@@ -422,7 +433,7 @@ struct TEntitesTempsEssai {
   void Inscrire(TListeProxiesServicesInvocables& AListe) {
     for (const auto& [guid, service] :
          {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&JoursFeries)},
-          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&JoursFeries)},
+          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&Eleves)},
           std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
           std::pair<TGUID, IInterface*>{IServiceDevoir::IID, static_cast<IServiceDevoir*>(&Devoirs)},
           std::pair<TGUID, IInterface*>{IServiceAppreciation::IID, static_cast<IServiceAppreciation*>(&Appreciations)},
@@ -435,6 +446,7 @@ struct TEntitesTempsEssai {
     }
   }
   TJourFerieEssai JoursFeries;
+  TEleveTempsEssai Eleves;
   TAbsenceEssai Absences;
   TDevoirEssai Devoirs;
   TAppreciationEssai Appreciations;

@@ -55,6 +55,11 @@ class TVoisinEssai : public TObjetInterfacable {
  protected:
   TBaseXiZK& B;
   TAppelsVoisins& J;
+  // A method the double is not meant to receive: recorded, then refused.
+  [[noreturn]] void AppelImprevu(const std::string& AMethode) {
+    J.Appel(AMethode);
+    throw Exception(AMethode + " : appel non prévu par ce double");
+  }
 };
 
 class TAuthentifiantEssai : public TVoisinEssai, public virtual IStockageAuthentifiant {
@@ -200,6 +205,42 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   TRef<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ARessource, TypeOptionOperationTableau) override {
     J.Appel("IServiceRessourceCursus.EnleverTousLesCursusDeLaRessource", std::to_string(ARessource));
     return nullptr;
+  }
+  // The curricula's other operations are not called by the resource service: recorded, then refused.
+  void AffecterUnCursusALaRessource(uint32_t, uint32_t, uint32_t, uint32_t&) override {
+    AppelImprevu("IServiceRessourceCursus.AffecterUnCursusALaRessource");
+  }
+  TRef<IResultat> AffecterUnCursusAuxRessources(const std::vector<uint32_t>&, uint32_t, uint32_t,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.AffecterUnCursusAuxRessources");
+  }
+  void AffecterLesNumerosCursusParPeriode(uint32_t, const std::vector<uint32_t>&,
+                                          const std::vector<uint32_t>&) override {
+    AppelImprevu("IServiceRessourceCursus.AffecterLesNumerosCursusParPeriode");
+  }
+  void PersonnaliserLeCursus(uint32_t, uint32_t, uint32_t, bool) override {
+    AppelImprevu("IServiceRessourceCursus.PersonnaliserLeCursus");
+  }
+  TRef<IResultat> PersonnaliserTableauCursus(const std::vector<uint32_t>&, uint32_t, uint32_t, bool,
+                                             TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.PersonnaliserTableauCursus");
+  }
+  TRef<IResultat> PersonnaliserCursusDeRessourcesEtTypeTableau(const std::vector<uint32_t>&, uint32_t, bool,
+                                                               TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.PersonnaliserCursusDeRessourcesEtTypeTableau");
+  }
+  TRef<IResultat> EnleverCursusAuxRessourcesTableau(const std::vector<uint32_t>&, uint32_t,
+                                                    TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.EnleverCursusAuxRessourcesTableau");
+  }
+  TRef<IResultat> EnleverTousLesCursusAuTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.EnleverTousLesCursusAuTableau");
+  }
+  TRef<IResultat> EnleverToutesLesPersonnalisationsDApportCursus(uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceRessourceCursus.EnleverToutesLesPersonnalisationsDApportCursus");
+  }
+  void ModifierCursusDeRessourcePourPeriode(uint32_t, uint32_t, uint32_t) override {
+    AppelImprevu("IServiceRessourceCursus.ModifierCursusDeRessourcePourPeriode");
   }
   void AjouterQuotites(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.AjouterQuotites", std::to_string(AProfesseur));

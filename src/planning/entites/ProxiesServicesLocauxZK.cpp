@@ -18,6 +18,7 @@
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
+#include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
 #include "planning/entites/ImplServiceZK_MailType.h"
@@ -35,6 +36,7 @@
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
+#include "planning/entites/ImplServiceZK_RessourceCursus.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
 #include "planning/entites/ImplServiceZK_SMSType.h"
 #include "planning/entites/ImplServiceZK_ServiceNotation.h"
@@ -93,6 +95,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
@@ -118,6 +121,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceServiceNotation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);

@@ -1,8 +1,8 @@
 // The services of other entities that the time-parameters service calls when the school year moves, reached
 // through the base's proxy list (ServiceDeBase), besides those the course and resource services already call
-// (roll calls, booking requests, students, grading periods). The appraisal, absence, graded-assignment and
-// grading-service services' interfaces are whole, the others declare only the operations called; each changes the base
-// in the caller's transaction and may raise. Main thread only.
+// (roll calls, booking requests, students, grading periods). The public-holiday, appraisal, absence,
+// graded-assignment and grading-service services' interfaces are whole, the others declare only the operations called;
+// each changes the base in the caller's transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,15 +21,28 @@
 
 namespace korvo {
 
+// The public holidays, whole: date intervals (both days included) kept apart, merged when one is added within a
+// day of another, cut when a period is removed.
 class IServiceJourFerie : public virtual IInterface {
-  KORVO_INTERFACE(IServiceJourFerie, "{A3C95E17-42B8-4D0F-9E61-7B2F08C4D5A9}")
+  KORVO_INTERFACE(IServiceJourFerie, "{3FBD2345-6E7B-4F1E-8220-54629E40AB6E}")
  public:
+  virtual void Ajouter(TDateTime ADebut, TDateTime AFin, uint32_t& ANumeroCree) = 0;
+  virtual void Supprimer(uint32_t ANumeroJourFerie) = 0;
+  // The days ADebut to AFin removed from every holiday.
+  virtual void SupprimerPeriode(TDateTime ADebut, TDateTime AFin) = 0;
   // Only the days ADebut to AFin are kept of the public holidays.
   virtual void SupprimerHorsDates(TDateTime ADebut, TDateTime AFin) = 0;
 
  protected:
   ~IServiceJourFerie() = default;
 };
+KORVO_INVOCABLE(IServiceJourFerie, (Ajouter, ADebut, AFin, out ANumeroCree), (Supprimer, ANumeroJourFerie),
+                (SupprimerPeriode, ADebut, AFin), (SupprimerHorsDates, ADebut, AFin));
+
+inline TRef<IServiceJourFerie> ServiceJourFerie(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceJourFerie>();
+}
+inline TRef<IServiceJourFerie> ServiceJourFerie(TBaseXi& ABase) { return ServiceDeBase<IServiceJourFerie>(ABase); }
 
 // The student absences, whole: periods entered and removed as intervals of (week, place) positions, merged with the
 // student's absences of the same reason and cut around those of other reasons and the locked weeks.

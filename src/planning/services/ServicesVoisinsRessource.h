@@ -1,7 +1,7 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
-// declared here, except the grading periods', the sent letters' and SMS' interfaces, whole; each is a change of the
-// base in the caller's transaction and may raise. Main thread only.
+// declared here, except the curricula's, the grading periods', the sent letters' and SMS' interfaces, whole; each is a
+// change of the base in the caller's transaction and may raise. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,18 +33,74 @@ class IServiceProfesseur : public virtual IInterface {
   ~IServiceProfesseur() = default;
 };
 
+// The curricula of the classes, TDs and options, whole, in wire order: links (resource, curriculum, period; period 0
+// the whole year), their copies and the personalisations by which a link selects contributions. A batch records each
+// element under its table and returns its outcome for AOption.
 class IServiceRessourceCursus : public virtual IInterface {
   KORVO_INTERFACE(IServiceRessourceCursus, guids::IServiceRessourceCursus)
  public:
-  // The curricula of ASource given to ADestination as well.
-  [[nodiscard]] virtual TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ASource, uint32_t ADestination,
+  // For a period, the resource's whole-year link of the curriculum goes; for the whole year, its links of the
+  // curriculum for a period go. ANumeroCree: the link, existing or new.
+  virtual void AffecterUnCursusALaRessource(uint32_t ANumeroRessource, uint32_t ANumeroCursus, uint32_t ANumeroPeriode,
+                                            uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> AffecterUnCursusAuxRessources(const std::vector<uint32_t>& ATableauRessources,
+                                                                      uint32_t ANumeroCursus, uint32_t ANumeroPeriode,
+                                                                      TypeOptionOperationTableau AOption) = 0;
+  // The links of ANumeroRessourceInit given to ANumeroRessourceDest, with their personalisations.
+  [[nodiscard]] virtual TRef<IResultat> AffecterLesCursusDeLaRessource(uint32_t ANumeroRessourceInit,
+                                                                       uint32_t ANumeroRessourceDest,
                                                                        TypeOptionOperationTableau AOption) = 0;
-  [[nodiscard]] virtual TRef<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ARessource,
+  // The curriculum of each period of the array (0: none to give), a changed one removed for every period first.
+  virtual void AffecterLesNumerosCursusParPeriode(uint32_t ANumeroRessource,
+                                                  const std::vector<uint32_t>& ANumerosPeriodes,
+                                                  const std::vector<uint32_t>& ANumerosCursus) = 0;
+  // The contribution of (subject, typology) chosen for the link or not.
+  virtual void PersonnaliserLeCursus(uint32_t ANumeroRessourceCursus, uint32_t ANumeroMatiereCursus,
+                                     uint32_t ANumeroType, bool AEstCoche) = 0;
+  [[nodiscard]] virtual TRef<IResultat> PersonnaliserTableauCursus(const std::vector<uint32_t>& ATableauRessourceCursus,
+                                                                   uint32_t ANumeroMatiereCursus, uint32_t ANumeroType,
+                                                                   bool AEstCoche,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  // Every subject of every link of the resources, for the typology.
+  [[nodiscard]] virtual TRef<IResultat> PersonnaliserCursusDeRessourcesEtTypeTableau(
+      const std::vector<uint32_t>& ATableauRessources, uint32_t ANumeroType, bool AEstCoche,
+      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverCursusAuxRessourcesTableau(
+      const std::vector<uint32_t>& ATableauRessources, uint32_t ANumeroCursus, TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverTousLesCursusDeLaRessource(uint32_t ANumeroRessource,
                                                                           TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverTousLesCursusAuTableau(const std::vector<uint32_t>& ATableauRessources,
+                                                                      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EnleverToutesLesPersonnalisationsDApportCursus(
+      uint32_t ANumeroApportCursus, TypeOptionOperationTableau AOption) = 0;
+  // The curriculum of the resource's only link for the period.
+  virtual void ModifierCursusDeRessourcePourPeriode(uint32_t ANumeroRessource, uint32_t ANumeroCursus,
+                                                    uint32_t ANumeroPeriode) = 0;
 
  protected:
   ~IServiceRessourceCursus() = default;
 };
+KORVO_INVOCABLE(IServiceRessourceCursus,
+                (AffecterUnCursusALaRessource, ANumeroRessource, ANumeroCursus, ANumeroPeriode, out ANumeroCree),
+                (AffecterUnCursusAuxRessources, ATableauRessources, ANumeroCursus, ANumeroPeriode, AOption),
+                (AffecterLesCursusDeLaRessource, ANumeroRessourceInit, ANumeroRessourceDest, AOption),
+                (AffecterLesNumerosCursusParPeriode, ANumeroRessource, ANumerosPeriodes, ANumerosCursus),
+                (PersonnaliserLeCursus, ANumeroRessourceCursus, ANumeroMatiereCursus, ANumeroType, AEstCoche),
+                (PersonnaliserTableauCursus, ATableauRessourceCursus, ANumeroMatiereCursus, ANumeroType, AEstCoche,
+                 AOption),
+                (PersonnaliserCursusDeRessourcesEtTypeTableau, ATableauRessources, ANumeroType, AEstCoche, AOption),
+                (EnleverCursusAuxRessourcesTableau, ATableauRessources, ANumeroCursus, AOption),
+                (EnleverTousLesCursusDeLaRessource, ANumeroRessource, AOption),
+                (EnleverTousLesCursusAuTableau, ATableauRessources, AOption),
+                (EnleverToutesLesPersonnalisationsDApportCursus, ANumeroApportCursus, AOption),
+                (ModifierCursusDeRessourcePourPeriode, ANumeroRessource, ANumeroCursus, ANumeroPeriode));
+
+inline TRef<IServiceRessourceCursus> ServiceRessourceCursus(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceRessourceCursus>();
+}
+inline TRef<IServiceRessourceCursus> ServiceRessourceCursus(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceRessourceCursus>(ABase);
+}
 
 class IServiceGroupe : public virtual IInterface {
   KORVO_INTERFACE(IServiceGroupe, "{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")
