@@ -285,6 +285,18 @@ void ConvertirBaseAncienne(TNetBase& base, IInformationApplication* information)
       Format("%s : enregistrée en version %s", {base.GetChemin(), base.GetVersionProgramme().EnChaine()}));
 }
 
+// Reading a base gives its empty tables their initial articles (the example grading calendars of a base without
+// grading periods, ...); a base is served only once saved, so the start saves it then, as an opening does, and the
+// journal says so. A save that fails stops the start with its cause.
+void EnregistrerBaseCompletee(TNetBase& base) {
+  if (!base.EstModifiee()) return;
+  if (TRef<IResultat> erreurs = base.Ecrire(); erreurs && erreurs->EstErreur())
+    throw Exception(Format("La base %s, complétée à la lecture de ses articles initiaux, ne s'enregistre pas : %s",
+                           {base.GetChemin(), erreurs->GetTexte()}));
+  JournaliserReseau(TypePrioriteJournalReseau::Info, "Base complétée",
+                    Format("%s : articles initiaux ajoutés à la lecture, base enregistrée", {base.GetChemin()}));
+}
+
 // A password of 16 characters drawn from the system's random source (letters and digits that cannot be confused).
 std::string MotDePasseGenere() {
   static constexpr std::string_view alphabet = "abcdefghjkmnpqrstuvwxyzACDEFHJKLMNPRTUVWXY3479";
@@ -583,6 +595,7 @@ int Servir(const TOptions& o) {
     if (auto* zk = dynamic_cast<TNetBaseClientServeurZK*>(module->NetBase())) zk->SetDroitConversion(nullptr);
     if (chargee) {
       ConvertirBaseAncienne(*module->NetBase(), information.get());
+      EnregistrerBaseCompletee(*module->NetBase());
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());

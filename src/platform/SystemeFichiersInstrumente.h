@@ -49,7 +49,16 @@ class TSystemeFichiersInstrumente : public ISystemeFichiers {
     return Reel().Forcer(fd, complet);
   }
   int Tronquer(int fd, off_t taille) override { return Reel().Tronquer(fd, taille); }
-  int Renommer(const std::string& source, const std::string& cible) override { return Reel().Renommer(source, cible); }
+  // A file open under the source path is known by the target from then on (a file written beside, then put in place).
+  int Renommer(const std::string& source, const std::string& cible) override {
+    const int resultat = Reel().Renommer(source, cible);
+    if (resultat == 0) {
+      std::lock_guard verrou(FVerrou);
+      for (auto& [fd, chemin] : FChemins)
+        if (chemin == source) chemin = cible;
+    }
+    return resultat;
+  }
   int ForcerDossier(const std::string& dossier) override {
     ++Forcages;
     return Reel().ForcerDossier(dossier);
