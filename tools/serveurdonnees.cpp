@@ -121,13 +121,6 @@
 using namespace korvo;
 namespace fs = std::filesystem;
 
-#ifdef KORVO_SERVICES_ENTITES_ESSAI
-// A test build of this program only: doubles of the entity services in the served base's list.
-namespace korvo {
-void InscrireServicesEntitesEssai(TBaseXiZK& base);
-}
-#endif
-
 namespace {
 
 constexpr const char* kNomDemo = "Démo";
@@ -599,9 +592,6 @@ int Servir(const TOptions& o) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
-#ifdef KORVO_SERVICES_ENTITES_ESSAI
-      if (TBaseXiZK* xi = module->BaseXi()) InscrireServicesEntitesEssai(*xi);
-#endif
       if (auto* base = dynamic_cast<TNetBaseTrans*>(module->NetBase()))
         commits = std::make_unique<TCommitsBaseServie>(
             *base, serveur.GetCanalOrdres(), o.CommitGroupe, [&serveur, &boucle](const std::string&) {

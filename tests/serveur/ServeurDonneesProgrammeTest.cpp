@@ -700,14 +700,13 @@ bool AnneeDuFichier(const fs::path& chemin, double& premiere, std::map<uint32_t,
 }
 
 // SIGKILL while a client moves the school year back and forth through remote ModifierPremiereDate calls (one week
-// each way, the entity services' doubles in the served base's list), three rounds on the same base: after each, the
+// each way, through the entity services of the product), three rounds on the same base: after each, the
 // reopened base's first date is the one of the last acknowledged call or of the call in flight, and every course's
 // weeks are shifted from the original by exactly what that date says (the whole shift there, or none of it), in its
 // family as before; the only courses gone are those the shift left without a week.
 TEST(ServeurDonneesProgramme, TueSousLesDecalagesDeLAnnee) {
   constexpr int kAppels = 40, kTours = 3;
   TProgrammeServeur p("Lycée", 300);
-  p.Programme = KORVO_PROGRAMME_SERVEURDONNEES_ENTITES;
   std::mt19937 hasard(64);
   double origine = 0;
   std::map<uint32_t, TypeCours> initiaux;
