@@ -661,10 +661,10 @@ struct TBancNotation {
     return a;
   }
 
-  // The generation by the service; the number of services it reports made.
+  // The generation by the service, any failure cancelling it; the number of services it made.
   int32_t Generation() {
-    const TRef<IResultat> r = ServiceServiceNotation(*Xi)->GenerationAutomatique(Cours, TOGSN_CreerServiceTD,
-                                                                                 OOT_ContinuerSiErreurRetourSucces);
+    const TRef<IResultat> r =
+        ServiceServiceNotation(*Xi)->GenerationAutomatique(Cours, TOGSN_CreerServiceTD, OOT_AnnulerSiErreur);
     if (r && r->EstErreur()) throw EResultat(r);
     return static_cast<int32_t>(Xi->XiServiceNotation->Nombre()) - ServicesAvant;
   }
