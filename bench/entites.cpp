@@ -20,6 +20,13 @@
 // end of each round; 200, 2,000 and 20,000 random periods of one place to two weeks over three reasons, over the
 // generated planning's own absences, with weeks 4, 9-10 and 51 locked. Before the first round both sides' absences are
 // compared, and the run stops when they differ.
+//
+// Generating the grading services of every course of a generated planning whose classes have two open grading periods
+// (Sujet/GenerationNotation: IServiceServiceNotation.GenerationAutomatique over all the courses) against the same
+// services, parent links, resource links, period links, modules with their period links and module placements created
+// straight in the tables (Reference/GenerationNotation), both in one transaction rolled back at the end of each round.
+// 500 and 2,000 courses. Before the first round both sides' new records are compared, and the run stops when they
+// differ.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +37,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
@@ -47,19 +55,30 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationFamille.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_Responsables.h"
+#include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSEnvoye.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/Resultat.h"
@@ -528,6 +547,264 @@ BENCHMARK(Reference_Absences)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
+// ---- Generating the grading services of the courses ----
+
+// The records a generation adds, in number order, Ident cleared, the numbers of the services and modules it made
+// replaced by their rank among them marked with kRang, so that two runs compare whatever numbers they were given.
+constexpr uint32_t kRang = 0x80000000u;
+struct TAjoutsNotation {
+  std::vector<TypeModuleNotation> Modules;
+  std::vector<TypeRelationPeriodeNotationModuleNotation> PeriodesModules;
+  std::vector<TypeServiceNotation> Services;
+  std::vector<TypeRelationServicesNotation> Peres;
+  std::vector<TypeRelationRessourceServiceNotation> Ressources;
+  std::vector<TypeRelationPeriodeNotationServiceNotation> Periodes;
+  std::vector<TypeRelationServiceNotationModuleNotation> Places;
+  bool operator==(const TAjoutsNotation&) const = default;
+};
+
+struct TBancNotation {
+  explicit TBancNotation(int32_t ACours) {
+    TBaseXiZK& b = *Xi;
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(b, TProfilPlanning::Echelle(ACours));
+      // Two open semesters on every class.
+      TypeCalendrierNotation calendrier;
+      b.XiCalendrierNotation->InitialiserArticle(calendrier);
+      calendrier.Libelle = "Semestres";
+      const uint32_t c = b.XiCalendrierNotation->CreerArticle(calendrier);
+      for (const char* libelle : {"Semestre 1", "Semestre 2"}) {
+        TypePeriodeNotation periode;
+        b.XiPeriodeNotation->InitialiserArticle(periode);
+        periode.Libelle = libelle;
+        periode.NumeroCalendrierNotation = c;
+        const uint32_t p = b.XiPeriodeNotation->CreerArticle(periode);
+        for (uint32_t r : b.XiRessource->Numeros()) {
+          if (b.XiRessource->GetGenre(r) != TypeGenreRessource::Classe) continue;
+          TypeRelationRessourcePeriodeNotation lien;
+          b.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+          lien.NumeroRessource = r;
+          lien.NumeroPeriodeNotation = p;
+          b.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+        }
+      }
+      t->Commit();
+    }
+    for (uint32_t n : b.XiCours->Numeros()) Cours.push_back(n);
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+  }
+  ~TBancNotation() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The numbers each table holds, before a run.
+  struct TAvant {
+    std::set<uint32_t> Modules, PeriodesModules, Services, Peres, Ressources, Periodes, Places;
+  };
+  template <class TTable>
+  static std::set<uint32_t> NumerosDe(TTable& AXi) {
+    std::set<uint32_t> numeros;
+    for (uint32_t n : AXi.Numeros()) numeros.insert(n);
+    return numeros;
+  }
+  TAvant Avant() const {
+    TBaseXiZK& b = *Xi;
+    return {NumerosDe(*b.XiModuleNotation),
+            NumerosDe(*b.XiRelationPeriodeNotationModuleNotation),
+            NumerosDe(*b.XiServiceNotation),
+            NumerosDe(*b.XiRelationServicesNotation),
+            NumerosDe(*b.XiRelationRessourceServiceNotation),
+            NumerosDe(*b.XiRelationPeriodeNotationServiceNotation),
+            NumerosDe(*b.XiRelationServiceNotationModuleNotation)};
+  }
+  // The records of the table that are not in AAvant, in number order, Ident cleared.
+  template <class TTable>
+  static auto Nouveaux(TTable& AXi, const std::set<uint32_t>& AAvant) {
+    std::vector<std::remove_cvref_t<decltype(*AXi.Contenu(0u))>> articles;
+    for (uint32_t n : NumerosDe(AXi))
+      if (!AAvant.contains(n)) {
+        articles.push_back(*AXi.Contenu(n));
+        articles.back().Ident = 0;
+      }
+    return articles;
+  }
+  // What was added since AAvant, the new services and modules given by their marked rank, the others kept.
+  TAjoutsNotation Ajouts(const TAvant& AAvant) const {
+    TBaseXiZK& b = *Xi;
+    std::map<uint32_t, uint32_t> modules, services;
+    for (uint32_t n : NumerosDe(*b.XiModuleNotation))
+      if (!AAvant.Modules.contains(n)) modules.emplace(n, kRang | static_cast<uint32_t>(modules.size()));
+    for (uint32_t n : NumerosDe(*b.XiServiceNotation))
+      if (!AAvant.Services.contains(n)) services.emplace(n, kRang | static_cast<uint32_t>(services.size()));
+    const auto rang = [](const std::map<uint32_t, uint32_t>& ARangs, uint32_t& ANumero) {
+      if (const auto it = ARangs.find(ANumero); it != ARangs.end()) ANumero = it->second;
+    };
+    TAjoutsNotation a{Nouveaux(*b.XiModuleNotation, AAvant.Modules),
+                      Nouveaux(*b.XiRelationPeriodeNotationModuleNotation, AAvant.PeriodesModules),
+                      Nouveaux(*b.XiServiceNotation, AAvant.Services),
+                      Nouveaux(*b.XiRelationServicesNotation, AAvant.Peres),
+                      Nouveaux(*b.XiRelationRessourceServiceNotation, AAvant.Ressources),
+                      Nouveaux(*b.XiRelationPeriodeNotationServiceNotation, AAvant.Periodes),
+                      Nouveaux(*b.XiRelationServiceNotationModuleNotation, AAvant.Places)};
+    for (auto& l : a.PeriodesModules) rang(modules, l.NumeroModuleNotation);
+    for (auto& l : a.Peres) {
+      rang(services, l.NumeroFils);
+      rang(services, l.NumeroPere);
+    }
+    for (auto& l : a.Ressources) rang(services, l.NumeroServiceNotation);
+    for (auto& l : a.Periodes) rang(services, l.NumeroServiceNotation);
+    for (auto& l : a.Places) {
+      rang(services, l.NumeroServiceNotation);
+      rang(services, l.NumeroServicePere);
+      rang(modules, l.NumeroModuleNotation);
+    }
+    return a;
+  }
+
+  // The generation by the service, any failure cancelling it; the number of services it made.
+  int32_t Generation() {
+    const TRef<IResultat> r =
+        ServiceServiceNotation(*Xi)->GenerationAutomatique(Cours, TOGSN_CreerServiceTD, OOT_AnnulerSiErreur);
+    if (r && r->EstErreur()) throw EResultat(r);
+    return static_cast<int32_t>(Xi->XiServiceNotation->Nombre()) - ServicesAvant;
+  }
+
+  // The records of Attendus created straight in the tables, marked ranks turned into the numbers given.
+  void CreationDirecte() {
+    TBaseXiZK& b = *Xi;
+    std::vector<uint32_t> modules, services;
+    modules.reserve(Attendus.Modules.size());
+    services.reserve(Attendus.Services.size());
+    const auto numero = [](const std::vector<uint32_t>& ANumeros, uint32_t ANumero) {
+      return (ANumero & kRang) != 0 ? ANumeros[ANumero & ~kRang] : ANumero;
+    };
+    for (const TypeModuleNotation& m : Attendus.Modules) modules.push_back(b.XiModuleNotation->CreerArticle(m));
+    for (TypeRelationPeriodeNotationModuleNotation l : Attendus.PeriodesModules) {
+      l.NumeroModuleNotation = numero(modules, l.NumeroModuleNotation);
+      b.XiRelationPeriodeNotationModuleNotation->CreerArticle(l);
+    }
+    for (const TypeServiceNotation& s : Attendus.Services) services.push_back(b.XiServiceNotation->CreerArticle(s));
+    for (TypeRelationServicesNotation l : Attendus.Peres) {
+      l.NumeroFils = numero(services, l.NumeroFils);
+      l.NumeroPere = numero(services, l.NumeroPere);
+      b.XiRelationServicesNotation->CreerArticle(l);
+    }
+    for (TypeRelationRessourceServiceNotation l : Attendus.Ressources) {
+      l.NumeroServiceNotation = numero(services, l.NumeroServiceNotation);
+      b.XiRelationRessourceServiceNotation->CreerArticle(l);
+    }
+    for (TypeRelationPeriodeNotationServiceNotation l : Attendus.Periodes) {
+      l.NumeroServiceNotation = numero(services, l.NumeroServiceNotation);
+      b.XiRelationPeriodeNotationServiceNotation->CreerArticle(l);
+    }
+    for (TypeRelationServiceNotationModuleNotation l : Attendus.Places) {
+      l.NumeroServiceNotation = numero(services, l.NumeroServiceNotation);
+      l.NumeroServicePere = numero(services, l.NumeroServicePere);
+      l.NumeroModuleNotation = numero(modules, l.NumeroModuleNotation);
+      b.XiRelationServiceNotationModuleNotation->CreerArticle(l);
+    }
+  }
+
+  // The service's additions, then the same created straight, compared (checked once).
+  std::string Preparer() {
+    ServicesAvant = static_cast<int32_t>(Xi->XiServiceNotation->Nombre());
+    const TAvant avant = Avant();
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    try {
+      Crees = Generation();
+    } catch (const Exception& e) {
+      t->Rollback();
+      return e.Message();
+    }
+    Attendus = Ajouts(avant);
+    t->Rollback();
+    if (Attendus.Services.empty()) return "aucun service généré";
+    t = Xi->CreerTransaction(false);
+    CreationDirecte();
+    const TAjoutsNotation directs = Ajouts(avant);
+    t->Rollback();
+    return directs == Attendus ? std::string() : "les ajouts du service et de la référence diffèrent";
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  std::vector<uint32_t> Cours;
+  TAjoutsNotation Attendus;
+  int32_t ServicesAvant = 0, Crees = 0;
+  std::string Ecart;  // what the comparison found
+};
+
+std::map<int64_t, std::unique_ptr<TBancNotation>>& BancsNotation() {
+  static std::map<int64_t, std::unique_ptr<TBancNotation>> bancs;
+  return bancs;
+}
+TBancNotation& BancNotation(int64_t ACours) {
+  std::unique_ptr<TBancNotation>& banc = BancsNotation()[ACours];
+  if (!banc) {
+    banc = std::make_unique<TBancNotation>(static_cast<int32_t>(ACours));
+    banc->Ecart = banc->Preparer();
+  }
+  return *banc;
+}
+
+// The counters of both sides: courses, the records made; items are courses, for the time per course.
+void CompterNotation(benchmark::State& state, const TBancNotation& ABanc) {
+  const TAjoutsNotation& a = ABanc.Attendus;
+  state.counters["cours"] = static_cast<double>(ABanc.Cours.size());
+  state.counters["services"] = static_cast<double>(a.Services.size());
+  state.counters["liens"] = static_cast<double>(a.Ressources.size() + a.Periodes.size() + a.Peres.size());
+  state.counters["modules"] = static_cast<double>(a.Modules.size());
+  state.counters["places"] = static_cast<double>(a.Places.size());
+  state.SetItemsProcessed(static_cast<int64_t>(ABanc.Cours.size()) * state.iterations());
+}
+
+void Sujet_GenerationNotation(benchmark::State& state) {
+  TBancNotation& banc = BancNotation(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    try {
+      if (banc.Generation() != banc.Crees) throw Exception("nombre de services générés différent");
+    } catch (const Exception& e) {
+      t->Rollback();
+      state.SkipWithError(e.Message().c_str());
+      break;
+    }
+    t->Rollback();
+  }
+  CompterNotation(state, banc);
+}
+
+void Reference_GenerationNotation(benchmark::State& state) {
+  TBancNotation& banc = BancNotation(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.CreationDirecte();
+    t->Rollback();
+  }
+  CompterNotation(state, banc);
+}
+
+BENCHMARK(Sujet_GenerationNotation)
+    ->Name("Sujet/GenerationNotation")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_GenerationNotation)
+    ->Name("Reference/GenerationNotation")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The benchmark's thread is the main thread of the planning bases it builds.
@@ -541,6 +818,7 @@ int main(int argc, char** argv) {
   Bancs().clear();
   BancsDetachement().clear();
   BancsAbsences().clear();
+  BancsNotation().clear();
   korvo::FinaliserFondation();
   return 0;
 }

@@ -7,7 +7,8 @@
 // description; the deletion of the courses that carry cancelled lessons, roll calls or booking requests; a guardian,
 // its link to a student and a letter sent to it with its document, under the parents' rights; student absences cut
 // around a locked week, a letter template's document handed back, and an SMS template deleted under the absences that
-// use it; a student's memberships, login and deletion, a class's passwords.
+// use it; a student's memberships, login and deletion, a class's passwords; the grading services generated from the
+// courses, a class added to one, an assignment's scale lowered under its marks and a service with homework kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,19 +38,31 @@
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
+#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
+#include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
+#include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
+#include "planning/schema/TableZK_ServiceNotation.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo::tests {
@@ -1189,6 +1202,226 @@ TEST(ServicesPlanningProgramme, AbsencesEtModelesDeMessages) {
     std::vector<std::string> lues;
     for (uint32_t n : xi.XiAbsenceEleve->ChercherParEleve(xi.XiEleve->NumeroDIdent(autre)))
       lues.push_back(TexteAbsence(xi, *xi.XiAbsenceEleve->Contenu(n)));
+    EXPECT_EQ(lues, attendues);
+  }));
+}
+
+// ---- Grading services generated from the courses ----
+
+// A client of the consultation user, with a copy of the base.
+std::unique_ptr<TClientCommandes> ClientConsultation(TProgrammeServeur& p, const std::string& nom) {
+  return std::make_unique<TClientCommandes>(p, nom, "consult",
+                                            std::vector<std::string>{"--mode", "2", "--base", "Lycée", "--copie-base",
+                                                                     (p.Dossier.Chemin() / (nom + ".zek")).string()});
+}
+
+// The courses whose services the generation answers for, by identifier: not parents, with a class, TD or option over
+// the year; for each, its subject and the identifiers of its publics and teachers.
+std::map<uint32_t, std::pair<uint32_t, std::set<uint32_t>>> CoursANoter(TBaseXiZK& xi) {
+  std::map<uint32_t, std::pair<uint32_t, std::set<uint32_t>>> cours;
+  for (uint32_t n : xi.XiCours->Numeros()) {
+    const TypeCours& c = *xi.XiCours->Contenu(n);
+    if (c.ParenteCours == CoursPere) continue;
+    std::set<uint32_t> ressources;
+    bool classe = false;
+    for (uint32_t r : xi.XiRelationCours->ChercherParNumeroCours(n)) {
+      const TypeRelationCours& relation = *xi.XiRelationCours->Contenu(r);
+      if ((relation.DomaineRelation * DomaineAnneeComplete).EstVide()) continue;
+      const TypeGenreRessource genre = xi.XiRessource->GetGenre(relation.NumeroRessource);
+      if (genre != Professeur && genre != Classe && genre != TD && genre != Option && genre != Groupe) continue;
+      classe = classe || genre == Classe || genre == TD || genre == Option;
+      ressources.insert(xi.XiRessource->Contenu(relation.NumeroRessource)->Ident);
+    }
+    if (classe) cours[c.Ident] = {xi.XiMatiere->Contenu(c.NumeroMatiere)->Ident, ressources};
+  }
+  return cours;
+}
+
+// The identifiers of a grading service's resources.
+std::set<uint32_t> RessourcesDeService(TBaseXiZK& xi, uint32_t service) {
+  std::set<uint32_t> ressources;
+  for (uint32_t r : xi.XiRelationRessourceServiceNotation->ListeRessourcesDeService(service))
+    ressources.insert(xi.XiRessource->Contenu(r)->Ident);
+  return ressources;
+}
+
+// Two open semesters on every class of the generated planning, which has one grading service (of no resource) with
+// one assignment marked for every student. The administrator generates the services of all the courses (a
+// consultation user is refused "Droits insuffisants" first, the digest unchanged): in the file saved at the stop, each
+// course with a class, TD or option has a service of its subject holding its publics and teachers, the file giving the
+// server's digest. Served again: the administrator adds to a generated service a class it lacks (which brings the
+// class's periods and a placement in a module of the class named after the subject), sets one mark to 19.5 and lowers
+// the assignment's scale from 20 to 15 (every mark above 15 becomes 15), and cannot delete the service with homework;
+// the consultation user is refused each of those. The other client's copy and the reopened file give the server's
+// digest.
+TEST(ServicesPlanningProgramme, ServicesDeNotationGeneresEtModifies) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  std::vector<uint32_t> cours, periodes;  // identifiers
+  std::set<uint32_t> servicesAvant;
+  uint32_t devoir = 0, serviceDevoir = 0, note = 0;
+  std::map<uint32_t, uint16_t> notes;  // of the assignment, by identifier
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    TypeCalendrierNotation calendrier;
+    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+    calendrier.Libelle = "Semestres";
+    const uint32_t c = xi.XiCalendrierNotation->CreerArticle(calendrier);
+    for (const char* libelle : {"Semestre 1", "Semestre 2"}) {
+      TypePeriodeNotation periode;
+      xi.XiPeriodeNotation->InitialiserArticle(periode);
+      periode.Libelle = libelle;
+      periode.NumeroCalendrierNotation = c;
+      const uint32_t n = xi.XiPeriodeNotation->CreerArticle(periode);
+      for (uint32_t r : xi.XiRessource->Numeros()) {
+        if (xi.XiRessource->GetGenre(r) != Classe) continue;
+        TypeRelationRessourcePeriodeNotation lien;
+        xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+        lien.NumeroRessource = r;
+        lien.NumeroPeriodeNotation = n;
+        xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+      }
+      periodes.push_back(xi.XiPeriodeNotation->Contenu(n)->Ident);
+    }
+    t->Commit();
+    for (uint32_t n : xi.XiCours->Numeros()) cours.push_back(xi.XiCours->Contenu(n)->Ident);
+    for (uint32_t n : xi.XiServiceNotation->Numeros()) servicesAvant.insert(xi.XiServiceNotation->Contenu(n)->Ident);
+    ASSERT_EQ(xi.XiDevoir->Nombre(), 1u);
+    const TypeDevoir& d = *xi.XiDevoir->Contenu(xi.XiDevoir->Numeros().Items().front());
+    devoir = d.Ident;
+    serviceDevoir = xi.XiServiceNotation->Contenu(d.NumeroServiceNotation)->Ident;
+    ASSERT_EQ(d.Bareme, 0x1400);
+    for (uint32_t n : xi.XiNoteDEleve->ChercherParNumeroDevoir(xi.XiDevoir->NumeroDIdent(devoir))) {
+      const TypeNoteDEleve& x = *xi.XiNoteDEleve->Contenu(n);
+      notes[x.Ident] = x.Note;
+      // The mark to set: the first one not above 15.
+      if (!note && x.Note <= 0x0F00) note = x.Ident;
+    }
+  }));
+  ASSERT_NE(note, 0u);
+  // Marks above 15 besides the one set, for the scale to lower.
+  ASSERT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const auto& n) { return n.second > 0x0F00; }));
+  std::string tableau = "[";
+  for (uint32_t c : cours) tableau += (tableau.size() > 1 ? ",#" : "#") + std::to_string(c);
+  tableau += "]";
+  const std::string generation =
+      "IServiceServiceNotation.GenerationAutomatique(" + tableau + ", TOGSN_CreerServiceTD, OOT_AnnulerSiErreur)";
+
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), b = ClientConsultation(p, "b");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  EXPECT_EQ(AppelCommande(*b, generation), kDroitsInsuffisants);
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  const std::string genere = AppelCommande(*a, generation);
+  EXPECT_EQ(genere.substr(0, 2), "ok") << genere;
+  const std::string apresGeneration = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apresGeneration.substr(0, 3), "ok ") << apresGeneration;
+  EXPECT_NE(apresGeneration, avant);
+  a.reset();
+  b.reset();
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apresGeneration.substr(3));
+
+  // Each course's service; a generated top-level service of a class, and a class it lacks.
+  uint32_t service = 0, classe = 0;
+  std::string matiere;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    std::vector<uint32_t> generes;
+    for (uint32_t n : xi.XiServiceNotation->Numeros())
+      if (!servicesAvant.contains(xi.XiServiceNotation->Contenu(n)->Ident)) generes.push_back(n);
+    ASSERT_FALSE(generes.empty());
+    const auto cas = CoursANoter(xi);
+    ASSERT_GE(cas.size(), 100u);
+    for (const auto& [ident, matiereEtRessources] : cas) {
+      const uint32_t m = matiereEtRessources.first;
+      const std::set<uint32_t>& ressources = matiereEtRessources.second;
+      EXPECT_TRUE(
+          std::any_of(generes.begin(), generes.end(),
+                      [&](uint32_t s) {
+                        const std::set<uint32_t> tenues = RessourcesDeService(xi, s);
+                        return xi.XiMatiere->Contenu(xi.XiServiceNotation->Contenu(s)->NumeroMatiere)->Ident == m &&
+                               std::includes(tenues.begin(), tenues.end(), ressources.begin(), ressources.end());
+                      }))
+          << "cours #" << ident;
+    }
+    std::vector<uint32_t> classes;
+    for (uint32_t r : xi.XiRessource->Numeros())
+      if (xi.XiRessource->GetGenre(r) == Classe) classes.push_back(r);
+    for (uint32_t s : generes) {
+      if (xi.XiRelationServicesNotation->GetServicePere(s) != 0) continue;
+      const std::vector<uint32_t> liees = xi.XiRelationRessourceServiceNotation->ListeRessourcesDeService(s);
+      if (std::none_of(liees.begin(), liees.end(), [&](uint32_t r) { return xi.XiRessource->GetGenre(r) == Classe; }))
+        continue;
+      for (uint32_t c : classes)
+        if (std::find(liees.begin(), liees.end(), c) == liees.end()) {
+          service = xi.XiServiceNotation->Contenu(s)->Ident;
+          classe = xi.XiRessource->Contenu(c)->Ident;
+          matiere = xi.XiMatiere->GetLibelle(xi.XiServiceNotation->Contenu(s)->NumeroMatiere);
+          break;
+        }
+      if (service) break;
+    }
+    EXPECT_NE(xi.XiServiceNotation->NumeroDIdent(serviceDevoir), 0u);
+  }));
+  ASSERT_NE(service, 0u);
+
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  // Clients of their own names: the first ones' outputs stay in the folder.
+  a = ClientAvecCopie(p, "admin2", "admin");
+  b = ClientConsultation(p, "b2");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  const std::string s = "#" + std::to_string(service), d = "#" + std::to_string(devoir);
+  const std::string ajout = "IServiceServiceNotation.AjouterRessource(" + s + ", #" + std::to_string(classe) + ")";
+  const std::string valeur = "IServiceNoteDEleve.ModifierValeur(#" + std::to_string(note) + ", 4914, 0)";
+  const std::string bareme = "IServiceDevoir.ModifierBareme(" + d + ", 3840)";
+  const std::string suppression = "IServiceServiceNotation.Supprimer(#" + std::to_string(serviceDevoir) + ")";
+  const std::string servi = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(servi, apresGeneration);
+  for (const std::string& appel : {ajout, valeur, bareme, suppression})
+    EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), servi);
+
+  const std::string ajoute = AppelCommande(*a, ajout);
+  const uint32_t lien = IdentSorti(ajoute, "ANumeroCree");
+  EXPECT_NE(lien, 0u) << ajoute;
+  EXPECT_EQ(AppelCommande(*a, valeur), "ok");
+  EXPECT_EQ(AppelCommande(*a, bareme), "ok");
+  const std::string refus = AppelCommande(*a, suppression);
+  EXPECT_TRUE(refus.starts_with("refus classe=TResultatBaseSuppressionElementImpossible ")) << refus;
+  const std::string apres = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t sn = xi.XiServiceNotation->NumeroDIdent(service), cn = xi.XiRessource->NumeroDIdent(classe);
+    ASSERT_NE(sn, 0u);
+    EXPECT_TRUE(RessourcesDeService(xi, sn).contains(classe));
+    std::set<uint32_t> liees;
+    for (uint32_t n : xi.XiRelationPeriodeNotationServiceNotation->ListePeriodesDeService(sn))
+      if (n != 0) liees.insert(xi.XiPeriodeNotation->Contenu(n)->Ident);
+    EXPECT_EQ(liees, std::set<uint32_t>(periodes.begin(), periodes.end()));
+    bool place = false;
+    for (uint32_t n : xi.XiRelationServiceNotationModuleNotation->ChercherParNumeroServiceNotation(sn)) {
+      const TypeModuleNotation& m =
+          *xi.XiModuleNotation->Contenu(xi.XiRelationServiceNotationModuleNotation->Contenu(n)->NumeroModuleNotation);
+      place = place || (m.NumeroRessource == cn && m.Libelle == matiere);
+    }
+    EXPECT_TRUE(place);
+    // The service with homework, its assignment on the new scale, each mark at most 15.
+    EXPECT_NE(xi.XiServiceNotation->NumeroDIdent(serviceDevoir), 0u);
+    const uint32_t dn = xi.XiDevoir->NumeroDIdent(devoir);
+    ASSERT_NE(dn, 0u);
+    EXPECT_EQ(xi.XiDevoir->Contenu(dn)->Bareme, 0x0F00);
+    std::map<uint32_t, uint16_t> lues, attendues;
+    for (uint32_t n : xi.XiNoteDEleve->ChercherParNumeroDevoir(dn))
+      lues[xi.XiNoteDEleve->Contenu(n)->Ident] = xi.XiNoteDEleve->Contenu(n)->Note;
+    for (const auto& [ident, valeurAvant] : notes)
+      attendues[ident] = ident == note ? uint16_t{0x0F00} : std::min<uint16_t>(valeurAvant, 0x0F00);
     EXPECT_EQ(lues, attendues);
   }));
 }
