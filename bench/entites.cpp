@@ -27,6 +27,13 @@
 // straight in the tables (Reference/GenerationNotation), both in one transaction rolled back at the end of each round.
 // 500 and 2,000 courses. Before the first round both sides' new records are compared, and the run stops when they
 // differ.
+//
+// Closing the grading periods that have ended (Sujet/Cloture: IServicePeriodeNotation.CloturerPeriodesEcoulees, the
+// service's clock set past every end) against the same closing flags written straight in the relation table
+// (Reference/Cloture). One transaction each side, rolled back at the end of each round; 1,000 and 5,000 (class,
+// grading period) relations over the classes of a generated planning, all marked for the automatic closing, every
+// third with its own end. Before the first round both sides' relations are compared, and the run stops when they
+// differ.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,6 +51,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "TransactionsEssai.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
@@ -80,6 +88,7 @@
 #include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/Resultat.h"
 
@@ -805,6 +814,147 @@ BENCHMARK(Reference_GenerationNotation)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 
+// ---- Closing the grading periods that have ended ----
+
+struct TBancCloture {
+  explicit TBancCloture(int32_t ARelations) {
+    TBaseXiZK& b = *Xi;
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(b, TProfilPlanning::Echelle(2000));
+      std::vector<uint32_t> classes;
+      for (uint32_t n : b.XiRessource->Numeros())
+        if (b.XiRessource->Contenu(n)->Genre == korvo::Classe) classes.push_back(n);
+      if (classes.empty()) return;
+      const TDateTime premiere = b.ParametresTemps->GetPremiereDate();
+      Aujourdhui = DatePart(premiere + 300.0);
+      TypeCalendrierNotation calendrier;
+      b.XiCalendrierNotation->InitialiserArticle(calendrier);
+      calendrier.Libelle = "Banc";
+      const uint32_t numeroCalendrier = b.XiCalendrierNotation->CreerArticle(calendrier);
+      // As many periods as needed for ARelations, each attached to every class, all ended before today.
+      uint32_t periode = 0;
+      for (int32_t i = 0; i < ARelations; ++i) {
+        const size_t rang = static_cast<size_t>(i);
+        if (rang % classes.size() == 0) {
+          TypePeriodeNotation p;
+          b.XiPeriodeNotation->InitialiserArticle(p);
+          p.Libelle = "Banc " + std::to_string(rang / classes.size() + 1);
+          p.NumeroCalendrierNotation = numeroCalendrier;
+          p.DateDebut = premiere + static_cast<double>(rang / classes.size() % 200);
+          p.DateFin = p.DateDebut + 60.0;
+          periode = b.XiPeriodeNotation->CreerArticle(p);
+        }
+        TypeRelationRessourcePeriodeNotation r;
+        b.XiRelationRessourcePeriodeNotation->InitialiserArticle(r);
+        r.NumeroRessource = classes[rang % classes.size()];
+        r.NumeroPeriodeNotation = periode;
+        r.EstClotureAuto = true;
+        if (i % 3 == 0) r.DateFin = Aujourdhui - 1.0;
+        b.XiRelationRessourcePeriodeNotation->CreerArticle(r);
+      }
+      t->Commit();
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    dynamic_cast<TServicePeriodeNotation&>(*ServicePeriodeNotation(b)).SetHorloge([this] { return Aujourdhui + 0.5; });
+  }
+  ~TBancCloture() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The same flags, straight in the table: a relation marked for it whose end (its own, else its period's) is before
+  // today is closed.
+  void ClotureDirecte() {
+    TBaseXiZK& b = *Xi;
+    TXiRelationRessourcePeriodeNotation& xi = *b.XiRelationRessourcePeriodeNotation;
+    for (uint32_t n : xi.Numeros()) {
+      const TypeRelationRessourcePeriodeNotation& lue = *xi.Contenu(n);
+      if (!lue.EstClotureAuto || lue.EstCloture) continue;
+      const TDateTime fin =
+          lue.DateFin.Valeur() != 0 ? lue.DateFin : b.XiPeriodeNotation->Contenu(lue.NumeroPeriodeNotation)->DateFin;
+      if (fin.Valeur() == 0 || DatePart(fin) >= Aujourdhui) continue;
+      TypeRelationRessourcePeriodeNotation r = lue;
+      r.EstCloture = true;
+      xi.ModifierArticle(n, r);
+    }
+  }
+
+  // The numbers of the closed relations.
+  std::vector<uint32_t> Closes() const {
+    std::vector<uint32_t> closes;
+    for (uint32_t n : Xi->XiRelationRessourcePeriodeNotation->Numeros())
+      if (Xi->XiRelationRessourcePeriodeNotation->Contenu(n)->EstCloture) closes.push_back(n);
+    return closes;
+  }
+
+  // Both sides close the same relations, every one of them (checked once).
+  std::string Comparer() {
+    const size_t relations = Xi->XiRelationRessourcePeriodeNotation->Numeros().Items().size();
+    if (relations == 0) return "planning sans classe";
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    ServicePeriodeNotation(*Xi)->CloturerPeriodesEcoulees();
+    const std::vector<uint32_t> parLeService = Closes();
+    t->Rollback();
+    t = Xi->CreerTransaction(false);
+    ClotureDirecte();
+    const std::vector<uint32_t> directes = Closes();
+    t->Rollback();
+    if (parLeService != directes) return "les clôtures du service et de la référence diffèrent";
+    return directes.size() == relations ? std::string() : "des relations échues restent ouvertes";
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  TDateTime Aujourdhui;
+  std::string Ecart;  // what the comparison found
+};
+
+std::map<int64_t, std::unique_ptr<TBancCloture>>& BancsCloture() {
+  static std::map<int64_t, std::unique_ptr<TBancCloture>> bancs;
+  return bancs;
+}
+TBancCloture& BancCloture(int64_t ARelations) {
+  std::unique_ptr<TBancCloture>& banc = BancsCloture()[ARelations];
+  if (!banc) {
+    banc = std::make_unique<TBancCloture>(static_cast<int32_t>(ARelations));
+    banc->Ecart = banc->Comparer();
+  }
+  return *banc;
+}
+
+void Sujet_Cloture(benchmark::State& state) {
+  TBancCloture& banc = BancCloture(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  TRef<IServicePeriodeNotation> periodes = ServicePeriodeNotation(*banc.Xi);
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    periodes->CloturerPeriodesEcoulees();
+    t->Rollback();
+  }
+  state.counters["relations"] = static_cast<double>(state.range(0));
+}
+
+void Reference_Cloture(benchmark::State& state) {
+  TBancCloture& banc = BancCloture(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.ClotureDirecte();
+    t->Rollback();
+  }
+  state.counters["relations"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(Sujet_Cloture)->Name("Sujet/Cloture")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_Cloture)->Name("Reference/Cloture")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The benchmark's thread is the main thread of the planning bases it builds.
@@ -819,6 +969,7 @@ int main(int argc, char** argv) {
   BancsDetachement().clear();
   BancsAbsences().clear();
   BancsNotation().clear();
+  BancsCloture().clear();
   korvo::FinaliserFondation();
   return 0;
 }

@@ -1,1 +1,1 @@
-korvo_bench(parametres_temps korvo_planning_services korvo_genplanning korvo_tests_support)
+korvo_bench(parametres_temps korvo_planning_entites korvo_planning_services korvo_genplanning korvo_tests_support)

@@ -1,8 +1,10 @@
-// Moving the school year of a generated planning one week earlier through the time-parameters service
-// (Sujet/DecalageUneSemaine: every week datum shifted, emptied courses deleted through the course service, parents
-// recomputed and compacted, every course checked) against a plain pass shifting the same records' weeks and writing
-// them back with no service, deletion or check (Reference/DecalageUneSemaine). Each round runs in a transaction
-// rolled back at its end, on both sides. KORVO_BANC_COURS sets the planning's number of courses (2,000 by default).
+// Moving the school year of a generated planning one week earlier through the time-parameters service, with the entity
+// services of a served base's local-service registry (Sujet/DecalageUneSemaine: every week datum shifted, what leaves
+// the year deleted through its service, emptied courses deleted through the course service, parents recomputed and
+// compacted, every course checked) against a plain pass shifting the same records' weeks and writing them back with no
+// service, deletion or check (Reference/DecalageUneSemaine; the roll calls left out, whose shift could collide in
+// their unique index without the deletions). Each round runs in a transaction rolled back at its end, on both sides.
+// KORVO_BANC_COURS sets the planning's number of courses (2,000 by default).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,38 +14,27 @@
 
 #include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
-#include "ServiceEleveEssai.h"
 #include "TransactionsEssai.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
-#include "planning/schema/TableZK_AnnulationCours.h"
-#include "planning/schema/TableZK_Appel.h"
-#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
-#include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Periode.h"
-#include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RelationCours.h"
-#include "planning/schema/TableZK_RelationsDemandeReservation.h"
 #include "planning/schema/TableZK_Ressource.h"
-#include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_StatutProfesseur.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
-#include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/I_ServiceParametresTemps.h"
 #include "planning/services/ImplServiceZK_ParametresTemps.h"
-#include "planning/services/ImplServiceZK_Ressource.h"
-#include "planning/services/ServicesVoisinsCours.h"
-#include "planning/services/ServicesVoisinsParametresTemps.h"
-#include "planning/services/ServicesVoisinsRessource.h"
 #include "platform/ThreadPrincipal.h"
-#include "tables/ProxyServiceInvocable.h"
+#include "serialisation/Resultat.h"
 
 namespace {
 
@@ -55,174 +46,6 @@ int32_t NombreCoursPlanning() {
   return n > 0 ? n : 2000;
 }
 
-// The entity services the shift calls, each writing its deletion straight into the base.
-// The student service's two operations the year change calls; the others raise.
-class TElevesBanc : public TObjetInterfacable, public tests::TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceEleve)
- public:
-  TElevesBanc() : TObjetInterfacable(false) {}
-  TRef<IResultat> RetirerDeLaRessource(uint32_t, uint32_t, bool, TypeOptionOperationTableau) override {
-    return nullptr;
-  }
-  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {}
-};
-
-// The public holidays: the year's trim does nothing; the other operations are not called when the year moves.
-class TJoursFeriesBanc : public TObjetInterfacable, public virtual IServiceJourFerie {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceJourFerie)
- public:
-  TJoursFeriesBanc() : TObjetInterfacable(false) {}
-  void SupprimerHorsDates(TDateTime, TDateTime) override {}
-  void Ajouter(TDateTime, TDateTime, uint32_t&) override { Imprevu(); }
-  void Supprimer(uint32_t) override { Imprevu(); }
-  void SupprimerPeriode(TDateTime, TDateTime) override { Imprevu(); }
-
- private:
-  [[noreturn]] static void Imprevu() { throw Exception("IServiceJourFerie: not called when the year moves"); }
-};
-
-class TEntitesBanc : public TObjetInterfacable, public virtual IServiceAppel, public virtual IServiceAnnulationCours {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceAppel, IServiceAnnulationCours)
- public:
-  explicit TEntitesBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AAppels, TypeOptionOperationTableau) override {
-    for (uint32_t n : AAppels) B.XiAppel->Supprimer(n);
-    return nullptr;
-  }
-  void Supprimer(uint32_t AAppel) override { B.XiAppel->Supprimer(AAppel); }
-  void CreerSurModele(TypeAppel&, uint32_t&) override { throw Exception("IServiceAppel.CreerSurModele"); }
-  void Creer(uint32_t, uint32_t, uint32_t&) override { throw Exception("IServiceAppel.Creer"); }
-  void SupprimerLienCours(uint32_t A) override {
-    TypeAnnulationCours a = *B.XiAnnulationCours->Contenu(A);
-    a.NumeroCours = 0;
-    B.XiAnnulationCours->ModifierArticle(A, a);
-  }
-  void Supprimer(uint32_t A, const TypeDomaine&) override { B.XiAnnulationCours->Supprimer(A); }
-  void ModifierMotif(uint32_t, uint32_t) override {}
-  void ModifierMotifTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {}
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, const TypeDomaine& D,
-                                   TypeOptionOperationTableau) override {
-    for (uint32_t n : A) Supprimer(n, D);
-    return nullptr;
-  }
-
- private:
-  TBaseXiZK& B;
-};
-
-class TAbsencesBanc : public TObjetInterfacable, public virtual IServiceAbsenceEleve {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
- public:
-  explicit TAbsencesBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  void Supprimer(uint32_t A) override { B.XiAbsenceEleve->Supprimer(A); }
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& A, TypeOptionOperationTableau) override {
-    for (uint32_t n : A) B.XiAbsenceEleve->Supprimer(n);
-    return nullptr;
-  }
-  // Not called when the year moves.
-  void AjouterPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t, bool, uint32_t) override { Imprevu(); }
-  void SupprimerPeriode(uint32_t, uint32_t, int32_t, uint32_t, int32_t) override { Imprevu(); }
-  void ModifierReglement(uint32_t, bool) override { Imprevu(); }
-  TRef<IResultat> ModifierReglementTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierMotif(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierMotifAbsenceTableau(const std::vector<uint32_t>&, uint32_t,
-                                              TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierLettreTypeEleve(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierLettreTypeEleveTableau(const std::vector<uint32_t>&, uint32_t,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierLettreTypeResponsable(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierLettreTypeResponsableTableau(const std::vector<uint32_t>&, uint32_t,
-                                                       TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierSMSTypeEleve(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierSMSTypeEleveTableau(const std::vector<uint32_t>&, uint32_t,
-                                              TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierSMSTypeResponsable(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierSMSTypeResponsableTableau(const std::vector<uint32_t>&, uint32_t,
-                                                    TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierCompteurLettresEnvoyees(uint32_t, int32_t) override { Imprevu(); }
-  void ModifierCompteurSMSEnvoyes(uint32_t, int32_t) override { Imprevu(); }
-
- private:
-  [[noreturn]] static void Imprevu() { throw Exception("IServiceAbsenceEleve: not called when the year moves"); }
-  TBaseXiZK& B;
-};
-
-class TDevoirsBanc : public TObjetInterfacable, public virtual IServiceDevoir, public virtual IServiceAppreciation {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceDevoir, IServiceAppreciation)
- public:
-  explicit TDevoirsBanc(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  void Supprimer(uint32_t A, bool) override { B.XiDevoir->Supprimer(A); }
-  void Creer(uint32_t, TypeGenreAppreciation, uint32_t, const std::string&, uint32_t&) override {
-    throw Exception("IServiceAppreciation.Creer");
-  }
-  void ModifierIntitule(uint32_t, const std::string&) override {
-    throw Exception("IServiceAppreciation.ModifierIntitule");
-  }
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
-    throw Exception("IServiceAppreciation.SupprimerTableau");
-  }
-  // The rest of the assignments' service: not called when the year moves.
-  void CreerSimple(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool, TDateTime,
-                   uint32_t&) override {
-    Imprevu();
-  }
-  void ModifierService(uint32_t, uint32_t) override { Imprevu(); }
-  void ModifierServiceSansVerification(uint32_t, uint32_t) override { Imprevu(); }
-  TRef<IResultat> ModifierServiceTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierDate(uint32_t, TDateTime) override { Imprevu(); }
-  TRef<IResultat> ModifierDateTableau(const std::vector<uint32_t>&, TDateTime, TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierDatePublication(uint32_t, TDateTime) override { Imprevu(); }
-  TRef<IResultat> ModifierDatePublicationTableau(const std::vector<uint32_t>&, TDateTime,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierDateDevoirEtDatePublication(uint32_t, TDateTime, TDateTime) override { Imprevu(); }
-  void ModifierCoefficient(uint32_t, uint16_t) override { Imprevu(); }
-  TRef<IResultat> ModifierCoefficientTableau(const std::vector<uint32_t>&, uint16_t,
-                                             TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierCommentaire(uint32_t, const std::string&) override { Imprevu(); }
-  void ModifierBareme(uint32_t, uint16_t) override { Imprevu(); }
-  void ModifierRamenerSur20(uint32_t, bool) override { Imprevu(); }
-  void ModifierFacultatif(uint32_t, bool, bool) override { Imprevu(); }
-  TRef<IResultat> ModifierFacultatifTableau(const std::vector<uint32_t>&, bool, bool,
-                                            TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierVerrouillage(uint32_t, bool) override { Imprevu(); }
-  TRef<IResultat> ModifierVerrouillageTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
-    Imprevu();
-  }
-  void ModifierPeriode(uint32_t, uint32_t, const std::vector<uint32_t>&) override { Imprevu(); }
-  void AjouterPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu(); }
-  void EnleverPeriode(uint32_t, uint32_t, uint32_t) override { Imprevu(); }
-  void ModifierParametrage(uint32_t, TDateTime, uint16_t, bool, bool, bool, const std::string&, uint16_t, bool,
-                           TDateTime) override {
-    Imprevu();
-  }
-
- private:
-  [[noreturn]] static void Imprevu() { throw Exception("IServiceDevoir: not called when the year moves"); }
-  TBaseXiZK& B;
-};
-
 struct TBancDecalage {
   TBancDecalage() {
     InscrireDroitsUtilisateur();
@@ -231,22 +54,10 @@ struct TBancDecalage {
       GenererPlanning(*Xi, TProfilPlanning::Echelle(NombreCoursPlanning()));
       t->Commit();
     }
-    TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
-    for (const auto& [guid, service] :
-         {std::pair<TGUID, IInterface*>{IServiceJourFerie::IID, static_cast<IServiceJourFerie*>(&JoursFeries)},
-          std::pair<TGUID, IInterface*>{IServiceEleve::IID, static_cast<IServiceEleve*>(&Eleves)},
-          std::pair<TGUID, IInterface*>{IServiceAppel::IID, static_cast<IServiceAppel*>(&Entites)},
-          std::pair<TGUID, IInterface*>{IServiceAnnulationCours::IID, static_cast<IServiceAnnulationCours*>(&Entites)},
-          std::pair<TGUID, IInterface*>{IServiceAbsenceEleve::IID, static_cast<IServiceAbsenceEleve*>(&Absences)},
-          std::pair<TGUID, IInterface*>{IServiceDevoir::IID, static_cast<IServiceDevoir*>(&Devoirs)}}) {
-      TRef<IProxyServiceInvocable> proxy(CreerRef<TProxyServiceLocal>(guid, service));
-      Liste.AjouterProxy(proxy.get());
-    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
   }
-  ~TBancDecalage() {
-    TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
-    Liste.Vider();
-  }
+  ~TBancDecalage() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
   // The same records' weeks shifted and written back, nothing deleted, nothing checked.
   void DecalageSimple(int32_t d) {
@@ -283,21 +94,30 @@ struct TBancDecalage {
       r.DomaineModifie = decaler(r.DomaineModifie);
       b.XiRessource->ModifierArticle(n, r);
     }
+    for (uint32_t n : b.XiDemandeReservation->Numeros()) {
+      TypeDemandeReservation r = *b.XiDemandeReservation->Contenu(n);
+      r.DomaineDemande = decaler(r.DomaineDemande);
+      b.XiDemandeReservation->ModifierArticle(n, r);
+    }
+    for (uint32_t n : b.XiStatutProfesseur->Numeros()) {
+      TypeStatutProfesseur s = *b.XiStatutProfesseur->Contenu(n);
+      s.DomaineApplication = decaler(s.DomaineApplication);
+      b.XiStatutProfesseur->ModifierArticle(n, s);
+    }
+    for (uint32_t n : b.XiQuotitesProfesseur->Numeros()) {
+      TypeQuotitesProfesseur q = *b.XiQuotitesProfesseur->Contenu(n);
+      const TypeFixedArrayOfValeurHebdomadaire avant = q.Quotites;
+      q.Quotites.Vider();
+      for (int32_t w = 1; w <= NombreSemainesAnnee; ++w)
+        if (w - d >= 1 && w - d <= NombreSemainesAnnee) q.Quotites.AffecterValeur(w - d, avant.LireValeur(w));
+      b.XiQuotitesProfesseur->ModifierArticle(n, q);
+    }
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
   tests::TBaseTransEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
-  TListeProxiesServicesInvocables Liste;
-  TEntitesBanc Entites{*Xi};
-  TJoursFeriesBanc JoursFeries;
-  TElevesBanc Eleves;
-  TAbsencesBanc Absences{*Xi};
-  TDevoirsBanc Devoirs{*Xi};
-  TRef<TServiceCours> Cours{TServiceInvocable::CreerService<TServiceCours>(&Liste, nullptr, Xi.get())};
-  TRef<TServiceRessource> Ressources{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
-  TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
-      &Liste, nullptr, Xi.get(), TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(nullptr, true)))};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
 };
 
 std::unique_ptr<TBancDecalage>& BancCourant() {
@@ -312,9 +132,16 @@ TBancDecalage& Banc() {
 void Sujet_DecalageUneSemaine(benchmark::State& state) {
   TBancDecalage& banc = Banc();
   const TDateTime premiere = banc.Xi->ParametresTemps->GetPremiereDate();
+  TRef<IServiceParametresTemps> temps = banc.Services->GetService<IServiceParametresTemps>();
   for (auto _ : state) {
     TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
-    banc.Temps->ModifierPremiereDate(premiere + 7, 1, false, false);
+    try {
+      temps->ModifierPremiereDate(premiere + 7, 1, false, false);
+    } catch (const EResultat& e) {
+      t->Rollback();
+      state.SkipWithError(TexteComplet(e.Resultat().get()).c_str());
+      break;
+    }
     t->Rollback();
   }
   state.counters["cours"] = static_cast<double>(banc.Xi->XiCours->Numeros().Items().size());

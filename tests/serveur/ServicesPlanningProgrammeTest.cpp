@@ -8,7 +8,8 @@
 // its link to a student and a letter sent to it with its document, under the parents' rights; student absences cut
 // around a locked week, a letter template's document handed back, and an SMS template deleted under the absences that
 // use it; a student's memberships, login and deletion, a class's passwords; the grading services generated from the
-// courses, a class added to one, an assignment's scale lowered under its marks and a service with homework kept.
+// courses, a class added to one, an assignment's scale lowered under its marks and a service with homework kept; the
+// school year moved one week, then to a new year, with the public holidays each keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_Matiere.h"
@@ -1424,6 +1426,97 @@ TEST(ServicesPlanningProgramme, ServicesDeNotationGeneresEtModifies) {
       attendues[ident] = ident == note ? uint16_t{0x0F00} : std::min<uint16_t>(valeurAvant, 0x0F00);
     EXPECT_EQ(lues, attendues);
   }));
+}
+
+// ---- The school year moved, then a new year ----
+
+// A base file's first and last dates and its public holidays (first and last day), in days.
+struct TAnneeFeriee {
+  double Premiere = 0, Derniere = 0;
+  std::set<std::pair<double, double>> Feries;
+};
+TAnneeFeriee AnneeFerieeDuFichier(const fs::path& base) {
+  TAnneeFeriee a;
+  std::ignore = LireBaseDuFichier(base, false, [&a](TBaseXiZK& xi) {
+    a.Premiere = xi.ParametresTemps->GetPremiereDate().Valeur();
+    a.Derniere = xi.ParametresTemps->DerniereDate().Valeur();
+    for (uint32_t n : xi.XiJourFerie->Numeros())
+      a.Feries.emplace(xi.XiJourFerie->Contenu(n)->DateDebut.Valeur(), xi.XiJourFerie->Contenu(n)->DateFin.Valeur());
+  });
+  return a;
+}
+
+// A date in whole days, as a generic call reads it.
+std::string Jour(double d) { return std::to_string(static_cast<int64_t>(d)); }
+
+// The supervisor's calls in one run of the server: each answered "ok" (with its outputs), none saying a service is
+// missing; the file reopened after the stop gives the server's digest.
+void AppelsPuisArret(TProgrammeServeur& p, const std::string& nom, const std::vector<std::string>& appels) {
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, nom, "SPR");
+  ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
+  for (const std::string& appel : appels) {
+    const std::string reponse = AppelCommande(*c, appel);
+    EXPECT_TRUE(reponse == "ok" || reponse.rfind("ok ", 0) == 0) << appel << " : " << reponse;
+    EXPECT_EQ(reponse.find("Service non recensé"), std::string::npos) << appel << " : " << reponse;
+  }
+  const std::string empreinte = AppelCommande(*c, "empreinte");
+  c.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  ASSERT_EQ(empreinte.substr(0, 3), "ok ") << empreinte;
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), empreinte.substr(3)) << nom;
+}
+
+// On a served generated planning, the supervisor adds three public holidays (within the year, across the end of its
+// first week, within that week) and moves the year one week later: the holiday within keeps its days, the one across
+// is cut at the new first date, the one within the first week is gone, the generated holidays inside the new dates are
+// kept and none lies outside them. Then a new year, starting after the last date: none of the old year's holidays is
+// left.
+TEST(ServicesPlanningProgramme, AnneeDecaleePuisNouvelleAnnee) {
+  TProgrammeServeur p;
+  const TAnneeFeriee avant = AnneeFerieeDuFichier(p.Base());
+  ASSERT_GT(avant.Derniere, avant.Premiere + 200);
+  const double f = avant.Premiere;
+  // Away from the generated holidays by more than a day, so that no addition merges with one of them.
+  const auto libre = [&](double ADebut, double AFin) {
+    return std::none_of(avant.Feries.begin(), avant.Feries.end(),
+                        [&](const auto& h) { return h.first <= AFin + 2 && h.second >= ADebut - 2; });
+  };
+  double interieur = f + 100;
+  while (!libre(interieur, interieur + 1) && interieur < avant.Derniere - 14) interieur += 7;
+  ASSERT_TRUE(libre(interieur, interieur + 1));
+  ASSERT_TRUE(libre(f, f + 9)) << "jour férié généré dans les dix premiers jours";
+  const std::pair<double, double> dedans{interieur, interieur + 1}, aCheval{f + 5, f + 9},
+      premiereSemaine{f + 1, f + 1};
+  std::vector<std::string> appels;
+  for (const auto& [debut, fin] : {dedans, aCheval, premiereSemaine})
+    appels.push_back("IServiceJourFerie.Ajouter(" + Jour(debut) + ", " + Jour(fin) + ")");
+  appels.push_back("IServiceParametresTemps.ModifierPremiereDate(" + Jour(f + 7) + ", 1, 0, 0)");
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(p, "decalage", appels));
+
+  const TAnneeFeriee decalee = AnneeFerieeDuFichier(p.Base());
+  ASSERT_EQ(decalee.Premiere, f + 7);
+  EXPECT_TRUE(decalee.Feries.count(dedans));
+  EXPECT_TRUE(decalee.Feries.count({f + 7, f + 9}));
+  for (const auto& h : decalee.Feries) {
+    EXPECT_GE(h.first, decalee.Premiere) << Jour(h.first);
+    EXPECT_LE(h.second, decalee.Derniere) << Jour(h.second);
+  }
+  for (const auto& h : avant.Feries)
+    if (h.first >= decalee.Premiere && h.second <= decalee.Derniere)
+      EXPECT_TRUE(decalee.Feries.count(h)) << Jour(h.first);
+  EXPECT_EQ(decalee.Feries.size(),
+            2 + static_cast<size_t>(std::count_if(avant.Feries.begin(), avant.Feries.end(), [&](const auto& h) {
+              return h.second >= decalee.Premiere && h.first <= decalee.Derniere;
+            })));
+
+  double nouvelle = decalee.Premiere;
+  while (nouvelle <= decalee.Derniere) nouvelle += 7;
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(
+      p, "nouvelle", {"IServiceParametresTemps.ModifierPremiereDate(" + Jour(nouvelle) + ", 0, 0, 0)"}));
+  const TAnneeFeriee nouvelleAnnee = AnneeFerieeDuFichier(p.Base());
+  EXPECT_EQ(nouvelleAnnee.Premiere, nouvelle);
+  EXPECT_TRUE(nouvelleAnnee.Feries.empty()) << nouvelleAnnee.Feries.size() << " jour(s) férié(s) de l'année passée";
 }
 
 }  // namespace

@@ -91,12 +91,16 @@ TRequetesNotation& TServicePeriodeNotation::Requetes() {
 TDateTime TServicePeriodeNotation::Aujourdhui() const { return DatePart(FHorloge ? FHorloge() : Maintenant()); }
 
 void TServicePeriodeNotation::EtapeCloture(uint32_t ARelation) {
-  TXiRelationRessourcePeriodeNotation& xi = *BaseZK()->XiRelationRessourcePeriodeNotation;
-  TypeRelationRessourcePeriodeNotation r = *xi.Contenu(ARelation);
-  const TDateTime fin = xi.GetDateFin(r.NumeroRessource, r.NumeroPeriodeNotation);
-  if (fin == TDateTime() || !r.EstClotureAuto || DatePart(fin) >= Aujourdhui() || r.EstCloture) return;
+  TBaseXiZK& b = *BaseZK();
+  const TypeRelationRessourcePeriodeNotation& lue = *b.XiRelationRessourcePeriodeNotation->Contenu(ARelation);
+  if (!lue.EstClotureAuto || lue.EstCloture) return;
+  // The relation's own end, else its period's (what GetDateFin reads, without looking the relation up again).
+  const TDateTime fin =
+      lue.DateFin != TDateTime() ? lue.DateFin : b.XiPeriodeNotation->GetDateFin(lue.NumeroPeriodeNotation);
+  if (fin == TDateTime() || DatePart(fin) >= Aujourdhui()) return;
+  TypeRelationRessourcePeriodeNotation r = lue;
   r.EstCloture = true;
-  xi.ModifierArticle(ARelation, r);
+  b.XiRelationRessourcePeriodeNotation->ModifierArticle(ARelation, r);
 }
 
 void TServicePeriodeNotation::EtapeArmement(uint32_t ARelation) {
