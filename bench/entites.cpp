@@ -37,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -172,18 +173,24 @@ struct TBancEntites {
   std::vector<uint32_t> Cours;
 };
 
-std::map<int64_t, std::unique_ptr<TBancEntites>>& Bancs() {
-  static std::map<int64_t, std::unique_ptr<TBancEntites>> bancs;
-  return bancs;
+// Each fixture once per type and size, built at its first benchmark (the preparation's comparison in its Ecart);
+// main drops them all before the foundation goes.
+std::vector<std::function<void()>>& Liberations() {
+  static std::vector<std::function<void()>> liberations;
+  return liberations;
 }
-TBancEntites& Banc(int64_t ACours) {
-  std::unique_ptr<TBancEntites>& banc = Bancs()[ACours];
-  if (!banc) banc = std::make_unique<TBancEntites>(static_cast<int32_t>(ACours));
+template <class B>
+B& BancDe(int64_t ATaille) {
+  static std::map<int64_t, std::unique_ptr<B>> bancs;
+  static const bool inscrit = (Liberations().push_back([] { bancs.clear(); }), true);
+  std::ignore = inscrit;
+  std::unique_ptr<B>& banc = bancs[ATaille];
+  if (!banc) banc = std::make_unique<B>(static_cast<int32_t>(ATaille));
   return *banc;
 }
 
 void Sujet_Suppression300(benchmark::State& state) {
-  TBancEntites& banc = Banc(state.range(0));
+  TBancEntites& banc = BancDe<TBancEntites>(state.range(0));
   TRef<IServiceCours> cours = banc.Services->GetService<IServiceCours>();
   for (auto _ : state) {
     TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
@@ -202,7 +209,7 @@ void Sujet_Suppression300(benchmark::State& state) {
 }
 
 void Reference_Suppression300(benchmark::State& state) {
-  TBancEntites& banc = Banc(state.range(0));
+  TBancEntites& banc = BancDe<TBancEntites>(state.range(0));
   for (auto _ : state) {
     TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
     banc.SuppressionDirecte();
@@ -300,18 +307,8 @@ struct TBancDetachement {
   std::vector<std::pair<TypeGenreIndividu, uint32_t>> Personnes;
 };
 
-std::map<int64_t, std::unique_ptr<TBancDetachement>>& BancsDetachement() {
-  static std::map<int64_t, std::unique_ptr<TBancDetachement>> bancs;
-  return bancs;
-}
-TBancDetachement& BancDetachement(int64_t AEnvois) {
-  std::unique_ptr<TBancDetachement>& banc = BancsDetachement()[AEnvois];
-  if (!banc) banc = std::make_unique<TBancDetachement>(static_cast<int32_t>(AEnvois));
-  return *banc;
-}
-
 void Sujet_Detachement200(benchmark::State& state) {
-  TBancDetachement& banc = BancDetachement(state.range(0));
+  TBancDetachement& banc = BancDe<TBancDetachement>(state.range(0));
   TRef<IServiceLettreEnvoyee> lettres = ServiceLettreEnvoyee(*banc.Xi);
   TRef<IServiceSMSEnvoye> sms = ServiceSMSEnvoye(*banc.Xi);
   for (auto _ : state) {
@@ -326,7 +323,7 @@ void Sujet_Detachement200(benchmark::State& state) {
 }
 
 void Reference_Detachement200(benchmark::State& state) {
-  TBancDetachement& banc = BancDetachement(state.range(0));
+  TBancDetachement& banc = BancDe<TBancDetachement>(state.range(0));
   for (auto _ : state) {
     TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
     banc.DetachementDirect();
@@ -395,6 +392,7 @@ struct TBancAbsences {
     }
     Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
     TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    Ecart = Comparer();
   }
   ~TBancAbsences() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
@@ -505,21 +503,8 @@ struct TBancAbsences {
   std::string Ecart;  // what the comparison found
 };
 
-std::map<int64_t, std::unique_ptr<TBancAbsences>>& BancsAbsences() {
-  static std::map<int64_t, std::unique_ptr<TBancAbsences>> bancs;
-  return bancs;
-}
-TBancAbsences& BancAbsences(int64_t APeriodes) {
-  std::unique_ptr<TBancAbsences>& banc = BancsAbsences()[APeriodes];
-  if (!banc) {
-    banc = std::make_unique<TBancAbsences>(static_cast<int32_t>(APeriodes));
-    banc->Ecart = banc->Comparer();
-  }
-  return *banc;
-}
-
 void Sujet_Absences(benchmark::State& state) {
-  TBancAbsences& banc = BancAbsences(state.range(0));
+  TBancAbsences& banc = BancDe<TBancAbsences>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -535,7 +520,7 @@ void Sujet_Absences(benchmark::State& state) {
 }
 
 void Reference_Absences(benchmark::State& state) {
-  TBancAbsences& banc = BancAbsences(state.range(0));
+  TBancAbsences& banc = BancDe<TBancAbsences>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -603,6 +588,7 @@ struct TBancNotation {
     for (uint32_t n : b.XiCours->Numeros()) Cours.push_back(n);
     Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
     TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    Ecart = Preparer();
   }
   ~TBancNotation() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
@@ -745,19 +731,6 @@ struct TBancNotation {
   std::string Ecart;  // what the comparison found
 };
 
-std::map<int64_t, std::unique_ptr<TBancNotation>>& BancsNotation() {
-  static std::map<int64_t, std::unique_ptr<TBancNotation>> bancs;
-  return bancs;
-}
-TBancNotation& BancNotation(int64_t ACours) {
-  std::unique_ptr<TBancNotation>& banc = BancsNotation()[ACours];
-  if (!banc) {
-    banc = std::make_unique<TBancNotation>(static_cast<int32_t>(ACours));
-    banc->Ecart = banc->Preparer();
-  }
-  return *banc;
-}
-
 // The counters of both sides: courses, the records made; items are courses, for the time per course.
 void CompterNotation(benchmark::State& state, const TBancNotation& ABanc) {
   const TAjoutsNotation& a = ABanc.Attendus;
@@ -770,7 +743,7 @@ void CompterNotation(benchmark::State& state, const TBancNotation& ABanc) {
 }
 
 void Sujet_GenerationNotation(benchmark::State& state) {
-  TBancNotation& banc = BancNotation(state.range(0));
+  TBancNotation& banc = BancDe<TBancNotation>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -790,7 +763,7 @@ void Sujet_GenerationNotation(benchmark::State& state) {
 }
 
 void Reference_GenerationNotation(benchmark::State& state) {
-  TBancNotation& banc = BancNotation(state.range(0));
+  TBancNotation& banc = BancDe<TBancNotation>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -858,6 +831,7 @@ struct TBancCloture {
     Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
     TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
     dynamic_cast<TServicePeriodeNotation&>(*ServicePeriodeNotation(b)).SetHorloge([this] { return Aujourdhui + 0.5; });
+    Ecart = Comparer();
   }
   ~TBancCloture() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
@@ -910,21 +884,8 @@ struct TBancCloture {
   std::string Ecart;  // what the comparison found
 };
 
-std::map<int64_t, std::unique_ptr<TBancCloture>>& BancsCloture() {
-  static std::map<int64_t, std::unique_ptr<TBancCloture>> bancs;
-  return bancs;
-}
-TBancCloture& BancCloture(int64_t ARelations) {
-  std::unique_ptr<TBancCloture>& banc = BancsCloture()[ARelations];
-  if (!banc) {
-    banc = std::make_unique<TBancCloture>(static_cast<int32_t>(ARelations));
-    banc->Ecart = banc->Comparer();
-  }
-  return *banc;
-}
-
 void Sujet_Cloture(benchmark::State& state) {
-  TBancCloture& banc = BancCloture(state.range(0));
+  TBancCloture& banc = BancDe<TBancCloture>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -939,7 +900,7 @@ void Sujet_Cloture(benchmark::State& state) {
 }
 
 void Reference_Cloture(benchmark::State& state) {
-  TBancCloture& banc = BancCloture(state.range(0));
+  TBancCloture& banc = BancDe<TBancCloture>(state.range(0));
   if (!banc.Ecart.empty()) {
     state.SkipWithError(banc.Ecart.c_str());
     return;
@@ -965,11 +926,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Bancs().clear();
-  BancsDetachement().clear();
-  BancsAbsences().clear();
-  BancsNotation().clear();
-  BancsCloture().clear();
+  for (const auto& liberer : Liberations()) liberer();
   korvo::FinaliserFondation();
   return 0;
 }
