@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "bases/SerialisateurNumeroArticle.h"
@@ -1143,9 +1144,14 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
   TRef<IEditionResultatOperationTableau> resultat = CreerResultatCreationTableau(false);
   resultat->DefinirTable(b.XiServiceNotation);
   TXiRelationRessourcePeriodeNotation& periodesRessources = *b.XiRelationRessourcePeriodeNotation;
+  // Kept by class for the whole call: the generation closes and reopens no period.
+  std::map<uint32_t, bool> ouvertes;
   auto ouverte = [&](uint32_t ARessource) {
     const uint32_t mere = Mere(ARessource);
-    return mere != 0 && periodesRessources.AuMoinsUnePeriodeNonCloturee(mere);
+    if (mere == 0) return false;
+    const auto [it, nouvelle] = ouvertes.try_emplace(mere, false);
+    if (nouvelle) it->second = periodesRessources.AuMoinsUnePeriodeNonCloturee(mere);
+    return it->second;
   };
   for (uint32_t cours : ANumerosCours) {
     const TypeCours* lu = b.XiCours->Contenu(cours);
