@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "bases/SerialisateurNumeroArticle.h"
@@ -143,6 +144,14 @@ bool TServiceServiceNotation::EstVerrouille(uint32_t AService) const {
 
 void TServiceServiceNotation::VerifierDroitService(uint32_t AService) const {
   VerifierAppelant(Pere(AService) != 0 ? &DroitGererSousServicesNotation : &DroitGererServicesNotation);
+}
+
+template <class F>
+void TServiceServiceNotation::EnTransactionSi(bool ATransaction, F&& ATravail) {
+  if (ATransaction)
+    EnTransaction(std::forward<F>(ATravail));
+  else
+    std::forward<F>(ATravail)();
 }
 
 template <class F>
@@ -747,16 +756,21 @@ void TServiceServiceNotation::SupprimerModuleSiVide(uint32_t AService, uint32_t 
 
 void TServiceServiceNotation::AjouterRessource(uint32_t ANumeroServiceNotation, uint32_t ANumeroRessource,
                                                uint32_t& ANumeroCree) {
-  const uint32_t s = ANumeroServiceNotation;
-  const uint32_t r = ANumeroRessource;
-  ANumeroCree = 0;
+  AjouterRessourceService(ANumeroServiceNotation, ANumeroRessource, ANumeroCree, true, false);
+}
+
+void TServiceServiceNotation::AjouterRessourceService(uint32_t AService, uint32_t ARessource, uint32_t& ACree,
+                                                      bool ATransaction, bool ANouveau) {
+  const uint32_t s = AService;
+  const uint32_t r = ARessource;
+  ACree = 0;
   VerifierDroitService(s);
   TBaseXiZK& b = *BaseZK();
   const TypeGenreRessource genre = b.XiRessource->GetGenre(r);
-  if (EstPublic(genre) && !Notation().DevoirsDeService(s).empty())
+  if (!ANouveau && EstPublic(genre) && !Notation().DevoirsDeService(s).empty())
     DeclencherResultat<TResultatBaseModificationElementImpossible>();
-  if (EstVerrouille(s)) DeclencherResultat<TResultatBaseModificationElementImpossible>();
-  EnTransaction([&] {
+  if (!ANouveau && EstVerrouille(s)) DeclencherResultat<TResultatBaseModificationElementImpossible>();
+  EnTransactionSi(ATransaction, [&] {
     VerifierModificationAutorisee(b.XiServiceNotation, s);
     if (genre > Option) DeclencherResultat<TResultatBaseModificationImpossible>();
     TXiRelationRessourcePeriodeNotation& periodesRessources = *b.XiRelationRessourcePeriodeNotation;
@@ -771,15 +785,17 @@ void TServiceServiceNotation::AjouterRessource(uint32_t ANumeroServiceNotation, 
         accepte = !composantes.empty() &&
                   std::all_of(composantes.begin(), composantes.end(), [&](uint32_t c) { return AvecPeriodes(c); });
         if (!accepte) break;
-        std::ignore = AjouterRessourcesTableau({s}, composantes, OOT_AnnulerSiErreur);
+        AjouterRessourcesSansTransaction(s, composantes, ANouveau);
         for (uint32_t c : composantes)
           periodes = Union(periodes, Trie(periodesRessources.ListePeriodesDeRessource(Mere(c))));
         break;
       }
-      default:
-        accepte = AvecPeriodes(r);
-        if (accepte) periodes = Trie(periodesRessources.ListePeriodesDeRessource(Mere(r)));
+      default: {
+        const uint32_t mere = Mere(r);
+        if (mere != 0) periodes = Trie(periodesRessources.ListePeriodesDeRessource(mere));
+        accepte = !periodes.empty();
         break;
+      }
     }
     TXiRelationRessourceServiceNotation& liens = *b.XiRelationRessourceServiceNotation;
     if (!accepte || liens.TrouverRelation(r, s) != 0) return;
@@ -796,7 +812,7 @@ void TServiceServiceNotation::AjouterRessource(uint32_t ANumeroServiceNotation, 
     lien.NumeroServiceNotation = s;
     lien.NumeroRessource = r;
     lien.EstCoordinateur = false;
-    ANumeroCree = liens.CreerArticle(lien);
+    ACree = liens.CreerArticle(lien);
     bool uneOuverte = false;
     for (uint32_t p : periodes) {
       uint32_t cree = 0;
@@ -806,6 +822,19 @@ void TServiceServiceNotation::AjouterRessource(uint32_t ANumeroServiceNotation, 
       std::ignore = AppliquerPeriodeActive(s, p, ouverte);
     }
     if (genre != Professeur && !uneOuverte) DeclencherResultat<TResultatBaseModificationElementImpossible>();
+  });
+}
+
+void TServiceServiceNotation::AjouterRessourcesSansTransaction(uint32_t AService,
+                                                               const std::vector<uint32_t>& ARessources,
+                                                               bool ANouveau) {
+  TRef<IEditionResultatOperationTableau> r = CreerResultatCreationTableau(false);
+  const uint32_t services[] = {AService};
+  std::ignore = OperationTableau(r.get(), BaseZK()->XiServiceNotation, services, OOT_AnnulerSiErreur, [&](uint32_t s) {
+    for (uint32_t ressource : ARessources) {
+      uint32_t cree = 0;
+      AjouterRessourceService(s, ressource, cree, false, ANouveau);
+    }
   });
 }
 
@@ -907,6 +936,11 @@ void TServiceServiceNotation::RetirerRessourceDeService(uint32_t AService, uint3
 
 void TServiceServiceNotation::ModifierModule(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion,
                                              uint32_t ANumeroModuleNotation) {
+  ModifierModuleService(ANumeroServiceNotation, ANumeroPromotion, ANumeroModuleNotation, true);
+}
+
+void TServiceServiceNotation::ModifierModuleService(uint32_t ANumeroServiceNotation, uint32_t ANumeroPromotion,
+                                                    uint32_t ANumeroModuleNotation, bool ATransaction) {
   const uint32_t s = ANumeroServiceNotation;
   VerifierDroitService(s);
   TBaseXiZK& b = *BaseZK();
@@ -921,7 +955,7 @@ void TServiceServiceNotation::ModifierModule(uint32_t ANumeroServiceNotation, ui
   };
   if (classeModule == 0 || (!aLaClasse(s) && std::none_of(fils.begin(), fils.end(), aLaClasse)))
     DeclencherResultat<TResultatBaseModificationImpossible>();
-  EnTransaction([&] {
+  EnTransactionSi(ATransaction, [&] {
     VerifierModificationAutorisee(b.XiServiceNotation, s);
     VerifierExistence(b.XiModuleNotation, ANumeroModuleNotation);
     const uint32_t ancien = Notation().ModuleNotationDeRessource(ANumeroPromotion, s);
@@ -1020,6 +1054,13 @@ TRef<IResultat> TServiceServiceNotation::ModifierPereTableau(const std::vector<u
 void TServiceServiceNotation::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroServicePere,
                                     const std::vector<uint32_t>& ANumerosPublics,
                                     const std::vector<uint32_t>& ANumerosProfs, uint32_t& ANumeroCree) {
+  CreerService(ANumeroMatiere, ANumeroServicePere, ANumerosPublics, ANumerosProfs, ANumeroCree, true);
+}
+
+void TServiceServiceNotation::CreerService(uint32_t ANumeroMatiere, uint32_t ANumeroServicePere,
+                                           const std::vector<uint32_t>& ANumerosPublics,
+                                           const std::vector<uint32_t>& ANumerosProfs, uint32_t& ANumeroCree,
+                                           bool ATransaction) {
   const uint32_t pere = ANumeroServicePere;
   ANumeroCree = 0;
   VerifierAppelant(pere != 0 ? &DroitGererSousServicesNotation : &DroitGererServicesNotation);
@@ -1060,7 +1101,7 @@ void TServiceServiceNotation::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroSer
   parties = Trie(std::move(parties));
   const Ensemble promotions = Union(classes, meres);
   if (promotions.empty()) return;
-  EnTransaction([&] {
+  EnTransactionSi(ATransaction, [&] {
     TypeServiceNotation service;
     b.XiServiceNotation->InitialiserArticle(service);
     service.NumeroMatiere = ANumeroMatiere;
@@ -1072,8 +1113,8 @@ void TServiceServiceNotation::Creer(uint32_t ANumeroMatiere, uint32_t ANumeroSer
       relation.NumeroPere = pere;
       std::ignore = b.XiRelationServicesNotation->CreerArticle(relation);
     }
-    std::ignore = AjouterRessourcesTableau({n}, Union(Union(classes, groupes), parties), OOT_AnnulerSiErreur);
-    std::ignore = AjouterRessourcesTableau({n}, ANumerosProfs, OOT_AnnulerSiErreur);
+    AjouterRessourcesSansTransaction(n, Union(Union(classes, groupes), parties), true);
+    AjouterRessourcesSansTransaction(n, ANumerosProfs, true);
     TXiRelationServiceNotationModuleNotation& places = *b.XiRelationServiceNotationModuleNotation;
     if (pere != 0)
       for (uint32_t q : promotions) {
@@ -1103,9 +1144,14 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
   TRef<IEditionResultatOperationTableau> resultat = CreerResultatCreationTableau(false);
   resultat->DefinirTable(b.XiServiceNotation);
   TXiRelationRessourcePeriodeNotation& periodesRessources = *b.XiRelationRessourcePeriodeNotation;
+  // Kept by class for the whole call: the generation closes and reopens no period.
+  std::map<uint32_t, bool> ouvertes;
   auto ouverte = [&](uint32_t ARessource) {
     const uint32_t mere = Mere(ARessource);
-    return mere != 0 && periodesRessources.AuMoinsUnePeriodeNonCloturee(mere);
+    if (mere == 0) return false;
+    const auto [it, nouvelle] = ouvertes.try_emplace(mere, false);
+    if (nouvelle) it->second = periodesRessources.AuMoinsUnePeriodeNonCloturee(mere);
+    return it->second;
   };
   for (uint32_t cours : ANumerosCours) {
     const TypeCours* lu = b.XiCours->Contenu(cours);
@@ -1160,7 +1206,10 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
       uint32_t candidat = 0;
       for (uint32_t x : b.XiServiceNotation->ChercherParNumeroMatiere(matiere)) {
         const Ensemble f = Trie(b.XiRelationRessourceServiceNotation->ListeRessourcesDeService(x));
-        const Ensemble e = RessourcesDeGenres(x, GenresPublics);
+        // The publics among them, read from the same list.
+        Ensemble e;
+        for (uint32_t r : f)
+          if ((GenresPublics >> b.XiRessource->GetGenre(r)) & 1u) e.push_back(r);
         const bool aPere = Pere(x) != 0;
         switch (AOptionsGeneration) {
           case TOGSN_CreerServiceTD:
@@ -1191,13 +1240,13 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
       uint32_t n = 0;
       try {
         EnTransaction([&] {
-          if (memesPublics && candidat == 0) Creer(matiere, 0, promotions, {}, candidat);
+          if (memesPublics && candidat == 0) CreerService(matiere, 0, promotions, {}, candidat, false);
           if (!memesPublics) candidat = 0;
-          Creer(matiere, candidat, publics, profs, n);
+          CreerService(matiere, candidat, publics, profs, n, false);
           if (memesPublics) std::ignore = ModifierPereTableau(aRattacher, candidat, OOT_ContinuerSiErreur);
           // A sub-service goes into the module with its parent: a sub-service is never moved alone.
           const uint32_t place = n != 0 && Pere(n) != 0 ? Pere(n) : n;
-          if (m != 0 && place != 0) ModifierModule(place, b.XiModuleNotation->GetRessource(m), m);
+          if (m != 0 && place != 0) ModifierModuleService(place, b.XiModuleNotation->GetRessource(m), m, false);
         });
       } catch (const std::exception& e) {
         if (!resultat->AjouterException(e, n, AOption)) throw;

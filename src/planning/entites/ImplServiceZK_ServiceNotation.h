@@ -176,6 +176,19 @@ class TServiceServiceNotation : public TServiceEntite, public virtual IServiceSe
   bool AppliquerPeriodeActive(uint32_t AService, uint32_t APeriode, bool AActive);
   // The right to manage sub-services for a sub-service, grading services otherwise.
   void VerifierDroitService(uint32_t AService) const;
+  // The work in a nested transaction when ATransaction, else in the caller's, which any failure rolls back.
+  template <class F>
+  void EnTransactionSi(bool ATransaction, F&& ATravail);
+  // Creer, AjouterRessource and ModifierModule, in their own transaction when ATransaction. ANouveau: a service made
+  // by the same call, which has no homework and no grade yet.
+  void CreerService(uint32_t AMatiere, uint32_t APere, const std::vector<uint32_t>& APublics,
+                    const std::vector<uint32_t>& AProfs, uint32_t& ACree, bool ATransaction);
+  void AjouterRessourceService(uint32_t AService, uint32_t ARessource, uint32_t& ACree, bool ATransaction,
+                               bool ANouveau);
+  void ModifierModuleService(uint32_t AService, uint32_t APromotion, uint32_t AModule, bool ATransaction);
+  // AjouterRessourcesTableau({AService}, ARessources, OOT_AnnulerSiErreur) in the caller's transaction: every failure
+  // of an addition is an error, which that option raises.
+  void AjouterRessourcesSansTransaction(uint32_t AService, const std::vector<uint32_t>& ARessources, bool ANouveau);
   // The common path of the per-period setters: the averaging right, the service's consent, the period's existence
   // (0 passes), open when AOuverte; then AModification on the link when it can be read.
   template <class F>

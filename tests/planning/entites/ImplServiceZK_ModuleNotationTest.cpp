@@ -24,8 +24,6 @@
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
-#include "planning/services/ServicesVoisinsParametresTemps.h"
-#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 namespace {
@@ -309,170 +307,9 @@ TEST_F(ServiceModuleNotation, PeriodesEtArrondis) {
   EXPECT_TRUE(PeriodesDe(f).empty());
 }
 
-// The grading-service service as the module deletion sees it: each service deleted with its module relations.
-class TServicesNotationEssai : public TObjetInterfacable, public virtual IServiceServiceNotation {
-  KORVO_INTERFACES(TObjetInterfacable, IServiceServiceNotation)
- public:
-  explicit TServicesNotationEssai(TBaseXiZK& ABase) : TObjetInterfacable(false), B(ABase) {}
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AServices, TypeOptionOperationTableau) override {
-    Supprimes.insert(Supprimes.end(), AServices.begin(), AServices.end());
-    TXiRelationServiceNotationModuleNotation& relations = *B.XiRelationServiceNotationModuleNotation;
-    for (uint32_t s : AServices) {
-      for (uint32_t n : relations.Numeros())
-        if (relations.Contenu(n)->NumeroServiceNotation == s) relations.Supprimer(n);
-      B.XiServiceNotation->Supprimer(s);
-    }
-    return nullptr;
-  }
-  // Not called by the module service: recorded, then refused.
-  void Creer(uint32_t, uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&, uint32_t&) override {
-    Imprevu("IServiceServiceNotation.Creer");
-  }
-  TRef<IResultat> GenerationAutomatique(const std::vector<uint32_t>&, TypeOptionGenerationServicesNotation,
-                                        TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.GenerationAutomatique");
-  }
-  void ModifierMatiere(uint32_t, uint32_t) override { Imprevu("IServiceServiceNotation.ModifierMatiere"); }
-  TRef<IResultat> ModifierMatiereTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierMatiereTableau");
-  }
-  void ModifierModule(uint32_t, uint32_t, uint32_t) override { Imprevu("IServiceServiceNotation.ModifierModule"); }
-  TRef<IResultat> ModifierModuleTableau(const std::vector<uint32_t>&, uint32_t, uint32_t,
-                                        TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierModuleTableau");
-  }
-  void ModifierGenre(uint32_t, TypeGenreService) override { Imprevu("IServiceServiceNotation.ModifierGenre"); }
-  void ModifierOrdre(uint32_t, uint32_t, uint32_t) override { Imprevu("IServiceServiceNotation.ModifierOrdre"); }
-  void ModifierEstFacultatif(uint32_t, bool) override { Imprevu("IServiceServiceNotation.ModifierEstFacultatif"); }
-  TRef<IResultat> ModifierEstFacultatifTableau(const std::vector<uint32_t>&, bool,
-                                               TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierEstFacultatifTableau");
-  }
-  void ModifierEstCoordinateurDeRessource(uint32_t, uint32_t, bool) override {
-    Imprevu("IServiceServiceNotation.ModifierEstCoordinateurDeRessource");
-  }
-  void ModifierPere(uint32_t, uint32_t) override { Imprevu("IServiceServiceNotation.ModifierPere"); }
-  TRef<IResultat> ModifierPereTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierPereTableau");
-  }
-  void ModifierOptionsBulletin(uint32_t, const TypeOptionsAffichageServicesPourBulletin&,
-                               const TypeOptionsAffichageServicesPourBulletin&) override {
-    Imprevu("IServiceServiceNotation.ModifierOptionsBulletin");
-  }
-  TRef<IResultat> ModifierOptionsBulletinTableau(const std::vector<uint32_t>&,
-                                                 const TypeOptionsAffichageServicesPourBulletin&,
-                                                 const TypeOptionsAffichageServicesPourBulletin&,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierOptionsBulletinTableau");
-  }
-  void AjouterRessource(uint32_t, uint32_t, uint32_t&) override { Imprevu("IServiceServiceNotation.AjouterRessource"); }
-  TRef<IResultat> AjouterRessourcesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                           TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.AjouterRessourcesTableau");
-  }
-  void EnleverRessource(uint32_t, uint32_t) override { Imprevu("IServiceServiceNotation.EnleverRessource"); }
-  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                           TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.EnleverRessourcesTableau");
-  }
-  void AjouterPeriodeNotation(uint32_t, uint32_t, uint32_t&) override {
-    Imprevu("IServiceServiceNotation.AjouterPeriodeNotation");
-  }
-  TRef<IResultat> AjouterPeriodesNotationTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.AjouterPeriodesNotationTableau");
-  }
-  void EnleverPeriodeNotation(uint32_t, uint32_t) override {
-    Imprevu("IServiceServiceNotation.EnleverPeriodeNotation");
-  }
-  TRef<IResultat> EnleverPeriodesNotationTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.EnleverPeriodesNotationTableau");
-  }
-  void ModifierPeriodeActive(uint32_t, uint32_t, bool) override {
-    Imprevu("IServiceServiceNotation.ModifierPeriodeActive");
-  }
-  TRef<IResultat> ModifierPeriodesActivesTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&, bool,
-                                                 TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierPeriodesActivesTableau");
-  }
-  TRef<IResultat> ModifierMoyenneEliminatoireECTS(const std::vector<uint32_t>&, uint16_t,
-                                                  TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierMoyenneEliminatoireECTS");
-  }
-  void ModifierMoyenneParSousMatiereDePeriodeNotation(uint32_t, uint32_t, bool) override {
-    Imprevu("IServiceServiceNotation.ModifierMoyenneParSousMatiereDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierMoyenneParSousMatiereDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, bool,
-                                                                        TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierMoyenneParSousMatiereDePeriodeNotationTableau");
-  }
-  void ModifierAvecBonusDePeriodeNotation(uint32_t, uint32_t, bool) override {
-    Imprevu("IServiceServiceNotation.ModifierAvecBonusDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierAvecBonusDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, bool,
-                                                            TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierAvecBonusDePeriodeNotationTableau");
-  }
-  void ModifierCoefficientDePeriodeNotation(uint32_t, uint32_t, uint16_t) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierCoefficientDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, uint16_t,
-                                                              TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientDePeriodeNotationTableau");
-  }
-  void ModifierArrondiEleveDePeriodeNotation(uint32_t, uint32_t, TypeArrondi) override {
-    Imprevu("IServiceServiceNotation.ModifierArrondiEleveDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierArrondiEleveDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, TypeArrondi,
-                                                               TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierArrondiEleveDePeriodeNotationTableau");
-  }
-  void ModifierArrondiClasseDePeriodeNotation(uint32_t, uint32_t, TypeArrondi) override {
-    Imprevu("IServiceServiceNotation.ModifierArrondiClasseDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierArrondiClasseDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, TypeArrondi,
-                                                                TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierArrondiClasseDePeriodeNotationTableau");
-  }
-  void ModifierCoefficientNoteHauteDePeriodeNotation(uint32_t, uint32_t, uint16_t) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientNoteHauteDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierCoefficientNoteHauteDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, uint16_t,
-                                                                       TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientNoteHauteDePeriodeNotationTableau");
-  }
-  void ModifierCoefficientNoteBasseDePeriodeNotation(uint32_t, uint32_t, uint16_t) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientNoteBasseDePeriodeNotation");
-  }
-  TRef<IResultat> ModifierCoefficientNoteBasseDePeriodeNotationTableau(const std::vector<uint32_t>&, uint32_t, uint16_t,
-                                                                       TypeOptionOperationTableau) override {
-    Imprevu("IServiceServiceNotation.ModifierCoefficientNoteBasseDePeriodeNotationTableau");
-  }
-  void ModifierBonusMalusDElevePourPeriodeEtServiceNotation(uint32_t, uint32_t, uint32_t, uint16_t) override {
-    Imprevu("IServiceServiceNotation.ModifierBonusMalusDElevePourPeriodeEtServiceNotation");
-  }
-  void Supprimer(uint32_t) override { Imprevu("IServiceServiceNotation.Supprimer"); }
-  [[noreturn]] void Imprevu(const std::string& AMethode) {
-    Imprevus.push_back(AMethode);
-    throw Exception(AMethode + ": not called by the module service");
-  }
-  TBaseXiZK& B;
-  V Supprimes;
-  std::vector<std::string> Imprevus;
-};
-
 // The deletion takes the services placed directly under the module (through the grading-service service) and the
 // module's periods.
 TEST_F(ServiceModuleNotation, SuppressionEnCascade) {
-  TServicesNotationEssai services(*Xi);
-  TRef<IProxyServiceInvocable> proxy(
-      CreerRef<TProxyServiceLocal>(IServiceServiceNotation::IID, static_cast<IServiceServiceNotation*>(&services)));
-  Liste->AjouterProxy(proxy.get());
-  struct TRetrait {
-    TListeProxiesServicesInvocables& L;
-    ~TRetrait() { L.SetProxy(IServiceServiceNotation::IID, nullptr); }
-  } retrait{*Liste};
   const uint32_t m = Module("Maths", Classe3A), f = Module("Français", Classe3A);
   uint32_t s = 0;
   AppelEnTransaction(*Xi, [&] {
@@ -487,10 +324,9 @@ TEST_F(ServiceModuleNotation, SuppressionEnCascade) {
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = Service->SupprimerTableau({m, m}, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, V{m});
-  EXPECT_EQ(services.Supprimes, V{s});
-  EXPECT_TRUE(services.Imprevus.empty());
   EXPECT_FALSE(Xi->XiModuleNotation->ArticleExiste(m));
   EXPECT_FALSE(Xi->XiServiceNotation->ArticleExiste(s));
+  EXPECT_TRUE(Xi->XiRelationServiceNotationModuleNotation->ChercherParNumeroServiceNotation(s).empty());
   EXPECT_TRUE(PeriodesDe(m).empty());
   EXPECT_EQ(ParOrdre(), V{f});
   EXPECT_EQ(Lire(f).Ordre, 0u);

@@ -837,6 +837,35 @@ TEST_F(StructureServiceNotation, GenerationAutomatique) {
   VerifierPlaces();
 }
 
+// Generation: a write refused in the middle of a service's making undoes that service whole (its links, its module,
+// its placement, the period links already written), the batch going on.
+TEST_F(StructureServiceNotation, GenerationEcritureRefuseeDefaitLeService) {
+  V cours;
+  AppelEnTransaction(*Xi, [&] {
+    for (const V& ressources : {V{A, Prof}, V{TD1, Prof}}) {
+      cours.push_back(P->Cours(Pose, 0, 2, DomaineAnneeComplete, CoursSimple, Maths));
+      for (uint32_t r : ressources) P->Affecter(cours.back(), r);
+    }
+  });
+  const uint64_t empreinte = EmpreintePlanning(*Xi);
+  TRef<TPersistanceEnEchec> ecritures(korvo::CreerRef<TPersistanceEnEchec>());
+  for (int acceptees : {0, 1}) {
+    SCOPED_TRACE(acceptees);
+    ecritures->Acceptees = acceptees;
+    ecritures->Ecritures = 0;
+    Xi->XiRelationPeriodeNotationServiceNotation->SetDelegue(ecritures.get());
+    TRef<IResultat> r;
+    EXPECT_EQ(Refus([&] { r = Services->GenerationAutomatique(cours, TOGSN_CreerServiceTD, OOT_ContinuerSiErreur); }),
+              "");
+    Xi->XiRelationPeriodeNotationServiceNotation->SetDelegue(nullptr);
+    EXPECT_EQ(ecritures->Ecritures, acceptees + 2);  // one refusal per service, after its other writes
+    EXPECT_EQ(TBilanTableau(r).Succes, 0);
+    EXPECT_EQ(TBilanTableau(r).Echecs.size(), 2u);
+    EXPECT_EQ(EmpreintePlanning(*Xi), empreinte);
+    EXPECT_EQ(ModuleMaths(A), 0u);
+  }
+}
+
 // Generation: a course with the publics of a service and other teachers makes a parent over both; with a curriculum
 // module, the parent takes its sub-services into the class's module of that label and the subject's emptied module
 // goes.
