@@ -16,12 +16,14 @@
 #include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
+#include "planning/entites/ImplServiceZK_Entreprise.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
 #include "planning/entites/ImplServiceZK_MailType.h"
+#include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
@@ -92,6 +94,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
   // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
   std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceEntreprise>(this, netBase, baseXiZK);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
@@ -102,6 +105,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceLettreType(
       TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
   std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceMaitreDeStage>(this, netBase, baseXiZK);
   // The initial-articles managers' "Standard" layout goes through the layout services.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteBulletin(
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));

@@ -22,8 +22,10 @@
 #include "planning/entites/ServiceZK_Calendrier.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
+#include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
+#include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
@@ -101,10 +103,12 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceDemandeReservation::IID,
                            IServiceDevoir::IID,
                            IServiceEleve::IID,
+                           IServiceEntreprise::IID,
                            IServiceFamille::IID,
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
+                           IServiceMaitreDeStage::IID,
                            IServiceModaliteAdmission::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
