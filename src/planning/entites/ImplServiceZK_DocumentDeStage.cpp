@@ -17,8 +17,15 @@ KORVO_RS(ImplServiceZK_DocumentDeStage, FichierDesynchronise,
          "Le fichier externe %s ne correspond pas à sa taille ou à sa somme de contrôle enregistrées");
 
 TServiceDocumentDeStage::TServiceDocumentDeStage(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
-                                                 TBaseXiZK* ABaseZK, TRef<IServiceFichierExterne> AFichiers)
-    : TServiceEntite(AListeProxies, ANetBase, ABaseZK), FFichiers(std::move(AFichiers)) {}
+                                                 TBaseXiZK* ABaseZK, TRef<TGardeAppelsDistants> AGarde,
+                                                 TRef<IServiceFichierExterne> AFichiers)
+    : TServiceEntite(AListeProxies, ANetBase, ABaseZK, std::move(AGarde)), FFichiers(std::move(AFichiers)) {}
+
+void TServiceDocumentDeStage::VerifierChangement() const {
+  VerifierAppelant(DroitAccesStages);
+  // The internship right is also a consultation group's: a change needs a group that may modify the base.
+  VerifierAppelant();
+}
 
 void TServiceDocumentDeStage::DefinirProxies() {
   InitialiserResultatBase();
@@ -60,7 +67,7 @@ uint32_t TServiceDocumentDeStage::FichierDuChemin(const std::string& ACheminRela
 void TServiceDocumentDeStage::Creer(uint32_t ANumeroStage, const std::string& ANom,
                                     const std::string& APathOriginalSurClient, const std::vector<uint8_t>& AStream,
                                     uint32_t& ANumeroCree) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TBaseXiZK& b = *BaseZK();
   VerifierExistence(b.XiStage, ANumeroStage);
   const std::string chemin = CheminRelatif(ANumeroStage, ANom);
@@ -81,7 +88,7 @@ void TServiceDocumentDeStage::Creer(uint32_t ANumeroStage, const std::string& AN
 
 void TServiceDocumentDeStage::Modifier(uint32_t ANumeroDocumentDeStage, const std::string& APathOriginalSurClient,
                                        const std::vector<uint8_t>& AStream) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TXiDocumentDeStage& xi = *BaseZK()->XiDocumentDeStage;
   TypeDocumentDeStage document;
   xi.LireArticleExistant(ANumeroDocumentDeStage, document);
@@ -95,7 +102,7 @@ void TServiceDocumentDeStage::Modifier(uint32_t ANumeroDocumentDeStage, const st
 }
 
 void TServiceDocumentDeStage::ModifierNom(uint32_t ANumeroDocumentDeStage, const std::string& ANom) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TypeDocumentDeStage document;
   BaseZK()->XiDocumentDeStage->LireArticleExistant(ANumeroDocumentDeStage, document);
   const std::string chemin = CheminRelatif(document.NumeroStage, ANom);
@@ -116,7 +123,7 @@ void TServiceDocumentDeStage::Supprimer(uint32_t ANumeroDocumentDeStage) {
 TRef<IResultat> TServiceDocumentDeStage::SupprimerTableau(const std::vector<uint32_t>& ATableauDocumentsDeStage,
                                                           TypeOptionOperationTableau AOption) {
   return SupprimerTableauDe(BaseZK()->XiDocumentDeStage, ATableauDocumentsDeStage, AOption, [&](uint32_t n) {
-    VerifierAppelant(DroitAccesStages);
+    VerifierChangement();
     EnTransaction([&] { Supprimer(n); });
   });
 }

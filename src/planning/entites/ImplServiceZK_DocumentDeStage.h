@@ -1,6 +1,7 @@
 // TServiceDocumentDeStage: the internship-document service. A document's file is an external file of the
 // internship-document genre filed under "<internship identifier>\<name>"; its row and the document change together
-// in one transaction. Calls from the network, reads included, need the profile's internship right. Main thread only.
+// in one transaction. Calls from the network need the profile's internship right, reads included; changes also need
+// a user whose group may modify the base (the remote guard). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,9 @@ class TServiceDocumentDeStage : public TServiceEntite,
   KORVO_CLASSE(TServiceDocumentDeStage, TServiceEntite)
   KORVO_INTERFACES(TServiceEntite, IServiceDocumentDeStage, IServiceDocumentDeStageServeur)
  public:
-  // AFichiers: the base's external files.
+  // AGarde: the remote guard of the changes; AFichiers: the base's external files.
   TServiceDocumentDeStage(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiZK* ABaseZK,
-                          TRef<IServiceFichierExterne> AFichiers);
+                          TRef<TGardeAppelsDistants> AGarde, TRef<IServiceFichierExterne> AFichiers);
 
   void Creer(uint32_t ANumeroStage, const std::string& ANom, const std::string& APathOriginalSurClient,
              const std::vector<uint8_t>& AStream, uint32_t& ANumeroCree) override;
@@ -37,6 +38,8 @@ class TServiceDocumentDeStage : public TServiceEntite,
   void DefinirProxies() override;
 
  private:
+  // For a call from the network: the profile's internship right and a user whose group may modify the base.
+  void VerifierChangement() const;
   // The relative path of the name under the internship (EExceptionArticleInexistant for a missing one); a name that
   // is not a plain file name raises TResultatBaseContexteIncorrect.
   std::string CheminRelatif(uint32_t ANumeroStage, const std::string& ANom);

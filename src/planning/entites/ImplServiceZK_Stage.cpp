@@ -56,10 +56,16 @@ void TServiceStage::DefinirProxies() {
   RecenserProxyEntite<IServiceStage>(this);
 }
 
+void TServiceStage::VerifierChangement() const {
+  VerifierAppelant(DroitAccesStages);
+  // The internship right is also a consultation group's: a change needs a group that may modify the base.
+  VerifierAppelant();
+}
+
 // ---- Creations ----
 
 uint32_t TServiceStage::Creer(uint32_t ANumeroEtudiant, uint32_t ANumeroEntreprise, uint32_t ANumeroMaitreDeStage) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TBaseXiZK& b = *BaseZK();
   VerifierAbsentOuExistant(b.XiEleve, ANumeroEtudiant);
   VerifierAbsentOuExistant(b.XiEntreprise, ANumeroEntreprise);
@@ -91,7 +97,7 @@ void TServiceStage::CreerStageEtudiantEntreprise(uint32_t ANumeroEtudiant, uint3
 // ---- Deletion ----
 
 void TServiceStage::Supprimer(uint32_t ANumeroStage) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TBaseXiZK& b = *BaseZK();
   VerifierSuppressionAutorisee(b.XiStage, ANumeroStage);
   EnTransaction([&] {
@@ -139,14 +145,14 @@ void TServiceStage::VerifierEnseignant(uint32_t ANumeroEnseignant) const {
 }
 
 void TServiceStage::ModifierEtudiant(uint32_t ANumeroStage, uint32_t ANumeroEtudiant) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierExistence(BaseZK()->XiStage, ANumeroStage);
   VerifierAbsentOuExistant(BaseZK()->XiEleve, ANumeroEtudiant);
   ModifierChamp(ANumeroStage, &TypeStage::NumeroEtudiant, ANumeroEtudiant);
 }
 
 void TServiceStage::ModifierEntreprise(uint32_t ANumeroStage, uint32_t ANumeroEntreprise) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierExistence(BaseZK()->XiStage, ANumeroStage);
   VerifierAbsentOuExistant(BaseZK()->XiEntreprise, ANumeroEntreprise);
   ModifierChamp(ANumeroStage, &TypeStage::NumeroEntreprise, ANumeroEntreprise);
@@ -159,7 +165,7 @@ TRef<IResultat> TServiceStage::ModifierEntrepriseTableau(const std::vector<uint3
 }
 
 void TServiceStage::ModifierMaitreDeStage(uint32_t ANumeroStage, uint32_t ANumeroMaitreDeStage) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierExistence(BaseZK()->XiStage, ANumeroStage);
   VerifierAbsentOuExistant(BaseZK()->XiMaitreDeStage, ANumeroMaitreDeStage);
   ModifierChamp(ANumeroStage, &TypeStage::NumeroMaitreDeStage, ANumeroMaitreDeStage);
@@ -172,12 +178,12 @@ TRef<IResultat> TServiceStage::ModifierMaitreDeStageTableau(const std::vector<ui
 }
 
 void TServiceStage::ModifierSujet(uint32_t ANumeroStage, const std::string& ASujet) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   ModifierChamp(ANumeroStage, &TypeStage::Sujet, ASujet);
 }
 
 TRef<IResultat> TServiceStage::ModifierEnseignantResponsable(uint32_t ANumeroStage, uint32_t ANumeroEnseignant) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierModificationAutorisee(BaseZK()->XiStage, ANumeroStage);
   VerifierEnseignant(ANumeroEnseignant);
   ModifierChamp(ANumeroStage, &TypeStage::NumeroEnseignantResponsable, ANumeroEnseignant);
@@ -192,7 +198,7 @@ TRef<IResultat> TServiceStage::ModifierEnseignantResponsableTableau(const std::v
 }
 
 TRef<IResultat> TServiceStage::ModifierEnseignantTuteur(uint32_t ANumeroStage, uint32_t ANumeroEnseignant) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierModificationAutorisee(BaseZK()->XiStage, ANumeroStage);
   VerifierEnseignant(ANumeroEnseignant);
   ModifierChamp(ANumeroStage, &TypeStage::NumeroEnseignantTuteur, ANumeroEnseignant);
@@ -207,7 +213,7 @@ TRef<IResultat> TServiceStage::ModifierEnseignantTuteurTableau(const std::vector
 }
 
 TRef<IResultat> TServiceStage::ModifierRemuneration(uint32_t ANumeroStage, double ARemuneration) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierModificationAutorisee(BaseZK()->XiStage, ANumeroStage);
   ModifierChamp(ANumeroStage, &TypeStage::RemunerationMensuelle, ARemuneration);
   return nullptr;
@@ -219,7 +225,7 @@ TRef<IResultat> TServiceStage::ModifierRemunerationTableau(const std::vector<uin
 }
 
 TRef<IResultat> TServiceStage::ModifierDevise(uint32_t ANumeroStage, TypeDevise ADevise) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   VerifierModificationAutorisee(BaseZK()->XiStage, ANumeroStage);
   ModifierChamp(ANumeroStage, &TypeStage::Devise, ADevise);
   return nullptr;
@@ -233,7 +239,7 @@ TRef<IResultat> TServiceStage::ModifierDeviseTableau(const std::vector<uint32_t>
 // ---- Dates and benefits ----
 
 void TServiceStage::ModifierDates(uint32_t ANumeroStage, const TIntervalDatetimeDynArray& ADates) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TBaseXiZK& b = *BaseZK();
   VerifierModificationAutorisee(b.XiStage, ANumeroStage);
   for (const TypeIntervalDateTime& i : ADates)
@@ -264,7 +270,7 @@ TRef<IResultat> TServiceStage::ModifierDatesTableau(const std::vector<uint32_t>&
 TRef<IResultat> TServiceStage::ModifierAvantagesEnNature(uint32_t ANumeroStage,
                                                          const std::vector<uint32_t>& AAvantagesAjoutes,
                                                          const std::vector<uint32_t>& AAvantagesSupprimes) {
-  VerifierAppelant(DroitAccesStages);
+  VerifierChangement();
   TBaseXiZK& b = *BaseZK();
   VerifierModificationAutorisee(b.XiStage, ANumeroStage);
   TXiRelationStageAvantageEnNature& xi = *b.XiRelationStageAvantageEnNature;

@@ -1,6 +1,7 @@
 // TServiceStage: the internship service. An internship's documents are deleted with it through the
-// internship-document service, their files included. Calls from the network need the profile's internship right,
-// checked in each single operation so that a batch lists a refused element. Main thread only.
+// internship-document service, their files included. Calls from the network need the profile's internship right
+// and a user whose group may modify the base (the remote guard), checked in each single operation so that a batch
+// lists a refused element. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,8 @@ class TServiceStage : public TServiceEntite, public virtual IServiceStage {
   // Reads the internship, sets the field, writes it back.
   template <class V>
   void ModifierChamp(uint32_t ANumeroStage, V TypeStage::*AChamp, const V& AValeur);
+  // For a call from the network: the profile's internship right and a user whose group may modify the base.
+  void VerifierChangement() const;
   // 0, or a resource that is a teacher.
   void VerifierEnseignant(uint32_t ANumeroEnseignant) const;
   // The single operation for each internship of the array, as a modification batch.

@@ -89,7 +89,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
-  std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
@@ -133,7 +133,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceSMSType>(this, netBase, baseXiZK, garde));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
       TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
-  std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
       TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));
 }

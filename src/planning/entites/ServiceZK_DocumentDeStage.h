@@ -16,7 +16,7 @@ namespace korvo {
 
 // A name must be a plain file name (else TResultatBaseContexteIncorrect, nothing written); a missing internship or
 // document raises EExceptionArticleInexistant; the file service's refusals go on as its results. Calls from the
-// network need the profile's internship right.
+// network need the profile's internship right and a user whose group may modify the base.
 class IServiceDocumentDeStage : public virtual IInterface {
   KORVO_INTERFACE(IServiceDocumentDeStage, "{EAD4C607-D7FA-4D07-AF57-FDC9D6CCCEC3}")
  public:
@@ -41,6 +41,7 @@ KORVO_INVOCABLE(IServiceDocumentDeStage, (Creer, ANumeroStage, ANom, APathOrigin
                 (Modifier, ANumeroDocumentDeStage, APathOriginalSurClient, AStream),
                 (ModifierNom, ANumeroDocumentDeStage, ANom), (SupprimerTableau, ATableauDocumentsDeStage, AOption));
 
+// Calls from the network need the profile's internship right.
 class IServiceDocumentDeStageServeur : public virtual IInterface {
   KORVO_INTERFACE(IServiceDocumentDeStageServeur, "{6158A47C-EF3C-488A-B370-076C7FCFC113}")
  public:

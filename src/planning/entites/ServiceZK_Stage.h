@@ -23,7 +23,7 @@ namespace korvo {
 BOOST_DESCRIBE_STRUCT(TypeIntervalDateTime, (), (DateDebut, DateFin))
 
 // Every change raises EExceptionArticleInexistant for a missing internship; calls from the network need the
-// profile's internship right.
+// profile's internship right and a user whose group may modify the base.
 class IServiceStage : public virtual IInterface {
   KORVO_INTERFACE(IServiceStage, guids::IServiceStage)
  public:

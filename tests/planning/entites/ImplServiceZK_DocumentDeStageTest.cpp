@@ -193,7 +193,8 @@ TEST_F(ServiceDocumentDeStage, PannesDeLaCreation) {
   EXPECT_EQ(Disque().size(), 2u);
 }
 
-// From the network, changes and reads need the internship right: refused without it, nothing written or read.
+// From the network, changes and reads need the internship right, changes also a group that may modify the base:
+// refused without, nothing written or read.
 TEST_F(ServiceDocumentDeStage, DroitDesAppelsDistants) {
   const uint32_t d = Document(Stage, "a.pdf");
   const auto avant = Etat();
@@ -216,6 +217,14 @@ TEST_F(ServiceDocumentDeStage, DroitDesAppelsDistants) {
   VerifierTousRefuses(Distant<IServiceDocumentDeStage>()->SupprimerTableau({d}, OOT_ContinuerSiErreur), {d});
   EXPECT_EQ(Etat(), avant);
   EXPECT_TRUE(lu.empty());
+  // A consultation group with the internship right reads, and changes nothing.
+  Connecter(Consultation);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_EQ(TexteRefus(*Xi, c.Appel), std::string(c.Cas) == "lecture" ? "" : "Droits insuffisants");
+  }
+  EXPECT_EQ(lu, Octets("convention"));
+  EXPECT_EQ(Etat(), avant);
   Connecter(Modification);
   AppelEnTransaction(*Xi, [&] { Distant<IServiceDocumentDeStage>()->ModifierNom(d, "b.pdf"); });
   EXPECT_EQ(Xi->XiFichierExterne->GetNomFichier(Xi->XiDocumentDeStage->Contenu(d)->NumeroFichierExterne), "b.pdf");

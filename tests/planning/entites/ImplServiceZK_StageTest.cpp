@@ -315,8 +315,8 @@ TEST_F(ServiceStage, PannesDeLaSuppression) {
   EXPECT_TRUE(Disque().empty());
 }
 
-// From the network, every operation needs the internship right: refused without it (a batch lists each element),
-// nothing written; granted with it. The service's in-process callers are not checked.
+// From the network, every operation needs the internship right and a group that may modify the base: refused
+// without either (a batch lists each element), nothing written; granted with both.
 TEST_F(ServiceStage, DroitDesAppelsDistants) {
   const auto avant = Etat();
   uint32_t cree = 0;
@@ -340,6 +340,12 @@ TEST_F(ServiceStage, DroitDesAppelsDistants) {
     EXPECT_EQ(TexteRefus(*Xi, c.Appel), "Droits insuffisants");
   }
   VerifierTousRefuses(Distant<IServiceStage>()->SupprimerTableau({Stage}, OOT_ContinuerSiErreur), {Stage});
+  // A consultation group keeps the internship right, but may not change the base.
+  Connecter(Consultation);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    EXPECT_EQ(TexteRefus(*Xi, c.Appel), "Droits insuffisants");
+  }
   EXPECT_EQ(Etat(), avant);
   Connecter(Modification);
   AppelEnTransaction(*Xi, [&] {
