@@ -14,6 +14,7 @@
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Devoir.h"
+#include "planning/entites/ImplServiceZK_DocumentDeStage.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Entreprise.h"
@@ -45,6 +46,7 @@
 #include "planning/entites/ImplServiceZK_Signature.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
+#include "planning/entites/ImplServiceZK_Stage.h"
 #include "planning/entites/ImplServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -89,6 +91,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
@@ -134,6 +137,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceSMSType>(this, netBase, baseXiZK, garde));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
       TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
       TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));
 }

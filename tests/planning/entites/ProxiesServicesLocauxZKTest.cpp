@@ -22,6 +22,7 @@
 #include "planning/entites/ServiceZK_Calendrier.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
+#include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
@@ -40,6 +41,7 @@
 #include "planning/entites/ServiceZK_SMSType.h"
 #include "planning/entites/ServiceZK_Situation.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
+#include "planning/entites/ServiceZK_Stage.h"
 #include "planning/entites/ServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
@@ -102,6 +104,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCoutHoraire::IID,
                            IServiceDemandeReservation::IID,
                            IServiceDevoir::IID,
+                           IServiceDocumentDeStage::IID,
+                           IServiceDocumentDeStageServeur::IID,
                            IServiceEleve::IID,
                            IServiceEntreprise::IID,
                            IServiceFamille::IID,
@@ -125,6 +129,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceSMSEnvoye::IID,
                            IServiceSMSType::IID,
                            IServiceSousFamille::IID,
+                           IServiceStage::IID,
                            IServiceTypologieCours::IID};
   // The absences' service first of the entities, after the planning services.
   EXPECT_GT(position(entites[0]), position(IServiceAbsenceEleve::IID));
