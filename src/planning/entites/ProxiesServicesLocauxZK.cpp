@@ -14,6 +14,7 @@
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Devoir.h"
+#include "planning/entites/ImplServiceZK_DocumentJoint.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
@@ -34,6 +35,8 @@
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
+#include "planning/entites/ImplServiceZK_Programme.h"
+#include "planning/entites/ImplServiceZK_ProgrammeContenu.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_RessourceCursus.h"
@@ -87,6 +90,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceDocumentJoint>(this, netBase, baseXiZK, garde, fichiers);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
@@ -119,6 +123,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProgramme>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProgrammeContenu>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);
