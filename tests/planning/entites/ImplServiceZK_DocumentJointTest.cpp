@@ -75,7 +75,10 @@ TEST_F(ServiceDocumentJoint, ContratsEtAccesseurs) {
 // A document is a file of genre 1 under the owner's identifier, read back byte for byte from the network; content 0
 // attaches it to nothing, another content attaches it there.
 TEST_F(ServiceDocumentJoint, CreationEtLecture) {
-  const std::string octets("PDF\0\x01\xFF" "fin", 9);
+  const std::string octets(
+      "PDF\0\x01\xFF"
+      "fin",
+      9);
   uint32_t d = 0;
   Connecter(Modification);
   AppelEnTransaction(*Xi, [&] {
