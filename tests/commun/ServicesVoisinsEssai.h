@@ -2,7 +2,8 @@
 // its arguments as text, a method named in Lever raises instead. The credential double writes the credential, the
 // partition double creates and deletes partition records, the family double deletes the relations it is given, the
 // student double deletes the student's relation to the resource, the document double the documents; the others
-// only record. Inscrire puts every double into a proxy list, the credential double among the base's storage services.
+// only record (a call a double is not meant to receive is refused). Inscrire puts every double into a proxy list, the
+// credential double among the base's storage services.
 #pragma once
 
 #include <set>
@@ -324,6 +325,16 @@ class TProgrammeEssai : public TVoisinEssai, public virtual IServiceProgramme {
     J.Appel("IServiceProgramme.SupprimerTableau", Liste(AProgrammes));
     return nullptr;
   }
+  void Creer(uint32_t, const std::string&, uint32_t&) override { AppelImprevu("IServiceProgramme.Creer"); }
+  TRef<IResultat> DupliquerTableau(const std::vector<uint32_t>&, std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProgramme.DupliquerTableau");
+  }
+  void ModifierNom(uint32_t, const std::string&) override { AppelImprevu("IServiceProgramme.ModifierNom"); }
+  void AssocierUnService(uint32_t, const std::vector<uint32_t>&, const std::vector<uint32_t>&, uint32_t) override {
+    AppelImprevu("IServiceProgramme.AssocierUnService");
+  }
+  void EnleverLeServiceAssocieI(uint32_t) override { AppelImprevu("IServiceProgramme.EnleverLeServiceAssocieI"); }
 };
 
 class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocumentJoint {
@@ -334,6 +345,22 @@ class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocument
     J.Appel("IServiceDocumentJoint.SupprimerTableau", Liste(ADocuments));
     for (uint32_t n : ADocuments) B.XiDocumentJoint->Supprimer(n);
     return nullptr;
+  }
+  void Creer(uint32_t, const std::string&, const std::string&, const std::vector<uint8_t>&, uint32_t,
+             uint32_t&) override {
+    AppelImprevu("IServiceDocumentJoint.Creer");
+  }
+  void Modifier(uint32_t, const std::string&, const std::vector<uint8_t>&) override {
+    AppelImprevu("IServiceDocumentJoint.Modifier");
+  }
+  void ModifierNom(uint32_t, const std::string&) override { AppelImprevu("IServiceDocumentJoint.ModifierNom"); }
+  void AjouterAuProgrammeContenu(uint32_t ADocument, uint32_t AContenu) override {
+    J.Appel("IServiceDocumentJoint.AjouterAuProgrammeContenu",
+            std::to_string(ADocument) + " " + std::to_string(AContenu));
+  }
+  void EnleverAuProgrammeContenu(uint32_t ADocument, uint32_t AContenu) override {
+    J.Appel("IServiceDocumentJoint.EnleverAuProgrammeContenu",
+            std::to_string(ADocument) + " " + std::to_string(AContenu));
   }
 };
 

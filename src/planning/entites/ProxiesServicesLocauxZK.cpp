@@ -15,6 +15,7 @@
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_DocumentDeStage.h"
+#include "planning/entites/ImplServiceZK_DocumentJoint.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Entreprise.h"
@@ -37,6 +38,8 @@
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
+#include "planning/entites/ImplServiceZK_Programme.h"
+#include "planning/entites/ImplServiceZK_ProgrammeContenu.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_RessourceCursus.h"
@@ -92,6 +95,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceDocumentJoint>(this, netBase, baseXiZK, garde, fichiers);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
@@ -126,6 +130,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProgramme>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProgrammeContenu>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);

@@ -604,17 +604,44 @@ class IServiceMatiere : public virtual IInterface {
   ~IServiceMatiere() = default;
 };
 
+// The ordered contents of the programmes (a name once per programme; NoOrdre 1, 2, 3 ... within a programme), whole,
+// in wire order. A batch records each element under the content table.
 class IServiceProgrammeContenu : public virtual IInterface {
   KORVO_INTERFACE(IServiceProgrammeContenu, "{8E4D2F61-B07A-4C39-9D52-A16C38E7F0B4}")
  public:
-  // The content's order number; with AAvecInversion the content that held it takes the old one.
-  virtual void ModifierNoOrdre(uint32_t ANumeroContenu, int32_t ANoOrdre, bool AAvecInversion) = 0;
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
+  // At the programme's next position, one lesson, no description.
+  virtual void Creer(uint32_t ANumeroProgramme, const std::string& ANom, uint32_t& ANumeroCree) = 0;
+  // ANombre contents named ATexte followed by a blank and the next free numbers from 1; ANumerosCrees ascending.
+  virtual void CreerXNouveaux(uint32_t ANumeroProgramme, uint32_t ANombre, const std::string& ATexte,
+                              std::vector<uint32_t>& ANumerosCrees) = 0;
+  // Each copy named "Cours" and the first free number of its programme, with the description, lessons and
+  // documents of its source, at the programme's next position; the copies ascending.
+  [[nodiscard]] virtual TRef<IResultat> DupliquerTableau(const std::vector<uint32_t>& ATableauProgrammeContenu,
+                                                         std::vector<uint32_t>& ATableauProgrammeContenuDupliques,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierNom(uint32_t ANumeroProgrammeContenu, const std::string& ANomProgrammeContenu) = 0;
+  virtual void ModifierDescription(uint32_t ANumeroProgrammeContenu,
+                                   const std::string& ADescriptionProgrammeContenu) = 0;
+  // The content's order number; with AAvecInversion the content that held it takes the old one (none: nothing
+  // changes).
+  virtual void ModifierNoOrdre(uint32_t ANumeroProgrammeContenu, int32_t ANoOrdreProgrammeContenu,
+                               bool AAvecInversion) = 0;
+  virtual void ModifierNbSeance(uint32_t ANumeroProgrammeContenu, int32_t ANbSeanceProgrammeContenu) = 0;
+  // Each content with its document attachments; the later contents of its programme move down by one.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauProgrammeContenus,
                                                          TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceProgrammeContenu() = default;
 };
+KORVO_INVOCABLE(IServiceProgrammeContenu, (Creer, ANumeroProgramme, ANom, out ANumeroCree),
+                (CreerXNouveaux, ANumeroProgramme, ANombre, ATexte, out ANumerosCrees),
+                (DupliquerTableau, ATableauProgrammeContenu, out ATableauProgrammeContenuDupliques, AOption),
+                (ModifierNom, ANumeroProgrammeContenu, ANomProgrammeContenu),
+                (ModifierDescription, ANumeroProgrammeContenu, ADescriptionProgrammeContenu),
+                (ModifierNoOrdre, ANumeroProgrammeContenu, ANoOrdreProgrammeContenu, AAvecInversion),
+                (ModifierNbSeance, ANumeroProgrammeContenu, ANbSeanceProgrammeContenu),
+                (SupprimerTableau, ATableauProgrammeContenus, AOption));
 
 // The service I of the base, from its invocable-proxy list; raises when the base has no list or the list does not
 // hold the service.
@@ -628,6 +655,9 @@ inline TRef<IServiceEleve> GetServiceEleve(TBaseXi& ABase) { return ServiceDeBas
 inline TRef<IServiceMatiere> ServiceMatiere(TBaseXi& ABase) { return ServiceDeBase<IServiceMatiere>(ABase); }
 inline TRef<IServiceProgrammeContenu> ServiceProgrammeContenu(TBaseXi& ABase) {
   return ServiceDeBase<IServiceProgrammeContenu>(ABase);
+}
+inline TRef<IServiceProgrammeContenu> ServiceProgrammeContenu(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceProgrammeContenu>();
 }
 
 KORVO_RS(ServicesCours, SansListeProxies, "La base n'a pas de liste de services");

@@ -1,7 +1,8 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
-// declared here, except the curricula's, the grading periods', the sent letters' and SMS' interfaces, whole; each is a
-// change of the base in the caller's transaction and may raise. Main thread only.
+// declared here, except the curricula's, the programmes', the grading periods', the attached documents', the sent
+// letters' and SMS' interfaces, whole; each is a change of the base in the caller's transaction and may raise.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -133,16 +134,44 @@ class IServiceSalle : public virtual IInterface {
   ~IServiceSalle() = default;
 };
 
+// The teaching programmes of the resources (a name once per resource), whole, in wire order, and the services they
+// are associated with (a subject and resources sharing one IdentRPR). A batch records each element under the
+// programme table.
 class IServiceProgramme : public virtual IInterface {
   KORVO_INTERFACE(IServiceProgramme, guids::IServiceProgramme)
  public:
-  virtual void EnleverLeServiceAssocie(uint32_t AProgramme) = 0;
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AProgrammes,
+  virtual void Creer(uint32_t ANumeroRessource, const std::string& ANom, uint32_t& ANumeroCree) = 0;
+  // Each programme copied whole (contents, their documents) under a free copy name of its resource, or not at all;
+  // ATableauProgrammeDupliques: the copies made, ascending.
+  [[nodiscard]] virtual TRef<IResultat> DupliquerTableau(const std::vector<uint32_t>& ATableauProgramme,
+                                                         std::vector<uint32_t>& ATableauProgrammeDupliques,
                                                          TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierNom(uint32_t ANumeroProgramme, const std::string& ANomProgramme) = 0;
+  // Each programme with its service associations and its contents.
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauProgrammes,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  // A new association (the smallest free IdentRPR) of the programme and the subject with the resources, then the
+  // teachers.
+  virtual void AssocierUnService(uint32_t ANumeroProgramme, const std::vector<uint32_t>& ATableauRessource,
+                                 const std::vector<uint32_t>& ATableauProf, uint32_t ANumeroMatiere) = 0;
+  // Every association of the programme.
+  virtual void EnleverLeServiceAssocie(uint32_t ANumeroProgramme) = 0;
+  // Every row of the association.
+  virtual void EnleverLeServiceAssocieI(uint32_t AIdentRPR) = 0;
 
  protected:
   ~IServiceProgramme() = default;
 };
+KORVO_INVOCABLE(IServiceProgramme, (Creer, ANumeroRessource, ANom, out ANumeroCree),
+                (DupliquerTableau, ATableauProgramme, out ATableauProgrammeDupliques, AOption),
+                (ModifierNom, ANumeroProgramme, ANomProgramme), (SupprimerTableau, ATableauProgrammes, AOption),
+                (AssocierUnService, ANumeroProgramme, ATableauRessource, ATableauProf, ANumeroMatiere),
+                (EnleverLeServiceAssocie, ANumeroProgramme), (EnleverLeServiceAssocieI, AIdentRPR));
+
+inline TRef<IServiceProgramme> ServiceProgramme(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceProgramme>();
+}
+inline TRef<IServiceProgramme> ServiceProgramme(TBaseXi& ABase) { return ServiceDeBase<IServiceProgramme>(ABase); }
 
 // The grading periods (a label, dates, calendar, owner, colour, abbreviation) and the classes attached to them with
 // their own dates, publication dates, coefficient, rounding and closing, whole, in wire order. A batch records each
@@ -275,15 +304,46 @@ class IServicePersonnel : public virtual IInterface {
   ~IServicePersonnel() = default;
 };
 
+// The documents a resource (a teacher) attaches to programme contents, each kept in an external file of genre 1
+// named "<identifier of the resource>\<name>", whole, in wire order. A batch records each element under the document
+// table.
 class IServiceDocumentJoint : public virtual IInterface {
   KORVO_INTERFACE(IServiceDocumentJoint, "{D93BCA04-F7F0-4779-B58A-1E748E038616}")
  public:
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADocuments,
+  // The document of the resource, attached to the content unless it is 0. A name that is not a plain file name:
+  // TResultatBaseContexteIncorrect.
+  virtual void Creer(uint32_t ANumeroProfesseur, const std::string& ANom, const std::string& APathOriginalSurClient,
+                     const std::vector<uint8_t>& AStream, uint32_t ANumeroProgrammeContenu, uint32_t& ANumeroCree) = 0;
+  virtual void Modifier(uint32_t ANumeroDocumentJoint, const std::string& APathOriginalSurClient,
+                        const std::vector<uint8_t>& AStream) = 0;
+  // Renames the file only; the document keeps its number and attachments.
+  virtual void ModifierNom(uint32_t ANumeroDocumentJoint, const std::string& ANomDocumentJoint) = 0;
+  // A second attachment to the same content: TResultatBaseCreationImpossible.
+  virtual void AjouterAuProgrammeContenu(uint32_t ANumeroDocumentJoint, uint32_t ANumeroProgrammeContenu) = 0;
+  // No such attachment: TResultatBaseArticleInexistant.
+  virtual void EnleverAuProgrammeContenu(uint32_t ANumeroDocumentJoint, uint32_t ANumeroProgrammeContenu) = 0;
+  // Each document with its attachments and its file (one already missing from the disk accepted).
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauDocumentJoints,
                                                          TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceDocumentJoint() = default;
 };
+KORVO_INVOCABLE(IServiceDocumentJoint,
+                (Creer, ANumeroProfesseur, ANom, APathOriginalSurClient, AStream, ANumeroProgrammeContenu,
+                 out ANumeroCree),
+                (Modifier, ANumeroDocumentJoint, APathOriginalSurClient, AStream),
+                (ModifierNom, ANumeroDocumentJoint, ANomDocumentJoint),
+                (AjouterAuProgrammeContenu, ANumeroDocumentJoint, ANumeroProgrammeContenu),
+                (EnleverAuProgrammeContenu, ANumeroDocumentJoint, ANumeroProgrammeContenu),
+                (SupprimerTableau, ATableauDocumentJoints, AOption));
+
+inline TRef<IServiceDocumentJoint> ServiceDocumentJoint(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceDocumentJoint>();
+}
+inline TRef<IServiceDocumentJoint> ServiceDocumentJoint(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceDocumentJoint>(ABase);
+}
 
 // The sent letters (IServiceLettreEnvoyeeCP, then IServiceLettreEnvoyee, which adds the creation and the detachment
 // of a deleted person) and the sent SMS (IServiceSMSEnvoyeCP, then IServiceSMSEnvoye), whole, in wire order. A batch

@@ -54,6 +54,24 @@ class TServicesContenusEssai : public TObjetInterfacable,
   void ModifierMaxHeuresJour(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresJour", M, std::to_string(V)); }
   void ModifierMaxHeuresHebdo(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresHebdo", M, std::to_string(V)); }
 
+  void Creer(uint32_t AProgramme, const std::string& ANom, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
+    Appel("Creer contenu", AProgramme, ANom);
+  }
+  void CreerXNouveaux(uint32_t AProgramme, uint32_t ANombre, const std::string& ATexte,
+                      std::vector<uint32_t>& ANumerosCrees) override {
+    ANumerosCrees.clear();
+    Appel("CreerXNouveaux", AProgramme, std::to_string(ANombre) + " " + ATexte);
+  }
+  TRef<IResultat> DupliquerTableau(const std::vector<uint32_t>&, std::vector<uint32_t>& ACopies,
+                                   TypeOptionOperationTableau) override {
+    ACopies.clear();
+    Appel("DupliquerTableau");
+    return nullptr;
+  }
+  void ModifierNom(uint32_t C, const std::string& V) override { Appel("ModifierNom contenu", C, V); }
+  void ModifierDescription(uint32_t C, const std::string& V) override { Appel("ModifierDescription", C, V); }
+  void ModifierNbSeance(uint32_t C, int32_t V) override { Appel("ModifierNbSeance", C, std::to_string(V)); }
   void ModifierNoOrdre(uint32_t AContenu, int32_t ANoOrdre, bool AAvecInversion) override {
     Appel("ModifierNoOrdre", AContenu, std::to_string(ANoOrdre) + (AAvecInversion ? " inversion" : ""));
     if (!Reel) return;
