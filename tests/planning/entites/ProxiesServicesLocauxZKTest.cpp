@@ -23,6 +23,7 @@
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
+#include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
@@ -67,6 +68,7 @@
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
+#include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -106,6 +108,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceDevoir::IID,
                            IServiceDocumentDeStage::IID,
                            IServiceDocumentDeStageServeur::IID,
+                           IServiceDocumentJoint::IID,
+                           IServiceDocumentJointServeur::IID,
                            IServiceEleve::IID,
                            IServiceEntreprise::IID,
                            IServiceFamille::IID,
@@ -122,6 +126,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServicePhoto::IID,
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,
+                           IServiceProgramme::IID,
+                           IServiceProgrammeContenu::IID,
                            IServiceRelationEleveResponsable::IID,
                            IServiceResponsable::IID,
                            IServiceRessourceCursus::IID,
