@@ -11,6 +11,7 @@
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "PeriodeNotationEssai.h"
+#include "PersonnelEssai.h"
 #include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -187,7 +188,7 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceTD,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
-                            public virtual IServicePersonnel,
+                            public TPersonnelEssaiBase,
                             public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
                    IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
@@ -297,11 +298,9 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
     J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
   }
-  TRef<IResultat> EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
-                                                       const std::vector<uint32_t>& ASalles,
-                                                       TypeOptionOperationTableau) override {
+  void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
+                                            const std::vector<uint32_t>& ASalles, TypeOptionOperationTableau) override {
     J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
-    return nullptr;
   }
   TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
                                        TypeOptionOperationTableau) override {

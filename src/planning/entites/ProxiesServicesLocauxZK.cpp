@@ -16,6 +16,7 @@
 #include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
+#include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
@@ -32,6 +33,7 @@
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
+#include "planning/entites/ImplServiceZK_Personnel.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
@@ -92,6 +94,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
   // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
   std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
+  // The export folder, a folder of the server, is set from the network by an administrator only.
+  std::ignore = TServiceInvocable::CreerService<TServiceEtablissement>(this, netBase, baseXiZK, garde,
+                                                                       CreerRef<TGardeAppelsDistants>(source, false));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
@@ -117,6 +122,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
       TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
+  // Other people's logins, passwords and CAS identifiers are set from the network by an administrator only.
+  std::ignore = TServiceInvocable::CreerService<TServicePersonnel>(this, netBase, baseXiZK, garde,
+                                                                   CreerRef<TGardeAppelsDistants>(source, false));
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
