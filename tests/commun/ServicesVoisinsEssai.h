@@ -188,10 +188,9 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceTD,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
-                            public TPersonnelEssaiBase,
                             public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
-                   IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
+                   IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
@@ -298,10 +297,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
     J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
   }
-  void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
-                                            const std::vector<uint32_t>& ASalles, TypeOptionOperationTableau) override {
-    J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
-  }
   TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
                                        TypeOptionOperationTableau) override {
     J.Appel("IServiceEleve.RetirerDeLaRessource",
@@ -333,6 +328,17 @@ class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocument
     J.Appel("IServiceDocumentJoint.SupprimerTableau", Liste(ADocuments));
     for (uint32_t n : ADocuments) B.XiDocumentJoint->Supprimer(n);
     return nullptr;
+  }
+};
+
+// The staff: the rooms' removal records its members and rooms; any other operation raises.
+class TPersonnelVoisinEssai : public TVoisinEssai, public TPersonnelEssaiBase {
+  KORVO_INTERFACES(TVoisinEssai, IServicePersonnel)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
+                                            const std::vector<uint32_t>& ASalles, TypeOptionOperationTableau) override {
+    J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
   }
 };
 
@@ -422,6 +428,7 @@ struct TServicesVoisinsEssai {
         Partition(ABase, J),
         Famille(ABase, J),
         Divers(ABase, J),
+        Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
         Lettres(ABase, J),
@@ -443,10 +450,10 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g :
-         {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
-          IServiceSalle::IID, IServicePeriodeNotation::IID, IServicePersonnel::IID, IServiceEleve::IID})
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
+                           IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
     inscrire(IServiceLettreEnvoyee::IID, static_cast<IServiceLettreEnvoyee*>(&Lettres));
@@ -460,6 +467,7 @@ struct TServicesVoisinsEssai {
   TPartitionEssai Partition;
   TFamilleEssai Famille;
   TVoisinsDiversEssai Divers;
+  TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;
   TLettresEssai Lettres;

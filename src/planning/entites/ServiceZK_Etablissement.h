@@ -1,5 +1,5 @@
 // IServiceEtablissement: the establishments a planning base describes (the school itself and the other sites or
-// institutions it records), and its accessors. No deletion.
+// institutions it records), and its accessors. No deletion. Main thread only.
 #pragma once
 
 #include <cstdint>

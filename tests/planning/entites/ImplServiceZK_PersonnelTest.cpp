@@ -19,10 +19,12 @@
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
+#include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CopieUtilisateur.h"
+#include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_PublicationSurInternet.h"
@@ -36,6 +38,10 @@ namespace {
 class ServicePersonnel : public EntitesServies {
  protected:
   ServicePersonnel() {
+    // The sent letters are files beside the base.
+    Xi->XiFichierExterne->SetInstanciateurConfiguration(
+        korvo::Creer<TInstanciateurConfigurationFichierExterneZK>(Xi.get()).release());
+    Xi->XiFichierExterne->SetNomBase((dossier / "Lycee.zek").string());
     AppelEnTransaction(*Xi, [&] { Xi->ParametresConfiguration->SetIndicatifSMSDefaut("+33"); });
     A = Creer("Jean Dupont", "A");
   }
@@ -95,17 +101,18 @@ class ServicePersonnel : public EntitesServies {
     });
     return n;
   }
-  // A letter and an SMS about the member, and a credential of each kind.
-  void Traces(uint32_t APersonnel) {
+  // A letter and an SMS about the member, and with AAuthentifiants a credential of each kind.
+  void Traces(uint32_t APersonnel, bool AAuthentifiants = true) {
     AppelEnTransaction(*Xi, [&] {
       uint32_t lettre = 0, sms = 0, cas = 0;
-      std::ignore = ServiceLettreEnvoyee(*Liste)->Creer("convocation.pdf", std::vector<uint8_t>{'%', 'P'}, GI_Personnel,
-                                                        "Dupont", APersonnel, GI_Personnel, "Dupont", "", APersonnel,
-                                                        CM_Absenteisme, TDateTime(46000.5), "Convocation", 0, 0,
-                                                        MediaLettreEnvoyee({MLE_Lettre}), lettre);
+      std::ignore = ServiceLettreEnvoyee(*Liste)->Creer(
+          "convocation" + std::to_string(APersonnel) + ".pdf", std::vector<uint8_t>{'%', 'P'}, GI_Personnel, "Dupont",
+          APersonnel, GI_Personnel, "Dupont", "", APersonnel, CM_Absenteisme, TDateTime(46000.5), "Convocation", 0, 0,
+          MediaLettreEnvoyee({MLE_Lettre}), lettre);
       std::ignore =
           ServiceSMSEnvoye(*Liste)->Creer("", TDateTime(46000.25), GI_Personnel, "Dupont", "", APersonnel, GI_Personnel,
                                           "Dupont", "+33600000000", APersonnel, "Rappel", 0, "Bonjour", sms);
+      if (!AAuthentifiants) return;
       if (!Authentifiant(APersonnel))
         ServiceAuthentifiant(*Liste)->Creer(APersonnel, GConnex_Personnel, GAut_Net,
                                             TypeLoginChiffre::De("n" + std::to_string(APersonnel)),
@@ -403,10 +410,13 @@ TEST_F(ServicePersonnel, SallesEnCharge) {
   EXPECT_EQ(salles(A), std::vector<uint32_t>{salle});
   // Refused whole: a resource that is no room, a missing one, a missing member.
   const auto avant = Etat();
-  for (const auto& [membre, numero] :
+  for (const auto& cas :
        std::vector<std::pair<uint32_t, uint32_t>>{{A, professeur}, {A, 4242}, {A, 0}, {4242, autre}}) {
-    SCOPED_TRACE(std::to_string(membre) + " " + std::to_string(numero));
-    EXPECT_EQ(Refus([&] { Service->AssocierLesSalles(membre, {autre, numero}); }), "Exception: Article inexistant");
+    SCOPED_TRACE(std::to_string(cas.first) + " " + std::to_string(cas.second));
+    EXPECT_EQ(Refus([&] {
+                Service->AssocierLesSalles(cas.first, {autre, cas.second});
+              }),
+              "Exception: Article inexistant");
     EXPECT_EQ(Etat(), avant);
   }
   // The batches: a failing member undoes the call under OOT_AnnulerSiErreur, is passed over otherwise.
@@ -452,25 +462,29 @@ TEST_F(ServicePersonnel, IdentifiantCAS) {
 }
 
 // An appariteur goes with his rooms and credentials, his letters and SMS keep his name; a user copy's record goes
-// alone.
+// alone, and stays while letters, SMS or credentials name it.
 TEST_F(ServicePersonnel, SuppressionEtCascades) {
   uint32_t salle = 0;
   AppelEnTransaction(*Xi, [&] { salle = P->Ressource(Salle, "B12"); });
   AppelEnTransaction(*Xi, [&] { Service->AssocierLesSalles(A, {salle}); });
   Traces(A);
-  const uint32_t copie = CopieDe(Utilisateur(0), "Copie");
-  Traces(copie);
+  const uint32_t copie = CopieDe(Utilisateur(0), "Copie"), nomme = CopieDe(Utilisateur(0), "Nomme");
+  Traces(nomme);
   ASSERT_EQ(Rattachements(A), (std::vector<size_t>{1, 1, 2, 1}));
-  ASSERT_EQ(Rattachements(copie), (std::vector<size_t>{1, 1, 2, 0}));
   EXPECT_EQ(Refus([&] { Service->Supprimer(A); }), "");
   EXPECT_FALSE(Xi->XiPersonnel->ArticleExiste(A));
   EXPECT_EQ(Rattachements(A), (std::vector<size_t>{0, 0, 0, 0}));
-  EXPECT_EQ(Xi->XiLettreEnvoyee->Contenu(Xi->XiLettreEnvoyee->Numeros().front())->NomCible, "Dupont");
+  EXPECT_EQ(Xi->XiLettreEnvoyee->Contenu(*Xi->XiLettreEnvoyee->Numeros().begin())->NomCible, "Dupont");
+  // A user copy's record: no cascade; its letters, SMS and credentials are left alone, so that the table refuses
+  // to delete a record they name.
+  const auto avant = Etat();
+  EXPECT_EQ(Refus([&] { Service->Supprimer(nomme); }), "Exception: Tentative de suppression d'un article référencé");
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(Rattachements(nomme), (std::vector<size_t>{1, 1, 2, 0}));
   TRef<IResultat> r;
   EXPECT_EQ(Refus([&] { r = Service->SupprimerTableau({copie, copie}, OOT_ContinuerSiErreur); }), "");
   EXPECT_EQ(TBilanTableau(r).Echecs, std::vector<uint32_t>{copie});
   EXPECT_FALSE(Xi->XiPersonnel->ArticleExiste(copie));
-  EXPECT_EQ(Rattachements(copie), (std::vector<size_t>{1, 1, 2, 0}));
 }
 
 // From the network: every call needs a user who may modify the base; the credentials an administrator.
