@@ -12,6 +12,7 @@
 
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "PeriodeNotationEssai.h"
+#include "PersonnelEssai.h"
 #include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -188,10 +189,9 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceTD,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
-                            public virtual IServicePersonnel,
                             public TServiceEleveEssaiBase {
   KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
-                   IServicePeriodeNotation, IServicePersonnel, IServiceEleve)
+                   IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
@@ -298,12 +298,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
     J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
   }
-  TRef<IResultat> EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
-                                                       const std::vector<uint32_t>& ASalles,
-                                                       TypeOptionOperationTableau) override {
-    J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
-    return nullptr;
-  }
   TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
                                        TypeOptionOperationTableau) override {
     J.Appel("IServiceEleve.RetirerDeLaRessource",
@@ -361,6 +355,17 @@ class TDocumentJointEssai : public TVoisinEssai, public virtual IServiceDocument
   void EnleverAuProgrammeContenu(uint32_t ADocument, uint32_t AContenu) override {
     J.Appel("IServiceDocumentJoint.EnleverAuProgrammeContenu",
             std::to_string(ADocument) + " " + std::to_string(AContenu));
+  }
+};
+
+// The staff: the rooms' removal records its members and rooms; any other operation raises.
+class TPersonnelVoisinEssai : public TVoisinEssai, public TPersonnelEssaiBase {
+  KORVO_INTERFACES(TVoisinEssai, IServicePersonnel)
+ public:
+  using TVoisinEssai::TVoisinEssai;
+  void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
+                                            const std::vector<uint32_t>& ASalles, TypeOptionOperationTableau) override {
+    J.Appel("IServicePersonnel.EnleverLesSallesAssocieesPourTableau", Liste(APersonnels) + " " + Liste(ASalles));
   }
 };
 
@@ -450,6 +455,7 @@ struct TServicesVoisinsEssai {
         Partition(ABase, J),
         Famille(ABase, J),
         Divers(ABase, J),
+        Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
         Lettres(ABase, J),
@@ -471,10 +477,10 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g :
-         {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
-          IServiceSalle::IID, IServicePeriodeNotation::IID, IServicePersonnel::IID, IServiceEleve::IID})
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
+                           IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
     inscrire(IServiceLettreEnvoyee::IID, static_cast<IServiceLettreEnvoyee*>(&Lettres));
@@ -488,6 +494,7 @@ struct TServicesVoisinsEssai {
   TPartitionEssai Partition;
   TFamilleEssai Famille;
   TVoisinsDiversEssai Divers;
+  TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;
   TLettresEssai Lettres;

@@ -19,6 +19,7 @@
 #include "planning/entites/ImplServiceZK_Eleve.h"
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Entreprise.h"
+#include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
@@ -36,6 +37,7 @@
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
+#include "planning/entites/ImplServiceZK_Personnel.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_Programme.h"
@@ -102,6 +104,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
   std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceEntreprise>(this, netBase, baseXiZK);
+  // The export folder, a folder of the server, is set from the network by an administrator only.
+  std::ignore = TServiceInvocable::CreerService<TServiceEtablissement>(this, netBase, baseXiZK, garde,
+                                                                       CreerRef<TGardeAppelsDistants>(source, false));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
@@ -128,6 +133,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
       TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
+  // Other people's logins, passwords and CAS identifiers are set from the network by an administrator only.
+  std::ignore = TServiceInvocable::CreerService<TServicePersonnel>(this, netBase, baseXiZK, garde,
+                                                                   CreerRef<TGardeAppelsDistants>(source, false));
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProgramme>(this, netBase, baseXiZK, garde);

@@ -138,8 +138,8 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
           if (const std::vector<uint32_t> logisticiens =
                   b.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ANumeroRessource);
               !logisticiens.empty())
-            Exiger(ServiceDeBase<IServicePersonnel>(b)->EnleverLesSallesAssocieesPourTableau(
-                logisticiens, {ANumeroRessource}, OOT_AnnulerSiErreur));
+            ServiceDeBase<IServicePersonnel>(b)->EnleverLesSallesAssocieesPourTableau(logisticiens, {ANumeroRessource},
+                                                                                      OOT_AnnulerSiErreur);
         Exiger(SupprimerDisponibilitesRessource(ANumeroRessource));
         Exiger(EnleverToutesLesMatieres(ANumeroRessource, OOT_AnnulerSiErreur));
         if (r.Genre != Groupe) {

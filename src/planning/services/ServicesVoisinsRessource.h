@@ -1,7 +1,7 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
-// declared here, except the curricula's, the programmes', the grading periods', the attached documents', the sent
-// letters' and SMS' interfaces, whole; each is a change of the base in the caller's transaction and may raise.
+// declared here, except the curricula's, the programmes', the grading periods', the staff's, the attached documents',
+// the sent letters' and SMS' interfaces, whole; each is a change of the base in the caller's transaction and may raise.
 // Main thread only.
 #pragma once
 
@@ -12,7 +12,10 @@
 #include "Librairies/LibrairiesKorvo/ConversionChaine.h"
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "bases/ResultatOperationTableau.h"
+#include "bases/Utilisateurs/LoginChiffre.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_Messages.h"
 #include "planning/services/GuidsServices.h"
@@ -293,16 +296,83 @@ inline TRef<IServicePeriodeNotation> ServicePeriodeNotation(TBaseXi& ABase) {
   return ServiceDeBase<IServicePeriodeNotation>(ABase);
 }
 
+// The staff members (appariteurs and the staff records of user copies), their credentials and the rooms they look
+// after, whole, in wire order. The "...PourTableau" room batches return nothing: with OOT_AnnulerSiErreur the first
+// failing member raises the partial result, with the other options failures are dropped.
 class IServicePersonnel : public virtual IInterface {
   KORVO_INTERFACE(IServicePersonnel, "{0EFB5631-7A9D-4D5D-A7D0-9B756F92D623}")
  public:
-  [[nodiscard]] virtual TRef<IResultat> EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& APersonnels,
-                                                                             const std::vector<uint32_t>& ASalles,
-                                                                             TypeOptionOperationTableau AOption) = 0;
+  // An appariteur, reaching the appariteurs' web space, with a login credential (his name without blanks, made
+  // unique) and a random password.
+  virtual void Creer(const std::string& ANom, const std::string& APrenoms, uint32_t& ANumeroCree) = 0;
+  // An appariteur's rooms, letters, SMS and credentials are let go first; a user copy's record is deleted alone.
+  virtual void Supprimer(uint32_t ANumeroPersonnel) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauPersonnels,
+                                                         TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierCivilite(uint32_t ANumeroPersonnel, uint32_t ANumeroCivilite) = 0;
+  virtual void ModifierNom(uint32_t ANumeroPersonnel, const std::string& ANom) = 0;
+  virtual void ModifierPrenoms(uint32_t ANumeroPersonnel, const std::string& APrenoms) = 0;
+  virtual void ModifierEmail(uint32_t ANumeroPersonnel, const std::string& AEmail) = 0;
+  virtual void ModifierTelephoneFixe(uint32_t ANumeroPersonnel, const std::string& ATelephoneFixe) = 0;
+  virtual void ModifierTelephonePortableIndicatif(uint32_t ANumeroPersonnel,
+                                                  const std::string& ATelephonePortableIndicatif) = 0;
+  virtual void ModifierTelephonePortableNumero(uint32_t ANumeroPersonnel,
+                                               const std::string& ATelephonePortableNumero) = 0;
+  virtual void ModifierIdentifiantConnexion(uint32_t ANumeroPersonnel, const TypeLoginChiffre& AIdentifiant) = 0;
+  virtual void ModifierMotDePasse(uint32_t ANumeroPersonnel, const TypeMotDePasseChiffre& AMotDePasse,
+                                  bool AMasquerMDP) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMotDePasseDuTableau(const std::vector<uint32_t>& ATableauPersonnels,
+                                                                    const TypeMotDePasseChiffre& AMotDePasse,
+                                                                    bool AMasquerMDP,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  // Left as it is, without a report, when the member's password is too short.
+  virtual void ModifierEspacePNet(uint32_t ANumeroPersonnel, TypeEspaceZadadAva AEspacePNet) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierEspacePNetDuTableau(const std::vector<uint32_t>& ATableauPersonnels,
+                                                                    TypeEspaceZadadAva AEspacePNet,
+                                                                    TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> GenererAutomatiquementMotDePasseTableau(const std::vector<uint32_t>& ATableau,
+                                                                                int32_t ANbCaracteres,
+                                                                                TypeOptionOperationTableau AOption) = 0;
+  // Multiple rooms and rooms already associated are passed over.
+  virtual void AssocierLesSalles(uint32_t ANumeroPersonnel, const std::vector<uint32_t>& ATableauSalle) = 0;
+  virtual void AssocierLesSallesPourTableau(const std::vector<uint32_t>& ATableauLogisticiens,
+                                            const std::vector<uint32_t>& ATableauSalle,
+                                            TypeOptionOperationTableau AOption) = 0;
+  virtual void EnleverLesSallesAssociees(uint32_t ANumeroPersonnel, const std::vector<uint32_t>& ATableauSalle) = 0;
+  virtual void EnleverLesSallesAssocieesPourTableau(const std::vector<uint32_t>& ATableauLogisticiens,
+                                                    const std::vector<uint32_t>& ATableauSalle,
+                                                    TypeOptionOperationTableau AOption) = 0;
+  // Set once: an identifier some member holds already is left as it is; another one is refused until cleared.
+  virtual void ModifierIdentifiantCAS(uint32_t ANumeroPersonnel, const TypeLoginChiffre& AIdentifiantCAS) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EffacerIdentifiantCASTableau(const std::vector<uint32_t>& ATableau,
+                                                                     TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServicePersonnel() = default;
 };
+KORVO_INVOCABLE(IServicePersonnel, (Creer, ANom, APrenoms, out ANumeroCree), (Supprimer, ANumeroPersonnel),
+                (SupprimerTableau, ATableauPersonnels, AOption), (ModifierCivilite, ANumeroPersonnel, ANumeroCivilite),
+                (ModifierNom, ANumeroPersonnel, ANom), (ModifierPrenoms, ANumeroPersonnel, APrenoms),
+                (ModifierEmail, ANumeroPersonnel, AEmail), (ModifierTelephoneFixe, ANumeroPersonnel, ATelephoneFixe),
+                (ModifierTelephonePortableIndicatif, ANumeroPersonnel, ATelephonePortableIndicatif),
+                (ModifierTelephonePortableNumero, ANumeroPersonnel, ATelephonePortableNumero),
+                (ModifierIdentifiantConnexion, ANumeroPersonnel, AIdentifiant),
+                (ModifierMotDePasse, ANumeroPersonnel, AMotDePasse, AMasquerMDP),
+                (ModifierMotDePasseDuTableau, ATableauPersonnels, AMotDePasse, AMasquerMDP, AOption),
+                (ModifierEspacePNet, ANumeroPersonnel, AEspacePNet),
+                (ModifierEspacePNetDuTableau, ATableauPersonnels, AEspacePNet, AOption),
+                (GenererAutomatiquementMotDePasseTableau, ATableau, ANbCaracteres, AOption),
+                (AssocierLesSalles, ANumeroPersonnel, ATableauSalle),
+                (AssocierLesSallesPourTableau, ATableauLogisticiens, ATableauSalle, AOption),
+                (EnleverLesSallesAssociees, ANumeroPersonnel, ATableauSalle),
+                (EnleverLesSallesAssocieesPourTableau, ATableauLogisticiens, ATableauSalle, AOption),
+                (ModifierIdentifiantCAS, ANumeroPersonnel, AIdentifiantCAS),
+                (EffacerIdentifiantCASTableau, ATableau, AOption));
+
+inline TRef<IServicePersonnel> ServicePersonnel(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServicePersonnel>();
+}
+inline TRef<IServicePersonnel> ServicePersonnel(TBaseXi& ABase) { return ServiceDeBase<IServicePersonnel>(ABase); }
 
 // The documents a resource (a teacher) attaches to programme contents, each kept in an external file of genre 1
 // named "<identifier of the resource>\<name>", whole, in wire order. A batch records each element under the document
