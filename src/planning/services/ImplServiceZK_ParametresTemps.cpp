@@ -433,10 +433,14 @@ void TServiceParametresTemps::NettoyerHorsAnnee() {
   for (uint32_t n : NumerosTableTemps(b.XiRelationRessourcePeriodeNotation)) {
     if (!b.XiRelationRessourcePeriodeNotation->ArticleExiste(n)) continue;
     TypeRelationRessourcePeriodeNotation r = *b.XiRelationRessourcePeriodeNotation->Contenu(n);
+    // Each cleared date reads as the period's: an end before the year goes first, or the start cleared alone would
+    // fall after it, which the period service refuses.
+    const bool finAvant = r.DateFin != TDateTime() && r.DateFin < premiere;
     if (RestreindreALAnnee(r.DateDebut, r.DateFin)) {
       TRef<IServicePeriodeNotation> periodes = ServiceDeBase<IServicePeriodeNotation>(b);
+      if (finAvant) periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
       periodes->ModifierDateDebutDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
-      periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
+      if (!finAvant) periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
     } else {
       b.XiRelationRessourcePeriodeNotation->ModifierArticle(n, r);
     }
