@@ -1581,43 +1581,50 @@ TScolarite ScolariteDuFichier(const fs::path& base) {
   return s;
 }
 
-// A grading period kept by the move of the year, a class's own dates in it wholly before the new first date (and
-// closed): the year moves one week later, the period starts on the new first date and the class's dates are cleared.
+// Two grading periods kept by the move of the year, one from the first date, one without dates (each of its own
+// calendar), a class's own dates in each wholly before the new first date (and closed): the year moves one week later,
+// the dated period starts on the new first date and the class's dates are cleared in both.
 TEST(ServicesPlanningProgramme, DatesDeClasseAvantLaNouvellePremiereDateEffacees) {
   TProgrammeServeur p;
   double f = 0;
-  uint32_t relation = 0;
+  std::set<uint32_t> relations;
   ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
     f = xi.ParametresTemps->GetPremiereDate().Valeur();
-    TRef<ITransactionBase> t = xi.CreerTransaction(false);
-    TypeCalendrierNotation calendrier;
-    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
-    calendrier.Libelle = "Année";
-    TypePeriodeNotation periode;
-    xi.XiPeriodeNotation->InitialiserArticle(periode);
-    periode.Libelle = "Année";
-    periode.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
-    periode.DateDebut = TDateTime(f);
-    periode.DateFin = TDateTime(f + 120);
-    TypeRelationRessourcePeriodeNotation lien;
-    xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
-    lien.NumeroPeriodeNotation = xi.XiPeriodeNotation->CreerArticle(periode);
+    uint32_t classe = 0;
     for (uint32_t r : xi.XiRessource->Numeros())
-      if (!lien.NumeroRessource && xi.XiRessource->GetGenre(r) == Classe) lien.NumeroRessource = r;
-    lien.DateDebut = TDateTime(f + 2);
-    lien.DateFin = TDateTime(f + 5);
-    lien.EstCloture = true;
-    relation = xi.XiRelationRessourcePeriodeNotation->Contenu(xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien))
-                   ->Ident;
+      if (!classe && xi.XiRessource->GetGenre(r) == Classe) classe = r;
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    for (const auto& [libelle, debut, fin] : {std::tuple("Année", f, f + 120), std::tuple("Sans dates", 0.0, 0.0)}) {
+      TypeCalendrierNotation calendrier;
+      xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+      calendrier.Libelle = libelle;
+      TypePeriodeNotation periode;
+      xi.XiPeriodeNotation->InitialiserArticle(periode);
+      periode.Libelle = libelle;
+      periode.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
+      periode.DateDebut = TDateTime(debut);
+      periode.DateFin = TDateTime(fin);
+      TypeRelationRessourcePeriodeNotation lien;
+      xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+      lien.NumeroPeriodeNotation = xi.XiPeriodeNotation->CreerArticle(periode);
+      lien.NumeroRessource = classe;
+      lien.DateDebut = TDateTime(f + 2);
+      lien.DateFin = TDateTime(f + 5);
+      lien.EstCloture = true;
+      const uint32_t n = xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+      relations.insert(xi.XiRelationRessourcePeriodeNotation->Contenu(n)->Ident);
+    }
     t->Commit();
   }));
   ASSERT_NO_FATAL_FAILURE(
       AppelsPuisArret(p, "decalage", {"IServiceParametresTemps.ModifierPremiereDate(" + Jour(f + 7) + ", 1, 0, 0)"}));
   const TScolarite decalee = ScolariteDuFichier(p.Base());
   EXPECT_EQ(decalee.Premiere, f + 7);
-  EXPECT_EQ(decalee.Periodes, (std::map<std::string, std::pair<double, double>>{{"Année", {f + 7, f + 120}}}));
-  EXPECT_EQ(decalee.PeriodesDeRessources,
-            (std::map<uint32_t, std::tuple<double, double, bool, bool>>{{relation, {0, 0, true, true}}}));
+  EXPECT_EQ(decalee.Periodes,
+            (std::map<std::string, std::pair<double, double>>{{"Année", {f + 7, f + 120}}, {"Sans dates", {0, 0}}}));
+  std::map<uint32_t, std::tuple<double, double, bool, bool>> effacees;
+  for (uint32_t r : relations) effacees[r] = {0, 0, true, true};
+  EXPECT_EQ(decalee.PeriodesDeRessources, effacees);
 }
 
 // A generated planning with two grading periods on every class (the first class's own dates, closed, in the first

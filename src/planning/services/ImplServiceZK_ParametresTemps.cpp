@@ -433,9 +433,10 @@ void TServiceParametresTemps::NettoyerHorsAnnee() {
   for (uint32_t n : NumerosTableTemps(b.XiRelationRessourcePeriodeNotation)) {
     if (!b.XiRelationRessourcePeriodeNotation->ArticleExiste(n)) continue;
     TypeRelationRessourcePeriodeNotation r = *b.XiRelationRessourcePeriodeNotation->Contenu(n);
-    // Each cleared date reads as the period's: an end before the year goes first, or the start cleared alone would
-    // fall after it, which the period service refuses.
-    const bool finAvant = r.DateFin != TDateTime() && r.DateFin < premiere;
+    // A cleared date reads as the period's: the end goes first when the period's start would fall after it (which
+    // the period service refuses), else the start.
+    const TDateTime debutPeriode = b.XiPeriodeNotation->GetDateDebut(r.NumeroPeriodeNotation);
+    const bool finAvant = r.DateFin != TDateTime() && debutPeriode != TDateTime() && debutPeriode > r.DateFin;
     if (RestreindreALAnnee(r.DateDebut, r.DateFin)) {
       TRef<IServicePeriodeNotation> periodes = ServiceDeBase<IServicePeriodeNotation>(b);
       if (finAvant) periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
