@@ -40,6 +40,7 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -57,6 +58,7 @@
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
@@ -1625,6 +1627,92 @@ TEST(ServicesPlanningProgramme, DatesDeClasseAvantLaNouvellePremiereDateEffacees
   std::map<uint32_t, std::tuple<double, double, bool, bool>> effacees;
   for (uint32_t r : relations) effacees[r] = {0, 0, true, true};
   EXPECT_EQ(decalee.PeriodesDeRessources, effacees);
+}
+
+// A grading period of its own calendar within the first week, a class attached (open, not closing by itself): the
+// administrator creates a grading service of the class (which brings the period, active), gives it a homework in that
+// week and a student an appraisal in the period; the year moved one week later leaves no trace of the period: its
+// calendar, the class's and the service's relations to it, the homework, its link to the period and the appraisal are
+// gone; the service keeps the class.
+TEST(ServicesPlanningProgramme, PeriodeDeLaPremiereSemaineSupprimeeAvecCeQuiLaSuit) {
+  TProgrammeServeur p;
+  double f = 0;
+  uint32_t classe = 0, matiere = 0, eleve = 0, periode = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    f = xi.ParametresTemps->GetPremiereDate().Valeur();
+    uint32_t c = 0;
+    for (uint32_t r : xi.XiRessource->Numeros())
+      if (!c && xi.XiRessource->GetGenre(r) == Classe) c = r;
+    ASSERT_NE(c, 0u);
+    const std::vector<uint32_t> eleves = xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(c);
+    ASSERT_FALSE(eleves.empty());
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    TypeCalendrierNotation calendrier;
+    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+    calendrier.Libelle = "Rentrée";
+    TypePeriodeNotation rentree;
+    xi.XiPeriodeNotation->InitialiserArticle(rentree);
+    rentree.Libelle = "Rentrée";
+    rentree.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
+    rentree.DateDebut = TDateTime(f);
+    rentree.DateFin = TDateTime(f + 5);
+    const uint32_t n = xi.XiPeriodeNotation->CreerArticle(rentree);
+    TypeRelationRessourcePeriodeNotation lien;
+    xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+    lien.NumeroRessource = c;
+    lien.NumeroPeriodeNotation = n;
+    lien.EstClotureAuto = false;
+    xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+    t->Commit();
+    classe = xi.XiRessource->Contenu(c)->Ident;
+    periode = xi.XiPeriodeNotation->Contenu(n)->Ident;
+    eleve = xi.XiEleve->Contenu(eleves.front())->Ident;
+    const uint32_t genere = xi.XiServiceNotation->Numeros().Items().front();
+    matiere = xi.XiMatiere->Contenu(xi.XiServiceNotation->Contenu(genere)->NumeroMatiere)->Ident;
+  }));
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(
+      p, "service",
+      {"IServiceServiceNotation.Creer(#" + std::to_string(matiere) + ", 0, [#" + std::to_string(classe) + "], [])"}));
+  uint32_t service = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiServiceNotation->Numeros())
+      if (RessourcesDeService(xi, n).contains(classe)) service = xi.XiServiceNotation->Contenu(n)->Ident;
+  }));
+  ASSERT_NE(service, 0u);
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(p, "devoir",
+                                          {"IServiceDevoir.CreerSimple(#" + std::to_string(service) + ", " +
+                                           Jour(f + 3) + ", 256, 0, 0, 0, \"Rentrée\", 5120, 0, 0)"}));
+  uint32_t lienService = 0;
+  size_t calendriers = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t n = xi.XiPeriodeNotation->NumeroDIdent(periode);
+    const uint32_t l =
+        xi.XiRelationPeriodeNotationServiceNotation->TrouverRelation(n, xi.XiServiceNotation->NumeroDIdent(service));
+    ASSERT_NE(l, 0u);
+    lienService = xi.XiRelationPeriodeNotationServiceNotation->Contenu(l)->Ident;
+    EXPECT_EQ(xi.XiRelationDevoirRessourcePeriodeNotation->ChercherParNumeroPeriodeNotation(n).size(), 1u);
+    calendriers = xi.XiCalendrierNotation->Nombre();
+  }));
+  ASSERT_NO_FATAL_FAILURE(
+      AppelsPuisArret(p, "decalage",
+                      {"IServiceAppreciation.Creer(#" + std::to_string(eleve) + ", GAppr_GeneraleBulletin, #" +
+                           std::to_string(lienService) + ", \"Bon début\")",
+                       "IServiceParametresTemps.ModifierPremiereDate(" + Jour(f + 7) + ", 1, 0, 0)"}));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.ParametresTemps->GetPremiereDate().Valeur(), f + 7);
+    EXPECT_EQ(xi.XiPeriodeNotation->NumeroDIdent(periode), 0u);
+    EXPECT_EQ(xi.XiCalendrierNotation->Nombre(), calendriers - 1);
+    EXPECT_EQ(xi.XiRelationRessourcePeriodeNotation->Nombre(), 0u);
+    for (uint32_t r : xi.XiRelationPeriodeNotationServiceNotation->Numeros()) {
+      const uint32_t periodeLiee = xi.XiRelationPeriodeNotationServiceNotation->Contenu(r)->NumeroPeriodeNotation;
+      EXPECT_TRUE(periodeLiee == 0 || xi.XiPeriodeNotation->ArticleExiste(periodeLiee)) << periodeLiee;
+      EXPECT_NE(xi.XiRelationPeriodeNotationServiceNotation->Contenu(r)->Ident, lienService);
+    }
+    EXPECT_EQ(xi.XiRelationDevoirRessourcePeriodeNotation->Nombre(), 0u);
+    EXPECT_EQ(xi.XiAppreciation->Nombre(), 0u);
+    for (uint32_t d : xi.XiDevoir->Numeros()) EXPECT_NE(xi.XiDevoir->Contenu(d)->Commentaire, "Rentrée");
+    EXPECT_TRUE(RessourcesDeService(xi, xi.XiServiceNotation->NumeroDIdent(service)).contains(classe));
+  }));
 }
 
 // A generated planning with two grading periods on every class (the first class's own dates, closed, in the first
