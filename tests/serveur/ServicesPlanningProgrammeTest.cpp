@@ -1841,10 +1841,10 @@ TEST(ServicesPlanningProgramme, ScolariteDecaleePuisNouvelleAnnee) {
   for (const auto& [ident, semaine] : avant.Appels)
     if (semaine > 1) attendue.Appels[ident] = semaine - 1;
   for (const auto& [ident, semaines] : avant.Demandes) {
-    std::vector<int32_t> plus_tot;
+    std::vector<int32_t> plusTot;
     for (int32_t w : semaines)
-      if (w > 1 && w <= 53) plus_tot.push_back(w - 1);
-    if (!plus_tot.empty()) attendue.Demandes[ident] = plus_tot;
+      if (w > 1 && w <= 53) plusTot.push_back(w - 1);
+    if (!plusTot.empty()) attendue.Demandes[ident] = plusTot;
   }
   for (const auto& [ident, date] : avant.Devoirs)
     if (std::floor(date) >= premiere && std::floor(date) <= derniere) attendue.Devoirs[ident] = date;
