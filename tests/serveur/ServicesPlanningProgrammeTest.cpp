@@ -9,11 +9,13 @@
 // around a locked week, a letter template's document handed back, and an SMS template deleted under the absences that
 // use it; a student's memberships, login and deletion, a class's passwords; the grading services generated from the
 // courses, a class added to one, an assignment's scale lowered under its marks and a service with homework kept; the
-// school year moved one week, then to a new year, with the public holidays each keeps.
+// school year moved one week, then to a new year, with the public holidays each keeps, and with what a populated year
+// (memberships, absences, roll calls, requests, homework and marks, grading periods) becomes in each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,7 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
@@ -55,6 +58,7 @@
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
@@ -1449,21 +1453,25 @@ TAnneeFeriee AnneeFerieeDuFichier(const fs::path& base) {
 // A date in whole days, as a generic call reads it.
 std::string Jour(double d) { return std::to_string(static_cast<int64_t>(d)); }
 
-// The supervisor's calls in one run of the server: each answered "ok" (with its outputs), none saying a service is
-// missing; the file reopened after the stop gives the server's digest.
+// A call's outcome is "ok" (with its outputs) and does not say a service is missing.
+void AttendreOk(const std::string& appel, const std::string& reponse) {
+  EXPECT_TRUE(reponse == "ok" || reponse.rfind("ok ", 0) == 0) << appel << " : " << reponse;
+  EXPECT_EQ(reponse.find("Service non recensé"), std::string::npos) << appel << " : " << reponse;
+}
+
+// The supervisor's calls in one run of the server, each answered "ok"; a consultation user's copy (client B) and the
+// file reopened after the stop give the server's digest.
 void AppelsPuisArret(TProgrammeServeur& p, const std::string& nom, const std::vector<std::string>& appels) {
   ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
-  std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, nom, "SPR");
-  ASSERT_TRUE(c->Pret()) << c->Sortie() << p.Journal();
-  for (const std::string& appel : appels) {
-    const std::string reponse = AppelCommande(*c, appel);
-    EXPECT_TRUE(reponse == "ok" || reponse.rfind("ok ", 0) == 0) << appel << " : " << reponse;
-    EXPECT_EQ(reponse.find("Service non recensé"), std::string::npos) << appel << " : " << reponse;
-  }
+  std::unique_ptr<TClientCommandes> c = ClientAvecCopie(p, nom, "SPR"), b = ClientConsultation(p, nom + "-b");
+  ASSERT_TRUE(c->Pret() && b->Pret()) << c->Sortie() << b->Sortie() << p.Journal();
+  for (const std::string& appel : appels) AttendreOk(appel, AppelCommande(*c, appel));
   const std::string empreinte = AppelCommande(*c, "empreinte");
-  c.reset();
-  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   ASSERT_EQ(empreinte.substr(0, 3), "ok ") << empreinte;
+  EXPECT_EQ(CopieSuivie(*b, empreinte), "COPIE empreinte=" + empreinte.substr(3)) << nom;
+  c.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   EXPECT_EQ(EmpreinteDuFichier(p.Base()), empreinte.substr(3)) << nom;
 }
 
@@ -1517,6 +1525,379 @@ TEST(ServicesPlanningProgramme, AnneeDecaleePuisNouvelleAnnee) {
   const TAnneeFeriee nouvelleAnnee = AnneeFerieeDuFichier(p.Base());
   EXPECT_EQ(nouvelleAnnee.Premiere, nouvelle);
   EXPECT_TRUE(nouvelleAnnee.Feries.empty()) << nouvelleAnnee.Feries.size() << " jour(s) férié(s) de l'année passée";
+}
+
+// ---- A populated year moved, then a new year ----
+
+// What a change of year acts on, read from a base file, by identifier.
+struct TScolarite {
+  double Premiere = 0, Derniere = 0;
+  std::map<uint32_t, std::pair<double, double>> Inscriptions;  // entry, exit
+  std::map<uint32_t, std::pair<uint32_t, uint32_t>> Absences;  // first, last week
+  std::map<uint32_t, uint32_t> Appels;                         // week
+  std::map<uint32_t, std::vector<int32_t>> Demandes;           // weeks
+  std::map<uint32_t, double> Devoirs;                          // date
+  std::map<uint32_t, uint32_t> Notes;                          // homework
+  std::set<std::pair<double, double>> Feries;
+  std::map<std::string, std::pair<double, double>> Periodes;  // grading periods by label: start, end
+  std::map<uint32_t, std::tuple<double, double, bool, bool>> PeriodesDeRessources;  // start, end, closed, auto
+  size_t Cours = 0, Services = 0;
+};
+TScolarite ScolariteDuFichier(const fs::path& base) {
+  TScolarite s;
+  EXPECT_TRUE(LireBaseDuFichier(base, false, [&s](TBaseXiZK& xi) {
+    s.Premiere = xi.ParametresTemps->GetPremiereDate().Valeur();
+    s.Derniere = xi.ParametresTemps->DerniereDate().Valeur();
+    for (uint32_t n : xi.XiRelationRessourceEleve->Numeros()) {
+      const TypeRelationRessourceEleve& r = *xi.XiRelationRessourceEleve->Contenu(n);
+      s.Inscriptions[r.Ident] = {r.DateEntree.Valeur(), r.DateSortie.Valeur()};
+    }
+    for (uint32_t n : xi.XiAbsenceEleve->Numeros()) {
+      const TypeAbsenceEleve& a = *xi.XiAbsenceEleve->Contenu(n);
+      s.Absences[a.Ident] = {a.SemaineDebut, a.SemaineFin};
+    }
+    for (uint32_t n : xi.XiAppel->Numeros()) s.Appels[xi.XiAppel->Contenu(n)->Ident] = xi.XiAppel->Contenu(n)->Semaine;
+    for (uint32_t n : xi.XiDemandeReservation->Numeros()) {
+      const TypeDemandeReservation& d = *xi.XiDemandeReservation->Contenu(n);
+      s.Demandes[d.Ident] = d.DomaineDemande.ToDynArray();
+    }
+    for (uint32_t n : xi.XiDevoir->Numeros())
+      s.Devoirs[xi.XiDevoir->Contenu(n)->Ident] = xi.XiDevoir->Contenu(n)->DateDevoir.Valeur();
+    for (uint32_t n : xi.XiNoteDEleve->Numeros()) {
+      const TypeNoteDEleve& note = *xi.XiNoteDEleve->Contenu(n);
+      s.Notes[note.Ident] = xi.XiDevoir->Contenu(note.NumeroDevoir)->Ident;
+    }
+    for (uint32_t n : xi.XiJourFerie->Numeros())
+      s.Feries.emplace(xi.XiJourFerie->Contenu(n)->DateDebut.Valeur(), xi.XiJourFerie->Contenu(n)->DateFin.Valeur());
+    for (uint32_t n : xi.XiPeriodeNotation->Numeros()) {
+      const TypePeriodeNotation& periode = *xi.XiPeriodeNotation->Contenu(n);
+      s.Periodes[periode.Libelle] = {periode.DateDebut.Valeur(), periode.DateFin.Valeur()};
+    }
+    for (uint32_t n : xi.XiRelationRessourcePeriodeNotation->Numeros()) {
+      const TypeRelationRessourcePeriodeNotation& r = *xi.XiRelationRessourcePeriodeNotation->Contenu(n);
+      s.PeriodesDeRessources[r.Ident] = {r.DateDebut.Valeur(), r.DateFin.Valeur(), r.EstCloture, r.EstClotureAuto};
+    }
+    s.Cours = xi.XiCours->Nombre();
+    s.Services = xi.XiServiceNotation->Nombre();
+  }));
+  return s;
+}
+
+// Two grading periods kept by the move of the year, one from the first date, one without dates (each of its own
+// calendar), a class's own dates in each wholly before the new first date (and closed): the year moves one week later,
+// the dated period starts on the new first date and the class's dates are cleared in both.
+TEST(ServicesPlanningProgramme, DatesDeClasseAvantLaNouvellePremiereDateEffacees) {
+  TProgrammeServeur p;
+  double f = 0;
+  std::set<uint32_t> relations;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    f = xi.ParametresTemps->GetPremiereDate().Valeur();
+    uint32_t classe = 0;
+    for (uint32_t r : xi.XiRessource->Numeros())
+      if (!classe && xi.XiRessource->GetGenre(r) == Classe) classe = r;
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    for (const auto& [libelle, debut, fin] : {std::tuple("Année", f, f + 120), std::tuple("Sans dates", 0.0, 0.0)}) {
+      TypeCalendrierNotation calendrier;
+      xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+      calendrier.Libelle = libelle;
+      TypePeriodeNotation periode;
+      xi.XiPeriodeNotation->InitialiserArticle(periode);
+      periode.Libelle = libelle;
+      periode.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
+      periode.DateDebut = TDateTime(debut);
+      periode.DateFin = TDateTime(fin);
+      TypeRelationRessourcePeriodeNotation lien;
+      xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+      lien.NumeroPeriodeNotation = xi.XiPeriodeNotation->CreerArticle(periode);
+      lien.NumeroRessource = classe;
+      lien.DateDebut = TDateTime(f + 2);
+      lien.DateFin = TDateTime(f + 5);
+      lien.EstCloture = true;
+      const uint32_t n = xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+      relations.insert(xi.XiRelationRessourcePeriodeNotation->Contenu(n)->Ident);
+    }
+    t->Commit();
+  }));
+  ASSERT_NO_FATAL_FAILURE(
+      AppelsPuisArret(p, "decalage", {"IServiceParametresTemps.ModifierPremiereDate(" + Jour(f + 7) + ", 1, 0, 0)"}));
+  const TScolarite decalee = ScolariteDuFichier(p.Base());
+  EXPECT_EQ(decalee.Premiere, f + 7);
+  EXPECT_EQ(decalee.Periodes,
+            (std::map<std::string, std::pair<double, double>>{{"Année", {f + 7, f + 120}}, {"Sans dates", {0, 0}}}));
+  std::map<uint32_t, std::tuple<double, double, bool, bool>> effacees;
+  for (uint32_t r : relations) effacees[r] = {0, 0, true, true};
+  EXPECT_EQ(decalee.PeriodesDeRessources, effacees);
+}
+
+// A grading period of its own calendar within the first week, a class attached (open, not closing by itself): the
+// administrator creates a grading service of the class (which brings the period, active), gives it a homework in that
+// week and a student an appraisal in the period; the year moved one week later leaves no trace of the period: its
+// calendar, the class's and the service's relations to it, the homework, its link to the period and the appraisal are
+// gone; the service keeps the class.
+TEST(ServicesPlanningProgramme, PeriodeDeLaPremiereSemaineSupprimeeAvecCeQuiLaSuit) {
+  TProgrammeServeur p;
+  double f = 0;
+  uint32_t classe = 0, matiere = 0, eleve = 0, periode = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    f = xi.ParametresTemps->GetPremiereDate().Valeur();
+    uint32_t c = 0;
+    for (uint32_t r : xi.XiRessource->Numeros())
+      if (!c && xi.XiRessource->GetGenre(r) == Classe) c = r;
+    ASSERT_NE(c, 0u);
+    const std::vector<uint32_t> eleves = xi.XiRelationRessourceEleve->EnsembleElevesDeRessource(c);
+    ASSERT_FALSE(eleves.empty());
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    TypeCalendrierNotation calendrier;
+    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+    calendrier.Libelle = "Rentrée";
+    TypePeriodeNotation rentree;
+    xi.XiPeriodeNotation->InitialiserArticle(rentree);
+    rentree.Libelle = "Rentrée";
+    rentree.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
+    rentree.DateDebut = TDateTime(f);
+    rentree.DateFin = TDateTime(f + 5);
+    const uint32_t n = xi.XiPeriodeNotation->CreerArticle(rentree);
+    TypeRelationRessourcePeriodeNotation lien;
+    xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+    lien.NumeroRessource = c;
+    lien.NumeroPeriodeNotation = n;
+    lien.EstClotureAuto = false;
+    xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+    t->Commit();
+    classe = xi.XiRessource->Contenu(c)->Ident;
+    periode = xi.XiPeriodeNotation->Contenu(n)->Ident;
+    eleve = xi.XiEleve->Contenu(eleves.front())->Ident;
+    const uint32_t genere = xi.XiServiceNotation->Numeros().Items().front();
+    matiere = xi.XiMatiere->Contenu(xi.XiServiceNotation->Contenu(genere)->NumeroMatiere)->Ident;
+  }));
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(
+      p, "service",
+      {"IServiceServiceNotation.Creer(#" + std::to_string(matiere) + ", 0, [#" + std::to_string(classe) + "], [])"}));
+  uint32_t service = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiServiceNotation->Numeros())
+      if (RessourcesDeService(xi, n).contains(classe)) service = xi.XiServiceNotation->Contenu(n)->Ident;
+  }));
+  ASSERT_NE(service, 0u);
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(p, "devoir",
+                                          {"IServiceDevoir.CreerSimple(#" + std::to_string(service) + ", " +
+                                           Jour(f + 3) + ", 256, 0, 0, 0, \"Rentrée\", 5120, 0, 0)"}));
+  uint32_t lienService = 0;
+  size_t calendriers = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t n = xi.XiPeriodeNotation->NumeroDIdent(periode);
+    const uint32_t l =
+        xi.XiRelationPeriodeNotationServiceNotation->TrouverRelation(n, xi.XiServiceNotation->NumeroDIdent(service));
+    ASSERT_NE(l, 0u);
+    lienService = xi.XiRelationPeriodeNotationServiceNotation->Contenu(l)->Ident;
+    EXPECT_EQ(xi.XiRelationDevoirRessourcePeriodeNotation->ChercherParNumeroPeriodeNotation(n).size(), 1u);
+    calendriers = xi.XiCalendrierNotation->Nombre();
+  }));
+  ASSERT_NO_FATAL_FAILURE(
+      AppelsPuisArret(p, "decalage",
+                      {"IServiceAppreciation.Creer(#" + std::to_string(eleve) + ", GAppr_GeneraleBulletin, #" +
+                           std::to_string(lienService) + ", \"Bon début\")",
+                       "IServiceParametresTemps.ModifierPremiereDate(" + Jour(f + 7) + ", 1, 0, 0)"}));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.ParametresTemps->GetPremiereDate().Valeur(), f + 7);
+    EXPECT_EQ(xi.XiPeriodeNotation->NumeroDIdent(periode), 0u);
+    EXPECT_EQ(xi.XiCalendrierNotation->Nombre(), calendriers - 1);
+    EXPECT_EQ(xi.XiRelationRessourcePeriodeNotation->Nombre(), 0u);
+    for (uint32_t r : xi.XiRelationPeriodeNotationServiceNotation->Numeros()) {
+      const uint32_t periodeLiee = xi.XiRelationPeriodeNotationServiceNotation->Contenu(r)->NumeroPeriodeNotation;
+      EXPECT_TRUE(periodeLiee == 0 || xi.XiPeriodeNotation->ArticleExiste(periodeLiee)) << periodeLiee;
+      EXPECT_NE(xi.XiRelationPeriodeNotationServiceNotation->Contenu(r)->Ident, lienService);
+    }
+    EXPECT_EQ(xi.XiRelationDevoirRessourcePeriodeNotation->Nombre(), 0u);
+    EXPECT_EQ(xi.XiAppreciation->Nombre(), 0u);
+    for (uint32_t d : xi.XiDevoir->Numeros()) EXPECT_NE(xi.XiDevoir->Contenu(d)->Commentaire, "Rentrée");
+    EXPECT_TRUE(RessourcesDeService(xi, xi.XiServiceNotation->NumeroDIdent(service)).contains(classe));
+  }));
+}
+
+// A generated planning with two grading periods on every class (the first class's own dates, closed, in the first
+// week) gets from the supervisor, through the network, a student with three memberships (one ended in the first week,
+// one from the third week, a TD ending in the fifteenth), three absences (week 1, weeks 2 to 4, week 52), two roll
+// calls (weeks 1 and 10) and a homework in the first week with a mark. The year moved one week later, in the reopened
+// file: a membership that ended before the new first date is gone and an entry before it is cleared; an absence or a
+// roll call comes one week earlier, cut at week 1, gone when nothing is left; the requests' weeks likewise; the
+// homework before the new first date is gone with its marks; the holidays inside are kept; the grading periods are cut
+// to the new dates, the relation outside them cleared. Then a new year that unplaces and deletes the courses: every
+// membership with an exit is gone, the others open; no absence, roll call, request, homework, mark, holiday, course or
+// grading service is left; the two periods are laid out again from the new first date, 19 weeks each, every class
+// relation open and automatically closing. No answer says a service is missing; a consultation user's copy and the
+// reopened file give the server's digest after each step.
+TEST(ServicesPlanningProgramme, ScolariteDecaleePuisNouvelleAnnee) {
+  TProgrammeServeur p;
+  uint32_t classe = 0, td = 0, cours = 0, service = 0, motif = 0, relationCloturee = 0;
+  double f = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    f = xi.ParametresTemps->GetPremiereDate().Valeur();
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    TypeCalendrierNotation calendrier;
+    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+    calendrier.Libelle = "Semestres";
+    const uint32_t c = xi.XiCalendrierNotation->CreerArticle(calendrier);
+    for (const auto& [libelle, debut, fin] :
+         {std::tuple("Semestre 1", f, f + 120), std::tuple("Semestre 2", f + 121, f + 250)}) {
+      TypePeriodeNotation periode;
+      xi.XiPeriodeNotation->InitialiserArticle(periode);
+      periode.Libelle = libelle;
+      periode.NumeroCalendrierNotation = c;
+      periode.DateDebut = TDateTime(debut);
+      periode.DateFin = TDateTime(fin);
+      const uint32_t n = xi.XiPeriodeNotation->CreerArticle(periode);
+      for (uint32_t r : xi.XiRessource->Numeros()) {
+        if (xi.XiRessource->GetGenre(r) != Classe) continue;
+        TypeRelationRessourcePeriodeNotation lien;
+        xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+        lien.NumeroRessource = r;
+        lien.NumeroPeriodeNotation = n;
+        if (!relationCloturee) {
+          lien.DateDebut = TDateTime(f + 2);
+          lien.DateFin = TDateTime(f + 5);
+          lien.EstCloture = true;
+        }
+        const uint32_t l = xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+        if (!relationCloturee) relationCloturee = xi.XiRelationRessourcePeriodeNotation->Contenu(l)->Ident;
+      }
+    }
+    t->Commit();
+    for (uint32_t n : xi.XiRessource->Numeros()) {
+      const TypeRessource& r = *xi.XiRessource->Contenu(n);
+      if (!td && r.Genre == TD) td = r.Ident;
+      if (!classe && r.Genre == Classe) classe = r.Ident;
+    }
+    for (uint32_t n : xi.XiCours->Numeros()) {
+      const TypeCours& x = *xi.XiCours->Contenu(n);
+      if (x.ParenteCours == CoursSimple && x.DomaineCours.NombreSemaines() > 10) {
+        cours = x.Ident;
+        break;
+      }
+    }
+    ASSERT_EQ(xi.XiServiceNotation->Nombre(), 1u);
+    service = xi.XiServiceNotation->Contenu(xi.XiServiceNotation->Numeros().Items().front())->Ident;
+    if (const uint32_t m = xi.XiMotifAbsence->NumeroParDefaut()) motif = xi.XiMotifAbsence->Contenu(m)->Ident;
+  }));
+  ASSERT_TRUE(classe && td && cours && service && motif && relationCloturee);
+  const auto jour = [&](double decalage) { return Jour(f + decalage); };
+
+  // The student's year, from the network.
+  uint32_t eleve = 0, fini = 0, ouvert = 0, tdJusquA = 0, appelSemaine1 = 0, appelSemaine10 = 0, devoir = 0, note = 0;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  {
+    std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "a", "SPR"), b = ClientConsultation(p, "b");
+    ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+    // The call's outcome, checked; the identifier it prints as `sortie` (0 when none is asked).
+    const auto appeler = [&](const std::string& appel, const char* sortie = nullptr) {
+      const std::string reponse = AppelCommande(*a, appel);
+      AttendreOk(appel, reponse);
+      const uint32_t ident = sortie ? IdentSorti(reponse, sortie) : 0;
+      EXPECT_TRUE(!sortie || ident) << appel << " : " << reponse;
+      return ident;
+    };
+    eleve = appeler("IServiceEleve.Creer(\"Décalé\", \"Léo\", 40000, 0)", "ANumeroCree");
+    ASSERT_NE(eleve, 0u);
+    const std::string e = "#" + std::to_string(eleve), c = "#" + std::to_string(classe), t = "#" + std::to_string(td);
+    fini = appeler("IServiceEleve.InsererDansLaRessource(" + e + ", " + c + ", " + jour(1) + ")", "ANumeroCree");
+    appeler("IServiceEleve.ModifierDateSortieDansLaPromoEleve(#" + std::to_string(fini) + ", " + jour(3) + ", 1)");
+    ouvert = appeler("IServiceEleve.InsererDansLaRessource(" + e + ", " + c + ", " + jour(20) + ")", "ANumeroCree");
+    tdJusquA = appeler("IServiceEleve.InsererDansLaRessource(" + e + ", " + t + ", " + jour(2) + ")", "ANumeroCree");
+    appeler("IServiceEleve.ModifierDateSortieDansLaPromoEleve(#" + std::to_string(tdJusquA) + ", " + jour(100) +
+            ", 1)");
+    for (const char* semaines : {"1, 2, 1, 3, 0", "2, 0, 4, 1, 1", "52, 0, 52, 1, 0"})
+      appeler("IServiceAbsenceEleve.AjouterPeriode(" + e + ", " + semaines + ", #" + std::to_string(motif) + ")");
+    appelSemaine1 = appeler("IServiceAppel.Creer(#" + std::to_string(cours) + ", 1)", "ANumeroCree");
+    appelSemaine10 = appeler("IServiceAppel.Creer(#" + std::to_string(cours) + ", 10)", "ANumeroCree");
+    devoir = appeler("IServiceDevoir.CreerSimple(#" + std::to_string(service) + ", " + jour(2) +
+                         ", 256, 0, 0, 0, \"Rentrée\", 5120, 0, 0)",
+                     "ANumeroCree");
+    note = appeler("IServiceNoteDEleve.Creer(2560, " + e + ", #" + std::to_string(devoir) + ", 0)", "ANumeroCree");
+    const std::string empreinte = AppelCommande(*a, "empreinte");
+    ASSERT_EQ(empreinte.substr(0, 3), "ok ") << empreinte;
+    EXPECT_EQ(CopieSuivie(*b, empreinte), "COPIE empreinte=" + empreinte.substr(3));
+  }
+  ASSERT_EQ(p.Arreter(), 0) << p.Journal();
+  ASSERT_FALSE(HasFailure());
+  const TScolarite avant = ScolariteDuFichier(p.Base());
+  ASSERT_EQ(avant.Premiere, f);
+
+  // One week later.
+  ASSERT_NO_FATAL_FAILURE(
+      AppelsPuisArret(p, "decalage", {"IServiceParametresTemps.ModifierPremiereDate(" + jour(7) + ", 1, 0, 0)"}));
+  const TScolarite decalee = ScolariteDuFichier(p.Base());
+  ASSERT_EQ(decalee.Premiere, f + 7);
+  const double premiere = decalee.Premiere, derniere = decalee.Derniere;
+  TScolarite attendue;
+  for (const auto& [ident, dates] : avant.Inscriptions) {
+    const auto [entree, sortie] = dates;
+    if (sortie != 0 && sortie < premiere) continue;
+    attendue.Inscriptions[ident] = {entree != 0 && entree < premiere ? 0 : entree,
+                                    sortie != 0 && sortie > derniere ? 0 : sortie};
+  }
+  for (const auto& [ident, semaines] : avant.Absences)
+    if (semaines.second > 1)
+      attendue.Absences[ident] = {std::max(semaines.first, 2u) - 1, std::min(semaines.second - 1, 52u)};
+  for (const auto& [ident, semaine] : avant.Appels)
+    if (semaine > 1) attendue.Appels[ident] = semaine - 1;
+  for (const auto& [ident, semaines] : avant.Demandes) {
+    std::vector<int32_t> plusTot;
+    for (int32_t w : semaines)
+      if (w > 1 && w <= 53) plusTot.push_back(w - 1);
+    if (!plusTot.empty()) attendue.Demandes[ident] = plusTot;
+  }
+  for (const auto& [ident, date] : avant.Devoirs)
+    if (std::floor(date) >= premiere && std::floor(date) <= derniere) attendue.Devoirs[ident] = date;
+  for (const auto& [ident, d] : avant.Notes)
+    if (attendue.Devoirs.contains(d)) attendue.Notes[ident] = d;
+  for (const auto& h : avant.Feries)
+    if (h.first >= premiere && h.second <= derniere) attendue.Feries.insert(h);
+  EXPECT_EQ(decalee.Inscriptions, attendue.Inscriptions);
+  EXPECT_EQ(decalee.Absences, attendue.Absences);
+  EXPECT_EQ(decalee.Appels, attendue.Appels);
+  EXPECT_EQ(decalee.Demandes, attendue.Demandes);
+  EXPECT_EQ(decalee.Devoirs, attendue.Devoirs);
+  EXPECT_EQ(decalee.Notes, attendue.Notes);
+  EXPECT_EQ(decalee.Feries, attendue.Feries);
+  EXPECT_EQ(decalee.Feries.size(), 3u);
+  // The student's own cases, each rule met once.
+  EXPECT_FALSE(decalee.Inscriptions.contains(fini));
+  EXPECT_EQ(decalee.Inscriptions.at(ouvert), std::pair(f + 20, 0.0));
+  EXPECT_EQ(decalee.Inscriptions.at(tdJusquA), std::pair(0.0, f + 100));
+  EXPECT_EQ(avant.Absences.size() - decalee.Absences.size(),
+            static_cast<size_t>(std::count_if(avant.Absences.begin(), avant.Absences.end(),
+                                              [](const auto& a) { return a.second.second == 1; })));
+  EXPECT_FALSE(decalee.Appels.contains(appelSemaine1));
+  EXPECT_EQ(decalee.Appels.at(appelSemaine10), 9u);
+  EXPECT_FALSE(decalee.Devoirs.contains(devoir));
+  EXPECT_FALSE(decalee.Notes.contains(note));
+  EXPECT_EQ(decalee.Periodes, (std::map<std::string, std::pair<double, double>>{{"Semestre 1", {f + 7, f + 120}},
+                                                                                {"Semestre 2", {f + 121, f + 250}}}));
+  std::map<uint32_t, std::tuple<double, double, bool, bool>> relations = avant.PeriodesDeRessources;
+  std::get<0>(relations[relationCloturee]) = std::get<1>(relations[relationCloturee]) = 0;
+  EXPECT_EQ(decalee.PeriodesDeRessources, relations);
+  EXPECT_EQ(decalee.Services, avant.Services);
+
+  // A new year after the last date, its courses unplaced and deleted.
+  double nouvelle = premiere;
+  while (nouvelle <= derniere) nouvelle += 7;
+  ASSERT_NO_FATAL_FAILURE(AppelsPuisArret(
+      p, "nouvelle", {"IServiceParametresTemps.ModifierPremiereDate(" + Jour(nouvelle) + ", 0, 1, 1)"}));
+  const TScolarite annee = ScolariteDuFichier(p.Base());
+  EXPECT_EQ(annee.Premiere, nouvelle);
+  std::map<uint32_t, std::pair<double, double>> ouvertes;
+  for (const auto& [ident, dates] : decalee.Inscriptions)
+    if (dates.second == 0) ouvertes[ident] = {0, 0};
+  EXPECT_EQ(annee.Inscriptions, ouvertes);
+  EXPECT_TRUE(annee.Absences.empty() && annee.Appels.empty() && annee.Demandes.empty());
+  EXPECT_TRUE(annee.Devoirs.empty() && annee.Notes.empty() && annee.Feries.empty());
+  EXPECT_EQ(annee.Cours, 0u);
+  EXPECT_EQ(annee.Services, 0u);
+  EXPECT_EQ(annee.Periodes,
+            (std::map<std::string, std::pair<double, double>>{{"Semestre 1", {nouvelle, nouvelle + 133}},
+                                                              {"Semestre 2", {nouvelle + 134, nouvelle + 267}}}));
+  for (auto& [ident, relation] : relations) relation = {0, 0, false, true};
+  EXPECT_EQ(annee.PeriodesDeRessources, relations);
 }
 
 }  // namespace

@@ -433,10 +433,15 @@ void TServiceParametresTemps::NettoyerHorsAnnee() {
   for (uint32_t n : NumerosTableTemps(b.XiRelationRessourcePeriodeNotation)) {
     if (!b.XiRelationRessourcePeriodeNotation->ArticleExiste(n)) continue;
     TypeRelationRessourcePeriodeNotation r = *b.XiRelationRessourcePeriodeNotation->Contenu(n);
+    // A cleared date reads as the period's: the end goes first when the period's start would fall after it (which
+    // the period service refuses), else the start.
+    const TDateTime debutPeriode = b.XiPeriodeNotation->GetDateDebut(r.NumeroPeriodeNotation);
+    const bool finAvant = r.DateFin != TDateTime() && debutPeriode != TDateTime() && debutPeriode > r.DateFin;
     if (RestreindreALAnnee(r.DateDebut, r.DateFin)) {
       TRef<IServicePeriodeNotation> periodes = ServiceDeBase<IServicePeriodeNotation>(b);
+      if (finAvant) periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
       periodes->ModifierDateDebutDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
-      periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
+      if (!finAvant) periodes->ModifierDateFinDeRessource(r.NumeroPeriodeNotation, r.NumeroRessource, TDateTime());
     } else {
       b.XiRelationRessourcePeriodeNotation->ModifierArticle(n, r);
     }
