@@ -25,6 +25,7 @@
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
+#include "planning/entites/ServiceZK_Etablissement.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
@@ -112,6 +113,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceDocumentJointServeur::IID,
                            IServiceEleve::IID,
                            IServiceEntreprise::IID,
+                           IServiceEtablissement::IID,
                            IServiceFamille::IID,
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
@@ -123,6 +125,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceNoteDEleve::IID,
                            IServicePays::IID,
                            IServicePeriode::IID,
+                           IServicePersonnel::IID,
                            IServicePhoto::IID,
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,
