@@ -4,6 +4,7 @@
 #include "bases/CheminConfine.h"
 #include "bases/NetResultat.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/entites/ContenuFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/CheminRelatif.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -12,9 +13,6 @@
 #include "planning/services/ResultatDebug.h"
 
 namespace korvo {
-
-KORVO_RS(ImplServiceZK_DocumentDeStage, FichierDesynchronise,
-         "Le fichier externe %s ne correspond pas à sa taille ou à sa somme de contrôle enregistrées");
 
 TServiceDocumentDeStage::TServiceDocumentDeStage(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                                  TBaseXiZK* ABaseZK, TRef<TGardeAppelsDistants> AGarde,
@@ -135,16 +133,7 @@ bool TServiceDocumentDeStage::RecupererDocumentDeStageClient(uint32_t ANumeroDoc
   TypeDocumentDeStage document;
   b.XiDocumentDeStage->LireArticleExistant(ANumeroDocumentDeStage, document);
   TMemoryStream contenu;
-  FFichiers->GetStreamFichier(document.NumeroFichierExterne, contenu);
-  // The content must be the one its row was last written with.
-  TypeFichierExterne fichier;
-  b.XiFichierExterne->LireArticleExistant(document.NumeroFichierExterne, fichier);
-  int64_t taille = 0;
-  std::string checksum;
-  TServiceFichierExterne::Mesurer(contenu, taille, checksum);
-  if (taille != fichier.Taille || checksum != fichier.Checksum)
-    LeverErreurFichierExterne(CRFEX_FichierDesynchroniseBase,
-                              Format(ImplServiceZK_DocumentDeStage_RS_FichierDesynchronise, {fichier.CheminRelatif}));
+  ChargerContenuVerifie(*FFichiers, b, document.NumeroFichierExterne, contenu);
   AStream = contenu.Bytes();
   return true;
 }

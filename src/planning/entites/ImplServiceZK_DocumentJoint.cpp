@@ -5,6 +5,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/entites/ContenuFichierExterne.h"
 #include "planning/requetes/ProtectionCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/CheminRelatif.h"
@@ -16,9 +17,6 @@
 #include "planning/services/ResultatDebug.h"
 
 namespace korvo {
-
-KORVO_RS(ImplServiceZK_DocumentJoint, FichierDesynchronise,
-         "Le fichier externe %s ne correspond pas à sa taille ou à sa somme de contrôle enregistrées");
 
 TServiceDocumentJoint::TServiceDocumentJoint(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                              TBaseXiZK* ABaseZK, TRef<TGardeAppelsDistants> AGarde,
@@ -177,24 +175,12 @@ TRef<IResultat> TServiceDocumentJoint::SupprimerTableau(const std::vector<uint32
   });
 }
 
-void TServiceDocumentJoint::ChargerContenu(uint32_t AFichierExterne, TMemoryStream& AContenu) {
-  FFichiers->GetStreamFichier(AFichierExterne, AContenu);
-  TypeFichierExterne fichier;
-  BaseZK()->XiFichierExterne->LireArticleExistant(AFichierExterne, fichier);
-  int64_t taille = 0;
-  std::string checksum;
-  TServiceFichierExterne::Mesurer(AContenu, taille, checksum);
-  if (taille != fichier.Taille || checksum != fichier.Checksum)
-    LeverErreurFichierExterne(CRFEX_FichierDesynchroniseBase,
-                              Format(ImplServiceZK_DocumentJoint_RS_FichierDesynchronise, {fichier.CheminRelatif}));
-}
-
 bool TServiceDocumentJoint::RecupererDocumentJointClient(uint32_t ANumeroDocumentJoint, std::vector<uint8_t>& AStream) {
   AStream.clear();
   TypeDocumentJoint d;
   BaseZK()->XiDocumentJoint->LireArticleExistant(ANumeroDocumentJoint, d);
   TMemoryStream contenu;
-  ChargerContenu(d.NumeroFichierExterne, contenu);
+  ChargerContenuVerifie(*FFichiers, *BaseZK(), d.NumeroFichierExterne, contenu);
   AStream = contenu.Bytes();
   return true;
 }

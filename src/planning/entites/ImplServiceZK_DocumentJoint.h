@@ -55,9 +55,6 @@ class TServiceDocumentJoint : public TServiceEntite,
   void Attacher(uint32_t ANumeroDocumentJoint, uint32_t ANumeroProgrammeContenu);
   void Detacher(uint32_t ANumeroDocumentJoint, uint32_t ANumeroProgrammeContenu);
   void Supprimer(uint32_t ANumeroDocumentJoint);
-  // The content of the external file, its size and checksum compared with its row (a difference raises the
-  // external-file result CRFEX_FichierDesynchroniseBase).
-  void ChargerContenu(uint32_t AFichierExterne, TMemoryStream& AContenu);
 
   TRef<IServiceFichierExterne> FFichiers;
 };

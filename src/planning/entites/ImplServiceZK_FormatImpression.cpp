@@ -5,15 +5,13 @@
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/SerialisateurNumeroArticle.h"
+#include "planning/entites/ContenuFichierExterne.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/ResultatDebug.h"
 
 namespace korvo {
-
-KORVO_RS(ImplServiceZK_FormatImpression, FichierDesynchronise,
-         "Le fichier externe %s ne correspond pas à sa taille ou à sa somme de contrôle enregistrées");
 
 TServiceFormatImpression::TServiceFormatImpression(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                                    TBaseXiZK* ABaseZK, TRef<TGardeAppelsDistants> AGarde,
@@ -49,18 +47,6 @@ void TServiceFormatImpression::VerifierNomEtGenre(const std::string& ANomDuForma
   if ((AGenreFormat != GFI_Modele && AGenreFormat != GFI_FormatPerso) ||
       !TServiceLettreEnvoyee::EstNomSimple(ANomDuFormat))
     DeclencherContexteIncorrect();
-}
-
-void TServiceFormatImpression::ChargerContenu(uint32_t AFichierExterne, TMemoryStream& AContenu) {
-  FFichiers->GetStreamFichier(AFichierExterne, AContenu);
-  TypeFichierExterne fichier;
-  BaseZK()->XiFichierExterne->LireArticleExistant(AFichierExterne, fichier);
-  int64_t taille = 0;
-  std::string checksum;
-  TServiceFichierExterne::Mesurer(AContenu, taille, checksum);
-  if (taille != fichier.Taille || checksum != fichier.Checksum)
-    LeverErreurFichierExterne(CRFEX_FichierDesynchroniseBase,
-                              Format(ImplServiceZK_FormatImpression_RS_FichierDesynchronise, {fichier.CheminRelatif}));
 }
 
 void TServiceFormatImpression::Creer(const std::string& ANomDuFormat, TypeGenreFormatImpression AGenreFormat,
@@ -102,7 +88,7 @@ void TServiceFormatImpression::RecupererStreamFichier(uint32_t ANumeroFormatImpr
   TypeFormatImpression format;
   BaseZK()->XiFormatImpression->LireArticleExistant(ANumeroFormatImpression, format);
   TMemoryStream contenu;
-  ChargerContenu(format.NumeroFichierExterne, contenu);
+  ChargerContenuVerifie(*FFichiers, *BaseZK(), format.NumeroFichierExterne, contenu);
   AStreamFichier = contenu.Bytes();
 }
 
@@ -152,7 +138,7 @@ void TServiceFormatImpression::VerifierStreamFichier(uint32_t ANumeroFormatImpre
   xi.LireArticleExistant(ANumeroFormatImpression, format);
   try {
     TMemoryStream contenu;
-    ChargerContenu(format.NumeroFichierExterne, contenu);
+    ChargerContenuVerifie(*FFichiers, *BaseZK(), format.NumeroFichierExterne, contenu);
     AFichierSynchrone = true;
   } catch (const EResultat&) {
     // The answer: the file is absent, unreadable or differs from its row.

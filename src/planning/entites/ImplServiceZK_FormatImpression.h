@@ -42,9 +42,6 @@ class TServiceFormatImpression : public TServiceEntite, public virtual IServiceF
   void DefinirProxies() override;
 
  private:
-  // The content of the external file, its size and checksum compared with its row (a difference raises the
-  // external-file result CRFEX_FichierDesynchroniseBase).
-  void ChargerContenu(uint32_t AFichierExterne, TMemoryStream& AContenu);
   // Refuses a name that cannot become a file name, and a genre out of its range.
   static void VerifierNomEtGenre(const std::string& ANomDuFormat, TypeGenreFormatImpression AGenreFormat);
 
