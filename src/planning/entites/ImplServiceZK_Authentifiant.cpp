@@ -1,5 +1,7 @@
 #include "planning/entites/ImplServiceZK_Authentifiant.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "bases/SerialisateurNumeroArticle.h"
@@ -7,6 +9,20 @@
 #include "planning/services/ResultatDebug.h"
 
 namespace korvo {
+
+TypeLoginChiffre LoginNettoye(const TypeLoginChiffre& ALogin) {
+  TypeLoginChiffre recu;
+  recu.DepuisOctets(ALogin.FValeurChiffree, ALogin.FModeComparaison);
+  std::string clair;
+  for (char c : recu.ValeurEnClair())
+    if (!std::isspace(static_cast<unsigned char>(c))) clair += c;
+  return TypeLoginChiffre::De(clair, kModeLogin);
+}
+
+size_t NombreCaracteres(const std::string& ATexte) {
+  return static_cast<size_t>(std::count_if(ATexte.begin(), ATexte.end(),
+                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 void TServiceAuthentifiant::DefinirProxies() {
   InitialiserResultatBase();

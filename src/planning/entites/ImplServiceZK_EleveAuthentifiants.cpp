@@ -34,24 +34,6 @@ TRef<IResultat> TServiceEleve::EffacerIdentifiantTableau(const TTableau& ATablea
 
 namespace {
 
-// The login without any blank, enciphered as a login.
-TypeLoginChiffre LoginNettoye(const TypeLoginChiffre& ALogin) {
-  // Deciphered from its bytes: a login received as a call's argument is copied field by field, without its clear
-  // text.
-  TypeLoginChiffre recu;
-  recu.DepuisOctets(ALogin.FValeurChiffree, ALogin.FModeComparaison);
-  std::string clair;
-  for (char c : recu.ValeurEnClair())
-    if (!std::isspace(static_cast<unsigned char>(c))) clair += c;
-  return TypeLoginChiffre::De(clair, kModeLogin);
-}
-
-// The number of characters of a UTF-8 text (continuation bytes not counted).
-size_t NombreCaracteres(const std::string& ATexte) {
-  return static_cast<size_t>(std::count_if(ATexte.begin(), ATexte.end(),
-                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The longest generated password.
 constexpr size_t kLongueurMaxMotDePasseGenere = 64;
 

@@ -32,23 +32,6 @@ namespace korvo {
 
 namespace {
 
-// The login without any blank, enciphered as a login; deciphered from its bytes, since a login received as a call's
-// argument carries its bytes alone.
-TypeLoginChiffre LoginNettoye(const TypeLoginChiffre& ALogin) {
-  TypeLoginChiffre recu;
-  recu.DepuisOctets(ALogin.FValeurChiffree, ALogin.FModeComparaison);
-  std::string clair;
-  for (char c : recu.ValeurEnClair())
-    if (!std::isspace(static_cast<unsigned char>(c))) clair += c;
-  return TypeLoginChiffre::De(clair, kModeLogin);
-}
-
-// The number of characters of a UTF-8 text (continuation bytes not counted).
-size_t NombreCaracteres(const std::string& ATexte) {
-  return static_cast<size_t>(std::count_if(ATexte.begin(), ATexte.end(),
-                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The longest password a new member is given, whatever the setting.
 constexpr uint32_t kLongueurMaxMotDePasseCreation = 1000;
 

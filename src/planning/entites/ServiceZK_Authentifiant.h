@@ -2,7 +2,9 @@
 // rooms, display panels), and its accessors. Logins and passwords travel enciphered; a password is stored sealed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
@@ -58,5 +60,11 @@ inline TRef<IServiceAuthentifiant> ServiceAuthentifiant(TListeProxiesServicesInv
 inline TRef<IServiceAuthentifiant> ServiceAuthentifiant(TBaseXi& ABase) {
   return ServiceDeBase<IServiceAuthentifiant>(ABase);
 }
+
+// The login without any blank, enciphered as a login; deciphered from its bytes, since a login received as a call's
+// argument carries its bytes alone.
+TypeLoginChiffre LoginNettoye(const TypeLoginChiffre& ALogin);
+// The number of characters of a UTF-8 text (continuation bytes not counted), as a password's length is measured.
+size_t NombreCaracteres(const std::string& ATexte);
 
 }  // namespace korvo
