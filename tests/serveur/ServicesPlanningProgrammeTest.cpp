@@ -10,7 +10,9 @@
 // use it; a student's memberships, login and deletion, a class's passwords; the grading services generated from the
 // courses, a class added to one, an assignment's scale lowered under its marks and a service with homework kept; the
 // school year moved one week, then to a new year, with the public holidays each keeps, and with what a populated year
-// (memberships, absences, roll calls, requests, homework and marks, grading periods) becomes in each.
+// (memberships, absences, roll calls, requests, homework and marks, grading periods) becomes in each; a teacher's
+// programme with a content and its attached document, downloaded and duplicated, a staff member given a room, a company
+// created then deleted, and internships refused to users without the internship right or the right to modify.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +49,9 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
+#include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/schema/TableZK_Entreprises.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
@@ -57,8 +61,12 @@
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
+#include "planning/schema/TableZK_Personnel.h"
+#include "planning/schema/TableZK_Programme.h"
+#include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
@@ -69,6 +77,7 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/schema/TableZK_Stages.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo::tests {
@@ -847,16 +856,18 @@ std::string TexteResponsable(const std::string& nom, const std::string& civilite
          civilite + ", \"\", 0, (\"33\", \"612345678\"), \"\", 1, 1, 0)";
 }
 
-// The "Modification" group ("modif") without the rights to create, delete and modify guardians.
-void RetirerDroitsParents(TProgrammeServeur& p) {
+// The "Modification" group ("modif") without the rights given, each of which it held.
+void RetirerDroitsModification(TProgrammeServeur& p, std::initializer_list<uint8_t> retires) {
   TCleInstallation::DefinirChemin(p.Dossier.Chemin() / "Secrets" / "cle-installation");
   TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(p.Profils(), false);
   TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
   const uint32_t groupe = uti->Groupes()->NumeroDeNom("Modification");
   ASSERT_NE(groupe, 0u);
   TypeEnsembleDroits droits = TableauOctetsEnDroits(uti->Groupes()->Contenu(groupe)->Droits[GCM_VESK]);
-  ASSERT_TRUE(droits.Contient(38) && droits.Contient(39) && droits.Contient(40));
-  for (uint8_t d : {38, 39, 40}) droits.Retirer(d);
+  for (uint8_t d : retires) {
+    ASSERT_TRUE(droits.Contient(d)) << static_cast<int>(d);
+    droits.Retirer(d);
+  }
   GetServiceGroupeUtilisateurs(uti)->ModifierDroits(groupe, GCM_VESK, DroitsEnTableauOctets(droits));
   gestion->Decharger();
   TCleInstallation::DefinirChemin({});
@@ -871,7 +882,7 @@ void RetirerDroitsParents(TProgrammeServeur& p) {
 TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   TProgrammeServeur p;
   AjouterAdministrateurEtRestreint(p);
-  RetirerDroitsParents(p);
+  RetirerDroitsModification(p, {38, 39, 40});  // the guardians' creation, deletion and change
   uint32_t eleve = 0, rang = 0, civilite = 0;
   size_t responsables = 0, relations = 0, lettres = 0;
   ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
@@ -1898,6 +1909,142 @@ TEST(ServicesPlanningProgramme, ScolariteDecaleePuisNouvelleAnnee) {
                                                               {"Semestre 2", {nouvelle + 134, nouvelle + 267}}}));
   for (auto& [ident, relation] : relations) relation = {0, 0, false, true};
   EXPECT_EQ(annee.PeriodesDeRessources, relations);
+}
+
+// ---- Programmes, attached documents, staff, companies and internships ----
+
+// The first "ATableau...=[#<identifier>" of a call's outcome, 0 when absent.
+uint32_t PremierIdentDuTableau(const std::string& issue, const std::string& nom) {
+  const size_t i = issue.find(" " + nom + "=[#");
+  return i == std::string::npos ? 0 : static_cast<uint32_t>(std::stoul(issue.substr(i + nom.size() + 4)));
+}
+
+// The administrator (client A) creates a programme for a teacher, a content in it and a document attached to the
+// content (zero, high, quote and backslash bytes), downloads the document byte for byte and duplicates the programme;
+// creates a staff member and gives him a room and a multiple room (passed over); creates a company. "modif", whose
+// group lost the internship right, and the consultation user (client B) are refused "Droits insuffisants" on each
+// internship creation, the server's digest unchanged; then A deletes the company. B's copy and the file reopened
+// after the stop give the server's digest; the file holds the programme and its copy (each with its content and
+// document), the staff member in the single room only, neither the company nor any new internship.
+TEST(ServicesPlanningProgramme, ProgrammesDocumentsEtStages) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  RetirerDroitsModification(p, {65});  // the internship right
+  uint32_t professeur = 0, salle = 0, multiple = 0, eleve = 0;
+  size_t programmes = 0, personnels = 0, entreprises = 0, stages = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros()) {
+      const TypeRessource& r = *xi.XiRessource->Contenu(n);
+      if (!professeur && r.Genre == Professeur) professeur = r.Ident;
+      if (!salle && r.Genre == Salle && r.NombreSalles <= 1) salle = r.Ident;
+      if (!multiple && r.Genre == Salle && r.NombreSalles > 1) multiple = r.Ident;
+    }
+    for (uint32_t n : xi.XiEleve->Numeros())
+      if (!eleve) eleve = xi.XiEleve->Contenu(n)->Ident;
+    programmes = xi.XiProgramme->Nombre();
+    personnels = xi.XiPersonnel->Nombre();
+    entreprises = xi.XiEntreprise->Nombre();
+    stages = xi.XiStage->Nombre();
+  }));
+  ASSERT_TRUE(professeur && salle && multiple && eleve);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), m = ClientAvecCopie(p, "modif", "modif"),
+                                    b = ClientConsultation(p, "b");
+  ASSERT_TRUE(a->Pret() && m->Pret() && b->Pret()) << a->Sortie() << m->Sortie() << b->Sortie() << p.Journal();
+
+  const std::string cree =
+      AppelCommande(*a, "IServiceProgramme.Creer(#" + std::to_string(professeur) + ", \"Programme d'essai\")");
+  const uint32_t programme = IdentSorti(cree, "ANumeroCree");
+  ASSERT_NE(programme, 0u) << cree;
+  const std::string contenu =
+      AppelCommande(*a, "IServiceProgrammeContenu.Creer(#" + std::to_string(programme) + ", \"Chapitre 1\")");
+  const uint32_t chapitre = IdentSorti(contenu, "ANumeroCree");
+  ASSERT_NE(chapitre, 0u) << contenu;
+  const std::string octets = "[37,80,68,70,0,1,127,128,255,10,13,34,92]";
+  const std::string joint = AppelCommande(*a, "IServiceDocumentJoint.Creer(#" + std::to_string(professeur) +
+                                                  ", \"plan.pdf\", \"/home/prof/plan.pdf\", " + octets + ", #" +
+                                                  std::to_string(chapitre) + ")");
+  const uint32_t document = IdentSorti(joint, "ANumeroCree");
+  ASSERT_NE(document, 0u) << joint;
+  EXPECT_EQ(
+      AppelCommande(*a, "IServiceDocumentJointServeur.RecupererDocumentJointClient(#" + std::to_string(document) + ")"),
+      "ok 1 AStream=" + octets);
+  const std::string duplique = AppelCommande(
+      *a, "IServiceProgramme.DupliquerTableau([#" + std::to_string(programme) + "], OOT_AnnulerSiErreur)");
+  EXPECT_EQ(duplique.substr(0, 7), "ok nil ") << duplique;
+  const uint32_t copie = PremierIdentDuTableau(duplique, "ATableauProgrammeDupliques");
+  ASSERT_NE(copie, 0u) << duplique;
+  EXPECT_NE(copie, programme);
+
+  const std::string embauche = AppelCommande(*a, "IServicePersonnel.Creer(\"Lambert\", \"Paul\")");
+  const uint32_t personnel = IdentSorti(embauche, "ANumeroCree");
+  ASSERT_NE(personnel, 0u) << embauche;
+  const std::string salles = "[#" + std::to_string(salle) + ",#" + std::to_string(multiple) + "]";
+  const std::string associees =
+      "IServicePersonnel.AssocierLesSalles(#" + std::to_string(personnel) + ", " + salles + ")";
+  AttendreOk(associees, AppelCommande(*a, associees));
+  const std::string fondee = AppelCommande(*a, "IServiceEntreprise.Creer(\"Ateliers Réunis\")");
+  const uint32_t entreprise = IdentSorti(fondee, "ANumeroCree");
+  ASSERT_NE(entreprise, 0u) << fondee;
+
+  // "modif" and B once their copies hold the company.
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  ASSERT_EQ(CopieSuivie(*m, avant), "COPIE empreinte=" + avant.substr(3));
+  ASSERT_EQ(CopieSuivie(*b, avant), "COPIE empreinte=" + avant.substr(3));
+  const std::string e = "#" + std::to_string(eleve), en = "#" + std::to_string(entreprise);
+  for (TClientCommandes* refuse : {m.get(), b.get()})
+    for (const std::string& appel :
+         {"IServiceStage.CreerStage(" + e + ", " + en + ", 0)", "IServiceStage.CreerStageEtudiant(" + e + ")",
+          "IServiceStage.CreerStageEtudiantEntreprise(" + e + ", " + en + ")"})
+      EXPECT_EQ(AppelCommande(*refuse, appel), kDroitsInsuffisants) << (refuse == m.get() ? "modif " : "b ") << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+
+  EXPECT_EQ(AppelCommande(*a, "IServiceEntreprise.Supprimer(" + en + ")"), "ok nil");
+  const std::string apres = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(apres.substr(0, 3), "ok ") << apres;
+  EXPECT_EQ(CopieSuivie(*b, apres), "COPIE empreinte=" + apres.substr(3));
+  a.reset();
+  m.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), apres.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiProgramme->Nombre(), programmes + 2);
+    const uint32_t prof = xi.XiRessource->NumeroDIdent(professeur);
+    // Each programme of the teacher: its contents' names and, for each, how many documents are attached.
+    const auto lu = [&](uint32_t ident) {
+      std::map<std::string, size_t> contenus;
+      const uint32_t n = xi.XiProgramme->NumeroDIdent(ident);
+      EXPECT_NE(n, 0u) << ident;
+      if (!n) return contenus;
+      EXPECT_EQ(xi.XiProgramme->Contenu(n)->NoRessource, prof) << ident;
+      for (uint32_t c : xi.XiProgrammeContenu->ChercherParNoProgramme(n)) {
+        size_t documents = 0;
+        for (uint32_t r : xi.XiRelationDocumentJoint->Numeros())
+          documents += xi.XiRelationDocumentJoint->Contenu(r)->NumeroProgrammeContenu == c;
+        contenus[xi.XiProgrammeContenu->Contenu(c)->Nom] = documents;
+      }
+      return contenus;
+    };
+    const std::map<std::string, size_t> attendus{{"Chapitre 1", 1}};
+    EXPECT_EQ(lu(programme), attendus);
+    EXPECT_EQ(lu(copie), attendus);
+    const uint32_t d = xi.XiDocumentJoint->NumeroDIdent(document);
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(xi.XiDocumentJoint->Contenu(d)->NumeroRessource, prof);
+    EXPECT_EQ(xi.XiDocumentJoint->Contenu(d)->PathOriginalSurClient, "/home/prof/plan.pdf");
+    ASSERT_TRUE(xi.XiFichierExterne->ArticleExiste(xi.XiDocumentJoint->Contenu(d)->NumeroFichierExterne));
+
+    EXPECT_EQ(xi.XiPersonnel->Nombre(), personnels + 1);
+    const uint32_t pn = xi.XiPersonnel->NumeroDIdent(personnel);
+    ASSERT_NE(pn, 0u);
+    EXPECT_EQ(xi.XiRelationLogisticienSalle->ListeSallesDeLogisticien(pn),
+              std::vector<uint32_t>{xi.XiRessource->NumeroDIdent(salle)});
+    EXPECT_EQ(xi.XiEntreprise->NumeroDIdent(entreprise), 0u);
+    EXPECT_EQ(xi.XiEntreprise->Nombre(), entreprises);
+    EXPECT_EQ(xi.XiStage->Nombre(), stages);
+  }));
 }
 
 }  // namespace
