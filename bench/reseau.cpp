@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 
+#include "EchoTls.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/KvClientServeur.h"
@@ -21,13 +22,10 @@
 #include "MemoireResidente.h"
 #include "platform/BoucleEvenements.h"
 
-namespace asio = boost::asio;
-using asio::ip::tcp;
 using namespace korvo;
+using namespace korvo::banc;
 
 namespace {
-
-asio::io_context& Contexte() { return plateforme::TBoucleEvenements::Principale().Contexte(); }
 
 std::filesystem::path Dossier() {
   static const std::filesystem::path d = [] {
@@ -107,110 +105,12 @@ struct TNotre {
   }
 };
 
-// ---- Baseline: plain Asio TLS echo, 4-byte length prefix ----
-struct TSessionEcho : std::enable_shared_from_this<TSessionEcho> {
-  asio::ssl::stream<tcp::socket> Flux;
-  uint32_t Taille = 0;
-  std::vector<uint8_t> Tampon;
-  TSessionEcho(tcp::socket s, asio::ssl::context& c) : Flux(std::move(s), c) {}
-  void Demarrer() {
-    auto soi = shared_from_this();
-    Flux.async_handshake(asio::ssl::stream_base::server, [soi](auto e) {
-      if (!e) soi->Lire();
-    });
-  }
-  void Lire() {
-    auto soi = shared_from_this();
-    asio::async_read(Flux, asio::buffer(&Taille, 4), [soi](auto e, size_t) {
-      if (e) return;
-      soi->Tampon.resize(4 + soi->Taille);
-      std::memcpy(soi->Tampon.data(), &soi->Taille, 4);
-      asio::async_read(soi->Flux, asio::buffer(soi->Tampon.data() + 4, soi->Taille), [soi](auto e2, size_t) {
-        if (e2) return;
-        asio::async_write(soi->Flux, asio::buffer(soi->Tampon), [soi](auto e3, size_t) {
-          if (!e3) soi->Lire();
-        });
-      });
-    });
-  }
-};
-
-struct TServeurEcho {
-  asio::ssl::context Ssl{asio::ssl::context::tls_server};
-  tcp::acceptor Accepteur{Contexte(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
-  TServeurEcho() {
-    Ssl.use_certificate_chain_file((Dossier() / kNomFichierCertificatServeur).string());
-    Ssl.use_private_key_file((Dossier() / kNomFichierCleServeur).string(), asio::ssl::context::pem);
-    SSL_CTX_set_min_proto_version(Ssl.native_handle(), TLS1_3_VERSION);
-    Accepter();
-  }
-  void Accepter() {
-    Accepteur.async_accept([this](auto e, tcp::socket s) {
-      if (!e) {
-        s.set_option(tcp::no_delay(true));
-        std::make_shared<TSessionEcho>(std::move(s), Ssl)->Demarrer();
-      }
-      Accepter();
-    });
-  }
-};
-
-struct TClientEcho {
-  asio::ssl::context Ssl{asio::ssl::context::tls_client};
-  asio::ssl::stream<tcp::socket> Flux{Contexte(), Ssl};
-  std::vector<uint8_t> Envoi, Lecture;
-  size_t Recus = 0;
-  explicit TClientEcho(uint16_t port) {
-    SSL_CTX_set_min_proto_version(Ssl.native_handle(), TLS1_3_VERSION);
-    Flux.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-    Flux.next_layer().set_option(tcp::no_delay(true));
-    bool fait = false;
-    Flux.async_handshake(asio::ssl::stream_base::client, [&](auto) { fait = true; });
-    while (!fait) Contexte().run_one();
-  }
-  void Lire() {
-    Lecture.resize(4);
-    asio::async_read(Flux, asio::buffer(Lecture), [this](auto e, size_t) {
-      if (e) return;
-      uint32_t n;
-      std::memcpy(&n, Lecture.data(), 4);
-      Lecture.resize(n);
-      asio::async_read(Flux, asio::buffer(Lecture), [this](auto e2, size_t) {
-        if (e2) return;
-        ++Recus;
-        Lire();
-      });
-    });
-  }
-  void Echanger(const std::vector<uint8_t>& corps, int total, int fenetre) {
-    Recus = 0;
-    const uint32_t n = static_cast<uint32_t>(corps.size());
-    Envoi.resize(4 + n);
-    std::memcpy(Envoi.data(), &n, 4);
-    std::memcpy(Envoi.data() + 4, corps.data(), n);
-    Lire();
-    int envoyes = 0;
-    bool ecriture = false;
-    while (Recus < static_cast<size_t>(total)) {
-      if (!ecriture && envoyes < total && envoyes - static_cast<int>(Recus) < fenetre) {
-        ecriture = true;
-        ++envoyes;
-        asio::async_write(Flux, asio::buffer(Envoi), [&](auto, size_t) { ecriture = false; });
-      }
-      Contexte().run_one();
-    }
-    Flux.next_layer().cancel();
-    while (Contexte().poll_one()) {
-    }
-  }
-};
-
 TNotre& Notre() {
   static TNotre n;
   return n;
 }
 TClientEcho& Echo() {
-  static TServeurEcho serveur;
+  static TServeurEcho serveur(Dossier());
   static TClientEcho client(serveur.Accepteur.local_endpoint().port());
   return client;
 }
@@ -276,7 +176,7 @@ double MemoireParConnexion(bool notre, int nombre) {
       s->Activer(a);
       port = s->CoteTcp().PortEcoute();
     } else {
-      e = std::make_unique<TServeurEcho>();
+      e = std::make_unique<TServeurEcho>(Dossier());
       port = e->Accepteur.local_endpoint().port();
     }
     if (write(tube[1], &port, 2) != 2) _exit(1);

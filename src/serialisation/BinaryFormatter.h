@@ -18,6 +18,9 @@ class IBinaryFormatter : public virtual IFormatter {
   virtual int32_t EcrireFlux(TStream* flux) = 0;
   // A sized block appended to the stream at its position.
   virtual int32_t LireFlux(TStream* flux) = 0;
+  // Whether consecutive EcrireBuffer calls write what one call over their joined bytes writes (no size before each
+  // value), and LireBuffer reads likewise: an array of raw values then goes through in one call.
+  virtual bool BuffersJointifs() const = 0;
 };
 
 class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatter {
@@ -31,6 +34,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   virtual int32_t LireOctets(void* tampon, int32_t count);
   int32_t EcrireFlux(TStream* flux) override;
   int32_t LireFlux(TStream* flux) override;
+  bool BuffersJointifs() const override { return true; }
 
   int32_t EcrireBoolean(bool valeur) override;
   int32_t LireBoolean(bool& valeur) override;
@@ -122,6 +126,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
     return FProfondeurSection > 0 ? FBuffersSections[FProfondeurSection - 1].get() : TBinaryFormatter::GetFlux();
   }
   int32_t TailleEnteteValeur() override { return 4; }
+  bool BuffersJointifs() const override { return false; }
   int32_t EcrireBuffer(const void* tampon, int32_t taille) override;
   // A stored size other than the one expected raises the read error (flag on) or skips the stored value and
   // answers -1 (flag off).

@@ -6,6 +6,7 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/BinaryFormatter.h"
 #include "serialisation/FormatSerialisation.h"
 
 namespace korvo {
@@ -499,12 +500,23 @@ void TSerialisateurParametreTableauDynamique::ReinitialiserMemoire(void* valeur,
   type.RedimensionnerVecteur(valeur, 0);
 }
 
+int32_t TSerialisateurParametreTableauDynamique::TailleBruteJointive(IFormatter* formateur) const {
+  const int32_t taille = SerialisateurElements()->TailleBrute();
+  if (taille <= 0 || !FType || !FType->TypeElement || FType->TypeElement()->Taille != taille) return 0;
+  TRef<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(formateur);
+  return binaire && binaire->BuffersJointifs() ? taille : 0;
+}
+
 void TSerialisateurParametreTableauDynamique::ConteneurVersFormateur(TConteneurParametre* conteneur,
                                                                      IFormatter* formateur, bool surPlace) {
   const TInfoType& type = Type();
   void* vecteur = conteneur->FAdresseValeur;
   const size_t n = type.NombreVecteur(vecteur);
   formateur->EcrireInteger(static_cast<int32_t>(n) + DecalageNombre());
+  if (const int32_t taille = TailleBruteJointive(formateur); taille > 0 && n > 0) {
+    formateur->EcrireBuffer(type.ElementVecteur(vecteur, 0), static_cast<int32_t>(n) * taille);
+    return;
+  }
   TConteneurParametre* element = GetConteneurElements(conteneur);
   for (size_t i = 0; i < n; ++i) {
     Elements()->CopierMemoireEx(type.ElementVecteur(vecteur, i), element->FAdresseValeur, false);
@@ -520,6 +532,10 @@ void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurP
   ReinitialiserMemoire(vecteur, false);
   const int32_t n = LireNombre(formateur, DecalageNombre());
   type.RedimensionnerVecteur(vecteur, static_cast<size_t>(n));
+  if (const int32_t taille = TailleBruteJointive(formateur); taille > 0 && n > 0) {
+    formateur->LireBuffer(type.ElementVecteur(vecteur, 0), n * taille);
+    return;
+  }
   TConteneurParametre* element = GetConteneurElements(conteneur);
   for (int32_t i = 0; i < n; ++i) {
     Elements()->ReinitialiserMemoireEx(element->FAdresseValeur, false);

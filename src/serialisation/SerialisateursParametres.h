@@ -67,6 +67,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
   void SerialiserPourTrace(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   // The fewest bytes one value takes in the binary form (bounds the counts read).
   virtual int64_t TailleMinimaleFlux() { return 1; }
+  // The size of a value written as its memory bytes through one EcrireBuffer; 0 for any other form.
+  virtual int32_t TailleBrute() const { return 0; }
 
  protected:
   [[noreturn]] void NonSupporte() const;
@@ -90,6 +92,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void Deserialiser(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   void SerialiserPourTrace(IFormatter* formateur, TypeClasseFormatSerialisation format) override;
   int64_t TailleMinimaleFlux() override { return Taille; }
+  int32_t TailleBrute() const override { return Taille; }
 
   int32_t Taille = 0;
 };
@@ -272,6 +275,9 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
   // The written count is the number of elements plus this (the open array writes its highest position).
   virtual int32_t DecalageNombre() const { return 0; }
   const TInfoType& Type() const;
+  // The bytes of the elements when they are raw values that the formatter takes in one buffer (the same bytes as
+  // element by element); 0 otherwise.
+  int32_t TailleBruteJointive(IFormatter* formateur) const;
   const TInfoType* FType = nullptr;  // the C++ vector type
 };
 

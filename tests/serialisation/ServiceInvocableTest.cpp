@@ -437,6 +437,34 @@ TEST(SerialisateursParametres, CopiesAndFixedForms) {
   EXPECT_FALSE(CreerSerialisateurParametre(InfoType<TClasse>()));
 }
 
+// Byte arrays go through a plain binary formatter in one buffer with the same bytes as element by element; a sized
+// formatter still writes each element with its size.
+TEST(SerialisateursParametres, ByteArraysKeepTheirBytes) {
+  TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(InfoType<std::vector<uint8_t>>());
+  const std::vector<uint8_t> valeur{1, 2, 0xFF};
+  struct Cas {
+    bool AvecTaille;
+    Octets Attendu;
+  };
+  for (const Cas& c : {Cas{false, Hexa("03000000 0102FF")},
+                       Cas{true, Hexa("04000000 03000000 01000000 01 01000000 02 01000000 FF")}}) {
+    SCOPED_TRACE(c.AvecTaille);
+    TMemoryStream flux;
+    TProprio<TBinaryFormatter> simple = Formateur(flux);
+    TRef<IFormatter> avecTaille = CreerFormateurAvecTaille(&TEncodage::UTF8(), &flux, false);
+    IFormatter* f = c.AvecTaille ? avecTaille.get() : static_cast<IFormatter*>(simple.get());
+    TConteneurParametre* conteneur = s->CreerConteneur("Octets");
+    *static_cast<std::vector<uint8_t>*>(conteneur->AdresseValeur()) = valeur;
+    s->ConteneurVersFormateur(conteneur, f, false);
+    EXPECT_EQ(OctetsDe(flux), c.Attendu);
+    flux.SetPosition(0);
+    static_cast<std::vector<uint8_t>*>(conteneur->AdresseValeur())->assign(7, 0);
+    s->FormateurVersConteneur(conteneur, f, false);
+    EXPECT_EQ(*static_cast<std::vector<uint8_t>*>(conteneur->AdresseValeur()), valeur);
+    s->DetruireConteneur(conteneur, true);
+  }
+}
+
 TEST(SerialisateursValeurs, ShortStringsThroughTheFormatter) {
   TMemoryStream flux;
   const TypeChaineCourte30 abc("abc");

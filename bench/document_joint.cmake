@@ -1,0 +1,1 @@
+korvo_bench(document_joint korvo_planning_entites korvo_tests_support GTest::gtest)
