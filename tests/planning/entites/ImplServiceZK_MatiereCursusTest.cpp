@@ -273,6 +273,14 @@ TEST_F(ServiceMatiereCursus, SuppressionDesLignesEtDuLibelle) {
   EXPECT_FALSE(Xi->XiLibelleMatiereCursus->ArticleExiste(Options));
   EXPECT_EQ(Xi->XiApportCursus->Nombre(), 0u);
   EXPECT_EQ(Lignes(ApportModule, Sciences), (std::vector<TLigne>{{Matieres[0], NA_Obligatoire, "", 1.5}}));
+  // Subjects of an element: one absent fails alone; the choice keeps its label while a row uses it.
+  TRef<IResultat> r;
+  AppelEnTransaction(*Xi, [&] {
+    r = Service->SupprimerApportsDeLElementDuGenreEtTableauMatieres({Matieres[3], Matieres[5]}, Licence, ApportCursus,
+                                                                    OOT_ContinuerSiErreur);
+  });
+  EXPECT_EQ(TBilanTableau(r).Echecs, std::vector<uint32_t>{Matieres[5]});
+  EXPECT_EQ(Lignes(ApportCursus, Licence), (std::vector<TLigne>{{Matieres[4], NA_AuChoix, "Langues", 1.5}}));
   // Every row of an element.
   ASSERT_EQ(Refus([&] { Service->SupprimerApportsDeLElementDuGenre(ApportCursus, Licence, OOT_AnnulerSiErreur); }), "");
   EXPECT_TRUE(Lignes(ApportCursus, Licence).empty());
@@ -461,6 +469,12 @@ TEST_F(ServiceMatiereCursus, DroitsDistants) {
            {"DupliquerLesMatieresDeLElementDuGenre",
             [&] {
               Distant<IServiceMatiereCursus>()->DupliquerLesMatieresDeLElementDuGenre(Sciences, ApportModule, Seul);
+            }},
+           {"SupprimerApportsDeLElementDuGenreEtTableauMatieres",
+            [&] {
+              IgnorerResultat(Distant<IServiceMatiereCursus>()->SupprimerApportsDeLElementDuGenreEtTableauMatieres(
+                                  {Matieres[0]}, Sciences, ApportModule, OOT_AnnulerSiErreur),
+                              "refusé");
             }},
            {"SupprimerApportDeLElementDuGenreEtMatiere",
             [&] {
