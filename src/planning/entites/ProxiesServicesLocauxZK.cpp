@@ -29,6 +29,7 @@
 #include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
+#include "planning/entites/ImplServiceZK_MatiereCursus.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ImplServiceZK_ModuleNotation.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
@@ -123,6 +124,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
+  std::ignore = TServiceInvocable::CreerService<TServiceMatiereCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(

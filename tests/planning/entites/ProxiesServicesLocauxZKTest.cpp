@@ -29,6 +29,7 @@
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
+#include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
@@ -119,6 +120,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
                            IServiceMaitreDeStage::IID,
+                           IServiceMatiereCursus::IID,
                            IServiceModaliteAdmission::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
