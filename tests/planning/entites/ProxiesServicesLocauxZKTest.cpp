@@ -30,6 +30,7 @@
 #include "planning/entites/ServiceZK_LettreType.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
+#include "planning/entites/ServiceZK_ModeleCours.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
@@ -120,6 +121,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceLettreType::IID,
                            IServiceMaitreDeStage::IID,
                            IServiceModaliteAdmission::IID,
+                           IServiceModeleCours::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
