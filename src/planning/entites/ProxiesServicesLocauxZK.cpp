@@ -31,6 +31,7 @@
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
 #include "planning/entites/ImplServiceZK_MatiereCursus.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
+#include "planning/entites/ImplServiceZK_ModeleCours.h"
 #include "planning/entites/ImplServiceZK_ModuleNotation.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
@@ -126,6 +127,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceMatiereCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceModeleCours>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));

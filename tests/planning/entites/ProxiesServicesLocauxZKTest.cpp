@@ -31,6 +31,7 @@
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
+#include "planning/entites/ServiceZK_ModeleCours.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
@@ -122,6 +123,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMaitreDeStage::IID,
                            IServiceMatiereCursus::IID,
                            IServiceModaliteAdmission::IID,
+                           IServiceModeleCours::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
