@@ -12,6 +12,7 @@
 #include "planning/entites/ImplServiceZK_CalendrierNotation.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
+#include "planning/entites/ImplServiceZK_Cursus.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
 #include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_DocumentDeStage.h"
@@ -30,6 +31,7 @@
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
+#include "planning/entites/ImplServiceZK_Module.h"
 #include "planning/entites/ImplServiceZK_ModuleNotation.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
@@ -94,6 +96,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceCalendrierNotation>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
@@ -124,6 +127,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceModule>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
