@@ -22,6 +22,7 @@
 #include "planning/entites/ServiceZK_Calendrier.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
+#include "planning/entites/ServiceZK_Cursus.h"
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
@@ -32,6 +33,7 @@
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_ModeleCours.h"
+#include "planning/entites/ServiceZK_Module.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
@@ -107,6 +109,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCalendrier::IID,
                            IServiceCivilite::IID,
                            IServiceCoutHoraire::IID,
+                           IServiceCursus::IID,
                            IServiceDemandeReservation::IID,
                            IServiceDevoir::IID,
                            IServiceDocumentDeStage::IID,
@@ -124,6 +127,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMatiereCursus::IID,
                            IServiceModaliteAdmission::IID,
                            IServiceModeleCours::IID,
+                           IServiceModule::IID,
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
