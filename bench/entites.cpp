@@ -34,6 +34,13 @@
 // grading period) relations over the classes of a generated planning, all marked for the automatic closing, every
 // third with its own end. Before the first round both sides' relations are compared, and the run stops when they
 // differ.
+//
+// Duplicating a curriculum (Sujet/DuplicationCursus: IServiceCursus.Dupliquer, its copy name, its modules through the
+// label clash test, its subject rows with each choice label copied once and their quotas, its families) against the
+// same rows copied straight in the tables (Reference/DuplicationCursus). One transaction each side, rolled back at the
+// end of each round; curricula of 10, 40 and 160 subject rows (every other one elective, two per label, two quotas
+// each) with 5 modules of 8 rows. Before the first round both sides' copies are compared, and the run stops when they
+// differ. Target: within 3x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,6 +61,7 @@
 #include "bases/I_GestionUtilisateurConnecte.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
+#include "planning/entites/ServiceZK_Cursus.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -64,18 +72,25 @@
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
+#include "planning/schema/TableZK_ApportCursus.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_LibelleMatiereCursus.h"
+#include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MatiereCursus.h"
+#include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
+#include "planning/schema/TableZK_RelationCursusModule.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
@@ -88,6 +103,7 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "platform/ThreadPrincipal.h"
@@ -915,6 +931,199 @@ void Reference_Cloture(benchmark::State& state) {
 
 BENCHMARK(Sujet_Cloture)->Name("Sujet/Cloture")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_Cloture)->Name("Reference/Cloture")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A curriculum of ASujets subject rows (every other one elective, two electives per choice label, each with two
+// quotas) and 5 modules of 8 rows each (every other one elective under a label of its own, one quota each).
+struct TBancCursus {
+  static constexpr int32_t kModules = 5;
+  static constexpr int32_t kLignesModule = 8;
+
+  explicit TBancCursus(int32_t ASujets) {
+    TBaseXiZK& b = *Xi;
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(b, TProfilPlanning::Echelle(200));
+      const uint32_t cm = b.XiTypologieCours->CreerArticle(TypeTypologieCours{0, 0, "CM banc", 1});
+      const uint32_t td = b.XiTypologieCours->CreerArticle(TypeTypologieCours{0, 0, "TD banc", 1});
+      std::vector<uint32_t> matieres;
+      for (int32_t i = 0; i < std::max(ASujets, kLignesModule); ++i) {
+        TypeMatiere m;
+        b.XiMatiere->InitialiserArticle(m);
+        m.CodeMatiere = "B" + std::to_string(i);
+        m.Libelle = "Banc " + std::to_string(i);
+        matieres.push_back(b.XiMatiere->CreerArticle(m));
+      }
+      Cursus = b.XiCursus->CreerArticle(TypeCursus{0, "Licence banc", "LB", 0});
+      const auto ligne = [&](uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement, uint32_t ALibelle) {
+        TypeMatiereCursus l;
+        b.XiMatiereCursus->InitialiserArticle(l);
+        l.NumeroMatiere = AMatiere;
+        l.GenreApport = AGenre;
+        l.NumeroElement = AElement;
+        l.Nature = ALibelle ? NA_AuChoix : NA_Obligatoire;
+        l.NumeroLibelle = ALibelle;
+        l.ECTS = 3;
+        return b.XiMatiereCursus->CreerArticle(l);
+      };
+      uint32_t libelle = 0;
+      for (int32_t i = 0; i < ASujets; ++i) {
+        if (i % 4 == 0)
+          libelle = b.XiLibelleMatiereCursus->CreerArticle(
+              TypeLibelleMatiereCursus{0, "Choix banc " + std::to_string(i / 4), 6});
+        const uint32_t l = ligne(matieres[static_cast<size_t>(i)], ApportCursus, Cursus, i % 2 == 0 ? libelle : 0);
+        b.XiApportCursus->CreerArticle(TypeApportCursus{0, l, cm, 90});
+        b.XiApportCursus->CreerArticle(TypeApportCursus{0, l, td, 60});
+      }
+      for (int32_t m = 0; m < kModules; ++m) {
+        const uint32_t module =
+            b.XiModule->CreerArticle(TypeModule{0, "Module banc " + std::to_string(m), "MB" + std::to_string(m), 0});
+        for (int32_t i = 0; i < kLignesModule; ++i) {
+          const uint32_t lib = i % 2 == 0 ? b.XiLibelleMatiereCursus->CreerArticle(TypeLibelleMatiereCursus{
+                                                0, "Module " + std::to_string(m) + " choix " + std::to_string(i), 0})
+                                          : 0;
+          const uint32_t l = ligne(matieres[static_cast<size_t>(i)], ApportModule, module, lib);
+          b.XiApportCursus->CreerArticle(TypeApportCursus{0, l, cm, 30});
+        }
+        b.XiRelationCursusModule->CreerArticle(TypeRelationCursusModule{0, Cursus, module});
+      }
+      t->Commit();
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    Ecart = Comparer();
+  }
+  ~TBancCursus() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  // The same copy straight in the tables: the curriculum under its copy name, its modules, each row with its label
+  // (each label copied once) and its quotas.
+  uint32_t CopieDirecte() {
+    TBaseXiZK& b = *Xi;
+    TypeCursus copie = *b.XiCursus->Contenu(Cursus);
+    copie.Ident = 0;
+    copie.Libelle += " - Copie";
+    const uint32_t n = b.XiCursus->CreerArticle(copie);
+    for (uint32_t m : b.XiRelationCursusModule->ListeModulesDeCursus(Cursus))
+      b.XiRelationCursusModule->CreerArticle(TypeRelationCursusModule{0, n, m});
+    std::map<uint32_t, uint32_t> libelles;
+    for (uint32_t l : b.XiMatiereCursus->ChercherParGenreApportEtNumeroElement(ApportCursus, Cursus)) {
+      TypeMatiereCursus ligne = *b.XiMatiereCursus->Contenu(l);
+      if (ligne.Nature == NA_AuChoix && ligne.NumeroLibelle) {
+        auto [place, nouveau] = libelles.try_emplace(ligne.NumeroLibelle, 0);
+        if (nouveau) {
+          TypeLibelleMatiereCursus libelle = *b.XiLibelleMatiereCursus->Contenu(ligne.NumeroLibelle);
+          libelle.Ident = 0;
+          place->second = b.XiLibelleMatiereCursus->CreerArticle(libelle);
+        }
+        ligne.NumeroLibelle = place->second;
+      } else {
+        ligne.NumeroLibelle = 0;
+      }
+      ligne.Ident = 0;
+      ligne.NumeroElement = n;
+      const uint32_t nouvelle = b.XiMatiereCursus->CreerArticle(ligne);
+      for (uint32_t a : b.XiApportCursus->ChercherParNumeroMatiereCursus(l)) {
+        TypeApportCursus apport = *b.XiApportCursus->Contenu(a);
+        apport.Ident = 0;
+        apport.NumeroMatiereCursus = nouvelle;
+        b.XiApportCursus->CreerArticle(apport);
+      }
+    }
+    return n;
+  }
+
+  // What a copy holds: its label and code, its modules, and each row's subject, nature, ECTS, label text and quotas.
+  std::string Decrire(uint32_t ACopie) const {
+    TBaseXiZK& b = *Xi;
+    if (!ACopie || !b.XiCursus->ArticleExiste(ACopie)) return "pas de copie";
+    const TypeCursus& c = *b.XiCursus->Contenu(ACopie);
+    std::string d = c.Libelle + "|" + c.Code + "|";
+    for (uint32_t m : b.XiRelationCursusModule->ListeModulesDeCursus(ACopie)) d += std::to_string(m) + ",";
+    std::set<uint32_t> libelles;
+    for (uint32_t l : b.XiMatiereCursus->ChercherParGenreApportEtNumeroElement(ApportCursus, ACopie)) {
+      const TypeMatiereCursus& ligne = *b.XiMatiereCursus->Contenu(l);
+      d += "\n" + std::to_string(ligne.NumeroMatiere) + " " + std::to_string(ligne.Nature) + " " +
+           std::to_string(ligne.ECTS) + " ";
+      if (ligne.NumeroLibelle) {
+        d += b.XiLibelleMatiereCursus->Contenu(ligne.NumeroLibelle)->Libelle;
+        libelles.insert(ligne.NumeroLibelle);
+      }
+      std::set<std::pair<uint32_t, int32_t>> quotites;
+      for (uint32_t a : b.XiApportCursus->ChercherParNumeroMatiereCursus(l))
+        quotites.emplace(b.XiApportCursus->Contenu(a)->NumeroType, b.XiApportCursus->Contenu(a)->QuotiteMatiere);
+      for (const auto& [type, quotite] : quotites) d += " " + std::to_string(type) + ":" + std::to_string(quotite);
+    }
+    return d + "\nlibellés " + std::to_string(libelles.size());
+  }
+
+  // Both sides make the same copy (checked once).
+  std::string Comparer() {
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    uint32_t copie = 0;
+    try {
+      ServiceCursus(*Xi)->Dupliquer(Cursus, copie);
+    } catch (const EResultat& e) {
+      t->Rollback();
+      return TexteComplet(e.Resultat().get());
+    }
+    const std::string parLeService = Decrire(copie);
+    t->Rollback();
+    t = Xi->CreerTransaction(false);
+    const std::string directe = Decrire(CopieDirecte());
+    t->Rollback();
+    return parLeService == directe ? std::string() : "les copies diffèrent:\n" + parLeService + "\n--\n" + directe;
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  uint32_t Cursus = 0;
+  std::string Ecart;  // what the comparison found
+};
+
+void Sujet_DuplicationCursus(benchmark::State& state) {
+  TBancCursus& banc = BancDe<TBancCursus>(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  TRef<IServiceCursus> cursus = ServiceCursus(*banc.Xi);
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    uint32_t copie = 0;
+    cursus->Dupliquer(banc.Cursus, copie);
+    benchmark::DoNotOptimize(copie);
+    t->Rollback();
+  }
+  state.counters["matieres"] = static_cast<double>(state.range(0));
+}
+
+void Reference_DuplicationCursus(benchmark::State& state) {
+  TBancCursus& banc = BancDe<TBancCursus>(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    benchmark::DoNotOptimize(banc.CopieDirecte());
+    t->Rollback();
+  }
+  state.counters["matieres"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(Sujet_DuplicationCursus)
+    ->Name("Sujet/DuplicationCursus")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(160)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Reference_DuplicationCursus)
+    ->Name("Reference/DuplicationCursus")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(160)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
