@@ -261,14 +261,13 @@ void TServiceMatiereCursus::DupliquerLesMatieresDeLElementDuGenre(uint32_t ANume
       ligne.NumeroLibelle = libelle;
       ligne.ECTS = source.ECTS;
       const uint32_t nouvelle = b.XiMatiereCursus->CreerArticle(ligne);
-      EnTransaction([&] {
-        for (const uint32_t a : b.XiApportCursus->ChercherParNumeroMatiereCursus(n)) {
-          TypeApportCursus apport = *b.XiApportCursus->Contenu(a);
-          apport.Ident = 0;
-          apport.NumeroMatiereCursus = nouvelle;
-          std::ignore = b.XiApportCursus->CreerArticle(apport);
-        }
-      });
+      // The copy's own transaction holds the quotas too: a failure takes the whole copy back.
+      for (const uint32_t a : b.XiApportCursus->ChercherParNumeroMatiereCursus(n)) {
+        TypeApportCursus apport = *b.XiApportCursus->Contenu(a);
+        apport.Ident = 0;
+        apport.NumeroMatiereCursus = nouvelle;
+        std::ignore = b.XiApportCursus->CreerArticle(apport);
+      }
     }
   });
 }
