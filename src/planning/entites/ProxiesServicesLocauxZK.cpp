@@ -22,6 +22,7 @@
 #include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
+#include "planning/entites/ImplServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
@@ -29,6 +30,7 @@
 #include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
+#include "planning/entites/ImplServiceZK_Matiere.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ImplServiceZK_ModuleNotation.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
@@ -110,6 +112,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
@@ -123,6 +126,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
+  std::ignore = TServiceInvocable::CreerService<TServiceMatiere>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
