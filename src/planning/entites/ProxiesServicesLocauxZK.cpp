@@ -23,6 +23,7 @@
 #include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
+#include "planning/entites/ImplServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
@@ -30,6 +31,7 @@
 #include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
 #include "planning/entites/ImplServiceZK_MaquetteReleve.h"
+#include "planning/entites/ImplServiceZK_Matiere.h"
 #include "planning/entites/ImplServiceZK_MatiereCursus.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ImplServiceZK_ModeleCours.h"
@@ -115,6 +117,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
@@ -128,6 +131,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
       TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
+  std::ignore = TServiceInvocable::CreerService<TServiceMatiere>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceMatiereCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModeleCours>(this, netBase, baseXiZK, garde);

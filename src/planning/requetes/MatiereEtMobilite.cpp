@@ -61,7 +61,8 @@ bool AssezDeSemainesPotentielles(const TypeCours& ACours) {
 
 bool CreerMatiere(const std::string& ACode, const std::string& ALibelle, TColor ACouleur) {
   return AppelMatiere("CreerMatiere", 0, [&](TBaseXiZK& ABase, IServiceMatiere& AService) {
-    const uint32_t numero = AService.Creer(ACode, ALibelle, ACouleur);
+    uint32_t numero = 0;
+    AService.Creer(ACode, ALibelle, ACouleur, numero);
     return numero != 0 && ABase.XiMatiere->Curseur()->Acceder(numero);
   });
 }

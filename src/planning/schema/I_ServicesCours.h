@@ -587,22 +587,73 @@ class IServiceRessource : public virtual IInterface {
       (ModifierMemoTableau, ATableau, AMemo, AOption), (ModifierTelephoneTableau, ATableau, ATelephone, AOption)
 KORVO_INVOCABLE(IServiceRessource, KORVO_METHODES_SERVICE_RESSOURCE);
 
+// The subjects, whole, in wire order. A batch records each element under the subject table.
 class IServiceMatiere : public virtual IInterface {
-  KORVO_INTERFACE(IServiceMatiere, "{C71B3E05-2A9F-4D68-8E14-5F0A92D6B3C7}")
+  KORVO_INTERFACE(IServiceMatiere, "{732C38A1-BD26-4647-B21C-B8E4D4F44771}")
  public:
-  // A subject with that code, label and colour; answers its number (0 when none was created).
-  virtual uint32_t Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur) = 0;
+  // The code cut to 16 characters, the label to 30; the subject is incompatible with itself unless it is the
+  // room-booking or the subject-to-be-chosen pseudo-subject.
+  virtual void Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur, uint32_t& ANumeroCree) = 0;
+  // The fields an import sets, under the same cuts, ranges and identifier check as the single operations.
+  virtual void ModifierChampsImportation(uint32_t ANumeroMatiere, const std::string& ACode, const std::string& ALibelle,
+                                         const std::string& ALibelleLong, int32_t AMaxHeuresJour,
+                                         int32_t AMaxHeuresHebdo, const std::string& AIdentifiant) = 0;
   virtual void ModifierCode(uint32_t ANumeroMatiere, const std::string& ACode) = 0;
   virtual void ModifierLibelle(uint32_t ANumeroMatiere, const std::string& ALibelle) = 0;
   virtual void ModifierNomComplet(uint32_t ANumeroMatiere, const std::string& ANomComplet) = 0;
+  // A non-empty identifier held by any subject (this one included) is refused; empty clears it.
   virtual void ModifierIdentifiant(uint32_t ANumeroMatiere, const std::string& AIdentifiant) = 0;
   virtual void ModifierCoeff(uint32_t ANumeroMatiere, uint32_t ACoeff) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMHJDuTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                             int32_t AMaxHeuresJour,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierMHHDuTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                             int32_t AMaxHeuresHebdo,
+                                                             TypeOptionOperationTableau AOption) = 0;
+  // From 0 to the base's places per day (per week).
   virtual void ModifierMaxHeuresJour(uint32_t ANumeroMatiere, int32_t AMaxHeuresJour) = 0;
   virtual void ModifierMaxHeuresHebdo(uint32_t ANumeroMatiere, int32_t AMaxHeuresHebdo) = 0;
+  virtual void ModifierCouleur(uint32_t ANumeroMatiere, TColor ACouleur) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierCouleurTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                               TColor ACouleur, TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierPublication(uint32_t ANumeroMatiere, bool AEstPublie) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierPublicationTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                                   bool AEstPublie,
+                                                                   TypeOptionOperationTableau AOption) = 0;
+  virtual void ModifierNonImprimable(uint32_t ANumeroMatiere, bool ANonImprimable) = 0;
+  virtual void ModifierProprio(uint32_t ANumeroMatiere, uint32_t ANumeroCopieUtilisateur) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierProprioTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                               uint32_t ANumeroCopieUtilisateur,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> EffacerIdentifiantTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                                  TypeOptionOperationTableau AOption) = 0;
+  // Refused while a course or the booking history refers to the subject; otherwise the subject leaves its
+  // programme associations, incompatibilities, curricula, families and resources, then is deleted, all or nothing.
+  [[nodiscard]] virtual TRef<IResultat> Supprimer(uint32_t ANumeroMatiere) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauMatieres,
+                                                         TypeOptionOperationTableau AOption) = 0;
 
  protected:
   ~IServiceMatiere() = default;
 };
+KORVO_INVOCABLE(IServiceMatiere, (Creer, ACode, ALibelle, ACouleur, out ANumeroCree),
+                (ModifierChampsImportation, ANumeroMatiere, ACode, ALibelle, ALibelleLong, AMaxHeuresJour,
+                 AMaxHeuresHebdo, AIdentifiant),
+                (ModifierCode, ANumeroMatiere, ACode), (ModifierLibelle, ANumeroMatiere, ALibelle),
+                (ModifierNomComplet, ANumeroMatiere, ANomComplet), (ModifierIdentifiant, ANumeroMatiere, AIdentifiant),
+                (ModifierCoeff, ANumeroMatiere, ACoeff),
+                (ModifierMHJDuTableau, ATableauMatieres, AMaxHeuresJour, AOption),
+                (ModifierMHHDuTableau, ATableauMatieres, AMaxHeuresHebdo, AOption),
+                (ModifierMaxHeuresJour, ANumeroMatiere, AMaxHeuresJour),
+                (ModifierMaxHeuresHebdo, ANumeroMatiere, AMaxHeuresHebdo), (ModifierCouleur, ANumeroMatiere, ACouleur),
+                (ModifierCouleurTableau, ATableauMatieres, ACouleur, AOption),
+                (ModifierPublication, ANumeroMatiere, AEstPublie),
+                (ModifierPublicationTableau, ATableauMatieres, AEstPublie, AOption),
+                (ModifierNonImprimable, ANumeroMatiere, ANonImprimable),
+                (ModifierProprio, ANumeroMatiere, ANumeroCopieUtilisateur),
+                (ModifierProprioTableau, ATableauMatieres, ANumeroCopieUtilisateur, AOption),
+                (EffacerIdentifiantTableau, ATableauMatieres, AOption), (Supprimer, ANumeroMatiere),
+                (SupprimerTableau, ATableauMatieres, AOption));
 
 // The ordered contents of the programmes (a name once per programme; NoOrdre 1, 2, 3 ... within a programme), whole,
 // in wire order. A batch records each element under the content table.
@@ -653,6 +704,9 @@ inline TRef<IServiceRessource> ServiceRessource(TBaseXi& ABase) { return Service
 inline TRef<IServiceEleve> ServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
 inline TRef<IServiceEleve> GetServiceEleve(TBaseXi& ABase) { return ServiceDeBase<IServiceEleve>(ABase); }
 inline TRef<IServiceMatiere> ServiceMatiere(TBaseXi& ABase) { return ServiceDeBase<IServiceMatiere>(ABase); }
+inline TRef<IServiceMatiere> ServiceMatiere(TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceMatiere>();
+}
 inline TRef<IServiceProgrammeContenu> ServiceProgrammeContenu(TBaseXi& ABase) {
   return ServiceDeBase<IServiceProgrammeContenu>(ABase);
 }

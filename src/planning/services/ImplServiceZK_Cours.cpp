@@ -85,7 +85,9 @@ uint32_t TrouverOuCreerMatiere(TBaseXiZK& ABase, const std::string& ALibelle, TC
   if (ALibelle.empty()) return 0;
   if (ChercherMatiereParCodeEtLibelle(ABase, {}, ALibelle)) return ABase.XiMatiere->Curseur()->NumeroCourant();
   try {
-    return ServiceMatiere(ABase)->Creer({}, ALibelle, ACouleur);
+    uint32_t numero = 0;
+    ServiceMatiere(ABase)->Creer({}, ALibelle, ACouleur, numero);
+    return numero;
   } catch (const std::exception&) {
     return 0;
   }

@@ -1,7 +1,8 @@
 // Test doubles of the subject and programme-content services of a planning base: every call is recorded (its name
-// and its arguments as text), a call raises while `Lever` holds a message, and the batch answers an error result
-// while `Echouer` is set. `Creer` writes a subject article; with `Reel` set, `ModifierNoOrdre` and `SupprimerTableau`
-// change the contents table. `Inscrire` puts both services in the base's proxy list, `Desinscrire` takes them out.
+// and its arguments as text), a call raises while `Lever` holds a message, and the batches answer an error result
+// while `Echouer` is set. The subject `Creer` writes a subject article; with `Reel` set, `ModifierNoOrdre` and
+// `SupprimerTableau` change the contents table. `Inscrire` puts both services in the base's proxy list, `Desinscrire`
+// takes them out.
 #pragma once
 
 #include <stdexcept>
@@ -38,21 +39,55 @@ class TServicesContenusEssai : public TObjetInterfacable,
   bool Echouer = false;  // the batch result reports a failure
   bool Reel = false;     // the content operations change the table
 
-  uint32_t Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur) override {
+  void Creer(const std::string& ACode, const std::string& ALibelle, TColor ACouleur, uint32_t& ANumeroCree) override {
+    ANumeroCree = 0;
     Appel("Creer " + ACode + " " + ALibelle + " " + std::to_string(ACouleur));
     TypeMatiere m;
     m.CodeMatiere = ACode;
     m.Libelle = ALibelle;
     m.CouleurMatiere = ACouleur;
-    return FBase.XiMatiere->CreerArticle(m);
+    ANumeroCree = FBase.XiMatiere->CreerArticle(m);
+  }
+  void ModifierChampsImportation(uint32_t M, const std::string& ACode, const std::string& ALibelle,
+                                 const std::string& ALibelleLong, int32_t AMaxJour, int32_t AMaxHebdo,
+                                 const std::string& AIdentifiant) override {
+    Appel("ModifierChampsImportation", M,
+          ACode + " " + ALibelle + " " + ALibelleLong + " " + std::to_string(AMaxJour) + " " +
+              std::to_string(AMaxHebdo) + " " + AIdentifiant);
   }
   void ModifierCode(uint32_t M, const std::string& V) override { Appel("ModifierCode", M, V); }
   void ModifierLibelle(uint32_t M, const std::string& V) override { Appel("ModifierLibelle", M, V); }
   void ModifierNomComplet(uint32_t M, const std::string& V) override { Appel("ModifierNomComplet", M, V); }
   void ModifierIdentifiant(uint32_t M, const std::string& V) override { Appel("ModifierIdentifiant", M, V); }
   void ModifierCoeff(uint32_t M, uint32_t V) override { Appel("ModifierCoeff", M, std::to_string(V)); }
+  TRef<IResultat> ModifierMHJDuTableau(const std::vector<uint32_t>&, int32_t, TypeOptionOperationTableau) override {
+    return Lot("ModifierMHJDuTableau");
+  }
+  TRef<IResultat> ModifierMHHDuTableau(const std::vector<uint32_t>&, int32_t, TypeOptionOperationTableau) override {
+    return Lot("ModifierMHHDuTableau");
+  }
   void ModifierMaxHeuresJour(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresJour", M, std::to_string(V)); }
   void ModifierMaxHeuresHebdo(uint32_t M, int32_t V) override { Appel("ModifierMaxHeuresHebdo", M, std::to_string(V)); }
+  void ModifierCouleur(uint32_t M, TColor V) override { Appel("ModifierCouleur", M, std::to_string(V)); }
+  TRef<IResultat> ModifierCouleurTableau(const std::vector<uint32_t>&, TColor, TypeOptionOperationTableau) override {
+    return Lot("ModifierCouleurTableau");
+  }
+  void ModifierPublication(uint32_t M, bool V) override { Appel("ModifierPublication", M, std::to_string(V)); }
+  TRef<IResultat> ModifierPublicationTableau(const std::vector<uint32_t>&, bool, TypeOptionOperationTableau) override {
+    return Lot("ModifierPublicationTableau");
+  }
+  void ModifierNonImprimable(uint32_t M, bool V) override { Appel("ModifierNonImprimable", M, std::to_string(V)); }
+  void ModifierProprio(uint32_t M, uint32_t V) override { Appel("ModifierProprio", M, std::to_string(V)); }
+  TRef<IResultat> ModifierProprioTableau(const std::vector<uint32_t>&, uint32_t, TypeOptionOperationTableau) override {
+    return Lot("ModifierProprioTableau");
+  }
+  TRef<IResultat> EffacerIdentifiantTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+    return Lot("EffacerIdentifiantTableau");
+  }
+  TRef<IResultat> Supprimer(uint32_t M) override {
+    Appel("Supprimer", M, {});
+    return nullptr;
+  }
 
   void Creer(uint32_t AProgramme, const std::string& ANom, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
@@ -79,6 +114,7 @@ class TServicesContenusEssai : public TObjetInterfacable,
     c.NoOrdre = ANoOrdre;
     FBase.XiProgrammeContenu->ModifierArticle(AContenu, c);
   }
+  // Both services' batch deletion (the same signature): the contents when Reel is set.
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContenus,
                                    TypeOptionOperationTableau AOption) override {
     std::string texte = "SupprimerTableau";
@@ -90,6 +126,10 @@ class TServicesContenusEssai : public TObjetInterfacable,
   }
 
  private:
+  TRef<IResultat> Lot(const std::string& ANom) {
+    Appel(ANom);
+    return Echouer ? TRef<IResultat>(korvo::CreerRef<TErreur>("échec")) : TRef<IResultat>();
+  }
   void Appel(const std::string& ATexte) {
     Appels.push_back(ATexte);
     if (!Lever.empty()) throw std::runtime_error(Lever);
