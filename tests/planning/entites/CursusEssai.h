@@ -1,18 +1,17 @@
-// The curriculum and module services over a served base, with a recording double of the curriculum-subject service
-// in the base's registry (it does the table work the tests look at: copying and deleting an element's subject rows,
-// deleting listed rows), a few subjects, choice labels, curricula, modules and a family of both genres.
+// The curriculum and module services over a served base, with the curriculum-subject service they call, a few
+// subjects, a course type, choice labels, curricula, modules and a family of both genres; the subject rows of an
+// element described as a copy must reproduce them.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntitesEssai.h"
-#include "ServicesVoisinsEssai.h"
 #include "planning/entites/ServiceZK_Cursus.h"
-#include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_Module.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/genplanning/GenerateurPlanning.h"
@@ -27,129 +26,24 @@
 #include "planning/schema/TableZK_RelationCursusModule.h"
 #include "planning/schema/TableZK_RelationFamille.h"
 #include "planning/schema/TableZK_RessourceCursus.h"
+#include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/services/ResultatBase.h"
-#include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServiceZK_Famille.h"
-#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 
-class TMatiereCursusEssai : public TVoisinEssai, public virtual IServiceMatiereCursus {
-  KORVO_INTERFACES(TVoisinEssai, IServiceMatiereCursus)
- public:
-  using TVoisinEssai::TVoisinEssai;
-
-  void DupliquerLesMatieresDeLElementDuGenre(uint32_t ASource, TypeGenreApport AGenre, uint32_t ACopie) override {
-    J.Appel("Dupliquer", Texte(AGenre, ASource) + " " + std::to_string(ACopie));
-    for (uint32_t n : B.XiMatiereCursus->ChercherParGenreApportEtNumeroElement(AGenre, ASource)) {
-      TypeMatiereCursus ligne = *B.XiMatiereCursus->Contenu(n);
-      ligne.Ident = 0;
-      ligne.NumeroElement = ACopie;
-      B.XiMatiereCursus->CreerArticle(ligne);
-    }
-  }
-  void SupprimerApportsDeLElementDuGenre(TypeGenreApport AGenre, uint32_t AElement,
-                                         TypeOptionOperationTableau) override {
-    J.Appel("SupprimerApports", Texte(AGenre, AElement));
-    for (uint32_t n : B.XiMatiereCursus->ChercherParGenreApportEtNumeroElement(AGenre, AElement)) SupprimerLigne(n);
-  }
-  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ALignes, TypeOptionOperationTableau AOption) override {
-    J.Appel("SupprimerTableau", Liste(ALignes));
-    TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
-    return TServiceBaseTransactionnel::OperationTableau(r.get(), B.XiMatiereCursus, ALignes, AOption,
-                                                        [&](uint32_t n) { SupprimerLigne(n); });
-  }
-
-  void CreerLibelle(const std::string&, double, uint32_t&) override { AppelImprevu("CreerLibelle"); }
-  void CreerPourLElementDuGenre(uint32_t, TypeGenreApport, uint32_t, TypeNatureApport, double, uint32_t,
-                                uint32_t&) override {
-    AppelImprevu("CreerPourLElementDuGenre");
-  }
-  TRef<IResultat> AjouterMatieresPourElementsDuGenre(const std::vector<uint32_t>&, TypeGenreApport,
-                                                     const std::vector<uint32_t>&, TypeNatureApport, const std::string&,
-                                                     double, TypeOptionOperationTableau) override {
-    AppelImprevu("AjouterMatieresPourElementsDuGenre");
-  }
-  TRef<IResultat> ModifierMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                              TypeGenreApport, const std::vector<uint32_t>&,
-                                              TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierMatieresDesLibelles");
-  }
-  void ModifierNatureEtECTS(uint32_t, TypeNatureApport, double) override { AppelImprevu("ModifierNatureEtECTS"); }
-  void ModifierQuotite(uint32_t, uint32_t, int32_t, uint32_t&) override { AppelImprevu("ModifierQuotite"); }
-  TRef<IResultat> ModifierQuotitesPourTableau(const std::vector<uint32_t>&, uint32_t, int32_t,
-                                              TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierQuotitesPourTableau");
-  }
-  TRef<IResultat> ModifierTableauLibelles(const std::vector<uint32_t>&, const std::string&, TypeGenreApport,
-                                          TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierTableauLibelles");
-  }
-  TRef<IResultat> ModifierNaturePourTableau(const std::vector<uint32_t>&, TypeNatureApport,
-                                            TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierNaturePourTableau");
-  }
-  TRef<IResultat> ModifierECTSPourTableau(const std::vector<uint32_t>&, double, TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierECTSPourTableau");
-  }
-  TRef<IResultat> ModifierECTSPourTableauLibelles(const std::vector<uint32_t>&, double,
-                                                  TypeOptionOperationTableau) override {
-    AppelImprevu("ModifierECTSPourTableauLibelles");
-  }
-  void Supprimer(uint32_t) override { AppelImprevu("Supprimer"); }
-  void SupprimerMatieresPourTableau(const std::vector<uint32_t>&, const std::vector<uint32_t>&, int32_t&,
-                                    TypeOptionOperationTableau) override {
-    AppelImprevu("SupprimerMatieresPourTableau");
-  }
-  void SupprimerApportDeLElementDuGenreEtMatiere(uint32_t, TypeGenreApport, uint32_t) override {
-    AppelImprevu("SupprimerApportDeLElementDuGenreEtMatiere");
-  }
-  TRef<IResultat> SupprimerApportsDeLElementDuGenreEtTableauMatieres(const std::vector<uint32_t>&, uint32_t,
-                                                                     TypeGenreApport,
-                                                                     TypeOptionOperationTableau) override {
-    AppelImprevu("SupprimerApportsDeLElementDuGenreEtTableauMatieres");
-  }
-  void EnleverApportCursus(uint32_t) override { AppelImprevu("EnleverApportCursus"); }
-  TRef<IResultat> EnleverTableauApportsCursus(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
-    AppelImprevu("EnleverTableauApportsCursus");
-  }
-
- private:
-  static std::string Texte(TypeGenreApport AGenre, uint32_t AElement) {
-    return std::string(AGenre == ApportCursus ? "cursus " : "module ") + std::to_string(AElement);
-  }
-  // The row with its contributions and their personalisations.
-  void SupprimerLigne(uint32_t ALigne) {
-    if (ALigne == 0 || !B.XiMatiereCursus->ArticleExiste(ALigne))
-      throw EExceptionArticleInexistant(B.XiMatiereCursus, ALigne);
-    for (uint32_t a : B.XiApportCursus->ChercherParNumeroMatiereCursus(ALigne)) {
-      for (uint32_t p : B.XiPersonnalisationCursus->ChercherParNoApportCursus(a))
-        B.XiPersonnalisationCursus->Supprimer(p);
-      B.XiApportCursus->Supprimer(a);
-    }
-    B.XiMatiereCursus->Supprimer(ALigne);
-  }
-};
-
-// The double outlives the registry that holds it.
-struct TDoubleMatieresCursus {
-  TAppelsVoisins Appels;
-  std::unique_ptr<TMatiereCursusEssai> Matieres;
-};
-
-class CursusServis : protected TDoubleMatieresCursus, public EntitesServies {
+class CursusServis : public EntitesServies {
  protected:
   CursusServis() {
-    Matieres = std::make_unique<TMatiereCursusEssai>(*Xi, Appels);
-    Liste->AjouterProxy(
-        TRef<IProxyServiceInvocable>(CreerRef<TProxyServiceLocal>(IServiceMatiereCursus::IID,
-                                                                  static_cast<IServiceMatiereCursus*>(Matieres.get())))
-            .get());
     AppelEnTransaction(*Xi, [&] {
       Maths = P->Matiere("Maths");
       Physique = P->Matiere("Physique");
       Chimie = P->Matiere("Chimie");
       ClasseA = P->Ressource(korvo::Classe, "1A");
+      TypeTypologieCours t;
+      Xi->XiTypologieCours->InitialiserArticle(t);
+      t.Nom = "CM";
+      CM = Xi->XiTypologieCours->CreerArticle(t);
     });
     uint32_t n = 0;
     AppelEnTransaction(*Xi, [&] {
@@ -220,9 +114,87 @@ class CursusServis : protected TDoubleMatieresCursus, public EntitesServies {
     return r;
   }
 
+  // The resource follows the curriculum.
+  uint32_t Suivi(uint32_t ARessource, uint32_t ACursus) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      n = Xi->XiRessourceCursus->CreerArticle(TypeRessourceCursus{0, ARessource, ACursus, 0});
+    });
+    return n;
+  }
+  // A quota of the row for the course type, in minutes.
+  uint32_t Quotite(uint32_t ALigne, uint32_t ATypologie, int32_t AMinutes = 60) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      n = Xi->XiApportCursus->CreerArticle(TypeApportCursus{0, ALigne, ATypologie, AMinutes});
+    });
+    return n;
+  }
+  // The follower chose the quota.
+  uint32_t Personnalisation(uint32_t ASuivi, uint32_t AQuotite) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] {
+      n = Xi->XiPersonnalisationCursus->CreerArticle(TypePersonnalisationCursus{0, ASuivi, AQuotite});
+    });
+    return n;
+  }
+
+  // A subject row as a copy must reproduce it: subject, nature, credits, its label's text and credits and the rank of
+  // that label among the element's (0 without one), its quotas (type, minutes).
+  struct TLigneCopiee {
+    uint32_t Matiere = 0;
+    TypeNatureApport Nature = NA_Obligatoire;
+    double ECTS = 0;
+    std::string Libelle;
+    double ECTSLibelle = 0;
+    size_t RangLibelle = 0;
+    std::vector<std::pair<uint32_t, int32_t>> Quotites;
+    friend bool operator==(const TLigneCopiee&, const TLigneCopiee&) = default;
+  };
+  // The element's rows by subject.
+  std::vector<TLigneCopiee> Description(TypeGenreApport AGenre, uint32_t AElement) {
+    std::vector<std::pair<uint32_t, TypeMatiereCursus>> lignes;
+    for (uint32_t n : Xi->XiMatiereCursus->ChercherParGenreApportEtNumeroElement(AGenre, AElement))
+      lignes.emplace_back(n, *Xi->XiMatiereCursus->Contenu(n));
+    std::sort(lignes.begin(), lignes.end(),
+              [](const auto& x, const auto& y) { return x.second.NumeroMatiere < y.second.NumeroMatiere; });
+    std::vector<uint32_t> libelles;
+    std::vector<TLigneCopiee> r;
+    for (const auto& [n, l] : lignes) {
+      TLigneCopiee d;
+      d.Matiere = l.NumeroMatiere;
+      d.Nature = l.Nature;
+      d.ECTS = l.ECTS;
+      if (l.NumeroLibelle != 0) {
+        const TypeLibelleMatiereCursus& libelle = *Xi->XiLibelleMatiereCursus->Contenu(l.NumeroLibelle);
+        d.Libelle = libelle.Libelle;
+        d.ECTSLibelle = libelle.ECTS;
+        auto rang = std::find(libelles.begin(), libelles.end(), l.NumeroLibelle);
+        if (rang == libelles.end()) rang = libelles.insert(rang, l.NumeroLibelle);
+        d.RangLibelle = static_cast<size_t>(rang - libelles.begin()) + 1;
+      }
+      for (uint32_t a : Xi->XiApportCursus->ChercherParNumeroMatiereCursus(n)) {
+        const TypeApportCursus& q = *Xi->XiApportCursus->Contenu(a);
+        d.Quotites.emplace_back(q.NumeroType, q.QuotiteMatiere);
+      }
+      std::sort(d.Quotites.begin(), d.Quotites.end());
+      r.push_back(std::move(d));
+    }
+    return r;
+  }
+  // The label rows the element's rows use, ascending.
+  std::vector<uint32_t> LibellesDe(TypeGenreApport AGenre, uint32_t AElement) {
+    std::vector<uint32_t> r;
+    for (uint32_t n : Xi->XiMatiereCursus->ChercherParGenreApportEtNumeroElement(AGenre, AElement))
+      if (const uint32_t l = Xi->XiMatiereCursus->Contenu(n)->NumeroLibelle; l != 0) r.push_back(l);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+  }
+
   TRef<IServiceCursus> ServiceC{korvo::ServiceCursus(*Liste)};
   TRef<IServiceModule> ServiceM{korvo::ServiceModule(*Liste)};
-  uint32_t Maths = 0, Physique = 0, Chimie = 0, ClasseA = 0, SousFamille = 0;
+  uint32_t Maths = 0, Physique = 0, Chimie = 0, ClasseA = 0, CM = 0, SousFamille = 0;
 };
 
 using V = std::vector<uint32_t>;

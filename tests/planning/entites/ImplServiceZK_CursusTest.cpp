@@ -23,25 +23,6 @@ class ServiceCursus : public CursusServis {
  protected:
   // The modules of the curriculum, ascending.
   V Modules(uint32_t ACursus) { return Xi->XiRelationCursusModule->ListeModulesDeCursus(ACursus); }
-  uint32_t Suivi(uint32_t ARessource, uint32_t ACursus) {
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] {
-      n = Xi->XiRessourceCursus->CreerArticle(TypeRessourceCursus{0, ARessource, ACursus, 0});
-    });
-    return n;
-  }
-  uint32_t Apport(uint32_t ALigne, uint32_t ATypologie) {
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] { n = Xi->XiApportCursus->CreerArticle(TypeApportCursus{0, ALigne, ATypologie, 60}); });
-    return n;
-  }
-  uint32_t Personnalisation(uint32_t ASuivi, uint32_t AApport) {
-    uint32_t n = 0;
-    AppelEnTransaction(*Xi, [&] {
-      n = Xi->XiPersonnalisationCursus->CreerArticle(TypePersonnalisationCursus{0, ASuivi, AApport});
-    });
-    return n;
-  }
   const TypeCursus& LeCursus(uint32_t ACursus) { return *Xi->XiCursus->Contenu(ACursus); }
 };
 
@@ -207,8 +188,13 @@ TEST_F(ServiceCursus, SuppressionEnCascade) {
   const uint32_t m = Module("Sciences");
   Inclure(a, m);
   Inclure(b, m);
-  Ligne(Maths, ApportCursus, a);
-  Ligne(Maths, ApportCursus, b);
+  const uint32_t options = Libelle("Options");
+  const uint32_t mathsA = Ligne(Maths, ApportCursus, a, options);
+  const uint32_t quotiteA = Quotite(mathsA, CM);
+  const uint32_t quotiteB = Quotite(Ligne(Maths, ApportCursus, b), CM);
+  // A choice left on a's quota by a follower of b goes with it; the choice of b's quota stays.
+  const uint32_t suiviB = Suivi(ClasseA, b);
+  const uint32_t choixA = Personnalisation(suiviB, quotiteA), choixB = Personnalisation(suiviB, quotiteB);
   Ranger(GF_Cursus, a);
   Ranger(GF_Cursus, b);
   const uint32_t inexistant = 9999;
@@ -218,13 +204,18 @@ TEST_F(ServiceCursus, SuppressionEnCascade) {
   EXPECT_EQ(bilan.Echecs, V{inexistant});
   EXPECT_EQ(bilan.Succes, 1);
   EXPECT_FALSE(Xi->XiCursus->ArticleExiste(a));
-  EXPECT_TRUE(Appels.A("SupprimerApports(cursus " + std::to_string(a) + ")"));
   EXPECT_TRUE(MatieresDe(ApportCursus, a).empty());
+  EXPECT_FALSE(Xi->XiMatiereCursus->ArticleExiste(mathsA));
+  EXPECT_FALSE(Xi->XiApportCursus->ArticleExiste(quotiteA));
+  EXPECT_FALSE(Xi->XiPersonnalisationCursus->ArticleExiste(choixA));
+  EXPECT_FALSE(Xi->XiLibelleMatiereCursus->ArticleExiste(options));
   EXPECT_TRUE(Familles(GF_Cursus, a).empty());
   EXPECT_TRUE(Xi->XiRelationCursusModule->ListeModulesDeCursus(a).empty());
   EXPECT_TRUE(Xi->XiModule->ArticleExiste(m));
   EXPECT_EQ(Modules(b), V{m});
   EXPECT_EQ(MatieresDe(ApportCursus, b), V{Maths});
+  EXPECT_TRUE(Xi->XiApportCursus->ArticleExiste(quotiteB));
+  EXPECT_TRUE(Xi->XiPersonnalisationCursus->ArticleExiste(choixB));
   EXPECT_EQ(Familles(GF_Cursus, b), V{SousFamille});
 }
 
@@ -236,15 +227,8 @@ TEST_F(ServiceCursus, EnleverUnModule) {
   Inclure(a, m);
   Inclure(a, n);
   Inclure(b, m);
-  uint32_t cm = 0;
-  AppelEnTransaction(*Xi, [&] {
-    TypeTypologieCours t;
-    Xi->XiTypologieCours->InitialiserArticle(t);
-    t.Nom = "CM";
-    cm = Xi->XiTypologieCours->CreerArticle(t);
-  });
-  const uint32_t physiqueCM = Apport(Ligne(Physique, ApportModule, m), cm);
-  const uint32_t mathsCM = Apport(Ligne(Maths, ApportCursus, a), cm);
+  const uint32_t physiqueCM = Quotite(Ligne(Physique, ApportModule, m), CM);
+  const uint32_t mathsCM = Quotite(Ligne(Maths, ApportCursus, a), CM);
   const uint32_t suiviA = Suivi(ClasseA, a), suiviB = Suivi(ClasseA, b);
   const uint32_t pa = Personnalisation(suiviA, physiqueCM), pb = Personnalisation(suiviB, physiqueCM);
   const uint32_t pm = Personnalisation(suiviA, mathsCM);
@@ -268,13 +252,24 @@ TEST_F(ServiceCursus, EnleverUnModule) {
 }
 
 // A copy keeps the code and takes a free copy label among the curricula of that code, the modules, the subject rows
-// and the families of its source.
+// (nature, credits, quotas; each choice label copied once for the rows sharing it) and the families of its source.
 TEST_F(ServiceCursus, Copies) {
   const uint32_t a = Cursus("Licence", "L1");
   const uint32_t m = Module("Sciences");
   Inclure(a, m);
-  Ligne(Maths, ApportCursus, a);
+  Quotite(Ligne(Maths, ApportCursus, a), CM, 90);
+  uint32_t options = 0;
+  AppelEnTransaction(*Xi, [&] {
+    options = Xi->XiLibelleMatiereCursus->CreerArticle(TypeLibelleMatiereCursus{0, "Options", 4});
+  });
+  Quotite(Ligne(Physique, ApportCursus, a, options), CM, 30);
+  Ligne(Chimie, ApportCursus, a, options);
   Ranger(GF_Cursus, a);
+  const auto source = Description(ApportCursus, a);
+  ASSERT_EQ(source.size(), 3u);
+  EXPECT_EQ(source[2].RangLibelle, 1u);
+  EXPECT_EQ(source[2].Libelle, "Options");
+  const size_t libellesAvant = Articles(Xi->XiLibelleMatiereCursus).size();
   // Another code's curriculum of the copy's label does not count.
   Cursus("Licence - Copie", "L2");
   V copies;
@@ -289,10 +284,14 @@ TEST_F(ServiceCursus, Copies) {
     EXPECT_EQ(LeCursus(copie).Libelle, libelle);
     EXPECT_EQ(LeCursus(copie).Code, "L1");
     EXPECT_EQ(Modules(copie), V{m});
-    EXPECT_EQ(MatieresDe(ApportCursus, copie), V{Maths});
+    EXPECT_EQ(Description(ApportCursus, copie), source);
+    const V libelles = LibellesDe(ApportCursus, copie);
+    ASSERT_EQ(libelles.size(), 1u);
+    EXPECT_NE(libelles[0], options);
     EXPECT_EQ(Familles(GF_Cursus, copie), V{SousFamille});
-    EXPECT_TRUE(Appels.A("Dupliquer(cursus " + std::to_string(a) + " " + std::to_string(copie) + ")"));
   }
+  EXPECT_EQ(Articles(Xi->XiLibelleMatiereCursus).size(), libellesAvant + 2);
+  EXPECT_EQ(Description(ApportCursus, a), source);
   EXPECT_EQ(LeCursus(a).Libelle, "Licence");
   // One missing among two: the one copy answered.
   const uint32_t inexistant = 9999;
@@ -302,12 +301,15 @@ TEST_F(ServiceCursus, Copies) {
   EXPECT_EQ(LeCursus(copies[0]).Libelle, "Licence - Copie  (3)");
 }
 
-// A copy that fails part way (the subjects refused) leaves nothing of it: the base as it was, each curriculum listed.
+// A copy that fails part way (the curriculum, its modules and a first subject row written, then a choice label of
+// empty text that cannot be created again) leaves nothing of it: the base as it was, each curriculum listed.
 TEST_F(ServiceCursus, UneCopieEnEchecNeLaisseRien) {
   const uint32_t a = Cursus("Licence", "L1"), b = Cursus("Master");
   Inclure(a, Module("Sciences"));
   Ranger(GF_Cursus, a);
-  Appels.Lever = {"Dupliquer"};
+  Quotite(Ligne(Maths, ApportCursus, a), CM);
+  Ligne(Physique, ApportCursus, a, Libelle(""));
+  Ligne(Chimie, ApportCursus, b, Libelle(""));
   const uint64_t avant = EmpreintePlanning(*Xi);
   V copies{7};
   TRef<IResultat> r;
@@ -316,7 +318,7 @@ TEST_F(ServiceCursus, UneCopieEnEchecNeLaisseRien) {
   EXPECT_TRUE(copies.empty());
   EXPECT_EQ(EmpreintePlanning(*Xi), avant);
   uint32_t n = 7;
-  EXPECT_EQ(Refus([&] { ServiceC->Dupliquer(a, n); }), "Exception: refusé : Dupliquer");
+  EXPECT_EQ(Refus([&] { ServiceC->Dupliquer(a, n); }), "TResultatBaseCreationImpossible");
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(EmpreintePlanning(*Xi), avant);
 }
@@ -331,20 +333,24 @@ TEST_F(ServiceCursus, EnleverMatieresEtModules) {
   Inclure(b, m);
   const uint32_t options = Libelle("Options");
   const uint32_t physiqueA = Ligne(Physique, ApportCursus, a);
+  const uint32_t quotite = Quotite(physiqueA, CM);
+  const uint32_t choix = Personnalisation(Suivi(ClasseA, a), quotite);
   Ligne(Maths, ApportCursus, a, options);
   Ligne(Chimie, ApportCursus, b, options);
   const uint32_t chimieA = Ligne(Chimie, ApportCursus, a);
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = ServiceC->Enlever({a, b}, {m}, {physiqueA}, {options}, OOT_ContinuerSiErreur); });
-  EXPECT_FALSE(TBilanTableau(r).Erreur);
+  // Each row asked once (a row asked again would be missing and b listed): nothing to report.
+  EXPECT_EQ(r, nullptr);
   EXPECT_EQ(MatieresDe(ApportCursus, a), V{Chimie});
   EXPECT_TRUE(Xi->XiMatiereCursus->ArticleExiste(chimieA));
   EXPECT_TRUE(MatieresDe(ApportCursus, b).empty());
   EXPECT_EQ(Modules(a), V{n});
   EXPECT_TRUE(Modules(b).empty());
-  int deletions = 0;
-  for (const std::string& appel : Appels.Appels) deletions += appel.starts_with("SupprimerTableau(");
-  EXPECT_EQ(deletions, 1);
+  // The label went with its last row, the quota and the choice with theirs.
+  EXPECT_FALSE(Xi->XiLibelleMatiereCursus->ArticleExiste(options));
+  EXPECT_FALSE(Xi->XiApportCursus->ArticleExiste(quotite));
+  EXPECT_FALSE(Xi->XiPersonnalisationCursus->ArticleExiste(choix));
   // A curriculum without the module is listed; the one with it is served.
   AppelEnTransaction(*Xi, [&] { r = ServiceC->Enlever({c, a}, {n}, {}, {}, OOT_ContinuerSiErreur); });
   const TBilanTableau bilan(r);

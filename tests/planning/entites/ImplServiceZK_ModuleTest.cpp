@@ -12,6 +12,7 @@
 
 #include "CursusEssai.h"
 #include "DeclarationsEssai.h"
+#include "planning/schema/TableZK_Cours.h"
 
 namespace korvo::tests {
 namespace {
@@ -73,12 +74,18 @@ TEST_F(ServiceModule, CreationEtModifications) {
   EXPECT_EQ(Refus([&] { ServiceM->CreerAvecCode("Lettres", "LET2", n); }), "");
 }
 
-// Two copies take distinct copy labels among the modules of the code, keep the code, and take the subject rows and
-// the families of their source; one missing module among two gives the one copy.
+// Two copies take distinct copy labels among the modules of the code, keep the code, and take the subject rows
+// (nature, quotas, a choice label of their own) and the families of their source; one missing module among two gives
+// the one copy.
 TEST_F(ServiceModule, Copies) {
   const uint32_t m = Module("Sciences", "S");
-  Ligne(Physique, ApportModule, m);
+  Quotite(Ligne(Physique, ApportModule, m), CM, 45);
+  const uint32_t langues = Libelle("Langues");
+  Ligne(Maths, ApportModule, m, langues);
+  Ligne(Chimie, ApportModule, m, langues);
   Ranger(GF_Modules, m);
+  const auto source = Description(ApportModule, m);
+  ASSERT_EQ(source.size(), 3u);
   Module("Sciences - Copie", "AUTRE");
   V copies;
   TRef<IResultat> r;
@@ -91,10 +98,13 @@ TEST_F(ServiceModule, Copies) {
     SCOPED_TRACE(libelles[i]);
     EXPECT_EQ(LeModule(copies[i]).Libelle, libelles[i]);
     EXPECT_EQ(LeModule(copies[i]).Code, "S");
-    EXPECT_EQ(MatieresDe(ApportModule, copies[i]), V{Physique});
+    EXPECT_EQ(Description(ApportModule, copies[i]), source);
+    const V libelles = LibellesDe(ApportModule, copies[i]);
+    ASSERT_EQ(libelles.size(), 1u);
+    EXPECT_NE(libelles[0], langues);
     EXPECT_EQ(Familles(GF_Modules, copies[i]), V{SousFamille});
-    EXPECT_TRUE(Appels.A("Dupliquer(module " + std::to_string(m) + " " + std::to_string(copies[i]) + ")"));
   }
+  EXPECT_NE(LibellesDe(ApportModule, copies[0]), LibellesDe(ApportModule, copies[1]));
   const uint32_t inexistant = 9999;
   AppelEnTransaction(*Xi, [&] { r = ServiceM->DupliquerTableau({m, inexistant}, copies, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, V{inexistant});
@@ -105,15 +115,20 @@ TEST_F(ServiceModule, Copies) {
   EXPECT_EQ(LeModule(seule).Libelle, "Sciences - Copie  (4)");
 }
 
-// Refused while a curriculum includes it; once removed from the curriculum, the module goes with its subject rows and
-// its family links.
+// Refused while a curriculum includes it; once removed from the curriculum, the module goes with its subject rows
+// (their quotas, the choices left on them, their label) and its family links.
 TEST_F(ServiceModule, Suppression) {
   const uint32_t a = Cursus("Licence");
   const uint32_t m = Module("Sciences"), n = Module("Lettres");
   uint32_t relation = 0;
   AppelEnTransaction(*Xi, [&] { ServiceC->AjouterModule(a, m, relation); });
-  Ligne(Physique, ApportModule, m);
-  Ligne(Physique, ApportModule, n);
+  const uint32_t langues = Libelle("Langues");
+  const uint32_t physique = Ligne(Physique, ApportModule, m, langues);
+  const uint32_t quotite = Quotite(physique, CM);
+  const uint32_t quotiteN = Quotite(Ligne(Physique, ApportModule, n), CM);
+  // Choices written straight, by a follower of another curriculum: removing m from a does not take them.
+  const uint32_t suivi = Suivi(ClasseA, Cursus("Master"));
+  const uint32_t choix = Personnalisation(suivi, quotite), choixN = Personnalisation(suivi, quotiteN);
   Ranger(GF_Modules, m);
   Ranger(GF_Modules, n);
   const uint64_t avant = EmpreintePlanning(*Xi);
@@ -124,24 +139,41 @@ TEST_F(ServiceModule, Suppression) {
   AppelEnTransaction(*Xi, [&] { r = ServiceM->SupprimerTableau({m}, OOT_AnnulerSiErreur); });
   EXPECT_EQ(r, nullptr);
   EXPECT_FALSE(Xi->XiModule->ArticleExiste(m));
-  EXPECT_TRUE(Appels.A("SupprimerApports(module " + std::to_string(m) + ")"));
   EXPECT_TRUE(MatieresDe(ApportModule, m).empty());
+  EXPECT_FALSE(Xi->XiMatiereCursus->ArticleExiste(physique));
+  EXPECT_FALSE(Xi->XiApportCursus->ArticleExiste(quotite));
+  EXPECT_FALSE(Xi->XiPersonnalisationCursus->ArticleExiste(choix));
+  EXPECT_FALSE(Xi->XiLibelleMatiereCursus->ArticleExiste(langues));
   EXPECT_TRUE(Familles(GF_Modules, m).empty());
   EXPECT_EQ(MatieresDe(ApportModule, n), V{Physique});
+  EXPECT_TRUE(Xi->XiApportCursus->ArticleExiste(quotiteN));
+  EXPECT_TRUE(Xi->XiPersonnalisationCursus->ArticleExiste(choixN));
   EXPECT_EQ(Familles(GF_Modules, n), V{SousFamille});
 }
 
-// A deletion whose subject rows cannot go leaves the base as it was.
+// A deletion that fails part way (its subject rows, their quota and its family links gone, then the module itself
+// refused while a course of a curriculum it left still names it) leaves the base as it was.
 TEST_F(ServiceModule, UneSuppressionEnEchecNeLaisseRien) {
+  const uint32_t a = Cursus("Licence");
   const uint32_t m = Module("Sciences");
-  Ligne(Physique, ApportModule, m);
+  Inclure(a, m);
+  AppelEnTransaction(*Xi, [&] {
+    const uint32_t cours = P->Cours(APoser, 0, 1, DomaineAnneeComplete);
+    Xi->XiRelationCoursCursus->CreerArticle(TypeRelationCoursCursus{0, cours, a, m});
+  });
+  AppelEnTransaction(*Xi, [&] { ServiceC->EnleverModule(a, m); });
+  const uint32_t ligne = Ligne(Physique, ApportModule, m, Libelle("Langues"));
+  Quotite(ligne, CM);
   Ranger(GF_Modules, m);
-  Appels.Lever = {"SupprimerApports"};
   const uint64_t avant = EmpreintePlanning(*Xi);
   TRef<IResultat> r;
   AppelEnTransaction(*Xi, [&] { r = ServiceM->SupprimerTableau({m}, OOT_ContinuerSiErreur); });
   EXPECT_EQ(TBilanTableau(r).Echecs, V{m});
   EXPECT_EQ(EmpreintePlanning(*Xi), avant);
+  // Alone, the deletion fails at the module itself, once the rows and links went.
+  EXPECT_EQ(Refus([&] { ServiceM->Supprimer(m); }), "Exception: Tentative de suppression d'un article référencé");
+  EXPECT_EQ(EmpreintePlanning(*Xi), avant);
+  EXPECT_TRUE(Xi->XiMatiereCursus->ArticleExiste(ligne));
   EXPECT_EQ(Familles(GF_Modules, m), V{SousFamille});
 }
 
