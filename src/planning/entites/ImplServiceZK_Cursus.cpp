@@ -29,15 +29,6 @@
 
 namespace korvo {
 
-namespace {
-
-// A failure a nested batch answered instead of raising ends the operation.
-void DeclencherSiErreur(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
-}
-
-}  // namespace
-
 void TServiceCursus::DefinirProxies() {
   InitialiserResultatBase();
   InitialiserSerialisateurNumeroArticle();
@@ -102,8 +93,7 @@ uint32_t TServiceCursus::Copier(uint32_t ANumeroCursus) {
   TypeCursus source;
   b.XiCursus->LireArticleExistant(ANumeroCursus, source);
   const uint32_t copie = CreerCursus(NomCopie(source), source.Code);
-  DeclencherSiErreur(
-      AjouterModules(copie, b.XiRelationCursusModule->ListeModulesDeCursus(ANumeroCursus), OOT_AnnulerSiErreur));
+  Exiger(AjouterModules(copie, b.XiRelationCursusModule->ListeModulesDeCursus(ANumeroCursus), OOT_AnnulerSiErreur));
   ServiceMatiereCursus(b)->DupliquerLesMatieresDeLElementDuGenre(ANumeroCursus, ApportCursus, copie);
   ServiceFamille(b)->DupliquerPourLElementDuGenre(ANumeroCursus, GF_Cursus, copie);
   return copie;
@@ -300,10 +290,9 @@ void TServiceCursus::Supprimer(uint32_t ANumeroCursus) {
     if (!b.XiRelationCoursCursus->ChercherParNumeroCursus(ANumeroCursus).empty())
       DeclencherResultat<TResultatBaseSuppressionImpossible>();
     ServiceMatiereCursus(b)->SupprimerApportsDeLElementDuGenre(ApportCursus, ANumeroCursus, OOT_AnnulerSiErreur);
-    DeclencherSiErreur(EnleverTableauModules(
-        ANumeroCursus, b.XiRelationCursusModule->ListeModulesDeCursus(ANumeroCursus), OOT_AnnulerSiErreur));
-    DeclencherSiErreur(
-        ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Cursus, ANumeroCursus, OOT_AnnulerSiErreur));
+    Exiger(EnleverTableauModules(ANumeroCursus, b.XiRelationCursusModule->ListeModulesDeCursus(ANumeroCursus),
+                                 OOT_AnnulerSiErreur));
+    Exiger(ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Cursus, ANumeroCursus, OOT_AnnulerSiErreur));
     b.XiCursus->Supprimer(ANumeroCursus);
   });
 }

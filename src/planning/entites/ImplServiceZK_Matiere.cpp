@@ -25,15 +25,6 @@
 
 namespace korvo {
 
-namespace {
-
-// A failed batch cascade undoes the deletion.
-void DeclencherSiErreur(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
-}
-
-}  // namespace
-
 void TServiceMatiere::DefinirProxies() {
   InitialiserResultatBaseZK();
   InitialiserSerialisateurNumeroArticle();
@@ -310,11 +301,10 @@ void TServiceMatiere::SupprimerDependances(uint32_t ANumeroMatiere) {
   // Each incompatibility from the subject takes its mirror with it.
   const std::vector<uint32_t> incompatibilites = b.XiRelationMatieres->ChercherParNumeroMatiere1(ANumeroMatiere);
   if (!incompatibilites.empty())
-    DeclencherSiErreur(ServiceIncompatibiliteMatieres(b)->SupprimerTableau(incompatibilites, OOT_AnnulerSiErreur));
+    Exiger(ServiceIncompatibiliteMatieres(b)->SupprimerTableau(incompatibilites, OOT_AnnulerSiErreur));
   const std::vector<uint32_t> cursus = b.XiMatiereCursus->ChercherParNumeroMatiere(ANumeroMatiere);
-  if (!cursus.empty()) DeclencherSiErreur(ServiceMatiereCursus(b)->SupprimerTableau(cursus, OOT_AnnulerSiErreur));
-  DeclencherSiErreur(
-      ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Matieres, ANumeroMatiere, OOT_AnnulerSiErreur));
+  if (!cursus.empty()) Exiger(ServiceMatiereCursus(b)->SupprimerTableau(cursus, OOT_AnnulerSiErreur));
+  Exiger(ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_Matieres, ANumeroMatiere, OOT_AnnulerSiErreur));
   TXiRelationRessourceMatiere& ressources = *b.XiRelationRessourceMatiere;
   const std::vector<uint32_t> relations = ressources.ListeRelationsDeMatiere(ANumeroMatiere);
   if (!relations.empty()) {

@@ -35,11 +35,6 @@ int32_t NombreEchecs(const TRef<IResultat>& AResultat) {
   return lot ? static_cast<int32_t>(lot->GetEchecs().size()) : 0;
 }
 
-// Raises the result of a nested batch that failed.
-void DeclencherSiErreur(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
-}
-
 }  // namespace
 
 void TServiceMatiereCursus::DefinirProxies() {
@@ -397,7 +392,7 @@ void TServiceMatiereCursus::SupprimerLibelle(uint32_t ALibelle) {
     VerifierAppelant(&DroitModifierCursus);
     VerifierExistence(&xi, ALibelle);
     const std::vector<uint32_t> lignes = b.XiMatiereCursus->ChercherParNumeroLibelle(ALibelle);
-    if (!lignes.empty()) DeclencherSiErreur(SupprimerTableau(lignes, OOT_AnnulerSiErreur));
+    if (!lignes.empty()) Exiger(SupprimerTableau(lignes, OOT_AnnulerSiErreur));
     if (xi.ArticleExiste(ALibelle)) xi.Supprimer(ALibelle);
   });
 }
@@ -411,7 +406,7 @@ void TServiceMatiereCursus::Supprimer(uint32_t ANumeroMatiereCursus) {
     TypeMatiereCursus ligne;
     xi.LireArticleExistant(ANumeroMatiereCursus, ligne);
     const std::vector<uint32_t> quotites = b.XiApportCursus->ChercherParNumeroMatiereCursus(ANumeroMatiereCursus);
-    if (!quotites.empty()) DeclencherSiErreur(EnleverTableauApportsCursus(quotites, OOT_AnnulerSiErreur));
+    if (!quotites.empty()) Exiger(EnleverTableauApportsCursus(quotites, OOT_AnnulerSiErreur));
     // The last row of a choice takes its label.
     const bool avecLibelle = ligne.NumeroLibelle != 0 && xi.ChercherParNumeroLibelle(ligne.NumeroLibelle).size() == 1;
     xi.Supprimer(ANumeroMatiereCursus);

@@ -25,11 +25,6 @@ bool DroitDuGenreRessource(TypeGenreRessource AGenre, bool (*AProfesseur)(), boo
 // TResultatBaseDroitsInsuffisants without the modification right of the genre.
 void VerifierDroitGenreRessource(TypeGenreRessource AGenre);
 
-// A failed result of a called service raises.
-inline void Exiger(const TRef<IResultat>& AResultat) {
-  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
-}
-
 inline bool EstGenreDeClasse(TypeGenreRessource AGenre) { return AGenre == Classe || AGenre == TD || AGenre == Option; }
 inline bool EstGenrePartie(TypeGenreRessource AGenre) { return AGenre == TD || AGenre == Option; }
 

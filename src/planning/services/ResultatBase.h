@@ -100,6 +100,11 @@ template <class T>
   throw Exception(LireChaine(ResultatBase_RS_ErreurModificationElement));
 }
 
+// A failed result of a called service raises; any other passes.
+inline void Exiger(const TRef<IResultat>& AResultat) {
+  if (AResultat && AResultat->EstErreur()) AResultat->Declencher();
+}
+
 // Declares the classes of this unit (and the two letter results) once.
 void InitialiserResultatBase();
 
