@@ -310,13 +310,14 @@ TEST_F(ServiceMatiere, SuppressionRefuseeSiEnseignee) {
   EXPECT_EQ(Paires(), (std::vector<TPaire>{{m, m}, {m, autre}, {autre, m}, {autre, autre}}));
 }
 
-// A deleted subject takes its incompatibilities (both directions), families, resource relations and programme
-// associations with it; the other subject keeps its own, the programme's association with it included.
+// A deleted subject takes its incompatibilities (both directions), families, resource relations, curriculum rows and
+// programme associations with it; the other subject keeps its own, the programme's association with it included.
 TEST_F(ServiceMatiere, SuppressionEnCascade) {
   const uint32_t m = Matiere("Maths"), autre = Matiere("Physique");
-  const TDependances d = Dependances(m, autre, false);
+  const TDependances d = Dependances(m, autre, true);
   AppelEnTransaction(*Xi, [&] { EXPECT_EQ(Matieres->Supprimer(m).get(), nullptr); });
   EXPECT_FALSE(Xi->XiMatiere->ArticleExiste(m));
+  EXPECT_FALSE(Xi->XiMatiereCursus->ArticleExiste(d.Cursus));
   EXPECT_EQ(Paires(), (std::vector<TPaire>{{autre, autre}}));
   EXPECT_FALSE(Xi->XiRelationFamille->ArticleExiste(d.Famille));
   EXPECT_FALSE(Xi->XiRelationRessourceMatiere->ArticleExiste(d.Ressource));

@@ -27,6 +27,7 @@
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_Etablissement.h"
+#include "planning/entites/ServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
@@ -120,10 +121,12 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceEntreprise::IID,
                            IServiceEtablissement::IID,
                            IServiceFamille::IID,
+                           IServiceIncompatibiliteMatieres::IID,
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
                            IServiceMaitreDeStage::IID,
+                           IServiceMatiere::IID,
                            IServiceMatiereCursus::IID,
                            IServiceModaliteAdmission::IID,
                            IServiceModeleCours::IID,
