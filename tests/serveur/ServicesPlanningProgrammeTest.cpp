@@ -47,6 +47,7 @@
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_Devoir.h"
 #include "planning/schema/TableZK_Documents.h"
@@ -57,6 +58,8 @@
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LettreType.h"
 #include "planning/schema/TableZK_Matiere.h"
+#include "planning/schema/TableZK_MatiereCursus.h"
+#include "planning/schema/TableZK_Module.h"
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
@@ -65,6 +68,7 @@
 #include "planning/schema/TableZK_Programme.h"
 #include "planning/schema/TableZK_ProgrammeContenu.h"
 #include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationCursusModule.h"
 #include "planning/schema/TableZK_RelationDevoirRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
@@ -2047,5 +2051,94 @@ TEST(ServicesPlanningProgramme, ProgrammesDocumentsEtStages) {
   }));
 }
 
+// Subjects, a module and a curriculum through the administrator's client: a subject created and renamed, a subject
+// taught by a course kept with its incompatibility, a module given an elective subject, a curriculum holding it
+// duplicated with its module; the consultation client B refused; the reopened file as the server left it.
+TEST(ServicesPlanningProgramme, MatieresModulesEtCursus) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  uint32_t enseignee = 0;
+  size_t matieres = 0, cursus = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiCours->Numeros())
+      if (const uint32_t m = xi.XiCours->Contenu(n)->NumeroMatiere; m && !enseignee)
+        enseignee = xi.XiMatiere->Contenu(m)->Ident;
+    matieres = xi.XiMatiere->Nombre();
+    cursus = xi.XiCursus->Nombre();
+  }));
+  ASSERT_NE(enseignee, 0u);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), b = ClientConsultation(p, "b");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+
+  const std::string creee = AppelCommande(*a, "IServiceMatiere.Creer(\"ASTRO\", \"Astronomie\", 255)");
+  const uint32_t matiere = IdentSorti(creee, "ANumeroCree");
+  ASSERT_NE(matiere, 0u) << creee;
+  const std::string m = "#" + std::to_string(matiere);
+  AttendreOk("ModifierLibelle", AppelCommande(*a, "IServiceMatiere.ModifierLibelle(" + m + ", \"Astrophysique\")"));
+  const std::string refus = AppelCommande(*a, "IServiceMatiere.Supprimer(#" + std::to_string(enseignee) + ")");
+  EXPECT_TRUE(refus.starts_with("refus classe=TResultatBaseSuppressionElementImpossible ")) << refus;
+
+  const std::string module = AppelCommande(*a, "IServiceModule.CreerAvecCode(\"Sciences de l'univers\", \"SU\")");
+  const uint32_t mo = IdentSorti(module, "ANumeroCree");
+  ASSERT_NE(mo, 0u) << module;
+  const std::string choix = AppelCommande(*a, "IServiceMatiereCursus.CreerLibelle(\"Option ciel\", 0)");
+  const uint32_t libelle = IdentSorti(choix, "ANumeroCree");
+  ASSERT_NE(libelle, 0u) << choix;
+  const std::string ajout =
+      AppelCommande(*a, "IServiceMatiereCursus.CreerPourLElementDuGenre(" + m + ", ApportModule, #" +
+                            std::to_string(mo) + ", NA_AuChoix, 3, #" + std::to_string(libelle) + ")");
+  ASSERT_NE(IdentSorti(ajout, "ANumeroCree"), 0u) << ajout;
+  const std::string parcours = AppelCommande(*a, "IServiceCursus.Creer(\"Licence 1\", \"L1\")");
+  const uint32_t c = IdentSorti(parcours, "ANumeroCree");
+  ASSERT_NE(c, 0u) << parcours;
+  const std::string lie =
+      AppelCommande(*a, "IServiceCursus.AjouterModule(#" + std::to_string(c) + ", #" + std::to_string(mo) + ")");
+  ASSERT_NE(IdentSorti(lie, "ANumeroCree"), 0u) << lie;
+  const std::string duplique = AppelCommande(*a, "IServiceCursus.Dupliquer(#" + std::to_string(c) + ")");
+  const uint32_t copie = IdentSorti(duplique, "ANumeroCree");
+  ASSERT_NE(copie, 0u) << duplique;
+  EXPECT_NE(copie, c);
+
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  ASSERT_EQ(CopieSuivie(*b, avant), "COPIE empreinte=" + avant.substr(3));
+  for (const std::string& appel :
+       {std::string("IServiceMatiere.Creer(\"X\", \"Refusée\", 0)"),
+        "IServiceMatiere.ModifierLibelle(" + m + ", \"Y\")", std::string("IServiceCursus.Creer(\"Refusé\", \"R\")"),
+        "IServiceModule.Supprimer(#" + std::to_string(mo) + ")"})
+    EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), avant.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiMatiere->Nombre(), matieres + 1);
+    const uint32_t mn = xi.XiMatiere->NumeroDIdent(matiere);
+    ASSERT_NE(mn, 0u);
+    EXPECT_EQ(xi.XiMatiere->Contenu(mn)->Libelle, "Astrophysique");
+    EXPECT_NE(xi.XiMatiere->NumeroDIdent(enseignee), 0u);
+    // The module's elective subject, and both curricula holding the module under one code.
+    const uint32_t mod = xi.XiModule->NumeroDIdent(mo);
+    ASSERT_NE(mod, 0u);
+    const std::vector<uint32_t> lignes = xi.XiMatiereCursus->ChercherParGenreApportEtNumeroElement(ApportModule, mod);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(xi.XiMatiereCursus->Contenu(lignes[0])->NumeroMatiere, mn);
+    EXPECT_EQ(xi.XiMatiereCursus->Contenu(lignes[0])->Nature, NA_AuChoix);
+    EXPECT_EQ(xi.XiCursus->Nombre(), cursus + 2);
+    for (uint32_t ident : {c, copie}) {
+      const uint32_t n = xi.XiCursus->NumeroDIdent(ident);
+      ASSERT_NE(n, 0u) << ident;
+      EXPECT_EQ(xi.XiCursus->Contenu(n)->Code, "L1");
+      size_t modules = 0;
+      for (uint32_t r : xi.XiRelationCursusModule->Numeros())
+        modules += xi.XiRelationCursusModule->Contenu(r)->NumeroCursus == n &&
+                   xi.XiRelationCursusModule->Contenu(r)->NumeroModule == mod;
+      EXPECT_EQ(modules, 1u) << ident;
+    }
+    EXPECT_NE(xi.XiCursus->Contenu(xi.XiCursus->NumeroDIdent(copie))->Libelle, "Licence 1");
+  }));
+}
 }  // namespace
 }  // namespace korvo::tests
