@@ -493,7 +493,8 @@ void TSerialisateurParametreTableauDynamique::CopierMemoire(const void* source, 
 
 void TSerialisateurParametreTableauDynamique::ReinitialiserMemoire(void* valeur, bool libererValeur) {
   const TInfoType& type = Type();
-  if (libererValeur) {
+  // Raw elements hold nothing to free.
+  if (libererValeur && SerialisateurElements()->TailleBrute() == 0) {
     const size_t n = type.NombreVecteur(valeur);
     for (size_t i = 0; i < n; ++i) Elements()->ReinitialiserMemoireEx(type.ElementVecteur(valeur, i), true);
   }
