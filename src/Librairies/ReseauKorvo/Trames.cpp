@@ -58,6 +58,16 @@ void AjouterCompresse(std::vector<uint8_t>& sortie, std::span<const uint8_t> oct
   sortie.resize(debut + 4 + (borne - z.avail_out));
 }
 
+// Whether deflate is worth running over a big payload: bytes it cannot shrink (documents and pictures already
+// compressed) are known from the first kEchantillonCompression of them.
+constexpr size_t kEchantillonCompression = 65536;
+bool VautLaCompression(std::span<const uint8_t> charge) {
+  if (charge.size() < 4 * kEchantillonCompression) return true;
+  std::vector<uint8_t> essai;
+  AjouterCompresse(essai, charge.first(kEchantillonCompression));
+  return essai.size() < kEchantillonCompression - kEchantillonCompression / 16;
+}
+
 }  // namespace
 
 std::string TexteErreurTrame(TypeErreurTrame erreur) {
@@ -92,13 +102,19 @@ std::vector<uint8_t> CompresserCharge(std::span<const uint8_t> octets) {
 }
 
 void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
-  if (charge.size() <= kSeuilCompressionTrame) {
+  if (charge.size() <= kSeuilCompressionTrame || !VautLaCompression(charge)) {
     AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
     return;
   }
   const size_t debut = sortie.size();
   sortie.resize(debut + kTailleEnteteTrame);
   AjouterCompresse(sortie, charge);
+  // No smaller compressed: the raw form.
+  if (sortie.size() - debut - kTailleEnteteTrame >= charge.size()) {
+    sortie.resize(debut);
+    AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
+    return;
+  }
   sortie[debut] = kVersionTrame;
   sortie[debut + 1] = kFormatTrameZlib;
   EcrireU32(sortie.data() + debut + 2, static_cast<uint32_t>(sortie.size() - debut - kTailleEnteteTrame));

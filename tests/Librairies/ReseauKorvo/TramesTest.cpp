@@ -47,6 +47,34 @@ TEST(Trames, FormeExacte) {
   EXPECT_EQ(sortie[10], 0x78);  // zlib header
 }
 
+// Bytes deflate cannot shrink go raw: a big payload known from its first bytes, a smaller one once compressed; a
+// compressible payload of the same size is compressed. Each comes back whole.
+TEST(Trames, IncompressiblesEnClair) {
+  std::mt19937 alea(3);
+  const auto aleatoires = [&](size_t n) {
+    std::vector<uint8_t> o(n);
+    for (uint8_t& b : o) b = static_cast<uint8_t>(alea());
+    return o;
+  };
+  const struct {
+    std::vector<uint8_t> Charge;
+    uint8_t Format;
+  } cas[] = {{aleatoires(1 << 20), kFormatTrameBrut},
+             {aleatoires(2000), kFormatTrameBrut},
+             {Octets(1 << 20, 5), kFormatTrameZlib}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Charge.size());
+    std::vector<uint8_t> flux;
+    AjouterTrame(flux, c.Charge);
+    EXPECT_EQ(flux[1], c.Format);
+    if (c.Format == kFormatTrameBrut) EXPECT_EQ(flux.size(), c.Charge.size() + kTailleEnteteTrame);
+    std::vector<std::vector<uint8_t>> recues;
+    EXPECT_EQ(Couper(flux, 4096, recues), ETR_Aucune);
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues[0], c.Charge);
+  }
+}
+
 TEST(Trames, AllerRetourParMorceaux) {
   std::vector<uint8_t> flux;
   std::vector<std::vector<uint8_t>> envoyees;
