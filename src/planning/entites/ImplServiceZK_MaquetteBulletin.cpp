@@ -12,7 +12,7 @@ TServiceMaquetteBulletin::TServiceMaquetteBulletin(TListeProxiesServicesInvocabl
 void TServiceMaquetteBulletin::ModifierLibelleAppreciationTableau(const V& ATableauMaquettes,
                                                                   const std::string& ALibelleAppreciation, O AOption) {
   // Stored as cut; a label blank once stripped writes nothing, the layout still counted as done.
-  const std::string libelle = PremiersCaracteresMaquette(ALibelleAppreciation, 40);
+  const std::string libelle = PremiersCaracteres(ALibelleAppreciation, 40);
   ModifierMaquettes(ATableauMaquettes, AOption, [&](M& m) {
     if (Rogner(libelle).empty()) return false;
     m.LibelleAppreciation = libelle;

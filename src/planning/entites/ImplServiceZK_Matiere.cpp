@@ -19,6 +19,7 @@
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/PremiersCaracteres.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -56,16 +57,6 @@ void TServiceMatiere::DefinirProxies() {
   numero("Supprimer");
   tableau("SupprimerTableau");
   RecenserProxyEntite<IServiceMatiere>(this);
-}
-
-std::string TServiceMatiere::PremiersCaracteres(const std::string& ATexte, int32_t ACaracteres) {
-  if (ACaracteres <= 0) return {};
-  const std::u16string texte = VersUtf16(ATexte);
-  if (texte.size() <= static_cast<size_t>(ACaracteres)) return ATexte;
-  // A surrogate pair is not split.
-  size_t fin = static_cast<size_t>(ACaracteres);
-  if (texte[fin - 1] >= 0xD800 && texte[fin - 1] <= 0xDBFF) --fin;
-  return VersUtf8(std::u16string_view(texte).substr(0, fin));
 }
 
 // ---- Creation ----

@@ -60,9 +60,6 @@ class TServiceMatiere : public TServiceEntite, public virtual IServiceMatiere {
   [[nodiscard]] TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauMatieres,
                                                  TypeOptionOperationTableau AOption) override;
 
-  // The first ACaracteres characters (not bytes) of the text.
-  static std::string PremiersCaracteres(const std::string& ATexte, int32_t ACaracteres);
-
  protected:
   void DefinirProxies() override;
 

@@ -15,12 +15,11 @@
 #include "planning/entites/ServicesEntites.h"
 #include "planning/schema/Type_OptionsMaquette.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
+#include "planning/services/PremiersCaracteres.h"
 #include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
 
-// The first ACaracteres characters (UTF-16 code units, a surrogate pair never split) of the text.
-std::string PremiersCaracteresMaquette(const std::string& ATexte, size_t ACaracteres);
 // A layout's label: its first 50 characters, stripped of the characters up to the space at both ends.
 std::string LibelleMaquette(const std::string& ALibelle);
 // The school-life options once changed: the hours missed go with the last absence option.
@@ -111,7 +110,7 @@ class TServiceMaquette : public TServiceEntite {
   }
   void ModifierTexteMaquettes(const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption,
                               std::string T::*AChamp, const std::string& ATexte, size_t ACaracteres) {
-    ModifierChampMaquettes(ANumeros, AOption, AChamp, PremiersCaracteresMaquette(ATexte, ACaracteres));
+    ModifierChampMaquettes(ANumeros, AOption, AChamp, PremiersCaracteres(ATexte, static_cast<int32_t>(ACaracteres)));
   }
   // A reference to an existing article of ACible; any other number fails the element with
   // TResultatBaseModificationElementImpossible.

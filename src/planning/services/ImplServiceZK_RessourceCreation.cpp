@@ -24,6 +24,7 @@
 #include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_RessourceInterne.h"
+#include "planning/services/PremiersCaracteres.h"
 #include "planning/services/ResultatBaseZK.h"
 #include "planning/services/ResultatDebug.h"
 #include "planning/services/ServiceZK_Famille.h"
@@ -35,17 +36,6 @@
 namespace korvo {
 
 namespace {
-
-// The first ACaracteres characters (not bytes) of the text.
-std::string PremiersCaracteres(const std::string& ATexte, int32_t ACaracteres) {
-  if (ACaracteres <= 0) return {};
-  const std::u16string texte = VersUtf16(ATexte);
-  if (texte.size() <= static_cast<size_t>(ACaracteres)) return ATexte;
-  // A surrogate pair is not split.
-  size_t fin = static_cast<size_t>(ACaracteres);
-  if (fin > 0 && texte[fin - 1] >= 0xD800 && texte[fin - 1] <= 0xDBFF) --fin;
-  return VersUtf8(std::u16string_view(texte).substr(0, fin));
-}
 
 int32_t NombreCaracteres(const std::string& ATexte) { return static_cast<int32_t>(VersUtf16(ATexte).size()); }
 

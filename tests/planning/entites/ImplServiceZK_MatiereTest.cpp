@@ -27,6 +27,7 @@
 #include "planning/schema/TableZK_RelationProgrammeRessource.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
 #include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/PremiersCaracteres.h"
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 
@@ -160,8 +161,8 @@ TEST_F(ServiceMatiere, CoupesEtIncompatibiliteAvecSoiMeme) {
     // The import path cuts the same way.
     EXPECT_EQ(
         Refus([&] { Matieres->ModifierChampsImportation(n, c.Code + "X", c.Libelle + " bis", "Long", 0, 0, ""); }), "");
-    EXPECT_EQ(Lire(n).CodeMatiere, TServiceMatiere::PremiersCaracteres(c.Code + "X", 16));
-    EXPECT_EQ(Lire(n).Libelle, TServiceMatiere::PremiersCaracteres(c.Libelle + " bis", 30));
+    EXPECT_EQ(Lire(n).CodeMatiere, korvo::PremiersCaracteres(c.Code + "X", 16));
+    EXPECT_EQ(Lire(n).Libelle, korvo::PremiersCaracteres(c.Libelle + " bis", 30));
     EXPECT_EQ(Lire(n).NomComplet, "Long");
   }
 }
