@@ -1,7 +1,8 @@
 // The services of the other entities of a planning base that the resource service calls when it creates, copies or
 // deletes a resource, reached through the base's proxy list (ServiceDeBase). Only the operations it calls are
 // declared here, except the curricula's, the programmes', the grading periods', the staff's, the attached documents',
-// the sent letters' and SMS' interfaces, whole; each is a change of the base in the caller's transaction and may raise.
+// the sent letters' and SMS' interfaces, whole (the teachers', groups', TDs' and rooms' are in their own headers); each
+// is a change of the base in the caller's transaction and may raise.
 // Main thread only.
 #pragma once
 
@@ -19,23 +20,15 @@
 #include "planning/schema/Type_GenreIndividu.h"
 #include "planning/schema/Type_Messages.h"
 #include "planning/services/GuidsServices.h"
+#include "planning/services/ServiceZK_Groupe.h"
+#include "planning/services/ServiceZK_Professeur.h"
+#include "planning/services/ServiceZK_Salle.h"
+#include "planning/services/ServiceZK_TD.h"
 #include "serialisation/DeclarationInvocable.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Resultat.h"
 
 namespace korvo {
-
-class IServiceProfesseur : public virtual IInterface {
-  KORVO_INTERFACE(IServiceProfesseur, "{C6CFAD7C-32E8-4F63-8633-0A638E9BA26C}")
- public:
-  // The service quotas of a new teacher, and their removal.
-  virtual void AjouterQuotites(uint32_t ANumeroProfesseur) = 0;
-  virtual void EnleverQuotites(uint32_t ANumeroProfesseur) = 0;
-  virtual void SupprimerAffectationsCoutPromo(uint32_t ANumeroProfesseur) = 0;
-
- protected:
-  ~IServiceProfesseur() = default;
-};
 
 // The curricula of the classes, TDs and options, whole, in wire order: links (resource, curriculum, period; period 0
 // the whole year), their copies and the personalisations by which a link selects contributions. A batch records each
@@ -105,37 +98,6 @@ inline TRef<IServiceRessourceCursus> ServiceRessourceCursus(TListeProxiesService
 inline TRef<IServiceRessourceCursus> ServiceRessourceCursus(TBaseXi& ABase) {
   return ServiceDeBase<IServiceRessourceCursus>(ABase);
 }
-
-class IServiceGroupe : public virtual IInterface {
-  KORVO_INTERFACE(IServiceGroupe, "{49E4D733-8DBF-4F74-802A-9A08FB2734DD}")
- public:
-  // A new group resource; the course service names a grouping of a course's publics with it.
-  virtual void Creer(const std::string& ACode, const std::string& ANom, int32_t AEffectif, TColor ACouleur,
-                     uint32_t& ANumeroCree) = 0;
-  virtual void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
-
- protected:
-  ~IServiceGroupe() = default;
-};
-
-class IServiceTD : public virtual IInterface {
-  KORVO_INTERFACE(IServiceTD, guids::IServiceTD)
- public:
-  virtual void ModifierHorsEnseignement(uint32_t ANumeroRessource, bool AHorsEnseignement) = 0;
-
- protected:
-  ~IServiceTD() = default;
-};
-
-class IServiceSalle : public virtual IInterface {
-  KORVO_INTERFACE(IServiceSalle, guids::IServiceSalle)
- public:
-  // The rooms of a multiple room set free of it.
-  virtual void DissocierLesSallesDuGroupe(uint32_t ASalleMultiple) = 0;
-
- protected:
-  ~IServiceSalle() = default;
-};
 
 // The teaching programmes of the resources (a name once per resource), whole, in wire order, and the services they
 // are associated with (a subject and resources sharing one IdentRPR). A batch records each element under the
