@@ -35,12 +35,12 @@ uint32_t CoursDuFichier(const fs::path& base) {
   return xi->XiCours->Nombre();
 }
 
-// A planning client (asking for the published base) that logs in and stays 60 s at most; false when it did not log
-// in. Without options it only prints what it receives.
+// A planning client (asking for the published base) that logs in and stays until the test ends it (10 min at most);
+// false when it did not log in. Without options it only prints what it receives.
 bool ClientPlanning(std::unique_ptr<TClientEssai>& client, const TProgrammeServeur& p, const std::string& nom,
                     const std::string& login, std::vector<std::string> options = {}) {
   options.insert(options.begin(), "--base-publiee");
-  options.insert(options.end(), {"--attente", "60000"});
+  options.insert(options.end(), {"--attente", "600000"});
   client = std::make_unique<TClientEssai>(p, nom, login, options);
   return client->AttendreTexte("LOGIN mode");
 }

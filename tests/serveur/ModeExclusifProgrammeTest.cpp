@@ -79,7 +79,7 @@ TEST(ModeExclusifProgramme, AccordeAUnSeulClientLesAutresAvertisEtLeursAppelsSel
   }
 
   // A client logging in now is told at once.
-  TClientEssai tardif(s.P, "tardif", "modif", {"--ecouter", "--attente", "30000"});
+  TClientEssai tardif(s.P, "tardif", "modif", {"--ecouter", "--attente", "600000"});
   EXPECT_TRUE(tardif.AttendreTexte(accord)) << tardif.Sortie();
   // Each was told once, the refusals told nobody.
   for (TClientCommandes* client : s.Autres())
@@ -128,7 +128,7 @@ TEST(ModeExclusifProgramme, RenduAvecModificationsValideesLesAutresVerrouillesJu
         << liste.Sortie();
 
   // A client logging in under the lock is told at once.
-  TClientEssai tardif(s.P, "tardif", "modif", {"--ecouter", "--attente", "30000"});
+  TClientEssai tardif(s.P, "tardif", "modif", {"--ecouter", "--attente", "600000"});
   EXPECT_TRUE(tardif.AttendreTexte(NotifVerrou(true, GP_Serveur, 0))) << tardif.Sortie();
 
   // No exclusive mode until each locked client has reloaded (its settings file delivered).

@@ -17,10 +17,10 @@ namespace {
 
 const std::vector<std::string> kServiceEssai{"--service-essai"};
 
-// A client that logs in and listens for 30 s at most; false when it did not log in.
+// A client that logs in and listens until the test ends it (10 min at most); false when it did not log in.
 bool Ecouter(std::unique_ptr<TClientEssai>& client, const TProgrammeServeur& p, const std::string& nom,
              const std::string& login, std::vector<std::string> options = {}) {
-  options.insert(options.end(), {"--ecouter", "--attente", "30000"});
+  options.insert(options.end(), {"--ecouter", "--attente", "600000"});
   client = std::make_unique<TClientEssai>(p, nom, login, options);
   return client->AttendreTexte("LOGIN mode");
 }
