@@ -13,7 +13,9 @@
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "PeriodeNotationEssai.h"
 #include "PersonnelEssai.h"
+#include "RessourceVoisineEssai.h"
 #include "ServiceEleveEssai.h"
+#include "VoisinEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/TableZK_Authentifiant.h"
@@ -29,40 +31,6 @@
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
-
-struct TAppelsVoisins {
-  std::vector<std::string> Appels;
-  std::set<std::string> Lever;  // methods that raise
-  void Appel(const std::string& AMethode, const std::string& AArguments = {}) {
-    Appels.push_back(AMethode + "(" + AArguments + ")");
-    if (Lever.count(AMethode)) throw Exception("refusé : " + AMethode);
-  }
-  bool A(const std::string& AAppel) const {
-    for (const std::string& a : Appels)
-      if (a == AAppel) return true;
-    return false;
-  }
-};
-
-inline std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? " " : "") + std::to_string(n);
-  return texte + "]";
-}
-
-class TVoisinEssai : public TObjetInterfacable {
- public:
-  TVoisinEssai(TBaseXiZK& ABase, TAppelsVoisins& AAppels) : TObjetInterfacable(false), B(ABase), J(AAppels) {}
-
- protected:
-  TBaseXiZK& B;
-  TAppelsVoisins& J;
-  // A method the double is not meant to receive: recorded, then refused.
-  [[noreturn]] void AppelImprevu(const std::string& AMethode) {
-    J.Appel(AMethode);
-    throw Exception(AMethode + " : appel non prévu par ce double");
-  }
-};
 
 class TAuthentifiantEssai : public TVoisinEssai, public virtual IStockageAuthentifiant {
   KORVO_INTERFACES(TVoisinEssai, IStockageAuthentifiant)
@@ -186,11 +154,10 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceRessourceCursus,
                             public virtual IServiceProfesseur,
                             public virtual IServiceGroupe,
-                            public virtual IServiceTD,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceSalle,
                    IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
@@ -266,9 +233,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
     J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
   }
-  void ModifierHorsEnseignement(uint32_t ARessource, bool AHors) override {
-    J.Appel("IServiceTD.ModifierHorsEnseignement", std::to_string(ARessource) + " " + std::to_string(AHors));
-  }
   void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
     J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
   }
@@ -305,6 +269,26 @@ class TVoisinsDiversEssai : public TVoisinEssai,
     for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
       if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
     return nullptr;
+  }
+};
+
+// The TDs: the flag outside teaching only records its arguments; any other operation is refused.
+class TTDEssai : public TRessourceVoisineEssai, public virtual IServiceTD {
+  KORVO_INTERFACES(TRessourceVoisineEssai, IServiceTD)
+ public:
+  using TRessourceVoisineEssai::TRessourceVoisineEssai;
+  void Creer(const std::string&, const std::string&, TColor, uint32_t, bool, uint32_t, uint32_t&) override {
+    AppelImprevu("IServiceTD.Creer");
+  }
+  TRef<IResultat> CreerPourTableauPartition(const std::string&, const std::string&, TColor, const TTableau&, bool,
+                                            uint32_t, TypeOptionOperationTableau, TTableau&) override {
+    AppelImprevu("IServiceTD.CreerPourTableauPartition");
+  }
+  void ModifierHorsEnseignement(uint32_t ARessource, bool AHors) override {
+    J.Appel("IServiceTD.ModifierHorsEnseignement", std::to_string(ARessource) + " " + std::to_string(AHors));
+  }
+  TRef<IResultat> ModifierHorsEnseignementTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceTD.ModifierHorsEnseignementTableau");
   }
 };
 
@@ -455,6 +439,7 @@ struct TServicesVoisinsEssai {
         Partition(ABase, J),
         Famille(ABase, J),
         Divers(ABase, J),
+        TD(ABase, J),
         Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
@@ -477,9 +462,10 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID,
                            IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    inscrire(IServiceTD::IID, static_cast<IServiceTD*>(&TD));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
@@ -494,6 +480,7 @@ struct TServicesVoisinsEssai {
   TPartitionEssai Partition;
   TFamilleEssai Famille;
   TVoisinsDiversEssai Divers;
+  TTDEssai TD;
   TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;

@@ -40,6 +40,7 @@
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_NoteDEleve.h"
+#include "planning/entites/ImplServiceZK_Option.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
@@ -58,6 +59,7 @@
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
 #include "planning/entites/ImplServiceZK_Stage.h"
+#include "planning/entites/ImplServiceZK_TD.h"
 #include "planning/entites/ImplServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/TableZK_FichierExterne.h"
@@ -141,6 +143,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceOption>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
       TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
@@ -164,6 +167,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
       TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceTD>(this, netBase, baseXiZK);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
       TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));
 }

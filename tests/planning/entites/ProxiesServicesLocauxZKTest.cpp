@@ -72,6 +72,7 @@
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_Option.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -134,6 +135,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
+                           IServiceOption::IID,
                            IServicePays::IID,
                            IServicePeriode::IID,
                            IServicePersonnel::IID,
@@ -150,6 +152,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceSMSType::IID,
                            IServiceSousFamille::IID,
                            IServiceStage::IID,
+                           IServiceTD::IID,
                            IServiceTypologieCours::IID};
   // The absences' service first of the entities, after the planning services.
   EXPECT_GT(position(entites[0]), position(IServiceAbsenceEleve::IID));
