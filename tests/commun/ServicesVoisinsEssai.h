@@ -89,13 +89,23 @@ class TPartitionEssai : public TVoisinEssai, public virtual IServicePartition {
   KORVO_INTERFACES(TVoisinEssai, IServicePartition)
  public:
   using TVoisinEssai::TVoisinEssai;
-  uint32_t Creer(const std::string& ANom, uint32_t AClasse) override {
+  void Creer(const std::string& ANom, uint32_t AClasse, uint32_t& ANumeroCree) override {
     J.Appel("IServicePartition.Creer", "'" + ANom + "' " + std::to_string(AClasse));
     TypePartition p;
     p.Nom = ANom;
     p.NumeroClasse = AClasse;
-    return B.XiPartition->CreerArticle(p);
+    ANumeroCree = B.XiPartition->CreerArticle(p);
   }
+  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
+                                         TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.CreerPourTableauClasse");
+  }
+  void ModifierNom(uint32_t, const std::string&) override { AppelImprevu("IServicePartition.ModifierNom"); }
+  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
+  }
+  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APartitions, bool ASurSuppressionPromotion,
                                    TypeOptionOperationTableau AOption) override {
     J.Appel("IServicePartition.SupprimerTableau",
@@ -103,8 +113,9 @@ class TPartitionEssai : public TVoisinEssai, public virtual IServicePartition {
     for (uint32_t p : APartitions) B.XiPartition->Supprimer(p);
     return nullptr;
   }
-  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+  TRef<IResultat> DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
     J.Appel("IServicePartition.DupliquerDeLaPromotion", std::to_string(ASource) + " " + std::to_string(ACopie));
+    return nullptr;
   }
 };
 
@@ -185,12 +196,11 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
 class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceRessourceCursus,
                             public virtual IServiceProfesseur,
-                            public virtual IServiceGroupe,
                             public virtual IServiceTD,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceTD, IServiceSalle,
                    IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
@@ -251,20 +261,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   }
   void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
-  }
-  // A group resource written into the base.
-  void Creer(const std::string& ACode, const std::string& ANom, int32_t AEffectif, TColor ACouleur,
-             uint32_t& ANumeroCree) override {
-    J.Appel("IServiceGroupe.Creer",
-            "'" + ACode + "' '" + ANom + "' " + std::to_string(AEffectif) + " " + std::to_string(ACouleur));
-    TypeRessource r;
-    B.XiRessource->InitialiserArticle(r);
-    r.Genre = Groupe;
-    r.Nom = ANom;
-    ANumeroCree = B.XiRessource->CreerArticle(r);
-  }
-  void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
-    J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
   }
   void ModifierHorsEnseignement(uint32_t ARessource, bool AHors) override {
     J.Appel("IServiceTD.ModifierHorsEnseignement", std::to_string(ARessource) + " " + std::to_string(AHors));
@@ -477,8 +473,8 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
-                           IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceTD::IID, IServiceSalle::IID,
+                           IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));

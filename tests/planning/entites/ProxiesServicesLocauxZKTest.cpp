@@ -72,6 +72,7 @@
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_Groupe.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -121,6 +122,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceEntreprise::IID,
                            IServiceEtablissement::IID,
                            IServiceFamille::IID,
+                           IServiceGroupe::IID,
                            IServiceIncompatibiliteMatieres::IID,
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
@@ -134,6 +136,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMotifAbsence::IID,
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
+                           IServicePartition::IID,
                            IServicePays::IID,
                            IServicePeriode::IID,
                            IServicePersonnel::IID,

@@ -419,17 +419,29 @@ class TServicesCoursEssai : public TObjetInterfacable,
   void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override {
     Appel("NommerRegroupement", {});
   }
-  uint32_t Creer(const std::string&, uint32_t AClasse) override {
+  void Creer(const std::string&, uint32_t AClasse, uint32_t& ANumeroCree) override {
     Appel("IServicePartition.Creer", {AClasse});
-    return NumeroCree;
+    ANumeroCree = NumeroCree;
   }
+  // The partition operations the course routines do not call (ModifierNom is the resource one's double too).
+  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
+                                         TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.CreerPourTableauClasse");
+  }
+  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
+  }
+  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
+  using TServiceRessourceEssaiNoms::Supprimer;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& P, bool ASurSuppressionPromotion,
                                    TypeOptionOperationTableau O) override {
     Appel("IServicePartition.SupprimerTableau", {N(P), ASurSuppressionPromotion, O});
     return Resultat();
   }
-  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+  TRef<IResultat> DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
     Appel("IServicePartition.DupliquerDeLaPromotion", {ASource, ACopie});
+    return nullptr;
   }
   TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& R, const std::vector<uint32_t>& G,
                                               const std::vector<uint32_t>& U, TypeOptionOperationTableau O) override {
@@ -667,6 +679,11 @@ class TServicesCoursEssai : public TObjetInterfacable,
     for (int64_t a : AArguments) texte += " " + std::to_string(a);
     Appels.push_back(texte);
     if (!Lever.empty()) throw std::runtime_error(Lever);
+  }
+  // A call the double is not meant to receive: recorded, then refused.
+  [[noreturn]] void AppelImprevu(const std::string& ANom) {
+    Appels.push_back(ANom);
+    throw std::runtime_error(ANom + " : appel non prévu par ce double");
   }
   TRef<IResultat> Resultat() {
     return Echouer ? TRef<IResultat>(korvo::CreerRef<TErreur>("échec")) : TRef<IResultat>();
