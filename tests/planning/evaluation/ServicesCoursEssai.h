@@ -71,9 +71,27 @@ class TServiceRessourceEssaiNoms : public virtual IServiceRessource {
                                                            TypeResultatModificationDisponibilite&) = 0;
 };
 
+// The partition operations the course routines do not call, refused (ModifierNom is the resource double's too).
+class TServicePartitionEssaiNoms : public virtual IServicePartition {
+ public:
+  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
+                                         TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.CreerPourTableauClasse");
+  }
+  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
+  }
+  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
+
+ protected:
+  // Recorded, then refused.
+  [[noreturn]] virtual void AppelImprevu(const std::string& ANom) = 0;
+};
+
 class TServicesCoursEssai : public TObjetInterfacable,
                             public TServiceCoursEssaiNoms,
-                            public virtual IServicePartition,
+                            public TServicePartitionEssaiNoms,
                             public TServiceRessourceEssaiNoms,
                             public TServiceEleveEssaiBase {
   KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
@@ -423,17 +441,6 @@ class TServicesCoursEssai : public TObjetInterfacable,
     Appel("IServicePartition.Creer", {AClasse});
     ANumeroCree = NumeroCree;
   }
-  // The partition operations the course routines do not call (ModifierNom is the resource one's double too).
-  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
-                                         TypeOptionOperationTableau) override {
-    AppelImprevu("IServicePartition.CreerPourTableauClasse");
-  }
-  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
-                                                TypeOptionOperationTableau) override {
-    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
-  }
-  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
-  using TServiceRessourceEssaiNoms::Supprimer;
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& P, bool ASurSuppressionPromotion,
                                    TypeOptionOperationTableau O) override {
     Appel("IServicePartition.SupprimerTableau", {N(P), ASurSuppressionPromotion, O});
@@ -681,7 +688,7 @@ class TServicesCoursEssai : public TObjetInterfacable,
     if (!Lever.empty()) throw std::runtime_error(Lever);
   }
   // A call the double is not meant to receive: recorded, then refused.
-  [[noreturn]] void AppelImprevu(const std::string& ANom) {
+  [[noreturn]] void AppelImprevu(const std::string& ANom) override {
     Appels.push_back(ANom);
     throw std::runtime_error(ANom + " : appel non prévu par ce double");
   }
