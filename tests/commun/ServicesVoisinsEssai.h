@@ -57,13 +57,23 @@ class TPartitionEssai : public TVoisinEssai, public virtual IServicePartition {
   KORVO_INTERFACES(TVoisinEssai, IServicePartition)
  public:
   using TVoisinEssai::TVoisinEssai;
-  uint32_t Creer(const std::string& ANom, uint32_t AClasse) override {
+  void Creer(const std::string& ANom, uint32_t AClasse, uint32_t& ANumeroCree) override {
     J.Appel("IServicePartition.Creer", "'" + ANom + "' " + std::to_string(AClasse));
     TypePartition p;
     p.Nom = ANom;
     p.NumeroClasse = AClasse;
-    return B.XiPartition->CreerArticle(p);
+    ANumeroCree = B.XiPartition->CreerArticle(p);
   }
+  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
+                                         TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.CreerPourTableauClasse");
+  }
+  void ModifierNom(uint32_t, const std::string&) override { AppelImprevu("IServicePartition.ModifierNom"); }
+  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
+  }
+  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APartitions, bool ASurSuppressionPromotion,
                                    TypeOptionOperationTableau AOption) override {
     J.Appel("IServicePartition.SupprimerTableau",
@@ -71,8 +81,9 @@ class TPartitionEssai : public TVoisinEssai, public virtual IServicePartition {
     for (uint32_t p : APartitions) B.XiPartition->Supprimer(p);
     return nullptr;
   }
-  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+  TRef<IResultat> DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
     J.Appel("IServicePartition.DupliquerDeLaPromotion", std::to_string(ASource) + " " + std::to_string(ACopie));
+    return nullptr;
   }
 };
 
@@ -153,12 +164,11 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
 class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceRessourceCursus,
                             public virtual IServiceProfesseur,
-                            public virtual IServiceGroupe,
                             public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceSalle,
-                   IServicePeriodeNotation, IServiceEleve)
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceSalle, IServicePeriodeNotation,
+                   IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
@@ -219,57 +229,43 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
   }
-  // A group resource written into the base.
-  void Creer(const std::string& ACode, const std::string& ANom, int32_t AEffectif, TColor ACouleur,
-             uint32_t& ANumeroCree) override {
-    J.Appel("IServiceGroupe.Creer",
-            "'" + ACode + "' '" + ANom + "' " + std::to_string(AEffectif) + " " + std::to_string(ACouleur));
-    TypeRessource r;
-    B.XiRessource->InitialiserArticle(r);
-    r.Genre = Groupe;
-    r.Nom = ANom;
-    ANumeroCree = B.XiRessource->CreerArticle(r);
-  }
-  void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
-    J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
-  }
-  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
-    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
-  }
-  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
-                                           const std::vector<uint32_t>& ARessources,
-                                           TypeOptionOperationTableau) override {
-    J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
-    return nullptr;
-  }
-  void Supprimer(uint32_t APeriode, bool AAvecSupprRelRess) override {
-    J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode) + " " + std::to_string(AAvecSupprRelRess));
-  }
-  void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
-    J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
-  }
-  void ModifierDateFin(uint32_t APeriode, TDateTime) override {
-    J.Appel("IServicePeriodeNotation.ModifierDateFin", std::to_string(APeriode));
-  }
-  void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
-    J.Appel("IServicePeriodeNotation.ModifierDateDebutDeRessource",
-            std::to_string(APeriode) + " " + std::to_string(ARessource));
-  }
-  void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
-    J.Appel("IServicePeriodeNotation.ModifierDateFinDeRessource",
-            std::to_string(APeriode) + " " + std::to_string(ARessource));
-  }
-  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
-    J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
-  }
-  TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
-                                       TypeOptionOperationTableau) override {
-    J.Appel("IServiceEleve.RetirerDeLaRessource",
-            std::to_string(AEleve) + " " + std::to_string(ARessource) + " " + std::to_string(AAvecSuppressionNote));
-    for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
-      if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
-    return nullptr;
-  }
+} void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
+  J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
+}
+TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
+                                         const std::vector<uint32_t>& ARessources,
+                                         TypeOptionOperationTableau) override {
+  J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
+  return nullptr;
+}
+void Supprimer(uint32_t APeriode, bool AAvecSupprRelRess) override {
+  J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode) + " " + std::to_string(AAvecSupprRelRess));
+}
+void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
+  J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
+}
+void ModifierDateFin(uint32_t APeriode, TDateTime) override {
+  J.Appel("IServicePeriodeNotation.ModifierDateFin", std::to_string(APeriode));
+}
+void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+  J.Appel("IServicePeriodeNotation.ModifierDateDebutDeRessource",
+          std::to_string(APeriode) + " " + std::to_string(ARessource));
+}
+void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+  J.Appel("IServicePeriodeNotation.ModifierDateFinDeRessource",
+          std::to_string(APeriode) + " " + std::to_string(ARessource));
+}
+void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
+  J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
+}
+TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
+                                     TypeOptionOperationTableau) override {
+  J.Appel("IServiceEleve.RetirerDeLaRessource",
+          std::to_string(AEleve) + " " + std::to_string(ARessource) + " " + std::to_string(AAvecSuppressionNote));
+  for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
+    if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
+  return nullptr;
+}
 };
 
 // The TDs: the flag outside teaching only records its arguments; any other operation is refused.
@@ -462,8 +458,8 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID,
-                           IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceSalle::IID,
+                           IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
     inscrire(IServiceTD::IID, static_cast<IServiceTD*>(&TD));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));

@@ -23,6 +23,7 @@
 #include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
+#include "planning/entites/ImplServiceZK_Groupe.h"
 #include "planning/entites/ImplServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
@@ -41,6 +42,7 @@
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_NoteDEleve.h"
 #include "planning/entites/ImplServiceZK_Option.h"
+#include "planning/entites/ImplServiceZK_Partition.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Periode.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
@@ -119,6 +121,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceGroupe>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
   // The deletion mode of the letters' external files is changed from the network by an administrator only.
@@ -144,6 +147,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceOption>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServicePartition>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
       TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));

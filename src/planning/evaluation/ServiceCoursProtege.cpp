@@ -375,7 +375,8 @@ bool TenterModifierAppelOblig(uint32_t ACours, bool AAppelOblig) {
 
 bool TenterCreerPartition(const std::string& ANom, uint32_t AClasse) {
   return Proteger("TenterCreerPartition", 0, false, [&](TBaseXiZK& B) {
-    const uint32_t partition = ServicePartition(B)->Creer(ANom, AClasse);
+    uint32_t partition = 0;
+    ServicePartition(B)->Creer(ANom, AClasse, partition);
     return partition != 0 && B.XiPartition->Curseur()->Acceder(partition);
   });
 }

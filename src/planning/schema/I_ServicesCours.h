@@ -340,21 +340,43 @@ KORVO_INVOCABLE(
      out ANumeroCoursPermuter2),
     (NommerRegroupement, ANumeroCours, ADomaine, ALibelle, ACouleur, out ANumeroGroupe));
 
+// The partitions of classes, whole, in wire order. A batch records each element under its own table: the classes
+// of the class batches under the resource table, the partitions under the partition table.
 class IServicePartition : public virtual IInterface {
-  KORVO_INTERFACE(IServicePartition, "{2C8E51B7-94A0-4F3D-B61C-7DA0E8F35C19}")
+  KORVO_INTERFACE(IServicePartition, "{8D5193C2-0D77-40F7-81B5-27C99611F202}")
  public:
-  // A partition of the class; answers its number (0 when none was created).
-  virtual uint32_t Creer(const std::string& ANom, uint32_t AClasse) = 0;
-  // The partitions deleted (ASurSuppressionPromotion: their class is being deleted).
-  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& APartitions,
+  // A partition of the class (TResultatBaseContexteIncorrect for another genre); the class's partitions recoloured.
+  virtual void Creer(const std::string& ANom, uint32_t ANumeroClasse, uint32_t& ANumeroCree) = 0;
+  [[nodiscard]] virtual TRef<IResultat> CreerPourTableauClasse(const std::string& ANom,
+                                                               const std::vector<uint32_t>& ATableauClasse,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  // The partitions of the first class, with their parts and the links between those parts, created again for the
+  // second; answers nil.
+  [[nodiscard]] virtual TRef<IResultat> DupliquerDeLaPromotion(uint32_t ANumeroClasseADupliquer,
+                                                               uint32_t ANumeroClasseDupliquee) = 0;
+  virtual void ModifierNom(uint32_t ANumeroPartition, const std::string& ANom) = 0;
+  // The partition of each class named AAncienNom renamed (TResultatBaseArticleInexistant for a class without one).
+  [[nodiscard]] virtual TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>& ATableauClasse,
+                                                                      const std::string& AAncienNom,
+                                                                      const std::string& ANouveauNom,
+                                                                      TypeOptionOperationTableau AOption) = 0;
+  // The partition's parts deleted; the partition too when named or when its class is being deleted
+  // (ASurSuppressionPromotion).
+  virtual void Supprimer(uint32_t ANumeroPartition, bool ASurSuppressionPromotion) = 0;
+  [[nodiscard]] virtual TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& ATableauPartitions,
                                                          bool ASurSuppressionPromotion,
                                                          TypeOptionOperationTableau AOption) = 0;
-  // The partitions of class ASource created again for its copy ACopie, with their parts.
-  virtual void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) = 0;
 
  protected:
   ~IServicePartition() = default;
 };
+KORVO_INVOCABLE(IServicePartition, (Creer, ANom, ANumeroClasse, out ANumeroCree),
+                (CreerPourTableauClasse, ANom, ATableauClasse, AOption),
+                (DupliquerDeLaPromotion, ANumeroClasseADupliquer, ANumeroClasseDupliquee),
+                (ModifierNom, ANumeroPartition, ANom),
+                (ModifierNomPourTableauClasses, ATableauClasse, AAncienNom, ANouveauNom, AOption),
+                (Supprimer, ANumeroPartition, ASurSuppressionPromotion),
+                (SupprimerTableau, ATableauPartitions, ASurSuppressionPromotion, AOption));
 
 // The resource service (teachers, groups, classes, TDs, options, rooms): its 61 operations in the order of the
 // wire (methods 3 to 63). Every resource, subject, partition, calendar, copy and protection parameter is an article

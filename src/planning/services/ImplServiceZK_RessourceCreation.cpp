@@ -183,7 +183,10 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
       IgnorerResultat(CopierDisponibilitesRessource(classe, n),
                       "disponibilités de la classe : un refus est levé, la réponse est vide");
     if (AGenre == Professeur || AGenre == TypeGenreRessource::Classe) AppliquerPlacesParDefaut(n, AGenre);
-    if (AGenre == TypeGenreRessource::Classe) std::ignore = ServiceDeBase<IServicePartition>(b)->Creer("", n);
+    if (AGenre == TypeGenreRessource::Classe) {
+      uint32_t partition = 0;
+      ServiceDeBase<IServicePartition>(b)->Creer("", n, partition);
+    }
     std::ignore = AjouterLienRessources(n, n);
     if (partie) {
       std::ignore = AjouterLienRessources(classe, n);
@@ -247,7 +250,7 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
                                                                                               OOT_ContinuerSiErreur),
                     "cursus copiés : la copie est créée même sans certains");
     if (source.Genre == TypeGenreRessource::Classe) {
-      ServiceDeBase<IServicePartition>(b)->DupliquerDeLaPromotion(ANumeroRessource, copie);
+      Exiger(ServiceDeBase<IServicePartition>(b)->DupliquerDeLaPromotion(ANumeroRessource, copie));
       MettreAJourCouleursParties(copie);
     }
     if (source.Genre == Groupe)

@@ -72,6 +72,7 @@
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_Groupe.h"
 #include "planning/services/ServiceZK_Option.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
@@ -122,6 +123,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceEntreprise::IID,
                            IServiceEtablissement::IID,
                            IServiceFamille::IID,
+                           IServiceGroupe::IID,
                            IServiceIncompatibiliteMatieres::IID,
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
@@ -136,6 +138,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
                            IServiceOption::IID,
+                           IServicePartition::IID,
                            IServicePays::IID,
                            IServicePeriode::IID,
                            IServicePersonnel::IID,

@@ -71,9 +71,27 @@ class TServiceRessourceEssaiNoms : public virtual IServiceRessource {
                                                            TypeResultatModificationDisponibilite&) = 0;
 };
 
+// The partition operations the course routines do not call, refused (ModifierNom is the resource double's too).
+class TServicePartitionEssaiNoms : public virtual IServicePartition {
+ public:
+  TRef<IResultat> CreerPourTableauClasse(const std::string&, const std::vector<uint32_t>&,
+                                         TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.CreerPourTableauClasse");
+  }
+  TRef<IResultat> ModifierNomPourTableauClasses(const std::vector<uint32_t>&, const std::string&, const std::string&,
+                                                TypeOptionOperationTableau) override {
+    AppelImprevu("IServicePartition.ModifierNomPourTableauClasses");
+  }
+  void Supprimer(uint32_t, bool) override { AppelImprevu("IServicePartition.Supprimer"); }
+
+ protected:
+  // Recorded, then refused.
+  [[noreturn]] virtual void AppelImprevu(const std::string& ANom) = 0;
+};
+
 class TServicesCoursEssai : public TObjetInterfacable,
                             public TServiceCoursEssaiNoms,
-                            public virtual IServicePartition,
+                            public TServicePartitionEssaiNoms,
                             public TServiceRessourceEssaiNoms,
                             public TServiceEleveEssaiBase {
   KORVO_CLASSE(TServicesCoursEssai, TObjetInterfacable)
@@ -419,17 +437,18 @@ class TServicesCoursEssai : public TObjetInterfacable,
   void NommerRegroupement(uint32_t, const TypeDomaine&, const std::string&, TColor, uint32_t&) override {
     Appel("NommerRegroupement", {});
   }
-  uint32_t Creer(const std::string&, uint32_t AClasse) override {
+  void Creer(const std::string&, uint32_t AClasse, uint32_t& ANumeroCree) override {
     Appel("IServicePartition.Creer", {AClasse});
-    return NumeroCree;
+    ANumeroCree = NumeroCree;
   }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& P, bool ASurSuppressionPromotion,
                                    TypeOptionOperationTableau O) override {
     Appel("IServicePartition.SupprimerTableau", {N(P), ASurSuppressionPromotion, O});
     return Resultat();
   }
-  void DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
+  TRef<IResultat> DupliquerDeLaPromotion(uint32_t ASource, uint32_t ACopie) override {
     Appel("IServicePartition.DupliquerDeLaPromotion", {ASource, ACopie});
+    return nullptr;
   }
   TRef<IResultat> EnleverProtectionsAuTableau(const std::vector<uint32_t>& R, const std::vector<uint32_t>& G,
                                               const std::vector<uint32_t>& U, TypeOptionOperationTableau O) override {
@@ -667,6 +686,11 @@ class TServicesCoursEssai : public TObjetInterfacable,
     for (int64_t a : AArguments) texte += " " + std::to_string(a);
     Appels.push_back(texte);
     if (!Lever.empty()) throw std::runtime_error(Lever);
+  }
+  // A call the double is not meant to receive: recorded, then refused.
+  [[noreturn]] void AppelImprevu(const std::string& ANom) override {
+    Appels.push_back(ANom);
+    throw std::runtime_error(ANom + " : appel non prévu par ce double");
   }
   TRef<IResultat> Resultat() {
     return Echouer ? TRef<IResultat>(korvo::CreerRef<TErreur>("échec")) : TRef<IResultat>();

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "CoursEssai.h"
+#include "RessourceVoisineEssai.h"
 #include "ServicesVoisinsEssai.h"
 #include "bases/ResultatOperationTableau.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ResultatBase.h"
+#include "planning/services/ServiceZK_Groupe.h"
 
 namespace korvo::tests {
 namespace {
@@ -20,10 +22,35 @@ namespace {
 using S = TypeDomaine;
 using TTableau = IServiceCours::TTableau;
 
+// The group service as the grouping of a course's publics calls it: a group resource written into the base, its
+// components recorded; the group's other operations are refused.
+class TGroupeEssai : public TRessourceVoisineEssai, public virtual IServiceGroupe {
+  KORVO_INTERFACES(TRessourceVoisineEssai, IServiceGroupe)
+ public:
+  using TRessourceVoisineEssai::TRessourceVoisineEssai;
+  void Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur,
+             uint32_t& ANumeroCree) override {
+    J.Appel("IServiceGroupe.Creer",
+            "'" + ACode + "' '" + ANom + "' " + std::to_string(AEffectif) + " " + std::to_string(ACouleur));
+    TypeRessource r;
+    B.XiRessource->InitialiserArticle(r);
+    r.Genre = Groupe;
+    r.Nom = ANom;
+    ANumeroCree = B.XiRessource->CreerArticle(r);
+  }
+  void AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override {
+    J.Appel("IServiceGroupe.AjouterComposante", std::to_string(AComposante) + " " + std::to_string(AGroupe));
+  }
+  void SoustraireComposante(uint32_t, uint32_t) override { AppelImprevu("IServiceGroupe.SoustraireComposante"); }
+  void TransfererComposante(uint32_t, uint32_t, uint32_t) override {
+    AppelImprevu("IServiceGroupe.TransfererComposante");
+  }
+};
+
 struct TRemplacementEssai : TCoursEssai {
   TRemplacementEssai() {
     TRef<IProxyServiceInvocable> proxy(
-        korvo::CreerRef<TProxyServiceLocal>(IServiceGroupe::IID, static_cast<IServiceGroupe*>(&Divers)));
+        korvo::CreerRef<TProxyServiceLocal>(IServiceGroupe::IID, static_cast<IServiceGroupe*>(&Groupes)));
     Liste.AjouterProxy(proxy.get());
   }
   void Poser(uint32_t ACours, int32_t APlace, const S& ADomaine) {
@@ -43,7 +70,7 @@ struct TRemplacementEssai : TCoursEssai {
   }
   TRef<TServiceRessource> Ressources{TServiceInvocable::CreerService<TServiceRessource>(&Liste, nullptr, Xi.get())};
   TAppelsVoisins Appels;
-  TVoisinsDiversEssai Divers{*Xi, Appels};
+  TGroupeEssai Groupes{*Xi, Appels};
   TTableau Dest;
 };
 
