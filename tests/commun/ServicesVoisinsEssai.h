@@ -229,43 +229,43 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
   }
-} void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
-  J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
-}
-TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
-                                         const std::vector<uint32_t>& ARessources,
-                                         TypeOptionOperationTableau) override {
-  J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
-  return nullptr;
-}
-void Supprimer(uint32_t APeriode, bool AAvecSupprRelRess) override {
-  J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode) + " " + std::to_string(AAvecSupprRelRess));
-}
-void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
-  J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
-}
-void ModifierDateFin(uint32_t APeriode, TDateTime) override {
-  J.Appel("IServicePeriodeNotation.ModifierDateFin", std::to_string(APeriode));
-}
-void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
-  J.Appel("IServicePeriodeNotation.ModifierDateDebutDeRessource",
-          std::to_string(APeriode) + " " + std::to_string(ARessource));
-}
-void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
-  J.Appel("IServicePeriodeNotation.ModifierDateFinDeRessource",
-          std::to_string(APeriode) + " " + std::to_string(ARessource));
-}
-void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
-  J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
-}
-TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
-                                     TypeOptionOperationTableau) override {
-  J.Appel("IServiceEleve.RetirerDeLaRessource",
-          std::to_string(AEleve) + " " + std::to_string(ARessource) + " " + std::to_string(AAvecSuppressionNote));
-  for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
-    if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
-  return nullptr;
-}
+  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
+    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
+  }
+  TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
+                                           const std::vector<uint32_t>& ARessources,
+                                           TypeOptionOperationTableau) override {
+    J.Appel("IServicePeriodeNotation.EnleverRessourcesTableau", Liste(APeriodes) + " " + Liste(ARessources));
+    return nullptr;
+  }
+  void Supprimer(uint32_t APeriode, bool AAvecSupprRelRess) override {
+    J.Appel("IServicePeriodeNotation.Supprimer", std::to_string(APeriode) + " " + std::to_string(AAvecSupprRelRess));
+  }
+  void ModifierDateDebut(uint32_t APeriode, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateDebut", std::to_string(APeriode));
+  }
+  void ModifierDateFin(uint32_t APeriode, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateFin", std::to_string(APeriode));
+  }
+  void ModifierDateDebutDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateDebutDeRessource",
+            std::to_string(APeriode) + " " + std::to_string(ARessource));
+  }
+  void ModifierDateFinDeRessource(uint32_t APeriode, uint32_t ARessource, TDateTime) override {
+    J.Appel("IServicePeriodeNotation.ModifierDateFinDeRessource",
+            std::to_string(APeriode) + " " + std::to_string(ARessource));
+  }
+  void SupprimerPromotionsAffecteesHorsDate(TDateTime, TDateTime) override {
+    J.Appel("IServiceEleve.SupprimerPromotionsAffecteesHorsDate");
+  }
+  TRef<IResultat> RetirerDeLaRessource(uint32_t AEleve, uint32_t ARessource, bool AAvecSuppressionNote,
+                                       TypeOptionOperationTableau) override {
+    J.Appel("IServiceEleve.RetirerDeLaRessource",
+            std::to_string(AEleve) + " " + std::to_string(ARessource) + " " + std::to_string(AAvecSuppressionNote));
+    for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
+      if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
+    return nullptr;
+  }
 };
 
 // The TDs: the flag outside teaching only records its arguments; any other operation is refused.
