@@ -13,6 +13,7 @@
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 #include "PeriodeNotationEssai.h"
 #include "PersonnelEssai.h"
+#include "RessourceVoisineEssai.h"
 #include "ServiceEleveEssai.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
@@ -29,40 +30,6 @@
 #include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
-
-struct TAppelsVoisins {
-  std::vector<std::string> Appels;
-  std::set<std::string> Lever;  // methods that raise
-  void Appel(const std::string& AMethode, const std::string& AArguments = {}) {
-    Appels.push_back(AMethode + "(" + AArguments + ")");
-    if (Lever.count(AMethode)) throw Exception("refusé : " + AMethode);
-  }
-  bool A(const std::string& AAppel) const {
-    for (const std::string& a : Appels)
-      if (a == AAppel) return true;
-    return false;
-  }
-};
-
-inline std::string Liste(const std::vector<uint32_t>& ANumeros) {
-  std::string texte = "[";
-  for (uint32_t n : ANumeros) texte += (texte.size() > 1 ? " " : "") + std::to_string(n);
-  return texte + "]";
-}
-
-class TVoisinEssai : public TObjetInterfacable {
- public:
-  TVoisinEssai(TBaseXiZK& ABase, TAppelsVoisins& AAppels) : TObjetInterfacable(false), B(ABase), J(AAppels) {}
-
- protected:
-  TBaseXiZK& B;
-  TAppelsVoisins& J;
-  // A method the double is not meant to receive: recorded, then refused.
-  [[noreturn]] void AppelImprevu(const std::string& AMethode) {
-    J.Appel(AMethode);
-    throw Exception(AMethode + " : appel non prévu par ce double");
-  }
-};
 
 class TAuthentifiantEssai : public TVoisinEssai, public virtual IStockageAuthentifiant {
   KORVO_INTERFACES(TVoisinEssai, IStockageAuthentifiant)
@@ -187,10 +154,9 @@ class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceProfesseur,
                             public virtual IServiceGroupe,
                             public virtual IServiceTD,
-                            public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD, IServiceSalle,
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceGroupe, IServiceTD,
                    IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
@@ -269,9 +235,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void ModifierHorsEnseignement(uint32_t ARessource, bool AHors) override {
     J.Appel("IServiceTD.ModifierHorsEnseignement", std::to_string(ARessource) + " " + std::to_string(AHors));
   }
-  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
-    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
-  }
   TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
                                            const std::vector<uint32_t>& ARessources,
                                            TypeOptionOperationTableau) override {
@@ -305,6 +268,33 @@ class TVoisinsDiversEssai : public TVoisinEssai,
     for (uint32_t n : B.XiRelationRessourceEleve->ListeRelationsDeRessource(ARessource))
       if (B.XiRelationRessourceEleve->Contenu(n)->NumeroEleve == AEleve) B.XiRelationRessourceEleve->Supprimer(n);
     return nullptr;
+  }
+};
+
+// The rooms: the detachment of a group's rooms is recorded; the other room operations are refused.
+class TSalleVoisineEssai : public TRessourceVoisineEssai, public virtual IServiceSalle {
+  KORVO_INTERFACES(TRessourceVoisineEssai, IServiceSalle)
+ public:
+  using TRessourceVoisineEssai::TRessourceVoisineEssai;
+  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
+    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
+  }
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override {
+    AppelImprevu("IServiceSalle.Creer");
+  }
+  TRef<IResultat> ModifierNBSalleDuTableau(const TTableau&, int32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierNBSalleDuTableau");
+  }
+  void ModifierNombreSalles(uint32_t, int32_t) override { AppelImprevu("IServiceSalle.ModifierNombreSalles"); }
+  void ModifierSite(uint32_t, uint32_t) override { AppelImprevu("IServiceSalle.ModifierSite"); }
+  TRef<IResultat> ModifierSiteDuTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierSiteDuTableau");
+  }
+  void ModifierGroupeDeSalleDuTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierGroupeDeSalleDuTableau");
+  }
+  TRef<IResultat> ModifierAccessibleALaReservationTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierAccessibleALaReservationTableau");
   }
 };
 
@@ -455,6 +445,7 @@ struct TServicesVoisinsEssai {
         Partition(ABase, J),
         Famille(ABase, J),
         Divers(ABase, J),
+        Salles(ABase, J),
         Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
@@ -478,8 +469,9 @@ struct TServicesVoisinsEssai {
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
     for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceGroupe::IID, IServiceTD::IID,
-                           IServiceSalle::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
+                           IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    inscrire(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
@@ -494,6 +486,7 @@ struct TServicesVoisinsEssai {
   TPartitionEssai Partition;
   TFamilleEssai Famille;
   TVoisinsDiversEssai Divers;
+  TSalleVoisineEssai Salles;
   TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;

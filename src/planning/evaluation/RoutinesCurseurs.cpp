@@ -297,27 +297,7 @@ bool SalleOccupeeDeuxFois() {
 }
 
 int32_t DiagnosticNombreSalles(uint32_t ASalle, int32_t ANombre) {
-  TBaseXiZK& base = BaseZKEnCours();
-  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
-  const TypeRessource* salle = base.XiRessource->Contenu(ASalle);
-  if (!salle || salle->Genre != Salle) return 6;
-  if (!RequetesZK(base)->Salles->EstSalleMultiple(ASalle)) {
-    if (ANombre < 2) return 0;
-    if (RequetesZK(base)->Salles->SalleMultipleDeSalle(ASalle) != 0) return 5;
-    return base.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ASalle).empty() ? 1 : 11;
-  }
-  const int32_t nombreSalles = salle->NombreSalles;
-  if (ANombre == nombreSalles) return 0;
-  if (ANombre > nombreSalles) return 2;
-  base.XiRessource->Curseur()->Acceder(ASalle);
-  if (ANombre < 2) {
-    if (NombreSallesMembres(ASalle) > 0) return 10;
-    const int32_t occupation = OccupationMaxSalleSurCours();
-    if (occupation == 0) return 4;
-    if (occupation == 1) return SalleOccupeeDeuxFois() ? 9 : 4;
-    return 8;
-  }
-  return ANombre < NombreSallesRequises() ? 7 : 3;
+  return VerdictNombreSalles(BaseZKEnCours(), ASalle, ANombre);
 }
 
 // ---- Students ----
