@@ -81,10 +81,11 @@ void TServiceSalle::ModifierNombreSalles(uint32_t ANumeroRessource, int32_t ANom
     if (ANombreSalles <= 0) RefuserRessource<TResultatBaseModificationImpossible>();
     VerifierSalle(r);
     if (ANombreSalles > 1) {
-      const std::vector<uint32_t> logisticiens = b.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ANumeroRessource);
+      const std::vector<uint32_t> logisticiens =
+          b.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ANumeroRessource);
       if (!logisticiens.empty())
         ServicePersonnel(b)->EnleverLesSallesAssocieesPourTableau(logisticiens, {ANumeroRessource},
-                                                                   OOT_ContinuerSiErreur);
+                                                                  OOT_ContinuerSiErreur);
     }
     switch (VerdictNombreSalles(b, ANumeroRessource, ANombreSalles)) {
       case 0:
@@ -125,7 +126,8 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroRessource, uint32_t ANumeroSite
   EnTransaction([&] {
     if (!DroitModifierSalles()) RefuserRessource<TResultatBaseDroitsInsuffisants>();
     if (RessourceEstProtegee(ANumeroRessource)) RefuserRessource<TResultatBaseArticleProtege>();
-    if (ANumeroSite == 0 || !b.XiSite->ArticleExiste(ANumeroSite)) throw EExceptionArticleInexistant(b.XiSite, ANumeroSite);
+    if (ANumeroSite == 0 || !b.XiSite->ArticleExiste(ANumeroSite))
+      throw EExceptionArticleInexistant(b.XiSite, ANumeroSite);
     TypeRessource r;
     b.XiRessource->LireArticleExistant(ANumeroRessource, r);
     VerifierSalle(r);
@@ -133,8 +135,8 @@ void TServiceSalle::ModifierSite(uint32_t ANumeroRessource, uint32_t ANumeroSite
     r.NumeroSite = ANumeroSite;
     b.XiRessource->ModifierArticle(ANumeroRessource, r);
     std::vector<uint32_t> cours;
-    for (uint32_t c : ListeCoursDeRessource(ANumeroRessource, false, false, false, 0, false, DomaineAnneeComplete,
-                                            false))
+    for (uint32_t c :
+         ListeCoursDeRessource(ANumeroRessource, false, false, false, 0, false, DomaineAnneeComplete, false))
       if (const TypeCours* contenu = b.XiCours->Contenu(c); contenu && contenu->Persistance == epBase)
         cours.push_back(c);
     MarquerDomaineModifieTableauCours(cours);

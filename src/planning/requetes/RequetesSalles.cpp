@@ -96,8 +96,9 @@ void PourChaqueCoursDeSalle(TBaseXiZK& ABase, uint32_t ASalle, F&& AVisiter) {
   }
 }
 
-// The largest count, over a week of the year, of one course's relations with the room.
-int32_t OccupationMaxSurCours(TBaseXiZK& ABase, uint32_t ASalle) {
+}  // namespace
+
+int32_t OccupationMaxCoursDeSalle(TBaseXiZK& ABase, uint32_t ASalle) {
   int32_t maximum = 0;
   PourChaqueCoursDeSalle(ABase, ASalle,
                          [&](uint32_t, const TypeCours&, const std::vector<const TypeRelationCours*>& ARelations) {
@@ -110,8 +111,7 @@ int32_t OccupationMaxSurCours(TBaseXiZK& ABase, uint32_t ASalle) {
   return maximum;
 }
 
-// Two placed courses that are not parent courses hold the room at one place of the week in a common week.
-bool OccupeeDeuxFois(TBaseXiZK& ABase, uint32_t ASalle) {
+bool SalleOccupeeDeuxFoisDans(TBaseXiZK& ABase, uint32_t ASalle) {
   std::vector<TypeDomaine> parPlace(static_cast<size_t>(std::max(ABase.ParametresTemps->GetPlacesParSemaine(), 0)));
   bool deuxFois = false;
   PourChaqueCoursDeSalle(
@@ -127,10 +127,9 @@ bool OccupeeDeuxFois(TBaseXiZK& ABase, uint32_t ASalle) {
   return deuxFois;
 }
 
-// The rooms the group needs: its member rooms, the relations of one of its courses with it or its members, and
-// the occupation of the group at one place of one week.
-int32_t SallesRequises(TBaseXiZK& ABase, const TRequetesZK& ARequetes, uint32_t ASalle) {
-  std::vector<uint32_t> salles = ARequetes.Salles->ListeSallesDeSalleMultiple(ASalle);
+int32_t NombreSallesRequisesDeSalle(TBaseXiZK& ABase, uint32_t ASalle) {
+  const TRequetesZK& requetes = *RequetesZK(ABase);
+  std::vector<uint32_t> salles = requetes.Salles->ListeSallesDeSalleMultiple(ASalle);
   auto requises = static_cast<int32_t>(salles.size());
   salles.push_back(ASalle);
   PourChaqueCoursDeSalle(ABase, ASalle, [&](uint32_t ACours, const TypeCours&, const auto&) {
@@ -140,11 +139,9 @@ int32_t SallesRequises(TBaseXiZK& ABase, const TRequetesZK& ARequetes, uint32_t 
     requises = std::max(requises, n);
   });
   const int32_t places = ABase.ParametresTemps->GetPlacesParSemaine();
-  return std::max(requises,
-                  ARequetes.RessourcesCours->OccupationMaxSalleMultiple(ASalle, DomaineAnneeComplete, {}, places - 1, 0));
+  return std::max(
+      requises, requetes.RessourcesCours->OccupationMaxSalleMultiple(ASalle, DomaineAnneeComplete, {}, places - 1, 0));
 }
-
-}  // namespace
 
 int32_t VerdictNombreSalles(TBaseXiZK& ABase, uint32_t ASalle, int32_t ANombre) {
   const TypeRessource* salle = ABase.XiRessource->Contenu(ASalle);
@@ -159,12 +156,12 @@ int32_t VerdictNombreSalles(TBaseXiZK& ABase, uint32_t ASalle, int32_t ANombre) 
   if (ANombre > salle->NombreSalles) return 2;
   if (ANombre < 2) {
     if (!requetes->Salles->ListeSallesDeSalleMultiple(ASalle).empty()) return 10;
-    const int32_t occupation = OccupationMaxSurCours(ABase, ASalle);
+    const int32_t occupation = OccupationMaxCoursDeSalle(ABase, ASalle);
     if (occupation == 0) return 4;
-    if (occupation == 1) return OccupeeDeuxFois(ABase, ASalle) ? 9 : 4;
+    if (occupation == 1) return SalleOccupeeDeuxFoisDans(ABase, ASalle) ? 9 : 4;
     return 8;
   }
-  return ANombre < SallesRequises(ABase, *requetes, ASalle) ? 7 : 3;
+  return ANombre < NombreSallesRequisesDeSalle(ABase, ASalle) ? 7 : 3;
 }
 
 }  // namespace korvo

@@ -44,6 +44,13 @@ class TRequetesSalles : public TRequetesXi {
   std::vector<uint32_t> ParcoursSalles(uint32_t ASalle, bool ARelations) const;
 };
 
+// For each course of the room, once: the largest count, over a week of the year, of its relations with the room.
+int32_t OccupationMaxCoursDeSalle(TBaseXiZK& ABase, uint32_t ASalle);
+// Two placed courses of the room that are not parent courses hold it at one place of the week in a common week.
+bool SalleOccupeeDeuxFoisDans(TBaseXiZK& ABase, uint32_t ASalle);
+// The rooms the room needs: the largest of its member rooms, of the relations of one of its courses with it or its
+// members, and (a group) of its occupation at one place of one week.
+int32_t NombreSallesRequisesDeSalle(TBaseXiZK& ABase, uint32_t ASalle);
 // The verdict on giving the room ANombre rooms: 0 no change of kind, 1 a single room becomes a group, 2 a group
 // gets more rooms, 3 a group gets fewer rooms (still enough for its courses), 4 a group becomes a single room;
 // the refusals: 5 the room belongs to a group, 6 not a room (or missing), 7 fewer rooms than its courses use at

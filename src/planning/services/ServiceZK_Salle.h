@@ -15,16 +15,14 @@ class IServiceSalle : public virtual IServiceRessource {
   KORVO_INTERFACE(IServiceSalle, guids::IServiceSalle)
  public:
   // A single room, grey, of that capacity (CreerRessource).
-  virtual void Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif,
-                     uint32_t& ANumeroCree) = 0;
+  virtual void Creer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, uint32_t& ANumeroCree) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierNBSalleDuTableau(const TTableau& ATableauRessources, int32_t ANbSalle,
                                                                  TypeOptionOperationTableau AOption) = 0;
   // ANombreSalles ≤ 0 is refused; above 1 the room becomes a group (its logisticians detached first).
   virtual void ModifierNombreSalles(uint32_t ANumeroRessource, int32_t ANombreSalles) = 0;
   // Also each room of a group; a room already on the site changes nothing.
   virtual void ModifierSite(uint32_t ANumeroRessource, uint32_t ANumeroSite) = 0;
-  [[nodiscard]] virtual TRef<IResultat> ModifierSiteDuTableau(const TTableau& ATableauRessources,
-                                                              uint32_t ANumeroSite,
+  [[nodiscard]] virtual TRef<IResultat> ModifierSiteDuTableau(const TTableau& ATableauRessources, uint32_t ANumeroSite,
                                                               TypeOptionOperationTableau AOption) = 0;
   // All or nothing: each room detached from its group, then (ANumeroGroupe non-zero) put into that group.
   virtual void ModifierGroupeDeSalleDuTableau(const TTableau& ATableauSalles, uint32_t ANumeroGroupe,

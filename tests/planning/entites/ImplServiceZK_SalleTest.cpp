@@ -12,9 +12,9 @@
 #include "DeclarationsEssai.h"
 #include "RessourcesEssai.h"
 #include "planning/entites/ImplServiceZK_Salle.h"
+#include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
-#include "planning/requetes/RequetesSalles.h"
 #include "planning/schema/TableZK_Site.h"
 
 namespace korvo::tests {
@@ -39,8 +39,8 @@ class TLogisticiensEssai : public TVoisinEssai, public TPersonnelEssaiBase {
 // The resource fixture with the room service and the staff double in the base's proxy list.
 struct TSallesEssai : TRessourcesEssai {
   TSallesEssai() {
-    TRef<IProxyServiceInvocable> proxy(korvo::CreerRef<TProxyServiceLocal>(
-        IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel)));
+    TRef<IProxyServiceInvocable> proxy(
+        korvo::CreerRef<TProxyServiceLocal>(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel)));
     Liste.AjouterProxy(proxy.get());
     TSetupBaseXi::SetListeProxies(Xi.get(), &Liste);
   }
@@ -75,7 +75,9 @@ struct TSallesEssai : TRessourcesEssai {
       Xi->XiRelationLogisticienSalle->CreerArticle(r);
     });
   }
-  std::vector<uint32_t> Membres(uint32_t AGroupe) { return RequetesZK(*Xi)->Salles->ListeSallesDeSalleMultiple(AGroupe); }
+  std::vector<uint32_t> Membres(uint32_t AGroupe) {
+    return RequetesZK(*Xi)->Salles->ListeSallesDeSalleMultiple(AGroupe);
+  }
   // The text of the result the call raises, empty when it returns.
   template <class F>
   std::string Texte(F&& AAppel) {
@@ -191,8 +193,8 @@ TEST(ServiceSalle, LogisticiensDetachesAvantLeGroupe) {
   const uint32_t salle = e.Piece("L");
   e.Logisticien(salle);
   const uint32_t logisticien = e.Xi->XiRelationLogisticienSalle->ListeLogisticiensDeSalle(salle).at(0);
-  const std::string appel = "IServicePersonnel.EnleverLesSallesAssocieesPourTableau([" +
-                            std::to_string(logisticien) + "] [" + std::to_string(salle) + "])";
+  const std::string appel = "IServicePersonnel.EnleverLesSallesAssocieesPourTableau([" + std::to_string(logisticien) +
+                            "] [" + std::to_string(salle) + "])";
   e.Personnel.Garder = true;
   const uint64_t avant = EmpreintePlanning(*e.Xi);
   EXPECT_EQ(e.Texte([&] { e.Salles->ModifierNombreSalles(salle, 2); }), "Modification impossible");
@@ -220,8 +222,11 @@ TEST(ServiceSalle, GroupesDeSalles) {
     std::string Texte;
   } cas[] = {
       {"deux de trop", {e.Piece("C", 1, 40), e.Piece("D", 1, 40)}, groupe, "Le nombre de salles est trop faible"},
-      {"capacité 20 contre 30", {e.Piece("E", 1, 20)}, groupe, "Cette salle a une capacité insuffisante pour "
-                                                               "appartenir au groupe."},
+      {"capacité 20 contre 30",
+       {e.Piece("E", 1, 20)},
+       groupe,
+       "Cette salle a une capacité insuffisante pour "
+       "appartenir au groupe."},
       {"pas un groupe", {e.Piece("F")}, e.Piece("S"), "Le nombre de salles est trop faible"},
       {"pas une salle", {e.Ressource(Professeur, "P")}, autre, "Contexte d'appel incorrect"},
       {"le groupe lui-même", {autre}, autre, "Contexte d'appel incorrect"},
@@ -238,7 +243,9 @@ TEST(ServiceSalle, GroupesDeSalles) {
   // The second room of the array is too small for the group: the whole array is undone, the first room included.
   const uint32_t petite = e.Piece("J", 1, 5);
   const uint64_t avant = EmpreintePlanning(*e.Xi);
-  EXPECT_EQ(e.Texte([&] { e.Salles->ModifierGroupeDeSalleDuTableau({a, petite}, autre, {}); }),
+  EXPECT_EQ(e.Texte([&] {
+    e.Salles->ModifierGroupeDeSalleDuTableau({a, petite}, autre, {});
+  }),
             "Cette salle a une capacité insuffisante pour appartenir au groupe.");
   EXPECT_EQ(EmpreintePlanning(*e.Xi), avant);
   EXPECT_EQ(e.Membres(groupe).size(), 3u);
@@ -295,13 +302,11 @@ TEST(ServiceSalle, SiteEtReservation) {
   EXPECT_TRUE(r->EstErreur());
   EXPECT_TRUE(e.Lire(seule).AccessibleALaReservation);
   const uint64_t avant = EmpreintePlanning(*e.Xi);
-  AppelEnTransaction(*e.Xi, [&] {
-    r = e.Salles->ModifierAccessibleALaReservationTableau({seule}, true, OOT_AnnulerSiErreur);
-  });
+  AppelEnTransaction(
+      *e.Xi, [&] { r = e.Salles->ModifierAccessibleALaReservationTableau({seule}, true, OOT_AnnulerSiErreur); });
   EXPECT_EQ(EmpreintePlanning(*e.Xi), avant);
-  AppelEnTransaction(*e.Xi, [&] {
-    r = e.Salles->ModifierAccessibleALaReservationTableau({seule}, false, OOT_AnnulerSiErreur);
-  });
+  AppelEnTransaction(
+      *e.Xi, [&] { r = e.Salles->ModifierAccessibleALaReservationTableau({seule}, false, OOT_AnnulerSiErreur); });
   EXPECT_FALSE(e.Lire(seule).AccessibleALaReservation);
 }
 

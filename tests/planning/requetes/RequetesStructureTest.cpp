@@ -301,10 +301,10 @@ TEST(VerdictSalles, CodeParCas) {
   struct TCas {
     uint32_t Salle;
     int32_t Nombre, Code;
-  } cas[] = {{99999, 2, 6}, {prof, 1, 6},       {simple, 1, 0},  {simple, 0, 0}, {simple, 2, 1}, {a, 2, 5},
-             {a, 1, 0},     {gardee, 3, 11},    {gardee, 1, 0},  {m, 3, 0},      {m, 4, 2},      {m, 1, 10},
-             {m, 2, 3},     {m4, 2, 7},         {m4, 3, 3},      {vide, 1, 4},   {une, 1, 4},    {deuxFois, 0, 9},
-             {double_, 1, 8}, {triple, 2, 7}, {triple, 3, 3}, {triple, 6, 2}};
+  } cas[] = {{99999, 2, 6},   {prof, 1, 6},    {simple, 1, 0}, {simple, 0, 0}, {simple, 2, 1}, {a, 2, 5},
+             {a, 1, 0},       {gardee, 3, 11}, {gardee, 1, 0}, {m, 3, 0},      {m, 4, 2},      {m, 1, 10},
+             {m, 2, 3},       {m4, 2, 7},      {m4, 3, 3},     {vide, 1, 4},   {une, 1, 4},    {deuxFois, 0, 9},
+             {double_, 1, 8}, {triple, 2, 7},  {triple, 3, 3}, {triple, 6, 2}};
   for (const TCas& k : cas)
     EXPECT_EQ(VerdictNombreSalles(*p.Base, k.Salle, k.Nombre), k.Code) << k.Salle << " " << k.Nombre;
   EXPECT_EQ(p.R.Salles->SallesMultiplesDeSalle(a), std::vector<uint32_t>{m});
