@@ -49,7 +49,7 @@ struct TSallesEssai : TRessourcesEssai {
     Liste.Vider();
   }
   // A room of that number of rooms and capacity.
-  uint32_t Piece(const std::string& ANom, int32_t ANombreSalles = 1, int32_t ACapacite = 0) {
+  uint32_t NouvelleSalle(const std::string& ANom, int32_t ANombreSalles = 1, int32_t ACapacite = 0) {
     const uint32_t n = Ressource(Salle, ANom);
     AppelEnTransaction(*Xi, [&] {
       TypeRessource r = Lire(n);
@@ -135,15 +135,15 @@ TEST(ServiceSalle, NombreDeSallesSelonLeVerdict) {
   TSallesEssai e;
   using S = TypeDomaine;
   const uint32_t prof = e.Ressource(Professeur, "P");
-  const uint32_t groupe3 = e.Piece("G3", 3);  // holds one room
-  const uint32_t membre = e.Piece("M1");
+  const uint32_t groupe3 = e.NouvelleSalle("G3", 3);  // holds one room
+  const uint32_t membre = e.NouvelleSalle("M1");
   e.Contenir(groupe3, membre);
-  const uint32_t plein = e.Piece("G4", 4);  // holds three rooms
-  for (const char* n : {"X", "Y", "Z"}) e.Contenir(plein, e.Piece(n));
-  const uint32_t deuxCours = e.Piece("D", 3);  // two placed courses at one place in common weeks
+  const uint32_t plein = e.NouvelleSalle("G4", 4);  // holds three rooms
+  for (const char* n : {"X", "Y", "Z"}) e.Contenir(plein, e.NouvelleSalle(n));
+  const uint32_t deuxCours = e.NouvelleSalle("D", 3);  // two placed courses at one place in common weeks
   e.Cours({deuxCours}, 3, 2, S::Intervalle(1, 10));
   e.Cours({deuxCours}, 4, 2, S::Intervalle(5, 12));
-  const uint32_t deuxFois = e.Piece("DD", 3);  // twice in one course
+  const uint32_t deuxFois = e.NouvelleSalle("DD", 3);  // twice in one course
   e.Cours({deuxFois, deuxFois}, 60, 2, S::Intervalle(1, 10));
   struct TCas {
     const char* Nom;
@@ -152,14 +152,14 @@ TEST(ServiceSalle, NombreDeSallesSelonLeVerdict) {
     std::string Texte;
     int32_t Apres;
   } cas[] = {
-      {"zéro", e.Piece("S0"), 0, "Modification impossible", 1},
-      {"négatif", e.Piece("S-"), -2, "Modification impossible", 1},
+      {"zéro", e.NouvelleSalle("S0"), 0, "Modification impossible", 1},
+      {"négatif", e.NouvelleSalle("S-"), -2, "Modification impossible", 1},
       {"pas une salle", prof, 2, "Contexte d'appel incorrect", -1},
-      {"même nombre", e.Piece("S1"), 1, "", 1},
-      {"devient groupe", e.Piece("S2"), 3, "", 3},
-      {"groupe agrandi", e.Piece("G2", 2), 5, "", 5},
+      {"même nombre", e.NouvelleSalle("S1"), 1, "", 1},
+      {"devient groupe", e.NouvelleSalle("S2"), 3, "", 3},
+      {"groupe agrandi", e.NouvelleSalle("G2", 2), 5, "", 5},
       {"groupe réduit", groupe3, 2, "", 2},
-      {"groupe vide devient simple", e.Piece("GV", 3), 1, "", 1},
+      {"groupe vide devient simple", e.NouvelleSalle("GV", 3), 1, "", 1},
       {"déjà dans un groupe", membre, 2, "La ressource est déjà dans un groupe", 1},
       {"trop faible", plein, 2, "Le nombre de salles est trop faible", 4},
       {"plus d'une salle", deuxFois, 1, "Plus d'une salle est utilisée", 3},
@@ -174,7 +174,7 @@ TEST(ServiceSalle, NombreDeSallesSelonLeVerdict) {
     if (!k.Texte.empty()) EXPECT_EQ(EmpreintePlanning(*e.Xi), avant);
   }
   // The batch: one outcome per room under the resource table.
-  const uint32_t a = e.Piece("A"), b = e.Piece("B");
+  const uint32_t a = e.NouvelleSalle("A"), b = e.NouvelleSalle("B");
   TRef<IResultat> r;
   AppelEnTransaction(*e.Xi, [&] { r = e.Salles->ModifierNBSalleDuTableau({a, membre, b}, 2, OOT_ContinuerSiErreur); });
   ASSERT_TRUE(r);
@@ -190,7 +190,7 @@ TEST(ServiceSalle, NombreDeSallesSelonLeVerdict) {
 // him attached, nothing is written and the call says so.
 TEST(ServiceSalle, LogisticiensDetachesAvantLeGroupe) {
   TSallesEssai e;
-  const uint32_t salle = e.Piece("L");
+  const uint32_t salle = e.NouvelleSalle("L");
   e.Logisticien(salle);
   const uint32_t logisticien = e.Xi->XiRelationLogisticienSalle->ListeLogisticiensDeSalle(salle).at(0);
   const std::string appel = "IServicePersonnel.EnleverLesSallesAssocieesPourTableau([" + std::to_string(logisticien) +
@@ -210,27 +210,30 @@ TEST(ServiceSalle, LogisticiensDetachesAvantLeGroupe) {
 // failing array left as it was.
 TEST(ServiceSalle, GroupesDeSalles) {
   TSallesEssai e;
-  const uint32_t groupe = e.Piece("G", 3, 30);  // holds two rooms
-  const uint32_t a = e.Piece("A", 1, 40), b = e.Piece("B", 1, 40);
+  const uint32_t groupe = e.NouvelleSalle("G", 3, 30);  // holds two rooms
+  const uint32_t a = e.NouvelleSalle("A", 1, 40), b = e.NouvelleSalle("B", 1, 40);
   e.Contenir(groupe, a);
   e.Contenir(groupe, b);
-  const uint32_t autre = e.Piece("H", 4, 10);
+  const uint32_t autre = e.NouvelleSalle("H", 4, 10);
   struct TCas {
     const char* Nom;
     std::vector<uint32_t> Salles;
     uint32_t Groupe;
     std::string Texte;
   } cas[] = {
-      {"deux de trop", {e.Piece("C", 1, 40), e.Piece("D", 1, 40)}, groupe, "Le nombre de salles est trop faible"},
+      {"deux de trop",
+       {e.NouvelleSalle("C", 1, 40), e.NouvelleSalle("D", 1, 40)},
+       groupe,
+       "Le nombre de salles est trop faible"},
       {"capacité 20 contre 30",
-       {e.Piece("E", 1, 20)},
+       {e.NouvelleSalle("E", 1, 20)},
        groupe,
        "Cette salle a une capacité insuffisante pour "
        "appartenir au groupe."},
-      {"pas un groupe", {e.Piece("F")}, e.Piece("S"), "Le nombre de salles est trop faible"},
+      {"pas un groupe", {e.NouvelleSalle("F")}, e.NouvelleSalle("S"), "Le nombre de salles est trop faible"},
       {"pas une salle", {e.Ressource(Professeur, "P")}, autre, "Contexte d'appel incorrect"},
       {"le groupe lui-même", {autre}, autre, "Contexte d'appel incorrect"},
-      {"capacité illimitée", {e.Piece("I", 1, 0)}, groupe, ""},
+      {"capacité illimitée", {e.NouvelleSalle("I", 1, 0)}, groupe, ""},
   };
   for (const TCas& k : cas) {
     SCOPED_TRACE(k.Nom);
@@ -241,7 +244,7 @@ TEST(ServiceSalle, GroupesDeSalles) {
   }
   ASSERT_EQ(e.Membres(groupe).size(), 3u);
   // The second room of the array is too small for the group: the whole array is undone, the first room included.
-  const uint32_t petite = e.Piece("J", 1, 5);
+  const uint32_t petite = e.NouvelleSalle("J", 1, 5);
   const uint64_t avant = EmpreintePlanning(*e.Xi);
   EXPECT_EQ(e.Texte([&] {
     e.Salles->ModifierGroupeDeSalleDuTableau({a, petite}, autre, {});
@@ -270,8 +273,8 @@ TEST(ServiceSalle, GroupesDeSalles) {
 TEST(ServiceSalle, SiteEtReservation) {
   TSallesEssai e;
   const uint32_t nord = e.Site("Nord"), sud = e.Site("Sud");
-  const uint32_t groupe = e.Piece("G", 3);
-  const uint32_t a = e.Piece("A"), b = e.Piece("B"), seule = e.Piece("S");
+  const uint32_t groupe = e.NouvelleSalle("G", 3);
+  const uint32_t a = e.NouvelleSalle("A"), b = e.NouvelleSalle("B"), seule = e.NouvelleSalle("S");
   e.Contenir(groupe, a);
   e.Contenir(groupe, b);
   const uint32_t prof = e.Ressource(Professeur, "P");
