@@ -164,11 +164,9 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
 class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceRessourceCursus,
                             public virtual IServiceProfesseur,
-                            public virtual IServiceSalle,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServiceSalle, IServicePeriodeNotation,
-                   IServiceEleve)
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
@@ -229,9 +227,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
     J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
   }
-  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
-    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
-  }
   TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
                                            const std::vector<uint32_t>& ARessources,
                                            TypeOptionOperationTableau) override {
@@ -285,6 +280,33 @@ class TTDEssai : public TRessourceVoisineEssai, public virtual IServiceTD {
   }
   TRef<IResultat> ModifierHorsEnseignementTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
     AppelImprevu("IServiceTD.ModifierHorsEnseignementTableau");
+  }
+};
+
+// The rooms: the detachment of a group's rooms is recorded; the other room operations are refused.
+class TSalleVoisineEssai : public TRessourceVoisineEssai, public virtual IServiceSalle {
+  KORVO_INTERFACES(TRessourceVoisineEssai, IServiceSalle)
+ public:
+  using TRessourceVoisineEssai::TRessourceVoisineEssai;
+  void DissocierLesSallesDuGroupe(uint32_t ASalle) override {
+    J.Appel("IServiceSalle.DissocierLesSallesDuGroupe", std::to_string(ASalle));
+  }
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override {
+    AppelImprevu("IServiceSalle.Creer");
+  }
+  TRef<IResultat> ModifierNBSalleDuTableau(const TTableau&, int32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierNBSalleDuTableau");
+  }
+  void ModifierNombreSalles(uint32_t, int32_t) override { AppelImprevu("IServiceSalle.ModifierNombreSalles"); }
+  void ModifierSite(uint32_t, uint32_t) override { AppelImprevu("IServiceSalle.ModifierSite"); }
+  TRef<IResultat> ModifierSiteDuTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierSiteDuTableau");
+  }
+  void ModifierGroupeDeSalleDuTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierGroupeDeSalleDuTableau");
+  }
+  TRef<IResultat> ModifierAccessibleALaReservationTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceSalle.ModifierAccessibleALaReservationTableau");
   }
 };
 
@@ -436,6 +458,7 @@ struct TServicesVoisinsEssai {
         Famille(ABase, J),
         Divers(ABase, J),
         TD(ABase, J),
+        Salles(ABase, J),
         Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
@@ -458,10 +481,11 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g : {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServiceSalle::IID,
-                           IServicePeriodeNotation::IID, IServiceEleve::IID})
+    for (const TGUID& g :
+         {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
       inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
     inscrire(IServiceTD::IID, static_cast<IServiceTD*>(&TD));
+    inscrire(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
@@ -477,6 +501,7 @@ struct TServicesVoisinsEssai {
   TFamilleEssai Famille;
   TVoisinsDiversEssai Divers;
   TTDEssai TD;
+  TSalleVoisineEssai Salles;
   TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;

@@ -56,6 +56,7 @@
 #include "planning/entites/ImplServiceZK_RessourceCursus.h"
 #include "planning/entites/ImplServiceZK_SMSEnvoye.h"
 #include "planning/entites/ImplServiceZK_SMSType.h"
+#include "planning/entites/ImplServiceZK_Salle.h"
 #include "planning/entites/ImplServiceZK_ServiceNotation.h"
 #include "planning/entites/ImplServiceZK_Signature.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
@@ -162,6 +163,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSalle>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceServiceNotation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);

@@ -201,20 +201,6 @@ const TypeRessource* SalleCourante(TBaseXiZK& ABase) {
   return r && r->Genre == Salle ? r : nullptr;
 }
 
-// Calls AVisiter on each course of the current room (made current), once per course.
-template <class F>
-void PourCoursDeSalleCourante(F&& AVisiter) {
-  uint32_t precedent = 0;
-  PourChaqueCoursDeRessource(
-      [&](TBaseXiZK& B, void*) {
-        const uint32_t cours = B.XiCours->Curseur()->NumeroCourant();
-        if (cours != precedent) AVisiter(B);
-        precedent = cours;
-        return false;
-      },
-      nullptr, false, TypeDomaine(), false, true);
-}
-
 }  // namespace
 
 bool EstSalleSimpleCourante() {
@@ -261,63 +247,21 @@ int32_t NombreRelationsSalleDansCoursCourant(uint32_t ASalle) {
 
 int32_t NombreSallesRequises() {
   TBaseXiZK& base = BaseZKEnCours();
-  const uint32_t salle = base.XiRessource->Curseur()->NumeroCourant();
-  int32_t requises = NombreSallesMembres(salle);
-  PourCoursDeSalleCourante(
-      [&](TBaseXiZK&) { requises = std::max(requises, NombreRelationsSalleDansCoursCourant(salle)); });
-  const int32_t placesSemaine = base.ParametresTemps->GetPlacesParSemaine();
-  return std::max(requises, RequetesZK(base)->RessourcesCours->OccupationMaxSalleMultiple(salle, DomaineAnneeComplete,
-                                                                                          {}, placesSemaine - 1, 0));
+  return NombreSallesRequisesDeSalle(base, base.XiRessource->Curseur()->NumeroCourant());
 }
 
 int32_t OccupationMaxSalleSurCours() {
-  int32_t maximum = 0;
-  PourCoursDeSalleCourante(
-      [&](TBaseXiZK&) { maximum = std::max(maximum, OccupationMaxSalleCoursCourant(DomaineAnneeComplete)); });
-  return maximum;
+  TBaseXiZK& base = BaseZKEnCours();
+  return OccupationMaxCoursDeSalle(base, base.XiRessource->Curseur()->NumeroCourant());
 }
 
 bool SalleOccupeeDeuxFois() {
   TBaseXiZK& base = BaseZKEnCours();
-  const uint32_t salle = base.XiRessource->Curseur()->NumeroCourant();
-  std::vector<TypeDomaine> parPlace(static_cast<size_t>(std::max(base.ParametresTemps->GetPlacesParSemaine(), 0)));
-  bool deuxFois = false;
-  PourCoursDeSalleCourante([&](TBaseXiZK& B) {
-    const TypeCours& cours = B.XiCours->Curseur()->Contenu;
-    if (deuxFois || !EtatPlace(cours.Etat) || cours.ParenteCours == CoursPere) return;
-    const TypeDomaine semaines =
-        B.XiRelationCours->DomaineRelations(salle, B.XiCours->Curseur()->NumeroCourant()) * cours.DomaineCours;
-    for (int32_t place = cours.Place; place < cours.Place + cours.Duree; ++place) {
-      if (place < 0 || place >= static_cast<int32_t>(parPlace.size())) continue;
-      if (!parPlace[place].EstDisjoint(semaines)) deuxFois = true;
-      parPlace[place] = parPlace[place] + semaines;
-    }
-  });
-  return deuxFois;
+  return SalleOccupeeDeuxFoisDans(base, base.XiRessource->Curseur()->NumeroCourant());
 }
 
 int32_t DiagnosticNombreSalles(uint32_t ASalle, int32_t ANombre) {
-  TBaseXiZK& base = BaseZKEnCours();
-  TCurseurSauve<TypeRessource> ressourceSauvee(base.XiRessource);
-  const TypeRessource* salle = base.XiRessource->Contenu(ASalle);
-  if (!salle || salle->Genre != Salle) return 6;
-  if (!RequetesZK(base)->Salles->EstSalleMultiple(ASalle)) {
-    if (ANombre < 2) return 0;
-    if (RequetesZK(base)->Salles->SalleMultipleDeSalle(ASalle) != 0) return 5;
-    return base.XiRelationLogisticienSalle->ListeLogisticiensDeSalle(ASalle).empty() ? 1 : 11;
-  }
-  const int32_t nombreSalles = salle->NombreSalles;
-  if (ANombre == nombreSalles) return 0;
-  if (ANombre > nombreSalles) return 2;
-  base.XiRessource->Curseur()->Acceder(ASalle);
-  if (ANombre < 2) {
-    if (NombreSallesMembres(ASalle) > 0) return 10;
-    const int32_t occupation = OccupationMaxSalleSurCours();
-    if (occupation == 0) return 4;
-    if (occupation == 1) return SalleOccupeeDeuxFois() ? 9 : 4;
-    return 8;
-  }
-  return ANombre < NombreSallesRequises() ? 7 : 3;
+  return VerdictNombreSalles(BaseZKEnCours(), ASalle, ANombre);
 }
 
 // ---- Students ----

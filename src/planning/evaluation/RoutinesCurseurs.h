@@ -153,8 +153,7 @@ int32_t OccupationMaxSalleSurCours();
 // For the current room: whether two placed courses that are not parent courses use it on one place of the week in
 // a common week.
 bool SalleOccupeeDeuxFois();
-// What asking ANombre rooms of room R means (0 fine, 1..11 the cases of a room that cannot give them); the
-// resource cursor is put back.
+// What asking ANombre rooms of room R means (VerdictNombreSalles on the base in use); no cursor moves.
 int32_t DiagnosticNombreSalles(uint32_t ASalle, int32_t ANombre);
 
 // ---- Students ----

@@ -150,6 +150,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceRelationEleveResponsable::IID,
                            IServiceResponsable::IID,
                            IServiceRessourceCursus::IID,
+                           IServiceSalle::IID,
                            IServiceSituation::IID,
                            IServiceSMSEnvoye::IID,
                            IServiceSMSType::IID,

@@ -35,6 +35,8 @@
 #include "planning/requetes/RequetesVisuSalle.h"
 #include "planning/requetes/RequetesVisuSites.h"
 #include "planning/requetes/RequetesVisuStage.h"
+#include "planning/schema/TableZK_Personnel.h"
+#include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "tables/ArticleXi.h"
@@ -255,6 +257,59 @@ TEST(ListeCardinalDomaine, CapaciteCroitDe8PuisDeMoitie) {
     if (capacites.back() != liste.Capacite()) capacites.push_back(liste.Capacite());
   }
   EXPECT_EQ(capacites, (std::vector<int32_t>{0, 8, 12, 18, 27}));
+}
+
+// The verdict on a number of rooms, case by case: missing or not a room, single rooms (in a group, with a
+// logistician), groups with member rooms, and groups whose courses use one or several rooms.
+TEST(VerdictSalles, CodeParCas) {
+  TPlanningRequetes p;
+  using S = TypeDomaine;
+  const uint32_t prof = p.P.Ressource(Professeur, "P");
+  const uint32_t simple = p.P.Ressource(Salle, "S", 0, 1);
+  // A group of three holding two rooms; a group of four holding three.
+  const uint32_t m = p.P.Ressource(Salle, "M", 0, 3);
+  const uint32_t a = p.P.Ressource(Salle, "A", 0, 1);
+  p.P.Lien(m, a);
+  p.P.Lien(m, p.P.Ressource(Salle, "B", 0, 1));
+  const uint32_t m4 = p.P.Ressource(Salle, "M4", 0, 4);
+  for (const char* n : {"X", "Y", "Z"}) p.P.Lien(m4, p.P.Ressource(Salle, n, 0, 1));
+  // A single room with a logistician.
+  const uint32_t gardee = p.P.Ressource(Salle, "L", 0, 1);
+  TypePersonnel personnel;
+  p.Base->XiPersonnel->InitialiserArticle(personnel);
+  personnel.Nom = "Martin";
+  TypeRelationLogisticienSalle logisticien;
+  logisticien.NumeroLogisticien = p.Base->XiPersonnel->CreerArticle(personnel);
+  logisticien.NumeroSalle = gardee;
+  p.Base->XiRelationLogisticienSalle->CreerArticle(logisticien);
+  // Empty groups: unused; used by two courses at different places; by two courses at one place in common weeks;
+  // twice by one course; three times by one course.
+  const uint32_t vide = p.P.Ressource(Salle, "V", 0, 3);
+  const uint32_t une = p.P.Ressource(Salle, "U", 0, 3);
+  p.P.Affecter(p.P.Cours(Pose, 3, 2, S::Intervalle(1, 10)), une, S::Intervalle(1, 10));
+  p.P.Affecter(p.P.Cours(Pose, 30, 2, S::Intervalle(1, 10)), une, S::Intervalle(1, 10));
+  const uint32_t deuxFois = p.P.Ressource(Salle, "D", 0, 3);
+  p.P.Affecter(p.P.Cours(Pose, 3, 2, S::Intervalle(1, 10)), deuxFois, S::Intervalle(1, 10));
+  p.P.Affecter(p.P.Cours(Pose, 4, 2, S::Intervalle(5, 12)), deuxFois, S::Intervalle(5, 12));
+  const uint32_t double_ = p.P.Ressource(Salle, "DD", 0, 3);
+  const uint32_t c = p.P.Cours(APoser, 500, 2, S::Intervalle(1, 10));
+  p.P.Affecter(c, double_, S::Intervalle(1, 10));
+  p.P.Affecter(c, double_, S::Intervalle(1, 10));
+  const uint32_t triple = p.P.Ressource(Salle, "T", 0, 5);
+  const uint32_t c3 = p.P.Cours(APoser, 500, 2, S::Intervalle(1, 10));
+  for (int i = 0; i < 3; ++i) p.P.Affecter(c3, triple, S::Intervalle(1, 10));
+  struct TCas {
+    uint32_t Salle;
+    int32_t Nombre, Code;
+  } cas[] = {{99999, 2, 6},   {prof, 1, 6},    {simple, 1, 0}, {simple, 0, 0}, {simple, 2, 1}, {a, 2, 5},
+             {a, 1, 0},       {gardee, 3, 11}, {gardee, 1, 0}, {m, 3, 0},      {m, 4, 2},      {m, 1, 10},
+             {m, 2, 3},       {m4, 2, 7},      {m4, 3, 3},     {vide, 1, 4},   {une, 1, 4},    {deuxFois, 0, 9},
+             {double_, 1, 8}, {triple, 2, 7},  {triple, 3, 3}, {triple, 6, 2}};
+  for (const TCas& k : cas)
+    EXPECT_EQ(VerdictNombreSalles(*p.Base, k.Salle, k.Nombre), k.Code) << k.Salle << " " << k.Nombre;
+  EXPECT_EQ(p.R.Salles->SallesMultiplesDeSalle(a), std::vector<uint32_t>{m});
+  EXPECT_TRUE(p.R.Salles->SallesMultiplesDeSalle(simple).empty());
+  EXPECT_TRUE(p.R.Salles->SallesMultiplesDeSalle(prof).empty());
 }
 
 }  // namespace
