@@ -3,7 +3,7 @@
 // receive. A double derives from it and answers only the calls its test expects.
 #pragma once
 
-#include "ServicesVoisinsEssai.h"
+#include "VoisinEssai.h"
 #include "planning/schema/I_ServicesCours.h"
 
 namespace korvo::tests {

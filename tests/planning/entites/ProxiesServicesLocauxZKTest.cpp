@@ -72,6 +72,7 @@
 #include "planning/services/ImplServiceZK_Cours.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_Professeur.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -140,6 +141,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServicePhoto::IID,
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,
+                           IServiceProfesseur::IID,
                            IServiceProgramme::IID,
                            IServiceProgrammeContenu::IID,
                            IServiceRelationEleveResponsable::IID,
