@@ -650,7 +650,8 @@ TRef<IResultat> TServiceProfesseur::AffecterCoutPromo(uint32_t ANumeroRessource,
     for (size_t i = 0; i < ATableauPromo.size(); ++i) {
       const uint32_t promotion = ATableauPromo[i], cout = ATableauCout[i];
       if (!admises.count(promotion)) continue;
-      const bool retenu = (cout == 0 || b.XiCoutHoraire->ArticleExiste(cout)) && cout != r.CoutHoraireDefaut;
+      // A relation names a cost: 0, as an unknown cost or the default one, leaves none.
+      const bool retenu = cout != 0 && b.XiCoutHoraire->ArticleExiste(cout) && cout != r.CoutHoraireDefaut;
       const uint32_t relation = xi.ChercherRelation(ANumeroRessource, promotion);
       if (relation == 0) {
         if (!retenu) continue;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "DeclarationsEssai.h"
 #include "EntitesEssai.h"
 #include "PersistanceEnEchecEssai.h"
@@ -21,7 +22,9 @@
 #include "planning/schema/ParametresZK_StatutProfesseur.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
+#include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RelationCoutProfesseur.h"
 #include "planning/schema/TableZK_RelationProfesseurDiplome.h"
@@ -107,6 +110,8 @@ class ServiceProfesseur : public EntitesServies {
                            Articles(Xi->XiAuthentifiant), EmpreintePlanning(*Xi));
   }
 
+  // The pair removal reads the relations of the base in use.
+  TBaseEnCours EnCours{*Xi};
   TRef<IServiceProfesseur> S{korvo::ServiceProfesseur(*Xi)};
   uint32_t Statut = 0, Classe = 0, A = 0, B = 0;
 };
@@ -304,8 +309,9 @@ TEST_F(ServiceProfesseur, CoutsParPromotion) {
       {"enseignée, 0, non enseignée", {Classe, 0, autre}, {c2, c2, c2}, {{0, c2}, {Classe, c2}}},
       {"le coût par défaut enlève la relation", {Classe}, {c1}, {{0, c2}}},
       {"un coût inconnu aussi", {0}, {9999}, {}},
-      {"le coût 0 diffère du défaut", {Classe}, {0}, {{Classe, 0}}},
-      {"coût changé", {Classe}, {c2}, {{Classe, c2}}},
+      {"le coût 0 n'en crée pas", {Classe}, {0}, {}},
+      {"créée à nouveau", {Classe}, {c2}, {{Classe, c2}}},
+      {"le coût 0 l'enlève", {Classe}, {0}, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
@@ -333,20 +339,19 @@ TEST_F(ServiceProfesseur, DiplomesPreferentiels) {
     P->Affecter(cours, Classe);
   });
   TRef<IResultat> r;
-  AppelEnTransaction(*Xi, [&] {
-    r = S->AjouterDiplomePreferentielTableau({A, A, salle}, Classe, OOT_ContinuerSiErreur);
-  });
+  EXPECT_EQ(Refus([&] { r = S->AjouterDiplomePreferentielTableau({A}, Classe, OOT_AnnulerSiErreur); }), "");
+  EXPECT_EQ(Refus([&] { r = S->AjouterDiplomePreferentielTableau({A, salle}, Classe, OOT_ContinuerSiErreur); }), "");
   // Each teacher recorded under the resource table; twice the same pair makes one relation.
   TBilanTableau bilan(r);
-  EXPECT_EQ(bilan.Succes, 2);
+  EXPECT_EQ(bilan.Succes, 1);
   EXPECT_EQ(bilan.Echecs, std::vector<uint32_t>{salle});
   EXPECT_EQ(Xi->XiRelationProfesseurDiplome->Nombre(), 1u);
   EXPECT_EQ(Refus([&] { r = S->AjouterDiplomePreferentielTableau({A}, salle, OOT_AnnulerSiErreur); }),
             "TResultatBaseModificationTableauPartielle");
-  AppelEnTransaction(*Xi, [&] { r = S->SupprimerDiplomePreferentielTableau({A}, Classe, OOT_AnnulerSiErreur); });
+  EXPECT_EQ(Refus([&] { r = S->SupprimerDiplomePreferentielTableau({A}, Classe, OOT_AnnulerSiErreur); }), "");
   EXPECT_EQ(Xi->XiRelationProfesseurDiplome->Nombre(), 0u);
   // The promotions he teaches become his diplomas.
-  AppelEnTransaction(*Xi, [&] { r = S->AffecterPromotionsEnseigneesPourTableau({A, B}, OOT_AnnulerSiErreur); });
+  EXPECT_EQ(Refus([&] { r = S->AffecterPromotionsEnseigneesPourTableau({A, B}, OOT_AnnulerSiErreur); }), "");
   ASSERT_EQ(Xi->XiRelationProfesseurDiplome->Nombre(), 1u);
   EXPECT_EQ(Articles(Xi->XiRelationProfesseurDiplome)[0].NumeroDiplome, Classe);
 }
