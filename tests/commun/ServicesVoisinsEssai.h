@@ -25,6 +25,7 @@
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ServiceZK_Famille.h"
+#include "planning/services/ServiceZK_Professeur.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 #include "planning/stockage/ServicesStockageZK.h"
@@ -160,13 +161,153 @@ class TFamilleEssai : public TVoisinEssai, public virtual IServiceFamille {
   void EnleverGenre(uint32_t, TypeGenreFamilles) override { J.Appel("IServiceFamille.EnleverGenre"); }
 };
 
+// The teacher service: the quota and cost building blocks a resource's creation and deletion call are recorded;
+// any other call is refused.
+class TProfesseurVoisinEssai : public TRessourceVoisineEssai, public virtual IServiceProfesseur {
+  KORVO_INTERFACES(TRessourceVoisineEssai, IServiceProfesseur)
+ public:
+  using TRessourceVoisineEssai::TRessourceVoisineEssai;
+  void AjouterQuotites(uint32_t AProfesseur, uint32_t& ANumeroCree) override {
+    J.Appel("IServiceProfesseur.AjouterQuotites", std::to_string(AProfesseur));
+    ANumeroCree = 0;
+  }
+  void EnleverQuotites(uint32_t AProfesseur) override {
+    J.Appel("IServiceProfesseur.EnleverQuotites", std::to_string(AProfesseur));
+  }
+  TRef<IResultat> SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
+    J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
+    return nullptr;
+  }
+  void Creer(const std::string&, const std::string&, const std::string&, int32_t, uint32_t&) override {
+    AppelImprevu("IServiceProfesseur.Creer");
+  }
+  TRef<IResultat> AffecterMatieresEnseigneesPourTableau(const TTableau&, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.AffecterMatieresEnseigneesPourTableau");
+  }
+  void ModifierCivilite(uint32_t, uint32_t) override { AppelImprevu("IServiceProfesseur.ModifierCivilite"); }
+  TRef<IResultat> ModifierCiviliteDuTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierCiviliteDuTableau");
+  }
+  TRef<IResultat> AffecterPromotionsEnseigneesPourTableau(const TTableau&, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.AffecterPromotionsEnseigneesPourTableau");
+  }
+  void ModifierPrenom(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierPrenom"); }
+  void ModifierEmail(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierEmail"); }
+  void ModifierNomJF(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierNomJF"); }
+  void ModifierDate(uint32_t, TDateTime) override { AppelImprevu("IServiceProfesseur.ModifierDate"); }
+  void ModifierAdresse1(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierAdresse1"); }
+  void ModifierAdresse2(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierAdresse2"); }
+  void ModifierAdresse3(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierAdresse3"); }
+  void ModifierAdresse4(uint32_t, const std::string&) override { AppelImprevu("IServiceProfesseur.ModifierAdresse4"); }
+  void ModifierCodePostal(uint32_t, const std::string&) override {
+    AppelImprevu("IServiceProfesseur.ModifierCodePostal");
+  }
+  void ModifierVille(uint32_t, uint32_t) override { AppelImprevu("IServiceProfesseur.ModifierVille"); }
+  void ModifierPays(uint32_t, uint32_t) override { AppelImprevu("IServiceProfesseur.ModifierPays"); }
+  void ModifierProvince(uint32_t, uint32_t) override { AppelImprevu("IServiceProfesseur.ModifierProvince"); }
+  void ModifierTelephonePortable(uint32_t, const std::string&) override {
+    AppelImprevu("IServiceProfesseur.ModifierTelephonePortable");
+  }
+  void ModifierTelephonePortableIndicatif(uint32_t, const std::string&) override {
+    AppelImprevu("IServiceProfesseur.ModifierTelephonePortableIndicatif");
+  }
+  TRef<IResultat> ModifierTelephonePortableIndicatifTableau(const TTableau&, const std::string&,
+                                                            TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierTelephonePortableIndicatifTableau");
+  }
+  void ModifierTelephoneFixe(uint32_t, const std::string&) override {
+    AppelImprevu("IServiceProfesseur.ModifierTelephoneFixe");
+  }
+  TRef<IResultat> ModifierApportAnnuelDuTableau(const TTableau&, int32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierApportAnnuelDuTableau");
+  }
+  void ModifierQuotiteService(uint32_t, int32_t) override { AppelImprevu("IServiceProfesseur.ModifierQuotiteService"); }
+  void ModifierNombreMoisDeTravail(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierNombreMoisDeTravail");
+  }
+  void ModifierModeCalculHS(uint32_t, TypeModeCalculHS) override {
+    AppelImprevu("IServiceProfesseur.ModifierModeCalculHS");
+  }
+  void ModifierQuotiteMensuelle(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierQuotiteMensuelle");
+  }
+  void ModifierQuotiteT1(uint32_t, int32_t) override { AppelImprevu("IServiceProfesseur.ModifierQuotiteT1"); }
+  void ModifierStatut(uint32_t, uint32_t, bool) override { AppelImprevu("IServiceProfesseur.ModifierStatut"); }
+  void ModifierQuotiteT3(uint32_t, int32_t) override { AppelImprevu("IServiceProfesseur.ModifierQuotiteT3"); }
+  void ModifierQuotiteT1MaxHebdo(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierQuotiteT1MaxHebdo");
+  }
+  void ModifierQuotiteT1MaxCycle(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierQuotiteT1MaxCycle");
+  }
+  void ModifierQuotiteHebdomadaire(uint32_t, uint32_t, const TypeDomaine&) override {
+    AppelImprevu("IServiceProfesseur.ModifierQuotiteHebdomadaire");
+  }
+  void AffecterQuotites(uint32_t, uint32_t) override { AppelImprevu("IServiceProfesseur.AffecterQuotites"); }
+  void ModifierJoursParAnMaximum(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierJoursParAnMaximum");
+  }
+  TRef<IResultat> ModifierJoursParAnMaximumTableau(const TTableau&, int32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierJoursParAnMaximumTableau");
+  }
+  void ModifierJoursParSemaineMaximum(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierJoursParSemaineMaximum");
+  }
+  TRef<IResultat> ModifierJoursParSemaineMaximumTableau(const TTableau&, int32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierJoursParSemaineMaximumTableau");
+  }
+  void ModifierDemiJoursParSemaineMaximum(uint32_t, int32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierDemiJoursParSemaineMaximum");
+  }
+  TRef<IResultat> ModifierDemiJoursParSemaineMaximumTableau(const TTableau&, int32_t,
+                                                            TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierDemiJoursParSemaineMaximumTableau");
+  }
+  TRef<IResultat> AjouterDiplomePreferentielTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.AjouterDiplomePreferentielTableau");
+  }
+  TRef<IResultat> ModifierReceptionSMS(uint32_t, bool) override {
+    AppelImprevu("IServiceProfesseur.ModifierReceptionSMS");
+  }
+  TRef<IResultat> ModifierReceptionSMSTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierReceptionSMSTableau");
+  }
+  TRef<IResultat> ModifierReceptionEMAIL(uint32_t, bool) override {
+    AppelImprevu("IServiceProfesseur.ModifierReceptionEMAIL");
+  }
+  TRef<IResultat> ModifierReceptionEMAILTableau(const TTableau&, bool, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierReceptionEMAILTableau");
+  }
+  TRef<IResultat> SupprimerDiplomePreferentielTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.SupprimerDiplomePreferentielTableau");
+  }
+  TRef<IResultat> ModifierCoutParDefaut(uint32_t, uint32_t) override {
+    AppelImprevu("IServiceProfesseur.ModifierCoutParDefaut");
+  }
+  TRef<IResultat> ModifierCoutParDefautTableau(const TTableau&, uint32_t, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.ModifierCoutParDefautTableau");
+  }
+  void ModifierIdentifiantCAS(uint32_t, const TypeLoginChiffre&) override {
+    AppelImprevu("IServiceProfesseur.ModifierIdentifiantCAS");
+  }
+  TRef<IResultat> EffacerIdentifiantCASTableau(const TTableau&, TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.EffacerIdentifiantCASTableau");
+  }
+  TRef<IResultat> AffecterCoutPromo(uint32_t, const TTableau&, const TTableau&) override {
+    AppelImprevu("IServiceProfesseur.AffecterCoutPromo");
+  }
+  TRef<IResultat> AffecterCoutPromoTableau(const TTableau&, const TTableau&, const TTableau&,
+                                           TypeOptionOperationTableau) override {
+    AppelImprevu("IServiceProfesseur.AffecterCoutPromoTableau");
+  }
+};
+
 // The services whose operations have no signature in common.
 class TVoisinsDiversEssai : public TVoisinEssai,
                             public virtual IServiceRessourceCursus,
-                            public virtual IServiceProfesseur,
                             public TPeriodeNotationEssaiBase,
                             public TServiceEleveEssaiBase {
-  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServiceProfesseur, IServicePeriodeNotation, IServiceEleve)
+  KORVO_INTERFACES(TVoisinEssai, IServiceRessourceCursus, IServicePeriodeNotation, IServiceEleve)
  public:
   using TPeriodeNotationEssaiBase::Creer;
   using TServiceEleveEssaiBase::Creer;
@@ -217,15 +358,6 @@ class TVoisinsDiversEssai : public TVoisinEssai,
   }
   void ModifierCursusDeRessourcePourPeriode(uint32_t, uint32_t, uint32_t) override {
     AppelImprevu("IServiceRessourceCursus.ModifierCursusDeRessourcePourPeriode");
-  }
-  void AjouterQuotites(uint32_t AProfesseur) override {
-    J.Appel("IServiceProfesseur.AjouterQuotites", std::to_string(AProfesseur));
-  }
-  void EnleverQuotites(uint32_t AProfesseur) override {
-    J.Appel("IServiceProfesseur.EnleverQuotites", std::to_string(AProfesseur));
-  }
-  void SupprimerAffectationsCoutPromo(uint32_t AProfesseur) override {
-    J.Appel("IServiceProfesseur.SupprimerAffectationsCoutPromo", std::to_string(AProfesseur));
   }
   TRef<IResultat> EnleverRessourcesTableau(const std::vector<uint32_t>& APeriodes,
                                            const std::vector<uint32_t>& ARessources,
@@ -459,6 +591,7 @@ struct TServicesVoisinsEssai {
         Divers(ABase, J),
         TD(ABase, J),
         Salles(ABase, J),
+        Professeur(ABase, J),
         Personnel(ABase, J),
         Programme(ABase, J),
         Documents(ABase, J),
@@ -481,11 +614,11 @@ struct TServicesVoisinsEssai {
     AuthentifiantInscrit = true;
     inscrire(IServicePartition::IID, static_cast<IServicePartition*>(&Partition));
     inscrire(IServiceFamille::IID, static_cast<IServiceFamille*>(&Famille));
-    for (const TGUID& g :
-         {IServiceRessourceCursus::IID, IServiceProfesseur::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
-      inscrire(g, static_cast<IServiceProfesseur*>(&Divers));
+    for (const TGUID& g : {IServiceRessourceCursus::IID, IServicePeriodeNotation::IID, IServiceEleve::IID})
+      inscrire(g, static_cast<IServiceRessourceCursus*>(&Divers));
     inscrire(IServiceTD::IID, static_cast<IServiceTD*>(&TD));
     inscrire(IServiceSalle::IID, static_cast<IServiceSalle*>(&Salles));
+    inscrire(IServiceProfesseur::IID, static_cast<IServiceProfesseur*>(&Professeur));
     inscrire(IServicePersonnel::IID, static_cast<IServicePersonnel*>(&Personnel));
     inscrire(IServiceProgramme::IID, static_cast<IServiceProgramme*>(&Programme));
     inscrire(IServiceDocumentJoint::IID, static_cast<IServiceDocumentJoint*>(&Documents));
@@ -502,6 +635,7 @@ struct TServicesVoisinsEssai {
   TVoisinsDiversEssai Divers;
   TTDEssai TD;
   TSalleVoisineEssai Salles;
+  TProfesseurVoisinEssai Professeur;
   TPersonnelVoisinEssai Personnel;
   TProgrammeEssai Programme;
   TDocumentJointEssai Documents;

@@ -49,6 +49,7 @@
 #include "planning/entites/ImplServiceZK_Personnel.h"
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
+#include "planning/entites/ImplServiceZK_Professeur.h"
 #include "planning/entites/ImplServiceZK_Programme.h"
 #include "planning/entites/ImplServiceZK_ProgrammeContenu.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
@@ -158,6 +159,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
                                                                    CreerRef<TGardeAppelsDistants>(source, false));
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProfesseur>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProgramme>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProgrammeContenu>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);

@@ -178,7 +178,10 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
             "cursus de la classe : la partie est créée même sans certains");
       }
     }
-    if (AGenre == Professeur) ServiceDeBase<IServiceProfesseur>(b)->AjouterQuotites(n);
+    if (AGenre == Professeur) {
+      uint32_t quotites = 0;
+      ServiceDeBase<IServiceProfesseur>(b)->AjouterQuotites(n, quotites);
+    }
     if (partie)
       IgnorerResultat(CopierDisponibilitesRessource(classe, n),
                       "disponibilités de la classe : un refus est levé, la réponse est vide");

@@ -1,6 +1,7 @@
 // The resource service: the deletion of a resource with everything that refers to it, in one nested transaction,
 // and the teacher-diploma relations.
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
@@ -167,7 +168,7 @@ void TServiceRessource::Supprimer(uint32_t ANumeroRessource) {
         if (r.Genre == Professeur) {
           TRef<IServiceProfesseur> professeurs = ServiceDeBase<IServiceProfesseur>(b);
           professeurs->EnleverQuotites(ANumeroRessource);
-          professeurs->SupprimerAffectationsCoutPromo(ANumeroRessource);
+          std::ignore = professeurs->SupprimerAffectationsCoutPromo(ANumeroRessource);
           if (const std::vector<uint32_t> programmes = b.XiProgramme->ChercherParNoRessource(ANumeroRessource);
               !programmes.empty())
             Exiger(ServiceDeBase<IServiceProgramme>(b)->SupprimerTableau(programmes, OOT_AnnulerSiErreur));

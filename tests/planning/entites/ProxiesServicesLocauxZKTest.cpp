@@ -74,6 +74,7 @@
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServiceZK_Groupe.h"
 #include "planning/services/ServiceZK_Option.h"
+#include "planning/services/ServiceZK_Professeur.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -145,6 +146,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServicePhoto::IID,
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,
+                           IServiceProfesseur::IID,
                            IServiceProgramme::IID,
                            IServiceProgrammeContenu::IID,
                            IServiceRelationEleveResponsable::IID,
