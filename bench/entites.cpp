@@ -41,9 +41,16 @@
 // end of each round; curricula of 10, 40 and 160 subject rows (every other one elective, two per label, two quotas
 // each) with 5 modules of 8 rows. Before the first round both sides' copies are compared, and the run stops when they
 // differ. Target: within 3x.
+//
+// Creating 300 teachers (Sujet/CreationProfesseurs: IServiceProfesseur.Creer for each, the resource with its
+// credential, quota article, default places and link to itself) against the same rows created straight in the tables
+// (Reference/CreationProfesseurs). One transaction each side, rolled back at the end of each round; generated plannings
+// of 600 and 6,000 courses, teachers' default places two unavailable and one wished. Before the first round both
+// sides' row counts per table are compared, and the run stops when they differ. Target: within 3x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -57,8 +64,10 @@
 
 #include "BaseEnCoursEssai.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/ReseauKorvo/CustomCodage.h"
 #include "TransactionsEssai.h"
 #include "bases/I_GestionUtilisateurConnecte.h"
+#include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "planning/entites/ImplServiceZK_PeriodeNotation.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/entites/ServiceZK_Cursus.h"
@@ -68,16 +77,20 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_IndispoParDefaut.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_AbsenceEleve.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_ApportCursus.h"
+#include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
 #include "planning/schema/TableZK_LibelleMatiereCursus.h"
@@ -88,6 +101,8 @@
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_ProtectionCours.h"
+#include "planning/schema/TableZK_PublicationSurInternet.h"
+#include "planning/schema/TableZK_QuotitesProfesseur.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationCoursCursus.h"
 #include "planning/schema/TableZK_RelationCursusModule.h"
@@ -96,6 +111,7 @@
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_RelationsDemandeReservation.h"
@@ -104,6 +120,7 @@
 #include "planning/schema/TableZK_SMSEnvoye.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
 #include "planning/schema/TableZK_TypologieCours.h"
+#include "planning/services/ServiceZK_Professeur.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "platform/ThreadPrincipal.h"
@@ -1124,6 +1141,176 @@ BENCHMARK(Reference_DuplicationCursus)
     ->Arg(40)
     ->Arg(160)
     ->Unit(benchmark::kMicrosecond);
+
+// A generated planning of ACours courses, its teachers' default places set to two unavailable places and one wished
+// place (none touching another, so that each is one record).
+struct TBancProfesseurs {
+  static constexpr size_t kProfesseurs = 300;
+  static constexpr int32_t kApportAnnuel = 5200;
+  static constexpr TColor kCouleur = 0x808080;  // the service's teacher colour
+  inline static const std::vector<int32_t> kIndispos{2, 10};
+  inline static const std::vector<int32_t> kVoeux{20};
+
+  explicit TBancProfesseurs(int32_t ACours) {
+    {
+      TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+      GenererPlanning(*Xi, TProfilPlanning::Echelle(ACours));
+      Xi->ParametresIndispoParDefaut->SetIndispoParDefautProfesseur(kIndispos);
+      Xi->ParametresIndispoParDefaut->SetVoeuParDefautProfesseur(kVoeux);
+      t->Commit();
+    }
+    Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
+    TSetupBaseXi::SetListeProxies(Xi.get(), Services.get());
+    Ecart = Comparer();
+  }
+  ~TBancProfesseurs() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+
+  static std::string Nom(size_t AI) { return "Banc " + std::to_string(AI); }
+  static std::string Code(size_t AI) { return "BP" + std::to_string(AI); }
+  static std::string Prenom(size_t AI) { return "Prof" + std::to_string(AI); }
+
+  void CreationParLeService() {
+    TRef<IServiceProfesseur> professeurs = ServiceProfesseur(*Xi);
+    for (size_t i = 0; i < kProfesseurs; ++i) {
+      uint32_t n = 0;
+      professeurs->Creer(Code(i), Nom(i), Prenom(i), kApportAnnuel, n);
+      benchmark::DoNotOptimize(n);
+    }
+  }
+
+  // The same rows straight in the tables: the resource, its credential (login from the name, random sealed password),
+  // its quota article, its default places and its link to itself.
+  void CreationDirecte() {
+    TBaseXiZK& b = *Xi;
+    const bool cfa = b.ParametresConfiguration->GetCFAActive();
+    const uint32_t longueur = b.XiPublicationSurInternet->GetLongueurMotDePasse();
+    const int32_t caracteres = longueur == 0 ? 8 : static_cast<int32_t>(std::min<uint32_t>(longueur, 1000));
+    for (size_t i = 0; i < kProfesseurs; ++i) {
+      TypeRessource r;
+      b.XiRessource->InitialiserArticleDeGenre(r, Professeur);
+      if (!cfa) r.QuotiteService = kApportAnnuel;
+      r.Code = Code(i);
+      r.Nom = Nom(i);
+      r.Prenom = Prenom(i);
+      r.Couleur = kCouleur;
+      const uint32_t n = b.XiRessource->CreerArticle(r);
+
+      TypeMotDePasseChiffre motDePasse;
+      motDePasse.Affecter(TCustomCodage::GetRandomString(caracteres, true, true, true));
+      TypeAuthentifiant a;
+      b.XiAuthentifiant->InitialiserArticle(a);
+      a.NumeroIndividu = n;
+      a.GenreConnexion = GConnex_Professeur;
+      a.GenreAuthentifiant = GAut_Net;
+      std::string login = r.Nom;
+      std::erase_if(login, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+      a.Login = TypeLoginChiffre::De(login);
+      a.MotDePasse = motDePasse.VersScelle();
+      b.XiAuthentifiant->CreerArticle(a);
+
+      TypeQuotitesProfesseur q;
+      b.XiQuotitesProfesseur->InitialiserQuotitesDeProfesseur(n, q);
+      b.XiQuotitesProfesseur->CreerArticle(q);
+
+      const auto place = [&](int32_t APlace, TypeGenreDisponibilite AGenre) {
+        TypeDisponibiliteRessource d{};
+        d.NumeroRessource = n;
+        d.Genre = AGenre;
+        d.PlaceDebut = APlace;
+        d.PlaceFin = APlace;
+        d.DomaineDisponibilite = DomaineAnneeComplete;
+        b.XiDisponibiliteRessource->CreerArticle(d);
+      };
+      for (int32_t p : kIndispos) place(p, GRDisponibilite);
+      for (int32_t p : kVoeux) place(p, GRVoeu);
+
+      TypeRelationRessources lien;
+      b.XiRelationRessources->InitialiserArticle(lien);
+      lien.EstExtrait = true;
+      lien.EstVisualisable = true;
+      lien.GenreRessource1 = lien.GenreRessource2 = Professeur;
+      lien.NumeroRessource1 = lien.NumeroRessource2 = n;
+      lien.CodeRessource1 = lien.CodeRessource2 = r.Code;
+      lien.NomRessource1 = lien.NomRessource2 = r.Nom;
+      b.XiRelationRessources->CreerArticle(lien);
+    }
+  }
+
+  // The row count of each table either side writes to.
+  std::vector<uint32_t> Comptes() const {
+    const TBaseXiZK& b = *Xi;
+    return {b.XiRessource->Nombre(), b.XiAuthentifiant->Nombre(), b.XiQuotitesProfesseur->Nombre(),
+            b.XiDisponibiliteRessource->Nombre(), b.XiRelationRessources->Nombre()};
+  }
+
+  // Both sides add the same number of rows to each table (checked once).
+  std::string Comparer() {
+    const std::vector<uint32_t> avant = Comptes();
+    TRef<ITransactionBase> t = Xi->CreerTransaction(false);
+    try {
+      CreationParLeService();
+    } catch (const EResultat& e) {
+      t->Rollback();
+      return TexteComplet(e.Resultat().get());
+    }
+    const std::vector<uint32_t> parLeService = Comptes();
+    t->Rollback();
+    t = Xi->CreerTransaction(false);
+    CreationDirecte();
+    const std::vector<uint32_t> directe = Comptes();
+    t->Rollback();
+    if (parLeService == directe && parLeService != avant) return {};
+    std::string d = "les lignes diffèrent (avant / service / directe):";
+    for (size_t i = 0; i < avant.size(); ++i)
+      d += " " + std::to_string(avant[i]) + "/" + std::to_string(parLeService[i]) + "/" + std::to_string(directe[i]);
+    return d;
+  }
+
+  std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
+  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseEnCours EnCours{*Xi};
+  std::unique_ptr<TProxiesServicesLocauxZK> Services;
+  std::string Ecart;  // what the comparison found
+};
+
+void Sujet_CreationProfesseurs(benchmark::State& state) {
+  TBancProfesseurs& banc = BancDe<TBancProfesseurs>(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.CreationParLeService();
+    t->Rollback();
+  }
+  state.counters["professeurs"] = static_cast<double>(TBancProfesseurs::kProfesseurs);
+}
+
+void Reference_CreationProfesseurs(benchmark::State& state) {
+  TBancProfesseurs& banc = BancDe<TBancProfesseurs>(state.range(0));
+  if (!banc.Ecart.empty()) {
+    state.SkipWithError(banc.Ecart.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    TRef<ITransactionBase> t = banc.Xi->CreerTransaction(false);
+    banc.CreationDirecte();
+    t->Rollback();
+  }
+  state.counters["professeurs"] = static_cast<double>(TBancProfesseurs::kProfesseurs);
+}
+
+BENCHMARK(Sujet_CreationProfesseurs)
+    ->Name("Sujet/CreationProfesseurs")
+    ->Arg(600)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_CreationProfesseurs)
+    ->Name("Reference/CreationProfesseurs")
+    ->Arg(600)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
