@@ -63,6 +63,7 @@
 #include "planning/schema/TableZK_ModuleNotation.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/TableZK_NoteDEleve.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_PeriodeNotation.h"
 #include "planning/schema/TableZK_Personnel.h"
 #include "planning/schema/TableZK_Programme.h"
@@ -73,6 +74,7 @@
 #include "planning/schema/TableZK_RelationLogisticienSalle.h"
 #include "planning/schema/TableZK_RelationPeriodeNotationServiceNotation.h"
 #include "planning/schema/TableZK_RelationRessourceEleve.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
@@ -2138,6 +2140,114 @@ TEST(ServicesPlanningProgramme, MatieresModulesEtCursus) {
       EXPECT_EQ(modules, 1u) << ident;
     }
     EXPECT_NE(xi.XiCursus->Contenu(xi.XiCursus->NumeroDIdent(copie))->Libelle, "Licence 1");
+  }));
+}
+
+// Resources through the administrator's client: a class with a partition, a TD and an option in it, a teacher; the
+// class duplicated with its partition; a teacher with a programme, an attached document and
+// a letter deleted, a room group whose room has a staff member in charge deleted, the copied class in a grading
+// period deleted; every call served. The consultation client B refused; B's copy and the reopened file give the
+// server's digest.
+TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  size_t programmes = 0, documents = 0, lettres = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    programmes = xi.XiProgramme->Nombre();
+    documents = xi.XiDocumentJoint->Nombre();
+    lettres = xi.XiLettreEnvoyee->Nombre();
+  }));
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), b = ClientConsultation(p, "b");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  // The call answered "ok" by a served service; its created article's identifier.
+  const auto cree = [&](const std::string& appel, const std::string& sortie = "ANumeroCree") {
+    const std::string reponse = AppelCommande(*a, appel);
+    AttendreOk(appel, reponse);
+    const uint32_t ident = IdentSorti(reponse, sortie);
+    EXPECT_NE(ident, 0u) << appel << " : " << reponse;
+    return "#" + std::to_string(ident);
+  };
+  const auto ok = [&](const std::string& appel) { AttendreOk(appel, AppelCommande(*a, appel)); };
+
+  const std::string classe = cree("IServiceClasse.Creer(\"3E9\", \"3e Essai\", 24, 255)");
+  const std::string partition = cree("IServicePartition.Creer(\"Langues\", " + classe + ")");
+  const std::string td = cree("IServiceTD.Creer(\"TDA\", \"TD allemand\", 65280, " + partition + ", 1, 12)");
+  const std::string option = cree("IServiceOption.Creer(\"LAT\", \"Latin\", 255, " + partition + ", 8)");
+  const std::string copie = cree("IServiceClasse.Dupliquer(" + classe + ", 0)");
+  const std::string periode = cree("IServicePeriodeNotation.Creer(\"Trimestre d'essai\", 0, 45900, 45990)");
+  cree("IServicePeriodeNotation.AjouterRessource(" + periode + ", " + copie + ", 0, 0)");
+
+  const std::string professeur = cree("IServiceProfesseur.Creer(\"DUPJ\", \"Dupont\", \"Jean\", 0)");
+  const std::string programme = cree("IServiceProgramme.Creer(" + professeur + ", \"Programme d'essai\")");
+  const std::string chapitre = cree("IServiceProgrammeContenu.Creer(" + programme + ", \"Chapitre 1\")");
+  cree("IServiceDocumentJoint.Creer(" + professeur + ", \"plan.pdf\", \"/home/prof/plan.pdf\", [1,2,3], " + chapitre +
+       ")");
+  const std::string lettre = cree(
+      "IServiceLettreEnvoyee.Creer(\"lettre-dupont.pdf\", [4,5], GI_Enseignant, \"Dupont "
+      "Jean\", " +
+      professeur + ", GI_Enseignant, \"Dupont Jean\", \"\", " + professeur + ", CM_Divers, 46000.5, \"\", 0, 0, 1)");
+  const std::string salleDuGroupe = cree("IServiceSalle.Creer(\"S9\", \"Salle d'essai\", 30)");
+  const std::string groupeSalles = cree("IServiceSalle.Creer(\"GS9\", \"Salles d'essai\", 30)");
+  ok("IServiceSalle.ModifierNombreSalles(" + groupeSalles + ", 2)");
+  ok("IServiceSalle.ModifierGroupeDeSalleDuTableau([" + salleDuGroupe + "], " + groupeSalles +
+     ", OOT_AnnulerSiErreur)");
+  const std::string personnel = cree("IServicePersonnel.Creer(\"Lambert\", \"Paul\")");
+  ok("IServicePersonnel.AssocierLesSalles(" + personnel + ", [" + salleDuGroupe + "])");
+
+  ok("IServiceProfesseur.Supprimer(" + professeur + ")");
+  ok("IServiceSalle.Supprimer(" + groupeSalles + ")");
+  ok("IServiceClasse.Supprimer(" + copie + ")");
+
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  ASSERT_EQ(CopieSuivie(*b, avant), "COPIE empreinte=" + avant.substr(3));
+  for (const std::string& appel :
+       {std::string("IServiceProfesseur.Creer(\"X\", \"Refusé\", \"\", 0)"),
+        std::string("IServiceClasse.Creer(\"X\", \"Refusée\", 1, 0)"), "IServiceClasse.Dupliquer(" + classe + ", 0)",
+        "IServiceSalle.ModifierNombreSalles(" + salleDuGroupe + ", 3)",
+        "IServicePartition.ModifierNom(" + partition + ", \"Refusée\")"})
+    EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), avant.substr(3));
+  const auto ident = [](const std::string& texte) { return static_cast<uint32_t>(std::stoul(texte.substr(1))); };
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    const uint32_t c = xi.XiRessource->NumeroDIdent(ident(classe)), pa = xi.XiPartition->NumeroDIdent(ident(partition));
+    ASSERT_TRUE(c && pa);
+    EXPECT_EQ(xi.XiPartition->Contenu(pa)->NumeroClasse, c);
+    // The TD and the option are parts of the partition.
+    for (const std::string& partie : {td, option}) {
+      const uint32_t n = xi.XiRessource->NumeroDIdent(ident(partie));
+      ASSERT_NE(n, 0u) << partie;
+      size_t liens = 0;
+      for (uint32_t r : xi.XiRelationRessourcePartition->Numeros())
+        liens += xi.XiRelationRessourcePartition->Contenu(r)->NumeroRessource == n &&
+                 xi.XiRelationRessourcePartition->Contenu(r)->NumeroPartition == pa;
+      EXPECT_EQ(liens, 1u) << partie;
+    }
+    EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(ident(td)))->Genre, TD);
+    EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(ident(option)))->Genre, Option);
+    // Deleted: the copy (its grading-period link with it), the teacher with his programme and document, the room group.
+    EXPECT_EQ(xi.XiRessource->NumeroDIdent(ident(copie)), 0u);
+    EXPECT_EQ(xi.XiRelationRessourcePeriodeNotation->ListeRessourcesDePeriode(
+                  xi.XiPeriodeNotation->NumeroDIdent(ident(periode))),
+              std::vector<uint32_t>{});
+    EXPECT_EQ(xi.XiRessource->NumeroDIdent(ident(professeur)), 0u);
+    EXPECT_EQ(xi.XiProgramme->Nombre(), programmes);
+    EXPECT_EQ(xi.XiDocumentJoint->Nombre(), documents);
+    EXPECT_EQ(xi.XiRessource->NumeroDIdent(ident(groupeSalles)), 0u);
+    EXPECT_NE(xi.XiRessource->NumeroDIdent(ident(salleDuGroupe)), 0u);
+    // The letter keeps the teacher's name, without his number; the staff member keeps his room.
+    ASSERT_EQ(xi.XiLettreEnvoyee->Nombre(), lettres + 1);
+    const uint32_t l = xi.XiLettreEnvoyee->NumeroDIdent(ident(lettre));
+    ASSERT_NE(l, 0u);
+    EXPECT_EQ(xi.XiLettreEnvoyee->Contenu(l)->NumeroDestinataire, 0u);
+    EXPECT_EQ(xi.XiLettreEnvoyee->Contenu(l)->NomDestinataire, "Dupont Jean");
+    EXPECT_EQ(xi.XiRelationLogisticienSalle->ListeSallesDeLogisticien(xi.XiPersonnel->NumeroDIdent(ident(personnel))),
+              std::vector<uint32_t>{xi.XiRessource->NumeroDIdent(ident(salleDuGroupe))});
   }));
 }
 }  // namespace
