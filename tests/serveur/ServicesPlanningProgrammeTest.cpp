@@ -44,6 +44,7 @@
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Appreciation.h"
 #include "planning/schema/TableZK_Authentifiant.h"
+#include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -77,6 +78,7 @@
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_RelationRessourcePeriodeNotation.h"
 #include "planning/schema/TableZK_RelationRessourceServiceNotation.h"
+#include "planning/schema/TableZK_RelationRessources.h"
 #include "planning/schema/TableZK_RelationServiceNotationModuleNotation.h"
 #include "planning/schema/TableZK_RelationServicesNotation.h"
 #include "planning/schema/TableZK_Responsables.h"
@@ -2175,6 +2177,10 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
   const std::string td = cree("IServiceTD.Creer(\"TDA\", \"TD allemand\", 65280, " + partition + ", 1, 12)");
   const std::string option = cree("IServiceOption.Creer(\"LAT\", \"Latin\", 255, " + partition + ", 8)");
   const std::string copie = cree("IServiceClasse.Dupliquer(" + classe + ", 0)");
+  // A group holding the class, and its copy holding it too.
+  const std::string groupe = cree("IServiceGroupe.Creer(\"GR9\", \"Groupe d'essai\", 12, 255)");
+  ok("IServiceGroupe.AjouterComposante(" + classe + ", " + groupe + ")");
+  const std::string copieGroupe = cree("IServiceGroupe.Dupliquer(" + groupe + ", 0)");
   const std::string periode = cree("IServicePeriodeNotation.Creer(\"Trimestre d'essai\", 0, 45900, 45990)");
   cree("IServicePeriodeNotation.AjouterRessource(" + periode + ", " + copie + ", 0, 0)");
 
@@ -2206,7 +2212,8 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
        {std::string("IServiceProfesseur.Creer(\"X\", \"Refusé\", \"\", 0)"),
         std::string("IServiceClasse.Creer(\"X\", \"Refusée\", 1, 0)"), "IServiceClasse.Dupliquer(" + classe + ", 0)",
         "IServiceSalle.ModifierNombreSalles(" + salleDuGroupe + ", 3)",
-        "IServicePartition.ModifierNom(" + partition + ", \"Refusée\")"})
+        "IServicePartition.ModifierNom(" + partition + ", \"Refusée\")",
+        "IServiceGroupe.SoustraireComposante(" + classe + ", " + groupe + ")"})
     EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
   EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
   a.reset();
@@ -2227,6 +2234,17 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
         liens += xi.XiRelationRessourcePartition->Contenu(r)->NumeroRessource == n &&
                  xi.XiRelationRessourcePartition->Contenu(r)->NumeroPartition == pa;
       EXPECT_EQ(liens, 1u) << partie;
+    }
+    // Both groups hold the class, on the default calendar as the server had them.
+    for (const std::string& g : {groupe, copieGroupe}) {
+      const uint32_t n = xi.XiRessource->NumeroDIdent(ident(g));
+      ASSERT_NE(n, 0u) << g;
+      EXPECT_EQ(xi.XiRessource->Contenu(n)->NumeroCalendrier, xi.XiCalendrier->NumeroParDefaut()) << g;
+      size_t composantes = 0;
+      for (uint32_t r : xi.XiRelationRessources->Numeros())
+        composantes += xi.XiRelationRessources->Contenu(r)->NumeroRessource1 == n &&
+                       xi.XiRelationRessources->Contenu(r)->NumeroRessource2 == c;
+      EXPECT_EQ(composantes, 1u) << g;
     }
     EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(ident(td)))->Genre, TD);
     EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(ident(option)))->Genre, Option);

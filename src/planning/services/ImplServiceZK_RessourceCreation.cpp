@@ -153,7 +153,9 @@ void TServiceRessource::CreerRessource(TypeGenreRessource AGenre, const std::str
     r.Nom = ANom;
     r.Prenom = APrenom;
     r.Couleur = ACouleur;
-    if (EstGenreDeClasse(AGenre)) r.NumeroCalendrier = calendrier;
+    // A group has a calendar too: the base file reads a group without one as on the default calendar, so a group
+    // left without it here would differ from its stored copy.
+    if (EstGenreDeClasse(AGenre) || AGenre == Groupe) r.NumeroCalendrier = calendrier;
     n = b.XiRessource->CreerArticle(r);
 
     if (AGenre == Professeur || AGenre == Salle) {

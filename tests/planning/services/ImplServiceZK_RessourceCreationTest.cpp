@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "BaseEssaiZK.h"
 #include "RessourcesEssai.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/schema/ParametresZK_Configuration.h"
 #include "planning/schema/ParametresZK_IndispoParDefaut.h"
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_Calendrier.h"
+#include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_LiensPartie.h"
 #include "planning/schema/TableZK_Matiere.h"
 #include "planning/schema/TableZK_RelationRessourceMatiere.h"
+#include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
 namespace {
@@ -112,6 +118,49 @@ TEST(CreationRessource, TDDansUnePartition) {
   const uint32_t options = e.Xi->XiPartition->ChercherParClasseEtNom(classe, "");
   const uint32_t latin = e.Creer(Option, "Latin", options);
   EXPECT_TRUE(e.Xi->XiLiensPartie->RessourcesLiees(latin).empty());
+}
+
+// What creation leaves in memory is what the base file gives back: a served copy and the reopened file keep the
+// server's record (a group without calendar read back with the default one did not).
+TEST(CreationRessource, ChaqueGenreRelitLArticleCree) {
+  TRessourcesVoisinsEssai e;
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeCalendrier c;
+    c.Libelle = "Annuel";
+    c.EstParDefaut = true;
+    std::ignore = e.Xi->XiCalendrier->CreerArticle(c);
+  });
+  const uint32_t classe = e.Creer(TypeGenreRessource::Classe, "6A");
+  const uint32_t partition = e.Partition(classe, "Groupes");
+  const std::vector<uint32_t> crees = {classe,
+                                       e.Creer(Groupe, "G1"),
+                                       e.Creer(TD, "TD1", partition),
+                                       e.Creer(Option, "Latin", partition),
+                                       e.Creer(Professeur, "Durand"),
+                                       e.Creer(Salle, "Salle 1")};
+  // The stored teacher names a civility (creation leaves none; one is given as a client would).
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeCivilite civilite;
+    civilite.Nom = "M.";
+    TypeRessource professeur = e.Lire(crees[4]);
+    professeur.NumeroCivilite = e.Xi->XiCivilite->CreerArticle(civilite);
+    e.Xi->XiRessource->ModifierArticle(crees[4], professeur);
+  });
+  TNetBaseZK net(e.Xi.get());
+  TRef<IResultat> erreurs;
+  const std::vector<uint8_t> octets = net.EcrireDansOctets(erreurs);
+  ASSERT_TRUE(ErreursDistinctes(erreurs).empty()) << TexteComplet(erreurs).substr(0, 2000);
+  std::unique_ptr<TBaseXiZK> relue = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK netRelue(relue.get());
+  const TRef<IResultat> lecture = netRelue.LireBaseDepuisOctets(octets);
+  ASSERT_TRUE(ErreursDistinctes(lecture).empty()) << TexteComplet(lecture).substr(0, 2000);
+  for (uint32_t n : crees) {
+    const TypeRessource ecrit = e.Lire(n);
+    const TypeRessource* lu = relue->XiRessource->Contenu(relue->XiRessource->NumeroDIdent(ecrit.Ident));
+    ASSERT_NE(lu, nullptr) << ecrit.Nom;
+    boost::mp11::mp_for_each<boost::describe::describe_members<TypeRessource, boost::describe::mod_public>>(
+        [&](auto d) { EXPECT_TRUE(ecrit.*d.pointer == lu->*d.pointer) << ecrit.Nom << " : " << d.name; });
+  }
 }
 
 TEST(CreationRessource, UnEchecNeLaisseRien) {
