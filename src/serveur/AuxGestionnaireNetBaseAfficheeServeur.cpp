@@ -17,7 +17,6 @@ namespace korvo {
 namespace fs = std::filesystem;
 
 namespace {
-bool EstEchec(const TRef<IResultat>& resultat) { return resultat && resultat->EstErreur(); }
 
 bool MemeFichier(const std::string& a, const std::string& b) {
   std::error_code ec;
@@ -100,6 +99,12 @@ bool TAuxEnregistrementFichier::SauvegarderFichierBase(TNetBase* base, std::stri
                 LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_SauvegardeImpossible), sauvegarde);
   if (cible) *cible = sauvegarde;
   return reussi;
+}
+
+void TAuxEnregistrementFichier::JournaliserErreursEcriture(const TRef<IResultat>& AErreurs) {
+  if (AErreurs && AErreurs->EstErreur())
+    Journaliser(LireChaine(I_JournalEvenements_RS_PrioriteWarning),
+                LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_EcritureAvecErreurs), TexteComplet(AErreurs.get()));
 }
 
 void TAuxEnregistrementFichier::EcritureForceeEnLocal(TNetBase* base) {
@@ -190,8 +195,8 @@ bool TAuxEnregistrerSousServeur::EnregistrerSousAvecReprise(TNetBase* base, cons
                       LireChaine(AuxGestionnaireNetBaseAfficheeServeur_RS_SauvegardeImpossible), sauvegardeEcartee);
       }
     });
-    if (TRef<IResultat> erreurs = base->EnregistrerSous(fichier); EstEchec(erreurs))
-      throw EExceptionEcritureFichier(erreurs);
+    // A failed write raises; the errors a whole write lists are journaled.
+    JournaliserErreursEcriture(base->EnregistrerSous(fichier));
     return true;
   } catch (const std::exception& e) {
     message = MessageEcriture(e);
@@ -222,7 +227,9 @@ bool TAuxEnregistrerBaseServeur::Enregistrer(TNetBase* base, IProgression* progr
     if (!TDisqueInfos::LeDisqueEstPret(fs::path(base->GetChemin()).parent_path().string(), &disque, false))
       throw EExceptionEcritureDisqueNonPret(CreerErreur(disque));
     if (FSauvegarderAvant) SauvegarderFichierBase(base);
-    if (TRef<IResultat> erreurs = base->Ecrire(); EstEchec(erreurs)) throw EExceptionEcritureFichier(erreurs);
+    // A failed write raises; the errors a whole write lists (a reference written as 0) are journaled, and the file
+    // is written: no rescue copy for them.
+    JournaliserErreursEcriture(base->Ecrire());
     return true;
   } catch (const std::exception& e) {
     message = MessageEcriture(e);

@@ -25,6 +25,7 @@ KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, TitreCreerBase, "Créer une base
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, TitreCreationImpossible, "Création base impossible");
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, ExceptionEcriture, "Exception levée à l'ecriture");
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, EcritureForcee, "Ecriture forcée en local");
+KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, EcritureAvecErreurs, "Base écrite avec des erreurs");
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, NomBase, "Nom Base : ");
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, Sur, " sur ");
 KORVO_RS(AuxGestionnaireNetBaseAfficheeServeur, SauvegardeImpossible, "Copie de sauvegarde impossible");
@@ -53,6 +54,8 @@ class TAuxEnregistrementFichier : public TObjetInterfacable {
   void EcritureForceeEnLocal(TNetBase* base);
 
  protected:
+  // The errors a completed write listed, as a warning of the backup journal.
+  void JournaliserErreursEcriture(const TRef<IResultat>& AErreurs);
   void Journaliser(const std::string& priorite, const std::string& infos, const std::string& detail);
   TypeVersion Version(TNetBase* base) const;
 

@@ -23,9 +23,10 @@ void TServiceEssaiServeur::CreerSalle(const std::string& ANom, uint32_t& ANumero
 }
 
 uint64_t EmpreinteBaseServie(TNetBase& ANetBase, TBaseXiZK& ABase) {
+  // A failed image raises; the errors it lists (a reference written as 0, such as a teacher without civility) leave
+  // it whole, as the base file gets it.
   TRef<IResultat> erreurs;
   const std::vector<uint8_t> image = ANetBase.EcrireDansOctets(erreurs);
-  if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
   const TInventaireFichierBase inventaire = InventorierFichierBase(image.data(), image.size());
   uint64_t h = 1469598103934665603ull;
   auto hacher = [&h](const uint8_t* octets, size_t taille) {

@@ -28,7 +28,10 @@ class TNetCompteur : public TCustomNetDonnee {
     for (int32_t& v : Valeurs) f->LireLongInt(v);
   }
   [[nodiscard]] TRef<IResultat> AppliquerCommande(TCommandeModification* commande) override;
+  // A whole write that lists an error (as a reference written as 0 does) when the text is set.
+  TRef<IResultat> ExtraireErreurs() override { return ErreurListee.empty() ? nullptr : CreerErreur(ErreurListee); }
   std::vector<int32_t> Valeurs;
+  std::string ErreurListee;
 };
 
 class TCommandeAjout : public TCommandeModification {

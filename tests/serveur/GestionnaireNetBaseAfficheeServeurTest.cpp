@@ -237,6 +237,26 @@ TEST_F(GestionnaireServeur, EnregistrementEchoueSecoursDansRestore) {
   EXPECT_TRUE(affichee);
 }
 
+// A write that completes with an error listed (a reference written as 0) is a save: the file rewritten, the error
+// journalled as a warning, no rescue copy.
+TEST_F(GestionnaireServeur, EcritureAvecErreursListeesEnregistre) {
+  const std::string chemin = FichierBase("Base.zek", {1});
+  auto gestionnaire = Gestionnaire();
+  ASSERT_TRUE(gestionnaire->LireBase(chemin));
+  Affichee()->Un->Valeurs.push_back(2);
+  Affichee()->Un->ErreurListee = "Article inexistant - Numero = 0";
+  journal.journaux->Evenements.clear();
+  EXPECT_TRUE(gestionnaire->Enregistrer());
+  EXPECT_EQ(Relire(chemin), (std::vector<int32_t>{1, 2}));
+  EXPECT_FALSE(fs::exists(dossier / "communes" / "Restore"));
+  std::vector<std::string> sauvegardes;
+  for (const TEvenementJournal& e : journal.journaux->Evenements)
+    if (e.Categorie == "Sauvegarde") sauvegardes.push_back(e.Information + " | " + e.Detail);
+  ASSERT_EQ(sauvegardes.size(), 1u);
+  EXPECT_EQ(sauvegardes[0].rfind("Base écrite avec des erreurs | ", 0), 0u) << sauvegardes[0];
+  EXPECT_NE(sauvegardes[0].find("Article inexistant - Numero = 0"), std::string::npos) << sauvegardes[0];
+}
+
 // Closing a modified base saves it without a question; the user parameters are not written.
 TEST_F(GestionnaireServeur, FermetureEnregistreSansQuestion) {
   const std::string chemin = FichierBase("Base.zek", {1});

@@ -2185,6 +2185,8 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
   cree("IServicePeriodeNotation.AjouterRessource(" + periode + ", " + copie + ", 0, 0)");
 
   const std::string professeur = cree("IServiceProfesseur.Creer(\"DUPJ\", \"Dupont\", \"Jean\", 0)");
+  // A teacher kept without civility: written with it at 0 (an error listed), no rescue copy of the base.
+  const std::string sansCivilite = cree("IServiceProfesseur.Creer(\"MARP\", \"Martin\", \"Paul\", 0)");
   const std::string programme = cree("IServiceProgramme.Creer(" + professeur + ", \"Programme d'essai\")");
   const std::string chapitre = cree("IServiceProgrammeContenu.Creer(" + programme + ", \"Chapitre 1\")");
   cree("IServiceDocumentJoint.Creer(" + professeur + ", \"plan.pdf\", \"/home/prof/plan.pdf\", [1,2,3], " + chapitre +
@@ -2223,6 +2225,9 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
   const auto ident = [](const std::string& texte) { return static_cast<uint32_t>(std::stoul(texte.substr(1))); };
   EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
     const uint32_t c = xi.XiRessource->NumeroDIdent(ident(classe)), pa = xi.XiPartition->NumeroDIdent(ident(partition));
+    const uint32_t martin = xi.XiRessource->NumeroDIdent(ident(sansCivilite));
+    ASSERT_NE(martin, 0u);
+    EXPECT_EQ(xi.XiRessource->Contenu(martin)->NumeroCivilite, 0u);
     ASSERT_TRUE(c && pa);
     EXPECT_EQ(xi.XiPartition->Contenu(pa)->NumeroClasse, c);
     // The TD and the option are parts of the partition.
