@@ -2217,6 +2217,9 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
         "IServicePartition.ModifierNom(" + partition + ", \"Refusée\")",
         "IServiceGroupe.SoustraireComposante(" + classe + ", " + groupe + ")"})
     EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  // A resource deletion wraps every refusal, the missing right included, under "Suppression impossible".
+  EXPECT_EQ(AppelCommande(*b, "IServiceSalle.Supprimer(" + salleDuGroupe + ")"),
+            "refus classe=TResultatBaseSuppressionImpossible texte=\"Suppression impossible\"");
   EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
   a.reset();
   b.reset();
