@@ -232,9 +232,11 @@ void TServiceFichierExterne::Garder(TActionsTransactionFichiersExternes* actions
     actions->Ajouter(std::move(action));
     return;
   }
+  // The transaction read before the vector moves: the order in which arguments are evaluated is unspecified.
+  const uint64_t transaction = action.Transaction;
   std::vector<TActionFichierExterne> une;
   une.push_back(std::move(action));
-  Valider(une.front().Transaction, std::move(une));
+  Valider(transaction, std::move(une));
 }
 
 void TServiceFichierExterne::Oublier() { Termines(1); }
