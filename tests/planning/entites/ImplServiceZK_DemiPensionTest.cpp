@@ -50,13 +50,25 @@ TEST_F(ServiceDemiPension, Reglages) {
   attendu.EspacementMinimumProfesseur += 2;
   attendu.PlaceDemiJournee += 1;
   EXPECT_EQ(Valeurs(), attendu);
-  // The same spacings again: nothing changes.
+  // The same spacings again: nothing written.
+  int32_t ecritures = 0;
+  const TypeCallbackNotification compter(this, [&](TPublisher*, const TypeCheminEvenement&, void*) { ++ecritures; });
+  const char* const noms[] = {"AESPACEMENTMINIMUMCLASSE", "AESPACEMENTMINIMUMPROFESSEUR"};
+  for (const char* nom : noms)
+    ASSERT_TRUE(Xi->Publisher().GestionAbonnementParametreBase(true, Xi->ParametresDemiPension, cNotifApresModification,
+                                                               nom, compter));
   EXPECT_EQ(Refus([&] {
               Service->ModifierEspacementMinimumClasse(attendu.EspacementMinimumClasse);
               Service->ModifierEspacementMinimumProfesseur(attendu.EspacementMinimumProfesseur);
             }),
             "");
+  EXPECT_EQ(ecritures, 0);
   EXPECT_EQ(Valeurs(), attendu);
+  EXPECT_EQ(Refus([&] { Service->ModifierEspacementMinimumClasse(attendu.EspacementMinimumClasse + 1); }), "");
+  EXPECT_EQ(ecritures, 1);
+  for (const char* nom : noms)
+    EXPECT_TRUE(Xi->Publisher().GestionAbonnementParametreBase(false, Xi->ParametresDemiPension,
+                                                               cNotifApresModification, nom, compter));
 }
 
 // The kinds decide the activation, whatever it was before.

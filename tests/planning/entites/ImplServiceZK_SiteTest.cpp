@@ -182,9 +182,19 @@ TEST_F(ServiceSite, Parametres) {
   attendu.PositionPause[gpsPause3] = 7;
   attendu.MaxChangements[grsEleve] = 3;
   EXPECT_EQ(Xi->ParametresSite->Valeurs(), attendu);
-  // The same kind again writes nothing: no change to roll back, no change recorded.
+  // The same kind again writes nothing; another kind is written once.
+  int32_t ecritures = 0;
+  const TypeCallbackNotification compter(this, [&](TPublisher*, const TypeCheminEvenement&, void*) { ++ecritures; });
+  ASSERT_TRUE(Xi->Publisher().GestionAbonnementParametreBase(true, Xi->ParametresSite, cNotifApresModification,
+                                                             "AGENREACTIVATION", compter));
   EXPECT_EQ(Refus([&] { Service->ModifierGenreActivation(SurPauses); }), "");
+  EXPECT_EQ(ecritures, 0);
   EXPECT_EQ(Xi->ParametresSite->Valeurs(), attendu);
+  EXPECT_EQ(Refus([&] { Service->ModifierGenreActivation(ToutMoment); }), "");
+  EXPECT_EQ(ecritures, 1);
+  EXPECT_EQ(Xi->ParametresSite->GetGenreActivation(), ToutMoment);
+  EXPECT_TRUE(Xi->Publisher().GestionAbonnementParametreBase(false, Xi->ParametresSite, cNotifApresModification,
+                                                             "AGENREACTIVATION", compter));
 }
 
 TEST_F(ServiceSite, GardeDistante) {
