@@ -14,6 +14,7 @@
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_Cursus.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
+#include "planning/entites/ImplServiceZK_DemiPension.h"
 #include "planning/entites/ImplServiceZK_Devoir.h"
 #include "planning/entites/ImplServiceZK_DocumentDeStage.h"
 #include "planning/entites/ImplServiceZK_DocumentJoint.h"
@@ -28,6 +29,8 @@
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ImplServiceZK_LettreType.h"
+#include "planning/entites/ImplServiceZK_LibelleHeure.h"
+#include "planning/entites/ImplServiceZK_LibelleSequence.h"
 #include "planning/entites/ImplServiceZK_MailType.h"
 #include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
@@ -60,6 +63,7 @@
 #include "planning/entites/ImplServiceZK_Salle.h"
 #include "planning/entites/ImplServiceZK_ServiceNotation.h"
 #include "planning/entites/ImplServiceZK_Signature.h"
+#include "planning/entites/ImplServiceZK_Site.h"
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
 #include "planning/entites/ImplServiceZK_Stage.h"
@@ -108,6 +112,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceDemiPension>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceDevoir>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentJoint>(this, netBase, baseXiZK, garde, fichiers);
@@ -131,6 +136,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceLettreType(
       TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
+  std::ignore = TServiceInvocable::CreerService<TServiceLibelleHeure>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceLibelleSequence>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMaitreDeStage>(this, netBase, baseXiZK);
   // The initial-articles managers' "Standard" layout goes through the layout services.
@@ -168,6 +175,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceSalle>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceServiceNotation>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSMSType(

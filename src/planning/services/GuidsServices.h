@@ -38,6 +38,8 @@ inline constexpr char IServiceTypologieCours[] = "{1CB11A72-3D4F-4254-BFA7-CCE9B
 // The signature service's two levels.
 inline constexpr char IServiceSignature[] = "{A8BD93B6-EC24-4E6A-B8A6-F41C84F3F7BD}";
 inline constexpr char IServiceSignatureCP[] = "{7D3302D2-743E-4F98-B0D7-FDF59A6C17DF}";
+// The site service.
+inline constexpr char IServiceSite[] = "{3F6CA407-DEDD-4490-9A59-A9A7B5FDD981}";
 // The internship service.
 inline constexpr char IServiceStage[] = "{E605486A-D8B9-4B8B-AC52-BDD647C671A6}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.

@@ -23,6 +23,7 @@
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_Cursus.h"
+#include "planning/entites/ServiceZK_DemiPension.h"
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
@@ -30,6 +31,8 @@
 #include "planning/entites/ServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
+#include "planning/entites/ServiceZK_LibelleHeure.h"
+#include "planning/entites/ServiceZK_LibelleSequence.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
@@ -46,6 +49,7 @@
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/entites/ServiceZK_SMSType.h"
+#include "planning/entites/ServiceZK_Site.h"
 #include "planning/entites/ServiceZK_Situation.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/entites/ServiceZK_Stage.h"
@@ -115,6 +119,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceCoutHoraire::IID,
                            IServiceCursus::IID,
                            IServiceDemandeReservation::IID,
+                           IServiceDemiPension::IID,
                            IServiceDevoir::IID,
                            IServiceDocumentDeStage::IID,
                            IServiceDocumentDeStageServeur::IID,
@@ -129,6 +134,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceJourFerie::IID,
                            IServiceLettreEnvoyee::IID,
                            IServiceLettreType::IID,
+                           IServiceLibelleHeure::IID,
+                           IServiceLibelleSequence::IID,
                            IServiceMaitreDeStage::IID,
                            IServiceMatiere::IID,
                            IServiceMatiereCursus::IID,
@@ -153,6 +160,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceResponsable::IID,
                            IServiceRessourceCursus::IID,
                            IServiceSalle::IID,
+                           IServiceSite::IID,
                            IServiceSituation::IID,
                            IServiceSMSEnvoye::IID,
                            IServiceSMSType::IID,
