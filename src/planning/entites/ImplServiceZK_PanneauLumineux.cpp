@@ -28,10 +28,12 @@ namespace {
 constexpr uint32_t kLongueurMaxMotDePasse = 1000;
 // The level an item waits at while two groups are swapped.
 constexpr int32_t kNiveauAttente = std::numeric_limits<int32_t>::max();
-constexpr TypeGenreAffichePanneau kTetes[] = {gap_Salle, gap_Matiere, gap_EnseignantNom, gap_Public, gap_Site, gap_Type};
+constexpr TypeGenreAffichePanneau kTetes[] = {gap_Salle,  gap_Matiere, gap_EnseignantNom,
+                                              gap_Public, gap_Site,    gap_Type};
 // Visible on a new panel.
-constexpr TypeGenreAffichePanneau kVisibles[] = {gap_Salle,         gap_SalleNom,           gap_Matiere, gap_MatiereLibelle,
-                                                 gap_EnseignantNom, gap_EnseignantCivilite, gap_Public,  gap_PublicNom};
+constexpr TypeGenreAffichePanneau kVisibles[] = {gap_Salle,          gap_SalleNom,      gap_Matiere,
+                                                 gap_MatiereLibelle, gap_EnseignantNom, gap_EnseignantCivilite,
+                                                 gap_Public,         gap_PublicNom};
 
 }  // namespace
 
@@ -62,13 +64,12 @@ void TServicePanneauLumineux::DefinirProxies() {
   DeclarerParametreNumeroArticle(info.get(), "ModifierNom", "ANumeroPanneauLumineux", xi);
   DeclarerParametreNumeroArticle(info.get(), "SupprimerTableau", "ATableauPanneauLumineux.Elements", xi);
   DeclarerParametreNumeroArticle(info.get(), "ModifierProprioTableau", "ATableauPanneauxLumineux.Elements", xi);
-  DeclarerParametreNumeroArticle(info.get(), "ModifierProprioTableau", "ANumeroCopieUtilisateur",
-                                 b.XiCopieUtilisateur);
+  DeclarerParametreNumeroArticle(info.get(), "ModifierProprioTableau", "ANumeroCopieUtilisateur", b.XiCopieUtilisateur);
   DeclarerParametreNumeroArticle(info.get(), "ModifierIdentifiantConnexion", "ANumeroPanneauLumineux", xi);
-  for (const char* m : {"ModifierNomEtablissement", "ModifierNomPage", "ModifierJeuxCouleurPolice",
-                        "ModifierIntervalleDefilement", "ModifierNombrePlaceAffiche", "ModifierNatureCours",
-                        "ModifierTheme", "ModifierCoefPolice", "ModifierVisibiliteInfoAffiche",
-                        "ModifierOrdreInfoAffiche"})
+  for (const char* m :
+       {"ModifierNomEtablissement", "ModifierNomPage", "ModifierJeuxCouleurPolice", "ModifierIntervalleDefilement",
+        "ModifierNombrePlaceAffiche", "ModifierNatureCours", "ModifierTheme", "ModifierCoefPolice",
+        "ModifierVisibiliteInfoAffiche", "ModifierOrdreInfoAffiche"})
     DeclarerParametreNumeroArticle(info.get(), m, "ATableauPanneauxLumineux.Elements", xi);
   DeclarerParametreNumeroArticle(info.get(), "CreerRelationPanneauxRessource", "ANumeroPanneauxLumineux", xi);
   DeclarerParametreNumeroArticle(info.get(), "CreerRelationPanneauxRessource", "ANumeroRessource", b.XiRessource);
@@ -76,8 +77,8 @@ void TServicePanneauLumineux::DefinirProxies() {
                                  b.XiRelationPanneauLumineuxRessource);
   for (const char* m : {"SupprimerRelationPanneauxRessource", "ModifierMemoAffiche", "ModifierPublication"})
     DeclarerParametreNumeroArticle(info.get(), m, "ATableauPanneauxLumineux.Elements", xi);
-  DeclarerParametreNumeroArticle(info.get(), "SupprimerRelationPanneauxRessource",
-                                 "ATableauNumeroRessource.Elements", b.XiRessource);
+  DeclarerParametreNumeroArticle(info.get(), "SupprimerRelationPanneauxRessource", "ATableauNumeroRessource.Elements",
+                                 b.XiRessource);
   RecenserProxyEntite<IServicePanneauLumineux>(this);
 }
 
@@ -130,8 +131,7 @@ void TServicePanneauLumineux::Creer(const std::string& ANom, uint32_t& ANumeroCr
       b.XiInfoAfficheePanneauLumineux->CreerArticle(info);
     }
     TypeMotDePasseChiffre motDePasse;
-    motDePasse.Affecter(
-        TCustomCodage::GetRandomString(static_cast<int32_t>(LongueurMotDePasse()), true, true, true));
+    motDePasse.Affecter(TCustomCodage::GetRandomString(static_cast<int32_t>(LongueurMotDePasse()), true, true, true));
     const TypeLoginChiffre login =
         TypeLoginChiffre::De(b.XiAuthentifiant->GenererLoginUnique(ANom, GConnex_PanneauLumineux));
     uint32_t authentifiant = 0;
@@ -143,8 +143,8 @@ void TServicePanneauLumineux::Creer(const std::string& ANom, uint32_t& ANumeroCr
 void TServicePanneauLumineux::Supprimer(uint32_t APanneau) {
   TBaseXiZK& b = *BaseZK();
   VerifierSuppressionAutorisee(b.XiPanneauLumineux, APanneau);
-  std::ignore = ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_PanneauLumineux, APanneau,
-                                                                      OOT_AnnulerSiErreur);
+  std::ignore =
+      ServiceFamille(b)->EnleverSousFamillesAElementDuGenre(GF_PanneauLumineux, APanneau, OOT_AnnulerSiErreur);
   for (uint32_t r : b.XiRelationPanneauLumineuxRessource->ChercherParNumeroPanneauLumineux(APanneau))
     b.XiRelationPanneauLumineuxRessource->Supprimer(r);
   for (uint32_t i : b.XiInfoAfficheePanneauLumineux->ChercherParNumeroPanneauLumineux(APanneau))
@@ -189,9 +189,9 @@ TRef<IResultat> TServicePanneauLumineux::ModifierProprioTableau(const std::vecto
   return ModifierChampTableau(ATableauPanneauxLumineux, &TypePanneauLumineux::Proprietaire, ANumeroCopieUtilisateur,
                               AOption);
 }
-TRef<IResultat> TServicePanneauLumineux::ModifierNomEtablissement(
-    const std::vector<uint32_t>& ATableauPanneauxLumineux, const std::string& ANomEtablissement,
-    TypeOptionOperationTableau AOption) {
+TRef<IResultat> TServicePanneauLumineux::ModifierNomEtablissement(const std::vector<uint32_t>& ATableauPanneauxLumineux,
+                                                                  const std::string& ANomEtablissement,
+                                                                  TypeOptionOperationTableau AOption) {
   return ModifierChampTableau(ATableauPanneauxLumineux, &TypePanneauLumineux::NomEtablissement, ANomEtablissement,
                               AOption);
 }
@@ -206,8 +206,7 @@ TRef<IResultat> TServicePanneauLumineux::ModifierJeuxCouleurPolice(
   return ModifierChampTableau(ATableauPanneauxLumineux, &TypePanneauLumineux::JeuxPolice, AJeuxCouleurPolice, AOption);
 }
 TRef<IResultat> TServicePanneauLumineux::ModifierIntervalleDefilement(
-    const std::vector<uint32_t>& ATableauPanneauxLumineux, int32_t ANombreSeconde,
-    TypeOptionOperationTableau AOption) {
+    const std::vector<uint32_t>& ATableauPanneauxLumineux, int32_t ANombreSeconde, TypeOptionOperationTableau AOption) {
   return ModifierChampTableau(ATableauPanneauxLumineux, &TypePanneauLumineux::IntervalleDefilement, ANombreSeconde,
                               AOption);
 }

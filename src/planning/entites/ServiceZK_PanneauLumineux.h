@@ -37,9 +37,9 @@ class IServicePanneauLumineux : public virtual IInterface {
   [[nodiscard]] virtual TRef<IResultat> ModifierNomPage(const std::vector<uint32_t>& ATableauPanneauxLumineux,
                                                         const std::string& ANomPage,
                                                         TypeOptionOperationTableau AOption) = 0;
-  [[nodiscard]] virtual TRef<IResultat> ModifierJeuxCouleurPolice(
-      const std::vector<uint32_t>& ATableauPanneauxLumineux, TypeJeuxCouleurPolice AJeuxCouleurPolice,
-      TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<IResultat> ModifierJeuxCouleurPolice(const std::vector<uint32_t>& ATableauPanneauxLumineux,
+                                                                  TypeJeuxCouleurPolice AJeuxCouleurPolice,
+                                                                  TypeOptionOperationTableau AOption) = 0;
   [[nodiscard]] virtual TRef<IResultat> ModifierIntervalleDefilement(
       const std::vector<uint32_t>& ATableauPanneauxLumineux, int32_t ANombreSeconde,
       TypeOptionOperationTableau AOption) = 0;

@@ -93,13 +93,23 @@ TEST_F(ServicePanneauLumineux, NouveauPanneau) {
     TypeGenreAffichePanneau Genre;
     int32_t Niveau1, Niveau2;
     bool Visible;
-  } attendus[] = {
-      {gap_Salle, 1, 1, true},          {gap_SalleCode, 1, 2, false},         {gap_SalleNom, 1, 3, true},
-      {gap_Matiere, 2, 1, true},        {gap_MatiereCouleur, 2, 2, false},    {gap_MatiereCode, 2, 3, false},
-      {gap_MatiereLibelle, 2, 4, true}, {gap_EnseignantNom, 3, 1, true},      {gap_EnseignantPrenom, 3, 2, false},
-      {gap_EnseignantCivilite, 3, 3, true}, {gap_Public, 4, 1, true},       {gap_PublicCouleur, 4, 2, false},
-      {gap_PublicCode, 4, 3, false},    {gap_PublicNom, 4, 4, true},          {gap_PublicPromotion, 4, 5, false},
-      {gap_Site, 5, 1, false},          {gap_Type, 6, 1, false}};
+  } attendus[] = {{gap_Salle, 1, 1, true},
+                  {gap_SalleCode, 1, 2, false},
+                  {gap_SalleNom, 1, 3, true},
+                  {gap_Matiere, 2, 1, true},
+                  {gap_MatiereCouleur, 2, 2, false},
+                  {gap_MatiereCode, 2, 3, false},
+                  {gap_MatiereLibelle, 2, 4, true},
+                  {gap_EnseignantNom, 3, 1, true},
+                  {gap_EnseignantPrenom, 3, 2, false},
+                  {gap_EnseignantCivilite, 3, 3, true},
+                  {gap_Public, 4, 1, true},
+                  {gap_PublicCouleur, 4, 2, false},
+                  {gap_PublicCode, 4, 3, false},
+                  {gap_PublicNom, 4, 4, true},
+                  {gap_PublicPromotion, 4, 5, false},
+                  {gap_Site, 5, 1, false},
+                  {gap_Type, 6, 1, false}};
   for (uint32_t p : {a, b}) {
     EXPECT_EQ(Xi->XiInfoAfficheePanneauLumineux->ChercherParNumeroPanneauLumineux(p).size(), 17u);
     for (const auto& e : attendus) {
@@ -132,7 +142,7 @@ TEST_F(ServicePanneauLumineux, DeplacementDesGroupes) {
     std::string Refus;
     Groupes Apres;
   } cas[] = {
-      {"pas une tête de groupe", true, gap_SalleCode, 1, "TResultatBaseContexteIncorrect", initial},
+      {"pas une tête de groupe", true, gap_SalleCode, 1, "Contexte d'appel incorrect", initial},
       {"matières avant les salles", true, gap_Matiere, -1, "", {2, 1, 3, 4, 5, 6}},
       {"salles après les enseignants", true, gap_Salle, 2, "", {3, 2, 1, 4, 5, 6}},
       {"public sur le site, sites gérés", true, gap_Public, 1, "", {1, 2, 3, 5, 4, 6}},
@@ -140,10 +150,10 @@ TEST_F(ServicePanneauLumineux, DeplacementDesGroupes) {
       {"type par-dessus le site caché", false, gap_Type, -1, "", {1, 2, 3, 6, 5, 4}},
       {"type avant le site, sites gérés", true, gap_Type, -1, "", {1, 2, 3, 4, 6, 5}},
       {"sans mouvement", false, gap_Site, 0, "", initial},
-      {"avant le premier groupe", true, gap_Salle, -1, "TResultatBaseContexteIncorrect", initial},
-      {"après le dernier groupe", true, gap_Type, 1, "TResultatBaseContexteIncorrect", initial},
-      {"au niveau 17", true, gap_Salle, 16, "TResultatBaseContexteIncorrect", initial},
-      {"différentiel extrême", true, gap_Type, 2147483647, "TResultatBaseContexteIncorrect", initial},
+      {"avant le premier groupe", true, gap_Salle, -1, "Contexte d'appel incorrect", initial},
+      {"après le dernier groupe", true, gap_Type, 1, "Contexte d'appel incorrect", initial},
+      {"au niveau 17", true, gap_Salle, 16, "Contexte d'appel incorrect", initial},
+      {"différentiel extrême", true, gap_Type, 2147483647, "Contexte d'appel incorrect", initial},
   };
   int numero = 0;
   for (const auto& c : cas) {
@@ -151,10 +161,15 @@ TEST_F(ServicePanneauLumineux, DeplacementDesGroupes) {
     GestionDesSites(c.Sites);
     const uint32_t p = Panneau("P" + std::to_string(++numero));
     const auto avant = Articles(Xi->XiInfoAfficheePanneauLumineux);
-    EXPECT_EQ(RefusTableau([&] {
-                return Service->ModifierOrdreInfoAffiche({p}, c.Genre, c.Differentiel, OOT_AnnulerSiErreur);
-              }),
-              c.Refus.empty() ? "" : "TResultatBaseModificationTableauPartielle");
+    // Each panel on its own: a refused one fails alone, with its reason.
+    TRef<IResultat> r;
+    AppelEnTransaction(
+        *Xi, [&] { r = Service->ModifierOrdreInfoAffiche({p}, c.Genre, c.Differentiel, OOT_ContinuerSiErreur); });
+    std::string raison;
+    if (r)
+      for (const TRef<IResultat>& e : r->GetResultats()) raison += e->GetTexte();
+    EXPECT_EQ(raison, c.Refus);
+    EXPECT_EQ(TBilanTableau(r).Echecs, c.Refus.empty() ? std::vector<uint32_t>{} : std::vector<uint32_t>{p});
     if (!c.Refus.empty()) EXPECT_EQ(Articles(Xi->XiInfoAfficheePanneauLumineux), avant);
     std::vector<int32_t> attendus;
     for (int g = gap_Salle; g <= gap_Type; ++g)
@@ -163,12 +178,6 @@ TEST_F(ServicePanneauLumineux, DeplacementDesGroupes) {
     // The position inside the group is kept.
     EXPECT_EQ(Info(p, gap_PublicNom).OrdreNiveau2, 4);
   }
-  // The reason of a refusal, element by element.
-  const uint32_t p = Panneau("Raison");
-  TRef<IResultat> r;
-  AppelEnTransaction(*Xi, [&] { r = Service->ModifierOrdreInfoAffiche({p}, gap_SalleCode, 1, OOT_ContinuerSiErreur); });
-  const TBilanTableau bilan(r);
-  EXPECT_EQ(bilan.Echecs, std::vector<uint32_t>{p});
 }
 
 // A pair linked once; the unlinking of the pairs asked for, others kept.
@@ -189,8 +198,8 @@ TEST_F(ServicePanneauLumineux, RessourcesAffichees) {
   EXPECT_EQ(second, 77u);
   EXPECT_EQ(Xi->XiRelationPanneauLumineuxRessource->ChercherParNumeroPanneauLumineux(p),
             (std::vector<uint32_t>{premier, autre}));
-  EXPECT_EQ(RefusTableau([&] { return Service->SupprimerRelationPanneauxRessource({p}, {salle}, OOT_AnnulerSiErreur); }),
-            "");
+  EXPECT_EQ(
+      RefusTableau([&] { return Service->SupprimerRelationPanneauxRessource({p}, {salle}, OOT_AnnulerSiErreur); }), "");
   EXPECT_EQ(Xi->XiRelationPanneauLumineuxRessource->ChercherParNumeroPanneauLumineux(p), std::vector<uint32_t>{autre});
 }
 
@@ -211,8 +220,7 @@ TEST_F(ServicePanneauLumineux, IdentifiantDeConnexion) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantConnexion(c.Panneau, TypeLoginChiffre::De(c.Login)); }),
-              c.Refus);
+    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantConnexion(c.Panneau, TypeLoginChiffre::De(c.Login)); }), c.Refus);
     EXPECT_EQ(Login(a), c.Stocke);
     EXPECT_EQ(Login(b), "Cour");
   }

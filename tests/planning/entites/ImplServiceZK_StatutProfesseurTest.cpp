@@ -113,19 +113,33 @@ TEST_F(ServiceStatutProfesseur, DomaineApplicationTableau) {
     TypeDomaine Ajout, Retrait;
     TypeDomaine A, C;  // afterwards
   } cas[] = {
-      {"semaines ajoutées", TypeDomaine::Intervalle(42, 44), {}, TypeDomaine::Intervalle(1, 44),
+      {"semaines ajoutées",
+       TypeDomaine::Intervalle(42, 44),
+       {},
+       TypeDomaine::Intervalle(1, 44),
        TypeDomaine::Intervalle(1, 5) + TypeDomaine::Intervalle(42, 44)},
-      {"semaines enlevées", {}, TypeDomaine::Intervalle(1, 3), TypeDomaine::Intervalle(4, 44),
+      {"semaines enlevées",
+       {},
+       TypeDomaine::Intervalle(1, 3),
+       TypeDomaine::Intervalle(4, 44),
        TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44)},
-      {"toutes enlevées", {}, DomaineAnneeComplete, TypeDomaine::Intervalle(4, 44),
+      {"toutes enlevées",
+       {},
+       DomaineAnneeComplete,
+       TypeDomaine::Intervalle(4, 44),
        TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44)},
-      {"C vidé, A gardé", {}, TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44),
-       TypeDomaine::Intervalle(6, 41), TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44)},
+      {"C vidé, A gardé",
+       {},
+       TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44),
+       TypeDomaine::Intervalle(6, 41),
+       TypeDomaine::Intervalle(4, 5) + TypeDomaine::Intervalle(42, 44)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     TRef<IResultat> r;
-    EXPECT_EQ(Refus([&] { r = Service->ModifierDomaineApplicationTableau({A, C}, c.Ajout, c.Retrait, OOT_AnnulerSiErreur); }),
+    EXPECT_EQ(Refus([&] {
+                r = Service->ModifierDomaineApplicationTableau({A, C}, c.Ajout, c.Retrait, OOT_AnnulerSiErreur);
+              }),
               "");
     EXPECT_FALSE(r && r->EstErreur());
     EXPECT_EQ(Lu(A).DomaineApplication, c.A);
@@ -134,7 +148,7 @@ TEST_F(ServiceStatutProfesseur, DomaineApplicationTableau) {
   // The first failure ends the batch; what it did before stays done for an in-process caller that goes on.
   TRef<ITransactionBase> t = Xi->CreerTransaction(false);
   EXPECT_THROW(std::ignore = Service->ModifierDomaineApplicationTableau({A, 4242, C}, TypeDomaine::Intervalle(50, 50),
-                                                                       {}, OOT_ContinuerSiErreur),
+                                                                        {}, OOT_ContinuerSiErreur),
                Exception);
   t->Commit();
   EXPECT_TRUE(Lu(A).DomaineApplication.Contient(50));
