@@ -30,6 +30,7 @@
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ImplServiceZK_RessourceInterne.h"
 #include "planning/services/ResultatBaseZK.h"
+#include "planning/services/ResultatDebug.h"
 
 namespace korvo {
 

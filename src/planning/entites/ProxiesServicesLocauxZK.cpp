@@ -45,6 +45,7 @@
 #include "planning/entites/ImplServiceZK_MotifAnnulation.h"
 #include "planning/entites/ImplServiceZK_NoteDEleve.h"
 #include "planning/entites/ImplServiceZK_Option.h"
+#include "planning/entites/ImplServiceZK_PanneauLumineux.h"
 #include "planning/entites/ImplServiceZK_Partition.h"
 #include "planning/entites/ImplServiceZK_Pays.h"
 #include "planning/entites/ImplServiceZK_Periode.h"
@@ -67,6 +68,7 @@
 #include "planning/entites/ImplServiceZK_Situation.h"
 #include "planning/entites/ImplServiceZK_SousFamille.h"
 #include "planning/entites/ImplServiceZK_Stage.h"
+#include "planning/entites/ImplServiceZK_StatutProfesseur.h"
 #include "planning/entites/ImplServiceZK_TD.h"
 #include "planning/entites/ImplServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
@@ -156,6 +158,7 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceOption>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServicePanneauLumineux>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePartition>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
@@ -183,6 +186,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
       TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK, garde);
+  // Also the default rows' standard statuses.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceStatutProfesseur(
+      TServiceInvocable::CreerService<TServiceStatutProfesseur>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceTD>(this, netBase, baseXiZK);
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
       TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));

@@ -42,6 +42,8 @@ inline constexpr char IServiceSignatureCP[] = "{7D3302D2-743E-4F98-B0D7-FDF59A6C
 inline constexpr char IServiceSite[] = "{3F6CA407-DEDD-4490-9A59-A9A7B5FDD981}";
 // The internship service.
 inline constexpr char IServiceStage[] = "{E605486A-D8B9-4B8B-AC52-BDD647C671A6}";
+// The teacher-status service.
+inline constexpr char IServiceStatutProfesseur[] = "{7CD7E34F-ED1A-4076-891E-17DF112FDED9}";
 // The test-only service of the served test base that answers a digest of its tables and parameter blocks.
 inline constexpr char IServiceEmpreinteBase[] = "{E2B94F07-6A1D-4C53-9E8B-35F0C7D2A418}";
 

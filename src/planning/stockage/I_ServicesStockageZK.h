@@ -63,16 +63,17 @@ class IStockageAuthentifiant : public virtual IInterface {
   ~IStockageAuthentifiant() = default;
 };
 
-class IServiceStatutProfesseur : public virtual IInterface {
-  KORVO_INTERFACE(IServiceStatutProfesseur, "{9D3E6A21-7B40-4C85-A2F9-0E61B7C3D548}")
+// The teacher-status service as the default rows use it (the entity service implements it beside its own).
+class IStockageStatutProfesseur : public virtual IInterface {
+  KORVO_INTERFACE(IStockageStatutProfesseur, "{9D3E6A21-7B40-4C85-A2F9-0E61B7C3D548}")
  public:
   // Quotas in minutes; answers the status's number.
   virtual uint32_t Creer(const std::string& nom, int32_t quotite, int32_t t1, int32_t t3) = 0;
-  // The status given to new teachers (only one is).
+  // Whether the status is given to new teachers; the default rows set it only when no status has it.
   virtual void ModifierDefaut(uint32_t numero, bool defaut) = 0;
 
  protected:
-  ~IServiceStatutProfesseur() = default;
+  ~IStockageStatutProfesseur() = default;
 };
 
 // The sub-family service as the default rows use it (the entity service implements it beside its own).

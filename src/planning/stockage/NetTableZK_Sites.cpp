@@ -169,7 +169,7 @@ void TNetStatutProfesseurAvant11_0_0::NetVersArticle(const TypeNetStatutProfesse
 void TGestionnaireArticlesInitiauxStatutProfesseur::VerifierArticlesParDefaut(bool creationInterdite) {
   if (!FBaseXiZK || !FBaseXiZK->XiStatutProfesseur) return;
   TXiStatutProfesseur* statuts = FBaseXiZK->XiStatutProfesseur;
-  IServiceStatutProfesseur& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceStatutProfesseur();
+  IStockageStatutProfesseur& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServiceStatutProfesseur();
   struct Statut {
     const char* nom;
     int32_t quotite, t1, t3;

@@ -39,7 +39,7 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IStockageCalendrier,
                           public virtual IStockagePeriode,
                           public virtual IStockageAuthentifiant,
-                          public virtual IServiceStatutProfesseur,
+                          public virtual IStockageStatutProfesseur,
                           public virtual IStockageSousFamille,
                           public virtual IStockageTypologieCours,
                           public virtual IStockageFamille,
@@ -50,7 +50,7 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IStockageCalendrier, IStockagePeriode, IStockageAuthentifiant,
-                   IServiceStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
+                   IStockageStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
                    IStockageMotifAbsence, IServicePhotoEleve, IStockageSMSType, IServicePublicationSurInternet,
                    IServiceLibelleLongRessource)
  public:
@@ -300,7 +300,7 @@ IStockagePeriode& TServicesStockageZK::ServicePeriode() { return Service(FPeriod
 IStockageAuthentifiant& TServicesStockageZK::ServiceAuthentifiant() {
   return Service(FAuthentifiant, FTables, FBaseXiZK);
 }
-IServiceStatutProfesseur& TServicesStockageZK::ServiceStatutProfesseur() {
+IStockageStatutProfesseur& TServicesStockageZK::ServiceStatutProfesseur() {
   return Service(FStatutProfesseur, FTables, FBaseXiZK);
 }
 IStockageSousFamille& TServicesStockageZK::ServiceSousFamille() { return Service(FSousFamille, FTables, FBaseXiZK); }

@@ -23,7 +23,7 @@ class TServicesStockageZK : public TObjet {
   void SetServiceCalendrier(TRef<IStockageCalendrier> service) { FCalendrier = std::move(service); }
   void SetServicePeriode(TRef<IStockagePeriode> service) { FPeriode = std::move(service); }
   void SetServiceAuthentifiant(TRef<IStockageAuthentifiant> service) { FAuthentifiant = std::move(service); }
-  void SetServiceStatutProfesseur(TRef<IServiceStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
+  void SetServiceStatutProfesseur(TRef<IStockageStatutProfesseur> service) { FStatutProfesseur = std::move(service); }
   void SetServiceSousFamille(TRef<IStockageSousFamille> service) { FSousFamille = std::move(service); }
   void SetServiceTypologieCours(TRef<IStockageTypologieCours> service) { FTypologieCours = std::move(service); }
   void SetServiceFamille(TRef<IStockageFamille> service) { FFamille = std::move(service); }
@@ -57,7 +57,7 @@ class TServicesStockageZK : public TObjet {
   IStockageCalendrier& ServiceCalendrier();
   IStockagePeriode& ServicePeriode();
   IStockageAuthentifiant& ServiceAuthentifiant();
-  IServiceStatutProfesseur& ServiceStatutProfesseur();
+  IStockageStatutProfesseur& ServiceStatutProfesseur();
   IStockageSousFamille& ServiceSousFamille();
   IStockageTypologieCours& ServiceTypologieCours();
   IStockageFamille& ServiceFamille();
@@ -81,7 +81,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IStockageCalendrier> FCalendrier;
   TRef<IStockagePeriode> FPeriode;
   TRef<IStockageAuthentifiant> FAuthentifiant;
-  TRef<IServiceStatutProfesseur> FStatutProfesseur;
+  TRef<IStockageStatutProfesseur> FStatutProfesseur;
   TRef<IStockageSousFamille> FSousFamille;
   TRef<IStockageTypologieCours> FTypologieCours;
   TRef<IStockageFamille> FFamille;

@@ -41,6 +41,7 @@
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
+#include "planning/entites/ServiceZK_PanneauLumineux.h"
 #include "planning/entites/ServiceZK_Pays.h"
 #include "planning/entites/ServiceZK_Periode.h"
 #include "planning/entites/ServiceZK_Photo.h"
@@ -53,6 +54,7 @@
 #include "planning/entites/ServiceZK_Situation.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
 #include "planning/entites/ServiceZK_Stage.h"
+#include "planning/entites/ServiceZK_StatutProfesseur.h"
 #include "planning/entites/ServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
@@ -146,6 +148,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceMotifAnnulation::IID,
                            IServiceNoteDEleve::IID,
                            IServiceOption::IID,
+                           IServicePanneauLumineux::IID,
                            IServicePartition::IID,
                            IServicePays::IID,
                            IServicePeriode::IID,
@@ -166,6 +169,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceSMSType::IID,
                            IServiceSousFamille::IID,
                            IServiceStage::IID,
+                           IServiceStatutProfesseur::IID,
                            IServiceTD::IID,
                            IServiceTypologieCours::IID};
   // The absences' service first of the entities, after the planning services.

@@ -145,10 +145,10 @@ TEST(Typologies, TypologiesIntegrees) {
 
 // A service that refuses every creation: the failures are ignored, the step goes on.
 class TServicesRefus : public TObjetInterfacable,
-                       public virtual IServiceStatutProfesseur,
+                       public virtual IStockageStatutProfesseur,
                        public virtual IStockageTypologieCours {
   KORVO_CLASSE(TServicesRefus, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IServiceStatutProfesseur, IStockageTypologieCours)
+  KORVO_INTERFACES(TObjetInterfacable, IStockageStatutProfesseur, IStockageTypologieCours)
  public:
   TServicesRefus() : TObjetInterfacable(true) {}
   uint32_t Creer(const std::string& nom, int32_t, int32_t, int32_t) override {
