@@ -365,7 +365,11 @@ std::vector<uint8_t> TAuxSWGestionFichierBase::EcrireCopieBase() {
   if (!base) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_AucuneBasePubliee));
   TRef<IResultat> erreurs;
   std::vector<uint8_t> octets = base->EcrireDansOctets(erreurs);
-  if (erreurs && erreurs->EstErreur()) throw EResultat(erreurs);
+  // The image is whole even when the writer lists errors (a teacher without civility, say): the copy is given, the
+  // errors journalled, as a save does.
+  if (erreurs && erreurs->EstErreur())
+    Journaliser(kJournalTrace, NAJ_Information,
+                LireChaine(AuxSWGestionFichierBase_RS_CopieAvecErreurs) + " : " + TexteComplet(erreurs.get()));
   return octets;
 }
 

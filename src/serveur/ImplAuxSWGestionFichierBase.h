@@ -79,6 +79,7 @@ KORVO_RS(AuxSWGestionFichierBase, BaseNonChargee, "La base de données n'a pas p
 KORVO_RS(AuxSWGestionFichierBase, ProblemeConsole,
          "La console d'hébergement rencontre un problème, veuillez contacter notre service d'assistance.");
 KORVO_RS(AuxSWGestionFichierBase, AucuneBasePubliee, "Aucune base publiée");
+KORVO_RS(AuxSWGestionFichierBase, CopieAvecErreurs, "Copie de la base écrite avec des erreurs");
 KORVO_RS(AuxSWGestionFichierBase, FichierDejaExistant, "Le fichier %s existe déjà");
 KORVO_RS(AuxSWGestionFichierBase, CreationRepertoireImpossible, "Impossible de créer le répertoire %s");
 KORVO_RS(AuxSWGestionFichierBase, AucunExtracteur, "Aucun extracteur d'archive de base n'est disponible");

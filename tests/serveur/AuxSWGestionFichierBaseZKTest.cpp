@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "AdminJournalEssai.h"
+#include "BaseServicesEssai.h"
 #include "MessagesSimplesEssai.h"
 #include "ServeurEssai.h"
 #include "ZipEssai.h"
 #include "bases/GestionnaireNetBaseAffichee.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "serveur/ArchiveZipConfinee.h"
 #include "serveur/ExtracteurArchiveBase.h"
 #include "serveur/FournisseurInstanciateurBaseAuxiliaireZK.h"
@@ -150,6 +154,25 @@ TEST_F(AuxSWGestionFichierBaseZK, CartesDIdentite) {
   EXPECT_EQ(aux->GetCarteIdentiteBase("|SAUVEGARDE|absente.zek"), "");
   // The published base written whole.
   EXPECT_FALSE(aux->EcrireCopieBase().empty());
+}
+
+// A base whose writer lists an error (a teacher without civility) still gives its copy, the error journalled.
+TEST_F(AuxSWGestionFichierBaseZK, CopieAvecErreursListees) {
+  auto* net = dynamic_cast<TNetBaseZK*>(s.Instanciateur->GetBasePubliee());
+  ASSERT_NE(net, nullptr);
+  TBaseXiZK& xi = *net->GetBaseXiZK();
+  TypeRessource r;
+  xi.XiRessource->InitialiserArticle(r);
+  r.Genre = Professeur;
+  r.Nom = "Sans civilité";
+  r.NumeroCivilite = 0;
+  AppelEnTransaction(xi, [&] { std::ignore = xi.XiRessource->CreerArticle(r); });
+  const std::vector<uint8_t> copie = aux->EcrireCopieBase();
+  EXPECT_FALSE(copie.empty());
+  const std::vector<std::string> trace = journal.DuCode(kJournalTrace);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NE(trace.back().find("Copie de la base écrite avec des erreurs"), std::string::npos) << trace.back();
+  EXPECT_NE(trace.back().find("TXiCivilite"), std::string::npos) << trace.back();
 }
 
 }  // namespace

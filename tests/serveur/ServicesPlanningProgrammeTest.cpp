@@ -34,6 +34,7 @@
 #include "planning/schema/ParametresCP_Archivage.h"
 #include "planning/schema/ParametresCP_Sauvegarde.h"
 #include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
@@ -54,6 +55,7 @@
 #include "planning/schema/TableZK_Documents.h"
 #include "planning/schema/TableZK_Eleve.h"
 #include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
@@ -85,7 +87,9 @@
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/schema/TableZK_SMSType.h"
 #include "planning/schema/TableZK_ServiceNotation.h"
+#include "planning/schema/TableZK_Site.h"
 #include "planning/schema/TableZK_Stages.h"
+#include "planning/schema/TableZK_StatutProfesseur.h"
 #include "serveur/ServiceEssaiServeur.h"
 
 namespace korvo::tests {
@@ -2276,5 +2280,78 @@ TEST(ServicesPlanningProgramme, RessourcesCreeesDupliqueesEtSupprimees) {
               std::vector<uint32_t>{xi.XiRessource->NumeroDIdent(ident(salleDuGroupe))});
   }));
 }
+
+// Sites, teacher statuses, display panels and the lunch break on a served base: a site holding a room deleted (the
+// room back on the default site), a status holding a teacher deleted (the teacher on the status nearest to the
+// reference ratio), a panel created with its credentials, a lunch-break change followed by client B's copy; the
+// consultation user refused, the digest unchanged; the reopened file gives the server's digest.
+TEST(ServicesPlanningProgramme, SitesStatutsPanneauxEtDemiPension) {
+  TProgrammeServeur p;
+  AjouterAdministrateurEtRestreint(p);
+  uint32_t salle = 0, professeur = 0, duree = 0;
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    for (uint32_t n : xi.XiRessource->Numeros()) {
+      const TypeRessource& r = *xi.XiRessource->Contenu(n);
+      if (!salle && r.Genre == Salle && r.NombreSalles == 1) salle = r.Ident;
+      if (!professeur && r.Genre == Professeur) professeur = r.Ident;
+    }
+    duree = xi.ParametresDemiPension->GetDuree();
+  }));
+  ASSERT_TRUE(salle && professeur);
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::unique_ptr<TClientCommandes> a = ClientAvecCopie(p, "admin", "admin"), b = ClientConsultation(p, "b");
+  ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
+  const auto cree = [&](const std::string& appel) {
+    const std::string reponse = AppelCommande(*a, appel);
+    AttendreOk(appel, reponse);
+    const uint32_t ident = IdentSorti(reponse, "ANumeroCree");
+    EXPECT_NE(ident, 0u) << appel << " : " << reponse;
+    return "#" + std::to_string(ident);
+  };
+  const auto ok = [&](const std::string& appel) { AttendreOk(appel, AppelCommande(*a, appel)); };
+  const std::string s = "#" + std::to_string(salle), prof = "#" + std::to_string(professeur);
+
+  const std::string site = cree("IServiceSite.Creer(\"Site d'essai\", 255)");
+  ok("IServiceSalle.ModifierSiteDuTableau([" + s + "], " + site + ", OOT_AnnulerSiErreur)");
+  ok("IServiceSite.Supprimer(" + site + ")");
+  const std::string statut = cree("IServiceStatutProfesseur.Creer(\"Statut d'essai\", 1080, 900, 0)");
+  ok("IServiceProfesseur.ModifierStatut(" + prof + ", " + statut + ", 0)");
+  ok("IServiceStatutProfesseur.Supprimer(" + statut + ")");
+  const std::string panneau = cree("IServicePanneauLumineux.Creer(\"Hall d'entrée\")");
+  ok("IServiceDemiPension.ModifierDureeService(" + std::to_string(duree + 1) + ")");
+
+  const std::string avant = AppelCommande(*a, "empreinte");
+  ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  EXPECT_EQ(CopieSuivie(*b, avant), "COPIE empreinte=" + avant.substr(3));
+  for (const std::string& appel :
+       {std::string("IServiceSite.Creer(\"Refusé\", 0)"), std::string("IServicePanneauLumineux.Creer(\"Refusé\")"),
+        std::string("IServiceDemiPension.ModifierDureeService(1)"),
+        std::string("IServiceStatutProfesseur.Creer(\"Refusé\", 1080, 900, 0)")})
+    EXPECT_EQ(AppelCommande(*b, appel), kDroitsInsuffisants) << appel;
+  EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
+  a.reset();
+  b.reset();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), avant.substr(3));
+  const auto ident = [](const std::string& texte) { return static_cast<uint32_t>(std::stoul(texte.substr(1))); };
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    EXPECT_EQ(xi.XiSite->NumeroDIdent(ident(site)), 0u);
+    EXPECT_EQ(xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(salle))->NumeroSite,
+              xi.XiSite->NumeroParDefaut(false));
+    EXPECT_EQ(xi.XiStatutProfesseur->NumeroDIdent(ident(statut)), 0u);
+    const uint32_t nouveau = xi.XiRessource->Contenu(xi.XiRessource->NumeroDIdent(professeur))->NumeroStatut;
+    EXPECT_NE(nouveau, 0u);
+    EXPECT_EQ(nouveau, xi.XiStatutProfesseur->StatutLePlusProche(4887));
+    const uint32_t n = xi.XiPanneauLumineux->NumeroDIdent(ident(panneau));
+    ASSERT_NE(n, 0u);
+    size_t authentifiants = 0;
+    for (uint32_t c : xi.XiAuthentifiant->Numeros())
+      authentifiants += xi.XiAuthentifiant->Contenu(c)->NumeroIndividu == n &&
+                        xi.XiAuthentifiant->Contenu(c)->GenreConnexion == GConnex_PanneauLumineux;
+    EXPECT_EQ(authentifiants, 1u);
+    EXPECT_EQ(xi.ParametresDemiPension->GetDuree(), duree + 1);
+  }));
+}
+
 }  // namespace
 }  // namespace korvo::tests

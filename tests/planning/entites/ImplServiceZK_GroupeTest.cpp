@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CopiesUtilisateursEssai.h"
+#include "CoursEssai.h"
 #include "DeclarationsEssai.h"
 #include "PartitionsGroupesEssai.h"
 
@@ -110,6 +112,34 @@ TEST(ServiceGroupe, TransfertToutOuRien) {
   EXPECT_EQ(e.Refus([&] { e.Groupes->TransfererComposante(e.G, e.Classe6B, H); }), "");
   EXPECT_EQ(e.Composantes(e.G), std::vector<uint32_t>{e.Classe6A});
   EXPECT_EQ(e.Composantes(H), (std::vector<uint32_t>{e.Classe6A, e.Classe6B}));
+}
+
+// The group's courses: a course protected against the caller refuses a component's addition whole, the component
+// left out; a component's removal passes over it silently.
+TEST(ServiceGroupe, CoursProtegesDuGroupe) {
+  TCoursEssai e;
+  TRef<TServiceGroupe> groupes{TServiceInvocable::CreerService<TServiceGroupe>(&e.Liste, nullptr, e.Xi.get())};
+  const uint32_t g = e.Ressource(korvo::Groupe, "Ensemble"), c6a = e.Ressource(TypeGenreRessource::Classe, "6A"),
+                 c6b = e.Ressource(TypeGenreRessource::Classe, "6B");
+  const TypeDomaine semaines = TypeDomaine::Intervalle(1, 10), partie = TypeDomaine::Intervalle(3, 6);
+  const uint32_t cours = e.Cours(semaines, {g}, {partie});
+  const auto composantes = [&] { return RequetesZK(*e.Xi)->Ressources->ListeComposantesDeGroupe(g); };
+  EXPECT_EQ(e.Refus([&] { groupes->AjouterComposante(c6a, g); }), "");
+  EXPECT_EQ(composantes(), std::vector<uint32_t>{c6a});
+
+  // The course made protected against the caller: the next addition is refused and changes nothing.
+  e.Ecrire(cours, [&](TypeCours& c) {
+    c.Protection = AccesProtege;
+    c.Proprietaire = CopieUtilisateurEssai(*e.Xi, 42);
+  });
+  const uint64_t avant = e.Empreinte();
+  EXPECT_EQ(e.Refus([&] { groupes->AjouterComposante(c6b, g); }), "TResultatBaseCreationImpossible");
+  EXPECT_EQ(e.Empreinte(), avant);
+  EXPECT_EQ(composantes(), std::vector<uint32_t>{c6a});
+
+  EXPECT_EQ(e.Refus([&] { groupes->SoustraireComposante(c6a, g); }), "");
+  EXPECT_EQ(composantes(), std::vector<uint32_t>{});
+  EXPECT_EQ(e.Relations(cours), (std::vector<std::pair<uint32_t, std::string>>{{g, partie.ToString()}}));
 }
 
 // Over the network a consultation profile is refused and changes nothing; a modification profile passes.

@@ -1,8 +1,8 @@
 // The subject service: its contract, the cuts of codes and labels (creation and import alike), the daily and weekly
 // limits, the identifier checks, the self-incompatibility of a new subject, the single changes and their batches,
 // the deletion refused while a course teaches the subject and the deletion with its cascades, failing writes that
-// leave the base as it was, and the rights its network callers need.
-// The curriculum-subject service is not registered here: the cascade is run on subjects without curriculum rows.
+// leave the base as it was, and the rights its network callers need. The deletion's cascade reaches the curriculum
+// rows through the registered curriculum-subject service.
 #include "planning/entites/ImplServiceZK_Matiere.h"
 
 #include <gtest/gtest.h>
