@@ -23,7 +23,9 @@
 #include "planning/entites/ImplServiceZK_Entreprise.h"
 #include "planning/entites/ImplServiceZK_Etablissement.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
+#include "planning/entites/ImplServiceZK_FonctionDansEntreprise.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
+#include "planning/entites/ImplServiceZK_GenreEtablissement.h"
 #include "planning/entites/ImplServiceZK_Groupe.h"
 #include "planning/entites/ImplServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
@@ -31,6 +33,8 @@
 #include "planning/entites/ImplServiceZK_LettreType.h"
 #include "planning/entites/ImplServiceZK_LibelleHeure.h"
 #include "planning/entites/ImplServiceZK_LibelleSequence.h"
+#include "planning/entites/ImplServiceZK_LienParente.h"
+#include "planning/entites/ImplServiceZK_Lieu.h"
 #include "planning/entites/ImplServiceZK_MailType.h"
 #include "planning/entites/ImplServiceZK_MaitreDeStage.h"
 #include "planning/entites/ImplServiceZK_MaquetteBulletin.h"
@@ -129,7 +133,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
                                                                        CreerRef<TGardeAppelsDistants>(source, false));
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
       TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceFonctionDansEntreprise>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceGenreEtablissement>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceGroupe>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
@@ -140,6 +146,8 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
   std::ignore = TServiceInvocable::CreerService<TServiceLibelleHeure>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceLibelleSequence>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceLienParente>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceLieu>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMaitreDeStage>(this, netBase, baseXiZK);
   // The initial-articles managers' "Standard" layout goes through the layout services.

@@ -28,11 +28,15 @@
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_Etablissement.h"
+#include "planning/entites/ServiceZK_FonctionDansEntreprise.h"
+#include "planning/entites/ServiceZK_GenreEtablissement.h"
 #include "planning/entites/ServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
 #include "planning/entites/ServiceZK_LibelleHeure.h"
 #include "planning/entites/ServiceZK_LibelleSequence.h"
+#include "planning/entites/ServiceZK_LienParente.h"
+#include "planning/entites/ServiceZK_Lieu.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
@@ -63,9 +67,11 @@
 #include "planning/schema/TableZK_Civilite.h"
 #include "planning/schema/TableZK_CoutHoraire.h"
 #include "planning/schema/TableZK_Entreprises.h"
+#include "planning/schema/TableZK_Etablissements.h"
 #include "planning/schema/TableZK_Famille.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/schema/TableZK_LettreEnvoyee.h"
+#include "planning/schema/TableZK_Lieu.h"
 #include "planning/schema/TableZK_MotifAnnulation.h"
 #include "planning/schema/TableZK_Pays.h"
 #include "planning/schema/TableZK_Ponderation.h"
@@ -131,6 +137,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceEntreprise::IID,
                            IServiceEtablissement::IID,
                            IServiceFamille::IID,
+                           IServiceFonctionDansEntreprise::IID,
+                           IServiceGenreEtablissement::IID,
                            IServiceGroupe::IID,
                            IServiceIncompatibiliteMatieres::IID,
                            IServiceJourFerie::IID,
@@ -138,6 +146,8 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServiceLettreType::IID,
                            IServiceLibelleHeure::IID,
                            IServiceLibelleSequence::IID,
+                           IServiceLienParente::IID,
+                           IServiceLieu::IID,
                            IServiceMaitreDeStage::IID,
                            IServiceMatiere::IID,
                            IServiceMatiereCursus::IID,
@@ -194,6 +204,7 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
   uint32_t cours = 0, activite = 0, avantage = 0, civilite = 0, cout = 0, appel = 0, motif = 0, pays = 0,
            ponderation = 0, eleve = 0;
   uint32_t famille = 0, sousFamille = 0, situation = 0, typologie = 0, responsable = 0, lien = 0, lettre = 0, sms = 0;
+  uint32_t fonction = 0, genre = 0, parente = 0, lieu = 0;
   AppelEnTransaction(*Xi, [&] {
     cours = P->Cours(APoser, 0, 1, DomaineAnneeComplete);
     eleve = P->Eleve("Sand");
@@ -225,6 +236,18 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
       {"pays supprimé", [&] { Distant<IServicePays>()->Supprimer(pays); }},
       {"pondération créée", [&] { Distant<IServicePonderation>()->CreerPonderation(1, 2, ponderation); }},
       {"pondération supprimée", [&] { Distant<IServicePonderation>()->SupprimerPonderation(ponderation); }},
+      {"fonction ajoutée", [&] { Distant<IServiceFonctionDansEntreprise>()->Ajouter("Gérant", fonction); }},
+      {"fonction modifiée", [&] { Distant<IServiceFonctionDansEntreprise>()->Modifier(fonction, "Directeur"); }},
+      {"fonction supprimée", [&] { Distant<IServiceFonctionDansEntreprise>()->Supprimer(fonction); }},
+      {"genre créé", [&] { Distant<IServiceGenreEtablissement>()->Creer("CFA", genre); }},
+      {"genre renommé", [&] { Distant<IServiceGenreEtablissement>()->ModifierLibelle(genre, "EREA"); }},
+      {"genre supprimé", [&] { Distant<IServiceGenreEtablissement>()->Supprimer(genre); }},
+      {"parenté créée", [&] { Distant<IServiceLienParente>()->Creer("Tuteur", parente); }},
+      {"parenté renommée", [&] { Distant<IServiceLienParente>()->ModifierLibelle(parente, "Tutrice"); }},
+      {"parenté supprimée", [&] { Distant<IServiceLienParente>()->Supprimer(parente); }},
+      {"lieu créé", [&] { Distant<IServiceLieu>()->Creer("Spa", 0, lieu); }},
+      {"lieu renommé", [&] { Distant<IServiceLieu>()->ModifierLibelle(lieu, "Namur"); }},
+      {"lieu supprimé", [&] { Distant<IServiceLieu>()->Supprimer(lieu); }},
       {"famille créée", [&] { Distant<IServiceFamille>()->Creer(GenresFamilles({GF_Matieres}), "Pôles", famille); }},
       {"famille renommée", [&] { Distant<IServiceFamille>()->ModifierNom(famille, "Départements"); }},
       {"sous-famille créée", [&] { Distant<IServiceSousFamille>()->Creer("Sciences", famille, sousFamille); }},
@@ -273,12 +296,13 @@ TEST_F(GardeDesEntites, ConsultationRefuseeModificationAdmise) {
       {"responsable supprimé", [&] { Distant<IServiceResponsable>()->Supprimer(responsable); }},
   };
   const auto etat = [&] {
-    return std::make_tuple(Articles(Xi->XiActiviteEntreprise), Articles(Xi->XiAppel), Articles(Xi->XiAvantageEnNature),
-                           Articles(Xi->XiCivilite), Articles(Xi->XiCoutHoraire), Articles(Xi->XiMotifAnnulation),
-                           Articles(Xi->XiPays), Articles(Xi->XiPonderation), Articles(Xi->XiFamille),
-                           Articles(Xi->XiSousFamille), Articles(Xi->XiSituation), Articles(Xi->XiTypologieCours),
-                           Articles(Xi->XiResponsable), Articles(Xi->XiRelationEleveResponsable),
-                           Articles(Xi->XiLettreEnvoyee), Articles(Xi->XiSMSEnvoye));
+    return std::make_tuple(
+        Articles(Xi->XiActiviteEntreprise), Articles(Xi->XiAppel), Articles(Xi->XiAvantageEnNature),
+        Articles(Xi->XiCivilite), Articles(Xi->XiCoutHoraire), Articles(Xi->XiMotifAnnulation), Articles(Xi->XiPays),
+        Articles(Xi->XiPonderation), Articles(Xi->XiFamille), Articles(Xi->XiSousFamille), Articles(Xi->XiSituation),
+        Articles(Xi->XiTypologieCours), Articles(Xi->XiResponsable), Articles(Xi->XiRelationEleveResponsable),
+        Articles(Xi->XiLettreEnvoyee), Articles(Xi->XiSMSEnvoye), Articles(Xi->XiFonctionDansEntreprise),
+        Articles(Xi->XiGenreEtablissement), Articles(Xi->XiLienParente), Articles(Xi->XiLieu));
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
