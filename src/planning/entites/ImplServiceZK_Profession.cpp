@@ -56,8 +56,7 @@ void TServiceProfession::Supprimer(uint32_t ANumeroProfession) {
       if (r && r->EstErreur()) r->Declencher();
     }
     // The guardians cleared, what the table still keeps is refused, not passed over in silence.
-    if (!professions.EstSupprimable(ANumeroProfession))
-      DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
+    if (!professions.EstSupprimable(ANumeroProfession)) DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
     professions.Supprimer(ANumeroProfession);
   });
 }

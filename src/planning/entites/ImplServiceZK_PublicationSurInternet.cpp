@@ -24,8 +24,8 @@ void TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::strin
 }
 
 uint32_t TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::string& ANom, uint32_t AIndice,
-                                               const std::string& AValeur, TypeHttpVariable ATypeVariable,
-                                               bool APublie, bool AModifie) {
+                                               const std::string& AValeur, TypeHttpVariable ATypeVariable, bool APublie,
+                                               bool AModifie) {
   VerifierAppelant();
   TXiPublicationSurInternet& xi = *BaseZK()->XiPublicationSurInternet;
   TypePublicationSurInternet e;
@@ -41,8 +41,8 @@ uint32_t TServicePublicationSurInternet::Creer(uint32_t AIdentPere, const std::s
   return xi.CreerArticle(e);
 }
 
-void TServicePublicationSurInternet::ModifierValeur(uint32_t ANumeroPublicationSurInternet,
-                                                    const std::string& AValeur, bool AModifie) {
+void TServicePublicationSurInternet::ModifierValeur(uint32_t ANumeroPublicationSurInternet, const std::string& AValeur,
+                                                    bool AModifie) {
   VerifierAppelant();
   TXiPublicationSurInternet& xi = *BaseZK()->XiPublicationSurInternet;
   TypePublicationSurInternet e;

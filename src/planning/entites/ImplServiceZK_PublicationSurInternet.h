@@ -1,5 +1,5 @@
-// TServicePublicationSurInternet: the web-publication service, also the default tree's (IStockagePublicationSurInternet);
-// every operation entered from the network is held to the remote guard. Main thread only.
+// TServicePublicationSurInternet: the web-publication service, also the one the default tree uses; every operation
+// entered from the network is held to the remote guard. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -30,9 +30,9 @@ class IServiceProfession : public virtual IInterface {
  protected:
   ~IServiceProfession() = default;
 };
-KORVO_INVOCABLE(IServiceProfession, (CreerSurModele, AProfession, out ANumeroCree),
-                (Creer, ALibelle, out ANumeroCree), (ModifierLibelle, ANumeroProfession, ALibelle),
-                (Supprimer, ANumeroProfession), (SupprimerTableau, ATableauProfessions, AOption));
+KORVO_INVOCABLE(IServiceProfession, (CreerSurModele, AProfession, out ANumeroCree), (Creer, ALibelle, out ANumeroCree),
+                (ModifierLibelle, ANumeroProfession, ALibelle), (Supprimer, ANumeroProfession),
+                (SupprimerTableau, ATableauProfessions, AOption));
 
 inline TRef<IServiceProfession> ServiceProfession(TListeProxiesServicesInvocables& AListe) {
   return AListe.GetService<IServiceProfession>();

@@ -102,11 +102,12 @@ TEST_F(ServiceProfession, CreationsEtLibelle) {
   EXPECT_EQ(Refus([&] { Service->ModifierLibelle(medecin, "Infirmier"); }), "");
   EXPECT_EQ(Xi->XiProfession->Contenu(medecin)->Libelle, "Infirmier");
   uint32_t cree = 0;
-  VerifierRefus(Xi->XiProfession,
-                {{"libellé pris", [&] { Service->Creer("Boulanger", cree); },
-                  "Exception: Erreur : création de l'article impossible"},
-                 {"absente", [&] { Service->ModifierLibelle(0, "Notaire"); }, "Exception: Article inexistant"},
-                 {"absente, suppression", [&] { Service->Supprimer(boulanger + 10); }, "Exception: Article inexistant"}});
+  VerifierRefus(
+      Xi->XiProfession,
+      {{"libellé pris", [&] { Service->Creer("Boulanger", cree); },
+        "Exception: Erreur : création de l'article impossible"},
+       {"absente", [&] { Service->ModifierLibelle(0, "Notaire"); }, "Exception: Article inexistant"},
+       {"absente, suppression", [&] { Service->Supprimer(boulanger + 10); }, "Exception: Article inexistant"}});
 }
 
 // The guardians of the profession are left without one, their other fields and the other guardians as they were;
@@ -136,7 +137,9 @@ TEST_F(ServiceProfession, ProfessionGardeeParLaTableRefusee) {
   EXPECT_EQ(Refus([&] { Service->Supprimer(medecin); }), "TResultatBaseSuppressionElementImpossible");
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(ProfessionDe(sand), medecin);
-  EXPECT_EQ(Refus([&] { std::ignore = Service->SupprimerTableau({notaire, medecin}, OOT_AnnulerSiErreur); }),
+  EXPECT_EQ(Refus([&] {
+              std::ignore = Service->SupprimerTableau({notaire, medecin}, OOT_AnnulerSiErreur);
+            }),
             "TResultatBaseSuppressionTableauPartielle");
   EXPECT_EQ(Etat(), avant);
   TRef<IResultat> r;
@@ -170,8 +173,7 @@ TEST_F(ServiceProfession, EcrituresRefuseesLaissentLaBaseIntacte) {
       {"création sur modèle", Xi->XiProfession, 0, [&] { Service->CreerSurModele(modele, cree); }},
       {"libellé", Xi->XiProfession, 0, [&] { Service->ModifierLibelle(medecin, "Infirmier"); }},
       {"suppression, le second responsable", Xi->XiResponsable, 1, [&] { Service->Supprimer(medecin); }},
-      {"suppression, la profession après ses responsables", Xi->XiProfession, 0,
-       [&] { Service->Supprimer(medecin); }},
+      {"suppression, la profession après ses responsables", Xi->XiProfession, 0, [&] { Service->Supprimer(medecin); }},
       {"lot", Xi->XiProfession, 0, [&] { std::ignore = Service->SupprimerTableau({medecin}, OOT_AnnulerSiErreur); }},
   };
   const auto avant = Etat();
@@ -207,7 +209,8 @@ TEST_F(ServiceProfession, GardeDistante) {
     EXPECT_EQ(Etat(), avant);
   }
   TRef<IResultat> r;
-  AppelEnTransaction(*Xi, [&] { r = Distant<IServiceProfession>()->SupprimerTableau({medecin}, OOT_ContinuerSiErreur); });
+  AppelEnTransaction(*Xi,
+                     [&] { r = Distant<IServiceProfession>()->SupprimerTableau({medecin}, OOT_ContinuerSiErreur); });
   VerifierTousRefuses(r, {medecin});
   EXPECT_EQ(Etat(), avant);
   Connecter(Modification);

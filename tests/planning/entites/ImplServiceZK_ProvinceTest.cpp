@@ -54,11 +54,11 @@ TEST_F(ServiceProvince, CreationNomEtSuppression) {
   EXPECT_EQ(Refus([&] { Service->Modifier(liege, "Luxembourg"); }), "");
   EXPECT_EQ(*Xi->XiProvince->Contenu(liege), (TypeProvince{Xi->XiProvince->Contenu(liege)->Ident, "Luxembourg"}));
   uint32_t cree = 0;
-  VerifierRefus(Xi->XiProvince,
-                {{"nom pris", [&] { Service->Creer("Namur", cree); },
-                  "Exception: Erreur : création de l'article impossible"},
-                 {"absente", [&] { Service->Modifier(0, "Hainaut"); }, "Exception: Article inexistant"},
-                 {"absente, suppression", [&] { Service->Supprimer(namur + 10); }, "Exception: Article inexistant"}});
+  VerifierRefus(
+      Xi->XiProvince,
+      {{"nom pris", [&] { Service->Creer("Namur", cree); }, "Exception: Erreur : création de l'article impossible"},
+       {"absente", [&] { Service->Modifier(0, "Hainaut"); }, "Exception: Article inexistant"},
+       {"absente, suppression", [&] { Service->Supprimer(namur + 10); }, "Exception: Article inexistant"}});
   EXPECT_EQ(Refus([&] { Service->Supprimer(namur); }), "");
   EXPECT_FALSE(Xi->XiProvince->ArticleExiste(namur));
 }

@@ -100,7 +100,12 @@ TEST_F(ServicePublicationSurInternet, ModifierValeur) {
     TValeurs Apres;
     bool Ecrit;
   } cas[] = {
-      {"changée par l'utilisateur : le défaut reste", {"a", "a", false, false}, "b", true, {"b", "a", false, true}, true},
+      {"changée par l'utilisateur : le défaut reste",
+       {"a", "a", false, false},
+       "b",
+       true,
+       {"b", "a", false, true},
+       true},
       {"rendue au défaut : le défaut suit", {"b", "a", false, true}, "c", false, {"c", "c", false, false}, true},
       {"même valeur, marquée changée", {"a", "a", false, false}, "a", true, {"a", "a", false, true}, true},
       {"même valeur, même marque", {"a", "a", true, false}, "a", false, {"a", "a", true, false}, false},

@@ -57,11 +57,11 @@ TEST_F(ServiceRegroupementCours, CreationEtSuppression) {
   const uint32_t a = Regroupement("Langues"), b = Regroupement("Sciences");
   EXPECT_EQ(Xi->XiRegroupementCours->Contenu(a)->Nom, "Langues");
   uint32_t cree = 0;
-  VerifierRefus(Xi->XiRegroupementCours,
-                {{"nom pris", [&] { Service->Creer("Sciences", cree); },
-                  "Exception: Erreur : création de l'article impossible"},
-                 {"absent", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
-                 {"absent, numéro", [&] { Service->Supprimer(b + 10); }, "Exception: Article inexistant"}});
+  VerifierRefus(
+      Xi->XiRegroupementCours,
+      {{"nom pris", [&] { Service->Creer("Sciences", cree); }, "Exception: Erreur : création de l'article impossible"},
+       {"absent", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
+       {"absent, numéro", [&] { Service->Supprimer(b + 10); }, "Exception: Article inexistant"}});
   EXPECT_EQ(Refus([&] { Service->Supprimer(a); }), "");
   EXPECT_FALSE(Existe(a));
   EXPECT_TRUE(Existe(b));
@@ -83,11 +83,13 @@ TEST_F(ServiceRegroupementCours, RegroupementQuitteParSesCours) {
   const uint32_t langues = Regroupement("Langues");
   const uint32_t premier = CoursDe(langues), second = CoursDe(langues);
   TRef<IResultat> r;
-  AppelEnTransaction(*Xi, [&] { r = ServiceCours(*Xi)->ModifierRegroupementTableau({premier}, 0, OOT_AnnulerSiErreur); });
+  AppelEnTransaction(*Xi,
+                     [&] { r = ServiceCours(*Xi)->ModifierRegroupementTableau({premier}, 0, OOT_AnnulerSiErreur); });
   EXPECT_FALSE(r && r->EstErreur());
   EXPECT_EQ(Xi->XiCours->Contenu(premier)->NumeroRegroupement, 0u);
   EXPECT_TRUE(Existe(langues));
-  AppelEnTransaction(*Xi, [&] { r = ServiceCours(*Xi)->ModifierRegroupementTableau({second}, 0, OOT_AnnulerSiErreur); });
+  AppelEnTransaction(*Xi,
+                     [&] { r = ServiceCours(*Xi)->ModifierRegroupementTableau({second}, 0, OOT_AnnulerSiErreur); });
   EXPECT_FALSE(r && r->EstErreur());
   EXPECT_FALSE(Existe(langues));
 }
