@@ -47,6 +47,11 @@ enum TypeHttpVariable : uint8_t {
   TypeHttpJSON,
   TypeHttpChaineBrute
 };
+BOOST_DESCRIBE_ENUM(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean, TypeHttpString,
+                    TypeHttpColor, TypeHttpAlignment_Inutilise, TypeHttpFontStyles_Inutilise, TypeHttpDateTime,
+                    TypeHttpDomaine, TypeHttpTraduction, TypeHttpNote, TypeHttpEnsembleCardinal, TypeHttpLongNote,
+                    TypeHttpDouble, TypeHttpArrondi, TypeHttpEnsemble, TypeHttpIP, TypeHttpUrl, TypeHttpSetOf,
+                    TypeHttpDoubleNote, TypeHttpInteger, TypeHttpHtml, TypeHttpJSON, TypeHttpChaineBrute)
 // The name text of the values that have one (0 to 4, 7 to 15, 21); false, the text unchanged, for the others.
 bool NomTypeHttpVariable(TypeHttpVariable valeur, std::string& texte);
 

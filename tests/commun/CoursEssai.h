@@ -160,6 +160,7 @@ class TRegroupementsEssai : public TObjetInterfacable, public virtual IServiceRe
   KORVO_INTERFACES(TObjetInterfacable, IServiceRegroupementCours)
  public:
   TRegroupementsEssai() : TObjetInterfacable(true) {}
+  void Creer(const std::string&, uint32_t&) override { throw Exception("IServiceRegroupementCours.Creer : non prévu"); }
   void Supprimer(uint32_t ANumero) override {
     Supprimes.push_back(ANumero);
     if (Defaillance) throw Exception("écriture impossible");

@@ -58,8 +58,12 @@
 #include "planning/entites/ImplServiceZK_Photo.h"
 #include "planning/entites/ImplServiceZK_Ponderation.h"
 #include "planning/entites/ImplServiceZK_Professeur.h"
+#include "planning/entites/ImplServiceZK_Profession.h"
 #include "planning/entites/ImplServiceZK_Programme.h"
 #include "planning/entites/ImplServiceZK_ProgrammeContenu.h"
+#include "planning/entites/ImplServiceZK_Province.h"
+#include "planning/entites/ImplServiceZK_PublicationSurInternet.h"
+#include "planning/entites/ImplServiceZK_RegroupementCours.h"
 #include "planning/entites/ImplServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ImplServiceZK_Responsable.h"
 #include "planning/entites/ImplServiceZK_RessourceCursus.h"
@@ -178,8 +182,14 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProfesseur>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProfession>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProgramme>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProgrammeContenu>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceProvince>(this, netBase, baseXiZK, garde);
+  // Also the default tree's service.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServicePublicationSurInternet(
+      TServiceInvocable::CreerService<TServicePublicationSurInternet>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceRegroupementCours>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);

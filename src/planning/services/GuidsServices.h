@@ -29,6 +29,9 @@ inline constexpr char IServiceSMSTypeCP[] = "{E7305A1C-92D4-4B6E-A1F8-53C0D7B2E9
 inline constexpr char IServiceClasse[] = "{F19B4D63-2C8E-47A5-B03D-86E5A1C74F92}";
 inline constexpr char IServiceRelationEleveResponsable[] = "{C315059D-3256-41A5-BFD0-56D8BF205C0C}";
 inline constexpr char IServiceResponsable[] = "{99004C18-4E28-4E31-9EB8-953F1437C1FF}";
+// The profession and province services.
+inline constexpr char IServiceProfession[] = "{59F77DF7-518A-4EFC-88E7-AEA3AB2EA2EA}";
+inline constexpr char IServiceProvince[] = "{02536BBC-F381-4ADF-A6E4-AA0531E5EA83}";
 // The grading-service service.
 inline constexpr char IServiceServiceNotation[] = "{9E6A3C51-D28F-4B07-A1E4-6C7B50F29D83}";
 // The entity services of situations, sub-families and course typologies.

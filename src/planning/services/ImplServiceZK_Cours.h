@@ -125,16 +125,25 @@ inline TRef<IServiceDemandeReservation> ServiceDemandeReservation(const TListePr
   return AListe.GetService<IServiceDemandeReservation>();
 }
 
-// The course-grouping operations the course service calls.
+// The course-grouping service (methods 3 and 4); the course service deletes a grouping its courses leave.
 class IServiceRegroupementCours : public virtual IInterface {
   KORVO_INTERFACE(IServiceRegroupementCours, "{8B3E5D17-C2A4-4F69-9D05-71E4A6B2C3F8}")
  public:
-  // Refused for a grouping still used by courses.
+  virtual void Creer(const std::string& ANom, uint32_t& ANumeroCree) = 0;
+  // Refused for a grouping still used by courses (TResultatBaseElementAffecteAAutreElement).
   virtual void Supprimer(uint32_t ANumeroRegroupementCours) = 0;
 
  protected:
   ~IServiceRegroupementCours() = default;
 };
+KORVO_INVOCABLE(IServiceRegroupementCours, (Creer, ANom, out ANumeroCree), (Supprimer, ANumeroRegroupementCours));
+
+inline TRef<IServiceRegroupementCours> ServiceRegroupementCours(TBaseXi& ABase) {
+  return ServiceDeBase<IServiceRegroupementCours>(ABase);
+}
+inline TRef<IServiceRegroupementCours> ServiceRegroupementCours(const TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceRegroupementCours>();
+}
 
 // The subject routines kept with the course service.
 // The label of the room-booking subject ("Réservation de salles" when the translation is empty).

@@ -217,9 +217,10 @@ class IServiceLibelleLongRessource : public virtual IInterface {
   ~IServiceLibelleLongRessource() = default;
 };
 
-// The web-publication service: entries made, their value or published flag changed, deleted.
-class IServicePublicationSurInternet : public virtual IInterface {
-  KORVO_INTERFACE(IServicePublicationSurInternet, "{2B9E4D71-0C36-4A85-9F12-D7E3A5C86B04}")
+// The web-publication service as the default tree uses it (the entity service implements it beside its own):
+// entries made, their value or published flag changed, deleted.
+class IStockagePublicationSurInternet : public virtual IInterface {
+  KORVO_INTERFACE(IStockagePublicationSurInternet, "{94752572-2FD4-4D48-B552-6E9B9D1F5730}")
  public:
   virtual uint32_t Creer(uint32_t identPere, const std::string& nom, uint32_t indice, const std::string& valeur,
                          TypeHttpVariable type, bool publie, bool modifie) = 0;
@@ -229,7 +230,7 @@ class IServicePublicationSurInternet : public virtual IInterface {
   virtual void Supprimer(uint32_t numero) = 0;
 
  protected:
-  ~IServicePublicationSurInternet() = default;
+  ~IStockagePublicationSurInternet() = default;
 };
 
 // The letter-template service as the default rows use it (the entity service implements it beside its own): a

@@ -167,7 +167,7 @@ uint32_t TGestionnaireArticlesInitiauxPublicationSurInternet::Ajouter(uint32_t p
                                                                       TypeHttpVariable type, bool publie,
                                                                       bool modifie) {
   TXiPublicationSurInternet* table = FBaseXiZK->XiPublicationSurInternet;
-  IServicePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
+  IStockagePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
   if (const uint32_t numero = table->Chercher(pere, nom, indice)) {
     const TypePublicationSurInternet e = *table->Contenu(numero);
     if (e.TypeVariable == type) {
@@ -732,7 +732,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::CreerRessources() {
 void TGestionnaireArticlesInitiauxPublicationSurInternet::ConvertirModeAffichage() {
   if (TypeVersion::ComparerNumeros(FVersionLue.Numeros, std::vector<uint8_t>{10, 0, 0}) >= 0) return;
   TXiPublicationSurInternet* table = FBaseXiZK->XiPublicationSurInternet;
-  IServicePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
+  IStockagePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
   const auto identDe = [table](uint32_t numero) { return numero ? table->IdentDeNumero(numero) : 0u; };
   for (uint32_t k : {0u, 1u, 2u, 3u, 7u}) {
     const uint32_t ressource = table->GetIdent(0, "Ressource", k);
@@ -764,7 +764,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::ConvertirModeAffichage
 // In passes, leaves first: an entry with children waits for them; a pass that deletes nothing ends it.
 void TGestionnaireArticlesInitiauxPublicationSurInternet::Nettoyer() {
   TXiPublicationSurInternet* table = FBaseXiZK->XiPublicationSurInternet;
-  IServicePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
+  IStockagePublicationSurInternet& service = TServicesStockageZK::DeLaBase(FBaseXiZK).ServicePublicationSurInternet();
   std::vector<uint32_t> restants;
   for (uint32_t n : *table)
     if (!FConserves.Contains(n)) restants.push_back(n);

@@ -46,12 +46,12 @@ class TServicesTablesZK : public TObjetInterfacable,
                           public virtual IStockageMotifAbsence,
                           public virtual IServicePhotoEleve,
                           public virtual IStockageSMSType,
-                          public virtual IServicePublicationSurInternet,
+                          public virtual IStockagePublicationSurInternet,
                           public virtual IServiceLibelleLongRessource {
   KORVO_CLASSE(TServicesTablesZK, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IStockageCalendrier, IStockagePeriode, IStockageAuthentifiant,
                    IStockageStatutProfesseur, IStockageSousFamille, IStockageTypologieCours, IStockageFamille,
-                   IStockageMotifAbsence, IServicePhotoEleve, IStockageSMSType, IServicePublicationSurInternet,
+                   IStockageMotifAbsence, IServicePhotoEleve, IStockageSMSType, IStockagePublicationSurInternet,
                    IServiceLibelleLongRessource)
  public:
   explicit TServicesTablesZK(TBaseXiZK* baseXiZK) : TObjetInterfacable(true), FBase(baseXiZK) {}
@@ -314,7 +314,7 @@ IStockageSMSType& TServicesStockageZK::ServiceSMSType() { return Service(FSMSTyp
 IServiceLibelleLongRessource& TServicesStockageZK::ServiceRessource() {
   return Service(FRessource, FTables, FBaseXiZK);
 }
-IServicePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
+IStockagePublicationSurInternet& TServicesStockageZK::ServicePublicationSurInternet() {
   return Service(FPublication, FTables, FBaseXiZK);
 }
 IStockageMaquetteBulletin& TServicesStockageZK::ServiceMaquetteBulletin() {

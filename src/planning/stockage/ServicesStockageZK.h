@@ -31,7 +31,7 @@ class TServicesStockageZK : public TObjet {
   void SetServiceEleve(TRef<IServicePhotoEleve> service) { FEleve = std::move(service); }
   void SetServiceSMSType(TRef<IStockageSMSType> service) { FSMSType = std::move(service); }
   void SetServiceRessource(TRef<IServiceLibelleLongRessource> service) { FRessource = std::move(service); }
-  void SetServicePublicationSurInternet(TRef<IServicePublicationSurInternet> service) {
+  void SetServicePublicationSurInternet(TRef<IStockagePublicationSurInternet> service) {
     FPublication = std::move(service);
   }
   void SetServiceMaquetteBulletin(TRef<IStockageMaquetteBulletin> service) { FMaquetteBulletin = std::move(service); }
@@ -64,7 +64,7 @@ class TServicesStockageZK : public TObjet {
   IStockageMotifAbsence& ServiceMotifAbsence();
   IServicePhotoEleve& ServiceEleve();
   IStockageSMSType& ServiceSMSType();
-  IServicePublicationSurInternet& ServicePublicationSurInternet();
+  IStockagePublicationSurInternet& ServicePublicationSurInternet();
   IServiceLibelleLongRessource& ServiceRessource();
   IStockageMaquetteBulletin& ServiceMaquetteBulletin();
   IStockageMaquetteReleve& ServiceMaquetteReleve();
@@ -88,7 +88,7 @@ class TServicesStockageZK : public TObjet {
   TRef<IStockageMotifAbsence> FMotifAbsence;
   TRef<IServicePhotoEleve> FEleve;
   TRef<IStockageSMSType> FSMSType;
-  TRef<IServicePublicationSurInternet> FPublication;
+  TRef<IStockagePublicationSurInternet> FPublication;
   TRef<IServiceLibelleLongRessource> FRessource;
   TRef<IStockageMaquetteBulletin> FMaquetteBulletin;
   TRef<IStockageMaquetteReleve> FMaquetteReleve;

@@ -50,6 +50,9 @@
 #include "planning/entites/ServiceZK_Periode.h"
 #include "planning/entites/ServiceZK_Photo.h"
 #include "planning/entites/ServiceZK_Ponderation.h"
+#include "planning/entites/ServiceZK_Profession.h"
+#include "planning/entites/ServiceZK_Province.h"
+#include "planning/entites/ServiceZK_PublicationSurInternet.h"
 #include "planning/entites/ServiceZK_RelationEleveResponsable.h"
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
@@ -167,8 +170,12 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
                            IServicePhotoServeur::IID,
                            IServicePonderation::IID,
                            IServiceProfesseur::IID,
+                           IServiceProfession::IID,
                            IServiceProgramme::IID,
                            IServiceProgrammeContenu::IID,
+                           IServiceProvince::IID,
+                           IServicePublicationSurInternet::IID,
+                           IServiceRegroupementCours::IID,
                            IServiceRelationEleveResponsable::IID,
                            IServiceResponsable::IID,
                            IServiceRessourceCursus::IID,
