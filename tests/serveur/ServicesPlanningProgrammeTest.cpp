@@ -886,11 +886,11 @@ void RetirerDroitsModification(TProgrammeServeur& p, std::initializer_list<uint8
 }
 
 // The administrator creates a guardian (its civility given as #<identifier> inside the record) and links it to a
-// student; "modif", whose group lost the parents' rights, is refused "Droits insuffisants" on the guardian and the
-// link, the server's digest unchanged; a letter sent to the guardian with a small document (zero, high and quote
-// bytes) is fetched back byte for byte; a letter whose file name leaves its folder ("../x") is refused and writes
-// nothing; deleting the guardian deletes its link and leaves the letter, its document and its recipient's name, with
-// recipient number 0.
+// student; "modif", whose group lost the parents' rights, is refused "Droits insuffisants" on the guardian, the
+// link and a kinship link, the server's digest unchanged; a letter sent to the guardian with a small document (zero,
+// high and quote bytes) is fetched back byte for byte; a letter whose file name leaves its folder ("../x") is refused
+// and writes nothing; deleting the guardian deletes its link and leaves the letter, its document and its recipient's
+// name, with recipient number 0.
 TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   TProgrammeServeur p;
   AjouterAdministrateurEtRestreint(p);
@@ -929,7 +929,13 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
   const uint32_t relation = IdentSorti(lien, "ANumeroCree");
   ASSERT_NE(relation, 0u) << lien;
 
-  // "modif" once its copy holds the guardian and the link.
+  // A kinship link, which "modif" may not change either (the parents' rights).
+  const std::string creeLien = AppelCommande(*a, "IServiceLienParente.Creer(\"Tuteur d'essai\")");
+  const uint32_t lienParente = IdentSorti(creeLien, "ANumeroCree");
+  ASSERT_NE(lienParente, 0u) << creeLien;
+  const std::string lp = "#" + std::to_string(lienParente);
+
+  // "modif" once its copy holds the guardian and the links.
   const std::string avant = AppelCommande(*a, "empreinte");
   ASSERT_EQ(CopieSuivie(*m, avant), "COPIE empreinte=" + avant.substr(3));
   const size_t sections = SectionsCommandes(p.Base());
@@ -937,7 +943,10 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
        {"IServiceResponsable.CreerSurModele(" + TexteResponsable("Martin", c) + ")",
         "IServiceResponsable.ModifierDestinataireEnvoiInfo(" + r + ", 0)", "IServiceResponsable.Supprimer(" + r + ")",
         "IServiceRelationEleveResponsable.ModifierDestinataireCourrier(#" + std::to_string(relation) + ", 0)",
-        "IServiceRelationEleveResponsable.Supprimer(#" + std::to_string(relation) + ")"})
+        "IServiceRelationEleveResponsable.Supprimer(#" + std::to_string(relation) + ")",
+        std::string("IServiceLienParente.Creer(\"Refusé\")"),
+        "IServiceLienParente.ModifierLibelle(" + lp + ", \"Refusé\")", "IServiceLienParente.Supprimer(" + lp + ")",
+        "IServiceLienParente.SupprimerTableau([" + lp + "], OOT_AnnulerSiErreur)"})
     EXPECT_EQ(AppelCommande(*m, appel), kDroitsInsuffisants) << appel;
   EXPECT_EQ(AppelCommande(*a, "empreinte"), avant);
   EXPECT_EQ(SectionsCommandes(p.Base()), sections);
@@ -972,10 +981,13 @@ TEST(ServicesPlanningProgramme, ResponsableLieEtLettreEnvoyee) {
     EXPECT_EQ(xi.XiResponsable->Nombre(), responsables);
     EXPECT_EQ(xi.XiRelationEleveResponsable->NumeroDIdent(relation), 0u);
     EXPECT_EQ(xi.XiRelationEleveResponsable->Nombre(), relations);
-    ASSERT_EQ(xi.XiLettreEnvoyee->Nombre(), lettres + 1);
-    const uint32_t n = xi.XiLettreEnvoyee->NumeroDIdent(numeroLettre);
+    const uint32_t n = xi.XiLienParente->NumeroDIdent(lienParente);
     ASSERT_NE(n, 0u);
-    const TypeLettreEnvoyeeCP l = *xi.XiLettreEnvoyee->Contenu(n);
+    EXPECT_EQ(xi.XiLienParente->Contenu(n)->Libelle, "Tuteur d'essai");
+    ASSERT_EQ(xi.XiLettreEnvoyee->Nombre(), lettres + 1);
+    const uint32_t nl = xi.XiLettreEnvoyee->NumeroDIdent(numeroLettre);
+    ASSERT_NE(nl, 0u);
+    const TypeLettreEnvoyeeCP l = *xi.XiLettreEnvoyee->Contenu(nl);
     EXPECT_EQ(l.NumeroDestinataire, 0u);
     EXPECT_EQ(l.NomDestinataire, "Durand Anne");
     EXPECT_EQ(l._GenreDestinataire, static_cast<int32_t>(GI_Parent));
