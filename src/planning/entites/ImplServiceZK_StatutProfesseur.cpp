@@ -11,23 +11,6 @@
 
 namespace korvo {
 
-namespace {
-
-// The single operation for each number, a success counted for each; the first failure ends the call.
-template <class F>
-TRef<IResultat> TableauSansReprise(TRef<IEditionResultatOperationTableau> R, TXiClientServeur_* ATable,
-                                   const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption,
-                                   F&& AOperation) {
-  R->DefinirTable(ATable);
-  for (uint32_t n : ANumeros) {
-    AOperation(n);
-    R->AjouterSucces();
-  }
-  return R->Terminer(AOption);
-}
-
-}  // namespace
-
 void TServiceStatutProfesseur::DefinirProxies() {
   InitialiserResultatBase();
   InitialiserResultatBaseZK();

@@ -9,23 +9,6 @@
 
 namespace korvo {
 
-namespace {
-
-// The batch over the numbers that takes no failure: the first one ends the call.
-template <class F>
-TRef<IResultat> TableauSansReprise(TRef<IEditionResultatOperationTableau> R, TXiClientServeur_* ATable,
-                                   const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption,
-                                   F&& AOperation) {
-  R->DefinirTable(ATable);
-  for (uint32_t n : ANumeros) {
-    AOperation(n);
-    R->AjouterSucces();
-  }
-  return R->Terminer(AOption);
-}
-
-}  // namespace
-
 void TServiceTypologieCours::DefinirProxies() {
   InitialiserResultatBase();
   InitialiserResultatBaseZK();

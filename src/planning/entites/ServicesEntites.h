@@ -66,6 +66,20 @@ class TServiceEntite : public TServiceZK {
     TRef<IEditionResultatOperationTableau> r = CreerResultatSuppressionTableau(false);
     return OperationTableau(r.get(), ATable, ANumeros, AOption, std::forward<F>(ASupprimer));
   }
+  // A batch that takes no failure: the single operation for each number, a success counted for each; the first
+  // failure ends the call.
+  template <class F>
+  [[nodiscard]] static TRef<IResultat> TableauSansReprise(TRef<IEditionResultatOperationTableau> R,
+                                                          TXiClientServeur_* ATable,
+                                                          const std::vector<uint32_t>& ANumeros,
+                                                          TypeOptionOperationTableau AOption, F&& AOperation) {
+    R->DefinirTable(ATable);
+    for (uint32_t n : ANumeros) {
+      AOperation(n);
+      R->AjouterSucces();
+    }
+    return R->Terminer(AOption);
+  }
   // A batch that records the EResultat of an element (a refusal, a right missing) and lets any other exception end
   // the call.
   template <class F>
