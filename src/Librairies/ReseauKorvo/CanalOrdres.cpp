@@ -77,6 +77,14 @@ TProprio<TOrdreReseau> LireOrdre(std::span<const uint8_t> corps, IContexteSerial
   return ordre;
 }
 
+// The exception a peer answered with; a body that holds no order (NIL) is unreadable like any other.
+TProprio<TOrdreReseau> LireExceptionRecue(std::span<const uint8_t> corps, IContexteSerialisation* contexte) {
+  TProprio<TOrdreReseau> exception =
+      LireOrdre(corps, contexte, TFSModeRequete::Format(), TOrdreDeclencherException::ClasseStatique());
+  if (!exception) throw Exception("exception vide");
+  return exception;
+}
+
 }  // namespace
 
 TCanalOrdres::TCanalOrdres(TypeSensOrdre sens, TEmettre emettre, TRejeter rejeter)
@@ -218,8 +226,7 @@ void TCanalOrdres::Envoyer(uint32_t ident, TOrdreReseau& ordre, bool asynchrone,
     case GEN_Exception: {
       TProprio<TOrdreReseau> exception;
       try {
-        exception = LireOrdre(attente->Corps, FContexte.get(), TFSModeRequete::Format(),
-                              TOrdreDeclencherException::ClasseStatique());
+        exception = LireExceptionRecue(attente->Corps, FContexte.get());
       } catch (const Exception& e) {
         JournaliserReseau(TypePrioriteJournalReseau::Anomalie, Format(CanalOrdres_RS_ReponseIllisible, {nom}),
                           e.Message());
@@ -451,8 +458,7 @@ void TCanalOrdres::TraiterReponseAsynchrone(uint32_t ident, TAttente& attente) {
         break;
       }
       case GEN_Exception: {
-        TProprio<TOrdreReseau> exception = LireOrdre(attente.Corps, FContexte.get(), TFSModeRequete::Format(),
-                                                     TOrdreDeclencherException::ClasseStatique());
+        TProprio<TOrdreReseau> exception = LireExceptionRecue(attente.Corps, FContexte.get());
         static_cast<TOrdreDeclencherException*>(exception.get())->Lever();
       }
       default:
