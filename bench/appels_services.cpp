@@ -32,6 +32,7 @@
 #include "BaseEnCoursEssai.h"
 #include "BaseUTIEssai.h"
 #include "ClientOctetsEssai.h"
+#include "CompositionServicesEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -111,7 +112,7 @@ struct TBancServices : TBancOrdres {
     Xi->XiFichierExterne->SetNomBase((Banc.FDossier / "Lycee.zek").string());
     TRef<IServiceFichierExterne> fichiers(
         CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
-    ComposerServicesPlanning(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
+    tests::ComposerServicesPlanningEssai(&Servie, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(Banc.Source));
     TTableListesProxies::Inscrire(&Servie);
     // The course service reaches itself and its neighbours through the base's list, as a served base's does; the
     // stored base knows the same list, else it is a client copy whose every transaction is a simulation.

@@ -1,6 +1,6 @@
-// Fuzz target of the remote calls of a served planning base's entity services: the interfaces that the local-service
-// registry (TProxiesServicesLocauxZK) adds to the composed planning services, over a small generated planning. The
-// first two bytes pick a method of those interfaces; the third byte picks the caller (bit 0: a user of the
+// Fuzz target of the remote calls of a served planning base's local services: every interface of its local-service
+// registry (TProxiesServicesLocauxZK), over a small generated planning. The first two bytes pick a method of those
+// interfaces; the third byte picks the caller (bit 0: a user of the
 // administration group or a user of a consultation group granted every right, in a user base) and the annex data
 // (the other bits: 0 gives "SIMULATION", n that many of the next bytes); the rest is read as the method's arguments.
 // Every call is rolled back (simulation) or refused before it runs (other annex data). Refusals and read errors are
@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,7 +48,6 @@
 #include "planning/schema/TableZK_Province.h"
 #include "planning/schema/TableZK_Responsables.h"
 #include "planning/schema/TableZK_SMSType.h"
-#include "planning/services/CompositionServicesPlanning.h"
 #include "planning/services/DroitsProfilUtilisateur.h"
 #include "planning/services/ServicesVoisinsRessource.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -60,12 +58,6 @@
 namespace {
 
 using namespace korvo;
-
-std::unordered_set<TGUID> Services(TListeProxiesServicesInvocables& liste) {
-  std::unordered_set<TGUID> guids;
-  for (const TRef<IProxyServiceInvocable>& proxy : liste.TableauProxies(-1)) guids.insert(proxy->GetGuidService());
-  return guids;
-}
 
 // The user base of the process: a user of the administration group, and a user of a consultation group granted
 // every right, assigned on the served data server.
@@ -120,18 +112,9 @@ struct TServeurFuzz {
     Labels.SMSType = Xi->XiSMSType->CreerArticle(sms);
     Empreinte = EmpreintePlanning(*Xi);
     TRef<ISourceUtilisateurs> source(CreerRef<TSourceUtilisateursBaseUTI>(Utilisateurs.Base.Xi.get()));
-    // The planning services alone, to tell the entity services apart.
-    std::unordered_set<TGUID> planning;
-    {
-      TListeProxiesServicesInvocables composes;
-      TRef<IServiceFichierExterne> fichiers(
-          CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
-      ComposerServicesPlanning(&composes, &Net, Xi.get(), fichiers, source);
-      planning = Services(composes);
-    }
     Liste = Creer<TProxiesServicesLocauxZK>(Xi.get(), &Net, source);
     Utilisateur = fuzz::InscrireUtilisateurConnecte(source);
-    Methodes = fuzz::MethodesDesServices(*Liste, [&planning](const TGUID& g) { return !planning.contains(g); });
+    Methodes = fuzz::MethodesDesServices(*Liste, [](const TGUID&) { return true; });
   }
   TUtilisateursFuzz Utilisateurs;
   tests::DossierTemporaire Dossier;  // the external files' roots

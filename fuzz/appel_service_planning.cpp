@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BaseEnCoursEssai.h"
+#include "CompositionServicesEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "ServicesFuzz.h"
 #include "SourceUtilisateursEssai.h"
@@ -29,7 +30,7 @@ struct TServeurFuzz {
     auto source = tests::TSourceUtilisateursEssai::Standard();
     TRef<IServiceFichierExterne> fichiers(
         CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(Xi->XiFichierExterne).release()));
-    ComposerServicesPlanning(&Liste, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
+    tests::ComposerServicesPlanningEssai(&Liste, &Net, Xi.get(), fichiers, TRef<ISourceUtilisateurs>(source));
     Utilisateur = fuzz::InscrireUtilisateurConnecte(TRef<ISourceUtilisateurs>(source));
     fuzz::Connecter(*Utilisateur, 101);  // the supervisor: the guard lets the call reach its service
     Methodes = fuzz::MethodesDesServices(Liste, [](const TGUID&) { return true; });

@@ -80,8 +80,18 @@
 #include "planning/entites/ImplServiceZK_TD.h"
 #include "planning/entites/ImplServiceZK_TypologieCours.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Archivage.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+#include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/ImplServiceZK_Classe.h"
+#include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ImplServiceZK_ParametresTemps.h"
+#include "planning/services/ImplServiceZK_Ressource.h"
+#include "planning/services/ImplServicesImportsCP.h"
+#include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ImplServicesParametresZK.h"
 #include "planning/stockage/ServicesStockageZK.h"
 
 namespace korvo {
@@ -89,6 +99,7 @@ namespace korvo {
 TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase* netBase,
                                                    TRef<ISourceUtilisateurs> source) {
   if (!source) source = GetExtensionInterface<ISourceUtilisateurs>();
+  PreparerListeServicesPlanning(this, baseXiZK);
   // The base's own service when its instanciator registered one, so that every action follows its transactions.
   TRef<IServiceFichierExterne> fichiers;
   if (IRetourArriereFichierExterne* propre =
@@ -97,28 +108,58 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   if (!fichiers)
     fichiers = TRef<IServiceFichierExterne>(CreerRef<TServiceFichierExterneServeur>(
         Creer<TRegistreFichiersExternesXi>(baseXiZK->XiFichierExterne, baseXiZK).release()));
-  ComposerServicesPlanning(this, netBase, baseXiZK, fichiers, source);
-  // The entity services, in the order of the registry; each lives as long as its proxies in the list. Those that
-  // name no right hold remote callers to the guard.
+  TServicesStockageZK& stockage = TServicesStockageZK::DeLaBase(baseXiZK);
+  // Remote callers are held to one of three guards: an administrator, a user who may modify the base, or (for the
+  // services that name a right of the profile) that right alone.
+  TRef<TGardeAppelsDistants> administrateur(CreerRef<TGardeAppelsDistants>(source));
   TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
+  // Each service registers its proxies in this order and lives as long as they stay in the list.
+  std::ignore = TServiceInvocable::CreerService<TServiceArchivage>(this, nullptr, baseXiZK->ParametresArchivage,
+                                                                   baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceSauvegarde>(
+      this, baseXiZK->ParametresSauvegardeMonoposte, baseXiZK->ParametresSauvegarde, baseXiZK, administrateur);
+
+  // The parameter blocks.
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresStatutProfesseur>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresConfiguration>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresTemps>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresIndispoParDefaut>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresPropriete>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceParametresNotation>(this, netBase, baseXiZK, garde);
+
+  // Communication and imports. The deletion mode of the letters' external files is an administrator's.
+  std::ignore =
+      TServiceInvocable::CreerService<TServiceLettreEnvoyee>(this, netBase, baseXiZK, garde, administrateur, fichiers);
+  stockage.SetServiceLettreType(
+      TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
+  std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceRapportDImport>(this, baseXiZK, fichiers);
+  std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
+  stockage.SetServiceSMSType(TServiceInvocable::CreerService<TServiceSMSType>(this, netBase, baseXiZK, garde));
+  // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
+  std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceSourceImportAuto>(this, baseXiZK);
+
+  // The tables, in alphabetical order.
   std::ignore = TServiceInvocable::CreerService<TServiceAbsenceEleve>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);
-  // Remote callers of the credentials: administrators only.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAuthentifiant(
-      TServiceInvocable::CreerService<TServiceAuthentifiant>(
-          this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source))));
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAvantageEnNature(
+  stockage.SetServiceAuthentifiant(
+      TServiceInvocable::CreerService<TServiceAuthentifiant>(this, netBase, baseXiZK, administrateur));
+  stockage.SetServiceAvantageEnNature(
       TServiceInvocable::CreerService<TServiceAvantageEnNature>(this, netBase, baseXiZK, garde));
   // Also the default rows' calendar service; the default calendar is moved from the network by an administrator.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrier(TServiceInvocable::CreerService<TServiceCalendrier>(
-      this, netBase, baseXiZK, CreerRef<TGardeAppelsDistants>(source, false)));
+  stockage.SetServiceCalendrier(
+      TServiceInvocable::CreerService<TServiceCalendrier>(this, netBase, baseXiZK, administrateur));
   // Also the default rows' example calendars.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrierNotation(
+  stockage.SetServiceCalendrierNotation(
       TServiceInvocable::CreerService<TServiceCalendrierNotation>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceClasse>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
@@ -127,45 +168,34 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentDeStage>(this, netBase, baseXiZK, garde, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServiceDocumentJoint>(this, netBase, baseXiZK, garde, fichiers);
   // Also the stored base's photo setter; the clean-up of memberships outside a period is an administrator's.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceEleve(TServiceInvocable::CreerService<TServiceEleve>(
-      this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false)));
-  // Also the stored base's letterhead service (TNetBaseZK::SetServiceEntete).
-  std::ignore = TServiceInvocable::CreerService<TServiceEntete>(this, netBase, baseXiZK, garde);
+  stockage.SetServiceEleve(
+      TServiceInvocable::CreerService<TServiceEleve>(this, netBase, baseXiZK, garde, administrateur));
   std::ignore = TServiceInvocable::CreerService<TServiceEntreprise>(this, netBase, baseXiZK);
   // The export folder, a folder of the server, is set from the network by an administrator only.
-  std::ignore = TServiceInvocable::CreerService<TServiceEtablissement>(this, netBase, baseXiZK, garde,
-                                                                       CreerRef<TGardeAppelsDistants>(source, false));
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceFamille(
-      TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
+  std::ignore = TServiceInvocable::CreerService<TServiceEtablissement>(this, netBase, baseXiZK, garde, administrateur);
+  stockage.SetServiceFamille(TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFonctionDansEntreprise>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServiceGenreEtablissement>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceGroupe>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
-  // The deletion mode of the letters' external files is changed from the network by an administrator only.
-  std::ignore = TServiceInvocable::CreerService<TServiceLettreEnvoyee>(
-      this, netBase, baseXiZK, garde, CreerRef<TGardeAppelsDistants>(source, false), fichiers);
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceLettreType(
-      TServiceInvocable::CreerService<TServiceLettreType>(this, netBase, baseXiZK, garde, fichiers));
   std::ignore = TServiceInvocable::CreerService<TServiceLibelleHeure>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceLibelleSequence>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceLienParente>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceLieu>(this, netBase, baseXiZK, garde);
-  std::ignore = TServiceInvocable::CreerService<TServiceMailType>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceMaitreDeStage>(this, netBase, baseXiZK);
   // The initial-articles managers' "Standard" layout goes through the layout services.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteBulletin(
+  stockage.SetServiceMaquetteBulletin(
       TServiceInvocable::CreerService<TServiceMaquetteBulletin>(this, netBase, baseXiZK));
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMaquetteReleve(
-      TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
+  stockage.SetServiceMaquetteReleve(TServiceInvocable::CreerService<TServiceMaquetteReleve>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceMatiere>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceMatiereCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModeleCours>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModule>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceMotifAbsence(
+  stockage.SetServiceMotifAbsence(
       TServiceInvocable::CreerService<TServiceMotifAbsence>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceMotifAnnulation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceNoteDEleve>(this, netBase, baseXiZK);
@@ -173,12 +203,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServicePanneauLumineux>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServicePartition>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServicePays>(this, netBase, baseXiZK, garde);
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServicePeriode(
-      TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
+  stockage.SetServicePeriode(TServiceInvocable::CreerService<TServicePeriode>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServicePeriodeNotation>(this, netBase, baseXiZK, garde);
   // Other people's logins, passwords and CAS identifiers are set from the network by an administrator only.
-  std::ignore = TServiceInvocable::CreerService<TServicePersonnel>(this, netBase, baseXiZK, garde,
-                                                                   CreerRef<TGardeAppelsDistants>(source, false));
+  std::ignore = TServiceInvocable::CreerService<TServicePersonnel>(this, netBase, baseXiZK, garde, administrateur);
   std::ignore = TServiceInvocable::CreerService<TServicePhoto>(this, netBase, baseXiZK, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServicePonderation>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProfesseur>(this, netBase, baseXiZK, garde);
@@ -187,29 +215,28 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceProgrammeContenu>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceProvince>(this, netBase, baseXiZK, garde);
   // Also the default tree's service.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServicePublicationSurInternet(
+  stockage.SetServicePublicationSurInternet(
       TServiceInvocable::CreerService<TServicePublicationSurInternet>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceRegroupementCours>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceRelationEleveResponsable>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceResponsable>(this, netBase, baseXiZK);
+  std::ignore = TServiceInvocable::CreerService<TServiceRessource>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceRessourceCursus>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSalle>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceServiceNotation>(this, netBase, baseXiZK);
-  std::ignore = TServiceInvocable::CreerService<TServiceSignature>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceSituation>(this, netBase, baseXiZK, garde);
-  std::ignore = TServiceInvocable::CreerService<TServiceSMSEnvoye>(this, netBase, baseXiZK, garde);
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSMSType(
-      TServiceInvocable::CreerService<TServiceSMSType>(this, netBase, baseXiZK, garde));
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceSousFamille(
-      TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
+  stockage.SetServiceSousFamille(TServiceInvocable::CreerService<TServiceSousFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceStage>(this, netBase, baseXiZK, garde);
   // Also the default rows' standard statuses.
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceStatutProfesseur(
+  stockage.SetServiceStatutProfesseur(
       TServiceInvocable::CreerService<TServiceStatutProfesseur>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceTD>(this, netBase, baseXiZK);
-  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceTypologieCours(
+  stockage.SetServiceTypologieCours(
       TServiceInvocable::CreerService<TServiceTypologieCours>(this, netBase, baseXiZK, garde));
+
+  std::ignore = TServiceInvocable::CreerService<TServiceFichierParametreUtilisateur>(this, netBase, baseXiZK, source,
+                                                                                     administrateur);
 }
 
 }  // namespace korvo

@@ -1,22 +1,16 @@
-// The composition of this series' services over a served planning base: the archiving, backup, import report,
-// import source and users' file services and those of the parameter blocks registered in the base's proxy list, with
-// the annex-data manager that brackets each remote call in its transaction, and the current user's rights as the
-// process's rights accessor (when none is registered). Later services join here until the base's own composition of
-// local services takes over. Main thread only.
+// What a planning base's proxy list needs besides its services: the classes of the service layer declared, the
+// current user's rights as the process's rights accessor (when none is registered) and the annex-data manager that
+// brackets each remote call in its transaction. The services themselves are created by the base's local-service
+// registry. Main thread only.
 #pragma once
 
-#include "Librairies/ReseauKorvo/I_SourceUtilisateurs.h"
 #include "tables/ListeProxiesServicesInvocables.h"
 
 namespace korvo {
 
-class IServiceFichierExterne;
 class TBaseXiZK;
-class TNetBase;
 
-// The user source answers the guard of calls from the network and who a user number is.
-void ComposerServicesPlanning(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiZK* ABase,
-                              TRef<IServiceFichierExterne> AFichiers, TRef<ISourceUtilisateurs> ASource);
+void PreparerListeServicesPlanning(TListeProxiesServicesInvocables* AListe, TBaseXiZK* ABase);
 
 // Declares every class of the service layer that crosses the network (results, argument containers, the annex-data
 // manager), once.

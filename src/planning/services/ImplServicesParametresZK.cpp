@@ -174,13 +174,4 @@ void TServiceParametresStatutProfesseur::ModifierMaxHSA(int32_t AValeur) {
   BaseZK()->ParametresStatutProfesseur->SetMaxHSA(AValeur);
 }
 
-void ComposerServicesParametresZK(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiZK* ABase,
-                                  TRef<TGardeAppelsDistants> AGarde) {
-  std::ignore = TServiceInvocable::CreerService<TServiceParametresConfiguration>(AListe, ANetBase, ABase, AGarde);
-  std::ignore = TServiceInvocable::CreerService<TServiceParametresIndispoParDefaut>(AListe, ANetBase, ABase, AGarde);
-  std::ignore = TServiceInvocable::CreerService<TServiceParametresNotation>(AListe, ANetBase, ABase, AGarde);
-  std::ignore = TServiceInvocable::CreerService<TServiceParametresPropriete>(AListe, ANetBase, ABase, AGarde);
-  std::ignore = TServiceInvocable::CreerService<TServiceParametresStatutProfesseur>(AListe, ANetBase, ABase, AGarde);
-}
-
 }  // namespace korvo

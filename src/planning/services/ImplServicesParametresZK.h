@@ -113,8 +113,4 @@ class TServiceParametresStatutProfesseur : public TServiceParametresZK,
   void DefinirProxies() override { RecenserProxyParametres<IServiceParametresStatutProfesseur>(); }
 };
 
-// The five services over the base, registered in the list.
-void ComposerServicesParametresZK(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiZK* ABase,
-                                  TRef<TGardeAppelsDistants> AGarde);
-
 }  // namespace korvo

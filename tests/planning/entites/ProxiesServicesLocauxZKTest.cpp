@@ -1,6 +1,5 @@
-// The registry of a planning base's local services: the planning services composed over the base, then the entity
-// services in the registry's order, each reachable through the accessors; the guard every guarded entity service
-// holds remote callers to.
+// The registry of a planning base's local services: every service in the registry's order with its client kinds;
+// the guard every guarded entity service holds remote callers to.
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 
 #include "DossierTemporaire.h"
 #include "EntitesEssai.h"
+#include "Librairies/ReseauKorvo/ProxiesDistants.h"
 #include "SourceUtilisateursEssai.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
@@ -20,15 +20,18 @@
 #include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Calendrier.h"
+#include "planning/entites/ServiceZK_CalendrierNotation.h"
 #include "planning/entites/ServiceZK_Civilite.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_Cursus.h"
 #include "planning/entites/ServiceZK_DemiPension.h"
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_DocumentJoint.h"
+#include "planning/entites/ServiceZK_Entete.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_Etablissement.h"
 #include "planning/entites/ServiceZK_FonctionDansEntreprise.h"
+#include "planning/entites/ServiceZK_FormatImpression.h"
 #include "planning/entites/ServiceZK_GenreEtablissement.h"
 #include "planning/entites/ServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
@@ -37,11 +40,15 @@
 #include "planning/entites/ServiceZK_LibelleSequence.h"
 #include "planning/entites/ServiceZK_LienParente.h"
 #include "planning/entites/ServiceZK_Lieu.h"
+#include "planning/entites/ServiceZK_MailType.h"
 #include "planning/entites/ServiceZK_MaitreDeStage.h"
+#include "planning/entites/ServiceZK_MaquetteBulletin.h"
+#include "planning/entites/ServiceZK_MaquetteReleve.h"
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_ModeleCours.h"
 #include "planning/entites/ServiceZK_Module.h"
+#include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
 #include "planning/entites/ServiceZK_MotifAnnulation.h"
 #include "planning/entites/ServiceZK_NoteDEleve.h"
@@ -57,6 +64,7 @@
 #include "planning/entites/ServiceZK_Responsable.h"
 #include "planning/entites/ServiceZK_SMSEnvoye.h"
 #include "planning/entites/ServiceZK_SMSType.h"
+#include "planning/entites/ServiceZK_Signature.h"
 #include "planning/entites/ServiceZK_Site.h"
 #include "planning/entites/ServiceZK_Situation.h"
 #include "planning/entites/ServiceZK_SousFamille.h"
@@ -83,13 +91,20 @@
 #include "planning/schema/TableZK_SousFamille.h"
 #include "planning/schema/TableZK_Stages.h"
 #include "planning/schema/TableZK_TypologieCours.h"
-#include "planning/services/CompositionServicesPlanning.h"
+#include "planning/services/I_ServiceParametresTemps.h"
 #include "planning/services/ImplServiceZK_Cours.h"
+#include "planning/services/ImplServicesImportsCP.h"
+#include "planning/services/ImplServicesParametresCP.h"
+#include "planning/services/ImplServicesParametresZK.h"
 #include "planning/services/ServiceBaseTransactionnel.h"
+#include "planning/services/ServiceClasse.h"
 #include "planning/services/ServiceZK_Famille.h"
 #include "planning/services/ServiceZK_Groupe.h"
 #include "planning/services/ServiceZK_Option.h"
 #include "planning/services/ServiceZK_Professeur.h"
+#include "planning/services/ServiceZK_Salle.h"
+#include "planning/services/ServiceZK_TD.h"
+#include "planning/services/ServicesParametresCP.h"
 #include "planning/services/ServicesVoisinsCours.h"
 #include "planning/services/ServicesVoisinsParametresTemps.h"
 #include "planning/services/ServicesVoisinsRessource.h"
@@ -98,107 +113,76 @@
 namespace korvo::tests {
 namespace {
 
-TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
+// The services every client kind reaches; every other proxy is the planning client's.
+bool PourTousLesClients(const TGUID& AGuid) {
+  for (const TGUID& g : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
+                         IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
+    if (g == AGuid) return true;
+  return false;
+}
+
+TEST(ProxiesServicesLocauxZK, LesServicesDansLOrdreDuRegistre) {
   DossierTemporaire dossier;
   std::unique_ptr<TBaseXiZK> xi(TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>()));
   TNetBaseZK net(xi.get());
   ASSERT_FALSE(net.Creer((dossier / "Lycee.zek").string()));
   TRef<ISourceUtilisateurs> source(TSourceUtilisateursEssai::Standard());
-  TListeProxiesServicesInvocables planning;
-  ComposerServicesPlanning(&planning, &net, xi.get(), nullptr, source);
-
   TProxiesServicesLocauxZK liste(xi.get(), &net, source);
-  EXPECT_GE(liste.Nombre(), planning.Nombre());
-  EXPECT_TRUE(liste.GetService<IServiceCours>());
-  EXPECT_TRUE(liste.GetService<IServiceRessource>());
-  EXPECT_TRUE(ServiceDemandeReservation(liste));
-  // The entity services after the planning ones, in the registry's order, each for the planning client.
+
+  // Registration order; the two-interface services register their second one right after the first.
+  const std::vector<TGUID> attendu = {
+      IServiceArchivage::IID, IServiceSauvegarde::IID,
+      // Parameter blocks.
+      IServiceParametresStatutProfesseur::IID, IServiceParametresConfiguration::IID, IServiceParametresTemps::IID,
+      IServiceParametresIndispoParDefaut::IID, IServiceParametresPropriete::IID, IServiceParametresNotation::IID,
+      // Communication and imports.
+      IServiceLettreEnvoyee::IID, IServiceLettreEnvoyeeServeur::IID, IServiceLettreType::IID,
+      IServiceLettreTypeServeur::IID, IServiceMailType::IID, IServiceRapportDImport::IID, IServiceSMSEnvoye::IID,
+      IServiceSMSType::IID, IServiceEntete::IID, IServiceSignature::IID, IServiceSourceImportAuto::IID,
+      // Tables.
+      IServiceAbsenceEleve::IID, IServiceActiviteEntreprise::IID, IServiceAnnulationCours::IID, IServiceAppel::IID,
+      IServiceAppreciation::IID, IServiceAuthentifiant::IID, IServiceAvantageEnNature::IID, IServiceCalendrier::IID,
+      IServiceCalendrierNotation::IID, IServiceCivilite::IID, IServiceClasse::IID, IServiceCours::IID,
+      IServiceCoutHoraire::IID, IServiceCursus::IID, IServiceDemandeReservation::IID, IServiceDemiPension::IID,
+      IServiceDevoir::IID, IServiceDocumentDeStage::IID, IServiceDocumentDeStageServeur::IID,
+      IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID, IServiceEleve::IID, IServiceEntreprise::IID,
+      IServiceEtablissement::IID, IServiceFamille::IID, IServiceFonctionDansEntreprise::IID,
+      IServiceFormatImpression::IID, IServiceGenreEtablissement::IID, IServiceGroupe::IID,
+      IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
+      IServiceLibelleSequence::IID, IServiceLienParente::IID, IServiceLieu::IID, IServiceMaitreDeStage::IID,
+      IServiceMaquetteBulletin::IID, IServiceMaquetteReleve::IID, IServiceMatiere::IID, IServiceMatiereCursus::IID,
+      IServiceModaliteAdmission::IID, IServiceModeleCours::IID, IServiceModule::IID, IServiceModuleNotation::IID,
+      IServiceMotifAbsence::IID, IServiceMotifAnnulation::IID, IServiceNoteDEleve::IID, IServiceOption::IID,
+      IServicePanneauLumineux::IID, IServicePartition::IID, IServicePays::IID, IServicePeriode::IID,
+      IServicePeriodeNotation::IID, IServicePersonnel::IID, IServicePhoto::IID, IServicePhotoServeur::IID,
+      IServicePonderation::IID, IServiceProfesseur::IID, IServiceProfession::IID, IServiceProgramme::IID,
+      IServiceProgrammeContenu::IID, IServiceProvince::IID, IServicePublicationSurInternet::IID,
+      IServiceRegroupementCours::IID, IServiceRelationEleveResponsable::IID, IServiceResponsable::IID,
+      IServiceRessource::IID, IServiceRessourceCursus::IID, IServiceSalle::IID, IServiceServiceNotation::IID,
+      IServiceSite::IID, IServiceSituation::IID, IServiceSousFamille::IID, IServiceStage::IID,
+      IServiceStatutProfesseur::IID, IServiceTD::IID, IServiceTypologieCours::IID,
+      // Last.
+      IServiceFichierParametreUtilisateur::IID};
   std::vector<TGUID> ordre;
-  for (const TRef<IProxyServiceInvocable>& p : liste.TableauProxies(MasqueClientsTous))
+  for (const TRef<IProxyServiceInvocable>& p : liste.TableauProxies(MasqueClientsTous)) {
     ordre.push_back(p->GetGuidService());
-  const auto position = [&](const TGUID& AGuid) {
-    return std::find(ordre.begin(), ordre.end(), AGuid) - ordre.begin();
-  };
-  const TGUID entites[] = {IServiceActiviteEntreprise::IID,
-                           IServiceAnnulationCours::IID,
-                           IServiceAppel::IID,
-                           IServiceAppreciation::IID,
-                           IServiceAuthentifiant::IID,
-                           IServiceAvantageEnNature::IID,
-                           IServiceCalendrier::IID,
-                           IServiceCivilite::IID,
-                           IServiceCoutHoraire::IID,
-                           IServiceCursus::IID,
-                           IServiceDemandeReservation::IID,
-                           IServiceDemiPension::IID,
-                           IServiceDevoir::IID,
-                           IServiceDocumentDeStage::IID,
-                           IServiceDocumentDeStageServeur::IID,
-                           IServiceDocumentJoint::IID,
-                           IServiceDocumentJointServeur::IID,
-                           IServiceEleve::IID,
-                           IServiceEntreprise::IID,
-                           IServiceEtablissement::IID,
-                           IServiceFamille::IID,
-                           IServiceFonctionDansEntreprise::IID,
-                           IServiceGenreEtablissement::IID,
-                           IServiceGroupe::IID,
-                           IServiceIncompatibiliteMatieres::IID,
-                           IServiceJourFerie::IID,
-                           IServiceLettreEnvoyee::IID,
-                           IServiceLettreType::IID,
-                           IServiceLibelleHeure::IID,
-                           IServiceLibelleSequence::IID,
-                           IServiceLienParente::IID,
-                           IServiceLieu::IID,
-                           IServiceMaitreDeStage::IID,
-                           IServiceMatiere::IID,
-                           IServiceMatiereCursus::IID,
-                           IServiceModaliteAdmission::IID,
-                           IServiceModeleCours::IID,
-                           IServiceModule::IID,
-                           IServiceMotifAbsence::IID,
-                           IServiceMotifAnnulation::IID,
-                           IServiceNoteDEleve::IID,
-                           IServiceOption::IID,
-                           IServicePanneauLumineux::IID,
-                           IServicePartition::IID,
-                           IServicePays::IID,
-                           IServicePeriode::IID,
-                           IServicePersonnel::IID,
-                           IServicePhoto::IID,
-                           IServicePhotoServeur::IID,
-                           IServicePonderation::IID,
-                           IServiceProfesseur::IID,
-                           IServiceProfession::IID,
-                           IServiceProgramme::IID,
-                           IServiceProgrammeContenu::IID,
-                           IServiceProvince::IID,
-                           IServicePublicationSurInternet::IID,
-                           IServiceRegroupementCours::IID,
-                           IServiceRelationEleveResponsable::IID,
-                           IServiceResponsable::IID,
-                           IServiceRessourceCursus::IID,
-                           IServiceSalle::IID,
-                           IServiceSite::IID,
-                           IServiceSituation::IID,
-                           IServiceSMSEnvoye::IID,
-                           IServiceSMSType::IID,
-                           IServiceSousFamille::IID,
-                           IServiceStage::IID,
-                           IServiceStatutProfesseur::IID,
-                           IServiceTD::IID,
-                           IServiceTypologieCours::IID};
-  // The absences' service first of the entities, after the planning services.
-  EXPECT_GT(position(entites[0]), position(IServiceAbsenceEleve::IID));
-  EXPECT_GT(position(IServiceAbsenceEleve::IID), position(IServiceCours::IID));
-  EXPECT_EQ(liste.GetProxy(IServiceAbsenceEleve::IID)->TypesClients(), MasqueClientsPlanning);
-  for (size_t i = 0; i < std::size(entites); ++i) {
-    SCOPED_TRACE(entites[i].EnChaine());
-    ASSERT_LT(position(entites[i]), static_cast<std::ptrdiff_t>(ordre.size()));
-    EXPECT_EQ(liste.GetProxy(entites[i])->TypesClients(), MasqueClientsPlanning);
-    if (i > 0) EXPECT_GT(position(entites[i]), position(entites[i - 1]));
+    SCOPED_TRACE(p->GetGuidService().EnChaine());
+    EXPECT_EQ(p->TypesClients(), PourTousLesClients(p->GetGuidService()) ? MasqueClientsTous : MasqueClientsPlanning);
   }
+  EXPECT_EQ(ordre, attendu);
+  EXPECT_EQ(liste.Nombre(), static_cast<int32_t>(attendu.size()));
+  EXPECT_EQ(liste.TableauProxies(MasqueClientsPlanning).size(), attendu.size());
+  std::vector<TGUID> tous;
+  for (const TRef<IProxyServiceInvocable>& p : liste.TableauProxies(1)) tous.push_back(p->GetGuidService());
+  EXPECT_EQ(tous, (std::vector<TGUID>{IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
+                                      IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID}));
+  // The server's own services join only a served base's list.
+  EXPECT_FALSE(liste.ProxyRecense(IServiceGestionProxies::IID));
+  ASSERT_TRUE(liste.GestionDonneesAnnexes());
+  // Each list its own network identifier.
+  TProxiesServicesLocauxZK autre(xi.get(), &net, source);
+  EXPECT_NE(autre.IdentifiantReseau(), liste.IdentifiantReseau());
+  autre.Vider();
   liste.Vider();
 }
 

@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
+#include "CompositionServicesEssai.h"
 #include "EmpreinteBaseEssai.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
 #include "bases/ServiceFichierExterne.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_FichierExterne.h"
-#include "planning/services/CompositionServicesPlanning.h"
 #include "planning/stockage/NetBaseZK.h"
 
 namespace korvo::tests {
@@ -30,7 +30,7 @@ inline void ServirBasePlanning(TNetBaseZK& ANet, TBaseXiZK& AXi, TListeProxiesSe
   AXi.XiFichierExterne->SetNomBase(AChemin);
   TRef<IServiceFichierExterne> fichiers(
       CreerRef<TServiceFichierExterneServeur>(Creer<TRegistreFichiersExternesXi>(AXi.XiFichierExterne).release()));
-  ComposerServicesPlanning(&AServie, &ANet, &AXi, fichiers, ASource);
+  ComposerServicesPlanningEssai(&AServie, &ANet, &AXi, fichiers, ASource);
   std::ignore = TServiceInvocable::CreerService<TServiceEmpreinteBase>(&AServie, &ANet, &AXi);
 }
 

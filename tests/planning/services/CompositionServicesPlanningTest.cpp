@@ -1,11 +1,11 @@
-// The composition of the services over a stored planning base: the proxies and their client kinds, and a call
-// from the bytes with its annex data, committed and written, or in simulation and left without trace.
+// A planning base's proxy list prepared for remote calls: a call from the bytes with its annex data, committed and
+// written, or in simulation and left without trace; other annex data refused.
 #include "planning/services/CompositionServicesPlanning.h"
-#include "planning/services/ServicesParametresZK.h"
 
 #include <gtest/gtest.h>
 
 #include "ClientOctetsEssai.h"
+#include "CompositionServicesEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
@@ -24,24 +24,14 @@
 namespace korvo::tests {
 namespace {
 
-TEST(CompositionServicesPlanning, ProxiesEtAppelsAvecDonneesAnnexes) {
+TEST(CompositionServicesPlanning, AppelsAvecDonneesAnnexes) {
   DossierTemporaire dossier;
   std::unique_ptr<TBaseXiZK> xi(TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>()));
   TNetBaseZK net(xi.get());
   ASSERT_FALSE(net.Creer((dossier / "Lycee.zek").string()));
   TListeProxiesServicesInvocables liste;
   TRef<TSourceUtilisateursEssai> source = TSourceUtilisateursEssai::Standard();
-  ComposerServicesPlanning(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
-
-  EXPECT_EQ(liste.Nombre(), 14);
-  for (const TGUID& guid : {IServiceArchivage::IID, IServiceSauvegarde::IID, IServiceRapportDImport::IID,
-                            IServiceSourceImportAuto::IID, IServiceFichierParametreUtilisateur::IID})
-    EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsTous);
-  for (const TGUID& guid :
-       {IServiceParametresConfiguration::IID, IServiceParametresIndispoParDefaut::IID, IServiceParametresNotation::IID,
-        IServiceParametresPropriete::IID, IServiceParametresStatutProfesseur::IID, IServiceRessource::IID,
-        IServiceClasse::IID, IServiceCours::IID, IServiceParametresTemps::IID})
-    EXPECT_EQ(liste.GetProxy(guid)->TypesClients(), MasqueClientsPlanning);
+  ComposerServicesPlanningEssai(&liste, &net, xi.get(), nullptr, TRef<ISourceUtilisateurs>(source));
   ASSERT_TRUE(liste.GestionDonneesAnnexes());
 
   // The supervisor's order.

@@ -37,9 +37,12 @@ class TNotifCacheEssai : public TObjetInterfacable, public virtual INotifCacheOc
 // The five services over the test base, in a transaction per call.
 struct TParametresZKEssai : TBaseServicesEssai {
   TParametresZKEssai() {
-    ComposerServicesParametresZK(
-        &Liste, nullptr, Xi.get(),
-        TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>())));
+    TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>()));
+    std::ignore = TServiceInvocable::CreerService<TServiceParametresConfiguration>(&Liste, nullptr, Xi.get(), garde);
+    std::ignore = TServiceInvocable::CreerService<TServiceParametresIndispoParDefaut>(&Liste, nullptr, Xi.get(), garde);
+    std::ignore = TServiceInvocable::CreerService<TServiceParametresNotation>(&Liste, nullptr, Xi.get(), garde);
+    std::ignore = TServiceInvocable::CreerService<TServiceParametresPropriete>(&Liste, nullptr, Xi.get(), garde);
+    std::ignore = TServiceInvocable::CreerService<TServiceParametresStatutProfesseur>(&Liste, nullptr, Xi.get(), garde);
     Xi->ParametresTemps->AppliquerParametresInitiaux(TDateTime(45537), 62, 2, 6);  // 5 days of 12 places
   }
   template <class I>
