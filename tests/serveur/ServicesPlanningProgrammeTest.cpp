@@ -2365,5 +2365,160 @@ TEST(ServicesPlanningProgramme, SitesStatutsPanneauxEtDemiPension) {
   }));
 }
 
+// ---- The whole series of services, end to end ----
+
+// One call of a script: who makes it, the call (each "{nom}" replaced with "#<identifier>" of an earlier output), the
+// output to keep under `Garde` (ANumeroCree), and the outcome: "ok…" when `Attendu` is empty, else exactly `Attendu`.
+struct TEtapeScript {
+  const char* Qui;
+  std::string Appel;
+  const char* Garde = "";
+  std::string Attendu = {};
+};
+
+std::string Remplacer(std::string texte, const std::map<std::string, uint32_t>& idents) {
+  for (const auto& [nom, ident] : idents)
+    for (size_t i = texte.find("{" + nom + "}"); i != std::string::npos; i = texte.find("{" + nom + "}"))
+      texte.replace(i, nom.size() + 2, "#" + std::to_string(ident));
+  return texte;
+}
+
+size_t Professeurs(TBaseXiZK& xi) {
+  size_t n = 0;
+  for (uint32_t r : xi.XiRessource->Numeros()) n += xi.XiRessource->GetGenre(r) == Professeur;
+  return n;
+}
+
+// A script over the series' services run by the supervisor ("spr"), "modif" and "consult" on a served generated
+// planning: a student enrolled with an absence, a guardian and a link, a grading service with an assignment and a
+// mark, a teacher, a class, a site and a curriculum, then deletions; each call answered as the script says ("ok…" or
+// "Droits insuffisants"). Client "consult" holds a copy: it and the file reopened after the stop give the server's
+// digest; the file holds what the script left.
+TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
+  TProgrammeServeur p;
+  std::map<std::string, uint32_t> idents;
+  double premiere = 0;
+  size_t eleves = 0, absences = 0, responsables = 0, services = 0, professeurs = 0, cursus = 0, sites = 0;
+  // A grading period over the year on the first class, for its grading service.
+  ASSERT_TRUE(LireBaseDuFichier(p.Base(), true, [&](TBaseXiZK& xi) {
+    premiere = xi.ParametresTemps->GetPremiereDate().Valeur();
+    uint32_t classe = 0;
+    for (uint32_t n : xi.XiRessource->Numeros())
+      if (!classe && xi.XiRessource->GetGenre(n) == Classe) classe = n;
+    ASSERT_NE(classe, 0u);
+    idents["classe"] = xi.XiRessource->Contenu(classe)->Ident;
+    TRef<ITransactionBase> t = xi.CreerTransaction(false);
+    TypeCalendrierNotation calendrier;
+    xi.XiCalendrierNotation->InitialiserArticle(calendrier);
+    calendrier.Libelle = "Année";
+    TypePeriodeNotation annee;
+    xi.XiPeriodeNotation->InitialiserArticle(annee);
+    annee.Libelle = "Année";
+    annee.NumeroCalendrierNotation = xi.XiCalendrierNotation->CreerArticle(calendrier);
+    annee.DateDebut = TDateTime(premiere);
+    annee.DateFin = TDateTime(premiere + 300);
+    TypeRelationRessourcePeriodeNotation lien;
+    xi.XiRelationRessourcePeriodeNotation->InitialiserArticle(lien);
+    lien.NumeroRessource = classe;
+    lien.NumeroPeriodeNotation = xi.XiPeriodeNotation->CreerArticle(annee);
+    lien.EstClotureAuto = false;
+    xi.XiRelationRessourcePeriodeNotation->CreerArticle(lien);
+    t->Commit();
+    idents["matiere"] = xi.XiMatiere->Contenu(xi.XiMatiere->Numeros().Items().front())->Ident;
+    idents["motif"] = xi.XiMotifAbsence->Contenu(xi.XiMotifAbsence->Numeros().Items().front())->Ident;
+    idents["civilite"] = xi.XiCivilite->Contenu(xi.XiCivilite->Numeros().Items().front())->Ident;
+    eleves = xi.XiEleve->Nombre();
+    absences = xi.XiAbsenceEleve->Nombre();
+    responsables = xi.XiResponsable->Nombre();
+    services = xi.XiServiceNotation->Nombre();
+    professeurs = Professeurs(xi);
+    cursus = xi.XiCursus->Nombre();
+    sites = xi.XiSite->Nombre();
+  }));
+  ASSERT_TRUE(idents.contains("classe"));
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--service-essai"})) << p.Journal();
+  std::map<std::string, std::unique_ptr<TClientCommandes>> clients;
+  clients["spr"] = ClientAvecCopie(p, "spr", "SPR");
+  clients["modif"] = ClientAvecCopie(p, "modif", "modif");
+  clients["consult"] = ClientConsultation(p, "consult");
+  for (const auto& [qui, client] : clients) ASSERT_TRUE(client->Pret()) << qui << client->Sortie() << p.Journal();
+
+  const std::string devoir =
+      "IServiceDevoir.CreerSimple({service}, " + Jour(premiere + 3) + ", 256, 0, 0, 0, \"Série\", 5120, 0, 0)";
+  const std::vector<TEtapeScript> script = {
+      {"consult", "IServiceEleve.Creer(\"Intrus\", \"Ida\", 40000, 0)", "", kDroitsInsuffisants},
+      {"spr", "IServiceEleve.Creer(\"Série\", \"Léa\", 40000, 0)", "eleve"},
+      {"spr", "IServiceEleve.InsererDansLaRessource({eleve}, {classe}, 0)", "inscription"},
+      {"consult", "IServiceAbsenceEleve.AjouterPeriode({eleve}, 10, 2, 12, 3, 0, {motif})", "", kDroitsInsuffisants},
+      {"modif", "IServiceAbsenceEleve.AjouterPeriode({eleve}, 10, 2, 12, 3, 0, {motif})"},
+      {"modif", "IServiceResponsable.CreerSurModele(" + TexteResponsable("Série", "{civilite}") + ")", "responsable"},
+      {"modif", "IServiceRelationEleveResponsable.CreerSurModele((0, {eleve}, {responsable}, 1, 0, 1, 1))", "lien"},
+      {"consult", "IServiceResponsable.Supprimer({responsable})", "", kDroitsInsuffisants},
+      {"spr", "IServiceServiceNotation.Creer({matiere}, 0, [{classe}], [])", "service"},
+      {"spr", devoir, "devoir"},
+      {"modif", "IServiceNoteDEleve.Creer(2560, {eleve}, {devoir}, 0)", "note"},
+      {"modif", "IServiceNoteDEleve.ModifierValeur({note}, 4914, 0)"},
+      {"consult", "IServiceNoteDEleve.ModifierValeur({note}, 100, 0)", "", kDroitsInsuffisants},
+      {"spr", "IServiceProfesseur.Creer(\"SERJ\", \"Série\", \"Jean\", 0)", "professeur"},
+      {"consult", "IServiceProfesseur.Creer(\"X\", \"Refusé\", \"\", 0)", "", kDroitsInsuffisants},
+      {"spr", "IServiceClasse.Creer(\"SER\", \"Série\", 24, 255)", "classeCreee"},
+      {"modif", "IServiceSite.Creer(\"Site série\", 255)", "site"},
+      {"consult", "IServiceSite.Creer(\"Refusé\", 0)", "", kDroitsInsuffisants},
+      {"spr", "IServiceCursus.Creer(\"Série\", \"S\")", "cursus"},
+      {"consult", "IServiceCursus.Supprimer({cursus})", "", kDroitsInsuffisants},
+      // Deletions.
+      {"consult", "IServiceEleve.Supprimer({eleve})", "", kDroitsInsuffisants},
+      {"modif", "IServiceDevoir.Supprimer({devoir}, 0)"},
+      {"spr", "IServiceServiceNotation.Supprimer({service})"},
+      {"modif", "IServiceRelationEleveResponsable.Supprimer({lien})"},
+      {"modif", "IServiceResponsable.Supprimer({responsable})"},
+      {"spr", "IServiceSite.Supprimer({site})"},
+      {"spr", "IServiceProfesseur.Supprimer({professeur})"},
+      // A resource's deletion answers its refusal under "Suppression impossible".
+      {"consult", "IServiceClasse.Supprimer({classeCreee})", "",
+       "refus classe=TResultatBaseSuppressionImpossible texte=\"Suppression impossible\""},
+      {"spr", "IServiceClasse.Supprimer({classeCreee})"},
+      {"spr", "IServiceCursus.Supprimer({cursus})"},
+      {"spr", "IServiceEleve.Supprimer({eleve})"},
+  };
+  std::string empreinte = AppelCommande(*clients["spr"], "empreinte");
+  for (const TEtapeScript& etape : script) {
+    const std::string appel = Remplacer(etape.Appel, idents);
+    const std::string issue = AppelCommande(*clients[etape.Qui], appel);
+    SCOPED_TRACE(std::string(etape.Qui) + " " + appel + " : " + issue);
+    if (etape.Attendu.empty()) {
+      AttendreOk(appel, issue);
+    } else {
+      EXPECT_EQ(issue, etape.Attendu);
+      // A refusal changes nothing.
+      EXPECT_EQ(AppelCommande(*clients["spr"], "empreinte"), empreinte);
+    }
+    if (*etape.Garde) {
+      idents[etape.Garde] = IdentSorti(issue, "ANumeroCree");
+      EXPECT_NE(idents[etape.Garde], 0u);
+    }
+    empreinte = AppelCommande(*clients["spr"], "empreinte");
+  }
+  ASSERT_EQ(empreinte.substr(0, 3), "ok ") << empreinte;
+  EXPECT_EQ(CopieSuivie(*clients["consult"], empreinte), "COPIE empreinte=" + empreinte.substr(3));
+  clients.clear();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), empreinte.substr(3));
+  EXPECT_TRUE(LireBaseDuFichier(p.Base(), false, [&](TBaseXiZK& xi) {
+    // Everything the script created it deleted, with what hung on it (the absence, the mark, the link).
+    EXPECT_EQ(xi.XiEleve->NumeroDIdent(idents["eleve"]), 0u);
+    EXPECT_EQ(xi.XiEleve->Nombre(), eleves);
+    EXPECT_EQ(xi.XiAbsenceEleve->Nombre(), absences);
+    EXPECT_EQ(xi.XiResponsable->Nombre(), responsables);
+    EXPECT_EQ(xi.XiServiceNotation->Nombre(), services);
+    EXPECT_EQ(xi.XiDevoir->NumeroDIdent(idents["devoir"]), 0u);
+    EXPECT_EQ(xi.XiNoteDEleve->NumeroDIdent(idents["note"]), 0u);
+    EXPECT_EQ(Professeurs(xi), professeurs);
+    EXPECT_EQ(xi.XiRessource->NumeroDIdent(idents["classeCreee"]), 0u);
+    EXPECT_EQ(xi.XiCursus->Nombre(), cursus);
+    EXPECT_EQ(xi.XiSite->Nombre(), sites);
+  }));
+}
+
 }  // namespace
 }  // namespace korvo::tests
