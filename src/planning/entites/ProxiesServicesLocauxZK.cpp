@@ -3,6 +3,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_AbsenceEleve.h"
 #include "planning/entites/ImplServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ImplServiceZK_AdministreUtilisateur.h"
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_Appel.h"
 #include "planning/entites/ImplServiceZK_Appreciation.h"
@@ -103,6 +104,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TRef<TGardeAppelsDistants> garde(CreerRef<TGardeAppelsDistants>(source, true));
   std::ignore = TServiceInvocable::CreerService<TServiceAbsenceEleve>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
+  // Also the synchronisations of the storage adapters and the served base; from the network, administrators only.
+  TServicesStockageZK::DeLaBase(baseXiZK).SetServiceAdministreUtilisateur(
+      TServiceInvocable::CreerService<TServiceAdministreUtilisateur>(
+          this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source))));
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);

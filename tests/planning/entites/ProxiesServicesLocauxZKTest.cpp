@@ -17,6 +17,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ServiceZK_AdministreUtilisateur.h"
 #include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Calendrier.h"
@@ -120,6 +121,7 @@ TEST(ProxiesServicesLocauxZK, ComposeLesServicesDePlanningPuisLesEntites) {
     return std::find(ordre.begin(), ordre.end(), AGuid) - ordre.begin();
   };
   const TGUID entites[] = {IServiceActiviteEntreprise::IID,
+                           IServiceAdministreUtilisateur::IID,
                            IServiceAnnulationCours::IID,
                            IServiceAppel::IID,
                            IServiceAppreciation::IID,
