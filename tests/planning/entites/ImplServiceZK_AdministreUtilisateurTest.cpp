@@ -48,8 +48,9 @@ class ServiceAdministreUtilisateur : public EntitesServies {
   uint32_t Copie(uint32_t ANoOriginal, const std::string& ANom, const std::string& APrenom = {},
                  uint32_t ANoCopieGroupe = 0) {
     uint32_t n = 0;
-    AppelEnTransaction(*Xi,
-                       [&] { n = Xi->XiCopieUtilisateur->CreerArticle({0, ANoOriginal, ANom, APrenom, ANoCopieGroupe}); });
+    AppelEnTransaction(*Xi, [&] {
+      n = Xi->XiCopieUtilisateur->CreerArticle({0, ANoOriginal, ANom, APrenom, ANoCopieGroupe});
+    });
     return n;
   }
   uint32_t Entree(uint32_t ACopie, TypeEspaceZadadAva AEspace) {
@@ -82,10 +83,9 @@ class ServiceAdministreUtilisateur : public EntitesServies {
 };
 
 TEST_F(ServiceAdministreUtilisateur, ContratEtEnregistrement) {
-  VerifierContrat<IServiceAdministreUtilisateur>(
-      "{D63E0EBC-3B26-4041-AE0C-B083254C80B9}",
-      {"SynchroniserGeneral", "SynchroniserCopieGroupeUtilisateur", "SynchroniserCopieUtilisateur",
-       "SynchroniserPersonnel"});
+  VerifierContrat<IServiceAdministreUtilisateur>("{D63E0EBC-3B26-4041-AE0C-B083254C80B9}",
+                                                 {"SynchroniserGeneral", "SynchroniserCopieGroupeUtilisateur",
+                                                  "SynchroniserCopieUtilisateur", "SynchroniserPersonnel"});
   ASSERT_NE(dynamic_cast<TServiceAdministreUtilisateur*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceAdministreUtilisateur(*Xi).get(), Service.get());
   // The storage adapters and the served base's observers reach the same service.
@@ -260,10 +260,12 @@ TEST_F(ServiceAdministreUtilisateur, EcrituresRefuseesLaissentLaBaseIntacte) {
     int Acceptees;
     std::function<void()> Appel;
   } cas[] = {
-      {"groupes, première écriture", Xi->XiCopieGroupeUtilisateur, 0, [&] { Service->SynchroniserCopieGroupeUtilisateur(); }},
+      {"groupes, première écriture", Xi->XiCopieGroupeUtilisateur, 0,
+       [&] { Service->SynchroniserCopieGroupeUtilisateur(); }},
       {"groupes, seconde écriture", Xi->XiCopieGroupeUtilisateur, 1,
        [&] { Service->SynchroniserCopieGroupeUtilisateur(); }},
-      {"utilisateurs, première écriture", Xi->XiCopieUtilisateur, 0, [&] { Service->SynchroniserCopieUtilisateur(Version({7})); }},
+      {"utilisateurs, première écriture", Xi->XiCopieUtilisateur, 0,
+       [&] { Service->SynchroniserCopieUtilisateur(Version({7})); }},
       {"utilisateurs, seconde écriture", Xi->XiCopieUtilisateur, 1,
        [&] { Service->SynchroniserCopieUtilisateur(Version({7})); }},
       {"personnel, création", Xi->XiPersonnel, 0, [&] { Service->SynchroniserGeneral(Version({9})); }},
