@@ -3,6 +3,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_AbsenceEleve.h"
 #include "planning/entites/ImplServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ImplServiceZK_AdministreUtilisateur.h"
 #include "planning/entites/ImplServiceZK_AnnulationCours.h"
 #include "planning/entites/ImplServiceZK_Appel.h"
 #include "planning/entites/ImplServiceZK_Appreciation.h"
@@ -144,6 +145,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The tables, in alphabetical order.
   std::ignore = TServiceInvocable::CreerService<TServiceAbsenceEleve>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
+  // Also the synchronisations of the storage adapters and the served base; from the network, administrators only.
+  stockage.SetServiceAdministreUtilisateur(
+      TServiceInvocable::CreerService<TServiceAdministreUtilisateur>(this, netBase, baseXiZK, administrateur));
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);

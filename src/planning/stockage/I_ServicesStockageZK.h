@@ -4,6 +4,8 @@
 // adapters change the tables through their checked paths. Main thread only.
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,10 +21,14 @@
 #include "planning/schema/TableZK_Authentifiant.h"
 #include "planning/schema/TableZK_MotifAbsence.h"
 #include "planning/schema/Type_GenresReferences.h"
+#include "serialisation/DeclarationInvocable.h"
 #include "serialisation/HttpChaine.h"
 #include "serialisation/Valeurs/Domaine.h"
 
 namespace korvo {
+
+// A version crosses the wire as a record of its numbers and its name.
+BOOST_DESCRIBE_STRUCT(TypeVersion, (), (Numeros, NomApplication))
 
 // The calendar service as the default rows use it (the entity service implements it beside its own).
 class IStockageCalendrier : public virtual IInterface {
@@ -192,20 +198,23 @@ class IServicePhotoEleve : public virtual IInterface {
   ~IServicePhotoEleve() = default;
 };
 
-// The synchronisations of the planning base with the user base.
+// The synchronisations of the planning base with the user base: the user-group copies, the user copies and the
+// staff entries of the user copies brought in line with it. Also invocable (methods in wire order).
 class IServiceAdministreUtilisateur : public virtual IInterface {
-  KORVO_INTERFACE(IServiceAdministreUtilisateur, "{A71C3E95-4D28-4B06-9F3A-6E25B80D1C47}")
+  KORVO_INTERFACE(IServiceAdministreUtilisateur, "{D63E0EBC-3B26-4041-AE0C-B083254C80B9}")
  public:
-  virtual void SynchroniserPersonnel(bool force) = 0;
+  // The three below, in this order (the staff entries with deletions).
+  virtual void SynchroniserGeneral(const TypeVersion& AVersionLue) = 0;
   virtual void SynchroniserCopieGroupeUtilisateur() = 0;
-  // `versionBase`: the version of the base read (the program's for a new base).
-  virtual void SynchroniserCopieUtilisateur(const TypeVersion& versionBase) = 0;
-  // Every synchronisation at once (the data server leaving exclusive mode without keeping the holder's changes).
-  virtual void SynchroniserGeneral(const TypeVersion& versionLue) = 0;
+  // `AVersionLue`: the version of the base as it was read (the program's for a new base).
+  virtual void SynchroniserCopieUtilisateur(const TypeVersion& AVersionLue) = 0;
+  virtual void SynchroniserPersonnel(bool AAvecSuppression) = 0;
 
  protected:
   ~IServiceAdministreUtilisateur() = default;
 };
+KORVO_INVOCABLE(IServiceAdministreUtilisateur, (SynchroniserGeneral, AVersionLue), (SynchroniserCopieGroupeUtilisateur),
+                (SynchroniserCopieUtilisateur, AVersionLue), (SynchroniserPersonnel, AAvecSuppression));
 
 // The resource service as the older label sections use it: a class's or room's long label.
 class IServiceLibelleLongRessource : public virtual IInterface {

@@ -17,6 +17,7 @@
 #include "bases/ServiceFichierExterne.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_ActiviteEntreprise.h"
+#include "planning/entites/ServiceZK_AdministreUtilisateur.h"
 #include "planning/entites/ServiceZK_Authentifiant.h"
 #include "planning/entites/ServiceZK_AvantageEnNature.h"
 #include "planning/entites/ServiceZK_Calendrier.h"
@@ -140,15 +141,15 @@ TEST(ProxiesServicesLocauxZK, LesServicesDansLOrdreDuRegistre) {
       IServiceLettreTypeServeur::IID, IServiceMailType::IID, IServiceRapportDImport::IID, IServiceSMSEnvoye::IID,
       IServiceSMSType::IID, IServiceEntete::IID, IServiceSignature::IID, IServiceSourceImportAuto::IID,
       // Tables.
-      IServiceAbsenceEleve::IID, IServiceActiviteEntreprise::IID, IServiceAnnulationCours::IID, IServiceAppel::IID,
-      IServiceAppreciation::IID, IServiceAuthentifiant::IID, IServiceAvantageEnNature::IID, IServiceCalendrier::IID,
-      IServiceCalendrierNotation::IID, IServiceCivilite::IID, IServiceClasse::IID, IServiceCours::IID,
-      IServiceCoutHoraire::IID, IServiceCursus::IID, IServiceDemandeReservation::IID, IServiceDemiPension::IID,
-      IServiceDevoir::IID, IServiceDocumentDeStage::IID, IServiceDocumentDeStageServeur::IID,
-      IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID, IServiceEleve::IID, IServiceEntreprise::IID,
-      IServiceEtablissement::IID, IServiceFamille::IID, IServiceFonctionDansEntreprise::IID,
-      IServiceFormatImpression::IID, IServiceGenreEtablissement::IID, IServiceGroupe::IID,
-      IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
+      IServiceAbsenceEleve::IID, IServiceActiviteEntreprise::IID, IServiceAdministreUtilisateur::IID,
+      IServiceAnnulationCours::IID, IServiceAppel::IID, IServiceAppreciation::IID, IServiceAuthentifiant::IID,
+      IServiceAvantageEnNature::IID, IServiceCalendrier::IID, IServiceCalendrierNotation::IID, IServiceCivilite::IID,
+      IServiceClasse::IID, IServiceCours::IID, IServiceCoutHoraire::IID, IServiceCursus::IID,
+      IServiceDemandeReservation::IID, IServiceDemiPension::IID, IServiceDevoir::IID, IServiceDocumentDeStage::IID,
+      IServiceDocumentDeStageServeur::IID, IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID,
+      IServiceEleve::IID, IServiceEntreprise::IID, IServiceEtablissement::IID, IServiceFamille::IID,
+      IServiceFonctionDansEntreprise::IID, IServiceFormatImpression::IID, IServiceGenreEtablissement::IID,
+      IServiceGroupe::IID, IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
       IServiceLibelleSequence::IID, IServiceLienParente::IID, IServiceLieu::IID, IServiceMaitreDeStage::IID,
       IServiceMaquetteBulletin::IID, IServiceMaquetteReleve::IID, IServiceMatiere::IID, IServiceMatiereCursus::IID,
       IServiceModaliteAdmission::IID, IServiceModeleCours::IID, IServiceModule::IID, IServiceModuleNotation::IID,
