@@ -11,6 +11,8 @@
 #include "planning/entites/ImplServiceZK_Calendrier.h"
 #include "planning/entites/ImplServiceZK_CalendrierNotation.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
+#include "planning/entites/ImplServiceZK_CopieGroupeUtilisateur.h"
+#include "planning/entites/ImplServiceZK_CopieUtilisateur.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_Cursus.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
@@ -119,6 +121,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   TServicesStockageZK::DeLaBase(baseXiZK).SetServiceCalendrierNotation(
       TServiceInvocable::CreerService<TServiceCalendrierNotation>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
+  std::ignore = TServiceInvocable::CreerService<TServiceCopieGroupeUtilisateur>(
+      this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source)));
+  std::ignore = TServiceInvocable::CreerService<TServiceCopieUtilisateur>(
+      this, netBase, baseXiZK, TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(source)));
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceDemandeReservation>(this, netBase, baseXiZK);
