@@ -114,11 +114,17 @@ void TServiceCopieUtilisateur::TransfererLesDonneesProprietairesA(uint32_t ANume
   TBaseXiZK& b = *BaseZK();
   const uint32_t a = ANumeroCopieUtilisateur, r = ANumeroRemplacant;
   constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreur;
-  // A step that raises is undone alone and passed over: what it left owned by A fails the final check.
+  // A step that raises is undone alone and passed over; an element a batch reports failed counts as refused, even
+  // when the batch left its write behind.
+  bool refus = false;
+  const auto compter = [&](const TRef<IResultat>& AResultat) {
+    if (AResultat && AResultat->EstErreur()) refus = true;
+  };
   auto etape = [&](const char* ATable, auto&& ATravail) {
     try {
       EnTransaction(ATravail);
     } catch (const std::exception&) {
+      refus = true;
       JournaliserExceptionCourante("Base", std::string("Transfert des ") + ATable + " de l'utilisateur " +
                                                std::to_string(a) + " interrompu");
     }
@@ -126,12 +132,12 @@ void TServiceCopieUtilisateur::TransfererLesDonneesProprietairesA(uint32_t ANume
   // Nested, so that an in-process caller that goes on after the refusal keeps none of the hand-over either.
   EnTransaction([&] {
     etape("matières", [&] {
-      std::ignore = ServiceMatiere(b)->ModifierProprioTableau(
-          ArticlesDe(b.XiMatiere->IndexProprietaire, &TypeMatiere::Proprietaire, a), r, option);
+      compter(ServiceMatiere(b)->ModifierProprioTableau(
+          ArticlesDe(b.XiMatiere->IndexProprietaire, &TypeMatiere::Proprietaire, a), r, option));
     });
     etape("ressources", [&] {
-      std::ignore = ServiceRessource(b)->ModifierProprioTableau(
-          ArticlesDe(b.XiRessource->IndexProprietaire, &TypeRessource::Proprietaire, a), r, option);
+      compter(ServiceRessource(b)->ModifierProprioTableau(
+          ArticlesDe(b.XiRessource->IndexProprietaire, &TypeRessource::Proprietaire, a), r, option));
     });
     etape("cours", [&] {
       TRef<IServiceCours> cours = ServiceCours(b);
@@ -142,30 +148,31 @@ void TServiceCopieUtilisateur::TransfererLesDonneesProprietairesA(uint32_t ANume
       }
     });
     etape("élèves", [&] {
-      std::ignore = ServiceEleve(b)->ModifierProprioTableau(
-          ArticlesDe(b.XiEleve->IndexProprietaire, &TypeEleve::Proprietaire, a), r, option);
+      compter(ServiceEleve(b)->ModifierProprioTableau(
+          ArticlesDe(b.XiEleve->IndexProprietaire, &TypeEleve::Proprietaire, a), r, option));
     });
     etape("calendriers", [&] {
-      std::ignore = ServiceCalendrier(b)->ModifierProprietaireTableau(
-          ArticlesDe(b.XiCalendrier->IndexProprietaire, &TypeCalendrier::Proprietaire, a), r, option);
+      compter(ServiceCalendrier(b)->ModifierProprietaireTableau(
+          ArticlesDe(b.XiCalendrier->IndexProprietaire, &TypeCalendrier::Proprietaire, a), r, option));
     });
     etape("cursus", [&] {
-      std::ignore = ServiceCursus(b)->ModifierProprioTableau(
-          ArticlesDe(b.XiCursus->IndexProprietaire, &TypeCursus::Proprietaire, a), r, option);
+      compter(ServiceCursus(b)->ModifierProprioTableau(
+          ArticlesDe(b.XiCursus->IndexProprietaire, &TypeCursus::Proprietaire, a), r, option));
     });
     etape("familles", [&] {
-      std::ignore = ServiceFamille(b)->ModifierProprietaireTableau(
-          ArticlesDe(b.XiFamille->IndexProprietaire, &TypeFamille::Proprietaire, a), r, option);
+      compter(ServiceFamille(b)->ModifierProprietaireTableau(
+          ArticlesDe(b.XiFamille->IndexProprietaire, &TypeFamille::Proprietaire, a), r, option));
     });
     etape("modèles de cours", [&] {
-      std::ignore = ServiceModeleCours(b)->ModifierProprietaireTableau(
-          ArticlesDe(b.XiModeleCours->IndexProprietaireModele, &TypeModeleCours::ProprietaireModele, a), r, option);
+      compter(ServiceModeleCours(b)->ModifierProprietaireTableau(
+          ArticlesDe(b.XiModeleCours->IndexProprietaireModele, &TypeModeleCours::ProprietaireModele, a), r, option));
     });
     etape("modules", [&] {
-      std::ignore = ServiceModule(b)->ModifierProprioTableau(
-          ArticlesDe(b.XiModule->IndexProprietaire, &TypeModule::Proprietaire, a), r, option);
+      compter(ServiceModule(b)->ModifierProprioTableau(
+          ArticlesDe(b.XiModule->IndexProprietaire, &TypeModule::Proprietaire, a), r, option));
     });
-    if (RequetesZK(b)->Administre->EstProprietaire(a)) DeclencherResultat<TResultatBaseModificationImpossible>();
+    if (refus || RequetesZK(b)->Administre->EstProprietaire(a))
+      DeclencherResultat<TResultatBaseModificationImpossible>();
   });
 }
 

@@ -22,8 +22,9 @@ class TServiceCopieUtilisateur : public TServiceEntite, public virtual IServiceC
   // The protections, recipient entries and staff records of the copy go through the course, resource, booking-request
   // and staff services, inside this transaction.
   void Supprimer(uint32_t ANumeroCopieUtilisateur) override;
-  // Each of the nine steps in a nested transaction: a step that raises is undone and passed over, the batches'
-  // refusals are left to the final check, which undoes the whole hand-over.
+  // Each of the nine steps in a nested transaction: a step that raises is undone and passed over; a step that raised
+  // or a batch that reports a failure makes the final check refuse, as does an article still owned, and the whole
+  // hand-over is undone.
   void TransfererLesDonneesProprietairesA(uint32_t ANumeroCopieUtilisateur, uint32_t ANumeroRemplacant) override;
 
  protected:

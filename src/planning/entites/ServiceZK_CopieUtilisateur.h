@@ -23,7 +23,7 @@ class IServiceCopieUtilisateur : public virtual IInterface {
   virtual void Supprimer(uint32_t ANumeroCopieUtilisateur) = 0;
   // Every subject, resource, course, student, calendar, curriculum, family, course model and module owned by the
   // copy handed to ANumeroRemplacant through their services; all or nothing: TResultatBaseModificationImpossible
-  // when the copy still owns anything afterwards.
+  // when a service refused an element or the copy still owns anything afterwards.
   virtual void TransfererLesDonneesProprietairesA(uint32_t ANumeroCopieUtilisateur, uint32_t ANumeroRemplacant) = 0;
 
  protected:

@@ -116,12 +116,15 @@ class CopiesUtilisateurs : public EntitesServies {
     return r;
   }
   bool Possede(uint32_t ACopie) { return RequetesZK(*Xi)->Administre->EstProprietaire(ACopie); }
-  // A booking request sent to the user or group copy.
+  // A booking request of a copy of its own sent to the user or group copy.
   uint32_t Destinataire(const TypeAdministre& ADestinataire) {
     uint32_t n = 0;
+    const uint32_t demandeur = Copie("Demandeur " + std::to_string(ADestinataire.NumeroAdministre));
     AppelEnTransaction(*Xi, [&] {
       TypeDemandeReservation d;
       Xi->XiDemandeReservation->InitialiserArticle(d);
+      d.GenreDemandeur = ddrUtilisateur;
+      d.NumeroDemandeur = demandeur;
       const uint32_t demande = Xi->XiDemandeReservation->CreerArticle(d);
       n = Xi->XiRelationDemandeReservationDestinataire->CreerArticle(
           TypeRelationDemandeReservationDestinataire{0, demande, ADestinataire});
