@@ -116,8 +116,7 @@ struct TBancTransfert {
   void TransfertDirect() {
     TBaseXiZK& b = *Xi;
     ChangerProprietaire(b.XiMatiere, b.XiMatiere->IndexProprietaire, &TypeMatiere::Proprietaire, Ancien, Nouveau);
-    ChangerProprietaire(b.XiRessource, b.XiRessource->IndexProprietaire, &TypeRessource::Proprietaire, Ancien,
-                        Nouveau);
+    ChangerProprietaire(b.XiRessource, b.XiRessource->IndexProprietaire, &TypeRessource::Proprietaire, Ancien, Nouveau);
     ChangerProprietaire(b.XiCours, b.XiCours->IndexProprietaireProtection, &TypeCours::Proprietaire, Ancien, Nouveau);
     ChangerProprietaire(b.XiEleve, b.XiEleve->IndexProprietaire, &TypeEleve::Proprietaire, Ancien, Nouveau);
     ChangerProprietaire(b.XiCalendrier, b.XiCalendrier->IndexProprietaire, &TypeCalendrier::Proprietaire, Ancien,

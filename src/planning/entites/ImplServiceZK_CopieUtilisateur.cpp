@@ -125,8 +125,8 @@ void TServiceCopieUtilisateur::TransfererLesDonneesProprietairesA(uint32_t ANume
       EnTransaction(ATravail);
     } catch (const std::exception&) {
       refus = true;
-      JournaliserExceptionCourante("Base", std::string("Transfert des ") + ATable + " de l'utilisateur " +
-                                               std::to_string(a) + " interrompu");
+      JournaliserExceptionCourante(
+          "Base", std::string("Transfert des ") + ATable + " de l'utilisateur " + std::to_string(a) + " interrompu");
     }
   };
   // Nested, so that an in-process caller that goes on after the refusal keeps none of the hand-over either.

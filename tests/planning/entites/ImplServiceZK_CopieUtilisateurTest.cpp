@@ -104,10 +104,14 @@ class CopiesUtilisateurs : public EntitesServies {
   // The owners of the articles, in the same order.
   std::array<uint32_t, 9> Proprietaires(const TPossessions& p) {
     TBaseXiZK& b = *Xi;
-    return {b.XiMatiere->Contenu(p.Matiere)->Proprietaire,        b.XiRessource->Contenu(p.Ressource)->Proprietaire,
-            b.XiCours->Contenu(p.Cours)->Proprietaire,            b.XiEleve->Contenu(p.Eleve)->Proprietaire,
-            b.XiCalendrier->Contenu(p.Calendrier)->Proprietaire,  b.XiCursus->Contenu(p.Cursus)->Proprietaire,
-            b.XiFamille->Contenu(p.Famille)->Proprietaire,        b.XiModeleCours->Contenu(p.ModeleCours)->ProprietaireModele,
+    return {b.XiMatiere->Contenu(p.Matiere)->Proprietaire,
+            b.XiRessource->Contenu(p.Ressource)->Proprietaire,
+            b.XiCours->Contenu(p.Cours)->Proprietaire,
+            b.XiEleve->Contenu(p.Eleve)->Proprietaire,
+            b.XiCalendrier->Contenu(p.Calendrier)->Proprietaire,
+            b.XiCursus->Contenu(p.Cursus)->Proprietaire,
+            b.XiFamille->Contenu(p.Famille)->Proprietaire,
+            b.XiModeleCours->Contenu(p.ModeleCours)->ProprietaireModele,
             b.XiModule->Contenu(p.Module)->Proprietaire};
   }
   static std::array<uint32_t, 9> Tous(uint32_t ACopie) {
@@ -141,7 +145,8 @@ class CopiesUtilisateurs : public EntitesServies {
     });
     AppelEnTransaction(*Xi, [&] {
       std::get<0>(r) = Xi->XiProtectionCours->CreerArticle(TypeProtectionCours{0, cours, {User, ACopie}});
-      std::get<1>(r) = Xi->XiProtectionRessource->CreerArticle(TypeProtectionRessource{0, Salle, ressource, {User, ACopie}});
+      std::get<1>(r) =
+          Xi->XiProtectionRessource->CreerArticle(TypeProtectionRessource{0, Salle, ressource, {User, ACopie}});
       TypePersonnel p;
       Xi->XiPersonnel->InitialiserArticle(p);
       p.Genre = GP_CopieUtilisateur;
@@ -197,14 +202,13 @@ TEST_F(CopiesUtilisateurs, CreationsEtIdentites) {
   EXPECT_EQ(Refus([&] { Service->ModifierIdentite(copie, "Sand", "George"); }), "");
   EXPECT_EQ(identite(), std::make_tuple(7u, std::string("Sand"), std::string("George"), 0u));
   const auto groupesAvant = Articles(Xi->XiCopieGroupeUtilisateur);
-  VerifierRefus(Xi->XiCopieUtilisateur,
-                {{"identité, absente", [&] { Service->ModifierIdentite(copie + 10, "X", "Y"); },
-                  "Exception: Article inexistant"},
-                 {"suppression, 0", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
-                 {"suppression, absente", [&] { Service->Supprimer(copie + 10); }, "Exception: Article inexistant"},
-                 {"nom de groupe, absent", [&] { Groupes->ModifierNom(groupe + 10, "X"); },
-                  "Exception: Article inexistant"},
-                 {"groupe, 0", [&] { Groupes->Supprimer(0); }, "Exception: Article inexistant"}});
+  VerifierRefus(
+      Xi->XiCopieUtilisateur,
+      {{"identité, absente", [&] { Service->ModifierIdentite(copie + 10, "X", "Y"); }, "Exception: Article inexistant"},
+       {"suppression, 0", [&] { Service->Supprimer(0); }, "Exception: Article inexistant"},
+       {"suppression, absente", [&] { Service->Supprimer(copie + 10); }, "Exception: Article inexistant"},
+       {"nom de groupe, absent", [&] { Groupes->ModifierNom(groupe + 10, "X"); }, "Exception: Article inexistant"},
+       {"groupe, 0", [&] { Groupes->Supprimer(0); }, "Exception: Article inexistant"}});
   EXPECT_EQ(Articles(Xi->XiCopieGroupeUtilisateur), groupesAvant);
 }
 
@@ -319,9 +323,15 @@ TEST_F(CopiesUtilisateurs, UnRefusDefaitLesNeufEtapes) {
     TXiClientServeur_* Table;
     int Acceptees;
   } cas[] = {
-      {"matières, la seconde", b.XiMatiere, 1},  {"ressources", b.XiRessource, 0},   {"cours", b.XiCours, 0},
-      {"élèves, le second", b.XiEleve, 1},       {"calendriers", b.XiCalendrier, 0}, {"cursus", b.XiCursus, 0},
-      {"familles", b.XiFamille, 0},              {"modèles", b.XiModeleCours, 0},    {"modules, le second", b.XiModule, 1},
+      {"matières, la seconde", b.XiMatiere, 1},
+      {"ressources", b.XiRessource, 0},
+      {"cours", b.XiCours, 0},
+      {"élèves, le second", b.XiEleve, 1},
+      {"calendriers", b.XiCalendrier, 0},
+      {"cursus", b.XiCursus, 0},
+      {"familles", b.XiFamille, 0},
+      {"modèles", b.XiModeleCours, 0},
+      {"modules, le second", b.XiModule, 1},
   };
   const uint64_t avant = Etat();
   for (const auto& c : cas) {
@@ -340,9 +350,7 @@ TEST_F(CopiesUtilisateurs, UnRefusDefaitLesNeufEtapes) {
   EXPECT_EQ(Etat(), avant);
   b.XiModule->SetDelegue(refus.get());
   refus->Acceptees = 0;
-  AppelEnTransaction(b, [&] {
-    EXPECT_THROW(Service->TransfererLesDonneesProprietairesA(hugo, sand), EResultat);
-  });
+  AppelEnTransaction(b, [&] { EXPECT_THROW(Service->TransfererLesDonneesProprietairesA(hugo, sand), EResultat); });
   b.XiModule->SetDelegue(nullptr);
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(Proprietaires(a), Tous(hugo));
