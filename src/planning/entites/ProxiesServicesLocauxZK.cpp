@@ -12,6 +12,8 @@
 #include "planning/entites/ImplServiceZK_Calendrier.h"
 #include "planning/entites/ImplServiceZK_CalendrierNotation.h"
 #include "planning/entites/ImplServiceZK_Civilite.h"
+#include "planning/entites/ImplServiceZK_CopieGroupeUtilisateur.h"
+#include "planning/entites/ImplServiceZK_CopieUtilisateur.h"
 #include "planning/entites/ImplServiceZK_CoutHoraire.h"
 #include "planning/entites/ImplServiceZK_Cursus.h"
 #include "planning/entites/ImplServiceZK_DemandeReservation.h"
@@ -163,6 +165,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
       TServiceInvocable::CreerService<TServiceCalendrierNotation>(this, netBase, baseXiZK));
   std::ignore = TServiceInvocable::CreerService<TServiceCivilite>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceClasse>(this, netBase, baseXiZK);
+  // The user-base copies mirror the user base: administrators only from the network.
+  std::ignore =
+      TServiceInvocable::CreerService<TServiceCopieGroupeUtilisateur>(this, netBase, baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceCopieUtilisateur>(this, netBase, baseXiZK, administrateur);
   std::ignore = TServiceInvocable::CreerService<TServiceCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceCoutHoraire>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceCursus>(this, netBase, baseXiZK);

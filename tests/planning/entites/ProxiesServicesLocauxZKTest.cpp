@@ -23,6 +23,8 @@
 #include "planning/entites/ServiceZK_Calendrier.h"
 #include "planning/entites/ServiceZK_CalendrierNotation.h"
 #include "planning/entites/ServiceZK_Civilite.h"
+#include "planning/entites/ServiceZK_CopieGroupeUtilisateur.h"
+#include "planning/entites/ServiceZK_CopieUtilisateur.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_Cursus.h"
 #include "planning/entites/ServiceZK_DemiPension.h"
@@ -144,12 +146,13 @@ TEST(ProxiesServicesLocauxZK, LesServicesDansLOrdreDuRegistre) {
       IServiceAbsenceEleve::IID, IServiceActiviteEntreprise::IID, IServiceAdministreUtilisateur::IID,
       IServiceAnnulationCours::IID, IServiceAppel::IID, IServiceAppreciation::IID, IServiceAuthentifiant::IID,
       IServiceAvantageEnNature::IID, IServiceCalendrier::IID, IServiceCalendrierNotation::IID, IServiceCivilite::IID,
-      IServiceClasse::IID, IServiceCours::IID, IServiceCoutHoraire::IID, IServiceCursus::IID,
-      IServiceDemandeReservation::IID, IServiceDemiPension::IID, IServiceDevoir::IID, IServiceDocumentDeStage::IID,
-      IServiceDocumentDeStageServeur::IID, IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID,
-      IServiceEleve::IID, IServiceEntreprise::IID, IServiceEtablissement::IID, IServiceFamille::IID,
-      IServiceFonctionDansEntreprise::IID, IServiceFormatImpression::IID, IServiceGenreEtablissement::IID,
-      IServiceGroupe::IID, IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
+      IServiceClasse::IID, IServiceCopieGroupeUtilisateur::IID, IServiceCopieUtilisateur::IID, IServiceCours::IID,
+      IServiceCoutHoraire::IID, IServiceCursus::IID, IServiceDemandeReservation::IID, IServiceDemiPension::IID,
+      IServiceDevoir::IID, IServiceDocumentDeStage::IID, IServiceDocumentDeStageServeur::IID,
+      IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID, IServiceEleve::IID, IServiceEntreprise::IID,
+      IServiceEtablissement::IID, IServiceFamille::IID, IServiceFonctionDansEntreprise::IID,
+      IServiceFormatImpression::IID, IServiceGenreEtablissement::IID, IServiceGroupe::IID,
+      IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
       IServiceLibelleSequence::IID, IServiceLienParente::IID, IServiceLieu::IID, IServiceMaitreDeStage::IID,
       IServiceMaquetteBulletin::IID, IServiceMaquetteReleve::IID, IServiceMatiere::IID, IServiceMatiereCursus::IID,
       IServiceModaliteAdmission::IID, IServiceModeleCours::IID, IServiceModule::IID, IServiceModuleNotation::IID,

@@ -1,0 +1,1 @@
+korvo_bench(copies_utilisateurs korvo_planning_entites korvo_genplanning korvo_tests_support)
