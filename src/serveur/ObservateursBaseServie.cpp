@@ -5,6 +5,7 @@
 #include "bases/Utilisateurs/NotificationsBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/ServicesStockageZK.h"
+#include "tables/I_TransactionBase.h"
 
 namespace korvo {
 
@@ -15,12 +16,22 @@ TypeVersion VersionApplication() {
   return information ? information->GetVersion() : TypeVersion{};
 }
 
-// One synchronisation call through the base's service; a failure is journaled and goes no further.
+// One synchronisation call through the base's service, in a transaction of its own so that what it changes is
+// written to the file and sent to the client copies like any other change; a failure is undone, journaled and goes
+// no further.
 template <class F>
 void Synchroniser(TBaseXiZK& base, const char* action, F appel) {
+  IServiceAdministreUtilisateur* service = TServicesStockageZK::DeLaBase(&base).ServiceAdministreUtilisateur();
+  if (!service) return;
   try {
-    if (IServiceAdministreUtilisateur* service = TServicesStockageZK::DeLaBase(&base).ServiceAdministreUtilisateur())
+    TRef<ITransactionBase> transaction = base.CreerTransaction(false);
+    try {
       appel(*service);
+    } catch (...) {
+      transaction->Rollback();
+      throw;
+    }
+    transaction->Commit();
   } catch (const std::exception& e) {
     JournaliserEchec("Serveur", action, e.what());
   } catch (...) {

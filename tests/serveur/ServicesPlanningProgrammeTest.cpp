@@ -48,6 +48,7 @@
 #include "planning/schema/TableZK_Calendrier.h"
 #include "planning/schema/TableZK_CalendrierNotation.h"
 #include "planning/schema/TableZK_Civilite.h"
+#include "planning/schema/TableZK_CopieUtilisateur.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_Cursus.h"
 #include "planning/schema/TableZK_DemandeReservation.h"
@@ -2391,9 +2392,9 @@ size_t Professeurs(TBaseXiZK& xi) {
 
 // A script over the series' services run by the supervisor ("spr"), "modif" and "consult" on a served generated
 // planning: a student enrolled with an absence, a guardian and a link, a grading service with an assignment and a
-// mark, a teacher, a class, a site and a curriculum, then deletions; each call answered as the script says ("ok…" or
-// "Droits insuffisants"). Client "consult" holds a copy: it and the file reopened after the stop give the server's
-// digest; the file holds what the script left.
+// mark, a teacher, a class, a site and a curriculum, a curriculum's owner handed over to another user copy, then
+// deletions; each call answered as the script says ("ok…" or "Droits insuffisants"). Client "consult" holds a copy:
+// it and the file reopened after the stop give the server's digest; the file holds what the script left.
 TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
   TProgrammeServeur p;
   std::map<std::string, uint32_t> idents;
@@ -2466,6 +2467,18 @@ TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
       {"consult", "IServiceSite.Creer(\"Refusé\", 0)", "", kDroitsInsuffisants},
       {"spr", "IServiceCursus.Creer(\"Série\", \"S\")", "cursus"},
       {"consult", "IServiceCursus.Supprimer({cursus})", "", kDroitsInsuffisants},
+      // A user's data handed over to another: the user copies are an administrator's.
+      {"modif", "IServiceCopieUtilisateur.Creer(0, \"Ancien\")", "", kDroitsInsuffisants},
+      {"spr", "IServiceCopieUtilisateur.Creer(0, \"Ancien\")", "ancien"},
+      {"spr", "IServiceCopieUtilisateur.Creer(0, \"Nouveau\")", "nouveau"},
+      {"spr", "IServiceCursus.Creer(\"Transmis\", \"T\")", "transmis"},
+      {"spr", "IServiceCursus.ModifierProprio({transmis}, {ancien})"},
+      {"modif", "IServiceCopieUtilisateur.TransfererLesDonneesProprietairesA({ancien}, {nouveau})", "",
+       kDroitsInsuffisants},
+      {"consult", "IServiceCopieUtilisateur.TransfererLesDonneesProprietairesA({ancien}, {nouveau})", "",
+       kDroitsInsuffisants},
+      {"spr", "IServiceCopieUtilisateur.TransfererLesDonneesProprietairesA({ancien}, {nouveau})"},
+      {"spr", "IServiceCopieUtilisateur.Supprimer({ancien})"},
       // Deletions.
       {"consult", "IServiceEleve.Supprimer({eleve})", "", kDroitsInsuffisants},
       {"modif", "IServiceDevoir.Supprimer({devoir}, 0)"},
@@ -2515,7 +2528,13 @@ TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
     EXPECT_EQ(xi.XiNoteDEleve->NumeroDIdent(idents["note"]), 0u);
     EXPECT_EQ(Professeurs(xi), professeurs);
     EXPECT_EQ(xi.XiRessource->NumeroDIdent(idents["classeCreee"]), 0u);
-    EXPECT_EQ(xi.XiCursus->Nombre(), cursus);
+    // The curriculum handed over stays, its owner the new copy; the old copy is gone.
+    EXPECT_EQ(xi.XiCursus->Nombre(), cursus + 1);
+    const uint32_t transmis = xi.XiCursus->NumeroDIdent(idents["transmis"]);
+    ASSERT_NE(transmis, 0u);
+    EXPECT_EQ(xi.XiCursus->Contenu(transmis)->Proprietaire, xi.XiCopieUtilisateur->NumeroDIdent(idents["nouveau"]));
+    EXPECT_NE(xi.XiCopieUtilisateur->NumeroDIdent(idents["nouveau"]), 0u);
+    EXPECT_EQ(xi.XiCopieUtilisateur->NumeroDIdent(idents["ancien"]), 0u);
     EXPECT_EQ(xi.XiSite->Nombre(), sites);
   }));
 }

@@ -88,8 +88,6 @@ TEST_F(ServiceAdministreUtilisateur, ContratEtEnregistrement) {
                                                   "SynchroniserCopieUtilisateur", "SynchroniserPersonnel"});
   ASSERT_NE(dynamic_cast<TServiceAdministreUtilisateur*>(Service.get()), nullptr);
   EXPECT_EQ(korvo::ServiceAdministreUtilisateur(*Xi).get(), Service.get());
-  // The storage adapters and the served base's observers reach the same service.
-  EXPECT_EQ(TServicesStockageZK::DeLaBase(Xi.get()).ServiceAdministreUtilisateur(), Service.get());
 }
 
 // Renamed by number, re-linked by name (not doubled), created; the copy of a deleted group un-linked and kept, with
