@@ -1,6 +1,6 @@
-// TServiceExportICAL: the service of the automatic iCalendar export settings over the base's block. Every operation
-// entered from the network needs an administrator (the remote guard it is given): the settings name folders and
-// files of the server. Main thread only.
+// TServiceExportICAL: the service of the settings of the automatic iCalendar exports, over the base's block. Every
+// operation entered from the network needs an administrator (the remote guard it is given): the settings name folders
+// and files of the server. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// TServiceExportSQL: the service of the automatic SQL script export settings over the base's block. Every operation
-// entered from the network needs an administrator (the remote guard it is given): the settings name folders and files
-// of the server. Main thread only.
+// TServiceExportSQL: the service of the settings of the automatic SQL script export, over the base's block. Every
+// operation entered from the network needs an administrator (the remote guard it is given): the settings name folders
+// and files of the server. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// TServiceExportTaviron: the service of the automatic export towards the grade-book product settings over the base's
-// block. Every operation entered from the network needs an administrator (the remote guard it is given): the settings
-// name folders and files of the server. Main thread only.
+// TServiceExportTaviron: the service of the settings of the automatic export towards the grade-book product, over the
+// base's block. Every operation entered from the network needs an administrator (the remote guard it is given): the
+// settings name folders and files of the server. Main thread only.
 #pragma once
 
 #include <cstdint>

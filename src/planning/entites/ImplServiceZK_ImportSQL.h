@@ -1,6 +1,6 @@
-// TServiceImportSQL: the service of the automatic imports through an SQL connection settings over the base's block.
-// Every operation entered from the network needs an administrator (the remote guard it is given): the settings name
-// folders and files of the server. Main thread only.
+// TServiceImportSQL: the service of the settings of the automatic imports through an SQL connection, over the base's
+// block. Every operation entered from the network needs an administrator (the remote guard it is given): the settings
+// name folders and files of the server. Main thread only.
 #pragma once
 
 #include <cstdint>

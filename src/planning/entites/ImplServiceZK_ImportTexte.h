@@ -1,6 +1,6 @@
-// TServiceImportTexte: the service of the automatic delimited-text imports settings over the base's block. Every
-// operation entered from the network needs an administrator (the remote guard it is given): the settings name folders
-// and files of the server. Main thread only.
+// TServiceImportTexte: the service of the settings of the automatic delimited-text imports, over the base's block.
+// Every operation entered from the network needs an administrator (the remote guard it is given): the settings name
+// folders and files of the server. Main thread only.
 #pragma once
 
 #include <cstdint>
