@@ -25,11 +25,17 @@
 #include "planning/entites/ImplServiceZK_Entete.h"
 #include "planning/entites/ImplServiceZK_Entreprise.h"
 #include "planning/entites/ImplServiceZK_Etablissement.h"
+#include "planning/entites/ImplServiceZK_ExportICAL.h"
+#include "planning/entites/ImplServiceZK_ExportSQL.h"
+#include "planning/entites/ImplServiceZK_ExportTaviron.h"
+#include "planning/entites/ImplServiceZK_ExportTexte.h"
 #include "planning/entites/ImplServiceZK_Famille.h"
 #include "planning/entites/ImplServiceZK_FonctionDansEntreprise.h"
 #include "planning/entites/ImplServiceZK_FormatImpression.h"
 #include "planning/entites/ImplServiceZK_GenreEtablissement.h"
 #include "planning/entites/ImplServiceZK_Groupe.h"
+#include "planning/entites/ImplServiceZK_ImportSQL.h"
+#include "planning/entites/ImplServiceZK_ImportTexte.h"
 #include "planning/entites/ImplServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ImplServiceZK_JourFerie.h"
 #include "planning/entites/ImplServiceZK_LettreEnvoyee.h"
@@ -46,6 +52,7 @@
 #include "planning/entites/ImplServiceZK_MatiereCursus.h"
 #include "planning/entites/ImplServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ImplServiceZK_ModeleCours.h"
+#include "planning/entites/ImplServiceZK_ModificationTraduction.h"
 #include "planning/entites/ImplServiceZK_Module.h"
 #include "planning/entites/ImplServiceZK_ModuleNotation.h"
 #include "planning/entites/ImplServiceZK_MotifAbsence.h"
@@ -183,11 +190,19 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceEntreprise>(this, netBase, baseXiZK);
   // The export folder, a folder of the server, is set from the network by an administrator only.
   std::ignore = TServiceInvocable::CreerService<TServiceEtablissement>(this, netBase, baseXiZK, garde, administrateur);
+  // The automatic imports' and exports' folders and files of the server: an administrator's from the network.
+  std::ignore = TServiceInvocable::CreerService<TServiceExportICAL>(this, netBase, baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceExportTaviron>(this, netBase, baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceExportSQL>(this, netBase, baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceExportTexte>(this, netBase, baseXiZK, administrateur);
   stockage.SetServiceFamille(TServiceInvocable::CreerService<TServiceFamille>(this, netBase, baseXiZK, garde));
   std::ignore = TServiceInvocable::CreerService<TServiceFonctionDansEntreprise>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceFormatImpression>(this, netBase, baseXiZK, garde, fichiers);
   std::ignore = TServiceInvocable::CreerService<TServiceGenreEtablissement>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceGroupe>(this, netBase, baseXiZK, garde);
+  // The automatic imports' and exports' folders and files of the server: an administrator's from the network.
+  std::ignore = TServiceInvocable::CreerService<TServiceImportSQL>(this, netBase, baseXiZK, administrateur);
+  std::ignore = TServiceInvocable::CreerService<TServiceImportTexte>(this, netBase, baseXiZK, administrateur);
   std::ignore = TServiceInvocable::CreerService<TServiceIncompatibiliteMatieres>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceJourFerie>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceLibelleHeure>(this, netBase, baseXiZK, garde);
@@ -203,6 +218,9 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   std::ignore = TServiceInvocable::CreerService<TServiceMatiereCursus>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModaliteAdmission>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceModeleCours>(this, netBase, baseXiZK, garde);
+  // Every user's texts: changed from the network by an administrator only.
+  std::ignore =
+      TServiceInvocable::CreerService<TServiceModificationTraduction>(this, netBase, baseXiZK, administrateur);
   std::ignore = TServiceInvocable::CreerService<TServiceModule>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceModuleNotation>(this, netBase, baseXiZK, garde);
   stockage.SetServiceMotifAbsence(

@@ -33,9 +33,15 @@
 #include "planning/entites/ServiceZK_Entete.h"
 #include "planning/entites/ServiceZK_Entreprise.h"
 #include "planning/entites/ServiceZK_Etablissement.h"
+#include "planning/entites/ServiceZK_ExportICAL.h"
+#include "planning/entites/ServiceZK_ExportSQL.h"
+#include "planning/entites/ServiceZK_ExportTaviron.h"
+#include "planning/entites/ServiceZK_ExportTexte.h"
 #include "planning/entites/ServiceZK_FonctionDansEntreprise.h"
 #include "planning/entites/ServiceZK_FormatImpression.h"
 #include "planning/entites/ServiceZK_GenreEtablissement.h"
+#include "planning/entites/ServiceZK_ImportSQL.h"
+#include "planning/entites/ServiceZK_ImportTexte.h"
 #include "planning/entites/ServiceZK_IncompatibiliteMatieres.h"
 #include "planning/entites/ServiceZK_LettreEnvoyee.h"
 #include "planning/entites/ServiceZK_LettreType.h"
@@ -50,6 +56,7 @@
 #include "planning/entites/ServiceZK_MatiereCursus.h"
 #include "planning/entites/ServiceZK_ModaliteAdmission.h"
 #include "planning/entites/ServiceZK_ModeleCours.h"
+#include "planning/entites/ServiceZK_ModificationTraduction.h"
 #include "planning/entites/ServiceZK_Module.h"
 #include "planning/entites/ServiceZK_ModuleNotation.h"
 #include "planning/entites/ServiceZK_MotifAbsence.h"
@@ -150,17 +157,18 @@ TEST(ProxiesServicesLocauxZK, LesServicesDansLOrdreDuRegistre) {
       IServiceCoutHoraire::IID, IServiceCursus::IID, IServiceDemandeReservation::IID, IServiceDemiPension::IID,
       IServiceDevoir::IID, IServiceDocumentDeStage::IID, IServiceDocumentDeStageServeur::IID,
       IServiceDocumentJoint::IID, IServiceDocumentJointServeur::IID, IServiceEleve::IID, IServiceEntreprise::IID,
-      IServiceEtablissement::IID, IServiceFamille::IID, IServiceFonctionDansEntreprise::IID,
-      IServiceFormatImpression::IID, IServiceGenreEtablissement::IID, IServiceGroupe::IID,
-      IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
+      IServiceEtablissement::IID, IServiceExportICAL::IID, IServiceExportTaviron::IID, IServiceExportSQL::IID,
+      IServiceExportTexte::IID, IServiceFamille::IID, IServiceFonctionDansEntreprise::IID,
+      IServiceFormatImpression::IID, IServiceGenreEtablissement::IID, IServiceGroupe::IID, IServiceImportSQL::IID,
+      IServiceImportTexte::IID, IServiceIncompatibiliteMatieres::IID, IServiceJourFerie::IID, IServiceLibelleHeure::IID,
       IServiceLibelleSequence::IID, IServiceLienParente::IID, IServiceLieu::IID, IServiceMaitreDeStage::IID,
       IServiceMaquetteBulletin::IID, IServiceMaquetteReleve::IID, IServiceMatiere::IID, IServiceMatiereCursus::IID,
-      IServiceModaliteAdmission::IID, IServiceModeleCours::IID, IServiceModule::IID, IServiceModuleNotation::IID,
-      IServiceMotifAbsence::IID, IServiceMotifAnnulation::IID, IServiceNoteDEleve::IID, IServiceOption::IID,
-      IServicePanneauLumineux::IID, IServicePartition::IID, IServicePays::IID, IServicePeriode::IID,
-      IServicePeriodeNotation::IID, IServicePersonnel::IID, IServicePhoto::IID, IServicePhotoServeur::IID,
-      IServicePonderation::IID, IServiceProfesseur::IID, IServiceProfession::IID, IServiceProgramme::IID,
-      IServiceProgrammeContenu::IID, IServiceProvince::IID, IServicePublicationSurInternet::IID,
+      IServiceModaliteAdmission::IID, IServiceModeleCours::IID, IServiceModificationTraduction::IID,
+      IServiceModule::IID, IServiceModuleNotation::IID, IServiceMotifAbsence::IID, IServiceMotifAnnulation::IID,
+      IServiceNoteDEleve::IID, IServiceOption::IID, IServicePanneauLumineux::IID, IServicePartition::IID,
+      IServicePays::IID, IServicePeriode::IID, IServicePeriodeNotation::IID, IServicePersonnel::IID, IServicePhoto::IID,
+      IServicePhotoServeur::IID, IServicePonderation::IID, IServiceProfesseur::IID, IServiceProfession::IID,
+      IServiceProgramme::IID, IServiceProgrammeContenu::IID, IServiceProvince::IID, IServicePublicationSurInternet::IID,
       IServiceRegroupementCours::IID, IServiceRelationEleveResponsable::IID, IServiceResponsable::IID,
       IServiceRessource::IID, IServiceRessourceCursus::IID, IServiceSalle::IID, IServiceServiceNotation::IID,
       IServiceSite::IID, IServiceSituation::IID, IServiceSousFamille::IID, IServiceStage::IID,
@@ -174,6 +182,8 @@ TEST(ProxiesServicesLocauxZK, LesServicesDansLOrdreDuRegistre) {
     EXPECT_EQ(p->TypesClients(), PourTousLesClients(p->GetGuidService()) ? MasqueClientsTous : MasqueClientsPlanning);
   }
   EXPECT_EQ(ordre, attendu);
+  // 102 services, five of which register a second interface.
+  EXPECT_EQ(attendu.size(), 107u);
   EXPECT_EQ(liste.Nombre(), static_cast<int32_t>(attendu.size()));
   EXPECT_EQ(liste.TableauProxies(MasqueClientsPlanning).size(), attendu.size());
   std::vector<TGUID> tous;
