@@ -35,6 +35,7 @@
 #include "planning/schema/ParametresCP_Sauvegarde.h"
 #include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
+#include "planning/schema/ParametresZK_ExportTexte.h"
 #include "planning/schema/ParametresZK_Notation.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/ParametresZK_SauvegardeMonoposte.h"
@@ -2369,7 +2370,7 @@ TEST(ServicesPlanningProgramme, SitesStatutsPanneauxEtDemiPension) {
 // ---- The whole series of services, end to end ----
 
 // One call of a script: who makes it, the call (each "{nom}" replaced with "#<identifier>" of an earlier output), the
-// output to keep under `Garde` (ANumeroCree), and the outcome: "ok…" when `Attendu` is empty, else exactly `Attendu`.
+// output to keep under `Garde` (ANumeroCree), and the outcome: "ok…" when `Attendu` is empty, else `Attendu…`.
 struct TEtapeScript {
   const char* Qui;
   std::string Appel;
@@ -2392,9 +2393,10 @@ size_t Professeurs(TBaseXiZK& xi) {
 
 // A script over the series' services run by the supervisor ("spr"), "modif" and "consult" on a served generated
 // planning: a student enrolled with an absence, a guardian and a link, a grading service with an assignment and a
-// mark, a teacher, a class, a site and a curriculum, a curriculum's owner handed over to another user copy, then
-// deletions; each call answered as the script says ("ok…" or "Droits insuffisants"). Client "consult" holds a copy:
-// it and the file reopened after the stop give the server's digest; the file holds what the script left.
+// mark, a teacher, a class, a site and a curriculum, a curriculum's owner handed over to another user copy, an
+// automatic export's settings and an interface text's override, then deletions; each call answered as the script says
+// ("ok…" or "Droits insuffisants"). Client "consult" holds a copy: it and the file reopened after the stop give the
+// server's digest; the file holds what the script left.
 TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
   TProgrammeServeur p;
   std::map<std::string, uint32_t> idents;
@@ -2479,6 +2481,16 @@ TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
        kDroitsInsuffisants},
       {"spr", "IServiceCopieUtilisateur.TransfererLesDonneesProprietairesA({ancien}, {nouveau})"},
       {"spr", "IServiceCopieUtilisateur.Supprimer({ancien})"},
+      // The automatic exports' settings and the interface texts' overrides: an administrator's; a folder that
+      // leaves the tree refused.
+      {"modif", "IServiceExportTexte.ModifierActif(teaEnseignant, 1)", "", kDroitsInsuffisants},
+      {"spr", "IServiceExportTexte.ModifierRepertoire(teaEnseignant, \"../x\")", "",
+       "refus classe=TResultatBaseContexteIncorrect"},
+      {"spr", "IServiceExportTexte.ModifierRepertoire(teaEnseignant, \"/srv/exports\")"},
+      {"spr", "IServiceExportTexte.ModifierActif(teaEnseignant, 1)"},
+      {"modif", "IServiceModificationTraduction.ModifierOuAjouterTraductions([\"Cours\"], [\"Séance\"])", "",
+       kDroitsInsuffisants},
+      {"spr", "IServiceModificationTraduction.ModifierOuAjouterTraductions([\"Cours\"], [\"Séance\"])"},
       // Deletions.
       {"consult", "IServiceEleve.Supprimer({eleve})", "", kDroitsInsuffisants},
       {"modif", "IServiceDevoir.Supprimer({devoir}, 0)"},
@@ -2502,7 +2514,7 @@ TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
     if (etape.Attendu.empty()) {
       AttendreOk(appel, issue);
     } else {
-      EXPECT_EQ(issue, etape.Attendu);
+      EXPECT_EQ(issue.substr(0, etape.Attendu.size()), etape.Attendu);
       // A refusal changes nothing.
       EXPECT_EQ(AppelCommande(*clients["spr"], "empreinte"), empreinte);
     }
@@ -2528,6 +2540,13 @@ TEST(ServicesPlanningProgramme, SerieDeServicesDeBoutEnBout) {
     EXPECT_EQ(xi.XiNoteDEleve->NumeroDIdent(idents["note"]), 0u);
     EXPECT_EQ(Professeurs(xi), professeurs);
     EXPECT_EQ(xi.XiRessource->NumeroDIdent(idents["classeCreee"]), 0u);
+    EXPECT_EQ(xi.ParametresExportTexte->GetRepertoire(teaEnseignant), "/srv/exports");
+    EXPECT_TRUE(xi.ParametresExportTexte->GetActif(teaEnseignant));
+    std::vector<std::pair<std::string, std::string>> traductions;
+    for (uint32_t n : xi.XiModificationTraduction->Numeros())
+      traductions.emplace_back(xi.XiModificationTraduction->Contenu(n)->ValeurDefaut,
+                               xi.XiModificationTraduction->Contenu(n)->ValeurModifiee);
+    EXPECT_EQ(traductions, (std::vector<std::pair<std::string, std::string>>{{"Cours", "Séance"}}));
     // The curriculum handed over stays, its owner the new copy; the old copy is gone.
     EXPECT_EQ(xi.XiCursus->Nombre(), cursus + 1);
     const uint32_t transmis = xi.XiCursus->NumeroDIdent(idents["transmis"]);
