@@ -57,7 +57,7 @@ struct TBancTransfert {
   explicit TBancTransfert(int32_t AArticles) {
     {
       TRef<ITransactionBase> t = Xi->CreerTransaction(false);
-      Creer(AArticles / 9);
+      CreerArticles(AArticles / 9);
       t->Commit();
     }
     Services = Creer<TProxiesServicesLocauxZK>(Xi.get(), nullptr);
@@ -67,7 +67,7 @@ struct TBancTransfert {
   ~TBancTransfert() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
 
   // The two copies, and N articles of each owning table owned by the first.
-  void Creer(int32_t N) {
+  void CreerArticles(int32_t N) {
     TBaseXiZK& b = *Xi;
     TConstructeurPlanning p(b);
     for (uint32_t* copie : {&Ancien, &Nouveau}) {
