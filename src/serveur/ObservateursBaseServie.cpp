@@ -109,6 +109,8 @@ TGestionSynchronisationAdministreUtilisateur::TGestionSynchronisationAdministreU
       TMethode<void(TBaseXiUTI*)>(this, &TGestionSynchronisationAdministreUtilisateur::SurUtilisateurs));
   TypeNotifierChangementGroupesUtilisateurs::Ajouter(
       TMethode<void(TBaseXiUTI*)>(this, &TGestionSynchronisationAdministreUtilisateur::SurGroupes));
+  // What reading the tables would change in memory alone runs after the reading, as changes of the base.
+  TServicesStockageZK::DeLaBase(&FBaseXiZK).SetSynchronisationsDifferees(true);
   Abonner(evenements);
 }
 
@@ -121,8 +123,29 @@ TGestionSynchronisationAdministreUtilisateur::~TGestionSynchronisationAdministre
       TMethode<void(TBaseXiUTI*)>(this, &TGestionSynchronisationAdministreUtilisateur::SurGroupes));
 }
 
+void TGestionSynchronisationAdministreUtilisateur::SynchroniserDifferees() {
+  using TGenre = TServicesStockageZK::TypeSynchronisationLecture;
+  for (const auto& d : TServicesStockageZK::DeLaBase(&FBaseXiZK).PrendreSynchronisationsDifferees()) {
+    switch (d.Genre) {
+      case TGenre::Personnel:
+        Synchroniser(FBaseXiZK, "Synchronisation du personnel",
+                     [](IServiceAdministreUtilisateur& s) { s.SynchroniserPersonnel(false); });
+        break;
+      case TGenre::CopieGroupeUtilisateur:
+        Synchroniser(FBaseXiZK, "Synchronisation des groupes d'utilisateurs",
+                     [](IServiceAdministreUtilisateur& s) { s.SynchroniserCopieGroupeUtilisateur(); });
+        break;
+      case TGenre::CopieUtilisateur:
+        Synchroniser(FBaseXiZK, "Synchronisation des copies d'utilisateurs",
+                     [&](IServiceAdministreUtilisateur& s) { s.SynchroniserCopieUtilisateur(d.Version); });
+        break;
+    }
+  }
+}
+
 void TGestionSynchronisationAdministreUtilisateur::SurUtilisateurs(TBaseXiUTI*) {
   if (!SynchronisationPermise()) return;
+  SynchroniserDifferees();
   const TypeVersion version = VersionApplication();
   Synchroniser(FBaseXiZK, "Synchronisation des copies d'utilisateurs",
                [&](IServiceAdministreUtilisateur& s) { s.SynchroniserCopieUtilisateur(version); });
@@ -132,14 +155,16 @@ void TGestionSynchronisationAdministreUtilisateur::SurUtilisateurs(TBaseXiUTI*) 
 
 void TGestionSynchronisationAdministreUtilisateur::SurGroupes(TBaseXiUTI*) {
   if (!SynchronisationPermise()) return;
+  SynchroniserDifferees();
   Synchroniser(FBaseXiZK, "Synchronisation des groupes d'utilisateurs",
                [](IServiceAdministreUtilisateur& s) { s.SynchroniserCopieGroupeUtilisateur(); });
 }
 
 void TGestionSynchronisationAdministreUtilisateur::SurEvenementBase(TNetBase*, TypeEvenementNetBase evenement) {
-  if (evenement == evt_FinLectureBase)
-    Synchroniser(FBaseXiZK, "Synchronisation du personnel",
-                 [](IServiceAdministreUtilisateur& s) { s.SynchroniserPersonnel(true); });
+  if (evenement != evt_FinLectureBase) return;
+  SynchroniserDifferees();
+  Synchroniser(FBaseXiZK, "Synchronisation du personnel",
+               [](IServiceAdministreUtilisateur& s) { s.SynchroniserPersonnel(true); });
 }
 
 // ---- Recently opened bases ----

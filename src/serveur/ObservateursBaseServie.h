@@ -88,6 +88,8 @@ class TGestionSynchronisationAdministreUtilisateur : public TObservateurNetBase 
   void SurEvenementBase(TNetBase* base, TypeEvenementNetBase evenement) override;
 
  private:
+  // The synchronisations the reading of the tables asked for, each in a transaction of its own.
+  void SynchroniserDifferees();
   void SurUtilisateurs(TBaseXiUTI*);
   void SurGroupes(TBaseXiUTI*);
   TBaseXiZK& FBaseXiZK;

@@ -7,6 +7,7 @@
 #include "planning/schema/ParametresZK_Proprietes.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/ResultatDebug.h"
+#include "planning/stockage/ServicesStockageZK.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/FormatSerialisation.h"
 #include "serialisation/Resultat.h"
@@ -25,8 +26,19 @@ void TServiceEssaiServeur::CreerSalle(const std::string& ANom, uint32_t& ANumero
 uint64_t EmpreinteBaseServie(TNetBase& ANetBase, TBaseXiZK& ABase) {
   // A failed image raises; the errors it lists (a reference written as 0, such as a teacher without civility) leave
   // it whole, as the base file gets it.
+  // The user copies' links to the user base are numbers of the process's own user base, lost where there is none
+  // (the tests, the clients' copies): the image is made as there, so that the digests compare.
+  TServicesStockageZK& services = TServicesStockageZK::DeLaBase(&ABase);
+  services.SetBaseUtilisateursMasquee(true);
   TRef<IResultat> erreurs;
-  const std::vector<uint8_t> image = ANetBase.EcrireDansOctets(erreurs);
+  std::vector<uint8_t> image;
+  try {
+    image = ANetBase.EcrireDansOctets(erreurs);
+  } catch (...) {
+    services.SetBaseUtilisateursMasquee(false);
+    throw;
+  }
+  services.SetBaseUtilisateursMasquee(false);
   const TInventaireFichierBase inventaire = InventorierFichierBase(image.data(), image.size());
   uint64_t h = 1469598103934665603ull;
   auto hacher = [&h](const uint8_t* octets, size_t taille) {

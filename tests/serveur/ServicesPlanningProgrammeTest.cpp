@@ -721,6 +721,9 @@ TEST(ServicesPlanningProgramme, CoursPorteursSupprimesParLAdministrateur) {
   ASSERT_TRUE(a->Pret() && b->Pret()) << a->Sortie() << b->Sortie() << p.Journal();
   const std::string avant = AppelCommande(*a, "empreinte");
   ASSERT_EQ(avant.substr(0, 3), "ok ") << avant;
+  // What the start changed (initial articles, the user copies in step with the user base) is in the file and the copy.
+  EXPECT_EQ(EmpreinteDuFichier(p.Base()), avant.substr(3)) << p.Journal();
+  EXPECT_EQ(CopieSuivie(*b, avant), "COPIE empreinte=" + avant.substr(3));
   const size_t sections = SectionsCommandes(p.Base());
 
   EXPECT_EQ(AppelCommande(*b, "IServiceCivilite.ModifierNom(#" + std::to_string(civilite) + ", \"Dr\")"),

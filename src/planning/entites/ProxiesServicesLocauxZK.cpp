@@ -154,9 +154,10 @@ TProxiesServicesLocauxZK::TProxiesServicesLocauxZK(TBaseXiZK* baseXiZK, TNetBase
   // The tables, in alphabetical order.
   std::ignore = TServiceInvocable::CreerService<TServiceAbsenceEleve>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceActiviteEntreprise>(this, netBase, baseXiZK, garde);
-  // From the network, administrators only. Not yet handed to the storage adapters and the served base's observers:
-  // their automatic synchronisations leave the client copies behind the server.
-  std::ignore = TServiceInvocable::CreerService<TServiceAdministreUtilisateur>(this, netBase, baseXiZK, administrateur);
+  // Also the storage adapters' and the served base's synchronisations with the user base; from the network,
+  // administrators only.
+  stockage.SetServiceAdministreUtilisateur(
+      TServiceInvocable::CreerService<TServiceAdministreUtilisateur>(this, netBase, baseXiZK, administrateur));
   std::ignore = TServiceInvocable::CreerService<TServiceAnnulationCours>(this, netBase, baseXiZK);
   std::ignore = TServiceInvocable::CreerService<TServiceAppel>(this, netBase, baseXiZK, garde);
   std::ignore = TServiceInvocable::CreerService<TServiceAppreciation>(this, netBase, baseXiZK);

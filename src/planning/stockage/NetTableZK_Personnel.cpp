@@ -18,12 +18,17 @@ namespace korvo {
 namespace {
 
 // The synchronisations of the planning base with the user base, run through the user-administration service (none
-// without it): after a section is read, and for an empty table.
-enum class TSynchronisation : uint8_t { Personnel, CopieGroupeUtilisateur, CopieUtilisateur };
+// without it): after a section is read, and for an empty table. A served base runs them after its reading.
+using TSynchronisation = TServicesStockageZK::TypeSynchronisationLecture;
 
 void Synchroniser(TBaseXiZK* base, TSynchronisation genre, const TypeVersion& version) {
-  IServiceAdministreUtilisateur* service = TServicesStockageZK::DeLaBase(base).ServiceAdministreUtilisateur();
+  TServicesStockageZK& services = TServicesStockageZK::DeLaBase(base);
+  IServiceAdministreUtilisateur* service = services.ServiceAdministreUtilisateur();
   if (!service) return;
+  if (services.SynchronisationsDifferees()) {
+    services.DiffererSynchronisation({genre, version});
+    return;
+  }
   switch (genre) {
     case TSynchronisation::Personnel:
       service->SynchroniserPersonnel(false);

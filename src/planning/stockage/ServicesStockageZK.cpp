@@ -337,6 +337,15 @@ IStockageAvantageEnNature& TServicesStockageZK::ServiceAvantageEnNature() {
   if (!FAvantageEnNature) FAvantageEnNature = korvo::Creer<TServiceAvantagesTablesZK>(FBaseXiZK).release();
   return *FAvantageEnNature;
 }
-TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() { return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI(); }
+void TServicesStockageZK::DiffererSynchronisation(TypeSynchronisationDifferee synchronisation) {
+  for (const TypeSynchronisationDifferee& d : FDifferees)
+    if (d.Genre == synchronisation.Genre && d.Version == synchronisation.Version) return;
+  FDifferees.push_back(std::move(synchronisation));
+}
+
+TBaseXiUTI* TServicesStockageZK::BaseUtilisateurs() {
+  if (FBaseUtilisateursMasquee) return nullptr;
+  return FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseXiUTI();
+}
 
 }  // namespace korvo

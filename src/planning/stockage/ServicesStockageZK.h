@@ -3,6 +3,9 @@
 // through their checked paths. Main thread only.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Librairies/LibrairiesKorvo/Objet.h"
 #include "planning/stockage/I_ServicesStockageZK.h"
 
@@ -51,8 +54,23 @@ class TServicesStockageZK : public TObjet {
   void SetServiceAdministreUtilisateur(TRef<IServiceAdministreUtilisateur> service) {
     FAdministre = std::move(service);
   }
+  // The synchronisations with the user base that reading the tables asks for. They run at once by default; a
+  // served base defers them until its reading is over, to run them then as changes of its own (written to its file
+  // and sent to its client copies).
+  enum class TypeSynchronisationLecture : uint8_t { Personnel, CopieGroupeUtilisateur, CopieUtilisateur };
+  struct TypeSynchronisationDifferee {
+    TypeSynchronisationLecture Genre;
+    TypeVersion Version;
+  };
+  void SetSynchronisationsDifferees(bool differer) { FDiffererSynchronisations = differer; }
+  [[nodiscard]] bool SynchronisationsDifferees() const { return FDiffererSynchronisations; }
+  // Kept in order, once each.
+  void DiffererSynchronisation(TypeSynchronisationDifferee synchronisation);
+  std::vector<TypeSynchronisationDifferee> PrendreSynchronisationsDifferees() { return std::exchange(FDifferees, {}); }
   // The user base the user copies stand for (not owned); the registered user base when none was given.
   void SetBaseUtilisateurs(TBaseXiUTI* base) { FBaseUtilisateurs = base; }
+  // While hidden, the tables read and write as in a process without user base: the user copies' links to it are 0.
+  void SetBaseUtilisateursMasquee(bool masquee) { FBaseUtilisateursMasquee = masquee; }
 
   IStockageCalendrier& ServiceCalendrier();
   IStockagePeriode& ServicePeriode();
@@ -98,6 +116,9 @@ class TServicesStockageZK : public TObjet {
   TRef<IStockageLettreType> FLettreType;
   TRef<IRetourArriereFichierExterne> FRetourArriereFichierExterne;
   TBaseXiUTI* FBaseUtilisateurs = nullptr;
+  bool FBaseUtilisateursMasquee = false;
+  bool FDiffererSynchronisations = false;
+  std::vector<TypeSynchronisationDifferee> FDifferees;
   TRef<IInterface> FTables;  // the replacement services, made when first needed
 };
 
