@@ -356,7 +356,7 @@ TObjet* TEchangeConnexionHttp::GetObjetAttache(TClasse classe) {
 
 void TEchangeConnexionHttp::AttacherObjet(TClasse classe, TObjet* objet, bool possede) {
   if (!FObjetsAttaches) FObjetsAttaches = std::make_unique<TObjetsAttaches>();
-  if (possede) {
+  if (possede && objet) {
     auto& possedes = FObjetsAttaches->Possedes;
     if (std::none_of(possedes.begin(), possedes.end(), [&](const TObjetPossede& p) { return p.get() == objet; }))
       possedes.emplace_back(objet);

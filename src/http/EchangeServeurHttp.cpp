@@ -339,8 +339,8 @@ TReponseHttp& TEchangeServeurHttp::PreparerReponse() {
   TMessageReponseHttp& reponse = FReponse->Message;
   reponse = TMessageReponseHttp();
   reponse.version(11);
-  if (FStatut == 0) {
-    // No status chosen: nothing valid can be sent but an error.
+  if (FStatut < 100 || FStatut > 999) {
+    // No status chosen, or none a status line can carry: nothing valid can be sent but an error.
     reponse.result(http::status::internal_server_error);
   } else {
     reponse.result(FStatut);

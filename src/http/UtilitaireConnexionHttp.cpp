@@ -1,6 +1,7 @@
 #include "http/UtilitaireConnexionHttp.h"
 
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -55,10 +56,6 @@ std::string_view Morceau(std::string_view texte, size_t position1, size_t longue
   return position1 - 1 < texte.size() ? texte.substr(position1 - 1, longueur) : std::string_view();
 }
 
-TDateTime DepuisTm(const std::tm& t) {
-  return EncoderDateHeure(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 0);
-}
-
 }  // namespace
 
 std::string TUtilitaireConnexionHttp::AbsolutisePath(std::string_view Path) {
@@ -101,8 +98,7 @@ std::string TUtilitaireConnexionHttp::RFC1123_Date(TDateTime aDate) {
   const std::time_t t = std::mktime(&local);
   std::tm utc{};
   gmtime_r(&t, &utc);
-  const TDateTime d = DepuisTm(utc);
-  const int32_t indexJour = ((d.Jour() - 2) % 7 + 7) % 7;
+  const int32_t indexJour = (utc.tm_wday + 6) % 7;  // Monday first
   char tampon[64];
   std::snprintf(tampon, sizeof tampon, "%.3s, %2.2d %.3s %4.4d %2.2d:%2.2d:%2.2d GMT", kJours.data() + 3 * indexJour,
                 utc.tm_mday, kMois.data() + 3 * utc.tm_mon, utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
@@ -207,7 +203,8 @@ std::unique_ptr<TListeFormatsCompressionHttp> TUtilitaireConnexionHttp::GetForma
         const std::string_view texte = RognerVue(parametre[1]);
         double valeur = 0;
         const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-        if (erreur == std::errc() && fin == texte.data() + texte.size() && !texte.empty()) poids = valeur;
+        if (erreur == std::errc() && fin == texte.data() + texte.size() && !texte.empty() && std::isfinite(valeur))
+          poids = valeur;
       }
     }
     int32_t index = 0;

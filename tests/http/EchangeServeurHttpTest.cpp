@@ -159,6 +159,14 @@ TEST(EchangeServeurHttp, ContenuLongueurEtFermeture) {
   }
 }
 
+TEST(EchangeServeurHttp, SansStatutValableUneErreur) {
+  for (const uint16_t statut : {0, 99, 1000, 65535}) {
+    auto echange = CreerProprio<TEchangeServeurHttp>();
+    echange->SetStatutEtRaison(statut, "");
+    EXPECT_EQ(echange->PreparerReponse().Message.result_int(), 500u) << statut;
+  }
+}
+
 TEST(EchangeServeurHttp, ErreurInterneOctetPourOctet) {
   std::ifstream f(std::string(KORVO_DOSSIER_TESTS) + "/fixtures/erreur_interne_500.html", std::ios::binary);
   const std::string attendu{std::istreambuf_iterator<char>(f), {}};

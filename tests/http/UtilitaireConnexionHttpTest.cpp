@@ -71,6 +71,7 @@ TEST(UtilitaireConnexionHttp, FormatsCompressionAcceptes) {
       {"gzip ; q = 0.5", {{"gzip", 0.5L}, {"identity", 0.25L}}},
       {"*;q=0", {{"*", 0.0L}}},
       {"br;q=abc, ,", {{"br", 1.0L}, {"identity", 0.5L}}},
+      {"br;q=nan", {{"br", 1.0L}, {"identity", 0.5L}}},
       {"gzip;q=1, identity;q=0", {{"gzip", 1.0L}, {"identity", 0.0L}}},
   };
   for (const TCas& c : cas) {
