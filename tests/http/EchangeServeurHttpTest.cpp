@@ -71,7 +71,7 @@ TEST(EchangeServeurHttp, EntetesEtCorpsDeLaRequete) {
   auto echange = CreerProprio<TEchangeServeurHttp>();
   ASSERT_EQ(Lire(*echange,
                  "PUT /f HTTP/1.0\r\nHost: h\r\nAccept-Encoding: gzip\r\naccept-encoding: deflate\r\n"
-                 "User-Agent: essai\r\nX-Forwarded-For: 1.2.3.4\r\nSOAPAction: \"urn:x\"\r\n"
+                 "User-Agent: essai \xE9\r\nX-Forwarded-For: 1.2.3.4\r\nSOAPAction: \"urn:x\"\r\n"
                  "Content-Length: 3\r\n\r\nabc"),
             TypeResultatLectureRequete::Complete);
   EXPECT_EQ(echange->GetVerbeRequete(), TypeVerbeHttp::PUT);
@@ -79,7 +79,8 @@ TEST(EchangeServeurHttp, EntetesEtCorpsDeLaRequete) {
   EXPECT_EQ(echange->GetVersionMajeure(), 1u);
   EXPECT_EQ(echange->GetVersionMineure(), 0u);
   EXPECT_EQ(echange->GetEnteteRequete(EnteteRequeteAcceptEncoding), "gzip, deflate");
-  EXPECT_EQ(echange->GetEnteteRequete(EnteteRequeteUserAgent), "essai");
+  // Header bytes read as the ANSI code page.
+  EXPECT_EQ(echange->GetEnteteRequete(EnteteRequeteUserAgent), "essai é");
   EXPECT_EQ(echange->GetEnteteRequete(EnteteRequeteAccept), "");
   EXPECT_EQ(echange->GetEnteteRequete(41), "");
   EXPECT_EQ(echange->GetEnteteRequete(-1), "");
@@ -198,6 +199,14 @@ TEST(EchangeServeurHttp, ValeurDEnteteQuiCasseraitLaReponse) {
     EXPECT_EQ(echange->PreparerReponse().Message.result_int(), 500u);
   }
   auto echange = CreerProprio<TEchangeServeurHttp>();
+  try {
+    echange->SetEnteteReponse(EnteteReponseLocation, "/a\r\nb");
+    ADD_FAILURE();
+  } catch (const EArgumentException& e) {
+    EXPECT_EQ(e.Message(),
+              "La valeur de l'en-tête HTTP Location contient un caractère interdit (retour à la ligne ou caractère "
+              "non ASCII).");
+  }
   echange->SetEnteteReponse(EnteteCacheControl, "no-store, no-cache,\tmust-revalidate");
   EXPECT_EQ(echange->GetEnteteReponse(EnteteCacheControl), "no-store, no-cache,\tmust-revalidate");
 }
