@@ -1,0 +1,1 @@
+korvo_fuzz(requete_http korvo_http)

@@ -1,0 +1,99 @@
+// Fuzz target of the HTTP request reader: bytes through the parser with the server's limits into an exchange, then
+// every reader of the connection view (parameters and posted files named from the input, headers, accepted codings,
+// If-Modified-Since) and a reply built from client text. Nothing may raise but the refusal of a reply header, and no
+// response line may carry CR or LF.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <boost/beast/http/write.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "http/AiguilleurHttp.h"
+#include "http/EchangeConnexionHttp.h"
+#include "http/RequeteHttpBeast.h"
+#include "http/UtilitaireConnexionHttp.h"
+
+namespace {
+
+constexpr uint64_t kTailleMaxCorps = 10 * 1024 * 1024;
+
+// Up to eight short pieces of the input between separators, taken as parameter and header names.
+std::vector<std::string> Noms(std::string_view texte) {
+  std::vector<std::string> noms;
+  size_t debut = 0;
+  for (size_t i = 0; i <= texte.size() && noms.size() < 8; ++i) {
+    if (i < texte.size() && std::string_view("&=?;\" \r\n:/").find(texte[i]) == std::string_view::npos) continue;
+    if (i > debut && i - debut <= 32) noms.emplace_back(texte.substr(debut, i - debut));
+    debut = i + 1;
+  }
+  return noms;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  using namespace korvo;
+  auto echange = CreerProprio<TEchangeConnexionHttp>("/zk");
+  if (echange->LireRequete(donnees, taille, kTailleMaxCorps) != TypeResultatLectureRequete::Complete) return 0;
+  sockaddr_in6 client{};
+  client.sin6_family = AF_INET6;
+  inet_pton(AF_INET6, "::1", &client.sin6_addr);
+  sockaddr_in locale{};
+  locale.sin_family = AF_INET;
+  locale.sin_port = htons(8080);
+  inet_pton(AF_INET, "127.0.0.1", &locale.sin_addr);
+  echange->SetAdresses(reinterpret_cast<sockaddr*>(&locale), sizeof locale, reinterpret_cast<sockaddr*>(&client),
+                       sizeof client);
+  echange->DecoderRequete(taille % 2 == 1);
+
+  IConnexionHttp& connexion = *echange;
+  const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+  for (const std::string& nom : Noms(texte)) {
+    connexion.GetParametre(nom);
+    std::string nomFichier;
+    if (!connexion.GetFichierPoste(nom, nomFichier)) __builtin_trap();
+    connexion.GetEnteteParNom(nom);
+    // Escaped bytes that are not UTF-8 are kept escaped: only a UTF-8 name comes back whole.
+    if (EstUTF8Valide(reinterpret_cast<const uint8_t*>(nom.data()), nom.size()) && UrlDecoder(UrlEncoder(nom)) != nom)
+      __builtin_trap();
+    UrlDecoderFormulaire(nom);
+    TUtilitaireConnexionHttp::AbsolutisePath(nom);
+  }
+  for (int32_t i = -1; i <= NombreEntetesRequeteConnus; ++i) connexion.GetEntete(i);
+  connexion.GetNomVerbe();
+  connexion.GetVersionHttp();
+  connexion.GetUrl();
+  connexion.GetChaineProxy();
+  connexion.GetDonneesPosteesTexte();
+  TUtilitaireConnexionHttp::AbsolutisePath(connexion.GetCheminUrl());
+  const auto formats = connexion.GetFormatsCompressionAcceptes();
+  if (!formats || formats->Count() == 0) __builtin_trap();
+  TDateTime date;
+  echange->GetDateSiModifieDepuis(date);
+
+  // The reply: client text sent back in headers is either accepted as one line or refused (then the 500 page).
+  try {
+    connexion.SetLocation(connexion.GetParametresUrl());
+    connexion.SetContentDisposition(connexion.GetEnteteParNom("x-nom"));
+    connexion.SetTypeContenu(connexion.GetAccept());
+    connexion.RepondreNonTrouve();
+  } catch (const EArgumentException&) {
+    echange->RepondreErreurInterne(connexion.GetCheminUrl());
+  }
+  const std::string& page = connexion.GetTexteReponse();
+  echange->SetContenu(std::vector<uint8_t>(page.begin(), page.end()), "text/html");
+  // (The reply's compression for the accepted codings goes here.)
+  const auto& reponse = echange->PreparerReponse().Message;
+  for (const auto& champ : reponse.base())
+    if (champ.value().find_first_of("\r\n") != std::string_view::npos) __builtin_trap();
+  std::ostringstream flux;
+  flux << reponse;
+  return 0;
+}

@@ -1,0 +1,22 @@
+// The parser's types behind TRequeteHttp and TReponseHttp; for .cpp files only (the network layer, tests).
+#pragma once
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/vector_body.hpp>
+
+#include "http/EchangeServeurHttp.h"
+
+namespace korvo {
+
+using TMessageRequeteHttp = boost::beast::http::request<boost::beast::http::vector_body<uint8_t>>;
+using TMessageReponseHttp = boost::beast::http::response<boost::beast::http::vector_body<uint8_t>>;
+
+struct TRequeteHttp {
+  TMessageRequeteHttp Message;
+};
+
+struct TReponseHttp {
+  TMessageReponseHttp Message;
+};
+
+}  // namespace korvo
