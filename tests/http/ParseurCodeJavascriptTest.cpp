@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 
@@ -146,6 +148,16 @@ TEST(ParseurCodeJs, ContextsLookAheadAndComeBack) {
   EXPECT_EQ(p.Token(), "deux");
   EXPECT_EQ(p.NomFichier(), NomFichierEnChaine);
 
+  // A context set from outside never makes the scanner read out of its lines.
+  TContexteParseurJs hors = *c;
+  hors.FColonne = -5;
+  p.RestaurerContexte(hors);
+  ASSERT_TRUE(p.Avancer());
+  EXPECT_EQ(p.Token(), "un");
+  hors.FLigne = 9;
+  p.RestaurerContexte(hors);
+  EXPECT_FALSE(p.Avancer());
+
   // Without a context of its own the scanner reads nothing until one is lent.
   TParseurCodeJs sans(false);
   sans.SetChaine("a");
@@ -167,6 +179,29 @@ TEST(ParseurCodeJs, ChangingTheBufferInvalidatesTheCachedLine) {
   EXPECT_EQ(p.Token(), "b");
   ASSERT_TRUE(p.Avancer());
   EXPECT_EQ(p.Token(), "c");
+}
+
+TEST(ParseurCodeJs, FilesAreReloadedByContexts) {
+  tests::DossierTemporaire dossier;
+  const std::string un = (dossier / "un.js").string(), deux = (dossier / "deux.js").string();
+  std::ofstream(un, std::ios::binary) << "\xEF\xBB\xBF"
+                                         "a b";
+  std::ofstream(deux, std::ios::binary) << "c";
+  TParseurCodeJs p;
+  p.SetNomFichier(un);
+  EXPECT_EQ(p.EncodageOrigine(), &TEncodage::UTF8AvecBom());
+  ASSERT_TRUE(p.AllerAuDebut());
+  ASSERT_TRUE(p.Avancer());
+  TContexteParseurJs c;
+  p.SauverContexte(c);
+  p.SetNomFichier(deux);
+  ASSERT_TRUE(p.AllerAuDebut());
+  EXPECT_EQ(p.Token(), "c");
+  p.RestaurerContexte(c);
+  EXPECT_EQ(p.NomFichier(), un);
+  EXPECT_EQ(p.Token(), "b");
+  EXPECT_FALSE(p.Avancer());
+  EXPECT_THROW(p.SetNomFichier((dossier / "absent.js").string()), EStreamError);
 }
 
 TEST(ParseurCodeJs, StreamsAreReadByTheirByteOrderMark) {

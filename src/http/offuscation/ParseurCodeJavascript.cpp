@@ -197,6 +197,7 @@ bool TParseurCodeJs::LireToken(TypeGenreTokenJs APrecedentGenre, const std::stri
   std::string& token = FContexte->FToken;
   int32_t& col = FContexte->FColonne;
   TypeGenreTokenJs genre = TypeGenreTokenJs::FIN;
+  if (col < 1) col = 1;  // a context set from outside
 
   while (genre == TypeGenreTokenJs::FIN) {
     if (col > FLengthBufferLigne) {
