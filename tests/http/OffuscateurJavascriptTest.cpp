@@ -74,6 +74,8 @@ TEST(OffuscateurJavascript, Passes) {
       // Comments go with the blanks before them; a line break before a comment stays.
       {"a; // un\n/* deux */ b;", Commentaires, "a;\r\n b;"},
       {"x = 1 /* un */\n/* deux */ y = 2", Commentaires | Blancs, "x=1\r\ny=2"},
+      {"return/* x */value;f(/* a */)", Commentaires, "return value;f()"},
+      {"a/*[IF DEBUG]*/.b()/*[ENDIF DEBUG]*/in c", Debug, "a in c"},
       // Debug blocks, closed or not.
       {"a();\n/*[IF DEBUG]*/\nb();\n/*[ENDIF DEBUG]*/\nc();", Debug, "a();\r\nc();"},
       {"a();\n/*[IF DEBUG]*/\nb();\nc();", Debug, "a();"},

@@ -28,11 +28,23 @@ bool EstSymbole(const TSection* s, std::string_view ensemble) {
 // The symbols around which blanks are never needed.
 constexpr std::string_view Symboles13 = "!=<>*/-+&?:^%";
 
+bool EstCaractereMot(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
 // Two tokens written side by side that the language would read as one other token or as a comment.
 bool SeCollent(const TSection& p, const TSection& s) {
   if (p.Token.empty() || s.Token.empty()) return false;
   const char a = p.Token.back(), b = s.Token.front();
-  return (a == '+' && b == '+') || (a == '-' && b == '-') || (a == '/' && (b == '/' || b == '*'));
+  return (a == '+' && b == '+') || (a == '-' && b == '-') || (a == '/' && (b == '/' || b == '*')) ||
+         (EstCaractereMot(a) && EstCaractereMot(b));
+}
+
+// One blank between a section and its predecessor when nothing else would keep them apart.
+void Separer(TSection* s) {
+  if (s && s->Precedent() && s->PreToken.empty() && !s->NouvelleLigne && SeCollent(*s->Precedent(), *s))
+    s->PreToken = " ";
 }
 
 }  // namespace
@@ -98,6 +110,7 @@ std::unique_ptr<TSections> TOffuscateurJavascript::Decouper(std::string_view ACh
   TParseurCodeJs parseur(true);
   parseur.SetChaine(AChaine);
   bool dansZoneDebug = false;
+  bool saut = false;         // tokens skipped since the last one kept
   bool ligneSautee = false;  // a line break before a skipped token, handed on to the next token kept
   for (bool lu = parseur.AllerAuDebut(); lu && parseur.GenreToken() != G::FIN; lu = parseur.Avancer()) {
     const G genre = parseur.GenreToken();
@@ -112,14 +125,16 @@ std::unique_ptr<TSections> TOffuscateurJavascript::Decouper(std::string_view ACh
       }
     }
     if (sauter) {
+      saut = true;
       ligneSautee = ligneSautee || nouvelleLigne;
       continue;
     }
     auto s = std::make_unique<TSection>(std::move(token), parseur.PreToken(), genre, nouvelleLigne || ligneSautee);
-    ligneSautee = false;
     s->PositionInitiale.Ligne = parseur.LigneCourante();
     s->PositionInitiale.Colonne = parseur.ColonneCourante();
-    sections->Ajouter(std::move(s));
+    TSection* ajoutee = sections->Ajouter(std::move(s));
+    if (saut) Separer(ajoutee);
+    saut = ligneSautee = false;
   }
   return sections;
 }
@@ -209,7 +224,7 @@ void TOffuscateurJavascript::ReduireBlancs(TSections& ASections) {
     if (vider) s->PreToken.clear();
     if (joindre && !(p && p->GenreToken == G::COMMENTAIRE)) s->NouvelleLigne = false;
     // "a - -b", "a + ++b", "a / /*c*/": one blank keeps the two tokens apart.
-    if (p && s->PreToken.empty() && !s->NouvelleLigne && SeCollent(*p, *s)) s->PreToken = " ";
+    Separer(s);
   }
 }
 
@@ -256,9 +271,11 @@ std::string TOffuscateurJavascript::OffuscerChaine(std::string_view AChaine, con
     for (TSection* s = sections->GetPremier(); s;) {
       TSection* suivante = s->Suivant();
       if (s->GenreToken == G::COMMENTAIRE) {
-        // The line break that came before the comment stays before what followed it.
+        // The line break that came before the comment stays before what followed it, and so does a blank when
+        // the tokens around it would otherwise run together.
         if (s->NouvelleLigne && suivante) suivante->NouvelleLigne = true;
         sections->Supprimer(s);
+        Separer(suivante);
       }
       s = suivante;
     }
