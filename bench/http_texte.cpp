@@ -113,26 +113,30 @@ const std::vector<uint8_t>& Script() {
       for (int j = 0, n = 3 + static_cast<int>(alea() % 10); j < n; ++j) nom += static_cast<char>('a' + alea() % 26);
       noms.push_back(nom);
     }
-    auto nom = [&] { return noms[alea() % noms.size()]; };
+    // Pieces appended one by one, so that the text does not depend on the compiler's order of evaluation.
     std::string texte;
+    auto nom = [&] { texte += noms[alea() % noms.size()]; };
+    auto mot = [&](const char* m) { texte += m; };
+    auto nombre = [&] { texte += std::to_string(alea() % 100000); };
     while (texte.size() < 60 * 1024) {
-      texte += "function " + nom() + "(" + nom() + ", " + nom() + ") {\n";
+      mot("function "), nom(), mot("("), nom(), mot(", "), nom(), mot(") {\n");
       for (int i = 0, n = 2 + static_cast<int>(alea() % 6); i < n; ++i) {
         switch (alea() % 4) {
           case 0:
-            texte += "  var " + nom() + " = " + std::to_string(alea() % 100000) + ";\n";
+            mot("  var "), nom(), mot(" = "), nombre(), mot(";\n");
             break;
           case 1:
-            texte += "  if (" + nom() + " === '" + nom() + "') { return " + nom() + "." + nom() + "; }\n";
+            mot("  if ("), nom(), mot(" === '"), nom(), mot("') { return "), nom(), mot("."), nom(), mot("; }\n");
             break;
           case 2:
-            texte += "  this." + nom() + " = " + nom() + "(" + nom() + ", \"" + nom() + " " + nom() + "\");\n";
+            mot("  this."), nom(), mot(" = "), nom(), mot("("), nom(), mot(", \""), nom(), mot(" "), nom(),
+                mot("\");\n");
             break;
           default:
-            texte += "  for (var i = 0; i < " + nom() + ".length; i++) { " + nom() + "[i] += i; }\n";
+            mot("  for (var i = 0; i < "), nom(), mot(".length; i++) { "), nom(), mot("[i] += i; }\n");
         }
       }
-      texte += "  return " + nom() + ";\n}\n";
+      mot("  return "), nom(), mot(";\n}\n");
     }
     texte.resize(60 * 1024);
     return std::vector<uint8_t>(texte.begin(), texte.end());
