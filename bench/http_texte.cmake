@@ -1,0 +1,1 @@
+korvo_bench(http_texte korvo_http)

@@ -1,0 +1,57 @@
+#include "http/GestionnaireCompresseursHttp.h"
+
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+#include "http/FormatCompressionHttp.h"
+#include "http/I_ConnexionHttp.h"
+
+namespace korvo {
+
+namespace {
+
+void Copier(TStream& entree, TMemoryStream& sortie) { sortie.CopyFrom(entree, 0); }
+
+}  // namespace
+
+bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::unique_ptr<TMemoryStream>& aStreamOut,
+                                                     IConnexionHttp& aConnexion, std::string& aNomFormat,
+                                                     bool& aCompresse) {
+  aNomFormat.clear();
+  aCompresse = false;
+  aStreamOut = std::make_unique<TMemoryStream>();
+  if (aStreamIn.GetSize() == 0) return true;
+
+  const std::unique_ptr<TListeFormatsCompressionHttp> formats = aConnexion.GetFormatsCompressionAcceptes();
+  const std::string userAgent = aConnexion.GetUserAgent();
+  for (const auto& format : formats->Elements()) {
+    if (format->Poids() <= 0) continue;
+    if (EgalesSansCasse(format->Nom(), "identity")) {
+      Copier(aStreamIn, *aStreamOut);
+      return true;
+    }
+    const bool joker = format->Nom() == "*";
+    if (FActif)
+      for (const TRef<ICompresseurHttp>& compresseur : FCompresseurs) {
+        if (joker ? !compresseur->AucunFormatExplicite(*formats, userAgent)
+                  : !compresseur->Accepte(format->Nom(), userAgent))
+          continue;
+        aStreamIn.SetPosition(0);
+        std::vector<uint8_t> donnees(static_cast<size_t>(aStreamIn.GetSize()));
+        aStreamIn.ReadBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
+        compresseur->Compresser(donnees);
+        aStreamOut->WriteBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
+        const TRef<INomFormatCompresseurHttp> nom = Supports<INomFormatCompresseurHttp>(compresseur);
+        aNomFormat = nom ? nom->GetNomFormat() : format->Nom();
+        if (aNomFormat.empty()) aNomFormat = format->Nom();
+        aCompresse = true;
+        return true;
+      }
+    // The wildcard without any mention of identity admits the plain body.
+    if (joker && !formats->Contient("identity")) {
+      Copier(aStreamIn, *aStreamOut);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace korvo

@@ -1,0 +1,36 @@
+// TGestionnaireCompresseursHttp: chooses how a reply body goes out from the codings the client accepts: compressed by
+// a registered compressor, as it is, or not at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "http/I_CompresseurHttp.h"
+
+namespace korvo {
+
+class IConnexionHttp;
+
+// Main thread only.
+class TGestionnaireCompresseursHttp {
+ public:
+  // In registration order.
+  void AjouterCompresseur(const TRef<ICompresseurHttp>& aCompresseur) { FCompresseurs.push_back(aCompresseur); }
+  void Vider() { FCompresseurs.clear(); }
+  // Off: no compression, but the same bodies are sent (identity and "*" plainly, an explicit coding alone not).
+  bool Actif() const { return FActif; }
+  void SetActif(bool aActif) { FActif = aActif; }
+
+  // Always creates aStreamOut. True when it holds a body that can be sent (aCompresse: compressed, in the coding
+  // aNomFormat); false when the client accepts nothing that can be produced (406).
+  bool CompresserStream(TStream& aStreamIn, std::unique_ptr<TMemoryStream>& aStreamOut, IConnexionHttp& aConnexion,
+                        std::string& aNomFormat, bool& aCompresse);
+
+ private:
+  std::vector<TRef<ICompresseurHttp>> FCompresseurs;
+  bool FActif = false;
+};
+
+}  // namespace korvo
