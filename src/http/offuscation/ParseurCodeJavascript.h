@@ -15,17 +15,9 @@ class TEncodage;
 class TStream;
 class TParseurCodeJs;
 
-enum class TypeGenreTokenJs : uint8_t {
-  FIN,           // no more tokens
-  IDENT,         //
-  NOMBRE,        //
-  CHAINE,        //
-  COMMENTAIRE,   //
-  SYMBOLE,       //
-  OPERATEURMUL,  // operator of two or three characters
-  EXPREG,        // regular-expression literal
-  VIDE,          // empty token carrying the blanks and line ends at the end of a line
-};
+// FIN: no more tokens; OPERATEURMUL: an operator of two or three characters; EXPREG: a regular-expression literal;
+// VIDE: an empty token carrying the blanks and line ends met at the end of a line.
+enum class TypeGenreTokenJs : uint8_t { FIN, IDENT, NOMBRE, CHAINE, COMMENTAIRE, SYMBOLE, OPERATEURMUL, EXPREG, VIDE };
 
 // The file name of a text given as a string.
 inline constexpr const char* NomFichierEnChaine = "ENCHAINE";

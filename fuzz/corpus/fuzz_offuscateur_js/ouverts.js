@@ -1,0 +1,3 @@
+x = 'ouverte
+/* a
+b

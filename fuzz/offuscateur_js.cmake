@@ -1,0 +1,1 @@
+korvo_fuzz(offuscateur_js korvo_http_offuscation)
