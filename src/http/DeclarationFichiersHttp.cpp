@@ -2,6 +2,7 @@
 
 #include "Librairies/Conteneurs/MethodesMathematique.h"
 #include "http/FiltreFichiersServeurHttpPourCssEtScript.h"
+#include "http/GenerationPageHtml.h"
 #include "http/OptionsCommunProduitsFichiersInternet.h"
 #include "http/offuscation/ProtectionCRCFichierRessource.h"
 
@@ -24,22 +25,6 @@ bool RegroupementActif(const std::string& extension) {
   const TypeOptionsCommunProduitsFichiersInternet& options = OptionsCommunProduitsFichiersInternet();
   return (extension == ".js" && options.ActiverRegroupementJS) ||
          (extension == ".css" && options.ActiverRegroupementCss);
-}
-
-// The versioned tags of a space's files.
-std::string PrefixeVersion(uint32_t espace, const std::string& crc) {
-  return "E_" + std::to_string(espace) + "_C_" + crc;
-}
-
-std::string DeclarationJs(uint32_t espace, const std::string& crc, const std::string& url) {
-  return "<script type=\"text/javascript\" src=\"" + PrefixeVersion(espace, crc) + "/" + url + "\"></script>\r\n";
-}
-
-std::string DeclarationCss(uint32_t espace, const std::string& crc, const std::string& url, const std::string& media) {
-  std::string texte =
-      "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + PrefixeVersion(espace, crc) + "/" + url + "\"";
-  if (!media.empty()) texte += " media=\"" + media + "\"";
-  return texte + "/>\r\n";
 }
 
 }  // namespace
@@ -143,9 +128,11 @@ std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreE
                    "\");</script>";
       }
       if (fichier->Extension() == ".css")
-        balises += DeclarationCss(aGenreEspace, GetCRC32Fichier(fichier, espace), fichier->Url(), fichier->Media());
+        balises += TGenerationPageHtml::GetDeclarationFichierCss(espace, GetCRC32Fichier(fichier, espace),
+                                                                 fichier->Url(), fichier->Media());
       else
-        balises += DeclarationJs(aGenreEspace, GetCRC32Fichier(fichier, espace), fichier->Url());
+        balises +=
+            TGenerationPageHtml::GetDeclarationFichierJs(espace, GetCRC32Fichier(fichier, espace), fichier->Url());
     }
   }
   std::string texte = "<script type=\"text/javascript\">\n";
