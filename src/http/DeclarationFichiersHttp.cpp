@@ -31,6 +31,12 @@ bool RegroupementActif(const std::string& extension) {
 
 std::unique_ptr<TListeFichiersServeurHttp> TDeclarationFichiersHttp::GetListeFichiers(
     TFiltreFichiersServeurHttp& aFiltre, bool AVerifierPublie) {
+  Rafraichir();
+  return ListerFichiers(aFiltre, AVerifierPublie);
+}
+
+std::unique_ptr<TListeFichiersServeurHttp> TDeclarationFichiersHttp::ListerFichiers(TFiltreFichiersServeurHttp& aFiltre,
+                                                                                    bool AVerifierPublie) {
   std::unique_ptr<TListeFichiersServeurHttp> liste = aFiltre.CreerListe();
   for (const auto& [cle, fichier] : Fichiers())
     if ((!AVerifierPublie || EstPublie(*fichier)) && aFiltre.Passe(fichier.get())) liste->Ajouter(fichier.get());
@@ -41,7 +47,7 @@ std::vector<TInfosPublicationFichierEspaces*> TDeclarationFichiersHttp::MembresR
     const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace) {
   std::vector<TInfosPublicationFichierEspaces*> membres;
   TFiltreFichiersServeurHttpPourCssEtScript filtre(AEspace, false);
-  const std::unique_ptr<TListeFichiersServeurHttp> liste = GetListeFichiers(filtre, false);
+  const std::unique_ptr<TListeFichiersServeurHttp> liste = ListerFichiers(filtre, false);
   TypeGenresEspace espaces;
   espaces.set(AEspace);
   espaces &= ARegroupement.GenresEspace();
@@ -118,7 +124,7 @@ std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreE
   if (aGenreEspace <= 255) {
     const auto espace = static_cast<uint8_t>(aGenreEspace);
     TFiltreFichiersServeurHttpPourCssEtScript filtre(espace, true);
-    const std::unique_ptr<TListeFichiersServeurHttp> liste = GetListeFichiers(filtre, true);
+    const std::unique_ptr<TListeFichiersServeurHttp> liste = ListerFichiers(filtre, true);
     for (TInfosPublicationFichierServeurHttp* f : liste->Elements()) {
       auto* fichier = dynamic_cast<TInfosPublicationFichierEspaces*>(f);
       if (!fichier) continue;

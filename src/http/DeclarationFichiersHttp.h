@@ -36,6 +36,8 @@ class TDeclarationFichiersHttp : public TDeclarationFichiersInternet {
   std::string ComposeCssEtScriptDEspace(uint32_t aGenreEspace, int32_t AEtatMessageChargement);
 
  private:
+  // GetListeFichiers without the reload (entries held by the caller stay valid).
+  std::unique_ptr<TListeFichiersServeurHttp> ListerFichiers(TFiltreFichiersServeurHttp& aFiltre, bool AVerifierPublie);
   // The members of a bundle for a space, in declaration order.
   std::vector<TInfosPublicationFichierEspaces*> MembresRegroupement(
       const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace);

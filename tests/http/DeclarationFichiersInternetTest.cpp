@@ -373,6 +373,28 @@ TEST_F(DeclarationFichiersInternetTest, EnModeDisqueLesFichiersSontLusDansLesDos
   EXPECT_FALSE(declaration.GetFichier("dbg\\d.js", infos));
 }
 
+TEST_F(DeclarationFichiersInternetTest, EnModeDisqueLObfuscationSuitLesOptionsEtSeTrace) {
+  Arbre.Fichier("page\\q.js", "/* q */\r\nq ( 1 );\r\nassert(q);");
+  Arbre.Fichier("lib\\s.css", "/* s */ body { margin: 0; }");
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
+  OptionsLibrairies().debug = true;
+  TypeOptionsOffuscateurFichiersInternet& o = OptionsCommunProduitsFichiersInternet().Offuscateur;
+  Arbre.Installer();
+  TDeclarationFichiersHttp declaration(kPrincipale, Arbre.Instance(), Arbre.Base());
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("page\\q.js", 0).get()), "/* q */\r\nq ( 1 );\r\nassert(q);");
+  o.ActiverOffuscateurJs = o.SupprimerCommentaires = o.SupprimerAssert = o.SupprimerCaracteresInutile = true;
+  o.ActiverTrace = true;
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("page\\q.js", 0).get()), "q(1);;");
+  // Scripts left out of the obfuscation and style sheets while their switch is off come as they are.
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("ext\\e.js", 0).get()), "externe()");
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("lib\\tout.css", 0).get()), "/* s */ body { margin: 0; }\r\n");
+  o.ActiverOffuscateurCss = true;
+  EXPECT_EQ(Texte(declaration.GetStreamFichier("lib\\tout.css", 0).get()), " body { margin: 0; }\r\n");
+  std::ifstream trace(std::filesystem::path(Arbre.Base()) / "Journaux" / "LogOffuscation.log");
+  const std::string lignes((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lignes.find("Offuscation page\\q.js "), std::string::npos) << lignes;
+}
+
 TEST_F(DeclarationFichiersInternetTest, EnModeDisqueUnLienNeSortPasDuDossierDeBase) {
   OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
   OptionsLibrairies().debug = true;

@@ -98,10 +98,8 @@ class TGenerateur {
     cpp << "};\n\n}  // namespace\n\nstd::span<const TypeRessourceWeb> TableRessourcesWebIntegrees() { return Table; "
            "}\n"
         << "\n}  // namespace korvo\n";
-    // Written only when changed, so that an unchanged table does not rebuild the library.
     const std::string texte = cpp.str();
     std::error_code erreur;
-    if (fs::exists(sortie, erreur) && LireFichier(sortie) == texte) return;
     fs::create_directories(sortie.parent_path(), erreur);
     std::ofstream f(sortie, std::ios::binary | std::ios::trunc);
     f << texte;
