@@ -7,16 +7,16 @@
 // bytes, sorted by name) as a C++ source. Declared names without a file (bundles) are left as they stand.
 // Exit status 0 on success, 1 with a message on the error output otherwise.
 
-#include <cstdio>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "http/offuscation/NomsRessourcesWeb.h"
 #include "http/offuscation/OffuscationRessourcesWeb.h"
