@@ -311,6 +311,33 @@ TEST_F(DeclarationFichiersInternetTest, LesScriptsDUnEspace) {
   EXPECT_EQ(declaration->GetListeFichiersJs(256).Count(), 0);
 }
 
+TEST_F(DeclarationFichiersInternetTest, LectureEntiereEtRemplissageDUnFluxSelonLaPublication) {
+  const auto declaration = Charger();
+  TMemoryStream flux;
+  flux.WriteBuffer("ancien", 6);
+  EXPECT_TRUE(declaration->RemplirStream(flux, "page\\q.js"));
+  EXPECT_EQ(Texte(&flux), "q();");
+  // A bundle member is not published: nothing in resource mode.
+  EXPECT_FALSE(declaration->RemplirStream(flux, "lib\\a.js"));
+  EXPECT_EQ(declaration->GetStringFichierEntier("lib\\a.js"), "");
+  EXPECT_FALSE(declaration->RemplirStream(flux, "absent.js"));
+  EXPECT_EQ(Texte(&flux), "q();");
+}
+
+TEST_F(DeclarationFichiersInternetTest, DesDossiersDeRechercheImposes) {
+  OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
+  OptionsLibrairies().debug = true;
+  Arbre.Installer();
+  TDeclarationFichiersHttp declaration(kPrincipale, Arbre.Instance(), Arbre.Base());
+  declaration.SetListeChemins({"wwwroot/page", "../dehors", "/etc"});
+  EXPECT_EQ(declaration.ListeChemins(), std::vector<std::string>{"wwwroot/page"});
+  std::string complet;
+  EXPECT_TRUE(declaration.TrouverFichier("q.js", complet));
+  EXPECT_EQ(complet, (std::filesystem::path(Arbre.Base()) / "wwwroot/page/q.js").string());
+  EXPECT_FALSE(declaration.TrouverFichier("..\\page\\q.js", complet));
+  EXPECT_FALSE(declaration.TrouverFichier("page\\q.js", complet));
+}
+
 TEST_F(DeclarationFichiersInternetTest, LaListeFiltreeSuitLOrdreDeDeclaration) {
   const auto declaration = Charger();
   TFiltreFichiersServeurHttpPourCssEtScript filtre(1, true);
