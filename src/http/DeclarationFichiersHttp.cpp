@@ -1,0 +1,163 @@
+#include "http/DeclarationFichiersHttp.h"
+
+#include "Librairies/Conteneurs/MethodesMathematique.h"
+#include "http/FiltreFichiersServeurHttpPourCssEtScript.h"
+#include "http/OptionsCommunProduitsFichiersInternet.h"
+#include "http/offuscation/ProtectionCRCFichierRessource.h"
+
+namespace korvo {
+
+namespace {
+
+using enum TypeGenreCommandeFichierInternet;
+
+constexpr std::string_view CRLF = "\r\n";
+
+std::unique_ptr<TStream> FluxDeTexte(std::string_view texte) {
+  auto flux = std::make_unique<TMemoryStream>();
+  flux->WriteBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+  flux->SetPosition(0);
+  return flux;
+}
+
+bool RegroupementActif(const std::string& extension) {
+  const TypeOptionsCommunProduitsFichiersInternet& options = OptionsCommunProduitsFichiersInternet();
+  return (extension == ".js" && options.ActiverRegroupementJS) ||
+         (extension == ".css" && options.ActiverRegroupementCss);
+}
+
+// The versioned tags of a space's files.
+std::string PrefixeVersion(uint32_t espace, const std::string& crc) {
+  return "E_" + std::to_string(espace) + "_C_" + crc;
+}
+
+std::string DeclarationJs(uint32_t espace, const std::string& crc, const std::string& url) {
+  return "<script type=\"text/javascript\" src=\"" + PrefixeVersion(espace, crc) + "/" + url + "\"></script>\r\n";
+}
+
+std::string DeclarationCss(uint32_t espace, const std::string& crc, const std::string& url, const std::string& media) {
+  std::string texte =
+      "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + PrefixeVersion(espace, crc) + "/" + url + "\"";
+  if (!media.empty()) texte += " media=\"" + media + "\"";
+  return texte + "/>\r\n";
+}
+
+}  // namespace
+
+std::unique_ptr<TListeFichiersServeurHttp> TDeclarationFichiersHttp::GetListeFichiers(
+    TFiltreFichiersServeurHttp& aFiltre, bool AVerifierPublie) {
+  std::unique_ptr<TListeFichiersServeurHttp> liste = aFiltre.CreerListe();
+  for (const auto& [cle, fichier] : Fichiers())
+    if ((!AVerifierPublie || EstPublie(*fichier)) && aFiltre.Passe(fichier.get())) liste->Ajouter(fichier.get());
+  return liste;
+}
+
+std::vector<TInfosPublicationFichierEspaces*> TDeclarationFichiersHttp::MembresRegroupement(
+    const TInfosPublicationFichierEspaces& ARegroupement, uint8_t AEspace) {
+  std::vector<TInfosPublicationFichierEspaces*> membres;
+  TFiltreFichiersServeurHttpPourCssEtScript filtre(AEspace, false);
+  const std::unique_ptr<TListeFichiersServeurHttp> liste = GetListeFichiers(filtre, false);
+  TypeGenresEspace espaces;
+  espaces.set(AEspace);
+  espaces &= ARegroupement.GenresEspace();
+  for (TInfosPublicationFichierServeurHttp* f : liste->Elements()) {
+    auto* membre = dynamic_cast<TInfosPublicationFichierEspaces*>(f);
+    if (membre && membre->Commande() == CommandeFichierInternet_Ignorer &&
+        membre->Regroupement() == ARegroupement.Regroupement() && (espaces & membre->GenresEspace()).any())
+      membres.push_back(membre);
+  }
+  return membres;
+}
+
+std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(std::string_view ANom, uint8_t AEspace) {
+  Rafraichir();
+  const TInfosPublicationFichierEspaces* regroupement = Chercher(ANom);
+  if (!regroupement) return nullptr;
+  std::string texte;
+  // Members are served inside their bundle whatever their own publication.
+  for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*regroupement, AEspace))
+    (texte += LireTexte(*membre)) += CRLF;
+  return FluxDeTexte(texte);
+}
+
+std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(std::string_view ANomFichier, uint8_t AEspace) {
+  Rafraichir();
+  const TInfosPublicationFichierEspaces* fichier = Chercher(ANomFichier);
+  if (!fichier || !EstPublie(*fichier)) return nullptr;
+  std::unique_ptr<TStream> flux;
+  if (fichier->Commande() == CommandeFichierInternet_Regrouper)
+    flux = GetStreamFichierRegroupe(ANomFichier, AEspace);
+  else if (fichier->Commande() == CommandeFichierInternet_Ignorer && !fichier->Regroupement().empty() &&
+           DeclarationsEnRessource() && RegroupementActif(fichier->Extension()))
+    return nullptr;
+  else
+    flux = LireContenu(*fichier);
+  if (flux && OptionsCommunProduitsFichiersInternet().ActiverStrictMode && fichier->Extension() == ".js" &&
+      !fichier->IgnorerOffuscation()) {
+    std::string texte(static_cast<size_t>(flux->GetSize()), '\0');
+    flux->SetPosition(0);
+    if (!texte.empty()) flux->ReadBuffer(texte.data(), static_cast<int64_t>(texte.size()));
+    flux = FluxDeTexte("\"use strict\";\r\n" + texte);
+  }
+  return flux;
+}
+
+std::string TDeclarationFichiersHttp::GetCRC32Fichier(TInfosPublicationFichierEspaces* AFichier, uint8_t AEspace) {
+  if (!AFichier) return "0";
+  if (AFichier->Commande() != CommandeFichierInternet_Regrouper) return AFichier->CRC();
+  std::string crcs;
+  for (TInfosPublicationFichierEspaces* membre : MembresRegroupement(*AFichier, AEspace)) crcs += membre->CRC();
+  return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(crcs));
+}
+
+TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint32_t aGenreEspace) {
+  Rafraichir();
+  TypeEnsembleString noms;
+  if (aGenreEspace > 255) return noms;
+  for (const auto& [cle, fichier] : Fichiers()) {
+    if (fichier->Extension() != ".js" || fichier->Commande() == CommandeFichierInternet_Regrouper ||
+        !fichier->GenresEspace().test(aGenreEspace))
+      continue;
+    std::string nom = fichier->NomLocal();
+    if (const size_t separateur = nom.find_last_of('\\'); separateur != std::string::npos) nom.erase(0, separateur + 1);
+    if (const size_t point = nom.find('.'); point != std::string::npos) nom.erase(point);
+    noms.Add(nom);
+  }
+  return noms;
+}
+
+std::string TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint32_t aGenreEspace, int32_t AEtatMessageChargement) {
+  Rafraichir();
+  std::string balises;
+  int32_t nombre = 0;
+  if (aGenreEspace <= 255) {
+    const auto espace = static_cast<uint8_t>(aGenreEspace);
+    TFiltreFichiersServeurHttpPourCssEtScript filtre(espace, true);
+    const std::unique_ptr<TListeFichiersServeurHttp> liste = GetListeFichiers(filtre, true);
+    for (TInfosPublicationFichierServeurHttp* f : liste->Elements()) {
+      auto* fichier = dynamic_cast<TInfosPublicationFichierEspaces*>(f);
+      if (!fichier) continue;
+      if (fichier->Progression() != "false") {
+        ++nombre;
+        balises += "<script type=\"text/javascript\">GMessageInformatifChargement.Progresser (\"" + fichier->Url() +
+                   "\");</script>";
+      }
+      if (fichier->Extension() == ".css")
+        balises += DeclarationCss(aGenreEspace, GetCRC32Fichier(fichier, espace), fichier->Url(), fichier->Media());
+      else
+        balises += DeclarationJs(aGenreEspace, GetCRC32Fichier(fichier, espace), fichier->Url());
+    }
+  }
+  std::string texte = "<script type=\"text/javascript\">\n";
+  texte += "var GOptionsMsgChargement = {etat:" + std::to_string(AEtatMessageChargement) +
+           ",nbFichiersSources:" + std::to_string(nombre + 1) + "};\n";
+  texte += "var GTraductionsVeuillezPatienter =\"" + LireChaine(DeclarationFichiersHttp_RS_MessageVeuillezPatienter) +
+           "\";\n";
+  texte += "var GTraductionsChargementSources =\"" + LireChaine(DeclarationFichiersHttp_RS_MessageChargementSources) +
+           "\";\n";
+  texte += "var GTraductionsParametres        =\"" + LireChaine(DeclarationFichiersHttp_RS_MessageParametres) + "\";\n";
+  texte += "</script> \n";
+  return texte + balises;
+}
+
+}  // namespace korvo

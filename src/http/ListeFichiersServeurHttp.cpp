@@ -1,0 +1,9 @@
+#include "http/ListeFichiersServeurHttp.h"
+
+namespace korvo {
+
+void TListeFichiersServeurHttp::Ajouter(TInfosPublicationFichierServeurHttp* aInfosPublicationFichier) {
+  FElements.push_back(aInfosPublicationFichier);
+}
+
+}  // namespace korvo
