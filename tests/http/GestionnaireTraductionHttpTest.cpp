@@ -17,6 +17,7 @@
 #include "Librairies/Conteneurs/MethodesMathematique.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "ProcessusEnfant.h"
+#include "http/DeclarationFichiersHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 
 namespace korvo::tests {
@@ -430,8 +431,53 @@ TEST(GestionnaireTraductionAdminServeur, ProductTextsMatchTheirKeysIgnoringCase)
   }
 }
 
-// The whole console script is JavaScript: checked by node when the machine has it, by the line grammar always.
-TEST(GestionnaireTraductionAdminServeur, ConsoleScriptParses) {
+void Ecrire(const fs::path& chemin, const std::string& contenu) {
+  fs::create_directories(chemin.parent_path());
+  std::ofstream(chemin, std::ios::binary) << contenu;
+}
+
+// The standard sets come from the scripts the declaration gives the space (names cut at their first dot), and only
+// the console's space has a page.
+TEST(GestionnaireTraductionAdminServeur, StandardSetsFromTheDeclaredScriptsOfTheSpace) {
+  DossierTemporaire dossier;
+  Ecrire(dossier / "wwwroot/main.xml",
+         "<declarations><produit nom=\"ZK\"/><chemin>wwwroot</chemin>"
+         "<espace valeur=\"0\">Console</espace><espace valeur=\"1\">Autre</espace>"
+         "<declaration>decl.xml</declaration></declarations>");
+  Ecrire(dossier / "wwwroot/decl.xml",
+         "<fichiers commande=\"numeroter\">"
+         "<fichier espace=\"Console\"><nom>script\\ObjetMessage.js</nom><nom>script\\ObjetListe.min.js</nom>"
+         "<nom>css\\ObjetTreeView.css</nom></fichier>"
+         "<fichier espace=\"Autre\"><nom>script\\ObjetTreeView.js</nom></fichier></fichiers>");
+  for (const char* nom :
+       {"script/ObjetMessage.js", "script/ObjetListe.min.js", "css/ObjetTreeView.css", "script/ObjetTreeView.js"})
+    Ecrire(dossier / "wwwroot" / nom, "var a = 1;\n");
+  TDeclarationFichiersHttp declaration("main.xml", "", dossier.Chemin().string());
+  ASSERT_TRUE(declaration.FichiersManquants().empty()) << declaration.RapportAnomalies();
+  TZKGestionnaireTraductionAdminServeur console(&declaration, Application("ZEKORA").get());
+  const std::vector<std::string> lignes = Lignes(console.GetPage(0));
+  ASSERT_EQ(lignes.size(), 4 + 16 + 4 + 227u);
+  EXPECT_EQ(Cle(lignes[0]), "principal.fermer");
+  EXPECT_EQ(Cle(lignes[4]), "liste.doublon");
+  EXPECT_EQ(Cle(lignes[20]), "connexion.ErreurConnexionInterrompue");
+  EXPECT_EQ(Cle(lignes[24]), "onglets.onglets");
+  EXPECT_EQ(console.GetCRC32(0), std::to_string(TMethodesMathematique::Crc32(std::string_view(console.GetPage(0)))));
+  EXPECT_EQ(console.GetPage(1), "");
+  EXPECT_EQ(console.GetCRC32(1), "");
+}
+
+// The console's built-in declaration: none of its scripts asks for a standard set.
+TEST(GestionnaireTraductionAdminServeur, BuiltInConsoleDeclaration) {
+  TDeclarationFichiersHttp declaration("AdministrationServeur\\declaration\\main.xml", "AdministrationServeur", "");
+  TZKGestionnaireTraductionAdminServeur avec(&declaration, Application("ZEKORA").get());
+  TZKGestionnaireTraductionAdminServeur sans(nullptr, Application("ZEKORA").get());
+  EXPECT_EQ(Lignes(avec.GetPage(0)).size(), 4 + 227u);
+  EXPECT_EQ(avec.GetCRC32(0), sans.GetCRC32(0));
+}
+
+// The whole console script is JavaScript: checked by the line grammar always and, when the machine has node, run
+// against a stand-in of GTraductions that checks what the browser receives.
+TEST(GestionnaireTraductionAdminServeur, ConsoleScriptParsesAndGivesTheTexts) {
   TZKGestionnaireTraductionAdminServeur console(nullptr, Application("ZEKORA").get());
   const std::string page = console.GetPage(0);
   for (const std::string& ligne : Lignes(page)) EXPECT_TRUE(AppelValide(ligne)) << ligne;
@@ -443,15 +489,31 @@ TEST(GestionnaireTraductionAdminServeur, ConsoleScriptParses) {
   }
   if (node.empty()) GTEST_SKIP() << "node is not installed: the line grammar alone was checked";
   DossierTemporaire dossier;
-  // The texts of the escaping table, after the console's, in the same script.
+  // The texts of the escaping table after the console's, in the same script.
   std::string script = page;
   for (const char* texte : {"a\r\nb \"c\"", "d\\\"e", "a\nb\rc", "u\xE2\x80\xA8v\xE2\x80\xA9w"})
     script += PageDe("essai.cle", texte);
-  {
-    std::ofstream fichier(dossier / "traductions.js", std::ios::binary);
-    fichier << script;
+  Ecrire(dossier / "traductions.js", script);
+  Ecrire(dossier / "verifier.js", R"(
+var fs = require("fs");
+var lTextes = {};
+var lNombre = 0;
+var GTraductions = {
+  add: function (aCle, aTexte) {
+    lNombre++;
+    (lTextes[aCle] = lTextes[aCle] || []).push(aTexte);
   }
-  const pid_t pid = LancerProgramme(node, {"--check", (dossier / "traductions.js").string()}, dossier / "erreurs");
+};
+eval(fs.readFileSync(process.argv[2], "utf8"));
+var lAttendus = ["a<br>b \"c\"", "d\"e", "a\nb\rc", "u\u2028v\u2029w"];
+if (lNombre !== 4 + 227 + 4) throw new Error("entries: " + lNombre);
+if (JSON.stringify(lTextes["essai.cle"]) !== JSON.stringify(lAttendus))
+  throw new Error("texts: " + JSON.stringify(lTextes["essai.cle"]));
+if (lTextes["onglets.onglets"].length !== 6 || lTextes["onglets.onglets"][5] !== "Sécurité")
+  throw new Error("tabs: " + JSON.stringify(lTextes["onglets.onglets"]));
+)");
+  const pid_t pid = LancerProgramme(node, {(dossier / "verifier.js").string(), (dossier / "traductions.js").string()},
+                                    dossier / "erreurs");
   ASSERT_NE(pid, 0);
   const TFinEnfant fin = AttendreEnfant(pid);
   ASSERT_TRUE(fin.Fini) << fin.Message;
