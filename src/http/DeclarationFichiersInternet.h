@@ -76,7 +76,10 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   void ChargerDeclaration(TNoeudXml ANoeud, const std::string& ACheminRelatif,
                           const TypeFiltreInfosFichier& AFiltre) override;
   bool TraiterFichier(TNoeudXml ANoeud, const TypeFiltreInfosFichier& AFiltre) override;
-  void CheminRefuse(const std::string& AChemin) override { FListeFichiersManquants.push_back(AChemin); }
+  // A search folder that leaves the base folder is listed missing in disk mode (resource mode reads none).
+  void CheminRefuse(const std::string& AChemin) override {
+    if (!FDeclarationsEnRessource) FListeFichiersManquants.push_back(AChemin);
+  }
 
   // Reloads in debug mode when the resource mode or the build wanted changed.
   void Rafraichir();

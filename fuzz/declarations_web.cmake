@@ -1,0 +1,1 @@
+korvo_fuzz(declarations_web korvo_http)

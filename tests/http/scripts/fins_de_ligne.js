@@ -1,0 +1,5 @@
+var tab	=	[ "a" ,
+  "b" ];
+
+	
+if (tab.length) { tab.pop(); }
