@@ -16,7 +16,9 @@
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "http/AiguilleurHttp.h"
+#include "http/CompresseurHttp.h"
 #include "http/EchangeConnexionHttp.h"
+#include "http/GestionnaireCompresseursHttp.h"
 #include "http/RequeteHttpBeast.h"
 #include "http/UtilitaireConnexionHttp.h"
 
@@ -88,8 +90,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     echange->RepondreErreurInterne(connexion.GetCheminUrl());
   }
   const std::string& page = connexion.GetTexteReponse();
-  echange->SetContenu(std::vector<uint8_t>(page.begin(), page.end()), "text/html");
-  // (The reply's compression for the accepted codings goes here.)
+  // The page compressed for the codings the client accepts: a deflated body inflates back to the page.
+  static TGestionnaireCompresseursHttp compresseurs = [] {
+    TGestionnaireCompresseursHttp g;
+    g.AjouterCompresseur(CreerRef<TZCompresseurHttp>());
+    g.SetActif(true);
+    return g;
+  }();
+  TMemoryStream entree(reinterpret_cast<const uint8_t*>(page.data()), static_cast<int64_t>(page.size()));
+  std::unique_ptr<TMemoryStream> sortie;
+  std::string format;
+  bool compresse = false;
+  std::vector<uint8_t> corps(page.begin(), page.end());
+  if (compresseurs.CompresserStream(entree, sortie, connexion, format, compresse)) {
+    std::vector<uint8_t> octets(sortie->Memory(), sortie->Memory() + sortie->GetSize());
+    if (compresse) {
+      if (format != "deflate") __builtin_trap();
+      std::vector<uint8_t> relu = octets;
+      CreerRef<TZCompresseurHttp>()->Decompresser(relu);
+      if (relu != corps) __builtin_trap();
+    } else if (octets != corps) {
+      __builtin_trap();
+    }
+    corps = std::move(octets);
+  }
+  echange->SetContenu(std::move(corps), "text/html");
   const auto& reponse = echange->PreparerReponse().Message;
   for (const auto& champ : reponse.base())
     if (champ.value().find_first_of("\r\n") != std::string_view::npos) __builtin_trap();
