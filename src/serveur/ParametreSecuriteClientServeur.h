@@ -15,7 +15,7 @@
 #include "Librairies/ReseauKorvo/BlackListageClientServeur.h"
 #include "Librairies/ReseauKorvo/LimitationDemandeDePresence.h"
 #include "serveur/I_AdminParametresSecuriteClientServeur.h"
-#include "serveur/I_FournisseurLogStatistiques.h"
+#include "Librairies/LibrairiesKorvo/Journaux/I_FournisseurLogStatistiques.h"
 
 namespace korvo {
 
@@ -57,8 +57,8 @@ class TParametreSecuriteClientServeur : public TObjetInterfacable,
   void SetNiveauSecurite(int32_t valeur) override { FNiveauSecurite = valeur; }
 
   // ---- IFournisseurLogStatistiques ----
-  std::string GetCheminFichierLog() override { return CheminSuivi(DatePart(Maintenant()) - 1); }
-  std::string GetNomLog() override { return "ConnexionsTCP"; }
+  std::string GetFichierLogHier() override { return CheminSuivi(DatePart(Maintenant()) - 1); }
+  std::string GetNomRepertoire() override { return "ConnexionsTCP"; }
 
   // ---- Used by the data-server module ----
   // Keeps both managers (not owned), applies the level and the presence limits.

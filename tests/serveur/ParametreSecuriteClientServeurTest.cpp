@@ -282,8 +282,8 @@ TEST(ParametreSecuriteClientServeur, RapportDeSuiviQuotidien) {
   EXPECT_EQ(Occurrences(rapport, "Postes connectés identifiés</td></tr></table>"), 2u);
   // The statistics take yesterday's file.
   maintenant = EncoderDateHeure(2025, 3, 15, 0, 5, 0, 0);
-  EXPECT_EQ(s.GetCheminFichierLog(), chemin);
-  EXPECT_EQ(s.GetNomLog(), "ConnexionsTCP");
+  EXPECT_EQ(s.GetFichierLogHier(), chemin);
+  EXPECT_EQ(s.GetNomRepertoire(), "ConnexionsTCP");
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 

@@ -12,9 +12,9 @@ class IFournisseurLogStatistiques : public virtual IInterface {
   KORVO_INTERFACE(IFournisseurLogStatistiques, "{76411F22-03DC-4CE1-8D39-2141019E10C4}")
  public:
   // The full path of yesterday's file.
-  virtual std::string GetCheminFichierLog() = 0;
-  // The name the log is collected under.
-  virtual std::string GetNomLog() = 0;
+  virtual std::string GetFichierLogHier() = 0;
+  // The name of the sub-folder the log is collected under.
+  virtual std::string GetNomRepertoire() = 0;
 
  protected:
   ~IFournisseurLogStatistiques() = default;
