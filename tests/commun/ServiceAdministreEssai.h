@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planning/stockage/I_ServicesStockageZK.h"
+#include "tables/BaseXi.h"
 
 namespace korvo::tests {
 
@@ -21,10 +22,13 @@ class TServiceAdministreEssai : public TObjetInterfacable, public virtual IServi
   std::vector<std::string> Appels;
   // The call (its recorded text) that raises after being recorded.
   std::string Echec;
+  // When given, each call is recorded with " (transaction)" when it runs inside a transaction of that base.
+  TBaseXi* Base = nullptr;
 
  private:
   void Noter(const std::string& appel) {
-    Appels.push_back(appel);
+    const bool transaction = Base && Base->BaseTrans() && Base->BaseTrans()->GetTransactionCourante();
+    Appels.push_back(transaction ? appel + " (transaction)" : appel);
     if (appel == Echec) throw Exception("échec de " + appel);
   }
 };

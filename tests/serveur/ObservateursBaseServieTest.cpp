@@ -93,6 +93,20 @@ TEST(ObservateursBaseServie, SynchronisationDesCopiesDUtilisateurs) {
   EXPECT_TRUE(b.Service->Appels.empty());
 }
 
+// The synchronisations that reading the tables asks for (the version read for the user copies) run after the
+// reading, each in a transaction, before the staff's.
+TEST(ObservateursBaseServie, SynchronisationsDeLaLectureApresLaLecture) {
+  TBaseObservee b;
+  InstallerDansBase<TGestionSynchronisationAdministreUtilisateurServeur>(*b.Xi, b.Net->InvocateurEvenementNetBase(),
+                                                                         TRef<IConsultationEtatModeExclusif>());
+  b.Service->Base = b.Xi.get();
+  const std::string chemin = b.Net->GetChemin();
+  b.Net->Fermer();
+  EXPECT_FALSE(b.Net->LireFichier(chemin, GOF_LectureEcritureExclusive));
+  EXPECT_EQ(b.Service->Appels, (std::vector<std::string>{"Groupes (transaction)", "Utilisateurs/11.0.5.0 (transaction)",
+                                                         "Personnel/0 (transaction)", "Personnel/1 (transaction)"}));
+}
+
 TEST(ObservateursBaseServie, DernieresBasesOuvertes) {
   TBaseObservee b;
   TRef<TDernieresBasesEssai> dernieres(CreerRef<TDernieresBasesEssai>());

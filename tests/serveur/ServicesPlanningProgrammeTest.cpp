@@ -665,6 +665,13 @@ std::string EmpreinteDuFichier(const fs::path& chemin) {
   return texte;
 }
 
+// The staff entries other than those the synchronisation keeps for the user copies.
+size_t PersonnelHorsCopies(TBaseXiZK& xi) {
+  size_t n = 0;
+  for (uint32_t p : xi.XiPersonnel->Numeros()) n += xi.XiPersonnel->Contenu(p)->Genre != GP_CopieUtilisateur;
+  return n;
+}
+
 // Polls (5 s at most) until the client's copy has the digest of the server's "empreinte" outcome ("ok <digest>"); the
 // last "COPIE empreinte=<digest>" line it printed (or all the command printed).
 std::string CopieSuivie(TClientCommandes& client, const std::string& empreinte) {
@@ -1971,7 +1978,7 @@ TEST(ServicesPlanningProgramme, ProgrammesDocumentsEtStages) {
     for (uint32_t n : xi.XiEleve->Numeros())
       if (!eleve) eleve = xi.XiEleve->Contenu(n)->Ident;
     programmes = xi.XiProgramme->Nombre();
-    personnels = xi.XiPersonnel->Nombre();
+    personnels = PersonnelHorsCopies(xi);
     entreprises = xi.XiEntreprise->Nombre();
     stages = xi.XiStage->Nombre();
   }));
@@ -2065,7 +2072,9 @@ TEST(ServicesPlanningProgramme, ProgrammesDocumentsEtStages) {
     EXPECT_EQ(xi.XiDocumentJoint->Contenu(d)->PathOriginalSurClient, "/home/prof/plan.pdf");
     ASSERT_TRUE(xi.XiFichierExterne->ArticleExiste(xi.XiDocumentJoint->Contenu(d)->NumeroFichierExterne));
 
-    EXPECT_EQ(xi.XiPersonnel->Nombre(), personnels + 1);
+    // The one hired; the start also made entries for the user copies.
+    EXPECT_EQ(PersonnelHorsCopies(xi), personnels + 1);
+    EXPECT_GT(xi.XiPersonnel->Nombre(), personnels + 1);
     const uint32_t pn = xi.XiPersonnel->NumeroDIdent(personnel);
     ASSERT_NE(pn, 0u);
     EXPECT_EQ(xi.XiRelationLogisticienSalle->ListeSallesDeLogisticien(pn),
