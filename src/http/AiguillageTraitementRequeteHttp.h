@@ -41,7 +41,7 @@ class TLienUrlTraitementRequeteHttp : public TAiguillageTraitementRequeteHttp {
   const std::string& Url() const { return FUrl; }
   // A list already holding the link is not sorted again.
   void ChangerUrl(std::string_view aUrl);
-  // "\" become "/", the text is lower-cased (ASCII) and starts with "/".
+  // "\" become "/", the text is lower-cased and starts with "/".
   static std::string TransformerUrl(std::string_view aUrl);
 
  private:
