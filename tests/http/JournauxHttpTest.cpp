@@ -16,6 +16,7 @@
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "http/CustomJournal.h"
+#include "http/EchangeConnexionHttp.h"
 #include "http/EvenementConnexion.h"
 #include "http/GestionnaireJournauxHttp.h"
 #include "http/ListeFournisseurLogStatistiques.h"
@@ -90,6 +91,24 @@ TEST(GestionnaireJournauxHttp, EvenementAuxJournauxActifs) {
   EXPECT_EQ(actif->Recus, 1);
   gestionnaire.Vider();
   EXPECT_EQ(actif->CompteReferences(), 1);
+}
+
+TEST(EvenementConnexion, CopieDuCorpsEtVueTenue) {
+  const std::string brut = "POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nabc";
+  auto echange = CreerProprio<TEchangeConnexionHttp>(std::string());
+  ASSERT_EQ(echange->LireRequete(reinterpret_cast<const uint8_t*>(brut.data()), brut.size(), 1 << 20),
+            TypeResultatLectureRequete::Complete);
+  echange->DecoderRequete(true);
+  const int32_t references = echange->CompteReferences();
+  {
+    TReceptionDonneesRequeteHttp evenement(echange.get());
+    EXPECT_EQ(evenement.Genre(), GEH_DonneesRequete);
+    EXPECT_EQ(evenement.PostedDataBuffer(), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(evenement.Connexion(), static_cast<IConnexionHttp*>(echange.get()));
+    EXPECT_EQ(echange->CompteReferences(), references + 1);
+    EXPECT_EQ(TEnvoiReponseHttp(echange.get()).Entete(), "");
+  }
+  EXPECT_EQ(echange->CompteReferences(), references);
 }
 
 TEST(CustomJournal, PlafondAvantNouveauFichier) {
