@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -77,6 +78,9 @@ bool LireEspace(std::string_view aTexte, uint8_t& aEspace) {
   return true;
 }
 
+// A date in whole seconds, the resolution of HTTP dates: dates computed along different roads then compare equal.
+int64_t EnSecondes(TDateTime aDate) { return std::llround(aDate.Valeur() * SecondesParJour); }
+
 // The If-Modified-Since date of the request; false when absent or not a date.
 bool DateSiModifieDepuis(IConnexionHttp* aConnexion, TDateTime& aDate) {
   const std::string texte = SansBlancs(aConnexion->GetEntete(EnteteRequeteIfModifiedSince));
@@ -120,7 +124,7 @@ std::string TTraitementRequeteHttpFichier::CheminFichier(IConnexionHttp*) { retu
 bool TTraitementRequeteHttpFichier::EstModifieDepuis(IConnexionHttp* aConnexion, TDateTime aDateFichier) {
   TDateTime depuis;
   if (!DateSiModifieDepuis(aConnexion, depuis)) return true;
-  return aDateFichier > depuis;
+  return EnSecondes(aDateFichier) > EnSecondes(depuis);
 }
 
 std::string TTraitementRequeteHttpFichier::TypeMime(std::string_view aExtension) {
@@ -188,7 +192,7 @@ bool TTraitementRequeteFichierHttp::DoitEnvoyer(IConnexionHttp* aConnexion,
   }
   TDateTime depuis;
   if (!DateSiModifieDepuis(aConnexion, depuis)) return true;
-  return depuis < FDateApplication;
+  return EnSecondes(depuis) < EnSecondes(FDateApplication);
 }
 
 // --- TTraitementRequeteFichierHttpPublie ---

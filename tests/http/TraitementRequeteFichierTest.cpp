@@ -16,6 +16,7 @@
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "http/AiguilleurHttp.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/EchangeConnexionHttp.h"
 #include "http/MIME.h"
@@ -275,6 +276,63 @@ TEST_F(ConsoleFichiersTest, TraductionPuis304EtAncienneSomme404) {
     EXPECT_EQ(echange->GetStatut(), c.Statut) << c.Url << " " << c.Entetes;
     EXPECT_EQ(!echange->GetTexteReponse().empty() && echange->GetStatut() == 200, c.Statut == 200);
   }
+}
+
+// With the program's own date: If-Modified-Since carrying the Last-Modified of the first answer gets 304.
+TEST_F(ConsoleFichiersTest, RevalidationALaDateDuProgramme) {
+  TTraitementRequeteFichierTraduction traduction(Traductions.get());
+  TTraitementRequeteFichierHttpPublie publie(Declaration.get());
+  for (TTraitementRequeteHttp* t : std::initializer_list<TTraitementRequeteHttp*>{&traduction, &publie}) {
+    const std::string url = t == &publie ? Bundle() : "/E_0_C_" + Traductions->GetCRC32(0) + "/traductions.js";
+    auto premiere = Servir(*t, Requete("GET", url));
+    ASSERT_EQ(premiere->GetStatut(), 200) << url;
+    const std::string date = Entete(*premiere, EnteteLastModified);
+    EXPECT_EQ(date, TUtilitaireConnexionHttp::RFC1123_Date(traduction.DateApplication()));
+    auto seconde = Servir(*t, Requete("GET", url, "If-Modified-Since: " + date + "\r\n"));
+    EXPECT_EQ(seconde->GetStatut(), 304) << url;
+    EXPECT_EQ(seconde->GetFluxContenu(), nullptr);
+  }
+}
+
+// As the console routes them: the translation filter before the default GET handler of the declared files.
+TEST_F(ConsoleFichiersTest, Aiguillage) {
+  TAiguilleurHttp aiguilleur;
+  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteFichierTraduction>(),
+                           std::make_unique<TTraitementRequeteFichierTraduction>(Traductions.get(), kDateProgramme));
+  aiguilleur.SetTraitementParDefaut(
+      GRH_Get, std::make_unique<TTraitementRequeteFichierHttpPublie>(Declaration.get(), kDateProgramme));
+  struct TCas {
+    std::string Url;
+    int32_t Statut;
+    std::string Debut;
+  };
+  const std::vector<TCas> cas{
+      {"/E_0_C_" + Traductions->GetCRC32(0) + "/traductions.js", 200, "GTraductions.add("},
+      {Bundle(), 200, ""},
+      {"/E_0_C_1/traductions.js", 404, ""},
+      {"/traductions.js", 404, ""},
+  };
+  for (const TCas& c : cas) {
+    auto echange = CreerProprio<TEchangeConnexionHttp>(kRacine);
+    const std::string brut = Requete("GET", c.Url);
+    ASSERT_EQ(echange->LireRequete(reinterpret_cast<const uint8_t*>(brut.data()), brut.size(), 1 << 20),
+              TypeResultatLectureRequete::Complete);
+    echange->DecoderRequete(true);
+    echange->SetStatut(200);
+    TTraitementRequeteHttp* traitement = nullptr;
+    ASSERT_TRUE(aiguilleur.TrouverTraitement(GRH_Get, echange->GetUrl(), traitement)) << c.Url;
+    traitement->VerifierEtComposerReponse(echange.get());
+    EXPECT_EQ(echange->GetStatut(), c.Statut) << c.Url;
+    EXPECT_TRUE(Corps(*echange).starts_with(c.Debut)) << c.Url;
+  }
+}
+
+// The address check of the base comes first: a client outside the list gets 403, not the file.
+TEST_F(ConsoleFichiersTest, AdresseRefusee) {
+  Publie->DefinirIpsAutorisees("10.1.1.1");
+  auto echange = Servir(*Publie, Requete("GET", Bundle()));
+  EXPECT_EQ(echange->GetStatut(), 403);
+  EXPECT_EQ(echange->GetFluxContenu(), nullptr);
 }
 
 // A small tree read from disk and from resources: what the reading mode changes in the answers.
