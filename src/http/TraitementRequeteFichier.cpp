@@ -166,7 +166,8 @@ bool TTraitementRequeteFichierHttp::DecoderUrl(std::string_view aUrl, std::strin
       segment = segment.substr(0, c);
     }
     uint8_t espace = 0;
-    if (!LireEspace(segment.substr(2), espace)) return false;
+    // "E_C_..." overlaps the prefix: no space number.
+    if (segment.size() < 2 || !LireEspace(segment.substr(2), espace)) return false;
     aEspace = espace;
     aCRC = std::move(crc);
     aNom.assign(suite);

@@ -79,6 +79,7 @@ TEST(TraitementRequeteFichier, SegmentDeVersion) {
       {"/E_256_C_1/a.js", "\\E_256_C_1\\a.js", 0, "0", false},
       {"/E_-1_C_1/a.js", "\\E_-1_C_1\\a.js", 0, "0", false},
       {"/E__C_1/a.js", "\\E__C_1\\a.js", 0, "0", false},
+      {"/E_C_1/a.js", "\\E_C_1\\a.js", 0, "0", false},
   };
   for (const TCas& c : cas) {
     std::string nom, crc;
