@@ -170,7 +170,7 @@ bool TTraitementRequeteFichierHttp::DecoderUrl(std::string_view aUrl, std::strin
     if (segment.size() < 2 || !LireEspace(segment.substr(2), espace)) return false;
     aEspace = espace;
     aCRC = std::move(crc);
-    aNom.assign(suite);
+    aNom = std::string(suite);  // suite points into aNom
   } else if (aNom.starts_with('\\')) {
     aNom.erase(0, 1);
   }
