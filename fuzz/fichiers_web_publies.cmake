@@ -1,0 +1,1 @@
+korvo_fuzz(fichiers_web_publies korvo_http)
