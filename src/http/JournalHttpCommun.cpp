@@ -1,5 +1,10 @@
 #include "http/JournalHttpCommun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +15,7 @@
 #include "http/EvenementConnexion.h"
 #include "http/EvenementICS.h"
 #include "http/FiltreFailleXSS.h"
+#include "platform/SystemeFichiers.h"
 
 namespace korvo {
 
@@ -40,7 +46,7 @@ std::string TexteHorodatage(TDateTime aDate) {
   return tampon;
 }
 
-// True when the file ends with aFin.
+// True when the file's last bytes are aFin.
 bool FichierFinitPar(const std::string& aChemin, int64_t aTaille, const std::string& aFin) {
   if (aFin.empty() || aTaille < static_cast<int64_t>(aFin.size())) return false;
   std::ifstream f(aChemin, std::ios::binary);
@@ -49,31 +55,51 @@ bool FichierFinitPar(const std::string& aChemin, int64_t aTaille, const std::str
   return f.read(fin.data(), static_cast<std::streamsize>(fin.size())) && fin == aFin;
 }
 
+// Writes all the bytes at the position; false on a failure or a short write.
+bool EcrireA(int aFd, std::string_view aOctets, int64_t aPosition) {
+  plateforme::ISystemeFichiers& systeme = plateforme::SystemeFichiers();
+  while (!aOctets.empty()) {
+    const ssize_t n = systeme.Ecrire(aFd, aOctets.data(), aOctets.size(), static_cast<off_t>(aPosition));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    aOctets.remove_prefix(static_cast<size_t>(n));
+    aPosition += n;
+  }
+  return true;
+}
+
 // Appends aTexte to the journal's current file (aEntete first in an empty file). With a footer, the footer the file
-// ends with is overwritten and written again after the text, so that the file stays whole after every entry. A short
-// write cuts the file back to where it was and puts the footer back: the lines already there are never damaged.
-// Errors are swallowed.
+// ends with is overwritten and written again after the text, so that the file stays whole after every entry. A
+// failed write cuts the file back to where it was and puts the footer back: the entries already there are never
+// damaged. Errors are swallowed.
 void AjouterAuFichier(TCustomJournal& aJournal, const std::string& aEntete, const std::string& aTexte,
                       const std::string& aPied) {
+  std::string chemin;
   try {
+    // The folder made, the size cap applied and the file created as the journal base does it.
     TRef<IFormatter> formateur = aJournal.GetFormateur();
-    TStream* flux = formateur->GetFlux();
-    if (!flux) return;
-    const int64_t taille = flux->Seek(0, TOrigineFlux::Fin);
+    auto* fichier = dynamic_cast<TFileStream*>(formateur->GetFlux());
+    if (!fichier) return;
+    chemin = fichier->Chemin();
+  } catch (...) {
+    return;
+  }
+  plateforme::ISystemeFichiers& systeme = plateforme::SystemeFichiers();
+  const int fd = systeme.Ouvrir(chemin, O_WRONLY | O_CLOEXEC, 0);
+  if (fd < 0) return;
+  struct stat etat {};
+  if (::fstat(fd, &etat) == 0) {
+    const int64_t taille = etat.st_size;
     int64_t debut = taille;
     std::string octets = taille == 0 ? aEntete : std::string();
-    auto* fichier = dynamic_cast<TFileStream*>(flux);
-    // A file that does not end with the footer (cut by a crash) is only appended to.
-    if (fichier && FichierFinitPar(fichier->Chemin(), taille, aPied)) debut -= static_cast<int64_t>(aPied.size());
+    // A file that does not end with the footer (cut short by a crash) is only appended to.
+    if (FichierFinitPar(chemin, taille, aPied)) debut -= static_cast<int64_t>(aPied.size());
     octets += aTexte;
     octets += aPied;
-    flux->Seek(debut, TOrigineFlux::Debut);
-    if (flux->Write(octets.data(), static_cast<int64_t>(octets.size())) == static_cast<int64_t>(octets.size())) return;
-    flux->SetSize(debut);
-    flux->Seek(debut, TOrigineFlux::Debut);
-    if (debut < taille) flux->Write(aPied.data(), static_cast<int64_t>(aPied.size()));
-  } catch (...) {
+    if (!EcrireA(fd, octets, debut) && systeme.Tronquer(fd, static_cast<off_t>(debut)) == 0 && debut < taille)
+      EcrireA(fd, aPied, debut);
   }
+  ::close(fd);
 }
 
 // The text with every character above 127 as ".".
@@ -147,14 +173,29 @@ std::string EncoderValeurAttributXml(std::string_view aTexte) {
     const auto c = static_cast<unsigned char>(aTexte[i]);
     if (c < 0x80) {
       switch (c) {
-        case '&': sortie += "&amp;"; break;
-        case '<': sortie += "&lt;"; break;
-        case '>': sortie += "&gt;"; break;
-        case '"': sortie += "&quot;"; break;
-        case '\t': sortie += "&#9;"; break;
-        case '\n': sortie += "&#10;"; break;
-        case '\r': sortie += "&#13;"; break;
-        default: sortie += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+        case '&':
+          sortie += "&amp;";
+          break;
+        case '<':
+          sortie += "&lt;";
+          break;
+        case '>':
+          sortie += "&gt;";
+          break;
+        case '"':
+          sortie += "&quot;";
+          break;
+        case '\t':
+          sortie += "&#9;";
+          break;
+        case '\n':
+          sortie += "&#10;";
+          break;
+        case '\r':
+          sortie += "&#13;";
+          break;
+        default:
+          sortie += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
       }
       ++i;
       continue;
@@ -325,9 +366,9 @@ void TTraceHttpICS::EnregistrerEvenement(TEvenementHttp* aEvenement) {
 
 // TJournalHttpPeriodiqueSimple
 
-TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(std::string ANom, bool AAdministrable,
-                                                           int32_t ATailleMaxMo, bool ANoterActivation,
-                                                           bool AHorodater, bool AQuotidien, std::string ACheminModele)
+TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(std::string ANom, bool AAdministrable, int32_t ATailleMaxMo,
+                                                           bool ANoterActivation, bool AHorodater, bool AQuotidien,
+                                                           std::string ACheminModele)
     : TCustomJournal(std::move(ANom), std::move(ACheminModele), false, ATailleMaxMo, AAdministrable),
       FNoterActivation(ANoterActivation),
       FHorodater(AHorodater),

@@ -80,7 +80,7 @@ void TTraitementRequeteConsultationJournalHttp::EnvoyerFichier(IConnexionHttp* a
   const std::string chemin = CheminFichier(aConnexion);
   std::ifstream fichier;
   if (!chemin.empty()) fichier.open(chemin, std::ios::binary);
-  if (!fichier) {
+  if (!fichier.is_open()) {
     aConnexion->RepondreNonTrouve();
     return;
   }
@@ -121,8 +121,10 @@ void TTraitementRequeteConsultationJournalHttp::ComposerReponse(IConnexionHttp* 
   if (nom.empty() || (journal && !action.empty() && action != "effacer")) {
     FNomCourant.clear();
     const std::vector<TRef<IAdministrationJournal>> journaux = FListeJournauxHttp->GetListeJournaux();
-    if (journaux.empty()) page = "Aucun journaux trouvé";
-    else page = "<B>Journaux disponibles : </B><BR>";
+    if (journaux.empty())
+      page = "Aucun journaux trouvé";
+    else
+      page = "<B>Journaux disponibles : </B><BR>";
     for (const TRef<IAdministrationJournal>& j : journaux) {
       const std::string n = j->GetNom();
       const std::string lien = chemin + "?n=" + TFiltreFailleXSS::HTMLEncode(EncoderParametre(n));
