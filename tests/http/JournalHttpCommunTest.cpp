@@ -7,7 +7,9 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +258,22 @@ TEST(TraceHttpICS, UneLigneParMessage) {
   EXPECT_EQ(Lire(d / "2026-03-05.txt"), "14:07:09 : connexion fermée\r\n");
 }
 
+TEST(TraceHttpICS, EcritureEnEchecLaisseLeFichier) {
+  DossierTemporaire d;
+  auto trace = CreerRef<TTraceHttpICS>("Console_TracesICS", "", true, 0, true, (d / ".txt").string());
+  trace->DefinirHorloge(Horloge);
+  trace->SetActif(true);
+  trace->EnregistrerEvenement(std::make_unique<TEvenementICS>("un").get());
+  {
+    // Half of the line reaches the disk, then the write fails: the half line is taken back.
+    TPanneAppel panne(2);
+    trace->EnregistrerEvenement(std::make_unique<TEvenementICS>("perdu").get());
+    EXPECT_TRUE(panne.PanneSurvenue());
+  }
+  trace->EnregistrerEvenement(std::make_unique<TEvenementICS>("deux").get());
+  EXPECT_EQ(Lire(d / "2026-03-05.txt"), "14:07:09 : un\r\n14:07:09 : deux\r\n");
+}
+
 TEST(JournalHttpPeriodiqueSimple, LignesEtActivation) {
   struct TCas {
     bool NoterActivation, Horodater;
@@ -327,6 +345,50 @@ TEST_F(ListeJournauxHttp, EtatSauvegarde) {
     liste.AjouterJournal(trace.get(), "TRACES_ICS");
     EXPECT_EQ(trace->GetActif(), c.Actif);
   }
+}
+
+// Files of this process may not grow past `octets` while it lives (a full disk): writes beyond fail with EFBIG.
+class TLimiteTailleFichiers {
+ public:
+  explicit TLimiteTailleFichiers(rlim_t octets) : FSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &FAvant);
+    rlimit limite = FAvant;
+    limite.rlim_cur = octets;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  }
+  ~TLimiteTailleFichiers() {
+    setrlimit(RLIMIT_FSIZE, &FAvant);
+    std::signal(SIGXFSZ, FSignal);
+  }
+  TLimiteTailleFichiers(const TLimiteTailleFichiers&) = delete;
+  TLimiteTailleFichiers& operator=(const TLimiteTailleFichiers&) = delete;
+
+ private:
+  rlimit FAvant{};
+  void (*FSignal)(int);
+};
+
+TEST_F(ListeJournauxHttp, SauvegardeEnEchec) {
+  {
+    TListeJournauxHttp liste(Parametres().get());
+    auto trace = Trace();
+    liste.AjouterJournal(trace.get(), "TRACES_ICS");
+    EXPECT_TRUE(liste.Ecrire("Console_TracesICS"));
+  }
+  const std::string avant = Lire(dossier / "Serveur.xcfg");
+  ASSERT_NE(avant, "");
+  TListeJournauxHttp liste(Parametres().get());
+  auto trace = Trace();
+  liste.AjouterJournal(trace.get(), "TRACES_ICS");
+  trace->SetActif(true);
+  {
+    TLimiteTailleFichiers disquePlein(16);
+    // The failure is reported, and the settings file stays as it was.
+    EXPECT_FALSE(liste.Ecrire("Console_TracesICS"));
+  }
+  EXPECT_EQ(Lire(dossier / "Serveur.xcfg"), avant);
+  EXPECT_TRUE(liste.Ecrire("Console_TracesICS"));
+  EXPECT_NE(Lire(dossier / "Serveur.xcfg").find("<ACTIF>1</ACTIF>"), std::string::npos);
 }
 
 TEST_F(ListeJournauxHttp, LectureDesValeurs) {
