@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/Chaine.h"
+
 namespace korvo {
 
 namespace {
@@ -142,6 +144,134 @@ void ExtraireParametreUrl(std::string_view aNom, std::string& aRequete, bool aDe
   else
     aRequete.erase(position);
   if (aDecoder) aValeur = UrlDecoderFormulaire(aValeur);
+}
+
+}  // namespace korvo
+
+namespace korvo {
+
+bool TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::Indice(const TTraitementRequeteHttp* aTraitement,
+                                                                   int& aIndice) const {
+  for (aIndice = 0; aIndice < Nombre(); ++aIndice)
+    if (FElements[aIndice]->TraitementRequeteHttp() == aTraitement) return true;
+  aIndice = -1;
+  return false;
+}
+
+TLienUrlTraitementRequeteHttp* TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Lien(int aIndice) const {
+  return static_cast<TLienUrlTraitementRequeteHttp*>(FElements[aIndice].get());
+}
+
+bool TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Indice(const std::string& aUrl, int& aIndice) const {
+  const std::string url = TLienUrlTraitementRequeteHttp::TransformerUrl(aUrl);
+  int bas = -1;
+  int haut = Nombre();
+  while (bas < haut - 1) {
+    const int milieu = bas + (haut - bas) / 2;
+    const int32_t comparaison = ComparerChaines(url, Lien(milieu)->Url(), NORM_IGNORECASE);
+    if (comparaison == 0) {
+      aIndice = milieu;
+      return true;
+    }
+    if (comparaison < 0)
+      haut = milieu;
+    else
+      bas = milieu;
+  }
+  aIndice = bas;
+  return false;
+}
+
+bool TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Ajouter(
+    std::unique_ptr<TAiguillageTraitementRequeteHttp> aAiguillage) {
+  if (!aAiguillage || !aAiguillage->Est<TLienUrlTraitementRequeteHttp>()) return false;
+  const auto* lien = static_cast<TLienUrlTraitementRequeteHttp*>(aAiguillage.get());
+  int indice;
+  if (Indice(lien->Url(), indice)) return false;
+  FElements.insert(FElements.begin() + (indice + 1), std::move(aAiguillage));
+  return true;
+}
+
+TFiltreTraitementRequeteHttp* TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Filtre(int aIndice) const {
+  return static_cast<TFiltreTraitementRequeteHttp*>(FElements[aIndice].get());
+}
+
+bool TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Indice(const std::string& aUrl, int& aIndice) const {
+  for (aIndice = 0; aIndice < Nombre(); ++aIndice)
+    if (Filtre(aIndice)->EstConcernePar(aUrl)) return true;
+  aIndice = -1;
+  return false;
+}
+
+bool TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Ajouter(
+    std::unique_ptr<TAiguillageTraitementRequeteHttp> aAiguillage) {
+  if (!aAiguillage || !aAiguillage->Est<TFiltreTraitementRequeteHttp>()) return false;
+  FElements.push_back(std::move(aAiguillage));
+  return true;
+}
+
+TAiguilleurHttp::TAiguilleurHttp(std::unique_ptr<TObjet> aObjet) : FObjet(std::move(aObjet)) {}
+
+TAiguilleurHttp::~TAiguilleurHttp() = default;
+
+bool TAiguilleurHttp::AjouterAiguillage(std::unique_ptr<TAiguillageTraitementRequeteHttp> aAiguillage) {
+  if (!aAiguillage || aAiguillage->GenreRequete() >= kNombreGenresRequeteHttp) return false;
+  const TypeGenreRequeteHttp genre = aAiguillage->GenreRequete();
+  if (aAiguillage->Est<TLienUrlTraitementRequeteHttp>()) return FLiens[genre].Ajouter(std::move(aAiguillage));
+  return FFiltres[genre].Ajouter(std::move(aAiguillage));
+}
+
+bool TAiguilleurHttp::AjouterLien(TypeGenreRequeteHttp aGenreRequete, std::string_view aUrl,
+                                  std::unique_ptr<TTraitementRequeteHttp> aTraitement) {
+  return AjouterAiguillage(
+      std::make_unique<TLienUrlTraitementRequeteHttp>(aGenreRequete, aUrl, std::move(aTraitement)));
+}
+
+bool TAiguilleurHttp::AjouterFiltre(std::unique_ptr<TFiltreTraitementRequeteHttp> aFiltre,
+                                    std::unique_ptr<TTraitementRequeteHttp> aTraitement) {
+  if (!aFiltre) return false;
+  aFiltre->SetTraitementRequeteHttp(std::move(aTraitement));
+  return AjouterAiguillage(std::move(aFiltre));
+}
+
+bool TAiguilleurHttp::TrouverTraitement(TypeGenreRequeteHttp aGenre, const std::string& aUrl,
+                                        TTraitementRequeteHttp*& aTraitement) {
+  aTraitement = nullptr;
+  if (aGenre >= kNombreGenresRequeteHttp) return false;
+  int indice;
+  if (FLiens[aGenre].Indice(UrlDecoder(aUrl), indice)) {
+    aTraitement = FLiens[aGenre].Element(indice)->TraitementRequeteHttp();
+    return true;
+  }
+  if (FFiltres[aGenre].Indice(aUrl, indice)) {
+    aTraitement = FFiltres[aGenre].Element(indice)->TraitementRequeteHttp();
+    return true;
+  }
+  aTraitement = FParDefaut[aGenre].Traitement;
+  return aTraitement != nullptr;
+}
+
+TTraitementRequeteHttp* TAiguilleurHttp::GetTraitementParDefaut(TypeGenreRequeteHttp aGenre) const {
+  return aGenre < kNombreGenresRequeteHttp ? FParDefaut[aGenre].Traitement : nullptr;
+}
+
+std::unique_ptr<TTraitementRequeteHttp> TAiguilleurHttp::SetTraitementParDefaut(
+    TypeGenreRequeteHttp aGenre, std::unique_ptr<TTraitementRequeteHttp> aTraitement) {
+  if (aGenre >= kNombreGenresRequeteHttp) return aTraitement;
+  TTraitementParDefaut& defaut = FParDefaut[aGenre];
+  std::unique_ptr<TTraitementRequeteHttp> precedent = std::move(defaut.Possede);
+  defaut.Traitement = aTraitement.get();
+  defaut.Possede = std::move(aTraitement);
+  return precedent;
+}
+
+std::unique_ptr<TTraitementRequeteHttp> TAiguilleurHttp::SetTraitementParDefautNonPossede(
+    TypeGenreRequeteHttp aGenre, TTraitementRequeteHttp* aTraitement) {
+  if (aGenre >= kNombreGenresRequeteHttp) return nullptr;
+  TTraitementParDefaut& defaut = FParDefaut[aGenre];
+  std::unique_ptr<TTraitementRequeteHttp> precedent = std::move(defaut.Possede);
+  defaut.Traitement = aTraitement;
+  return precedent;
 }
 
 }  // namespace korvo

@@ -11,11 +11,11 @@
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
+#include "Librairies/LibrairiesKorvo/Journaux/I_FournisseurLogStatistiques.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
 #include "Librairies/ReseauKorvo/BlackListageClientServeur.h"
 #include "Librairies/ReseauKorvo/LimitationDemandeDePresence.h"
 #include "serveur/I_AdminParametresSecuriteClientServeur.h"
-#include "Librairies/LibrairiesKorvo/Journaux/I_FournisseurLogStatistiques.h"
 
 namespace korvo {
 
