@@ -179,7 +179,7 @@ TEST_F(ServeurConnexionHttp, ArretAvecRequetesEnCours) {
       clients.push_back(std::move(client));
     }
   });
-  EXPECT_TRUE(TournerJusqua([&] { return AppelsDifferes >= 5; }, 20s));
+  EXPECT_TRUE(TournerJusqua([&] { return Serveur->NombreEchanges() >= 5; }, 20s));
   t.join();
   EXPECT_EQ(Serveur->NombreEchanges(), 5u);
   Serveur->SetServiceActif(false);
@@ -288,11 +288,9 @@ TEST_F(ServeurConnexionHttp, ClientsHostiles) {
 }
 
 TEST_F(ServeurConnexionHttp, TropDeConnexions) {
-  TParametresServeurHttp parametres;
-  parametres.DelaiEntetes = 2s;
-  ASSERT_TRUE(Demarrer(Aiguilleur.get(), parametres));
+  ASSERT_TRUE(Demarrer(Aiguilleur.get()));
   const uint16_t port = Serveur->PortEcoute();
-  // 600 idle connections: beyond 512 closed at once, the others at the handshake's time-out.
+  // 600 idle connections: beyond 512 closed at once (the others wait for the handshake's time-out).
   const int fermeesAussitot = PendantLaBoucle([&] {
     std::vector<std::unique_ptr<TClientTlsEssai>> clients;
     for (int i = 0; i < 600; ++i) {
@@ -301,8 +299,7 @@ TEST_F(ServeurConnexionHttp, TropDeConnexions) {
       clients.back()->Connecter(false);
     }
     int fermees = 0;
-    for (auto& client : clients) fermees += client->LireJusquaFermeture(1ms) ? 1 : 0;
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(200ms);
     for (auto& client : clients) fermees += client->LireJusquaFermeture(1ms) ? 1 : 0;
     return fermees;
   });

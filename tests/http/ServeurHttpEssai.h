@@ -110,7 +110,7 @@ class TClientTlsEssai {
   bool LireJusquaFermeture(std::chrono::milliseconds delai) {
     const auto fin = std::chrono::steady_clock::now() + delai;
     for (;;) {
-      const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+      const auto reste = std::chrono::ceil<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
       if (reste.count() <= 0) return false;
       size_t n = 0;
       if (!LireUnPeu(reste, n)) return FFerme;
@@ -120,7 +120,7 @@ class TClientTlsEssai {
   bool LireJusqua(const std::string& motif, std::chrono::milliseconds delai) {
     const auto fin = std::chrono::steady_clock::now() + delai;
     while (Recu.find(motif) == std::string::npos) {
-      const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+      const auto reste = std::chrono::ceil<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
       if (reste.count() <= 0) return false;
       size_t n = 0;
       if (!LireUnPeu(reste, n)) return false;
@@ -161,7 +161,9 @@ class TClientTlsEssai {
   void Tourner(bool& fait, std::chrono::milliseconds delai) {
     FContexte.restart();
     const auto fin = std::chrono::steady_clock::now() + delai;
-    while (!fait && std::chrono::steady_clock::now() < fin) FContexte.run_for(std::chrono::milliseconds(20));
+    for (auto maintenant = std::chrono::steady_clock::now(); !fait && maintenant < fin;
+         maintenant = std::chrono::steady_clock::now())
+      FContexte.run_for(std::min<std::chrono::steady_clock::duration>(fin - maintenant, std::chrono::milliseconds(20)));
   }
 
  public:
