@@ -323,9 +323,18 @@ TEST_F(ServeurConnexionHttp, MainThreadBloque) {
       if (client->Connecter() && client->Envoyer("GET /zk/page.html HTTP/1.1\r\nHost: h\r\n\r\n")) ++envoyes;
       clients.push_back(std::move(client));
     }
-    std::this_thread::sleep_for(1s);
-    for (auto& client : clients)
-      if (client->LireJusqua("503", 20ms)) ++refus;
+    // Rounds of short reads until the refusals stop coming (the queued ones stay silent meanwhile).
+    std::vector<bool> refuse(clients.size(), false);
+    const auto fin = std::chrono::steady_clock::now() + 30s;
+    for (int tourSansNouveau = 0; tourSansNouveau < 3 && std::chrono::steady_clock::now() < fin;) {
+      bool nouveau = false;
+      for (size_t i = 0; i < clients.size(); ++i)
+        if (!refuse[i] && clients[i]->LireJusqua("503", 2ms)) {
+          refuse[i] = nouveau = true;
+          ++refus;
+        }
+      tourSansNouveau = nouveau || refus < 300 - 256 - 1 ? 0 : tourSansNouveau + 1;
+    }
     Bloquer = false;
   });
   // The first request blocks the main thread in its handler until the client thread lets it go.
