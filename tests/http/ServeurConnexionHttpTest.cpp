@@ -45,6 +45,7 @@ class ServeurConnexionHttp : public ServeurHttpEssai {
                               c->SetReponseDifferee(true);
                             }));
     Aiguilleur->AjouterLien(GRH_Get, "/bloque", std::make_unique<TTraitementEssai>([this](IConnexionHttp* c) {
+                              EnBloc = true;
                               while (Bloquer.load()) std::this_thread::sleep_for(5ms);
                               c->SetTexteReponse("libre");
                             }));
@@ -61,6 +62,7 @@ class ServeurConnexionHttp : public ServeurHttpEssai {
   int AppelsDifferes = 0;
   uint32_t DelaiDiffere = 300;
   std::atomic<bool> Bloquer{false};
+  std::atomic<bool> EnBloc{false};
 };
 
 std::string Inflater(const std::string& octets) {
@@ -318,6 +320,7 @@ TEST_F(ServeurConnexionHttp, MainThreadBloque) {
   std::vector<std::unique_ptr<TClientTlsEssai>> clients;
   // 300 requests while a handler holds the main thread: 256 wait, the others get 503 from the listener.
   std::thread t([&] {
+    while (!EnBloc) std::this_thread::sleep_for(1ms);
     for (int i = 0; i < 300; ++i) {
       auto client = std::make_unique<TClientTlsEssai>(port);
       if (client->Connecter() && client->Envoyer("GET /zk/page.html HTTP/1.1\r\nHost: h\r\n\r\n")) ++envoyes;
