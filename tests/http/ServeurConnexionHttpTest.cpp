@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "http/EvenementHttp.h"
+#include "http/I_JournalHttp.h"
 #include "http/ServeurHttp.h"
 #include "ServeurHttpEssai.h"
 
@@ -128,6 +130,44 @@ TEST_F(ServeurConnexionHttp, TableauCurl) {
       PendantLaBoucle([&] { return Curl("-s -D - -o /dev/null -H 'Accept-Encoding: deflate'", "/zk/page.html"); });
   EXPECT_NE(entetes.find("Content-Encoding: deflate"), std::string::npos) << entetes;
   EXPECT_EQ(PendantLaBoucle([&] { return Curl("--compressed", "/zk/page.html"); }), kPage);
+  Serveur.reset();
+}
+
+// Records the kinds of the events it is given.
+class TJournalEssai : public TObjetInterfacable, public virtual IJournalHttp {
+  KORVO_CLASSE(TJournalEssai, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IJournalHttp, IActivationJournal)
+ public:
+  TJournalEssai() : TObjetInterfacable(true) {}
+  bool GetActif() override { return true; }
+  void SetActif(bool) override {}
+  bool EstConcernePar(TEvenementHttp*) override { return true; }
+  void EnregistrerEvenement(TEvenementHttp* evenement) override { Genres.push_back(evenement->Genre()); }
+  std::vector<TypeGenreEvenementHttp> Genres;
+};
+
+TEST_F(ServeurConnexionHttp, Journaux) {
+  TGestionnaireJournauxHttp journaux;
+  TRef<TJournalEssai> journal = CreerRef<TJournalEssai>();
+  journaux.AjouterJournal(journal.get());
+  ASSERT_TRUE(Demarrer(Aiguilleur.get(), {}, &journaux));
+  struct TCas {
+    const char* Quoi;
+    std::string Options;
+    std::string Chemin;
+    std::vector<TypeGenreEvenementHttp> Attendus;
+  };
+  const std::vector<TCas> cas = {
+      {"GET", "", "/zk/page.html", {GEH_EnteteRequete, GEH_Reponse}},
+      {"POST", "-d a=b", "/zk/envoi", {GEH_EnteteRequete, GEH_DonneesRequete, GEH_Reponse}},
+      {"POST refusé en phase 1", "-d a=b", "/zk/inconnu", {GEH_EnteteRequete, GEH_Reponse}},
+      {"racine nue: pas d'entrée de réponse", "", "/zk", {GEH_EnteteRequete}},
+  };
+  for (const TCas& c : cas) {
+    journal->Genres.clear();
+    PendantLaBoucle([&] { return Curl(c.Options, c.Chemin); });
+    EXPECT_EQ(journal->Genres, c.Attendus) << c.Quoi;
+  }
   Serveur.reset();
 }
 

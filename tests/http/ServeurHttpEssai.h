@@ -28,6 +28,7 @@
 #include "http/CompresseurHttp.h"
 #include "http/EchangeServeurHttp.h"
 #include "http/GestionnaireCompresseursHttp.h"
+#include "http/GestionnaireJournauxHttp.h"
 #include "http/ServeurConnexionHttp.h"
 #include "http/TraitementRequeteHttp.h"
 #include "platform/BoucleEvenements.h"
@@ -210,9 +211,10 @@ class ServeurHttpEssai : public ::testing::Test {
   }
 
   // Starts the server on a free port of loopback with the settings; false when it did not listen.
-  bool Demarrer(TAiguilleurHttp* aiguilleur, const TParametresServeurHttp& parametres = {}) {
+  bool Demarrer(TAiguilleurHttp* aiguilleur, const TParametresServeurHttp& parametres = {},
+                TGestionnaireJournauxHttp* journaux = nullptr) {
     Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Essai/1.0", false, Contexte,
-                                                  aiguilleur, &Compresseurs, nullptr);
+                                                  aiguilleur, &Compresseurs, journaux);
     Serveur->RacineServeur = "/zk";
     Serveur->SetParametres(parametres);
     Serveur->SetServiceActif(true);
