@@ -88,9 +88,9 @@ struct TSujet {
     boucle.SetGestionnaireInactivite([](bool& fini) {
       fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
     });
-    Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Banc/1.0", true,
-                                                  TContexteTls::Serveur(Dossier()), &Aiguilleur, &Compresseurs,
-                                                  nullptr);
+    Serveur =
+        CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Banc/1.0", true,
+                                            TContexteTls::Serveur(Dossier()), &Aiguilleur, &Compresseurs, nullptr);
     Serveur->RacineServeur = "/zk";
     while (Serveur->PortEcoute() == 0) boucle.GererMessage();
   }
@@ -186,7 +186,8 @@ struct TClients {
           Echec = true;
           return;
         }
-        Latences.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c.Debut).count());
+        Latences.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c.Debut).count());
         OctetsCorps = c.Reponse.body().size();
         if (--c.Restantes > 0) Envoyer(c);
       });

@@ -46,9 +46,9 @@ bool LireLongueurContenu(const std::string& aTexte, int64_t& aLongueur) {
 
 }  // namespace
 
-TServeurConnexionHttp::TServeurConnexionHttp(const std::string& APrefixeUrl,
-                                             std::shared_ptr<TContexteTls> AContexteTls, TCustomTraceur* ATraceur,
-                                             bool AActiverService, TAiguilleurHttp* AAiguilleur,
+TServeurConnexionHttp::TServeurConnexionHttp(const std::string& APrefixeUrl, std::shared_ptr<TContexteTls> AContexteTls,
+                                             TCustomTraceur* ATraceur, bool AActiverService,
+                                             TAiguilleurHttp* AAiguilleur,
                                              TGestionnaireCompresseursHttp* AGestionnaireCompresseurs,
                                              TGestionnaireJournauxHttp* AGestionnaireJournaux)
     : TServeurHttp(APrefixeUrl, std::move(AContexteTls), ATraceur, AActiverService),

@@ -83,8 +83,7 @@ void FermerFluxTlsEnDouceur(TFluxTls& flux, std::function<void()> suite) {
 // ---- EExceptionServeurHttp ----
 
 EExceptionServeurHttp::EExceptionServeurHttp(uint32_t ACode, const std::string& AMessageComplementaire)
-    : Exception(Format(ServeurHttp_RS_ArretServeur,
-                       {ACode, std::system_category().message(static_cast<int>(ACode))})),
+    : Exception(Format(ServeurHttp_RS_ArretServeur, {ACode, std::system_category().message(static_cast<int>(ACode))})),
       FCode(ACode) {
   if (!AMessageComplementaire.empty()) SetMessage(Message() + "\r\n" + AMessageComplementaire);
 }
@@ -286,9 +285,9 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
     socklen_t longueurLocale = sizeof locale, longueurDistante = sizeof distante;
     ::getsockname(prise.native_handle(), reinterpret_cast<sockaddr*>(&locale), &longueurLocale);
     ::getpeername(prise.native_handle(), reinterpret_cast<sockaddr*>(&distante), &longueurDistante);
-    auto session = std::make_shared<TSession>(TFluxTls(std::move(prise), ContexteTls->Natif()), *this, FermerFluxTls,
-                                              FermerFluxTlsEnDouceur,
-                                              [this](TSession* finie) { Sessions.erase(finie); });
+    auto session =
+        std::make_shared<TSession>(TFluxTls(std::move(prise), ContexteTls->Natif()), *this, FermerFluxTls,
+                                   FermerFluxTlsEnDouceur, [this](TSession* finie) { Sessions.erase(finie); });
     session->SetAdresses(reinterpret_cast<sockaddr*>(&locale), longueurLocale, reinterpret_cast<sockaddr*>(&distante),
                          longueurDistante);
     Sessions.emplace(session.get(), session);
@@ -432,12 +431,9 @@ TServeurHttp::TServeurHttp(const std::string& APrefixeUrl, std::shared_ptr<TCont
 
 TServeurHttp::TServeurHttp(const std::string& APrefixeUrl, const std::string& ANomServeur,
                            TServicesApplication::TypeGenreService AGenreService,
-                           TServicesApplication::TypePriorite APriorite, bool AActiverService,
-                           TCustomTraceur* ATraceur, std::shared_ptr<TContexteTls> AContexteTls)
-    : FTraceur(ATraceur),
-      FNomServeur(ANomServeur),
-      FPrefixeUrl(APrefixeUrl),
-      FContexteTls(std::move(AContexteTls)) {
+                           TServicesApplication::TypePriorite APriorite, bool AActiverService, TCustomTraceur* ATraceur,
+                           std::shared_ptr<TContexteTls> AContexteTls)
+    : FTraceur(ATraceur), FNomServeur(ANomServeur), FPrefixeUrl(APrefixeUrl), FContexteTls(std::move(AContexteTls)) {
   plateforme::VerifierThreadPrincipal();
   if (!FContexteTls || !FContexteTls->EstServeur()) throw EArgumentException(ServeurHttp_RS_ContexteTlsAbsent);
   FSurException = TInvocateurMultiple::Creer<TypeProcSurExceptionServeurHttp>();

@@ -6,6 +6,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -16,7 +17,6 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -193,11 +193,11 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     FParseur->body_limit(boost::none);
     Armer(parametres.DelaiEntetes);
     const size_t avant = FTampon.size();
-    boost::beast::http::async_read_header(
-        FFlux, FTampon, *FParseur, [soi = Soi(), avant](const boost::system::error_code& erreur, size_t n) {
-          soi->Compter(avant, n);
-          soi->SurEntete(erreur);
-        });
+    boost::beast::http::async_read_header(FFlux, FTampon, *FParseur,
+                                          [soi = Soi(), avant](const boost::system::error_code& erreur, size_t n) {
+                                            soi->Compter(avant, n);
+                                            soi->SurEntete(erreur);
+                                          });
   }
 
   // Bytes taken from the stream by a read: what the buffer gained plus what the parser consumed.
@@ -307,10 +307,9 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
   void Ecrire() {
     if (FCorpsNonLu || FHote.EnArret()) FAppel->Reponse.keep_alive(false);
     Armer(FHote.ParametresSession().DelaiEcriture);
-    boost::beast::http::async_write(FFlux, FAppel->Reponse,
-                                    [soi = Soi()](const boost::system::error_code& erreur, size_t n) {
-                                      soi->SurEcrit(erreur, n);
-                                    });
+    boost::beast::http::async_write(
+        FFlux, FAppel->Reponse,
+        [soi = Soi()](const boost::system::error_code& erreur, size_t n) { soi->SurEcrit(erreur, n); });
   }
 
   void SurEcrit(const boost::system::error_code& erreur, size_t aEnvoyes) {

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "ServeurHttpEssai.h"
 #include "http/EvenementHttp.h"
 #include "http/I_JournalHttp.h"
 #include "http/ServeurHttp.h"
-#include "ServeurHttpEssai.h"
 
 namespace korvo::tests {
 namespace {
@@ -90,20 +90,32 @@ TEST_F(ServeurConnexionHttp, TableauCurl) {
   };
   const std::vector<TCas> cas = {
       {"racine nue", "-i", "/zk", {"HTTP/1.1 301", "Location: https://"}, {}},
-      {"PUT", "-i -X PUT", "/zk/page.html", {"HTTP/1.1 501 501 Unimplemented", "text/plain", "\r\n\r\n501 Unimplemented"}, {}},
+      {"PUT",
+       "-i -X PUT",
+       "/zk/page.html",
+       {"HTTP/1.1 501 501 Unimplemented", "text/plain", "\r\n\r\n501 Unimplemented"},
+       {}},
       {"DELETE", "-i -X DELETE", "/zk/page.html", {"HTTP/1.1 501 501 Unimplemented"}, {}},
       {"OPTIONS", "-i -X OPTIONS", "/zk/page.html", {"HTTP/1.1 501 501 Unimplemented"}, {}},
       {"HEAD", "-I", "/zk/page.html", {"HTTP/1.1 200", "Content-Length: " + std::to_string(kPage.size())}, {"<html>"}},
-      {"POST à la limite", "-i --data-binary @'" + corpsLimite + "' -H 'Content-Type: application/octet-stream'",
-       "/zk/envoi", {"HTTP/1.1 200", "recu " + std::to_string(kLimite)}, {}},
+      {"POST à la limite",
+       "-i --data-binary @'" + corpsLimite + "' -H 'Content-Type: application/octet-stream'",
+       "/zk/envoi",
+       {"HTTP/1.1 200", "recu " + std::to_string(kLimite)},
+       {}},
       {"POST inconnu", "-i -d a=b", "/zk/inconnu", {"HTTP/1.1 404"}, {}},
       {"Connection: CLOSE", "-i -H 'Connection: CLOSE'", "/zk/page.html", {"Connection: close"}, {}},
-      {"image jamais compressée", "-i -H 'Accept-Encoding: deflate'", "/zk/image.jpg", {"image/jpeg"},
+      {"image jamais compressée",
+       "-i -H 'Accept-Encoding: deflate'",
+       "/zk/image.jpg",
+       {"image/jpeg"},
        {"Content-Encoding"}},
       {"erreur de traitement", "-i", "/zk/erreur", {"HTTP/1.1 500", "&lt;b&gt;"}, {"<b>"}},
       {"20 Kio d'en-têtes", "-i " + entetes20, "/zk/page.html", {"HTTP/1.1 200"}, {}},
       {"70 Kio d'en-têtes", "-i " + entetes70, "/zk/page.html", {"HTTP/1.1 431"}, {}},
-      {"en-têtes de sécurité", "-i", "/zk/page.html",
+      {"en-têtes de sécurité",
+       "-i",
+       "/zk/page.html",
        {"Strict-Transport-Security: ", "X-Content-Type-Options: nosniff", "X-Frame-Options: DENY",
         "Referrer-Policy: no-referrer"},
        {}},
@@ -111,8 +123,10 @@ TEST_F(ServeurConnexionHttp, TableauCurl) {
   };
   for (const TCas& c : cas) {
     const std::string sortie = PendantLaBoucle([&] { return Curl(c.Options, c.Chemin); });
-    for (const std::string& attendu : c.Attendus) EXPECT_NE(sortie.find(attendu), std::string::npos) << c.Quoi << "\n" << sortie.substr(0, 2000);
-    for (const std::string& absent : c.Absents) EXPECT_EQ(sortie.find(absent), std::string::npos) << c.Quoi << "\n" << sortie.substr(0, 2000);
+    for (const std::string& attendu : c.Attendus)
+      EXPECT_NE(sortie.find(attendu), std::string::npos) << c.Quoi << "\n" << sortie.substr(0, 2000);
+    for (const std::string& absent : c.Absents)
+      EXPECT_EQ(sortie.find(absent), std::string::npos) << c.Quoi << "\n" << sortie.substr(0, 2000);
   }
 
   // One byte over the limit: 403 before the body is sent (the client waits for 100-continue).
@@ -268,9 +282,8 @@ TEST_F(ServeurConnexionHttp, CorpsHorsLimite) {
     std::string Requete;
   };
   const std::vector<TCas> cas = {
-      {"chunked au-delà de la limite",
-       "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string("186a1\r\n") +
-           std::string(100001, 'x') + "\r\n0\r\n\r\n"},
+      {"chunked au-delà de la limite", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                           std::string("186a1\r\n") + std::string(100001, 'x') + "\r\n0\r\n\r\n"},
       {"longueur illisible", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 12a\r\n\r\n"},
       {"longueur de plus de 32 bits", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 4294967297\r\n\r\n"},
   };

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
-#include "DossierTemporaire.h"
 #include "http/AiguilleurHttp.h"
 #include "http/CompresseurHttp.h"
 #include "http/EchangeServeurHttp.h"
@@ -213,8 +213,8 @@ class ServeurHttpEssai : public ::testing::Test {
   // Starts the server on a free port of loopback with the settings; false when it did not listen.
   bool Demarrer(TAiguilleurHttp* aiguilleur, const TParametresServeurHttp& parametres = {},
                 TGestionnaireJournauxHttp* journaux = nullptr) {
-    Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Essai/1.0", false, Contexte,
-                                                  aiguilleur, &Compresseurs, journaux);
+    Serveur = CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Essai/1.0", false, Contexte, aiguilleur,
+                                                  &Compresseurs, journaux);
     Serveur->RacineServeur = "/zk";
     Serveur->SetParametres(parametres);
     Serveur->SetServiceActif(true);
