@@ -138,6 +138,8 @@ struct TReference {
   void Accepter() {
     Accepteur.async_accept([this](auto e, tcp::socket s) {
       if (e) return;
+      boost::system::error_code ignoree;
+      s.set_option(tcp::no_delay(true), ignoree);
       std::make_shared<TSession>(std::move(s), Ssl, Reponse)->Demarrer();
       Accepter();
     });

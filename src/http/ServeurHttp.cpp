@@ -281,6 +281,8 @@ struct TThreadEcouteServeurHttp::TImpl final : IHoteSessionHttp {
       prise.close(erreur);
       return;
     }
+    // Replies go out whole at once: no wait for the client's acknowledgement of the previous segment.
+    prise.set_option(tcp::no_delay(true), erreur);
     sockaddr_storage locale{}, distante{};
     socklen_t longueurLocale = sizeof locale, longueurDistante = sizeof distante;
     ::getsockname(prise.native_handle(), reinterpret_cast<sockaddr*>(&locale), &longueurLocale);
