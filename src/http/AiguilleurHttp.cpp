@@ -151,7 +151,7 @@ void ExtraireParametreUrl(std::string_view aNom, std::string& aRequete, bool aDe
 namespace korvo {
 
 bool TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::Indice(const TTraitementRequeteHttp* aTraitement,
-                                                                   int& aIndice) const {
+                                                                    int& aIndice) const {
   for (aIndice = 0; aIndice < Nombre(); ++aIndice)
     if (FElements[aIndice]->TraitementRequeteHttp() == aTraitement) return true;
   aIndice = -1;

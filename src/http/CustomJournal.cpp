@@ -35,7 +35,8 @@ std::string ExtensionDe(const std::string& aChemin) {
 
 // A name from outside (the console) may only name a file of the journal's folder.
 bool EstNomCourtSur(const std::string& aNom) {
-  return !aNom.empty() && aNom != "." && aNom != ".." && aNom.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  return !aNom.empty() && aNom != "." && aNom != ".." &&
+         aNom.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(std::unique_ptr<
   const std::vector<TRef<IJournalHttp>> journaux = FJournaux;
   for (const TRef<IJournalHttp>& journal : journaux) {
     try {
-      if (journal->GetActif() && journal->EstConcernePar(aEvenement.get())) journal->EnregistrerEvenement(aEvenement.get());
+      if (journal->GetActif() && journal->EstConcernePar(aEvenement.get()))
+        journal->EnregistrerEvenement(aEvenement.get());
     } catch (const std::exception& e) {
       IgnorerException(e, "un journal HTTP n'a pas pu enregistrer l'événement; les autres le reçoivent");
     }

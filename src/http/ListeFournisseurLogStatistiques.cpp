@@ -82,8 +82,8 @@ void TListeFournisseurLogStatistiques::TransfererLogHier(const std::string& ADir
     }
     if (message.empty()) continue;
     if (TRef<IJournauxEvenements> journaux = GetJournauxEvenements())
-      journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteErreur), message,
-                                "TransfererLogHier", 1);
+      journaux->EcrireEvenement("Base", LireChaine(I_JournalEvenements_RS_PrioriteErreur), message, "TransfererLogHier",
+                                1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,7 +108,32 @@ std::string EnPem(bool cle, EVP_PKEY* pkey, X509* certificat) {
   return texte;
 }
 
-// A P-256 key and a self-signed certificate for it (ten years, subject CN = the host name).
+// The names a client checks: localhost, 127.0.0.1 and the host name (when it is another plain ASCII name).
+void AjouterNomsAlternatifs(X509* certificat, const std::string& hote) {
+  GENERAL_NAMES* noms = sk_GENERAL_NAME_new_null();
+  auto ajouterDns = [noms](const std::string& dns) {
+    GENERAL_NAME* nom = GENERAL_NAME_new();
+    ASN1_IA5STRING* texte = ASN1_IA5STRING_new();
+    ASN1_STRING_set(texte, dns.data(), static_cast<int>(dns.size()));
+    GENERAL_NAME_set0_value(nom, GEN_DNS, texte);
+    sk_GENERAL_NAME_push(noms, nom);
+  };
+  ajouterDns("localhost");
+  GENERAL_NAME* ip = GENERAL_NAME_new();
+  GENERAL_NAME_set0_value(ip, GEN_IPADD, a2i_IPADDRESS("127.0.0.1"));
+  sk_GENERAL_NAME_push(noms, ip);
+  bool ascii = !hote.empty();
+  for (const char c : hote) ascii = ascii && c > 0x20 && c < 0x7F && c != ',';
+  std::string minuscules = hote;
+  for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ascii && minuscules != "localhost") ajouterDns(hote);
+  const int ok = X509_add1_ext_i2d(certificat, NID_subject_alt_name, noms, 0, X509V3_ADD_DEFAULT);
+  GENERAL_NAMES_free(noms);
+  if (ok != 1) throw EErreurTls("subjectAltName : " + ErreurOpenSsl());
+}
+
+// A P-256 key and a self-signed certificate for it (ten years, subject CN = the host name, with the names of
+// AjouterNomsAlternatifs).
 void CreerCertificat(const fs::path& dossier) {
   PCle cle(EVP_EC_gen("P-256"));
   PCertificat certificat(X509_new());
@@ -128,6 +154,7 @@ void CreerCertificat(const fs::path& dossier) {
   X509_NAME* nom = X509_get_subject_name(certificat.get());
   X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(hote), -1, -1, 0);
   X509_set_issuer_name(certificat.get(), nom);
+  AjouterNomsAlternatifs(certificat.get(), hote);
   if (!X509_sign(certificat.get(), cle.get(), EVP_sha256()))
     throw EErreurTls(Format(ContexteTls_RS_CreationImpossible, {dossier.string(), ErreurOpenSsl()}));
   // The key first: a certificate without its key is never left behind.
