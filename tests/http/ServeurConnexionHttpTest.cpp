@@ -371,12 +371,13 @@ TEST_F(ServeurConnexionHttp, MainThreadBloque) {
   std::atomic<int> refus{0};
   std::atomic<int> envoyes{0};
   std::vector<std::unique_ptr<TClientTlsEssai>> clients;
-  // 300 requests while a handler holds the main thread: 256 wait, the others get 503 from the listener.
+  // 300 requests (of a reply that is cheap to make) while a handler holds the main thread: 256 wait, the others get
+  // 503 from the listener.
   std::thread t([&] {
     while (!EnBloc) std::this_thread::sleep_for(1ms);
     for (int i = 0; i < 300; ++i) {
       auto client = std::make_unique<TClientTlsEssai>(port);
-      if (client->Connecter() && client->Envoyer("GET /zk/page.html HTTP/1.1\r\nHost: h\r\n\r\n")) ++envoyes;
+      if (client->Connecter() && client->Envoyer("GET /zk/image.jpg HTTP/1.1\r\nHost: h\r\n\r\n")) ++envoyes;
       clients.push_back(std::move(client));
     }
     // Rounds of short reads until the refusals stop coming (the queued ones stay silent meanwhile).
