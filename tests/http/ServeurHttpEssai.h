@@ -222,13 +222,10 @@ class ServeurHttpEssai : public ::testing::Test {
   }
 
   std::string Certificat() const { return (Dossier.Chemin() / kNomFichierCertificatServeur).string(); }
-  std::string Hote() const { return Commande("hostname | tr -d '\\n'"); }
-  // curl on the server with its certificate checked; the URL's path after the port.
+  // curl on the server, its certificate checked (it names 127.0.0.1); the URL's path after the port.
   std::string Curl(const std::string& options, const std::string& chemin) {
-    const std::string hote = Hote();
-    const std::string port = std::to_string(Serveur->PortEcoute());
-    return Commande("curl -s -S --max-time 20 --cacert '" + Certificat() + "' --resolve '" + hote + ":" + port +
-                    ":127.0.0.1' " + options + " 'https://" + hote + ":" + port + chemin + "' 2>&1");
+    return Commande("curl -s -S --max-time 20 --cacert '" + Certificat() + "' " + options +
+                    " 'https://127.0.0.1:" + std::to_string(Serveur->PortEcoute()) + chemin + "' 2>&1");
   }
 
   DossierTemporaire Dossier;
