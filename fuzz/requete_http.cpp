@@ -1,10 +1,17 @@
 // Fuzz target of the HTTP request reader: bytes through the parser with the server's limits into an exchange, then
 // every reader of the connection view (parameters and posted files named from the input, headers, accepted codings,
 // If-Modified-Since) and a reply built from client text. Nothing may raise but the refusal of a reply header, and no
-// response line may carry CR or LF.
+// response line may carry CR or LF. The same bytes then go through the server's connection reader over an in-memory
+// stream (pipelined requests, chunked bodies, Expect), with phases that answer at once: every request handed over is
+// given back and ended, and what the server wrote reads as a sequence of whole replies.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/_experimental/test/stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +27,7 @@
 #include "http/EchangeConnexionHttp.h"
 #include "http/GestionnaireCompresseursHttp.h"
 #include "http/RequeteHttpBeast.h"
+#include "http/SessionConnexionHttp.h"
 #include "http/UtilitaireConnexionHttp.h"
 
 namespace {
@@ -38,10 +46,98 @@ std::vector<std::string> Noms(std::string_view texte) {
   return noms;
 }
 
+using TFluxMemoire = boost::beast::test::stream;
+
+// The phases of a main thread that answers at once: a POST to a path holding "refus" refused in phase 1, POST bodies
+// limited to 64 bytes, every complete request answered with the size of its body.
+class THoteEssai final : public korvo::IHoteSessionHttp {
+ public:
+  explicit THoteEssai(boost::asio::io_context& contexte) : FContexte(contexte) {}
+  const korvo::TParametresServeurHttp& ParametresSession() const override { return FParametres; }
+  const std::string& NomServeurSession() const override { return FNom; }
+  bool CibleAcceptee(std::string_view cible) const override { return cible.rfind("/zk", 0) == 0; }
+  bool Soumettre(const korvo::TypePtrParamAppelThreadPrincServeurHttp& appel, bool nouvelle) override {
+    namespace http = boost::beast::http;
+    if (nouvelle) ++Soumis;
+    boost::asio::post(FContexte, [appel] {
+      const auto& requete = appel->Requete;
+      if (appel->Genre == korvo::TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes) {
+        if (requete.method() == http::verb::post) {
+          appel->TailleMaxCorps = 64;
+          if (requete.target().find("refus") != std::string_view::npos) {
+            appel->StatutPose = true;
+            appel->Reponse = korvo::ReponseListenerHttp(403, "403", "essai");
+          }
+        }
+      } else {
+        appel->Reponse = korvo::TMessageReponseHttp(http::status::ok, 11);
+        const std::string texte = std::to_string(appel->Corps.size());
+        if (requete.method() != http::verb::head) appel->Reponse.body().assign(texte.begin(), texte.end());
+        appel->Reponse.prepare_payload();
+        appel->Reponse.keep_alive(requete.keep_alive());
+      }
+      if (auto reprise = std::exchange(appel->Reprise, nullptr)) reprise();
+    });
+    return true;
+  }
+  void Repris() override {}
+  void Terminer(const korvo::TypePtrParamAppelThreadPrincServeurHttp&) override { ++Termines; }
+  bool EnArret() const override { return false; }
+  void Tracer(const std::string&) override {}
+  void CompterOctets(size_t) override {}
+
+  int Soumis = 0;
+  int Termines = 0;
+
+ private:
+  boost::asio::io_context& FContexte;
+  korvo::TParametresServeurHttp FParametres;
+  std::string FNom = "essai";
+};
+
+void LireParLaSession(const uint8_t* donnees, size_t taille) {
+  namespace http = boost::beast::http;
+  boost::asio::io_context contexte;
+  THoteEssai hote(contexte);
+  TFluxMemoire serveur(contexte), client(contexte);
+  serveur.connect(client);
+  client.write_size(taille + 1);
+  serveur.append(std::string_view(reinterpret_cast<const char*>(donnees), taille));
+  serveur.close_remote();
+  bool finie = false;
+  auto session = std::make_shared<korvo::TSessionConnexionHttp<TFluxMemoire>>(
+      std::move(serveur), hote, [](TFluxMemoire& flux) { flux.close(); }, nullptr,
+      [&finie](korvo::TSessionConnexionHttp<TFluxMemoire>*) { finie = true; });
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  session->SetAdresses(reinterpret_cast<sockaddr*>(&adresse), sizeof adresse, reinterpret_cast<sockaddr*>(&adresse),
+                       sizeof adresse);
+  // Held here as the listener holds its sessions while the main thread has their requests.
+  session->Demarrer();
+  contexte.run();
+  if (!finie || hote.Soumis != hote.Termines) __builtin_trap();
+  // Interim 100 replies, then whole final replies, nothing else.
+  const std::string sortie(client.str());
+  boost::beast::flat_buffer tampon;
+  tampon.commit(boost::asio::buffer_copy(tampon.prepare(sortie.size()), boost::asio::buffer(sortie)));
+  int reponses = 0;
+  while (tampon.size() > 0) {
+    http::response_parser<http::string_body> parseur;
+    parseur.eager(true);
+    boost::beast::error_code erreur;
+    const size_t lus = parseur.put(tampon.data(), erreur);
+    if (erreur || !parseur.is_done()) __builtin_trap();
+    tampon.consume(lus);
+    if (parseur.get().result_int() != 100) ++reponses;
+  }
+  if (reponses > hote.Soumis + 1) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   using namespace korvo;
+  LireParLaSession(donnees, taille);
   auto echange = CreerProprio<TEchangeConnexionHttp>("/zk");
   if (echange->LireRequete(donnees, taille, kTailleMaxCorps) != TypeResultatLectureRequete::Complete) return 0;
   sockaddr_in6 client{};

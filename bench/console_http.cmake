@@ -1,0 +1,1 @@
+korvo_bench(console_http korvo_http)

@@ -1,0 +1,239 @@
+#include "http/ServeurConnexionHttp.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
+#include "http/AiguilleurHttp.h"
+#include "http/EchangeConnexionHttp.h"
+#include "http/EvenementConnexion.h"
+#include "http/GestionnaireCompresseursHttp.h"
+#include "http/GestionnaireJournauxHttp.h"
+#include "http/MIME.h"
+#include "http/TraitementRequeteHttp.h"
+#include "http/Type_GenreRequeteHttp.h"
+#include "platform/ThreadPrincipal.h"
+
+namespace korvo {
+
+namespace {
+
+bool EgalesSansCasse(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// A Content-Length as the size check reads it: absent is 0; false when it is not a decimal number of at most 31 bits
+// (such a request is refused, so that the limit cannot be dodged).
+bool LireLongueurContenu(const std::string& aTexte, int64_t& aLongueur) {
+  aLongueur = 0;
+  if (aTexte.empty()) return true;
+  for (const char c : aTexte) {
+    if (c < '0' || c > '9') return false;
+    aLongueur = aLongueur * 10 + (c - '0');
+    if (aLongueur > INT32_MAX) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TServeurConnexionHttp::TServeurConnexionHttp(const std::string& APrefixeUrl, std::shared_ptr<TContexteTls> AContexteTls,
+                                             TCustomTraceur* ATraceur, bool AActiverService,
+                                             TAiguilleurHttp* AAiguilleur,
+                                             TGestionnaireCompresseursHttp* AGestionnaireCompresseurs,
+                                             TGestionnaireJournauxHttp* AGestionnaireJournaux)
+    : TServeurHttp(APrefixeUrl, std::move(AContexteTls), ATraceur, AActiverService),
+      FAiguilleur(AAiguilleur),
+      FGestionnaireCompresseurs(AGestionnaireCompresseurs),
+      FGestionnaireJournaux(AGestionnaireJournaux) {
+  RemplirTypesCompressibles();
+}
+
+TServeurConnexionHttp::TServeurConnexionHttp(const std::string& APrefixeUrl, const std::string& ANomServeur,
+                                             bool AActiverService, std::shared_ptr<TContexteTls> AContexteTls,
+                                             TAiguilleurHttp* AAiguilleur,
+                                             TGestionnaireCompresseursHttp* AGestionnaireCompresseurs,
+                                             TGestionnaireJournauxHttp* AGestionnaireJournaux)
+    : TServeurHttp(APrefixeUrl, ANomServeur, TServicesApplication::TypeGenreService::S_OnIdle,
+                   TServicesApplication::TypePriorite::PS_1, AActiverService, nullptr, std::move(AContexteTls)),
+      FAiguilleur(AAiguilleur),
+      FGestionnaireCompresseurs(AGestionnaireCompresseurs),
+      FGestionnaireJournaux(AGestionnaireJournaux) {
+  RemplirTypesCompressibles();
+}
+
+void TServeurConnexionHttp::RemplirTypesCompressibles() {
+  FTypesCompressibles = {TTypesMIME::C_ApplicationMsWord(),
+                         TTypesMIME::C_ApplicationMsExcel(),
+                         TTypesMIME::C_ApplicationMsPowerPoint(),
+                         TTypesMIME::C_ApplicationJavascript(),
+                         TTypesMIME::C_ApplicationJSON(),
+                         "application/xhtml+xml",
+                         TTypesMIME::C_ImageBmp(),
+                         TTypesMIME::C_ImagePng(),
+                         TTypesMIME::C_ImageXIcon(),
+                         TTypesMIME::C_ImageGif(),
+                         TTypesMIME::C_ImageTiff(),
+                         TTypesMIME::C_TexteCss(),
+                         TTypesMIME::C_TexteHtml(),
+                         TTypesMIME::C_TextePlain()};
+}
+
+TEchangeServeurHttp* TServeurConnexionHttp::CreerEchange() {
+  TEchangeServeurHttp* echange = Creer<TEchangeConnexionHttp>(RacineServeur).release();
+  echange->SetEnteteReponse(EnteteReponseServer, NomServeur());
+  return echange;
+}
+
+void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
+  plateforme::VerifierThreadPrincipal();
+  auto* echange = static_cast<TEchangeConnexionHttp*>(aEchange);
+  IConnexionHttp* connexion = echange;
+  try {
+    if (!FAiguilleur) throw Exception(ServeurConnexionHttp_RS_AiguilleurNonAssigne);
+    const sockaddr *locale = nullptr, *distante = nullptr;
+    socklen_t longueurLocale = 0, longueurDistante = 0;
+    AdressesAppelCourant(locale, longueurLocale, distante, longueurDistante);
+    if (locale && distante) echange->SetAdresses(locale, longueurLocale, distante, longueurDistante);
+    echange->DecoderRequete(true);
+    if (FGestionnaireJournaux)
+      FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(connexion));
+
+    if (EgalesSansCasse(connexion->GetEntete(EnteteConnection), "close")) connexion->SetConnection("close");
+    connexion->SetTypeContenu(TTypesMIME::C_TexteHtml());
+    connexion->SetCharset("utf-8");
+    echange->SetEnteteReponse(EntetePragma, "no-cache");
+    echange->SetEnteteReponse(EnteteCacheControl, "no-cache");
+
+    if (!RacineServeur.empty() && connexion->GetUrl().empty()) {
+      // The bare root: sent on to the same URL with "/", without body and without journal entry.
+      TypeUrlDecomposee url = echange->GetUrlDecomposee();
+      url.ParamUrl += "/";
+      connexion->RedirigerDefinitivement(url.GetUrlComplete());
+      return;
+    }
+
+    if (connexion->GetVerbe() == TypeVerbeHttp::POST) {
+      TTraitementRequeteHttp* traitement = nullptr;
+      if (FAiguilleur->TrouverTraitement(GRH_Post, connexion->GetUrl(), traitement)) {
+        int64_t longueur = 0;
+        const bool lisible = LireLongueurContenu(connexion->GetEntete(EnteteContentLength), longueur);
+        const int64_t limite = traitement->TailleMaxContenuReception();
+        if (lisible && traitement->VerifierPost(connexion) && longueur <= limite) {
+          // The listener reads no more than that, whatever the body's framing.
+          LimiterCorpsAppelCourant(limite < 0 ? 0 : static_cast<uint64_t>(limite));
+        } else {
+          connexion->RepondreInterdit();
+          FinaliserReponse(echange, true);
+        }
+      } else {
+        connexion->RepondreNonTrouve();
+        FinaliserReponse(echange, true);
+      }
+    }
+  } catch (const std::exception& e) {
+    const auto* exception = dynamic_cast<const Exception*>(&e);
+    const std::string message = exception ? exception->Message() : std::string(e.what());
+    if (TSuiviConnexionHttp* suivi = connexion->GetSuivi()) suivi->MessageException = message;
+    echange->RepondreErreurInterne(message);
+  }
+  if (FGestionnaireJournaux && echange->GetStatutReponse() != 0)
+    FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
+}
+
+void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
+  plateforme::VerifierThreadPrincipal();
+  auto* echange = static_cast<TEchangeConnexionHttp*>(aEchange);
+  IConnexionHttp* connexion = echange;
+  try {
+    connexion->SetStatutEtRaison(200, "OK");
+    const TypeVerbeHttp verbe = connexion->GetVerbe();
+    if (verbe != TypeVerbeHttp::GET && verbe != TypeVerbeHttp::HEAD && verbe != TypeVerbeHttp::POST) {
+      static constexpr std::string_view kNonImplemente = "501 Unimplemented";
+      connexion->SetStatutEtRaison(501, std::string(kNonImplemente));
+      echange->SetContenu(std::vector<uint8_t>(kNonImplemente.begin(), kNonImplemente.end()),
+                          TTypesMIME::C_TextePlain());
+    } else {
+      if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && FGestionnaireJournaux)
+        FGestionnaireJournaux->EnregistrerPuisLibererEvenement(
+            std::make_unique<TReceptionDonneesRequeteHttp>(connexion));
+      if (!FAiguilleur) throw Exception(ServeurConnexionHttp_RS_AiguilleurNonAssigne);
+      const TypeGenreRequeteHttp genre = verbe == TypeVerbeHttp::POST ? GRH_Post : GRH_Get;
+      TTraitementRequeteHttp* traitement = nullptr;
+      if (FAiguilleur->TrouverTraitement(genre, connexion->GetUrl(), traitement)) {
+        traitement->VerifierEtComposerReponse(connexion);
+        if (connexion->GetReponseDifferee() && connexion->GetStatut() != 200) connexion->SetReponseDifferee(false);
+        // Called again later: no body and no journal entry yet.
+        if (connexion->GetReponseDifferee()) return;
+      } else {
+        connexion->RepondreNonTrouve();
+      }
+      FinaliserReponse(echange, verbe != TypeVerbeHttp::HEAD);
+    }
+  } catch (const std::exception& e) {
+    const auto* exception = dynamic_cast<const Exception*>(&e);
+    const std::string message = exception ? exception->Message() : std::string(e.what());
+    if (TSuiviConnexionHttp* suivi = connexion->GetSuivi()) suivi->MessageException = message;
+    echange->RepondreErreurInterne(message);
+    echange->SetDiffere(false);
+  }
+  if (FGestionnaireJournaux)
+    FGestionnaireJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEnvoiReponseHttp>(connexion));
+}
+
+void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bool aAvecCorps) {
+  IConnexionHttp* connexion = aEchange;
+  TStream* contenu = connexion->GetFluxContenu();
+  if (!contenu) {
+    const std::string texte = connexion->GetTexteReponse();
+    if (texte.empty()) return;  // status and headers only
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->Write(texte.data(), static_cast<int64_t>(texte.size()));
+    connexion->SetFluxContenu(std::move(flux));
+    connexion->SetCharset("utf-8");
+    contenu = connexion->GetFluxContenu();
+  }
+  std::unique_ptr<TMemoryStream> sortie;
+  std::string nomFormat;
+  bool compresse = false;
+  bool accepte = true;
+  if (FGestionnaireCompresseurs) {
+    const bool actif = FGestionnaireCompresseurs->Actif();
+    const TGardeSortie restaurer([this, actif] { FGestionnaireCompresseurs->SetActif(actif); });
+    const std::string type = connexion->GetTypeContenu();
+    if (!type.empty()) {
+      bool compressible = false;
+      for (const std::string& t : FTypesCompressibles) compressible = compressible || EgalesSansCasse(t, type);
+      if (!compressible) FGestionnaireCompresseurs->SetActif(false);
+    }
+    accepte = FGestionnaireCompresseurs->CompresserStream(*contenu, sortie, *connexion, nomFormat, compresse);
+  } else {
+    // No compressor manager: the content as it is.
+    sortie = std::make_unique<TMemoryStream>();
+    contenu->SetPosition(0);
+    std::vector<uint8_t> octets(static_cast<size_t>(contenu->GetSize()));
+    contenu->Read(octets.data(), static_cast<int64_t>(octets.size()));
+    sortie->Write(octets.data(), static_cast<int64_t>(octets.size()));
+  }
+  if (!accepte) {
+    connexion->RepondreNonAcceptable();
+    return;
+  }
+  const auto* debut = sortie->Memory();
+  std::vector<uint8_t> octets(debut, debut + sortie->GetSize());
+  // Without body (HEAD) the exchange keeps the bytes for the length it announces but never sends them.
+  (void)aAvecCorps;
+  aEchange->SetContenu(std::move(octets), aEchange->GetEnteteReponse(EnteteContentType));
+  if (compresse) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+}
+
+}  // namespace korvo
