@@ -42,9 +42,30 @@ void Alimenter(z_stream& z, const uint8_t*& entree, size_t& reste) {
   reste -= morceau;
 }
 
-struct TFinDeflate {
-  z_stream* Z;
-  ~TFinDeflate() { deflateEnd(Z); }
+// One deflate state per thread, reset for each body: setting one up (some 270 KB at memory level 9) cost more than
+// compressing a page.
+class TEtatDeflate {
+ public:
+  TEtatDeflate() { FPret = deflateInit2(&FZ, Z_BEST_SPEED, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) == Z_OK; }
+  ~TEtatDeflate() {
+    if (FPret) deflateEnd(&FZ);
+  }
+  TEtatDeflate(const TEtatDeflate&) = delete;
+  TEtatDeflate& operator=(const TEtatDeflate&) = delete;
+  // Ready for a new body; raises when the state could not be made.
+  z_stream& Prendre() {
+    if (!FPret || deflateReset(&FZ) != Z_OK) throw Exception(CompresseurHttp_RS_ErreurCompression);
+    // The reset leaves the buffers of the previous body named.
+    FZ.next_in = nullptr;
+    FZ.avail_in = 0;
+    FZ.next_out = nullptr;
+    FZ.avail_out = 0;
+    return FZ;
+  }
+
+ private:
+  z_stream FZ{};
+  bool FPret = false;
 };
 struct TFinInflate {
   z_stream* Z;
@@ -54,10 +75,8 @@ struct TFinInflate {
 }  // namespace
 
 void TZCompresseurHttp::Compresser(std::vector<uint8_t>& aDonnees) {
-  z_stream z{};
-  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw Exception(CompresseurHttp_RS_ErreurCompression);
-  TFinDeflate fin{&z};
+  thread_local TEtatDeflate etat;
+  z_stream& z = etat.Prendre();
   // The bound leaves room for the whole output, so one pass suffices.
   std::vector<uint8_t> sortie(deflateBound(&z, aDonnees.size()));
   const uint8_t* entree = aDonnees.data();

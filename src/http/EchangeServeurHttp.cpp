@@ -149,7 +149,7 @@ std::string_view NomEnteteReponse(int32_t numero) {
 }
 
 TEchangeServeurHttp::TEchangeServeurHttp()
-    : FRequete(std::make_unique<TRequeteHttp>()), FReponse(std::make_unique<TReponseHttp>()) {}
+    : FRequete(std::make_unique<TRequeteHttpServeur>()), FReponse(std::make_unique<TReponseHttpServeur>()) {}
 
 TEchangeServeurHttp::~TEchangeServeurHttp() = default;
 
@@ -335,7 +335,7 @@ void TEchangeServeurHttp::RepondreErreurInterne(std::string_view message) {
   SetContenu(std::vector<uint8_t>(page.begin(), page.end()), "text/html; charset=utf-8");
 }
 
-TReponseHttp& TEchangeServeurHttp::PreparerReponse() {
+TReponseHttpServeur& TEchangeServeurHttp::PreparerReponse() {
   TMessageReponseHttp& reponse = FReponse->Message;
   reponse = TMessageReponseHttp();
   reponse.version(11);

@@ -55,8 +55,8 @@ enum class TypeResultatLectureRequete : uint8_t {
 };
 
 // The parsed request and the response to write (defined where the parser's types are: RequeteHttpBeast.h).
-struct TRequeteHttp;
-struct TReponseHttp;
+struct TRequeteHttpServeur;
+struct TReponseHttpServeur;
 
 class TEchangeServeurHttp : public TObjetInterfacable {
   KORVO_CLASSE(TEchangeServeurHttp, TObjetInterfacable)
@@ -73,7 +73,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // Reads one whole request from bytes with the limits above and a body limit (bytes after it are ignored).
   TypeResultatLectureRequete LireRequete(const uint8_t* octets, size_t taille, uint64_t tailleMaxCorps,
                                          std::string* raison = nullptr);
-  TRequeteHttp& GetRequete() { return *FRequete; }
+  TRequeteHttpServeur& GetRequete() { return *FRequete; }
   uint64_t GetIdRequete() const { return FIdRequete; }
   void SetIdRequete(uint64_t id) { FIdRequete = id; }
 
@@ -121,13 +121,13 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // Status 500 with the escaped message in a small XHTML page.
   void RepondreErreurInterne(std::string_view message);
   // The response to write, built from the stored reply.
-  TReponseHttp& PreparerReponse();
+  TReponseHttpServeur& PreparerReponse();
 
  private:
-  std::unique_ptr<TRequeteHttp> FRequete;
+  std::unique_ptr<TRequeteHttpServeur> FRequete;
   uint64_t FIdRequete = 0;
   std::vector<uint8_t> FTamponCorps;
-  std::unique_ptr<TReponseHttp> FReponse;
+  std::unique_ptr<TReponseHttpServeur> FReponse;
   std::vector<uint8_t> FCorpsReponse;
   uint16_t FStatut = 0;
   std::string FRaison;

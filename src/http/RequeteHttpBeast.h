@@ -1,4 +1,5 @@
-// The parser's types behind TRequeteHttp and TReponseHttp; for .cpp files only (the network layer, tests).
+// The parser's types behind TRequeteHttpServeur and TReponseHttpServeur; for .cpp files only (the network layer,
+// tests).
 #pragma once
 
 #include <boost/beast/http/message.hpp>
@@ -11,11 +12,11 @@ namespace korvo {
 using TMessageRequeteHttp = boost::beast::http::request<boost::beast::http::vector_body<uint8_t>>;
 using TMessageReponseHttp = boost::beast::http::response<boost::beast::http::vector_body<uint8_t>>;
 
-struct TRequeteHttp {
+struct TRequeteHttpServeur {
   TMessageRequeteHttp Message;
 };
 
-struct TReponseHttp {
+struct TReponseHttpServeur {
   TMessageReponseHttp Message;
 };
 

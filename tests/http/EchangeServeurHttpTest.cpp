@@ -23,7 +23,7 @@ TypeResultatLectureRequete Lire(TEchangeServeurHttp& echange, std::string_view b
   return echange.LireRequete(reinterpret_cast<const uint8_t*>(brut.data()), brut.size(), limiteCorps);
 }
 
-std::string Ecrit(const TReponseHttp& reponse) {
+std::string Ecrit(const TReponseHttpServeur& reponse) {
   std::ostringstream flux;
   flux << reponse.Message;
   return flux.str();
