@@ -573,18 +573,14 @@ void TServeurHttp::TraiterAppel(const TypePtrParamAppelThreadPrincServeurHttp& A
     echange->SetDiffere(false);
     echange->RepondreErreurInterne("");
   } else {
-    FAppelCourant = AAppel.get();
-    const TGardeSortie fin([this] { FAppelCourant = nullptr; });
-    try {
-      if (AAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes)
-        VerifierEntetes(echange);
-      else
-        TraiterRequete(echange);
-    } catch (const std::exception& e) {
-      // Any failure of the phase is the request's: answered 500, never left without a reply.
-      echange->SetDiffere(false);
-      const auto* exception = dynamic_cast<const Exception*>(&e);
-      echange->RepondreErreurInterne(exception ? exception->Message() : std::string(e.what()));
+    ExecuterPhase(AAppel);
+    // A request without body goes on to its second phase at once, instead of a round trip through the listener
+    // for a body that is not there.
+    if (FThread && AAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes && AAppel->SansCorps &&
+        echange->GetStatutReponse() == 0 && !echange->GetDiffere()) {
+      AAppel->Genre = TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete;
+      AAppel->CorpsTransmis = true;
+      ExecuterPhase(AAppel);
     }
   }
   if (!FThread) return;
@@ -595,6 +591,23 @@ void TServeurHttp::TraiterAppel(const TypePtrParamAppelThreadPrincServeurHttp& A
   }
   if (differe != FAppelsDifferes.end()) FAppelsDifferes.erase(differe);
   TerminerAppel(AAppel);
+}
+
+void TServeurHttp::ExecuterPhase(const TypePtrParamAppelThreadPrincServeurHttp& AAppel) {
+  TEchangeServeurHttp* echange = AAppel->Echange;
+  FAppelCourant = AAppel.get();
+  const TGardeSortie fin([this] { FAppelCourant = nullptr; });
+  try {
+    if (AAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes)
+      VerifierEntetes(echange);
+    else
+      TraiterRequete(echange);
+  } catch (const std::exception& e) {
+    // Any failure of the phase is the request's: answered 500, never left without a reply.
+    echange->SetDiffere(false);
+    const auto* exception = dynamic_cast<const Exception*>(&e);
+    echange->RepondreErreurInterne(exception ? exception->Message() : std::string(e.what()));
+  }
 }
 
 void TServeurHttp::TerminerAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel) {

@@ -165,6 +165,8 @@ class TServeurHttp : public TObjetInterfacable,
   void Arreter();
   void PasserTraces();
   void TraiterAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
+  // Runs the call's phase; a failure becomes the 500 page.
+  void ExecuterPhase(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
   void TerminerAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
   void LibererEchangeAppel(const TypePtrParamAppelThreadPrincServeurHttp& AAppel);
   void ProgrammerReessai();

@@ -41,6 +41,8 @@ struct TypeParamAppelThreadPrincServeurHttp {
   TMessageRequeteHttp Requete;
   std::vector<uint8_t> Corps;
   bool CorpsTransmis = false;
+  // The header says there is no body: the main thread may run both phases in one visit.
+  bool SansCorps = false;
   sockaddr_storage AdresseLocale{};
   socklen_t LongueurLocale = 0;
   sockaddr_storage AdresseDistante{};
@@ -230,6 +232,7 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     std::memcpy(&FAppel->AdresseDistante, &FDistante, sizeof FDistante);
     FAppel->LongueurDistante = FLongueurDistante;
     FAppel->TailleMaxCorps = FHote.ParametresSession().TailleMaxCorpsParDefaut;
+    FAppel->SansCorps = FParseur->is_done();
     FCorpsNonLu = false;
     Phase(true, [](TSessionConnexionHttp& soi, bool acceptee) { soi.SurPhase1(acceptee); });
   }
@@ -242,6 +245,8 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
       FHote.Tracer("Requête refusée : trop de requêtes en attente");
       return RepondreEtFermer(503, "503 Service Unavailable");
     }
+    // Both phases ran: the reply is ready.
+    if (FAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete) return Ecrire();
     if (FAppel->StatutPose) {
       // Answered without its body: the bytes left on the line cannot be told from a next request.
       FCorpsNonLu = !FParseur->is_done();
