@@ -1,5 +1,7 @@
 #include "http/GestionnaireCompresseursHttp.h"
 
+#include <algorithm>
+
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "http/FormatCompressionHttp.h"
 #include "http/I_ConnexionHttp.h"
@@ -37,8 +39,8 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::un
         aStreamIn.SetPosition(0);
         std::vector<uint8_t> donnees(static_cast<size_t>(aStreamIn.GetSize()));
         aStreamIn.ReadBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
-        compresseur->Compresser(donnees);
-        aStreamOut->WriteBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
+        const std::vector<uint8_t> sortie = Compresser(*compresseur, std::move(donnees));
+        aStreamOut->WriteBuffer(sortie.data(), static_cast<int64_t>(sortie.size()));
         const TRef<INomFormatCompresseurHttp> nom = Supports<INomFormatCompresseurHttp>(compresseur);
         aNomFormat = nom ? nom->GetNomFormat() : format->Nom();
         if (aNomFormat.empty()) aNomFormat = format->Nom();
@@ -52,6 +54,27 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::un
     }
   }
   return false;
+}
+
+std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,
+                                                               std::vector<uint8_t> aDonnees) {
+  for (TEntreeCache& e : FCache)
+    if (e.Compresseur == &aCompresseur && e.Entree == aDonnees) {
+      e.Usage = ++FUsage;
+      return e.Sortie;
+    }
+  std::vector<uint8_t> sortie = aDonnees;
+  aCompresseur.Compresser(sortie);
+  if (aDonnees.size() > C_TailleMaxCorpsCache) return sortie;
+  FOctetsCache += aDonnees.size() + sortie.size();
+  FCache.push_back({&aCompresseur, std::move(aDonnees), sortie, ++FUsage});
+  while (FCache.size() > C_EntreesMaxCache || FOctetsCache > C_OctetsMaxCache) {
+    const auto ancienne = std::min_element(
+        FCache.begin(), FCache.end(), [](const TEntreeCache& a, const TEntreeCache& b) { return a.Usage < b.Usage; });
+    FOctetsCache -= ancienne->Entree.size() + ancienne->Sortie.size();
+    FCache.erase(ancienne);
+  }
+  return sortie;
 }
 
 }  // namespace korvo

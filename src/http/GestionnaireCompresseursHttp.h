@@ -18,7 +18,11 @@ class TGestionnaireCompresseursHttp {
  public:
   // In registration order.
   void AjouterCompresseur(const TRef<ICompresseurHttp>& aCompresseur) { FCompresseurs.push_back(aCompresseur); }
-  void Vider() { FCompresseurs.clear(); }
+  void Vider() {
+    FCompresseurs.clear();
+    FCache.clear();
+    FOctetsCache = 0;
+  }
   // Off: no compression, but the same bodies are sent (identity and "*" plainly, an explicit coding alone not).
   bool Actif() const { return FActif; }
   void SetActif(bool aActif) { FActif = aActif; }
@@ -29,8 +33,24 @@ class TGestionnaireCompresseursHttp {
                         std::string& aNomFormat, bool& aCompresse);
 
  private:
+  // The bodies compressed last, by compressor and content: the console sends the same files over and over, and a
+  // compressor gives the same bytes for the same body. Bounded in count and bytes; the least recently used goes.
+  struct TEntreeCache {
+    const ICompresseurHttp* Compresseur;
+    std::vector<uint8_t> Entree;
+    std::vector<uint8_t> Sortie;
+    uint64_t Usage;
+  };
+  static constexpr size_t C_TailleMaxCorpsCache = 1u << 20;
+  static constexpr size_t C_OctetsMaxCache = 16u << 20;
+  static constexpr size_t C_EntreesMaxCache = 64;
+  std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
+
   std::vector<TRef<ICompresseurHttp>> FCompresseurs;
   bool FActif = false;
+  std::vector<TEntreeCache> FCache;
+  size_t FOctetsCache = 0;
+  uint64_t FUsage = 0;
 };
 
 }  // namespace korvo

@@ -340,5 +340,47 @@ TEST(GestionnaireCompresseursHttp, ChoosesTheBody) {
   }
 }
 
+// A body sent again is not compressed again; another body of the same size is; emptying the manager forgets them.
+TEST(GestionnaireCompresseursHttp, KeepsTheBodiesItCompressed) {
+  class TCompteur : public TZCompresseurHttp {
+   public:
+    int Appels = 0;
+    void Compresser(std::vector<uint8_t>& aDonnees) override {
+      ++Appels;
+      TZCompresseurHttp::Compresser(aDonnees);
+    }
+  };
+  TRef<TCompteur> compteur = CreerRef<TCompteur>();
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(compteur);
+  gestionnaire.SetActif(true);
+  TRef<IConnexionHttp> connexion = CreerRef<TConnexionCodages>("deflate", "");
+  auto envoyer = [&](const TOctets& corps) {
+    TMemoryStream entree(corps.data(), static_cast<int64_t>(corps.size()));
+    std::unique_ptr<TMemoryStream> sortie;
+    std::string format;
+    bool compresse = false;
+    EXPECT_TRUE(gestionnaire.CompresserStream(entree, sortie, *connexion, format, compresse));
+    TOctets octets = sortie->Bytes();
+    TZCompresseurHttp().Decompresser(octets);
+    EXPECT_EQ(octets, corps);
+  };
+  std::mt19937 alea(5);
+  const TOctets a = Donnees(20000, alea), b = Donnees(20000, alea);
+  for (const auto& [corps, appels] : {std::pair{&a, 1}, std::pair{&a, 1}, std::pair{&b, 2}, std::pair{&a, 2}}) {
+    envoyer(*corps);
+    EXPECT_EQ(compteur->Appels, appels);
+  }
+  // Beyond the bound in count, the least recently used goes first.
+  for (int i = 0; i < 64; ++i) envoyer(Donnees(100, alea));
+  const int avant = compteur->Appels;
+  envoyer(a);
+  EXPECT_EQ(compteur->Appels, avant + 1);
+  gestionnaire.Vider();
+  gestionnaire.AjouterCompresseur(compteur);
+  envoyer(a);
+  EXPECT_EQ(compteur->Appels, avant + 2);
+}
+
 }  // namespace
 }  // namespace korvo
