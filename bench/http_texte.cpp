@@ -144,14 +144,18 @@ const std::vector<uint8_t>& Script() {
   return script;
 }
 
+// A different body each round (one byte changed): the manager keeps the bodies it compressed, and a body sent again
+// would measure that store, not the compression.
 void Sujet_CompressionPage(benchmark::State& etat) {
-  const std::vector<uint8_t>& script = Script();
+  std::vector<uint8_t> script = Script();
+  uint8_t tour = 0;
   TGestionnaireCompresseursHttp gestionnaire;
   gestionnaire.AjouterCompresseur(CreerRef<TZCompresseurHttp>());
   gestionnaire.SetActif(true);
   TRef<IConnexionHttp> connexion = CreerRef<TConnexionNavigateur>();
   int64_t taille = 0;
   for (auto _ : etat) {
+    script[0] = ++tour;
     TMemoryStream corps(script.data(), static_cast<int64_t>(script.size()));
     std::unique_ptr<TMemoryStream> sortie;
     std::string format;
