@@ -642,6 +642,8 @@ int Servir(const TOptions& o) {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
         TRef<IInterface>(CreerRef<TParametresServiceWebAdminLigneCommande>(*o.PortConsole)).get());
+  // Where the console's journal viewer keeps the state of the journals it may switch.
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
   std::unique_ptr<TAdministrationHttpServeurZK> console =
       CreerConsole(o, information.get(), sourceUtilisateurs.get(), serveur);
 
@@ -768,10 +770,10 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
-       {IAuxSWGestionFichierBase::IID, IGestionParametresServiceWebAdmin::IID, ISourceUtilisateurs::IID,
-        IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
-        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
-        IInformationApplication::IID})
+       {IAuxSWGestionFichierBase::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
+        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
+        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
+        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;
