@@ -3,11 +3,13 @@
 # every test.
 # `make run` builds the data server (optimised, in build/run) and serves a demonstration planning on loopback (made
 # at the first run in $KORVO_DOSSIER_DEMO, else the user data folder's "demo"); Ctrl-C stops it. PORT: its TCP port
-# (49500 by default, 0 for any free port).
+# (49500 by default, 0 for any free port); PORT_CONSOLE: the web administration console's (49502 by default), whose
+# address and certificate fingerprint it prints.
 # JOBS: compile jobs and test processes run at once (default: every processor), e.g. `make test JOBS=3`.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 5
 PORT ?= 49500
+PORT_CONSOLE ?= 49502
 
 .PHONY: test build fuzz-court fuzz tsan bench run format deps
 
@@ -57,7 +59,7 @@ bench: deps
 run: deps
 	@cmake --preset run >/dev/null
 	@cmake --build --preset run -j $(JOBS)
-	@build/run/tools/serveurdonnees --demo --port-tcp $(PORT)
+	@build/run/tools/serveurdonnees --demo --port-tcp $(PORT) --port-console $(PORT_CONSOLE)
 
 format:
 	@git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format-14 -i

@@ -28,6 +28,10 @@
 // never from the command line; sealed under the data folder's installation key), the controller's address (else it is
 // searched over UDP) and ports (49501 by default). --nom-publie gives the data server linked to the controller that
 // published name at the controller when its record has another (or none).
+// --port-console starts the web administration console over HTTPS on that port (0: any free one; the demonstration
+// starts it on loopback, on any free port unless told), under "/zk/administration/serveur", with the data server's
+// certificate, its journals in <dossier>/Journaux/Console and uploads in <dossier>/Telechargement; the ready file
+// then has a "console" line.
 // --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
 // services IServiceEssaiServeur (one call creates one room) and IServiceEssaiAdministration (messages, events, window
 // capture) to the served base's services. The messages kept for administrators are in serveurdonnees.xcfg of the
@@ -65,7 +69,9 @@
 
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/Parametres/PersistanceParametresApplicatif.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/GestionUtilisateurConnecte.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -77,6 +83,7 @@
 #include "Librairies/ReseauKorvo/VersionProduit.h"
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
+#include "bases/GestionnaireRepertoire.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
@@ -85,6 +92,9 @@
 #include "bases/moteur/AccesFichierBase.h"
 #include "bases/moteur/GestionnaireResultatVerrouillageFichier.h"
 #include "bases/moteur/InventaireFichierBase.h"
+#include "http/DeclarationFichiersHttp.h"
+#include "http/ZKGestionnaireTraductionAdminServeur.h"
+#include "http/console/AdministrationHttpServeurZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -107,6 +117,7 @@
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
+#include "serveur/ImplAuxSWGestionFichierBaseZK.h"
 #include "serveur/ImplServiceBasePubliee.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/InstanciateurGestionNetBaseAfficheeServeurZK.h"
@@ -144,6 +155,8 @@ struct TOptions {
   std::string Guid, EmpreinteControleur, AdresseControleur, PortTcpControleur, PortUdpControleur;
   std::string NomPublie;
   bool ServiceEssai = false;
+  // The web console's port (0: any free one); the demonstration's default.
+  std::optional<std::string> PortConsole;
   // Commits and their test settings.
   fs::path FichierStatistiques;
   bool CommitGroupe = true;
@@ -170,7 +183,8 @@ int Usage() {
       "                       [--retard-forcage-ms <ms>] [--echecs-forcage <premier>,<nombre>] "
       "[--delai-trame-ms <ms>] [--debit-minimal-trame <octets/s>]\n"
       "                       [--nom-publie <nom>]\n"
-      "        serveurdonnees --demo [--port-tcp <port>]\n"
+      "                       [--port-console <port>]\n"
+      "        serveurdonnees --demo [--port-tcp <port>] [--port-console <port>]\n"
       "        serveurdonnees --ecrire-lien-controleur <fichier> --dossier-donnees <dossier> --guid <GUID>\n"
       "                       --empreinte <SHA-256> [--controleur <adresse>] [--ports-controleur <tcp>,<udp>]\n"
       "        serveurdonnees --generer <fichier.zek> [--cours <nombre>] [--remplacer]\n");
@@ -469,6 +483,44 @@ void Tenter(C& contexte, F&& essai) {
   }
 }
 
+// The web console's settings from the command line, until the stored ones are there: the console runs when a port
+// was given (or for the demonstration).
+class TParametresServiceWebAdminLigneCommande : public TObjetInterfacable,
+                                                public virtual IGestionParametresServiceWebAdmin {
+  KORVO_CLASSE(TParametresServiceWebAdminLigneCommande, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
+ public:
+  explicit TParametresServiceWebAdminLigneCommande(std::string port)
+      : TObjetInterfacable(true), FPort(std::move(port)) {}
+  std::string GetPortTcp() override { return FPort; }
+  void SetPortTcp(const std::string& port) override { FPort = port; }
+  bool GetAdministrable() override { return true; }
+  void SetAdministrable(bool) override {}
+
+ private:
+  std::string FPort;
+};
+
+constexpr const char* kRacineConsole = "/zk/administration/serveur";
+
+// The console as the shell creates it: the declared files and translations of the program, the journals under
+// <dossier>/Journaux/Console, the data server's certificate, its users, black list and tokens.
+std::unique_ptr<TAdministrationHttpServeurZK> CreerConsole(const TOptions& o, IInformationApplication* information,
+                                                           ISourceUtilisateurs* source, TKvServeurDonnees& serveur) {
+  auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
+                                                                "AdministrationServeur", "");
+  auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), information);
+  const fs::path journaux = o.Dossier / "Journaux" / "Console";
+  auto authentification = std::make_unique<TAuthentificationConsole>(
+      kRacineConsole, TRef<ISourceUtilisateurs>(source), serveur.GetBlackListage(), serveur.Login().GetGestionJetons());
+  auto console = std::make_unique<TAdministrationHttpServeurZK>(
+      kRacineConsole, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK",
+      "AdminServeur.wsdl", (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
+      (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(o.Dossier), std::move(authentification));
+  console->DefinirAdresseEcoute(o.Adresse ? *o.Adresse : "+");
+  return console;
+}
+
 int Servir(const TOptions& o) {
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   TGestionnaireInvocateursMultiples application;
@@ -574,6 +626,26 @@ int Servir(const TOptions& o) {
   // clients that call it).
   TAdministrationServeurDonnees administration(serveur, servicesApplicatifs, parametres.get(), sourceUtilisateurs.get(),
                                                application);
+  // The console's base-file worker: uploads go to <dossier>/Telechargement unless the folders say otherwise.
+  TRef<TGestionnaireRepertoire> repertoires(CreerRef<TGestionnaireRepertoire>(parametres.get()));
+  if (repertoires->GetRepertoire(kRepertoireTelechargement).empty()) {
+    std::error_code e;
+    fs::create_directories(o.Dossier / "Telechargement", e);
+    repertoires->DefinirRepertoire(kRepertoireTelechargement, "CATBASES", true,
+                                   (o.Dossier / "Telechargement").string());
+  }
+  TRef<TAuxSWGestionFichierBaseZK> gestionFichierBase(
+      CreerRef<TAuxSWGestionFichierBaseZK>(repertoires.get(), &serveur, nullptr, liste.get()));
+  gestionFichierBase->SetDossierDonnees(o.Dossier.string());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, gestionFichierBase.get());
+  if (o.PortConsole)
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionParametresServiceWebAdmin::IID,
+        TRef<IInterface>(CreerRef<TParametresServiceWebAdminLigneCommande>(*o.PortConsole)).get());
+  // Where the console's journal viewer keeps the state of the journals it may switch.
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
+  std::unique_ptr<TAdministrationHttpServeurZK> console =
+      CreerConsole(o, information.get(), sourceUtilisateurs.get(), serveur);
 
   int code = 0;
   std::unique_ptr<TCommitsBaseServie> commits;
@@ -607,11 +679,32 @@ int Servir(const TOptions& o) {
     boucle.EcouterSignauxTerminaison();
     const std::string empreinte = TexteEmpreinteSha256(serveur.CoteTcp().EmpreinteCertificat());
     const unsigned port = serveur.CoteTcp().PortEcoute();
+    // The console, when its settings allow it, listening before the server is said ready.
+    console->Start(false, "80");
+    unsigned portConsole = 0;
+    if (TServeurConnexionHttp* http = console->Serveur()) {
+      // The console's server works from the loop's idle processing, as the application's other idle services.
+      boucle.SetGestionnaireInactivite([precedent = boucle.GetGestionnaireInactivite()](bool& fini) {
+        if (precedent) precedent(fini);
+        fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
+      });
+      std::string echec;
+      const int identiteConsole = 0;
+      http->SurException()->Ajouter(
+          TMethode<void(const std::string&)>(&identiteConsole, [&echec](const std::string& m) { echec = m; }));
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (http->PortEcoute() == 0 && echec.empty() && std::chrono::steady_clock::now() < limite)
+        boucle.GererMessage();
+      http->SurException()->Enlever(TMethode<void(const std::string&)>(&identiteConsole, nullptr));
+      portConsole = http->PortEcoute();
+      if (portConsole == 0)
+        throw Exception(Format("console d'administration : %s", {echec.empty() ? console->PrefixeUrl() : echec}));
+    }
     std::string erreur;
-    if (!o.FichierPret.empty() &&
-        !plateforme::PublierFichier(
-            o.FichierPret, Format("port %d\nempreinte %s\npid %d\n", {port, empreinte, static_cast<int64_t>(getpid())}),
-            &erreur, 0600))
+    const std::string lignePret =
+        Format("port %d\nempreinte %s\npid %d\n", {port, empreinte, static_cast<int64_t>(getpid())}) +
+        (portConsole ? Format("console %d\n", {portConsole}) : std::string());
+    if (!o.FichierPret.empty() && !plateforme::PublierFichier(o.FichierPret, lignePret, &erreur, 0600))
       throw Exception(Format("fichier prêt %s : %s", {o.FichierPret.string(), erreur}));
     if (seam && o.NombreEchecsForcage > 0 && module->NetBase()) {
       seam->SetCheminObserve(module->NetBase()->GetChemin());
@@ -635,6 +728,11 @@ int Servir(const TOptions& o) {
           "Ctrl-C arrête le serveur.\n",
           client.c_str(), adresse.c_str(), port, empreinte.c_str(), client.c_str(), adresse.c_str(),
           static_cast<unsigned>(serveur.CoteUdp().PortEcoute()));
+      if (portConsole)
+        std::printf(
+            "Console d'administration : https://%s:%u%s/index.html\n"
+            "Empreinte du certificat de la console : %s\n",
+            adresse.c_str(), portConsole, kRacineConsole, empreinte.c_str());
       std::fflush(stdout);
     }
     while (!boucle.Terminee()) boucle.GererMessage();
@@ -660,6 +758,7 @@ int Servir(const TOptions& o) {
     EcrireStatistiquesCommits(o, commits->Statistiques());
     commits.reset();
   }
+  console.reset();
   controleClients->DefinirServeur(nullptr);
   lien.reset();
   module->SetClientControleur(nullptr);
@@ -671,7 +770,8 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
-       {ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
+       {IAuxSWGestionFichierBase::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
+        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
         IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
         IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
@@ -712,6 +812,8 @@ int main(int argc, char** argv) {
       o.PortTcp = v;
     else if (a == "--adresse")
       o.Adresse = v;
+    else if (a == "--port-console")
+      o.PortConsole = v;
     else if (a == "--fichier-pret")
       o.FichierPret = v;
     else if (a == "--generer")
@@ -770,6 +872,7 @@ int main(int argc, char** argv) {
     o.Base = o.Dossier / (std::string(kNomDemo) + ".zek");
     o.Profils = o.Dossier / (std::string(kNomDemo) + ".profils");
     if (!o.Adresse) o.Adresse = "127.0.0.1";
+    if (!o.PortConsole) o.PortConsole = "0";
   } else if (o.Dossier.empty() || o.Base.empty() || o.Profils.empty() == o.LienControleur.empty()) {
     return Usage();
   }

@@ -92,7 +92,9 @@ constexpr std::string_view kEntetesReponse[NombreEntetesReponseConnus] = {"Cache
                                                                           "Vary",
                                                                           "WWW-Authenticate"};
 
-constexpr std::string_view kAutresEntetesReponse[2] = {"Proxy-Connection", "Content-Disposition"};
+constexpr std::string_view kAutresEntetesReponse[kNombreAutresEntetesReponse] = {
+    "Proxy-Connection",       "Content-Disposition", "Set-Cookie",     "Content-Security-Policy",
+    "X-Content-Type-Options", "Referrer-Policy",     "X-Frame-Options"};
 
 constexpr int32_t kEnteteDate = 2;
 
@@ -287,11 +289,11 @@ void TEchangeServeurHttp::SetEnteteReponse(int32_t numero, std::string_view vale
 }
 
 const std::string& TEchangeServeurHttp::GetAutreEnteteReponse(TypeAutreEnteteReponseHttp genre) const {
-  return FAutresEntetesReponse[static_cast<size_t>(genre) & 1];
+  return FAutresEntetesReponse[static_cast<size_t>(genre) % kNombreAutresEntetesReponse];
 }
 
 void TEchangeServeurHttp::SetAutreEnteteReponse(TypeAutreEnteteReponseHttp genre, std::string_view valeur) {
-  const size_t i = static_cast<size_t>(genre) & 1;
+  const size_t i = static_cast<size_t>(genre) % kNombreAutresEntetesReponse;
   VerifierValeurEntete(kAutresEntetesReponse[i], valeur);
   FAutresEntetesReponse[i] = std::string(valeur);
 }
@@ -351,7 +353,7 @@ TReponseHttpServeur& TEchangeServeurHttp::PreparerReponse() {
     if (i == EnteteContentLength || i == EnteteTransferEncoding || FEntetesReponse[i].empty()) continue;
     reponse.set(kEntetesReponse[i], FEntetesReponse[i]);
   }
-  for (size_t i = 0; i < 2; ++i)
+  for (size_t i = 0; i < kNombreAutresEntetesReponse; ++i)
     if (!FAutresEntetesReponse[i].empty()) reponse.set(kAutresEntetesReponse[i], FAutresEntetesReponse[i]);
   if (FEntetesReponse[kEnteteDate].empty())
     reponse.set(http::field::date, TUtilitaireConnexionHttp::RFC1123_Date(Maintenant()));

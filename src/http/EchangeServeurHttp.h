@@ -46,7 +46,16 @@ inline constexpr int32_t EnteteReponseWWWAuthenticate = 29;
 std::string_view NomEnteteRequete(int32_t numero);
 std::string_view NomEnteteReponse(int32_t numero);
 
-enum class TypeAutreEnteteReponseHttp : uint8_t { erhProxyConnection, erhContentDisposition };
+enum class TypeAutreEnteteReponseHttp : uint8_t {
+  erhProxyConnection,
+  erhContentDisposition,
+  erhSetCookie,
+  erhContentSecurityPolicy,
+  erhXContentTypeOptions,
+  erhReferrerPolicy,
+  erhXFrameOptions,
+};
+inline constexpr size_t kNombreAutresEntetesReponse = 7;
 
 enum class TypeResultatLectureRequete : uint8_t {
   Complete,    // the exchange holds the request
@@ -132,7 +141,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   uint16_t FStatut = 0;
   std::string FRaison;
   std::string FEntetesReponse[NombreEntetesReponseConnus];
-  std::string FAutresEntetesReponse[2];
+  std::string FAutresEntetesReponse[kNombreAutresEntetesReponse];
   bool FFermerConnexion = false;
   bool FDiffere = false;
   uint32_t FDebutDifferement = 0;

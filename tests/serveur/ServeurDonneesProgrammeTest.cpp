@@ -1058,3 +1058,38 @@ TEST(ServeurDonneesProgramme, UnClientDUneAutreVersionEstRefuse) {
 
 }  // namespace
 }  // namespace korvo::tests
+
+namespace korvo::tests {
+namespace {
+
+// With --port-console the web console listens on its own port, named by the ready file's "console" line, with the
+// data server's certificate: its login page is public, its start page needs a session.
+TEST(ServeurDonneesProgramme, LaConsoleDAdministrationEcouteSurLePortDuFichierPret) {
+  TProgrammeServeur p;
+  ASSERT_TRUE(p.Lancer(p.Base(), {"--port-console", "0"})) << p.Journal();
+  std::ifstream f(p.Pret());
+  const std::string pret{std::istreambuf_iterator<char>(f), {}};
+  const size_t ligne = pret.find("\nconsole ");
+  ASSERT_NE(ligne, std::string::npos) << pret;
+  const int port = std::stoi(pret.substr(ligne + 9));
+  EXPECT_GT(port, 0);
+  const auto statut = [&](const std::string& chemin) {
+    const std::string commande = "curl -s -m 20 -o /dev/null -w '%{http_code}' --cacert '" +
+                                 (p.Dossier.Chemin() / "certificat_serveur.pem").string() +
+                                 "' 'https://127.0.0.1:" + std::to_string(port) + "/zk/administration/serveur/" +
+                                 chemin + "' 2>&1";
+    std::string sortie;
+    if (FILE* c = ::popen(commande.c_str(), "r")) {
+      char tampon[256];
+      while (size_t n = std::fread(tampon, 1, sizeof tampon, c)) sortie.append(tampon, n);
+      ::pclose(c);
+    }
+    return sortie;
+  };
+  EXPECT_EQ(statut("connexion.html"), "200");
+  EXPECT_EQ(statut("index.html"), "303");
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+}
+
+}  // namespace
+}  // namespace korvo::tests

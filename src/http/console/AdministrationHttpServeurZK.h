@@ -1,0 +1,31 @@
+// TAdministrationHttpServeurZK: the data server's console: the site of TAdministrationADistanceHttp with the start
+// page "index.html" and the base upload "uploadfichier".
+#pragma once
+
+#include "http/console/AdministrationADistanceHttp.h"
+
+namespace korvo {
+
+KORVO_RS(AdministrationHttpServeurZK, TitreConsole, "Console d'Administration du serveur ZK");
+
+class TAdministrationHttpServeurZK : public TAdministrationADistanceHttp {
+  KORVO_CLASSE(TAdministrationHttpServeurZK, TAdministrationADistanceHttp)
+ public:
+  TAdministrationHttpServeurZK(
+      const std::string& ARacineServeur, std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers,
+      IListeFournisseurLogStatistiques* AListeFournisseursLog,
+      std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions, const std::string& ANomRessourceWsdl,
+      const std::string& ANomWsdl, const std::string& ACheminLogConsoleEvenements,
+      const std::string& ACheminLogConsoleTraces, const std::string& ACheminLogConsoleTracesICS,
+      std::shared_ptr<TContexteTls> AContexteTls, std::unique_ptr<TAuthentificationConsole> AAuthentification);
+
+ protected:
+  void CreerTraitements() override;
+  // The administration services are not there yet: nothing to register.
+  void EnregistrerServicesSoap(uint16_t) override {}
+
+ private:
+  void AjouterTraitementsServeur();
+};
+
+}  // namespace korvo
