@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Journaux/I_FournisseurLogStatistiques.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
