@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../ServeurHttpEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -15,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "Librairies/ReseauKorvo/GestionJetonsLocale.h"
+#include "ServeurHttpEssai.h"
 #include "SourceUtilisateursEssai.h"
 #include "http/EchangeConnexionHttp.h"
 #include "http/GenerationPageHtml.h"
