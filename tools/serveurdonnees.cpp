@@ -95,6 +95,9 @@
 #include "http/DeclarationFichiersHttp.h"
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 #include "http/console/AdministrationHttpServeurZK.h"
+#include "http/console/ImplAdminServeurJournalEvenement.h"
+#include "http/console/ImplAuxSWEtatServeur.h"
+#include "http/console/ImplAuxSWPublicationServeur.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
@@ -634,10 +637,25 @@ int Servir(const TOptions& o) {
     repertoires->DefinirRepertoire(kRepertoireTelechargement, "CATBASES", true,
                                    (o.Dossier / "Telechargement").string());
   }
+  // The console's administration journal (<dossier>/JournauxAdmin), written by its workers.
+  TRef<TAdminServeurJournalEvenement> journalAdmin;
+  if (o.PortConsole) {
+    journalAdmin = CreerRef<TAdminServeurJournalEvenement>(o.Dossier);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                       static_cast<IAdminJournalEvenement*>(journalAdmin.get()));
+  }
   TRef<TAuxSWGestionFichierBaseZK> gestionFichierBase(
-      CreerRef<TAuxSWGestionFichierBaseZK>(repertoires.get(), &serveur, nullptr, liste.get()));
+      CreerRef<TAuxSWGestionFichierBaseZK>(repertoires.get(), &serveur, journalAdmin.get(), liste.get()));
   gestionFichierBase->SetDossierDonnees(o.Dossier.string());
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, gestionFichierBase.get());
+  // The workers of the console's state and publication ports (the publication one needs the server window's
+  // publication manager, which this program does not register yet: its port answers a fault naming it).
+  TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWEtatServeur::IID,
+                                                     TRef<IInterface>(CreerRef<TAuxSWEtatServeur>()).get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWPublicationServeur::IID,
+                                                     TRef<IInterface>(CreerRef<TAuxSWPublicationServeur>()).get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
+                                                     static_cast<IGestionnaireRepertoire*>(repertoires.get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
@@ -770,10 +788,11 @@ int Servir(const TOptions& o) {
   interlocuteurs->Liberer();
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
-       {IAuxSWGestionFichierBase::IID, IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
-        ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID,
-        IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID,
-        IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
+       {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
+        IGestionnaireRepertoire::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
+        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
+        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
+        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

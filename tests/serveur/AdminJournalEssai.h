@@ -14,8 +14,15 @@ class TAdminJournalEssai : public TObjetInterfacable, public virtual IAdminJourn
   KORVO_INTERFACES(TObjetInterfacable, IAdminJournalEvenement)
  public:
   TAdminJournalEssai() : TObjetInterfacable(false) {}
-  void AjouterEvenement(const std::string& code, TypeNiveauAdminJournal niveau, const std::string& texte) override {
+  void AjouterEvenement(const std::string& code, int32_t niveau, const std::string& texte) override {
     Entrees.push_back(code + " " + std::to_string(niveau) + " " + texte);
+  }
+  // Every entry of the categories, one a line.
+  std::string GetJournal(const std::vector<std::string>& categories, uint32_t) override {
+    std::string r;
+    for (const std::string& c : categories)
+      for (const std::string& e : DuCode(c)) r += e + "\n";
+    return r;
   }
   std::string FormeAffichageChemin(const std::string& chemin) override { return "<*" + chemin + "*>"; }
   // The entries of one code, in order.

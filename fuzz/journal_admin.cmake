@@ -1,0 +1,1 @@
+korvo_fuzz(journal_admin korvo_console)
