@@ -21,12 +21,6 @@ constexpr int32_t kDelaiMessageArretMs = 10000;
 
 }  // namespace
 
-void TTraitementRequeteSoapIndisponible::ComposerReponse(IConnexionHttp* aConnexion) {
-  aConnexion->SetStatutEtRaison(501, "Not Implemented");
-  aConnexion->SetTypeContenu("text/plain");
-  aConnexion->SetTexteReponse(LireChaine(AdministrationADistanceHttp_RS_SoapIndisponible));
-}
-
 TAdministrationADistanceHttp::TAdministrationADistanceHttp(
     const std::string& ARacineServeur, std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers,
     IListeFournisseurLogStatistiques* AListeFournisseursLog,
@@ -41,6 +35,8 @@ TAdministrationADistanceHttp::TAdministrationADistanceHttp(
       FDeclarationFichiers(std::move(ADeclarationFichiers)),
       FGestionnaireTraductions(std::move(AGestionnaireTraductions)),
       FListeFournisseursLog(AListeFournisseursLog),
+      FRegistreSoap(std::make_unique<TRegistreSoap>()),
+      FInvocateurSoap(std::make_unique<TInvocateurSoap>(*FRegistreSoap)),
       FNomRessourceWsdl(ANomRessourceWsdl),
       FNomWsdl(ANomWsdl),
       FCheminLogConsoleEvenements(ACheminLogConsoleEvenements),
@@ -70,6 +66,8 @@ TAdministrationADistanceHttp::~TAdministrationADistanceHttp() {
   FAiguilleur->SetTraitementParDefautNonPossede(GRH_Post, nullptr);
   FTraitementRequeteSoap.reset();
   FServeur.reset();
+  FInvocateurSoap.reset();
+  FRegistreSoap.reset();
   FGestionnaireCompresseurs.reset();
   FGestionnaireJournaux.reset();
   FAiguilleur.reset();
@@ -80,6 +78,25 @@ TAdministrationADistanceHttp::~TAdministrationADistanceHttp() {
 std::unique_ptr<TTraitementRequeteHttp> TAdministrationADistanceHttp::Proteger(
     std::unique_ptr<TTraitementRequeteHttp> aTraitement) {
   return std::make_unique<TTraitementRequeteAvecSession>(*FAuthentification, std::move(aTraitement));
+}
+
+bool TAdministrationADistanceHttp::ControlerAppelSoap(IConnexionHttp* aConnexion) {
+  AjouterEntetesSecurite(aConnexion);
+  aConnexion->InterdireCacheEtStockage();
+  if (FAuthentification->AdresseRefusee(aConnexion)) {
+    aConnexion->RepondreInterdit();
+    return false;
+  }
+  const TSessionConsole* session = FAuthentification->Session(aConnexion);
+  if (!session) {
+    aConnexion->RepondreNonAutorise("Session realm=\"ZKAdminServeur\"");
+    return false;
+  }
+  if (!TAuthentificationConsole::JetonValide(*session, aConnexion->GetEnteteParNom(kEnteteJetonCsrf))) {
+    aConnexion->RepondreInterdit();
+    return false;
+  }
+  return true;
 }
 
 void TAdministrationADistanceHttp::CreerJournaux() {
@@ -101,8 +118,14 @@ void TAdministrationADistanceHttp::CreerJournaux() {
 }
 
 void TAdministrationADistanceHttp::CreerTraitements() {
-  FTraitementRequeteSoap = Proteger(std::make_unique<TTraitementRequeteSoapIndisponible>());
-  // The WSDL route comes with the administration services.
+  FTraitementRequeteSoap = std::make_unique<TTraitementRequeteSoapAdmin>(FInvocateurSoap.get());
+  FTraitementRequeteSoap->DefinirControle(
+      [this](IConnexionHttp* aConnexion) { return ControlerAppelSoap(aConnexion); });
+  // The WSDL of the ports registered at start (empty until then).
+  auto wsdl = TTraitementRequeteWsdl::DepuisTexte({});
+  TTraitementRequeteWsdl* traitementWsdl = wsdl.get();
+  if (FAiguilleur->AjouterLien(GRH_Get, FNomWsdl.empty() ? "AdminServeur.wsdl" : FNomWsdl, std::move(wsdl)))
+    FTraitementWsdl = traitementWsdl;
   auto consultation = std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListeJournaux.get());
   // The viewer's action links carry the session's token, and its actions are refused without it.
   TAuthentificationConsole* authentification = FAuthentification.get();
@@ -147,6 +170,7 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const std::string& a
   std::string port;
   if (!LireParametres(aPortDefaut, port)) return;
   EnregistrerServicesSoap(aRpcLitteral ? 34 : 32);
+  if (FTraitementWsdl) FTraitementWsdl->DefinirTexte(FRegistreSoap->Wsdl(FRacineServeur));
   Stop();
   FPrefixeUrl = "https://" + FAdresseEcoute + ":" + port + FRacineServeur + "/";
   auto serveur = CreerProprio<TServeurConnexionHttp>(FPrefixeUrl, FContexteTls, nullptr, true, FAiguilleur.get(),

@@ -23,18 +23,14 @@
 #include "http/TraitementRequeteConsultationJournalHttp.h"
 #include "http/TraitementRequeteHttp.h"
 #include "http/console/AuthentificationConsole.h"
+#include "http/soap/InvocateurSoap.h"
+#include "http/soap/RegistreSoap.h"
+#include "http/soap/TraitementRequeteSoap.h"
+#include "http/soap/TraitementRequeteWsdl.h"
 
 namespace korvo {
 
 KORVO_RS(AdministrationADistanceHttp, ArretConsoleAdministrationHttp, "La console d'administration s'est arretée.");
-KORVO_RS(AdministrationADistanceHttp, SoapIndisponible, "SOAP indisponible");
-
-// The POST handler of the console's root until the administration services are there: 501.
-class TTraitementRequeteSoapIndisponible : public TTraitementRequeteHttp {
-  KORVO_CLASSE(TTraitementRequeteSoapIndisponible, TTraitementRequeteHttp)
- public:
-  void ComposerReponse(IConnexionHttp* aConnexion) override;
-};
 
 class TAdministrationADistanceHttp : public TObjet {
   KORVO_CLASSE(TAdministrationADistanceHttp, TObjet)
@@ -76,6 +72,12 @@ class TAdministrationADistanceHttp : public TObjet {
   TAuthentificationConsole& Authentification() const { return *FAuthentification; }
   // The handler behind the session guard.
   std::unique_ptr<TTraitementRequeteHttp> Proteger(std::unique_ptr<TTraitementRequeteHttp> aTraitement);
+  // The SOAP ports (registered by EnregistrerServicesSoap at each start) and their dispatcher.
+  TRegistreSoap& RegistreSoap() const { return *FRegistreSoap; }
+  TInvocateurSoap& InvocateurSoap() const { return *FInvocateurSoap; }
+  // The SOAP endpoint's check: a session and its token in the X-Jeton-Csrf header (401 without a session, 403
+  // otherwise); a listed address 403.
+  bool ControlerAppelSoap(IConnexionHttp* aConnexion);
 
  protected:
   virtual void CreerJournaux();
@@ -102,7 +104,10 @@ class TAdministrationADistanceHttp : public TObjet {
   std::unique_ptr<TGestionnaireTraductionHttp> FGestionnaireTraductions;
   TRef<IListeFournisseurLogStatistiques> FListeFournisseursLog;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
-  std::unique_ptr<TTraitementRequeteHttp> FTraitementRequeteSoap;
+  std::unique_ptr<TRegistreSoap> FRegistreSoap;
+  std::unique_ptr<TInvocateurSoap> FInvocateurSoap;
+  std::unique_ptr<TTraitementRequeteSoapAdmin> FTraitementRequeteSoap;
+  TTraitementRequeteWsdl* FTraitementWsdl = nullptr;  // owned by the router
   std::string FNomRessourceWsdl;
   std::string FNomWsdl;
   std::string FCheminLogConsoleEvenements, FCheminLogConsoleTraces, FCheminLogConsoleTracesICS;

@@ -33,4 +33,9 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
   Aiguilleur()->AjouterLien(GRH_Post, "uploadfichier", Proteger(std::make_unique<TTraitementRequeteUploadBase>()));
 }
 
+void TAdministrationHttpServeurZK::EnregistrerServicesSoap(uint16_t aOptions) {
+  RegistreSoap().Vider();
+  static_cast<void>(aOptions);
+}
+
 }  // namespace korvo

@@ -21,8 +21,8 @@ class TAdministrationHttpServeurZK : public TAdministrationADistanceHttp {
 
  protected:
   void CreerTraitements() override;
-  // The administration services are not there yet: nothing to register.
-  void EnregistrerServicesSoap(uint16_t) override {}
+  // Registers the administration ports (32: rpc/encoded, 34: rpc/literal).
+  void EnregistrerServicesSoap(uint16_t aOptions) override;
 
  private:
   void AjouterTraitementsServeur();

@@ -25,6 +25,7 @@
 #include "http/console/AuthentificationConsole.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
+#include "http/soap/TraitementRequeteSoap.h"
 #include "serveur/I_AuxSWGestionFichierBase.h"
 
 namespace korvo::tests {
@@ -302,19 +303,22 @@ TEST_F(ConsoleTest, DemarrerPuisArreter) {
   EXPECT_EQ(Console->Serveur()->RacineServeur, kRacine);
   TTraitementRequeteHttp* traitement = nullptr;
   ASSERT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Post, "AutreChose", traitement));
-  traitement = dynamic_cast<TTraitementRequeteAvecSession&>(*traitement).Traitement();
-  auto echange =
-      Servir(*traitement, "POST /zk/administration/serveur/x HTTP/1.1\r\nHost: h\r\nContent-Length: 0\r\n\r\n");
-  EXPECT_EQ(echange->GetStatut(), 501);
-  EXPECT_EQ(echange->GetTexteReponse(), "SOAP indisponible");
+  ASSERT_NE(dynamic_cast<TTraitementRequeteSoapAdmin*>(traitement), nullptr);
+  // The SOAP endpoint checks the session itself: none here.
+  auto echange = Servir(*traitement,
+                        "POST /zk/administration/serveur/x HTTP/1.1\r\nHost: h\r\nContent-Type: text/xml\r\n"
+                        "Content-Length: 0\r\n\r\n");
+  EXPECT_EQ(echange->GetStatut(), 401);
   ASSERT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Post, "uploadfichier", traitement));
   EXPECT_EQ(traitement->TailleMaxContenuReception(), 50 * 1024 * 1024);
+  // The WSDL generated at start, with the request's host.
+  ASSERT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Get, "AdminServeur.wsdl", traitement));
+  auto wsdl = Servir(*traitement, "GET /zk/administration/serveur/AdminServeur.wsdl HTTP/1.1\r\nHost: h:1\r\n\r\n");
+  EXPECT_NE(wsdl->GetTexteReponse().find("<service name=\"ZKAdminServeur\">"), std::string::npos);
+  EXPECT_EQ(wsdl->GetTypeContenu(), "text/xml");
   Console->Stop();
   EXPECT_EQ(Console->Serveur(), nullptr);
   EXPECT_FALSE(Console->Aiguilleur()->TrouverTraitement(GRH_Post, "AutreChose", traitement));
-  // No WSDL until the administration services are there.
-  int indice = -1;
-  EXPECT_FALSE(Console->Aiguilleur()->Liens(GRH_Get).Indice(std::string("AdminServeur.wsdl"), indice));
 }
 
 std::string Multipart(const std::string& nomFichier, const std::string& nomPoste, const std::string& octets) {
@@ -515,14 +519,18 @@ TEST_F(ConsoleServeurTest, JetonExigePourLesPost) {
   const std::string jeton = JetonDeLaPage(session);
   ASSERT_EQ(jeton.size(), 128u);
   const std::string faux = std::string(128, '0');
-  // Without a token, with a wrong one: 403; with the token: the handler (501 until the services are there).
+  // Without a token, with a wrong one: 403; with the token: the SOAP endpoint, for a SOAP Content-Type only.
   EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'Content-Type: text/xml' -d '<x/>'", "/autre")),
             "HTTP/1.1 403 Forbidden");
   EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'X-Jeton-Csrf: " + faux + "' -d '<x/>'", "/autre")),
             "HTTP/1.1 403 Forbidden");
-  const std::string soap = Curl(AvecSession(session) + " -X POST -H 'X-Jeton-Csrf: " + jeton + "' -d '<x/>'", "/autre");
-  EXPECT_EQ(Statut(soap), "HTTP/1.1 501 Not Implemented") << soap;
-  EXPECT_EQ(Corps(soap), "SOAP indisponible");
+  EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'X-Jeton-Csrf: " + jeton + "' -d '<x/>'", "/autre")),
+            "HTTP/1.1 403 Forbidden");
+  const std::string soap =
+      Curl(AvecSession(session) + " -X POST -H 'Content-Type: text/xml' -H 'X-Jeton-Csrf: " + jeton + "' -d '<x/>'",
+           "/autre");
+  EXPECT_EQ(Statut(soap), "HTTP/1.1 200 OK") << soap;
+  EXPECT_NE(Corps(soap).find("<faultstring>Enveloppe SOAP attendue</faultstring>"), std::string::npos) << soap;
   // A form carries it in a field.
   auto gestion = CreerRef<TGestionFichierBaseEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, gestion.get());

@@ -1,0 +1,1 @@
+korvo_fuzz(enveloppe_soap korvo_http korvo_tests_support)

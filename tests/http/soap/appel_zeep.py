@@ -1,0 +1,47 @@
+# A SOAP client of another make: reads the served WSDL (the server's certificate checked) and calls the test port.
+import ssl
+import sys
+
+import requests
+import zeep
+from requests.adapters import HTTPAdapter
+from zeep.transports import Transport
+
+url, autorite = sys.argv[1], sys.argv[2]
+
+
+# The server's own certificate is the trust anchor (a leaf, not an authority): checked, host name included.
+class AdaptateurCertificat(HTTPAdapter):
+    def init_poolmanager(self, *args, **kwargs):
+        contexte = ssl.create_default_context(cafile=autorite)
+        contexte.verify_flags |= ssl.VERIFY_X509_PARTIAL_CHAIN
+        contexte.verify_flags &= ~ssl.VERIFY_X509_STRICT
+        kwargs["ssl_context"] = contexte
+        return super().init_poolmanager(*args, **kwargs)
+
+
+session = requests.Session()
+session.verify = autorite
+session.mount("https://", AdaptateurCertificat())
+client = zeep.Client(url, transport=Transport(session=session))
+print("somme=%d" % client.service.Additionner(2, 40))
+print("salut=%s" % client.service.Saluer("zeep é"))
+points = client.service.Inverser({"item": [{"X": 1, "Y": 2}, {"X": 3, "Y": 4}]})
+print("inverse=%s" % ",".join("%d:%d" % (p.X, p.Y) for p in points.item))
+division = client.service.Diviser(17, 5)
+print("division=%d,%d" % (division.Quotient, division.Reste))
+print("couleur=%s" % client.service.Suivante("ceVert"))
+fiche = client.service.Renvoyer({"Nom": "n", "Actif": True, "Grand": 5, "Petit": 6, "Mesure": 1.5, "Couleur": "ceBleu",
+                                 "Date": "2026-01-02T03:04:05", "Heure": "06:07:08", "Origine": {"X": 7, "Y": 8},
+                                 "Points": {"item": [{"X": 9, "Y": 10}]}, "Etiquettes": {"item": ["e"]},
+                                 "Octets": b"\x00\x01"})
+print("fiche=%s,%s,%d,%s,%s,%s,%d,%d,%s,%r" % (fiche.Nom, fiche.Actif, fiche.Grand, fiche.Couleur, fiche.Date.isoformat(),
+                                            fiche.Heure.isoformat(), fiche.Origine.Y, fiche.Points.item[0].X,
+                                            fiche.Etiquettes.item[0], fiche.Octets))
+try:
+    client.service.Refuser(7, "refusé")
+    print("faute=aucune")
+except zeep.exceptions.Fault as faute:
+    detail = faute.detail[0]
+    code = detail.find("Code")
+    print("faute=%s|%s|%s|%s" % (faute.code, faute.message, detail.tag, code.text if code is not None else None))
