@@ -1,5 +1,10 @@
 #include "http/console/AdministrationHttpServeurZK.h"
 
+#include "http/console/SWEtatServeur.h"
+#include "http/console/SWGestionUtilisateurs.h"
+#include "http/console/SWHistoriqueAdministration.h"
+#include "http/console/SWPublicationServeur.h"
+#include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
 
@@ -33,9 +38,25 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
   Aiguilleur()->AjouterLien(GRH_Post, "uploadfichier", Proteger(std::make_unique<TTraitementRequeteUploadBase>()));
 }
 
+void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions) {
+  // In the order of the port names.
+  registre.EnregistrerPort<ISWEtatServeur, TSWEtatServeur>(kEspaceInterfacesAdminServeur, "-PortEtatServeur", aOptions);
+  registre.EnregistrerPort<ISWGestionUtilisateurs, TSWGestionUtilisateurs>(kEspaceInterfacesAdminServeur,
+                                                                           "-PortGestionUtilisateurs", aOptions);
+  registre.EnregistrerException<REMotDePasseNonValide>();
+  registre.EnregistrerPort<ISWHistoriqueAdministration, TSWHistoriqueAdministration>(
+      kEspaceInterfacesAdminServeur, "-PortHistoriqueAdministration", aOptions);
+  registre.EnregistrerPort<ISWPublicationServeur, TSWPublicationServeur>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortPublicationServeur", aOptions);
+  registre.EnregistrerException<REDesactivationImpossibleClientsConnectes>();
+  registre.EnregistrerException<REMiseEnServiceImpossibleMdpSPRNonValide>();
+  registre.EnregistrerPort<ISWSurveillanceServeur, TSWAdminSurveillance>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortSurveillanceServeur", aOptions);
+}
+
 void TAdministrationHttpServeurZK::EnregistrerServicesSoap(uint16_t aOptions) {
   RegistreSoap().Vider();
-  static_cast<void>(aOptions);
+  EnregistrerPortsAdministrationServeur(RegistreSoap(), aOptions);
 }
 
 }  // namespace korvo

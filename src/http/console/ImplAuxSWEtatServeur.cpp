@@ -27,8 +27,8 @@ TInfosClientConnecte InfosClient(const TypeClientIP& client, TypeGenreProtocole 
   r.PortTcp = ntohs(client.Adresse.Port);
   r.Statut = static_cast<TypeStatutClientConnecte>(client.Statut);
   r.Genre = static_cast<TypeGenreClient>(client.GenreClient);
-  r.HeureConnexion = client.HeureConnexion;
-  r.HeureCourante = maintenant;
+  r.HeureConnexion.Valeur = client.HeureConnexion;
+  r.HeureCourante.Valeur = maintenant;
   if (protocole == TypeGenreProtocole::GP_Udp) {
     r.Information = "-";
     return r;

@@ -1,7 +1,7 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 
 #include "Librairies/LibrairiesKorvo/Format.h"
-#include "http/console/OuvrierServiceAdministration.h"
+#include "http/soap/TypesSoap.h"
 #include "platform/ThreadPrincipal.h"
 #include "serveur/I_AdminJournalEvenement.h"
 #include "serveur/I_AdministrationGestionPublication.h"
@@ -19,8 +19,7 @@ void Journaliser(const char* categorie, int32_t statut, const std::string& messa
 
 void TAuxSWPublicationServeur::ArreterMiseEnService(bool forcerArret) {
   plateforme::VerifierThreadPrincipal();
-  TRef<IAdministrationGestionPublication> publication =
-      OuvrierServiceAdministration<IAdministrationGestionPublication>();
+  TRef<IAdministrationGestionPublication> publication = ComposantRequis<IAdministrationGestionPublication>();
   TContexteDesactivation contexte(0, !forcerArret, MDA_ArretFonctionServeur);
   try {
     publication->ArreterMiseEnService(contexte);
@@ -36,8 +35,7 @@ void TAuxSWPublicationServeur::ArreterMiseEnService(bool forcerArret) {
 
 void TAuxSWPublicationServeur::MettreEnService() {
   plateforme::VerifierThreadPrincipal();
-  TRef<IAdministrationGestionPublication> publication =
-      OuvrierServiceAdministration<IAdministrationGestionPublication>();
+  TRef<IAdministrationGestionPublication> publication = ComposantRequis<IAdministrationGestionPublication>();
   TContexteActivation contexte(0, true, true);
   try {
     publication->MettreEnService(contexte);
@@ -52,8 +50,7 @@ void TAuxSWPublicationServeur::MettreEnService() {
 }
 
 TInfosPublication TAuxSWPublicationServeur::GetParametresPublication() {
-  TRef<IAdministrationGestionPublication> publication =
-      OuvrierServiceAdministration<IAdministrationGestionPublication>();
+  TRef<IAdministrationGestionPublication> publication = ComposantRequis<IAdministrationGestionPublication>();
   TInfosPublication r;
   r.ActiverUdp = publication->GetActiverUdp();
   r.PortUdp = publication->GetPortUdp();
@@ -63,8 +60,7 @@ TInfosPublication TAuxSWPublicationServeur::GetParametresPublication() {
 }
 
 void TAuxSWPublicationServeur::SetParametresPublication(const TInfosPublication& parametres) {
-  TRef<IAdministrationGestionPublication> publication =
-      OuvrierServiceAdministration<IAdministrationGestionPublication>();
+  TRef<IAdministrationGestionPublication> publication = ComposantRequis<IAdministrationGestionPublication>();
   if (publication->GetActiverUdp() != parametres.ActiverUdp) publication->SetActiverUdp(parametres.ActiverUdp);
   if (publication->GetPortUdp() != parametres.PortUdp) publication->SetPortUdp(parametres.PortUdp);
   if (publication->GetPortTcp() != parametres.PortTcp) publication->SetPortTcp(parametres.PortTcp);
@@ -74,8 +70,7 @@ void TAuxSWPublicationServeur::SetParametresPublication(const TInfosPublication&
 
 void TAuxSWPublicationServeur::DeconnecterClient(const TInfosDeconnexionClient& client) {
   plateforme::VerifierThreadPrincipal();
-  TRef<IAdministrationGestionPublication> publication =
-      OuvrierServiceAdministration<IAdministrationGestionPublication>();
+  TRef<IAdministrationGestionPublication> publication = ComposantRequis<IAdministrationGestionPublication>();
   try {
     publication->DeconnecterClient(client.IdentClient);
   } catch (const std::exception& e) {
@@ -90,7 +85,7 @@ void TAuxSWPublicationServeur::DeconnecterClient(const TInfosDeconnexionClient& 
 }
 
 void TAuxSWPublicationServeur::InitialiserParametres() {
-  OuvrierServiceAdministration<IAdministrationGestionPublication>()->InitialiserParametres();
+  ComposantRequis<IAdministrationGestionPublication>()->InitialiserParametres();
 }
 
 }  // namespace korvo

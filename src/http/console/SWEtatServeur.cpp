@@ -1,19 +1,17 @@
 #include "http/console/SWEtatServeur.h"
 
-#include "http/console/OuvrierServiceAdministration.h"
+#include "http/soap/TypesSoap.h"
 
 namespace korvo {
 
 TInfosEtatServeur TSWEtatServeur::GetInfosEtatServeur() {
-  return OuvrierServiceAdministration<IAuxSWEtatServeur>()->GetInfosEtatServeur();
+  return ComposantRequis<IAuxSWEtatServeur>()->GetInfosEtatServeur();
 }
 
 TArrayOfInfosClientConnecte TSWEtatServeur::GetClientsConnectes() {
-  return OuvrierServiceAdministration<IAuxSWEtatServeur>()->GetClientsConnectes();
+  return ComposantRequis<IAuxSWEtatServeur>()->GetClientsConnectes();
 }
 
-TInfosVersion TSWEtatServeur::GetInfosVersion() {
-  return OuvrierServiceAdministration<IAuxSWEtatServeur>()->GetInfosVersion();
-}
+TInfosVersion TSWEtatServeur::GetInfosVersion() { return ComposantRequis<IAuxSWEtatServeur>()->GetInfosVersion(); }
 
 }  // namespace korvo

@@ -11,6 +11,7 @@
 
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "http/soap/TypesSoap.h"
 #include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
@@ -86,8 +87,8 @@ struct TInfosClientConnecte {
   TypeStatutClientConnecte Statut = TypeStatutClientConnecte::SCC_AutoriseModif;
   TypeGenreClient Genre = TypeGenreClient::GC_Inconnu;
   bool ModeExclusif = false;
-  TDateTime HeureConnexion;
-  TDateTime HeureCourante;
+  TXSDateTime HeureConnexion;
+  TXSDateTime HeureCourante;
   friend bool operator==(const TInfosClientConnecte&, const TInfosClientConnecte&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TInfosClientConnecte, (),

@@ -5,7 +5,7 @@
 #include "bases/Utilisateurs/GestionBaseUtilisateurs.h"
 #include "bases/Utilisateurs/MotDePasseChiffre.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
-#include "http/console/OuvrierServiceAdministration.h"
+#include "http/soap/TypesSoap.h"
 #include "platform/ThreadPrincipal.h"
 #include "serveur/CheminsConsole.h"
 #include "serveur/I_AdminJournalEvenement.h"
@@ -52,9 +52,9 @@ void TSWGestionUtilisateurs::SetMotDePasseSPR(const std::string& AMotDePasse) {
 
 void TSWGestionUtilisateurs::RemplacerFichierProfils(const std::string& AFichierProfil) {
   plateforme::VerifierThreadPrincipal();
-  TRef<IGestionnaireRepertoire> repertoires = OuvrierServiceAdministration<IGestionnaireRepertoire>();
+  TRef<IGestionnaireRepertoire> repertoires = ComposantRequis<IGestionnaireRepertoire>();
   const std::string chemin = ResoudreCheminConsole(*repertoires, AFichierProfil);
-  TRef<IGestionNetBaseUtilisateurs> gestion = OuvrierServiceAdministration<IGestionNetBaseUtilisateurs>();
+  TRef<IGestionNetBaseUtilisateurs> gestion = ComposantRequis<IGestionNetBaseUtilisateurs>();
   if (!gestion->RemplacerFichierProfils(chemin))
     throw Exception(LireChaine(SWGestionUtilisateurs_RS_EchecRemplacement));
   TXiUtilisateur* utilisateurs = GetXiUtilisateur();

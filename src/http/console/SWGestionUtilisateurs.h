@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
-#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "http/soap/TypesSoap.h"
 #include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
@@ -20,7 +20,7 @@ KORVO_RS(SWGestionUtilisateurs, EchecRemplacement, "Echec du remplacement");
 inline constexpr size_t kLongueurMinMotDePasseSPR = 8;
 
 // A supervisor password refused (too short); nothing changed.
-KORVO_EXCEPTION(REMotDePasseNonValide, Exception);
+KORVO_EXCEPTION(REMotDePasseNonValide, ERemotableException);
 
 class ISWGestionUtilisateurs : public virtual IInterface {
   KORVO_INTERFACE(ISWGestionUtilisateurs, "{259E85EA-B504-9198-DCFA-BDAC85B9236B}")

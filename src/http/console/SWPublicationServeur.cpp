@@ -1,31 +1,31 @@
 #include "http/console/SWPublicationServeur.h"
 
-#include "http/console/OuvrierServiceAdministration.h"
+#include "http/soap/TypesSoap.h"
 
 namespace korvo {
 
 void TSWPublicationServeur::ArreterMiseEnService(const TContexteArretMiseEnService& AContexte) {
-  OuvrierServiceAdministration<IAuxSWPublicationServeur>()->ArreterMiseEnService(AContexte.ForcerArret);
+  ComposantRequis<IAuxSWPublicationServeur>()->ArreterMiseEnService(AContexte.ForcerArret);
 }
 
 void TSWPublicationServeur::MettreEnService(const TContexteMiseEnService&) {
-  OuvrierServiceAdministration<IAuxSWPublicationServeur>()->MettreEnService();
+  ComposantRequis<IAuxSWPublicationServeur>()->MettreEnService();
 }
 
 void TSWPublicationServeur::InitialiserParametres() {
-  OuvrierServiceAdministration<IAuxSWPublicationServeur>()->InitialiserParametres();
+  ComposantRequis<IAuxSWPublicationServeur>()->InitialiserParametres();
 }
 
 TInfosPublication TSWPublicationServeur::GetParametresPublication() {
-  return OuvrierServiceAdministration<IAuxSWPublicationServeur>()->GetParametresPublication();
+  return ComposantRequis<IAuxSWPublicationServeur>()->GetParametresPublication();
 }
 
 void TSWPublicationServeur::SetParametresPublication(const TInfosPublication& AParam) {
-  OuvrierServiceAdministration<IAuxSWPublicationServeur>()->SetParametresPublication(AParam);
+  ComposantRequis<IAuxSWPublicationServeur>()->SetParametresPublication(AParam);
 }
 
 void TSWPublicationServeur::DeconnecterClient(const TInfosDeconnexionClient& AParam) {
-  OuvrierServiceAdministration<IAuxSWPublicationServeur>()->DeconnecterClient(AParam);
+  ComposantRequis<IAuxSWPublicationServeur>()->DeconnecterClient(AParam);
 }
 
 }  // namespace korvo

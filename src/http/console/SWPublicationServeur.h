@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
-#include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "http/soap/TypesSoap.h"
 #include "serialisation/DeclarationInvocable.h"
 
 namespace korvo {
@@ -40,9 +40,9 @@ struct TInfosDeconnexionClient {
 BOOST_DESCRIBE_STRUCT(TInfosDeconnexionClient, (), (IdentClient, StrUtilisateur))
 
 // The stop refused because clients are connected (the runtime's message); the console then asks to confirm.
-KORVO_EXCEPTION(REDesactivationImpossibleClientsConnectes, Exception);
+KORVO_EXCEPTION(REDesactivationImpossibleClientsConnectes, ERemotableException);
 // The put in service refused for want of a valid supervisor password; the console then asks for it.
-KORVO_EXCEPTION(REMiseEnServiceImpossibleMdpSPRNonValide, Exception);
+KORVO_EXCEPTION(REMiseEnServiceImpossibleMdpSPRNonValide, ERemotableException);
 
 // The worker of the port, registered by the composition root.
 class IAuxSWPublicationServeur : public virtual IInterface {

@@ -22,6 +22,7 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
+#include "http/console/SWSurveillanceServeur.h"
 #include "serveur/I_AdministrationGestionPublication.h"
 
 namespace korvo::tests {
@@ -139,7 +140,7 @@ TEST_F(ServicesAdministration, OuvrierAbsentNomme) {
       c.appel();
       ADD_FAILURE() << c.interface;
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Composant non enregistré : " + c.interface);
+      EXPECT_EQ(e.Message(), "Service indisponible : aucun composant n'implémente " + c.interface);
     }
   }
   EXPECT_TRUE(journal.Entrees.empty());
@@ -158,6 +159,16 @@ TEST_F(ServicesAdministration, EtatServeurSansBase) {
       CreerRef<TInformationApplication>(TypeVersion::Create({3, 1, 7}, "ZK"), "ZK"));
   Enregistrement e4(IInformationApplication::IID, information.get());
   EXPECT_EQ(TSWEtatServeur().GetInfosVersion(), (TInfosVersion{3, 1, 7, 0, "2026"}));
+}
+
+// Without a surveillance provider the document is an empty ROOT; without a loaded base the report is empty.
+TEST_F(ServicesAdministration, SurveillanceSansFournisseurNiBase) {
+  TSWAdminSurveillance port;
+  EXPECT_EQ(port.GetInformations(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT/>\n");
+  EXPECT_EQ(port.GetRapportVerificateurBase(), "");
+  TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(nullptr);
+  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  EXPECT_EQ(port.GetRapportVerificateurBase(), "");
 }
 
 // TCP connections first with their user fields, then the UDP ones (only when the server has that side) with "-".
@@ -196,7 +207,7 @@ TEST_F(ServicesAdministration, ClientsConnectes) {
   EXPECT_EQ(tcp.Genre, TypeGenreClient::GC_Client);
   EXPECT_TRUE(tcp.ModeExclusif);
   EXPECT_FALSE(clients[0].ModeExclusif);
-  EXPECT_EQ(tcp.HeureConnexion, EncoderDateHeure(2026, 3, 9, 8, 5, 0, 0));
+  EXPECT_EQ(tcp.HeureConnexion.Valeur, EncoderDateHeure(2026, 3, 9, 8, 5, 0, 0));
   const TInfosClientConnecte& udp = clients[2];
   EXPECT_EQ(udp.Protocole, TypeGenreProtocole::GP_Udp);
   EXPECT_EQ(udp.Information, "-");
@@ -421,7 +432,7 @@ TEST_F(ServicesAdministration, FichierProfilsCheminConsole) {
     TSWGestionUtilisateurs().RemplacerFichierProfils("|PROFILS|p.prf");
     ADD_FAILURE();
   } catch (const Exception& ex) {
-    EXPECT_EQ(ex.Message(), "Composant non enregistré : IGestionNetBaseUtilisateurs");
+    EXPECT_EQ(ex.Message(), "Service indisponible : aucun composant n'implémente IGestionNetBaseUtilisateurs");
   }
 }
 
