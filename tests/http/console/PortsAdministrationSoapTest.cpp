@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../../serveur/AdminJournalEssai.h"
+#include "AdminJournalEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "ListeBasesEssai.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../serveur/AdminJournalEssai.h"
+#include "AdminJournalEssai.h"
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "EtatModeExclusifEssai.h"
