@@ -41,7 +41,8 @@ const std::string& Requete() {
   static const std::string requete = [] {
     soap::TModeEcritureSoap mode;
     std::string valeur;
-    soap::EcrireValeur(valeur, "Fiche", InfoType<TFicheEssai>(), &Fiche(), mode);
+    const TFicheEssai fiche = Fiche();
+    soap::EcrireValeur(valeur, "Fiche", InfoType<TFicheEssai>(), &fiche, mode);
     return std::string(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soapenv:Envelope "
                "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" "

@@ -57,7 +57,7 @@ class RERefusEssai : public ERemotableAvecProprietes<TProprietesRefusEssai> {
 };
 
 class ISWEssai : public virtual IInterface {
-  KORVO_INTERFACE(ISWEssai, "{6B1D0C7E-2F4A-4E55-9C1B-8A3D5E7F9012}")
+  KORVO_INTERFACE(ISWEssai, "{2CC418A3-E374-48B6-B14C-3F98AA3FDB1C}")
  public:
   virtual int32_t Additionner(int32_t A, int32_t B) = 0;
   virtual std::string Saluer(const std::string& Nom) = 0;

@@ -14,6 +14,8 @@ url, autorite = sys.argv[1], sys.argv[2]
 class AdaptateurCertificat(HTTPAdapter):
     def init_poolmanager(self, *args, **kwargs):
         contexte = ssl.create_default_context(cafile=autorite)
+        # urllib3 checks the name (an address here) itself.
+        contexte.check_hostname = False
         contexte.verify_flags |= ssl.VERIFY_X509_PARTIAL_CHAIN
         contexte.verify_flags &= ~ssl.VERIFY_X509_STRICT
         kwargs["ssl_context"] = contexte
@@ -24,10 +26,18 @@ session = requests.Session()
 session.verify = autorite
 session.mount("https://", AdaptateurCertificat())
 client = zeep.Client(url, transport=Transport(session=session))
+
+
+def elements(tableau):
+    # An array of one "item" sequence: zeep gives the list itself, or the object holding it.
+    return tableau if isinstance(tableau, list) else tableau.item
+
+
+
 print("somme=%d" % client.service.Additionner(2, 40))
 print("salut=%s" % client.service.Saluer("zeep é"))
 points = client.service.Inverser({"item": [{"X": 1, "Y": 2}, {"X": 3, "Y": 4}]})
-print("inverse=%s" % ",".join("%d:%d" % (p.X, p.Y) for p in points.item))
+print("inverse=%s" % ",".join("%d:%d" % (p.X, p.Y) for p in elements(points)))
 division = client.service.Diviser(17, 5)
 print("division=%d,%d" % (division.Quotient, division.Reste))
 print("couleur=%s" % client.service.Suivante("ceVert"))
@@ -36,8 +46,8 @@ fiche = client.service.Renvoyer({"Nom": "n", "Actif": True, "Grand": 5, "Petit":
                                  "Points": {"item": [{"X": 9, "Y": 10}]}, "Etiquettes": {"item": ["e"]},
                                  "Octets": b"\x00\x01"})
 print("fiche=%s,%s,%d,%s,%s,%s,%d,%d,%s,%r" % (fiche.Nom, fiche.Actif, fiche.Grand, fiche.Couleur, fiche.Date.isoformat(),
-                                            fiche.Heure.isoformat(), fiche.Origine.Y, fiche.Points.item[0].X,
-                                            fiche.Etiquettes.item[0], fiche.Octets))
+                                            fiche.Heure.isoformat(), fiche.Origine.Y, elements(fiche.Points)[0].X,
+                                            elements(fiche.Etiquettes)[0], fiche.Octets))
 try:
     client.service.Refuser(7, "refusé")
     print("faute=aucune")
