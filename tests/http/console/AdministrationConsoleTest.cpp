@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AdminJournalEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -553,6 +554,27 @@ TEST_F(ConsoleServeurTest, JetonExigePourLesPost) {
   EXPECT_NE(Statut(Curl(AvecSession(session), "/log.html?n=Console_Traces&a=activer&jeton=" + jeton)),
             "HTTP/1.1 403 Forbidden");
   EXPECT_TRUE(Console->ListeJournaux()->GetJournal("Console_Traces")->GetActif());
+}
+
+// The administration ports answer through the console, inside a session with its token only.
+TEST_F(ConsoleServeurTest, PortsAdministrationDansLaSession) {
+  TAdminJournalEssai journal;
+  journal.AjouterEvenement("HIST", 0, "Mise en service de la base courante");
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                     static_cast<IAdminJournalEvenement*>(&journal));
+  const std::string enveloppe =
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:GetJournal "
+      "xmlns:p=\"urn:ZKSvcAdminServeur-PortHistoriqueAdministration\"><ACategories><item>HIST</item></ACategories>"
+      "<AIndex>0</AIndex></p:GetJournal></e:Body></e:Envelope>";
+  const std::string options = " -X POST -H 'Content-Type: text/xml' -d '" + enveloppe + "'";
+  EXPECT_EQ(Statut(Curl(options, "/HistoriqueAdministration")), "HTTP/1.1 403 Forbidden");
+  const std::string session = Session(Connecter("SPR", "secret"));
+  const std::string reponse =
+      Curl(AvecSession(session) + " -H 'X-Jeton-Csrf: " + JetonDeLaPage(session) + "'" + options,
+           "/HistoriqueAdministration");
+  EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
+  EXPECT_NE(Corps(reponse).find("HIST 0 Mise en service de la base courante"), std::string::npos) << reponse;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 
 TEST_F(ConsoleServeurTest, TailleMaximaleDeLUpload) {
