@@ -654,8 +654,10 @@ int Servir(const TOptions& o) {
                                                      TRef<IInterface>(CreerRef<TAuxSWEtatServeur>()).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWPublicationServeur::IID,
                                                      TRef<IInterface>(CreerRef<TAuxSWPublicationServeur>()).get());
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
-                                                     static_cast<IGestionnaireRepertoire*>(repertoires.get()));
+  // The managed folders, for the console's paths ("|KEY|rest") of its ports.
+  if (o.PortConsole)
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
+                                                       static_cast<IGestionnaireRepertoire*>(repertoires.get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,
