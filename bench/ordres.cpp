@@ -1,6 +1,8 @@
 // Orders over loopback TLS, each against plain Asio doing the same network work in the same run:
 // - a remote service call with 100 bytes of arguments, synchronous (write, wait, read the result), against a TLS
 //   echo of the same 100 bytes;
+// - a remote service call answering 500 kB and 5 MB of bytes (an out byte array), against the plain TLS server
+//   answering a 4-byte request with the same bytes (the network share of a document download);
 // - one commit broadcast (a command of 100 bytes of commands) to 1, 50 and 200 logged clients, timed to its last
 //   delivery, against writing the same frame to as many plain TLS connections and reading it on each.
 #include <benchmark/benchmark.h>
@@ -13,7 +15,9 @@
 #include <boost/asio/write.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
+#include "EchoTls.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
 #include "Librairies/ReseauKorvo/InvocationService.h"
@@ -31,8 +35,9 @@ class IServiceBanc : public virtual IInterface {
   KORVO_INTERFACE(IServiceBanc, "{7A0D3E52-94B1-4C8F-A6E3-51F20C9B7D48}")
  public:
   virtual int32_t Traiter(const std::string& octets) = 0;
+  virtual bool Telecharger(int32_t taille, std::vector<uint8_t>& octets) = 0;
 };
-KORVO_INVOCABLE(IServiceBanc, (Traiter, octets));
+KORVO_INVOCABLE(IServiceBanc, (Traiter, octets), (Telecharger, taille, out octets));
 
 }  // namespace korvo
 
@@ -59,6 +64,26 @@ class TServiceBanc : public TObjetInterfacable, public virtual IServiceBanc {
  public:
   TServiceBanc() : TObjetInterfacable(true) {}
   int32_t Traiter(const std::string& octets) override { return static_cast<int32_t>(octets.size()); }
+  bool Telecharger(int32_t taille, std::vector<uint8_t>& octets) override {
+    octets = Document(static_cast<size_t>(taille));
+    return true;
+  }
+  // Random bytes of that size, made once.
+  static const std::vector<uint8_t>& Document(size_t taille) {
+    static std::map<size_t, std::vector<uint8_t>> documents;
+    std::vector<uint8_t>& d = documents[taille];
+    if (d.size() != taille) {
+      d.resize(taille);
+      uint32_t x = 2463534242u;
+      for (uint8_t& b : d) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<uint8_t>(x);
+      }
+    }
+    return d;
+  }
 };
 
 // ---- Ours: a data server and its logged clients (guests) ----
@@ -269,6 +294,37 @@ void BM_AppelDistant100Echo(benchmark::State& etat) {
   }
 }
 
+void BM_TelechargementNotre(benchmark::State& etat) {
+  static TAppelNotre appel;
+  const auto taille = static_cast<int32_t>(etat.range(0));
+  std::vector<uint8_t> recu;
+  for (auto _ : etat) {
+    recu.clear();
+    appel.Distant->Telecharger(taille, recu);
+    if (recu.size() != static_cast<size_t>(taille)) etat.SkipWithError("incomplet");
+  }
+  if (recu != TServiceBanc::Document(static_cast<size_t>(taille))) etat.SkipWithError("différent");
+  etat.SetBytesProcessed(etat.iterations() * taille);
+}
+
+void BM_TelechargementAsio(benchmark::State& etat) {
+  static banc::TServeurEcho serveur(Dossier(), [](std::span<const uint8_t> demande) {
+    uint32_t taille = 0;
+    std::memcpy(&taille, demande.data(), sizeof taille);
+    return TServiceBanc::Document(taille);
+  });
+  static banc::TClientEcho client(serveur.Accepteur.local_endpoint().port());
+  const auto taille = static_cast<uint32_t>(etat.range(0));
+  std::vector<uint8_t> corps(sizeof taille);
+  std::memcpy(corps.data(), &taille, sizeof taille);
+  for (auto _ : etat) {
+    client.Echanger(corps, 1, 1);
+    if (client.Derniere.size() != taille) etat.SkipWithError("incomplet");
+  }
+  if (client.Derniere != TServiceBanc::Document(taille)) etat.SkipWithError("différent");
+  etat.SetBytesProcessed(etat.iterations() * static_cast<int64_t>(taille));
+}
+
 void BM_DiffusionNotre(benchmark::State& etat) {
   const int nombre = static_cast<int>(etat.range(0));
   TServeurNotre serveur;
@@ -326,6 +382,18 @@ void BM_DiffusionAsio(benchmark::State& etat) {
 
 BENCHMARK(BM_AppelDistant100Notre)->Name("Sujet/AppelDistant100")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_AppelDistant100Echo)->Name("Reference/AppelDistant100")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TelechargementNotre)
+    ->Name("Sujet/Telechargement")
+    ->Arg(500'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TelechargementAsio)
+    ->Name("Reference/Telechargement")
+    ->Arg(500'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_DiffusionNotre)
     ->Name("Sujet/Diffusion")
     ->Arg(1)

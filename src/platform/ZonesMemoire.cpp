@@ -5,7 +5,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVO_ZONES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVO_ZONES_ASAN 1
+#endif
+#endif
+#ifdef KORVO_ZONES_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace korvo {
 
@@ -38,10 +51,99 @@ void* Mapper(size_t taille) {
   return reinterpret_cast<void*>(aligne);
 }
 
+// Large zones given back are kept, within a bound, for the next ones they can hold: a run of similar large buffers
+// (a document read, serialised, sent, then the next) reuses pages already faulted in instead of mapping and faulting
+// fresh ones each time. The zones kept longest go first; a kept zone is poisoned for AddressSanitizer.
+constexpr size_t kPlafondGardees = size_t{32} << 20;
+constexpr size_t kNombreMaxGardees = 8;
+
+struct TZoneGardee {
+  void* Zone;
+  size_t Taille;  // whole pages
+};
+
+struct TZonesGardees {
+  std::mutex Verrou;
+  std::vector<TZoneGardee> Zones;
+  size_t Octets = 0;
+};
+
+TZonesGardees& Gardees() {
+  static auto* gardees = new TZonesGardees();  // never destroyed: zones may be given back during exit
+  return *gardees;
+}
+
+void Empoisonner([[maybe_unused]] void* zone, [[maybe_unused]] size_t taille) {
+#ifdef KORVO_ZONES_ASAN
+  __asan_poison_memory_region(zone, taille);
+#endif
+}
+
+void Desempoisonner([[maybe_unused]] void* zone, [[maybe_unused]] size_t taille) {
+#ifdef KORVO_ZONES_ASAN
+  __asan_unpoison_memory_region(zone, taille);
+#endif
+}
+
+// The smallest kept zone of at least `utile` bytes (whole pages), cut to that size; nullptr when none.
+void* ReprendreGardee(size_t utile) {
+  TZonesGardees& gardees = Gardees();
+  TZoneGardee prise{nullptr, 0};
+  {
+    std::lock_guard<std::mutex> verrou(gardees.Verrou);
+    auto meilleure = gardees.Zones.end();
+    for (auto it = gardees.Zones.begin(); it != gardees.Zones.end(); ++it)
+      if (it->Taille >= utile && (meilleure == gardees.Zones.end() || it->Taille < meilleure->Taille)) meilleure = it;
+    if (meilleure == gardees.Zones.end()) return nullptr;
+    prise = *meilleure;
+    gardees.Zones.erase(meilleure);
+    gardees.Octets -= prise.Taille;
+  }
+  auto* octets = static_cast<uint8_t*>(prise.Zone);
+  Desempoisonner(octets, prise.Taille);
+  if (prise.Taille > utile) munmap(octets + utile, prise.Taille - utile);
+  return octets;
+}
+
+// Keeps a large zone given back; false when it does not fit within the bound (the caller unmaps it).
+bool Garder(void* zone, size_t utile) noexcept {
+  if (utile > kPlafondGardees) return false;
+  std::vector<TZoneGardee> liberees;
+  TZonesGardees& gardees = Gardees();
+  {
+    std::lock_guard<std::mutex> verrou(gardees.Verrou);
+    try {
+      if (gardees.Zones.capacity() < kNombreMaxGardees) gardees.Zones.reserve(kNombreMaxGardees);
+      liberees.reserve(kNombreMaxGardees);
+    } catch (...) {
+      return false;
+    }
+    size_t n = 0;
+    while (n < gardees.Zones.size() &&
+           (gardees.Octets + utile > kPlafondGardees || gardees.Zones.size() - n >= kNombreMaxGardees)) {
+      liberees.push_back(gardees.Zones[n]);
+      gardees.Octets -= gardees.Zones[n].Taille;
+      ++n;
+    }
+    gardees.Zones.erase(gardees.Zones.begin(), gardees.Zones.begin() + static_cast<std::ptrdiff_t>(n));
+    gardees.Zones.push_back({zone, utile});
+    gardees.Octets += utile;
+    Empoisonner(zone, utile);
+  }
+  for (const TZoneGardee& z : liberees) {
+    Desempoisonner(z.Zone, z.Taille);
+    munmap(z.Zone, z.Taille);
+  }
+  return true;
+}
+
 }  // namespace
 
 void* AllouerZone(size_t taille) {
-  if (EstGrande(taille)) return Mapper(taille);
+  if (EstGrande(taille)) {
+    if (void* gardee = ReprendreGardee(ArrondiPage(taille))) return gardee;
+    return Mapper(taille);
+  }
   void* p = std::malloc(taille == 0 ? 1 : taille);
   if (!p) throw std::bad_alloc();
   return p;
@@ -69,9 +171,9 @@ void* ReallouerZone(void* zone, size_t ancienne, size_t nouvelle) {
 
 void LibererZone(void* zone, size_t taille) noexcept {
   if (!zone) return;
-  if (EstGrande(taille))
-    munmap(zone, ArrondiPage(taille));
-  else
+  if (EstGrande(taille)) {
+    if (!Garder(zone, ArrondiPage(taille))) munmap(zone, ArrondiPage(taille));
+  } else
     std::free(zone);
 }
 

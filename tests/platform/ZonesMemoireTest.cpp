@@ -45,5 +45,30 @@ TEST(ZonesMemoireLimites, NulEtTailleImpossible) {
   EXPECT_THROW(AllouerZone(SIZE_MAX / 2), std::bad_alloc);
 }
 
+// A large zone given back serves the next large zone it can hold (its pages already faulted in), cut to its size;
+// one too small does not.
+TEST(ZonesMemoireGardees, UneGrandeZoneRendueSertLaSuivante) {
+  struct TCas {
+    size_t Rendue, Demandee;
+    bool Reprise;
+  };
+  // Sizes above those the other tests give back, growing: the zone just given back is the only one that fits.
+  for (const TCas& c : {TCas{9 * SeuilGrandeZone + 5, 9 * SeuilGrandeZone, true},
+                        TCas{12 * SeuilGrandeZone + 17, 11 * SeuilGrandeZone + 1, true},
+                        TCas{6 * SeuilGrandeZone, 14 * SeuilGrandeZone, false}}) {
+    auto* rendue = static_cast<uint8_t*>(AllouerZone(c.Rendue));
+    std::memset(rendue, 1, c.Rendue);
+    LibererZone(rendue, c.Rendue);
+    auto* zone = static_cast<uint8_t*>(AllouerZone(c.Demandee));
+    EXPECT_EQ(zone == rendue, c.Reprise) << c.Rendue << " -> " << c.Demandee;
+    // The whole size is writable, and the zone grows and is given back with the size it was allocated with.
+    std::memset(zone, 2, c.Demandee);
+    zone = static_cast<uint8_t*>(ReallouerZone(zone, c.Demandee, c.Demandee + SeuilGrandeZone));
+    EXPECT_EQ(zone[c.Demandee - 1], 2);
+    std::memset(zone, 3, c.Demandee + SeuilGrandeZone);
+    LibererZone(zone, c.Demandee + SeuilGrandeZone);
+  }
+}
+
 }  // namespace
 }  // namespace korvo

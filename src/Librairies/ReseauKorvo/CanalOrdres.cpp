@@ -10,10 +10,12 @@
 #include "Librairies/ReseauKorvo/AttenteSynchrone.h"
 #include "Librairies/ReseauKorvo/JournalReseau.h"
 #include "Librairies/ReseauKorvo/Trames.h"
+#include "Librairies/ReseauKorvo/TramesEnPlace.h"
 #include "bases/moteur/ExceptionsNetBase.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/ThreadPrincipal.h"
 #include "serialisation/BinaryFormatter.h"
+#include "serialisation/FluxOctets.h"
 
 namespace korvo {
 
@@ -25,7 +27,9 @@ struct TCanalOrdres::TAttente {
   bool Fini = false;
   bool Perdue = false;
   TypeGenreEnregistrement Genre = GEN_Reponse;
-  std::vector<uint8_t> Corps;
+  // The answer's body, within Octets: the received frame taken over, or a copy.
+  std::vector<uint8_t> Octets;
+  std::span<const uint8_t> Corps;
   // Sent without waiting, with an end to tell.
   TRappelReponse Rappel;
 };
@@ -45,13 +49,12 @@ namespace {
 
 std::string NomDe(const TOrdreReseau& ordre) { return std::string(ordre.NomClasse()); }
 
-// A binary formatter over a copy of the bytes that raises on a short read.
+// A binary formatter reading the bytes in place (they outlive it) that raises on a short read.
 struct TLecteur {
   TMemoryStream Flux;
   TProprio<TBinaryFormatter> Formateur;
-  TLecteur(std::span<const uint8_t> octets, IContexteSerialisation* contexte) {
-    if (!octets.empty()) Flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
-    Flux.SetPosition(0);
+  TLecteur(std::span<const uint8_t> octets, IContexteSerialisation* contexte)
+      : Flux(octets.data(), static_cast<int64_t>(octets.size())) {
     Formateur = TProprio<TBinaryFormatter>(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &Flux));
     Formateur->SetAvecExceptions(true);
     Formateur->SetContexteSerialisation(contexte);
@@ -65,6 +68,19 @@ std::vector<uint8_t> EcrireObjetOrdre(TOrdreReseau& ordre, TypeClasseFormatSeria
     f->EcrireObjet(&ordre, format);
   }
   return flux.Bytes();
+}
+
+// An answer written once, straight after the room for its headers: the frame's bytes, headers not yet filled.
+std::vector<uint8_t> EcrireTrameReponse(TOrdreReseau& ordre) {
+  std::vector<uint8_t> trame;
+  trame.reserve(256);
+  trame.resize(kTeteTrameEnregistrement);
+  {
+    TFluxOctets flux(trame);
+    TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
+    f->EcrireObjet(&ordre, TFSModeReponse::Format());
+  }
+  return trame;
 }
 
 // Reads an order object of exactly the class `classe` (any order class when nil); nil when the bytes name none.
@@ -413,14 +429,24 @@ void TCanalOrdres::ExecuterOrdre(uint32_t ident, const TypeEnteteEnregistrement&
     return;
   }
   if (vivant.expired() || !requete) return;
-  std::vector<uint8_t> reponse;
+  std::vector<uint8_t> trame;
   try {
-    reponse = EcrireObjetOrdre(ordre, TFSModeReponse::Format());
+    trame = EcrireTrameReponse(ordre);
   } catch (...) {
     RepondreException(ident, entete.IdRequete);
     return;
   }
-  Repondre(ident, entete.IdRequete, GEN_Reponse, reponse);
+  // Nothing held before it and no commit to wait for: framed where it was written, the body not copied again (the
+  // bytes FEmettre would frame). Otherwise the usual way, held if need be.
+  bool telleQuelle = FEmettreTrame && FRetenues.empty();
+  for (const TSuivi& s : FSuivis)
+    if (s.Suivi->DernierCommit() > s.Suivi->DernierCommitDurable()) telleQuelle = false;
+  if (telleQuelle) {
+    TerminerTrameEnregistrement({OT_Ordre, GEN_Reponse, entete.IdRequete, 0}, trame);
+    FEmettreTrame(ident, std::make_shared<const std::vector<uint8_t>>(std::move(trame)));
+    return;
+  }
+  Repondre(ident, entete.IdRequete, GEN_Reponse, std::span<const uint8_t>(trame).subspan(kTeteTrameEnregistrement));
 }
 
 void TCanalOrdres::RecevoirReponse(uint32_t ident, const TypeEnteteEnregistrement& entete,
@@ -440,7 +466,13 @@ void TCanalOrdres::RecevoirReponse(uint32_t ident, const TypeEnteteEnregistremen
   std::shared_ptr<TAttente> attente = it->second;
   connexion.Attentes.erase(it);
   attente->Genre = entete.Genre;
-  attente->Corps.assign(corps.begin(), corps.end());
+  // The frame the link reassembled is taken over when it can be (a large answer): the body then still points into it.
+  if (PrendreChargeRecue(corps, attente->Octets)) {
+    attente->Corps = corps;
+  } else {
+    attente->Octets.assign(corps.begin(), corps.end());
+    attente->Corps = attente->Octets;
+  }
   attente->Fini = true;
   if (!attente->Ordre) TraiterReponseAsynchrone(ident, *attente);
 }

@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/ReseauKorvo/TramesEnPlace.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -26,9 +27,7 @@ bool LireCorpsOrdre(std::span<const uint8_t> corps, const std::function<bool(TBi
   }
 }
 
-std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
-  std::vector<uint8_t> octets(kTailleEnteteEnregistrement + corps.size());
-  uint8_t* p = octets.data();
+void EcrireEnteteEnregistrement(const TypeEnteteEnregistrement& entete, uint8_t* p) {
   p[0] = static_cast<uint8_t>(entete.NumeroOrdre);
   p[1] = static_cast<uint8_t>(entete.NumeroOrdre >> 8);
   p[2] = entete.Genre;
@@ -38,8 +37,18 @@ std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete
     p[4 + i] = static_cast<uint8_t>(entete.IdRequete >> (8 * i));
     p[8 + i] = static_cast<uint8_t>(options >> (8 * i));
   }
+}
+
+std::vector<uint8_t> EcrireEnregistrement(const TypeEnteteEnregistrement& entete, std::span<const uint8_t> corps) {
+  std::vector<uint8_t> octets(kTailleEnteteEnregistrement + corps.size());
+  EcrireEnteteEnregistrement(entete, octets.data());
   if (!corps.empty()) std::copy(corps.begin(), corps.end(), octets.begin() + kTailleEnteteEnregistrement);
   return octets;
+}
+
+void TerminerTrameEnregistrement(const TypeEnteteEnregistrement& entete, std::vector<uint8_t>& trame) {
+  EcrireEnteteEnregistrement(entete, trame.data() + kTailleEnteteTrame);
+  TerminerTrame(trame);
 }
 
 bool LireEnregistrement(std::span<const uint8_t> octets, TypeEnteteEnregistrement& entete,

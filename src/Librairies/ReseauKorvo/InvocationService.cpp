@@ -25,6 +25,12 @@ void LireOctets(IFormatter* formateur, TypeOctets& octets) {
   formateur->LireLongInt(taille);
   if (taille < 0 || taille > formateur->GetFlux()->Restant())
     throw Exception(LireChaine(InvocationService_RS_TailleInvalide));
+  // From memory, the bytes are taken in place: the vector is not cleared before being filled.
+  if (auto* binaire = dynamic_cast<TBinaryFormatter*>(formateur); binaire && binaire->AccesDirect()) {
+    const uint8_t* p = binaire->AccesDirect()->Avancer(taille);
+    octets.assign(p, p + taille);
+    return;
+  }
   octets.resize(static_cast<size_t>(taille));
   if (taille > 0) formateur->LireBuffer(octets.data(), taille);
 }
@@ -152,9 +158,7 @@ TProprio<TOrdreInvocationService> TNetInvocateurService::PreparerOrdre(const TGU
 }
 
 void TNetInvocateurService::LireResultat(const TOrdreInvocationService& ordre, TAppelServiceInvocable& appel) {
-  TMemoryStream flux;
-  if (!ordre.Resultat.empty()) flux.WriteBuffer(ordre.Resultat.data(), static_cast<int64_t>(ordre.Resultat.size()));
-  flux.SetPosition(0);
+  TMemoryStream flux(ordre.Resultat.data(), static_cast<int64_t>(ordre.Resultat.size()));
   TProprio<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), false, &flux));
   f->SetAvecExceptions(true);
   f->SetContexteSerialisation(FContexte);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Librairies/ReseauKorvo/TramesEnPlace.h"
+
 namespace korvo {
 
 namespace {
@@ -101,23 +103,43 @@ std::vector<uint8_t> CompresserCharge(std::span<const uint8_t> octets) {
   return charge;
 }
 
-void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
-  if (charge.size() <= kSeuilCompressionTrame || !VautLaCompression(charge)) {
-    AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
-    return;
-  }
+namespace {
+
+// Appends the compressed frame of the payload when compression is worth it and makes it smaller; false, `sortie`
+// unchanged, when the payload goes raw.
+bool AjouterTrameCompressee(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
+  if (charge.size() <= kSeuilCompressionTrame || !VautLaCompression(charge)) return false;
   const size_t debut = sortie.size();
   sortie.resize(debut + kTailleEnteteTrame);
   AjouterCompresse(sortie, charge);
   // No smaller compressed: the raw form.
   if (sortie.size() - debut - kTailleEnteteTrame >= charge.size()) {
     sortie.resize(debut);
-    AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
-    return;
+    return false;
   }
   sortie[debut] = kVersionTrame;
   sortie[debut + 1] = kFormatTrameZlib;
   EcrireU32(sortie.data() + debut + 2, static_cast<uint32_t>(sortie.size() - debut - kTailleEnteteTrame));
+  return true;
+}
+
+}  // namespace
+
+void AjouterTrame(std::vector<uint8_t>& sortie, std::span<const uint8_t> charge) {
+  if (!AjouterTrameCompressee(sortie, charge)) AjouterTrameBrute(sortie, kVersionTrame, kFormatTrameBrut, charge);
+}
+
+void TerminerTrame(std::vector<uint8_t>& trame) {
+  if (trame.size() < kTailleEnteteTrame) throw std::logic_error("TerminerTrame");
+  const std::span<const uint8_t> charge(trame.data() + kTailleEnteteTrame, trame.size() - kTailleEnteteTrame);
+  std::vector<uint8_t> compressee;
+  if (AjouterTrameCompressee(compressee, charge)) {
+    trame.swap(compressee);
+    return;
+  }
+  trame[0] = kVersionTrame;
+  trame[1] = kFormatTrameBrut;
+  EcrireU32(trame.data() + 2, static_cast<uint32_t>(charge.size()));
 }
 
 TypeErreurTrame DecompresserCharge(std::span<const uint8_t> charge, std::vector<uint8_t>& sortie, uint32_t tailleMax) {
@@ -169,16 +191,49 @@ TypeErreurTrame TDecoupeurTrames::LireEntete() {
   return ETR_Aucune;
 }
 
+namespace {
+
+// The payload being delivered from a cutter's own buffer (nil: none), which its receiver may take.
+thread_local std::vector<uint8_t>* gChargeEnCours = nullptr;
+
+// Delivers `charge`, held by `proprietaire` when not nil (a frame's own buffer, that the receiver may take).
+bool Livrer(std::span<const uint8_t> charge, std::vector<uint8_t>* proprietaire,
+            const TDecoupeurTrames::TSurTrame& surTrame) {
+  std::vector<uint8_t>* precedente = gChargeEnCours;
+  gChargeEnCours = proprietaire;
+  try {
+    const bool continuer = surTrame(charge);
+    gChargeEnCours = precedente;
+    return continuer;
+  } catch (...) {
+    gChargeEnCours = precedente;
+    throw;
+  }
+}
+
+}  // namespace
+
+bool PrendreChargeRecue(std::span<const uint8_t> partie, std::vector<uint8_t>& octets) {
+  std::vector<uint8_t>* charge = gChargeEnCours;
+  if (!charge || charge->empty() || partie.data() < charge->data() ||
+      partie.data() + partie.size() > charge->data() + charge->size())
+    return false;
+  octets = std::move(*charge);
+  charge->clear();
+  gChargeEnCours = nullptr;
+  return true;
+}
+
 TypeErreurTrame TDecoupeurTrames::Terminer(std::span<const uint8_t> charge, const TSurTrame& surTrame,
                                            bool& continuer) {
   FNbEntete = 0;
   if (FFormat == kFormatTrameBrut) {
-    continuer = surTrame(charge);
+    continuer = Livrer(charge, charge.data() == FCharge.data() ? &FCharge : nullptr, surTrame);
     return ETR_Aucune;
   }
   const TypeErreurTrame erreur = DecompresserCharge(charge, FDecompresse, FTailleMax);
   if (erreur != ETR_Aucune) return erreur;
-  continuer = surTrame(FDecompresse);
+  continuer = Livrer(FDecompresse, &FDecompresse, surTrame);
   return ETR_Aucune;
 }
 
