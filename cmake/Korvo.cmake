@@ -225,12 +225,15 @@ function(korvo_suites_gtest cible)
 endfunction()
 
 # korvo_tests(<target> DOSSIER <dir> DEPEND <libs...> [PRECOMPILE <headers...>] [ESSAIS <headers...>]
-#             [SAUF <subfolders...>]): one GoogleTest executable per subsystem. Besides src/ and the shared test
-# support, a suite's own folder is on its include path, for the helpers private to that suite. PRECOMPILE (paths
-# from src/) and ESSAIS (paths from tests/) name the heavy headers most of its units include, compiled once into its
-# precompiled header. SAUF leaves out subfolders that are suites of their own.
+#             [SAUF <subfolders...>] [GROUPES <n> [SEULS <srcs...>]]): one GoogleTest executable per subsystem.
+# Besides src/ and the shared test support, a suite's own folder is on its include path, for the helpers private to
+# that suite. PRECOMPILE (paths from src/) and ESSAIS (paths from tests/) name the heavy headers most of its units
+# include, compiled once into its precompiled header. SAUF leaves out subfolders that are suites of their own.
+# GROUPES <n>: as for a library, the sources compiled <n> at a time as one unit (for suites whose units mostly
+# instantiate the same service and GoogleTest templates); their file-local names must then differ, except in the
+# sources SEULS lists (paths from <dir>), compiled alone.
 function(korvo_tests cible)
-  cmake_parse_arguments(ARG "" "DOSSIER" "DEPEND;PRECOMPILE;ESSAIS;SAUF" ${ARGN})
+  cmake_parse_arguments(ARG "" "DOSSIER;GROUPES" "DEPEND;PRECOMPILE;ESSAIS;SAUF;SEULS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DOSSIER}/*.cpp)
   foreach(sauf IN LISTS ARG_SAUF)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DOSSIER}/${sauf}/")
@@ -245,6 +248,11 @@ function(korvo_tests cible)
   target_compile_definitions(${cible} PRIVATE KORVO_DOSSIER_TESTS="${ARG_DOSSIER}")
   korvo_precompiler(${cible} PROPRES ${ARG_PRECOMPILE} DEPEND ${ARG_DEPEND}
                     EN_PLUS <gtest/gtest.h> <gmock/gmock.h> ${ARG_ESSAIS})
+  if(ARG_GROUPES AND KORVO_GROUPES)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_GROUPES})
+    list(TRANSFORM ARG_SEULS PREPEND ${ARG_DOSSIER}/)
+    set_source_files_properties(${ARG_SEULS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   korvo_suites_gtest(${cible} DELAI 1800)
 endfunction()
 

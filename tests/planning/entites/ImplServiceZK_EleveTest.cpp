@@ -57,7 +57,7 @@ class ServiceEleveDroits : public DroitsProfil {
 
 // Whether the call raises EExceptionArticleInexistant.
 template <class F>
-bool Inexistant(TBaseXi& ABase, F&& AAppel) {
+bool LeveArticleInexistant(TBaseXi& ABase, F&& AAppel) {
   try {
     AppelEnTransaction(ABase, AAppel);
   } catch (const EExceptionArticleInexistant&) {
@@ -247,7 +247,7 @@ TEST(ServiceEleve, ReferencesEtAbsents) {
   const TypeEleve avant = e.LireEleve(n);
   for (size_t i = 0; i < refuses.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(Inexistant(*e.Xi, refuses[i]));
+    EXPECT_TRUE(LeveArticleInexistant(*e.Xi, refuses[i]));
   }
   EXPECT_EQ(e.LireEleve(n), avant);
   AppelEnTransaction(*e.Xi, [&] { e.Eleves->AffecterPhoto(n, 0); });
