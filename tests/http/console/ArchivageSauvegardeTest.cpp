@@ -76,7 +76,8 @@ TEST_F(ArchivageSauvegarde, LectureDesPlans) {
   EXPECT_FALSE(infos.ProblemeArchivage);
 }
 
-// No base loaded (none in service, one not loaded, no list at all): the Part's message; the worker is not asked.
+// No base loaded (none in service, one not loaded, no list at all): a fault saying a base must be loaded; the
+// worker is not asked.
 TEST_F(ArchivageSauvegarde, SansBaseChargee) {
   const std::string attendu = "Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde";
   base.SortirEtatCompletement(ENB_Chargee);

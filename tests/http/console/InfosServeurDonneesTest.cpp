@@ -147,7 +147,7 @@ TEST_F(InfosServeurDonnees, EcrituresParLeService) {
   }
 }
 
-// ES_Lance accepts a write, ES_EnService refuses it with the Part's text as a result error; ES_Arrete accepts.
+// ES_Lance accepts a write, ES_EnService refuses it with its text as a result error; ES_Arrete accepts.
 TEST_F(InfosServeurDonnees, EtatDuServeur) {
   const struct {
     TypeEtatServeur etat;
