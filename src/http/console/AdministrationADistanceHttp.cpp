@@ -121,6 +121,11 @@ void TAdministrationADistanceHttp::CreerTraitements() {
   FTraitementRequeteSoap = std::make_unique<TTraitementRequeteSoapAdmin>(FInvocateurSoap.get());
   FTraitementRequeteSoap->DefinirControle(
       [this](IConnexionHttp* aConnexion) { return ControlerAppelSoap(aConnexion); });
+  // The ports journal their caller by the session's login.
+  FTraitementRequeteSoap->DefinirAppelant([this](IConnexionHttp* aConnexion) {
+    const TSessionConsole* session = FAuthentification->Session(aConnexion);
+    return session ? session->Login : std::string();
+  });
   // The WSDL of the ports registered at start (empty until then).
   auto wsdl = TTraitementRequeteWsdl::DepuisTexte({});
   TTraitementRequeteWsdl* traitementWsdl = wsdl.get();

@@ -1,8 +1,11 @@
 #include "http/console/AdministrationHttpServeurZK.h"
 
+#include "http/console/SWArchivageSauvegarde.h"
+#include "http/console/SWDebogage.h"
 #include "http/console/SWEtatServeur.h"
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
+#include "http/console/SWInfosServeurDonnees.h"
 #include "http/console/SWPublicationServeur.h"
 #include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
@@ -40,12 +43,17 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
 
 void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions) {
   // In the order of the port names.
+  registre.EnregistrerPort<ISWArchivageSauvegarde, TSWArchivageSauvegarde>(kEspaceInterfacesAdminServeur,
+                                                                           "-PortArchivageSauvegarde", aOptions);
+  registre.EnregistrerPort<ISWDebogage, TSWDebogage>(kEspaceInterfacesAdminServeur, "-PortDebogage", aOptions);
   registre.EnregistrerPort<ISWEtatServeur, TSWEtatServeur>(kEspaceInterfacesAdminServeur, "-PortEtatServeur", aOptions);
   registre.EnregistrerPort<ISWGestionUtilisateurs, TSWGestionUtilisateurs>(kEspaceInterfacesAdminServeur,
                                                                            "-PortGestionUtilisateurs", aOptions);
   registre.EnregistrerException<REMotDePasseNonValide>();
   registre.EnregistrerPort<ISWHistoriqueAdministration, TSWHistoriqueAdministration>(
       kEspaceInterfacesAdminServeur, "-PortHistoriqueAdministration", aOptions);
+  registre.EnregistrerPort<ISWInfosServeurDonnees, TSWInfosServeurDonnees>(kEspaceInterfacesAdminServeur,
+                                                                           "-PortInfosServeurDonnees", aOptions);
   registre.EnregistrerPort<ISWPublicationServeur, TSWPublicationServeur>(kEspaceInterfacesAdminServeur,
                                                                          "-PortPublicationServeur", aOptions);
   registre.EnregistrerException<REDesactivationImpossibleClientsConnectes>();

@@ -26,6 +26,7 @@
 #include "http/console/AuthentificationConsole.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
+#include "http/soap/AppelantSoap.h"
 #include "http/soap/TraitementRequeteSoap.h"
 #include "serveur/I_AuxSWGestionFichierBase.h"
 
@@ -574,6 +575,28 @@ TEST_F(ConsoleServeurTest, PortsAdministrationDansLaSession) {
            "/HistoriqueAdministration");
   EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
   EXPECT_NE(Corps(reponse).find("HIST 0 Mise en service de la base courante"), std::string::npos) << reponse;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+}
+
+// The stop of the program through the console: answered, journalled with the session's login, then the main loop
+// ends.
+TEST_F(ConsoleServeurTest, ArretDuServeurParLaSession) {
+  TAdminJournalEssai journal;
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                     static_cast<IAdminJournalEvenement*>(&journal));
+  const std::string enveloppe =
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:ArreterServeur "
+      "xmlns:p=\"urn:ZKSvcAdminServeur-PortDebogage\"/></e:Body></e:Envelope>";
+  const std::string session = Session(Connecter("SPR", "secret"));
+  const std::string reponse = Curl(AvecSession(session) + " -H 'X-Jeton-Csrf: " + JetonDeLaPage(session) +
+                                       "' -X POST -H 'Content-Type: text/xml' -d '" + enveloppe + "'",
+                                   "/Debogage");
+  EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
+  EXPECT_NE(Corps(reponse).find("ArreterServeurResponse"), std::string::npos) << reponse;
+  EXPECT_EQ(Corps(reponse).find("Fault"), std::string::npos) << reponse;
+  EXPECT_EQ(journal.Entrees, std::vector<std::string>{"HIST 0 Arrêt du serveur demandé par SPR"});
+  EXPECT_TRUE(plateforme::TBoucleEvenements::Principale().Terminee());
+  EXPECT_EQ(AppelantSoapCourant(), "");
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 
