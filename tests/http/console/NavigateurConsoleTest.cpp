@@ -20,19 +20,28 @@
 #include "http/console/ImplAdminServeurJournalEvenement.h"
 #include "http/console/ImplAuxSWEtatServeur.h"
 #include "http/console/ImplAuxSWPublicationServeur.h"
+#include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/I_AdministrationGestionPublication.h"
 
 namespace korvo::tests {
 namespace {
 
 // Puts in service and stops the server double; the first put in service is refused for want of the supervisor's
-// password.
+// password, a stop that checks the clients for the one connected.
 class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IAdministrationGestionPublication {
   KORVO_CLASSE(TPublicationNavigateurEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IAdministrationGestionPublication)
  public:
   explicit TPublicationNavigateurEssai(TServeurDouble& serveur) : TObjetInterfacable(false), FServeur(serveur) {}
-  void ArreterMiseEnService(TContexteDesactivation&) override { FServeur.Actif = false; }
+  void ArreterMiseEnService(TContexteDesactivation& contexte) override {
+    Arrets.push_back(contexte.FVerifierClients ? "verifier" : "force");
+    if (contexte.FVerifierClients && !FServeur.Clients.empty()) {
+      TypeNbJetons jetons{};
+      jetons[GJ_Modif] = static_cast<uint32_t>(FServeur.Clients.size());
+      throw EErreurArretMiseEnServiceClientsConnectesServeurZK("Planning 2026", jetons);
+    }
+    FServeur.Actif = false;
+  }
   void MettreEnService(TContexteActivation&) override {
     if (MotDePasseDemande++ == 0)
       throw EErreurMiseEnServiceMdPAdminNonValide("Mise en service", "Aucun mot de passe SPR valide");
@@ -49,6 +58,7 @@ class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IA
   bool GetRechargerDerniereBase() override { return false; }
   void SetRechargerDerniereBase(bool) override {}
   int MotDePasseDemande = 0;
+  std::vector<std::string> Arrets;
 
  private:
   TServeurDouble& FServeur;
@@ -270,8 +280,9 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
       << sortie;
   EXPECT_EQ(Un(faits, "demarrer_etat"), "\"En service\"");
   EXPECT_EQ(Elements("[" + Un(faits, "demarrer_message") + "]").at(0), "L'opération a été effectuée avec succès.");
+  // A password of the right length goes to the users port, which has no user base here: its fault is shown.
+  EXPECT_EQ(Elements("[" + Un(faits, "mdp_spr_refuse") + "]").at(0), "Echec lors de l'attribution du mot de passe SPR");
   EXPECT_EQ(Gestion.MotDePasseDemande, 2);
-  EXPECT_TRUE(Serveur.Actif);
 
   // "Suivi des connexions": the double's client.
   const std::vector<std::string> connexions = Tous(faits, "connexion");
@@ -294,9 +305,17 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
   }
   EXPECT_EQ(messages,
             (std::vector<std::string>{"Mise en service de la base courante | Succès",
+                                      "Echec lors de l'attribution du mot de passe SPR | Échec",
                                       "Demande du mot de passe SPR | Succès", "Échec de l'essai | Échec",
                                       "Ligne de l'essai <b>&</b> é | Succès", "Redémarrage du serveur | Succès"}))
       << sortie;
+
+  // A stop refused for the connected client, its message shown in the confirmation window, then forced.
+  EXPECT_NE(Un(faits, "arret_confirmation").find("utilisateur"), std::string::npos) << sortie;
+  EXPECT_EQ(Un(faits, "arret_etat"), "\"Hors service\"");
+  EXPECT_EQ(Gestion.Arrets, (std::vector<std::string>{"verifier", "force"}));
+  EXPECT_FALSE(Serveur.Actif);
+  EXPECT_NE(Journal->GetJournal({"HIST"}, 0).find("<MESSAGE>Arrêt de la mise en service</MESSAGE>"), std::string::npos);
 
   // Logout from the pages' button: the login page, the session gone.
   EXPECT_EQ(Un(faits, "url_deconnexion"), "\"connexion.html\"");

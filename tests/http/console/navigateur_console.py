@@ -136,6 +136,12 @@ try:
         cliquer("mdp_spr_valider")
         fait("mdp_spr_court", texte("fenetre_mdp_spr_message"))
         pilote.save_screenshot(captures + "/demarrer-mot-de-passe.png")
+        for champ in ("mdp_spr_saisie", "mdp_spr_confirmation"):
+            pilote.find_element(By.ID, champ).clear()
+            pilote.find_element(By.ID, champ).send_keys("assez long")
+        cliquer("mdp_spr_valider")
+        attendre("mdp_spr_reponse", lambda p: p.find_element(By.ID, "mdp_spr_valider").is_enabled())
+        fait("mdp_spr_refuse", texte("fenetre_mdp_spr_message"))
         cliquer("mdp_spr_annuler")
     cliquer("bouton_mettre_en_service")
     attendre("en_service", lambda p: texte("demarrer_etat") == "En service")
@@ -158,6 +164,17 @@ try:
         fait("historique", [cellule.text for cellule in ligne.find_elements(By.TAG_NAME, "td")])
     pilote.save_screenshot(captures + "/historique.png")
     journaux()
+
+    # A stop refused while a client is connected, then forced.
+    cliquer("onglet_demarrer")
+    attendre("demarrer_retour", lambda p: texte("demarrer_etat") == "En service")
+    cliquer("bouton_arreter")
+    if attendre("fenetre_arret", lambda p: p.find_elements(By.ID, "fenetre_arret")):
+        fait("arret_confirmation", pilote.find_element(By.CSS_SELECTOR, "#fenetre_arret .Fenetre_Explication").text)
+        pilote.save_screenshot(captures + "/demarrer-arret.png")
+        cliquer("fenetre_arret_forcer")
+    attendre("hors_service", lambda p: texte("demarrer_etat") == "Hors service")
+    fait("arret_etat", texte("demarrer_etat"))
 
     # Logout.
     cliquer("bouton_deconnexion")
