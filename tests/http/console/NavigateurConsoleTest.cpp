@@ -142,6 +142,16 @@ class NavigateurConsoleTest : public ConsoleServeurTest {
  protected:
   void SetUp() override {
     ConsoleServeurTest::SetUp();
+    // A journal of 996 older events: with the test's own, the 1000th rotates it and the history gets a second page.
+    const auto dossierJournal = Dossier.Chemin() / "Contexte" / "JournauxAdmin";
+    std::filesystem::create_directories(dossierJournal);
+    std::string evenements;
+    for (int i = 1; i <= 996; ++i)
+      evenements += "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Événement ancien " +
+                    std::to_string(i) + "</MESSAGE><DATE>2026-12-16T10:00:00</DATE></EVENT>";
+    std::ofstream(dossierJournal / "JournalAdmin.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><NBEVENTS>996</NBEVENTS><JOURNAUXPRECEDENTS/><EVENTS>"
+        << evenements << "</EVENTS></ROOT>";
     Journal = CreerRef<TAdminServeurJournalEvenement>(Dossier.Chemin() / "Contexte");
     Journal->AjouterEvenement("HIST", 0, "Ligne de l'essai <b>&</b> é");
     Journal->AjouterEvenement("HIST", 2, "Échec de l'essai");
@@ -303,12 +313,24 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
     ASSERT_EQ(e.size(), 3u) << h;
     messages.push_back(e[1] + " | " + e[2]);
   }
-  EXPECT_EQ(messages,
-            (std::vector<std::string>{"Mise en service de la base courante | Succès",
-                                      "Echec lors de l'attribution du mot de passe SPR | Échec",
-                                      "Demande du mot de passe SPR | Succès", "Échec de l'essai | Échec",
-                                      "Ligne de l'essai <b>&</b> é | Succès", "Redémarrage du serveur | Succès"}))
+  // The current journal: the newest first, down to the oldest event the rotation kept.
+  ASSERT_EQ(messages.size(), 501u) << sortie;
+  EXPECT_EQ(messages.back(), "Événement ancien 502 | Succès");
+  messages.resize(7);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Mise en service de la base courante | Succès",
+                                                "Echec lors de l'attribution du mot de passe SPR | Échec",
+                                                "Demande du mot de passe SPR | Succès", "Échec de l'essai | Échec",
+                                                "Ligne de l'essai <b>&</b> é | Succès",
+                                                "Redémarrage du serveur | Succès", "Événement ancien 996 | Succès"}))
       << sortie;
+
+  // The next page is the archive (the 501 oldest events, newest first); the previous one the journal again.
+  EXPECT_EQ(Elements(Un(faits, "historique_page_courante")),
+            (std::vector<std::string>{"Page 1", "Mise en service de la base courante", "Événement ancien 502"}));
+  EXPECT_EQ(Elements(Un(faits, "historique_page_suivante")),
+            (std::vector<std::string>{"Page 2", "Événement ancien 501", "Événement ancien 1"}));
+  EXPECT_EQ(Un(faits, "historique_page_precedente"), Un(faits, "historique_page_courante"));
+  EXPECT_EQ(Un(faits, "historique_boutons_archive"), "[true, false]");
 
   // A stop refused for the connected client, its message shown in the confirmation window, then forced.
   EXPECT_NE(Un(faits, "arret_confirmation").find("utilisateur"), std::string::npos) << sortie;

@@ -92,6 +92,13 @@ def cliquer(identifiant):
     pilote.find_element(By.ID, identifiant).click()
 
 
+def lignes(selecteur):
+    # The texts of each table row's cells, read at once (the pages redraw their tables).
+    return pilote.execute_script(
+        "return Array.prototype.map.call(document.querySelectorAll(arguments[0]), function (l) {"
+        "  return Array.prototype.map.call(l.cells, function (c) { return c.textContent; }); });", selecteur)
+
+
 def console_prete(p):
     return p.execute_script("return typeof Main === 'function' && !!document.getElementById('Console_Page')")
 
@@ -153,16 +160,33 @@ try:
     # "Suivi des connexions".
     cliquer("onglet_connexions")
     attendre("connexions", lambda p: p.find_elements(By.CSS_SELECTOR, "#connexions_liste tbody tr"))
-    for ligne in pilote.find_elements(By.CSS_SELECTOR, "#connexions_liste tbody tr"):
-        fait("connexion", [cellule.text for cellule in ligne.find_elements(By.TAG_NAME, "td")])
+    for ligne in lignes("#connexions_liste tbody tr"):
+        fait("connexion", ligne)
     pilote.save_screenshot(captures + "/connexions.png")
 
     # "Historique".
     cliquer("onglet_historique")
     attendre("historique", lambda p: p.find_elements(By.CSS_SELECTOR, "#historique_liste tbody tr"))
-    for ligne in pilote.find_elements(By.CSS_SELECTOR, "#historique_liste tbody tr"):
-        fait("historique", [cellule.text for cellule in ligne.find_elements(By.TAG_NAME, "td")])
+    for ligne in lignes("#historique_liste tbody tr"):
+        fait("historique", ligne)
     pilote.save_screenshot(captures + "/historique.png")
+
+    def page_historique():
+        # The page's label, its first and last event.
+        evenements = [ligne[1] for ligne in lignes("#historique_liste tbody tr")]
+        return [pilote.execute_script("return document.querySelector('.Historique_Page').textContent"),
+                evenements[0] if evenements else "", evenements[-1] if evenements else ""]
+
+    fait("historique_page_courante", page_historique())
+    cliquer("historique_suivant")
+    attendre("historique_suivant", lambda p: page_historique()[0] == "Page 2")
+    fait("historique_page_suivante", page_historique())
+    fait("historique_boutons_archive", [pilote.find_element(By.ID, "historique_precedent").is_enabled(),
+                                        pilote.find_element(By.ID, "historique_suivant").is_enabled()])
+    pilote.save_screenshot(captures + "/historique-archive.png")
+    cliquer("historique_precedent")
+    attendre("historique_precedent", lambda p: page_historique()[0] == "Page 1")
+    fait("historique_page_precedente", page_historique())
     journaux()
 
     # A stop refused while a client is connected, then forced.
