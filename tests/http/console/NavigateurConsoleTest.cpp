@@ -48,7 +48,7 @@ class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IA
     FServeur.Actif = true;
   }
   void InitialiserParametres() override {}
-  void DeconnecterClient(uint32_t) override {}
+  void DeconnecterClient(uint32_t ident) override { Deconnexions.push_back(ident); }
   bool GetActiverUdp() override { return false; }
   void SetActiverUdp(bool) override {}
   std::string GetPortUdp() override { return {}; }
@@ -59,6 +59,7 @@ class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IA
   void SetRechargerDerniereBase(bool) override {}
   int MotDePasseDemande = 0;
   std::vector<std::string> Arrets;
+  std::vector<uint32_t> Deconnexions;
 
  private:
   TServeurDouble& FServeur;
@@ -298,13 +299,18 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
   const std::vector<std::string> connexions = Tous(faits, "connexion");
   ASSERT_EQ(connexions.size(), 1u) << sortie;
   const auto colonnes = Elements(connexions[0]);
-  ASSERT_EQ(colonnes.size(), 7u) << connexions[0];
+  ASSERT_EQ(colonnes.size(), 8u) << connexions[0];
   EXPECT_EQ(colonnes[0], "poste-salle-12");
   EXPECT_EQ(colonnes[1], "192.168.1.12:49500");
   EXPECT_EQ(colonnes[2], "dupont");
   EXPECT_EQ(colonnes[4], "Connecté en modification");
   EXPECT_EQ(colonnes[5], "Planning 2026");
   EXPECT_TRUE(colonnes[6].starts_with("01:0")) << colonnes[6];
+  EXPECT_EQ(colonnes[7], "Déconnecter");
+  // Its disconnection, once confirmed, reaches the publication manager.
+  EXPECT_EQ(Elements("[" + Un(faits, "deconnexion_question") + "]").at(0), "Confirmez-vous la déconnexion de dupont ?");
+  EXPECT_EQ(Elements("[" + Un(faits, "deconnexion_message") + "]").at(0), "La déconnexion a été effectuée.");
+  EXPECT_EQ(Gestion.Deconnexions, std::vector<uint32_t>{7});
 
   // "Historique": the "HIST" events, newest first, the test's own among them; the traces left out.
   std::vector<std::string> messages;
@@ -314,19 +320,20 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
     messages.push_back(e[1] + " | " + e[2]);
   }
   // The current journal: the newest first, down to the oldest event the rotation kept.
-  ASSERT_EQ(messages.size(), 501u) << sortie;
+  ASSERT_EQ(messages.size(), 502u) << sortie;
   EXPECT_EQ(messages.back(), "Événement ancien 502 | Succès");
-  messages.resize(7);
-  EXPECT_EQ(messages, (std::vector<std::string>{"Mise en service de la base courante | Succès",
-                                                "Echec lors de l'attribution du mot de passe SPR | Échec",
-                                                "Demande du mot de passe SPR | Succès", "Échec de l'essai | Échec",
-                                                "Ligne de l'essai <b>&</b> é | Succès",
-                                                "Redémarrage du serveur | Succès", "Événement ancien 996 | Succès"}))
+  messages.resize(8);
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "Déconnexion de l'utilisateur dupont | Succès", "Mise en service de la base courante | Succès",
+                "Echec lors de l'attribution du mot de passe SPR | Échec", "Demande du mot de passe SPR | Succès",
+                "Échec de l'essai | Échec", "Ligne de l'essai <b>&</b> é | Succès", "Redémarrage du serveur | Succès",
+                "Événement ancien 996 | Succès"}))
       << sortie;
 
   // The next page is the archive (the 501 oldest events, newest first); the previous one the journal again.
   EXPECT_EQ(Elements(Un(faits, "historique_page_courante")),
-            (std::vector<std::string>{"Page 1", "Mise en service de la base courante", "Événement ancien 502"}));
+            (std::vector<std::string>{"Page 1", "Déconnexion de l'utilisateur dupont", "Événement ancien 502"}));
   EXPECT_EQ(Elements(Un(faits, "historique_page_suivante")),
             (std::vector<std::string>{"Page 2", "Événement ancien 501", "Événement ancien 1"}));
   EXPECT_EQ(Un(faits, "historique_page_precedente"), Un(faits, "historique_page_courante"));

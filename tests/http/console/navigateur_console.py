@@ -163,6 +163,13 @@ try:
     for ligne in lignes("#connexions_liste tbody tr"):
         fait("connexion", ligne)
     pilote.save_screenshot(captures + "/connexions.png")
+    cliquer("deconnecter_7")
+    if attendre("fenetre_deconnexion", lambda p: p.find_elements(By.ID, "fenetre_deconnexion")):
+        fait("deconnexion_question",
+             pilote.find_element(By.CSS_SELECTOR, "#fenetre_deconnexion .Fenetre_Explication").text)
+        cliquer("fenetre_deconnexion_confirmer")
+    attendre("deconnexion", lambda p: texte("connexions_message"))
+    fait("deconnexion_message", texte("connexions_message"))
 
     # "Historique".
     cliquer("onglet_historique")

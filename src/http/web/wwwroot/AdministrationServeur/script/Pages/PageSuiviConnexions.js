@@ -1,9 +1,11 @@
 /*
  * PageSuiviConnexions: the page "Suivi des connexions": the connections of the server's client tables (the state
- * port's GetClientsConnectes), refreshed periodically; "Le serveur est inactif." while it is out of service.
+ * port's GetClientsConnectes), refreshed periodically; "Le serveur est inactif." while it is out of service. Each
+ * TCP connection can be ended (the publication port's DeconnecterClient), once confirmed.
  */
 function PageSuiviConnexions(aZone) {
   var lThis = this;
+  this.messageConserve = "";
   var lCarte = Outils.creer("div", "Console_Carte", null, aZone);
   Outils.creer("h2", "Console_TitreCarte", GTraductions.get("pageSuiviConnexions.titre"), lCarte);
   var lCommandes = Outils.creer("div", "Console_Commandes", null, lCarte);
@@ -47,6 +49,9 @@ PageSuiviConnexions.prototype.afficherMessage = function (aTexte, aErreur) {
 
 // aClients: the items of the array, or null when the server is out of service.
 PageSuiviConnexions.prototype.afficherClients = function (aClients) {
+  // The outcome of a disconnection, shown once over the refreshed list.
+  var lMessage = this.messageConserve || "";
+  this.messageConserve = "";
   Outils.vider(this.liste);
   if (!aClients) {
     this.afficherMessage(GTraductions.get("pageSuiviConnexions.serveurInactif"), false);
@@ -56,7 +61,7 @@ PageSuiviConnexions.prototype.afficherClients = function (aClients) {
     this.afficherMessage(GTraductions.get("pageSuiviConnexions.aucunClientConnecte"), false);
     return;
   }
-  this.afficherMessage("", false);
+  this.afficherMessage(lMessage, false);
   var lTable = Outils.creer("table", "Console_Tableau", null, this.liste);
   var lEntete = Outils.creer("tr", null, null, Outils.creer("thead", null, null, lTable));
   var lColonnes = [GTraductions.get("pageSuiviConnexions.poste"), ConstantesApplication.textes.adresse,
@@ -66,6 +71,7 @@ PageSuiviConnexions.prototype.afficherClients = function (aClients) {
   for (var i = 0; i < lColonnes.length; i++) {
     Outils.creer("th", null, lColonnes[i], lEntete);
   }
+  Outils.creer("th", null, "", lEntete);
   var lCorps = Outils.creer("tbody", null, null, lTable);
   for (var j = 0; j < aClients.length; j++) {
     var lClient = aClients[j];
@@ -81,7 +87,44 @@ PageSuiviConnexions.prototype.afficherClients = function (aClients) {
     for (var k = 0; k < lValeurs.length; k++) {
       Outils.creer("td", null, lValeurs[k], lLigne);
     }
+    var lCellule = Outils.creer("td", "Connexions_Commande", null, lLigne);
+    if (AppelSoap.texte(lClient, "Protocole") === "GP_Tcp") {
+      this.ajouterDeconnexion(lCellule, AppelSoap.texte(lClient, "IdentConnexion"),
+        AppelSoap.texte(lClient, "NomUtilisateur") || AppelSoap.texte(lClient, "CodeUtilisateur") ||
+        AppelSoap.texte(lClient, "Poste"));
+    }
   }
+};
+
+PageSuiviConnexions.prototype.ajouterDeconnexion = function (aCellule, aIdent, aUtilisateur) {
+  var lThis = this;
+  var lBouton = Outils.bouton(GTraductions.get("pageSuiviConnexions.deconnecter"), function () {
+    var lFenetre = new Fenetre("fenetre_deconnexion", GTraductions.get("pageSuiviConnexions.deconnecter"));
+    Outils.creer("p", "Fenetre_Explication",
+      Outils.formater(GTraductions.get("pageSuiviConnexions.deconnecterClientQuestion"), aUtilisateur),
+      lFenetre.contenu);
+    lFenetre.ajouterBouton("fenetre_deconnexion_confirmer", GTraductions.get("pageSuiviConnexions.deconnecter"),
+      function () {
+        lFenetre.fermer();
+        lThis.deconnecter(aIdent, aUtilisateur);
+      }, true);
+    lFenetre.ajouterBouton("fenetre_deconnexion_annuler", GTraductions.get("zoneBase.annuler"), function () {
+      lFenetre.fermer();
+    });
+  }, aCellule);
+  lBouton.id = "deconnecter_" + aIdent;
+};
+
+PageSuiviConnexions.prototype.deconnecter = function (aIdent, aUtilisateur) {
+  var lThis = this;
+  var lParametre = "<AParam>" + AppelSoap.texteXml("IdentClient", aIdent) +
+    AppelSoap.texteXml("StrUtilisateur", aUtilisateur) + "</AParam>";
+  AppelSoap.appeler("PublicationServeur", "DeconnecterClient", lParametre, function () {
+    lThis.messageConserve = GTraductions.get("pageSuiviConnexions.succesDeconnexion");
+    lThis.actualiser();
+  }, function (aErreur) {
+    lThis.afficherMessage(GTraductions.get("pageSuiviConnexions.echecDeconnexion") + " " + aErreur.message, true);
+  });
 };
 
 // The IPv4 address (host byte order) and port written "192.168.1.12:49500".
