@@ -1,8 +1,10 @@
 // The base-file ports: each operation forwarded to the worker with its arguments, the folders the console may
 // declare, the journal lines naming the caller, the time grid of a new base and its working days, a new base refused
-// or not created, and the remotable exceptions through the SOAP run time.
+// or not created, a new base created for real with its grid and first date, and the remotable exceptions through the
+// SOAP run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "http/soap/InvocateurSoap.h"
 #include "serialisation/Valeurs/Calendrier.h"
 #include "serveur/ImplAuxSWGestionFichierBase.h"
+#include "serveur/SupInstanciateurBaseAuxiliaire.h"
 
 namespace korvo::tests {
 namespace {
@@ -427,6 +430,41 @@ TEST_F(NouvelleBase, CreationImpossibleEnFaute) {
   ASSERT_EQ(fichiers.size(), 1u);
   EXPECT_TRUE(fichiers[0].starts_with("ANCIENNES/")) << fichiers[0];
   EXPECT_TRUE(fichiers[0].ends_with("/Ancienne.zek")) << fichiers[0];
+}
+
+// Created for real: the former base set aside, the new base written in the current-base folder and displayed, with the
+// grid and the first date given.
+TEST_F(NouvelleBase, CreeeAvecLaGrilleEtLaDate) {
+  TRef<TInstanciateurBaseAuxiliaire> instanciateur = CreerRef<TInstanciateurBaseAuxiliaire>();
+  TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, instanciateur.get());
+  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  const TParametresGrilleHoraire grille{
+      {{TypeGenreJourZK::ZK_Lundi, true}, {TypeGenreJourZK::ZK_Dimanche, true}}, 8, 4};
+  TSWGestionFichierBaseZK().NouvelleBaseZK("Nouvelle", {EncoderDateHeure(2027, 8, 30, 0, 0, 0, 0)}, grille);
+  const std::vector<std::string> fichiers = Fichiers();
+  EXPECT_NE(std::find(fichiers.begin(), fichiers.end(), "BASECOURANTE/Nouvelle.zek"), fichiers.end());
+  TNetBase* base = liste->NetBaseDuRang(0);
+  ASSERT_TRUE(base && base->EstChargee());
+  EXPECT_EQ(fs::path(base->GetChemin()).filename(), "Nouvelle.zek");
+  TRef<TSupParametrageCreationBase> lus = CreerRef<TSupParametrageCreationBase>();
+  ASSERT_TRUE(lus->RemplirDepuisBase(base));
+  EXPECT_EQ(lus->PremierLundi.Valeur(), EncoderDateHeure(2027, 8, 30, 0, 0, 0, 0).Valeur());
+  EXPECT_EQ(lus->JoursOuvres, static_cast<TypeEnsembleJoursZK>(BitJourZK(1) | BitJourZK(7)));
+  EXPECT_EQ(lus->HeuresParJour, 8);
+  EXPECT_EQ(lus->PlacesParHeure, 4);
+  EXPECT_TRUE(std::any_of(fichiers.begin(), fichiers.end(), [](const std::string& f) {
+    return f.starts_with("ANCIENNES/") && f.ends_with("/Ancienne.zek");
+  }));
+  {
+    // That base in service: its grid is the one the console is given.
+    TRef<TListeBasesEssai> enService = CreerRef<TListeBasesEssai>(base);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    Enregistrement e2(IListeNetBases::IID, static_cast<IListeNetBases*>(enService.get()));
+    EXPECT_EQ(TSWGestionFichierBaseZK().GetParametresGrilleHoraire(),
+              (TParametresGrilleHoraire{JoursOuvresDeLEnsemble(BitJourZK(1) | BitJourZK(7)), 8, 4}));
+  }
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  liste->DechargerToutesLesBases();
 }
 
 }  // namespace
