@@ -3,6 +3,8 @@
 #include "http/console/SWArchivageSauvegarde.h"
 #include "http/console/SWDebogage.h"
 #include "http/console/SWEtatServeur.h"
+#include "http/console/SWGestionFichierBase.h"
+#include "http/console/SWGestionFichierBaseZK.h"
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
 #include "http/console/SWInfosServeurDonnees.h"
@@ -10,6 +12,7 @@
 #include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
+#include "serveur/ImplAuxSWGestionFichierBase.h"
 
 namespace korvo {
 
@@ -47,6 +50,12 @@ void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOp
                                                                            "-PortArchivageSauvegarde", aOptions);
   registre.EnregistrerPort<ISWDebogage, TSWDebogage>(kEspaceInterfacesAdminServeur, "-PortDebogage", aOptions);
   registre.EnregistrerPort<ISWEtatServeur, TSWEtatServeur>(kEspaceInterfacesAdminServeur, "-PortEtatServeur", aOptions);
+  registre.EnregistrerPort<ISWGestionFichierBase, TSWGestionFichierBase>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortGestionFichierBase", aOptions);
+  registre.EnregistrerException<REFichierDejaExistant>();
+  registre.EnregistrerException<REFichierDejaExistantAvecDate>();
+  registre.EnregistrerPort<ISWGestionFichierBaseZK, TSWGestionFichierBaseZK>(kEspaceInterfacesAdminServeur,
+                                                                             "-PortGestionFichierBaseZK", aOptions);
   registre.EnregistrerPort<ISWGestionUtilisateurs, TSWGestionUtilisateurs>(kEspaceInterfacesAdminServeur,
                                                                            "-PortGestionUtilisateurs", aOptions);
   registre.EnregistrerException<REMotDePasseNonValide>();

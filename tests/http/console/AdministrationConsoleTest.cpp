@@ -53,7 +53,7 @@ class TGestionFichierBaseEssai : public TObjetInterfacable, public virtual IAuxS
   void SupprimerBase(const std::string&) override {}
   void RemplacerBaseCourante(const std::string&, const std::string&, const std::string&) override {}
   void GererErreurBaseCourante(const std::string&) override {}
-  std::string GetInfosDeconnexionAutomatique() override { return {}; }
+  void GetInfosDeconnexionAutomatique(bool&, uint32_t&) override {}
   void FabriquerZipPreparationAnneeSuivante(bool) override {}
   std::string TelechargerBase(const std::string& nomFichier, TStream& flux) override {
     if (!Erreur.empty()) throw Exception(Erreur);

@@ -47,20 +47,42 @@ class PortsAdministrationSoap : public ::testing::Test {
 TEST_F(PortsAdministrationSoap, PortsEtWsdl) {
   std::vector<std::string> suffixes;
   for (const auto& p : Registre.Ports()) suffixes.push_back(p->Suffixe);
-  EXPECT_EQ(suffixes, (std::vector<std::string>{"-PortArchivageSauvegarde", "-PortDebogage", "-PortEtatServeur",
-                                                "-PortGestionUtilisateurs", "-PortHistoriqueAdministration",
-                                                "-PortInfosServeurDonnees", "-PortPublicationServeur",
-                                                "-PortSurveillanceServeur"}));
+  EXPECT_EQ(suffixes, (std::vector<std::string>{
+                          "-PortArchivageSauvegarde", "-PortDebogage", "-PortEtatServeur", "-PortGestionFichierBase",
+                          "-PortGestionFichierBaseZK", "-PortGestionUtilisateurs", "-PortHistoriqueAdministration",
+                          "-PortInfosServeurDonnees", "-PortPublicationServeur", "-PortSurveillanceServeur"}));
   const std::string wsdl = Registre.Wsdl("/zk/administration/serveur");
-  for (const char* attendu :
-       {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur", "RequeteGetJournal", "ReponseGetClientsConnectes",
-        "TInfosClientConnecte", "TypeStatutClientConnecte", "SCC_DemandeAutomatique", "REMotDePasseNonValide",
-        "REDesactivationImpossibleClientsConnectes", "REMiseEnServiceImpossibleMdpSPRNonValide",
-        "https://{RequestHost}/zk/administration/serveur/HistoriqueAdministration",
-        "urn:ZKSvcAdminServeur-PortArchivageSauvegarde#SetInfosArchivage", "TInfosSauvegardeArchivage",
-        "TModeleArchivage", "TModeleSauvegarde", "urn:ZKSvcAdminServeur-PortDebogage#ArreterServeur",
-        "urn:ZKSvcAdminServeur-PortInfosServeurDonnees#SetPortTcpPublicServeurDonnees", "TParametresPublication",
-        "TInfosServeurDonnees", "https://{RequestHost}/zk/administration/serveur/InfosServeurDonnees"})
+  for (const char* attendu : {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur",
+                              "RequeteGetJournal",
+                              "ReponseGetClientsConnectes",
+                              "TInfosClientConnecte",
+                              "TypeStatutClientConnecte",
+                              "SCC_DemandeAutomatique",
+                              "REMotDePasseNonValide",
+                              "REDesactivationImpossibleClientsConnectes",
+                              "REMiseEnServiceImpossibleMdpSPRNonValide",
+                              "https://{RequestHost}/zk/administration/serveur/HistoriqueAdministration",
+                              "urn:ZKSvcAdminServeur-PortArchivageSauvegarde#SetInfosArchivage",
+                              "TInfosSauvegardeArchivage",
+                              "TModeleArchivage",
+                              "TModeleSauvegarde",
+                              "urn:ZKSvcAdminServeur-PortDebogage#ArreterServeur",
+                              "urn:ZKSvcAdminServeur-PortInfosServeurDonnees#SetPortTcpPublicServeurDonnees",
+                              "TParametresPublication",
+                              "TInfosServeurDonnees",
+                              "https://{RequestHost}/zk/administration/serveur/InfosServeurDonnees",
+                              "urn:ZKSvcAdminServeur-PortGestionFichierBase#EcrireCopieBase",
+                              "TContexteNouvelleBase",
+                              "TInfosRenommer",
+                              "TInfosEnregistrerSous",
+                              "TInfosDeconnexionAutomatique",
+                              "REFichierDejaExistant",
+                              "REFichierDejaExistantAvecDate",
+                              "urn:ZKSvcAdminServeur-PortGestionFichierBaseZK#NouvelleBaseZK",
+                              "TParametresGrilleHoraire",
+                              "TJourOuvre",
+                              "TypeGenreJourZK",
+                              "ZK_Dimanche"})
     EXPECT_NE(wsdl.find(attendu), std::string::npos) << attendu;
   EXPECT_EQ(TDocumentXml::ErreurAnalyse(wsdl), "");
 }
