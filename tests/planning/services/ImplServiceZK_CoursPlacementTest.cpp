@@ -16,6 +16,7 @@
 #include "bases/ResultatOperationTableau.h"
 #include "planning/evaluation/PlacementCours.h"
 #include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/RequetesCommun.h"
 #include "planning/schema/TableZK_JourFerie.h"
 #include "planning/services/ImplServiceZK_Ressource.h"
 #include "planning/services/ResultatBase.h"
