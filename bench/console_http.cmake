@@ -1,1 +1,1 @@
-korvo_bench(console_http korvo_http)
+korvo_bench(console_http korvo_http korvo_console korvo_tests_support)

@@ -1,7 +1,8 @@
-// The console's HTTPS server under load: 50 keep-alive TLS clients fetch a 20 KiB page (deflated) through the router
-// and the connection server, whose phases run on the main loop (Sujet/PageConsole), against a minimal Beast TLS server
-// on one context thread with the same certificate answering the very same bytes (Reference/PageConsole). Requests per
-// second are the items rate; p99_ms is the 99th percentile of the request latency.
+// The console's HTTPS server under load: 50 keep-alive TLS clients fetch, one after the other, the real start page
+// within a session and the console's "js" bundle (both deflated) through the whole console, whose phases run on the
+// main loop (Sujet/PageConsole), against a minimal Beast TLS server on one context thread with the same certificate
+// answering the very same bytes for each (Reference/PageConsole). Requests per second are the items rate; p99_ms is
+// the 99th percentile of the request latency.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,21 +19,23 @@
 #include <boost/beast/http/write.hpp>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
 #include "Librairies/LibrairiesKorvo/ServicesApplication.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
 #include "Librairies/ReseauKorvo/ContexteTls.h"
-#include "http/AiguilleurHttp.h"
-#include "http/CompresseurHttp.h"
-#include "http/GestionnaireCompresseursHttp.h"
-#include "http/ServeurConnexionHttp.h"
-#include "http/TraitementRequeteHttp.h"
+#include "SourceUtilisateursEssai.h"
+#include "http/ZKGestionnaireTraductionAdminServeur.h"
+#include "http/console/AdministrationHttpServeurZK.h"
 #include "platform/BoucleEvenements.h"
 
 using namespace korvo;
@@ -44,7 +47,7 @@ namespace {
 
 constexpr int kClients = 50;
 constexpr int kRequetesParClient = 20;
-const std::string kRequete = "GET /zk/index.html HTTP/1.1\r\nHost: banc\r\nAccept-Encoding: deflate\r\n\r\n";
+constexpr const char* kRacine = "/zk/administration/serveur";
 
 std::filesystem::path Dossier() {
   static const std::filesystem::path d = [] {
@@ -55,45 +58,56 @@ std::filesystem::path Dossier() {
   return d;
 }
 
-const std::string& Page() {
-  static const std::string page = [] {
-    std::string p = "<!DOCTYPE html><html><head><title>Console</title></head><body>\n";
-    for (int i = 0; p.size() < 20 * 1024 - 32; ++i)
-      p += "<div class=\"ligne\" id=\"l" + std::to_string(i) + "\">Élément " + std::to_string(i * 7919 % 10007) +
-           " de la console</div>\n";
-    return p + "</body></html>\n";
-  }();
-  return page;
-}
-
-class TTraitementPage : public TTraitementRequeteHttp {
+class TParametresWebAdminBanc : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
+  KORVO_CLASSE(TParametresWebAdminBanc, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
  public:
-  void ComposerReponse(IConnexionHttp* connexion) override {
-    auto flux = std::make_unique<TMemoryStream>();
-    flux->Write(Page().data(), static_cast<int64_t>(Page().size()));
-    connexion->SetFluxContenu(std::move(flux));
-  }
+  TParametresWebAdminBanc() : TObjetInterfacable(true) {}
+  std::string GetPortTcp() override { return "0"; }
+  void SetPortTcp(const std::string&) override {}
+  bool GetAdministrable() override { return true; }
+  void SetAdministrable(bool) override {}
 };
 
-// The system under test on the main loop.
+// The system under test on the main loop: the console with a session of the supervisor; the two requests a client
+// sends, the start page and the bundle it names.
 struct TSujet {
-  TAiguilleurHttp Aiguilleur;
-  TGestionnaireCompresseursHttp Compresseurs;
-  TProprio<TServeurConnexionHttp> Serveur;
+  TRef<IInformationApplication> Information{
+      CreerRef<TInformationApplication>(TypeVersion::Create({1, 0, 0, 0}, "ZEKORA"), "Korvo")};
+  TRef<TParametresWebAdminBanc> Parametres = CreerRef<TParametresWebAdminBanc>();
+  std::unique_ptr<TAdministrationHttpServeurZK> Console;
+  std::vector<std::string> Requetes;
   TSujet() {
-    Aiguilleur.AjouterLien(GRH_Get, "/index.html", std::make_unique<TTraitementPage>());
-    Compresseurs.AjouterCompresseur(CreerRef<TZCompresseurHttp>());
-    Compresseurs.SetActif(true);
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Information.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, Parametres.get());
+    auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
+                                                                  "AdministrationServeur", "");
+    auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), Information.get());
+    const auto journaux = Dossier() / "Journaux";
+    Console = std::make_unique<TAdministrationHttpServeurZK>(
+        kRacine, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK", "AdminServeur.wsdl",
+        (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
+        (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(Dossier()),
+        std::make_unique<TAuthentificationConsole>(kRacine, korvo::tests::TSourceUtilisateursEssai::Standard(), nullptr,
+                                                   nullptr));
+    Console->DefinirAdresseEcoute("127.0.0.1");
     auto& boucle = plateforme::TBoucleEvenements::Principale();
     boucle.SetGestionnaireInactivite([](bool& fini) {
       fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
     });
-    Serveur =
-        CreerProprio<TServeurConnexionHttp>("https://127.0.0.1:0/zk/", "Banc/1.0", true,
-                                            TContexteTls::Serveur(Dossier()), &Aiguilleur, &Compresseurs, nullptr);
-    Serveur->RacineServeur = "/zk";
-    while (Serveur->PortEcoute() == 0) boucle.GererMessage();
+    Console->Start(false, "80");
+    while (Console->Serveur()->PortEcoute() == 0) boucle.GererMessage();
+    const TSessionConsole& session = Console->Authentification().Sessions().Ouvrir(1, "SPR", 0);
+    Requetes.push_back(std::string("GET ") + kRacine + "/index.html HTTP/1.1\r\nHost: banc\r\nCookie: " +
+                       kCookieSessionConsole + "=" + session.Identifiant + "\r\nAccept-Encoding: deflate\r\n\r\n");
   }
+  ~TSujet() {
+    Console->Stop();
+    Console.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceWebAdmin::IID);
+  }
+  uint16_t Port() const { return Console->Serveur()->PortEcoute(); }
 };
 
 // The reference: a plain Beast TLS server on one context thread that answers each request with fixed bytes.
@@ -102,8 +116,9 @@ struct TReference {
     asio::ssl::stream<tcp::socket> Flux;
     boost::beast::flat_buffer Tampon;
     std::optional<http::request_parser<http::string_body>> Parseur;
-    const std::string& Reponse;
-    TSession(tcp::socket s, asio::ssl::context& c, const std::string& r) : Flux(std::move(s), c), Reponse(r) {}
+    const std::map<std::string, std::string>& Reponses;
+    TSession(tcp::socket s, asio::ssl::context& c, const std::map<std::string, std::string>& r)
+        : Flux(std::move(s), c), Reponses(r) {}
     void Demarrer() {
       Flux.async_handshake(asio::ssl::stream_base::server, [soi = shared_from_this()](auto e) {
         if (!e) soi->Lire();
@@ -113,7 +128,9 @@ struct TReference {
       Parseur.emplace();
       http::async_read(Flux, Tampon, *Parseur, [soi = shared_from_this()](auto e, size_t) {
         if (e) return;
-        asio::async_write(soi->Flux, asio::buffer(soi->Reponse), [soi](auto e2, size_t) {
+        const auto reponse = soi->Reponses.find(std::string(soi->Parseur->get().target()));
+        if (reponse == soi->Reponses.end()) return;
+        asio::async_write(soi->Flux, asio::buffer(reponse->second), [soi](auto e2, size_t) {
           if (!e2) soi->Lire();
         });
       });
@@ -122,9 +139,10 @@ struct TReference {
   asio::io_context Contexte{1};
   asio::ssl::context Ssl{asio::ssl::context::tls_server};
   tcp::acceptor Accepteur{Contexte, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
-  std::string Reponse;
+  // Target -> the raw reply.
+  std::map<std::string, std::string> Reponses;
   std::thread Thread;
-  explicit TReference(std::string reponse) : Reponse(std::move(reponse)) {
+  explicit TReference(std::map<std::string, std::string> reponses) : Reponses(std::move(reponses)) {
     Ssl.use_certificate_chain_file((Dossier() / kNomFichierCertificatServeur).string());
     Ssl.use_private_key_file((Dossier() / kNomFichierCleServeur).string(), asio::ssl::context::pem);
     SSL_CTX_set_min_proto_version(Ssl.native_handle(), TLS1_3_VERSION);
@@ -140,7 +158,7 @@ struct TReference {
       if (e) return;
       boost::system::error_code ignoree;
       s.set_option(tcp::no_delay(true), ignoree);
-      std::make_shared<TSession>(std::move(s), Ssl, Reponse)->Demarrer();
+      std::make_shared<TSession>(std::move(s), Ssl, Reponses)->Demarrer();
       Accepter();
     });
   }
@@ -159,12 +177,13 @@ struct TClients {
   };
   asio::io_context Contexte;
   asio::ssl::context Ssl{asio::ssl::context::tls_client};
+  const std::vector<std::string>& Requetes;
   std::vector<std::unique_ptr<TConnexion>> Connexions;
   std::vector<double> Latences;
   size_t OctetsCorps = 0;
   bool Echec = false;
 
-  explicit TClients(uint16_t port) {
+  TClients(uint16_t port, const std::vector<std::string>& requetes) : Requetes(requetes) {
     Ssl.load_verify_file((Dossier() / kNomFichierCertificatServeur).string());
     Ssl.set_verify_mode(asio::ssl::verify_peer);
     for (int i = 0; i < kClients; ++i) {
@@ -177,7 +196,7 @@ struct TClients {
   }
   void Envoyer(TConnexion& c) {
     c.Debut = std::chrono::steady_clock::now();
-    asio::async_write(c.Flux, asio::buffer(kRequete), [this, &c](auto e, size_t) {
+    asio::async_write(c.Flux, asio::buffer(Requetes[c.Restantes % Requetes.size()]), [this, &c](auto e, size_t) {
       if (e) {
         Echec = true;
         return;
@@ -190,7 +209,7 @@ struct TClients {
         }
         Latences.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c.Debut).count());
-        OctetsCorps = c.Reponse.body().size();
+        OctetsCorps += c.Reponse.body().size();
         if (--c.Restantes > 0) Envoyer(c);
       });
     });
@@ -198,6 +217,7 @@ struct TClients {
   // Every client sends its requests one after the other, all clients at once.
   void Lancer() {
     Latences.clear();
+    OctetsCorps = 0;
     for (auto& c : Connexions) {
       c->Restantes = kRequetesParClient;
       Envoyer(*c);
@@ -219,13 +239,15 @@ void Rapporter(benchmark::State& state, const std::vector<double>& toutes, size_
   state.counters["corps_octets"] = static_cast<double>(octets);
 }
 
+std::unique_ptr<TSujet> GSujet;
+
 TSujet& Sujet() {
-  static TSujet sujet;
-  return sujet;
+  if (!GSujet) GSujet = std::make_unique<TSujet>();
+  return *GSujet;
 }
 
-// The raw bytes of one reply of the subject (the reference sends them back as they are).
-std::string ReponseBrute() {
+// The raw bytes of the subject's reply to a request (the reference sends them back as they are).
+std::string ReponseBrute(const std::string& requete) {
   TSujet& sujet = Sujet();
   std::string brut;
   std::atomic<bool> fini{false};
@@ -234,19 +256,18 @@ std::string ReponseBrute() {
     asio::ssl::context ssl{asio::ssl::context::tls_client};
     ssl.set_verify_mode(asio::ssl::verify_none);
     asio::ssl::stream<tcp::socket> flux(contexte, ssl);
-    flux.lowest_layer().connect({asio::ip::make_address("127.0.0.1"), sujet.Serveur->PortEcoute()});
+    flux.lowest_layer().connect({asio::ip::make_address("127.0.0.1"), sujet.Port()});
     flux.handshake(asio::ssl::stream_base::client);
-    asio::write(flux, asio::buffer(kRequete));
+    asio::write(flux, asio::buffer(requete));
     boost::beast::flat_buffer tampon;
     http::response_parser<http::string_body> parseur;
-    http::read_header(flux, tampon, parseur);
-    const size_t longueur = parseur.content_length().value_or(0);
+    parseur.body_limit(64 << 20);
+    http::read(flux, tampon, parseur);
     std::string entete;
     for (const auto& champ : parseur.get().base())
       entete += std::string(champ.name_string()) + ": " + std::string(champ.value()) + "\r\n";
-    http::read(flux, tampon, parseur);
-    brut = "HTTP/1.1 200 OK\r\n" + entete + "\r\n" + parseur.get().body();
-    (void)longueur;
+    brut =
+        "HTTP/1.1 " + std::to_string(parseur.get().result_int()) + " OK\r\n" + entete + "\r\n" + parseur.get().body();
     fini = true;
     plateforme::TBoucleEvenements::Principale().Reveiller();
   });
@@ -255,9 +276,26 @@ std::string ReponseBrute() {
   return brut;
 }
 
+// The bundle's request, from the start page's script names.
+void AjouterRequeteRegroupement(TSujet& sujet) {
+  if (sujet.Requetes.size() > 1) return;
+  // The page read plain.
+  std::string requete = sujet.Requetes[0];
+  requete.erase(requete.find("Accept-Encoding: deflate\r\n"), 26);
+  const std::string page = ReponseBrute(requete);
+  const std::string motif = "/administrationserveur/script/administration.js";
+  const size_t fin = page.find(motif + "\"");
+  const size_t debut = page.rfind('"', fin) + 1;
+  if (fin == std::string::npos) return;
+  sujet.Requetes.push_back(std::string("GET ") + kRacine + "/" + page.substr(debut, fin + motif.size() - debut) +
+                           " HTTP/1.1\r\nHost: banc\r\nAccept-Encoding: deflate\r\n\r\n");
+}
+
 void BM_PageConsoleSujet(benchmark::State& state) {
   TSujet& sujet = Sujet();
-  TClients clients(sujet.Serveur->PortEcoute());
+  AjouterRequeteRegroupement(sujet);
+  if (sujet.Requetes.size() != 2) state.SkipWithError("regroupement \"js\" introuvable");
+  TClients clients(sujet.Port(), sujet.Requetes);
   std::vector<double> toutes;
   for (auto _ : state) {
     std::atomic<bool> fini{false};
@@ -275,8 +313,13 @@ void BM_PageConsoleSujet(benchmark::State& state) {
 }
 
 void BM_PageConsoleReference(benchmark::State& state) {
-  static TReference reference(ReponseBrute());
-  TClients clients(reference.Port());
+  TSujet& sujet = Sujet();
+  AjouterRequeteRegroupement(sujet);
+  std::map<std::string, std::string> reponses;
+  for (const std::string& requete : sujet.Requetes)
+    reponses[requete.substr(4, requete.find(' ', 4) - 4)] = ReponseBrute(requete);
+  static TReference reference(reponses);
+  TClients clients(reference.Port(), sujet.Requetes);
   std::vector<double> toutes;
   for (auto _ : state) {
     clients.Lancer();
@@ -296,7 +339,7 @@ int main(int argc, char** argv) {
   TContexteTls::Serveur(Dossier());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  Sujet().Serveur.reset();
+  GSujet.reset();
   std::filesystem::remove_all(Dossier());
   return 0;
 }

@@ -3,13 +3,47 @@
 // descriptions, the method called through the invocable declaration, the answer written), against the same work
 // written by hand for that one method (Reference/EnveloppeSoap: libxml2 parses the envelope, the fields are read
 // by walking the tree, the method is called directly and the answer is built by plain appends).
+// And one GetInfosEtatServeur through the whole console over TLS, within a session and its token (Sujet/AppelSoap:
+// the client on its own thread, the console's phases on the main loop; the endpoint answers "Connection: close", so
+// each call opens its connection again), against the state worker called in process (Reference/AppelSoap).
+// median_us is the median latency of one call.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <charconv>
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "DossierTemporaire.h"
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/Fondation.h"
+#include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
+#include "Librairies/LibrairiesKorvo/ServicesApplication.h"
+#include "Librairies/LibrairiesKorvo/TypeVersion.h"
+#include "Librairies/ReseauKorvo/ContexteTls.h"
+#include "ServeurDouble.h"
+#include "SourceUtilisateursEssai.h"
+#include "http/ZKGestionnaireTraductionAdminServeur.h"
+#include "http/console/AdministrationHttpServeurZK.h"
+#include "http/console/ImplAuxSWEtatServeur.h"
+#include "platform/BoucleEvenements.h"
 
 #include "PortSoapEssai.h"
 #include "http/soap/CodecSoap.h"
@@ -207,6 +241,181 @@ void Reference(benchmark::State& etat) {
 }
 BENCHMARK(Reference)->Name("Reference/EnveloppeSoap");
 
+// ---- one call through the console ----
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+
+constexpr const char* kRacineBanc = "/zk/administration/serveur";
+constexpr int kAppelsParTour = 50;
+
+class TParametresWebAdminBanc : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
+  KORVO_CLASSE(TParametresWebAdminBanc, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
+ public:
+  TParametresWebAdminBanc() : TObjetInterfacable(true) {}
+  std::string GetPortTcp() override { return "0"; }
+  void SetPortTcp(const std::string&) override {}
+  bool GetAdministrable() override { return true; }
+  void SetAdministrable(bool) override {}
+};
+
+double Mediane(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The console on loopback with the state worker over a server double, and a session of the supervisor.
+struct TConsoleBanc {
+  DossierTemporaire Dossier;
+  TServeurDouble Serveur;
+  TRef<TAuxSWEtatServeur> Etat = CreerRef<TAuxSWEtatServeur>();
+  TRef<IInformationApplication> Information{
+      CreerRef<TInformationApplication>(TypeVersion::Create({1, 0, 0, 0}, "ZEKORA"), "Korvo")};
+  TRef<TParametresWebAdminBanc> Parametres = CreerRef<TParametresWebAdminBanc>();
+  std::unique_ptr<TAdministrationHttpServeurZK> Console;
+  std::string Requete;
+
+  TConsoleBanc() {
+    Serveur.Actif = true;
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, static_cast<IServeur*>(&Serveur));
+    TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWEtatServeur::IID,
+                                                       static_cast<IAuxSWEtatServeur*>(Etat.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Information.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, Parametres.get());
+    auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
+                                                                  "AdministrationServeur", "");
+    auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), Information.get());
+    const auto journaux = Dossier.Chemin() / "Journaux";
+    Console = std::make_unique<TAdministrationHttpServeurZK>(
+        kRacineBanc, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK", "AdminServeur.wsdl",
+        (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
+        (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(Dossier.Chemin()),
+        std::make_unique<TAuthentificationConsole>(kRacineBanc, TSourceUtilisateursEssai::Standard(), nullptr,
+                                                   nullptr));
+    Console->DefinirAdresseEcoute("127.0.0.1");
+    auto& boucle = plateforme::TBoucleEvenements::Principale();
+    boucle.SetGestionnaireInactivite([](bool& fini) {
+      fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
+    });
+    Console->Start(false, "80");
+    while (Console->Serveur()->PortEcoute() == 0) boucle.GererMessage();
+    const TSessionConsole& session = Console->Authentification().Sessions().Ouvrir(1, "SPR", 0);
+    const std::string enveloppe =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap-env:Envelope "
+        "xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap-env:Body><ns0:GetInfosEtatServeur "
+        "xmlns:ns0=\"urn:ZKSvcAdminServeur-PortEtatServeur\"/></soap-env:Body></soap-env:Envelope>";
+    Requete = std::string("POST ") + kRacineBanc +
+              "/EtatServeur HTTP/1.1\r\nHost: banc\r\nContent-Type: text/xml; charset=utf-8\r\n"
+              "SOAPAction: \"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur\"\r\nCookie: " +
+              kCookieSessionConsole + "=" + session.Identifiant + "\r\n" + kEnteteJetonCsrf + ": " +
+              TAuthentificationConsole::JetonMasque(session) +
+              "\r\nContent-Length: " + std::to_string(enveloppe.size()) + "\r\n\r\n" + enveloppe;
+  }
+  ~TConsoleBanc() {
+    Console->Stop();
+    Console.reset();
+    for (const TGUID& guid :
+         {IServeur::IID, IAuxSWEtatServeur::IID, IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+  }
+  uint16_t Port() const { return Console->Serveur()->PortEcoute(); }
+};
+
+std::unique_ptr<TConsoleBanc> GConsoleBanc;
+
+TConsoleBanc& ConsoleBanc() {
+  if (!GConsoleBanc) GConsoleBanc = std::make_unique<TConsoleBanc>();
+  return *GConsoleBanc;
+}
+
+// The client: one call after the other, the connection opened again when the server closes it.
+struct TClientSoap {
+  asio::io_context Contexte;
+  asio::ssl::context Ssl{asio::ssl::context::tls_client};
+  std::optional<asio::ssl::stream<tcp::socket>> Flux;
+  boost::beast::flat_buffer Tampon;
+  uint16_t Port;
+  int Reconnexions = 0;
+  explicit TClientSoap(const TConsoleBanc& banc) : Port(banc.Port()) {
+    Ssl.load_verify_file((banc.Dossier.Chemin() / kNomFichierCertificatServeur).string());
+    Ssl.set_verify_mode(asio::ssl::verify_peer);
+  }
+  // The answer's status, or 0 when the exchange failed.
+  unsigned Appeler(const std::string& requete) {
+    try {
+      if (!Flux) {
+        Flux.emplace(Contexte, Ssl);
+        Flux->lowest_layer().connect({asio::ip::make_address("127.0.0.1"), Port});
+        Flux->lowest_layer().set_option(tcp::no_delay(true));
+        Flux->handshake(asio::ssl::stream_base::client);
+        Tampon.clear();
+        ++Reconnexions;
+      }
+      asio::write(*Flux, asio::buffer(requete));
+      http::response<http::string_body> reponse;
+      http::read(*Flux, Tampon, reponse);
+      if (!reponse.keep_alive()) Flux.reset();
+      return reponse.result_int() == 200 && reponse.body().find("GetInfosEtatServeurResponse") != std::string::npos
+                 ? 200
+                 : reponse.result_int();
+    } catch (const std::exception&) {
+      Flux.reset();
+      return 0;
+    }
+  }
+};
+
+void SujetAppel(benchmark::State& etat) {
+  TConsoleBanc& banc = ConsoleBanc();
+  TClientSoap client(banc);
+  std::vector<double> latences;
+  bool echec = false;
+  for (auto _ : etat) {
+    std::atomic<bool> fini{false};
+    std::thread t([&] {
+      for (int i = 0; i < kAppelsParTour && !echec; ++i) {
+        const auto debut = std::chrono::steady_clock::now();
+        echec = client.Appeler(banc.Requete) != 200;
+        latences.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+      }
+      fini = true;
+      plateforme::TBoucleEvenements::Principale().Reveiller();
+    });
+    while (!fini) plateforme::TBoucleEvenements::Principale().GererMessage();
+    t.join();
+    if (echec) etat.SkipWithError("appel en échec");
+  }
+  etat.SetItemsProcessed(static_cast<int64_t>(latences.size()));
+  etat.counters["median_us"] = Mediane(latences);
+  etat.counters["connexions"] = static_cast<double>(client.Reconnexions);
+}
+BENCHMARK(SujetAppel)->Name("Sujet/AppelSoap")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ReferenceAppel(benchmark::State& etat) {
+  TConsoleBanc& banc = ConsoleBanc();
+  std::vector<double> latences;
+  for (auto _ : etat) {
+    for (int i = 0; i < kAppelsParTour; ++i) {
+      const auto debut = std::chrono::steady_clock::now();
+      TInfosEtatServeur infos = banc.Etat->GetInfosEtatServeur();
+      benchmark::DoNotOptimize(infos);
+      latences.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+    }
+  }
+  etat.SetItemsProcessed(static_cast<int64_t>(latences.size()));
+  etat.counters["median_us"] = Mediane(latences);
+}
+BENCHMARK(ReferenceAppel)->Name("Reference/AppelSoap")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  InitialiserFondation();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  GConsoleBanc.reset();
+  return 0;
+}

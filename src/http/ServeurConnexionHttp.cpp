@@ -132,7 +132,8 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp* aEchange) {
           // The listener reads no more than that, whatever the body's framing.
           LimiterCorpsAppelCourant(limite < 0 ? 0 : static_cast<uint64_t>(limite));
         } else {
-          connexion->RepondreInterdit();
+          // A handler that answered its own refusal (401 with its challenge, 415) keeps it; otherwise 403.
+          if (connexion->GetStatut() < 400) connexion->RepondreInterdit();
           FinaliserReponse(echange, true);
         }
       } else {

@@ -32,7 +32,8 @@ class TTraitementRequeteHttp : public TObjet {
   virtual void ComposerReponse(IConnexionHttp* aConnexion) = 0;
   // aTexte1 + "<BR>" + aTexte2.
   virtual std::string JoindreMessages(const std::string& aTexte1, const std::string& aTexte2);
-  // Called for a POST once its headers are read, before its body; true here.
+  // Called for a POST once its headers are read, before its body; true here. Refused: 403, unless it answered an
+  // error status itself (a 401 with its challenge, say).
   virtual bool VerifierPost(IConnexionHttp* aConnexion);
   // ComposerReponse when Verifier lets the client in.
   virtual void VerifierEtComposerReponse(IConnexionHttp* aConnexion);

@@ -126,10 +126,10 @@ void TAdministrationADistanceHttp::CreerTraitements() {
     const TSessionConsole* session = FAuthentification->Session(aConnexion);
     return session ? session->Login : std::string();
   });
-  // The WSDL of the ports registered at start (empty until then).
+  // The WSDL of the ports registered at start (empty until then), within a session as the ports.
   auto wsdl = TTraitementRequeteWsdl::DepuisTexte({});
   TTraitementRequeteWsdl* traitementWsdl = wsdl.get();
-  if (FAiguilleur->AjouterLien(GRH_Get, FNomWsdl.empty() ? "AdminServeur.wsdl" : FNomWsdl, std::move(wsdl)))
+  if (FAiguilleur->AjouterLien(GRH_Get, FNomWsdl.empty() ? "AdminServeur.wsdl" : FNomWsdl, Proteger(std::move(wsdl))))
     FTraitementWsdl = traitementWsdl;
   auto consultation = std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListeJournaux.get());
   // The viewer's action links carry the session's token, and its actions are refused without it.

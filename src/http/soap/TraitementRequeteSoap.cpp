@@ -88,7 +88,10 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp* aClient) {
 }
 
 bool TTraitementRequeteSoapAdmin::VerifierPost(IConnexionHttp* aConnexion) {
-  return FControle && FControle(aConnexion) && TypeContenuSoap(aConnexion);
+  if (!FControle || !FControle(aConnexion)) return false;
+  if (TypeContenuSoap(aConnexion)) return true;
+  aConnexion->SetStatutEtRaison(415, "Unsupported Media Type");
+  return false;
 }
 
 void TTraitementRequeteSoapAdmin::ComposerReponse(IConnexionHttp* aConnexion) {

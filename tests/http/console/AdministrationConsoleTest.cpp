@@ -231,9 +231,11 @@ TEST_F(ConsoleTest, DemarrerPuisArreter) {
   EXPECT_EQ(echange->GetStatut(), 401);
   ASSERT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Post, "uploadfichier", traitement));
   EXPECT_EQ(traitement->TailleMaxContenuReception(), 50 * 1024 * 1024);
-  // The WSDL generated at start, with the request's host.
+  // The WSDL generated at start, with the request's host, within a session only.
   ASSERT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Get, "AdminServeur.wsdl", traitement));
-  auto wsdl = Servir(*traitement, "GET /zk/administration/serveur/AdminServeur.wsdl HTTP/1.1\r\nHost: h:1\r\n\r\n");
+  const std::string requeteWsdl = "GET /zk/administration/serveur/AdminServeur.wsdl HTTP/1.1\r\nHost: h:1\r\n\r\n";
+  EXPECT_EQ(Servir(*traitement, requeteWsdl)->GetStatut(), 303);
+  auto wsdl = Servir(*dynamic_cast<TTraitementRequeteAvecSession&>(*traitement).Traitement(), requeteWsdl);
   EXPECT_NE(wsdl->GetTexteReponse().find("<service name=\"ZKAdminServeur\">"), std::string::npos);
   EXPECT_EQ(wsdl->GetTypeContenu(), "text/xml");
   Console->Stop();
@@ -361,13 +363,18 @@ TEST_F(ConsoleServeurTest, RoutesSansSession) {
   // The public ones.
   EXPECT_EQ(Statut(Curl("", "/connexion.html")), "HTTP/1.1 200 OK");
   // The others: a GET goes to the login page, a POST is refused before its body.
-  for (const char* chemin : {"/index.html", "/log.html", "/log.html?n=Console_Traces&a=activer"}) {
+  for (const char* chemin :
+       {"/index.html", "/AdminServeur.wsdl", "/log.html", "/log.html?n=Console_Traces&a=activer"}) {
     const std::string reponse = Curl("", chemin);
     EXPECT_EQ(Statut(reponse), "HTTP/1.1 303 See Other") << chemin;
     EXPECT_EQ(Entete(reponse, "Location"), std::string(kRacine) + "/connexion.html");
   }
-  for (const char* chemin : {"/uploadfichier", "/deconnexion", "/autre"})
+  for (const char* chemin : {"/uploadfichier", "/deconnexion"})
     EXPECT_EQ(Statut(Curl("-X POST -H 'X-Jeton-Csrf: 00'", chemin)), "HTTP/1.1 403 Forbidden") << chemin;
+  // The SOAP endpoint asks for a session, before the body as well.
+  const std::string soap = Curl("-X POST -H 'X-Jeton-Csrf: 00' -H 'Content-Type: text/xml' -d '<x/>'", "/autre");
+  EXPECT_EQ(Statut(soap), "HTTP/1.1 401 Unauthorized") << soap;
+  EXPECT_EQ(Entete(soap, "WWW-Authenticate"), "Session realm=\"ZKAdminServeur\"") << soap;
 }
 
 TEST_F(ConsoleServeurTest, JetonExigePourLesPost) {
@@ -375,13 +382,14 @@ TEST_F(ConsoleServeurTest, JetonExigePourLesPost) {
   const std::string jeton = JetonDeLaPage(session);
   ASSERT_EQ(jeton.size(), 128u);
   const std::string faux = std::string(128, '0');
-  // Without a token, with a wrong one: 403; with the token: the SOAP endpoint, for a SOAP Content-Type only.
+  // Without a token, with a wrong one: 403; with the token: the SOAP endpoint, for a SOAP Content-Type only (415
+  // otherwise).
   EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'Content-Type: text/xml' -d '<x/>'", "/autre")),
             "HTTP/1.1 403 Forbidden");
   EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'X-Jeton-Csrf: " + faux + "' -d '<x/>'", "/autre")),
             "HTTP/1.1 403 Forbidden");
   EXPECT_EQ(Statut(Curl(AvecSession(session) + " -X POST -H 'X-Jeton-Csrf: " + jeton + "' -d '<x/>'", "/autre")),
-            "HTTP/1.1 403 Forbidden");
+            "HTTP/1.1 415 Unsupported Media Type");
   const std::string soap =
       Curl(AvecSession(session) + " -X POST -H 'Content-Type: text/xml' -H 'X-Jeton-Csrf: " + jeton + "' -d '<x/>'",
            "/autre");
@@ -422,7 +430,7 @@ TEST_F(ConsoleServeurTest, PortsAdministrationDansLaSession) {
       "xmlns:p=\"urn:ZKSvcAdminServeur-PortHistoriqueAdministration\"><ACategories><item>HIST</item></ACategories>"
       "<AIndex>0</AIndex></p:GetJournal></e:Body></e:Envelope>";
   const std::string options = " -X POST -H 'Content-Type: text/xml' -d '" + enveloppe + "'";
-  EXPECT_EQ(Statut(Curl(options, "/HistoriqueAdministration")), "HTTP/1.1 403 Forbidden");
+  EXPECT_EQ(Statut(Curl(options, "/HistoriqueAdministration")), "HTTP/1.1 401 Unauthorized");
   const std::string session = Session(Connecter("SPR", "secret"));
   const std::string reponse =
       Curl(AvecSession(session) + " -H 'X-Jeton-Csrf: " + JetonDeLaPage(session) + "'" + options,

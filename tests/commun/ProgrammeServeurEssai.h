@@ -1,6 +1,7 @@
 // The data-server program as a child process for the tests: a small generated planning and a ".profils" made in a
 // temporary folder, the program started with them until its ready file, stopped by SIGTERM; clientessai processes
-// run against it, once or fed commands one by one.
+// run against it, once or fed commands one by one. A suite defines KORVO_PROGRAMME_SERVEURDONNEES, and
+// KORVO_PROGRAMME_CLIENTESSAI and KORVO_PROGRAMME_CHARGECLIENTS for the helpers that run those programs.
 #pragma once
 
 #include <signal.h>
@@ -151,6 +152,7 @@ struct TProgrammeServeur {
   }
 };
 
+#ifdef KORVO_PROGRAMME_CLIENTESSAI
 // A clientessai process against the program, its output in "<nom>.txt" of the program's folder; logged in as `login`
 // (the test password), or as a guest when empty. Killed when still running at the end.
 class TClientEssai {
@@ -251,6 +253,9 @@ class TClientCommandes {
   int FNumero = 0;
 };
 
+#endif  // KORVO_PROGRAMME_CLIENTESSAI
+
+#ifdef KORVO_PROGRAMME_CHARGECLIENTS
 // One round of a kill loop: chargeclients logged in as SPR against the running program, with these options, its
 // output in "<nom>.txt" of the program's folder (its errors in "<nom>-erreurs.txt"); once a line holding
 // `acquittement` appears (60 s at most), a random pause of at most `pauseMaxMs`, then SIGKILL to the program, which is
@@ -278,6 +283,8 @@ inline std::string TuerSousCharge(TProgrammeServeur& p, const std::string& nom, 
   std::ignore = AttendreEnfant(charge, std::chrono::seconds(60));
   return texte();
 }
+
+#endif  // KORVO_PROGRAMME_CHARGECLIENTS
 
 // Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
 // saved, as an operator does before serving a base whose file carries commands.
