@@ -1,8 +1,10 @@
 #include "http/console/AdministrationHttpServeurZK.h"
 
+#include "http/console/SWAntiVirus.h"
 #include "http/console/SWEtatServeur.h"
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
+#include "http/console/SWParametresSecurite.h"
 #include "http/console/SWPublicationServeur.h"
 #include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
@@ -40,12 +42,17 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
 
 void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions) {
   // In the order of the port names.
+  registre.EnregistrerPort<ISWAntiVirus, TSWAntiVirus>(kEspaceInterfacesAdminServeur, "-PortAntiVirus", aOptions);
   registre.EnregistrerPort<ISWEtatServeur, TSWEtatServeur>(kEspaceInterfacesAdminServeur, "-PortEtatServeur", aOptions);
   registre.EnregistrerPort<ISWGestionUtilisateurs, TSWGestionUtilisateurs>(kEspaceInterfacesAdminServeur,
                                                                            "-PortGestionUtilisateurs", aOptions);
   registre.EnregistrerException<REMotDePasseNonValide>();
   registre.EnregistrerPort<ISWHistoriqueAdministration, TSWHistoriqueAdministration>(
       kEspaceInterfacesAdminServeur, "-PortHistoriqueAdministration", aOptions);
+  registre.EnregistrerPort<ISWParametresConnexionServiceNTClient, TSWParametresConnexionServiceNTClient>(
+      kEspaceInterfacesAdminServeur, "-PortParametresConnexionServiceNTClient", aOptions);
+  registre.EnregistrerPort<ISWParametresSecurite, TSWParametresSecurite>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortParametresSecurite", aOptions);
   registre.EnregistrerPort<ISWPublicationServeur, TSWPublicationServeur>(kEspaceInterfacesAdminServeur,
                                                                          "-PortPublicationServeur", aOptions);
   registre.EnregistrerException<REDesactivationImpossibleClientsConnectes>();

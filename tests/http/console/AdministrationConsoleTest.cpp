@@ -27,6 +27,7 @@
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
 #include "http/soap/TraitementRequeteSoap.h"
+#include "serveur/AdministrateurCourant.h"
 #include "serveur/I_AuxSWGestionFichierBase.h"
 
 namespace korvo::tests {
@@ -574,6 +575,27 @@ TEST_F(ConsoleServeurTest, PortsAdministrationDansLaSession) {
            "/HistoriqueAdministration");
   EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
   EXPECT_NE(Corps(reponse).find("HIST 0 Mise en service de la base courante"), std::string::npos) << reponse;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+}
+
+// A call runs on behalf of its session's login, which the administration journal names.
+TEST_F(ConsoleServeurTest, LeJournalNommeLeLoginDeLaSession) {
+  TAdminJournalEssai journal;
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                     static_cast<IAdminJournalEvenement*>(&journal));
+  const std::string enveloppe =
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:DefinirParametresSse "
+      "xmlns:p=\"urn:ZKSvcAdminServeur-PortAntiVirus\"><AInterrogerServeur>false</AInterrogerServeur>"
+      "<ANomServeur>127.0.0.1</ANomServeur><APortIp>1344</APortIp></p:DefinirParametresSse></e:Body></e:Envelope>";
+  const std::string session = Session(Connecter("SPR", "secret"));
+  const std::string reponse = Curl(AvecSession(session) + " -H 'X-Jeton-Csrf: " + JetonDeLaPage(session) +
+                                       "' -X POST -H 'Content-Type: text/xml' -d '" + enveloppe + "'",
+                                   "/AntiVirus");
+  EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
+  EXPECT_EQ(Corps(reponse).find("Fault"), std::string::npos) << reponse;
+  EXPECT_EQ(journal.Entrees,
+            (std::vector<std::string>{"HIST 0 Analyse antivirus désactivée (serveur 127.0.0.1), par SPR"}));
+  EXPECT_EQ(LoginAdministrateurCourant(), "");
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 

@@ -44,9 +44,10 @@ class PortsAdministrationSoap : public ::testing::Test {
 TEST_F(PortsAdministrationSoap, PortsEtWsdl) {
   std::vector<std::string> suffixes;
   for (const auto& p : Registre.Ports()) suffixes.push_back(p->Suffixe);
-  EXPECT_EQ(suffixes,
-            (std::vector<std::string>{"-PortEtatServeur", "-PortGestionUtilisateurs", "-PortHistoriqueAdministration",
-                                      "-PortPublicationServeur", "-PortSurveillanceServeur"}));
+  EXPECT_EQ(suffixes, (std::vector<std::string>{"-PortAntiVirus", "-PortEtatServeur", "-PortGestionUtilisateurs",
+                                                "-PortHistoriqueAdministration",
+                                                "-PortParametresConnexionServiceNTClient", "-PortParametresSecurite",
+                                                "-PortPublicationServeur", "-PortSurveillanceServeur"}));
   const std::string wsdl = Registre.Wsdl("/zk/administration/serveur");
   for (const char* attendu :
        {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur", "RequeteGetJournal", "ReponseGetClientsConnectes",
