@@ -15,7 +15,7 @@
 namespace korvo {
 
 class IAuxSWGestionFichierBase : public virtual IInterface {
-  KORVO_INTERFACE(IAuxSWGestionFichierBase, "{B3D87A52-1E69-4C0F-8A24-97F5C6E0D3B1}")
+  KORVO_INTERFACE(IAuxSWGestionFichierBase, "{FA236F8C-D7D5-484F-ACD5-486131AC7938}")
  public:
   virtual void NouvelleBase(const std::string& nomFichier, bool forcer) = 0;
   virtual void ChargerBase(const std::string& cheminRelatif) = 0;
@@ -32,7 +32,8 @@ class IAuxSWGestionFichierBase : public virtual IInterface {
   virtual void RemplacerBaseCourante(const std::string& cheminBaseCourante, const std::string& cheminRemplacement,
                                      const std::string& cheminSauvegarde) = 0;
   virtual void GererErreurBaseCourante(const std::string& message) = 0;
-  virtual std::string GetInfosDeconnexionAutomatique() = 0;
+  // The automatic-disconnection settings: whether active, and the delay.
+  virtual void GetInfosDeconnexionAutomatique(bool& activation, uint32_t& delai) = 0;
   virtual void FabriquerZipPreparationAnneeSuivante(bool forcer) = 0;
   // Answers the console path of the file stored.
   virtual std::string TelechargerBase(const std::string& nomFichier, TStream& flux) = 0;

@@ -26,6 +26,7 @@
 #include "bases/I_GestionnaireNetBaseAffichee.h"
 #include "bases/I_Serveur.h"
 #include "bases/ListeNetBases.h"
+#include "serialisation/ExceptionRemotable.h"
 #include "serveur/I_AdminJournalEvenement.h"
 #include "serveur/I_AuxSWGestionFichierBase.h"
 
@@ -92,11 +93,11 @@ std::string NomDossierHorodate(TDateTime date);
 // Whether a folder name has that form.
 bool EstNomDossierHorodate(std::string_view nom);
 
-// An existing file where the console creates one (the console's remotable exception).
-class REFichierDejaExistant : public Exception {
-  KORVO_CLASSE(REFichierDejaExistant, Exception)
+// An existing file where the console creates one (a remotable exception: the console tells it by its class name).
+class REFichierDejaExistant : public ERemotableException {
+  KORVO_CLASSE(REFichierDejaExistant, ERemotableException)
  public:
-  using Exception::Exception;
+  using ERemotableException::ERemotableException;
 };
 
 class TAuxSWGestionFichierBase : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
@@ -127,7 +128,9 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable, public virtual IAuxS
   void RemplacerBaseCourante(const std::string& cheminBaseCourante, const std::string& cheminRemplacement,
                              const std::string& cheminSauvegarde) override;
   void GererErreurBaseCourante(const std::string& message) override;
-  std::string GetInfosDeconnexionAutomatique() override { return InfosDeconnexionAutomatique(); }
+  void GetInfosDeconnexionAutomatique(bool& activation, uint32_t& delai) override {
+    InfosDeconnexionAutomatique(activation, delai);
+  }
   void FabriquerZipPreparationAnneeSuivante(bool forcer) override { FabriquerZipAnneeSuivante(forcer); }
   std::string TelechargerBase(const std::string& nomFichier, TStream& flux) override;
   bool PreparerNouvelleBase(TPileActions& pile) override;
@@ -148,7 +151,11 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable, public virtual IAuxS
  protected:
   // ---- Product hooks ----
   virtual std::string CarteIdentiteBase(const std::string& fichier) { return {}; }
-  virtual std::string InfosDeconnexionAutomatique() { return {}; }
+  // None in this product: inactive, no delay.
+  virtual void InfosDeconnexionAutomatique(bool& activation, uint32_t& delai) {
+    activation = false;
+    delai = 0;
+  }
   virtual void FabriquerZipAnneeSuivante(bool forcer) {}
   // Extracts a hosted or archived base into the folder; answers the base file extracted.
   virtual std::string ExtraireBase(const std::string& fichier, const std::string& dossier);

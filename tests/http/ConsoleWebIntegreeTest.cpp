@@ -131,14 +131,14 @@ TEST_F(ConsoleWebIntegreeTest, EnModeDisqueLaConsoleSeLitDansLesSources) {
   const std::string brut =
       Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
   EXPECT_NE(brut.find("/*[IF DEBUG]*/"), std::string::npos);
-  EXPECT_NE(brut.find("var Main = {"), std::string::npos);
+  EXPECT_NE(brut.find("function Main() {"), std::string::npos);
   // The obfuscator runs per request, as the options say, and traces into the base folder's journal.
   TypeOptionsOffuscateurFichiersInternet& o = OptionsCommunProduitsFichiersInternet().Offuscateur;
   o.ActiverOffuscateurJs = o.SupprimerCommentaires = o.SupprimerZonesDebug = o.SupprimerCaracteresInutile = true;
   const std::string reduit =
       Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
   EXPECT_EQ(reduit.find("/*"), std::string::npos);
-  EXPECT_NE(reduit.find("var Main={"), std::string::npos);
+  EXPECT_NE(reduit.find("function Main(){"), std::string::npos);
   EXPECT_NE(reduit.find("assert("), std::string::npos);  // asserts stay unless asked
   EXPECT_LT(reduit.size(), brut.size());
   // Style sheets only when their own switch is on.

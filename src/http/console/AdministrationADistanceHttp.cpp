@@ -10,7 +10,6 @@
 #include "Librairies/LibrairiesKorvo/Parametres/I_PersistanceParametresApplicatif.h"
 #include "http/I_ConnexionHttp.h"
 #include "http/TraitementRequeteFichier.h"
-#include "serveur/AdministrateurCourant.h"
 
 namespace korvo {
 
@@ -19,22 +18,6 @@ namespace {
 constexpr const char* kNomJournalEvenements = "Console_Evenements";
 constexpr int32_t kTailleMaxJournauxMo = 5;
 constexpr int32_t kDelaiMessageArretMs = 10000;
-
-// The console's SOAP handler: a call runs on behalf of its session's login, which the administration journal names.
-class TTraitementRequeteSoapConsole : public TTraitementRequeteSoapAdmin {
-  KORVO_CLASSE(TTraitementRequeteSoapConsole, TTraitementRequeteSoapAdmin)
- public:
-  TTraitementRequeteSoapConsole(TInvocateurSoap* aInvocateur, TAuthentificationConsole& aAuthentification)
-      : TTraitementRequeteSoapAdmin(aInvocateur), FAuthentification(aAuthentification) {}
-  void ComposerReponse(IConnexionHttp* aConnexion) override {
-    const TSessionConsole* session = FAuthentification.Session(aConnexion);
-    TAdministrateurCourant administrateur(session ? session->Login : std::string());
-    TTraitementRequeteSoapAdmin::ComposerReponse(aConnexion);
-  }
-
- private:
-  TAuthentificationConsole& FAuthentification;
-};
 
 }  // namespace
 
@@ -135,9 +118,14 @@ void TAdministrationADistanceHttp::CreerJournaux() {
 }
 
 void TAdministrationADistanceHttp::CreerTraitements() {
-  FTraitementRequeteSoap = std::make_unique<TTraitementRequeteSoapConsole>(FInvocateurSoap.get(), *FAuthentification);
+  FTraitementRequeteSoap = std::make_unique<TTraitementRequeteSoapAdmin>(FInvocateurSoap.get());
   FTraitementRequeteSoap->DefinirControle(
       [this](IConnexionHttp* aConnexion) { return ControlerAppelSoap(aConnexion); });
+  // The ports journal their caller by the session's login.
+  FTraitementRequeteSoap->DefinirAppelant([this](IConnexionHttp* aConnexion) {
+    const TSessionConsole* session = FAuthentification->Session(aConnexion);
+    return session ? session->Login : std::string();
+  });
   // The WSDL of the ports registered at start (empty until then).
   auto wsdl = TTraitementRequeteWsdl::DepuisTexte({});
   TTraitementRequeteWsdl* traitementWsdl = wsdl.get();

@@ -1,14 +1,20 @@
 #include "http/console/AdministrationHttpServeurZK.h"
 
 #include "http/console/SWAntiVirus.h"
+#include "http/console/SWArchivageSauvegarde.h"
+#include "http/console/SWDebogage.h"
 #include "http/console/SWEtatServeur.h"
+#include "http/console/SWGestionFichierBase.h"
+#include "http/console/SWGestionFichierBaseZK.h"
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
+#include "http/console/SWInfosServeurDonnees.h"
 #include "http/console/SWParametresSecurite.h"
 #include "http/console/SWPublicationServeur.h"
 #include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
+#include "serveur/ImplAuxSWGestionFichierBase.h"
 
 namespace korvo {
 
@@ -43,12 +49,23 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
 void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions) {
   // In the order of the port names.
   registre.EnregistrerPort<ISWAntiVirus, TSWAntiVirus>(kEspaceInterfacesAdminServeur, "-PortAntiVirus", aOptions);
+  registre.EnregistrerPort<ISWArchivageSauvegarde, TSWArchivageSauvegarde>(kEspaceInterfacesAdminServeur,
+                                                                           "-PortArchivageSauvegarde", aOptions);
+  registre.EnregistrerPort<ISWDebogage, TSWDebogage>(kEspaceInterfacesAdminServeur, "-PortDebogage", aOptions);
   registre.EnregistrerPort<ISWEtatServeur, TSWEtatServeur>(kEspaceInterfacesAdminServeur, "-PortEtatServeur", aOptions);
+  registre.EnregistrerPort<ISWGestionFichierBase, TSWGestionFichierBase>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortGestionFichierBase", aOptions);
+  registre.EnregistrerException<REFichierDejaExistant>();
+  registre.EnregistrerException<REFichierDejaExistantAvecDate>();
+  registre.EnregistrerPort<ISWGestionFichierBaseZK, TSWGestionFichierBaseZK>(kEspaceInterfacesAdminServeur,
+                                                                             "-PortGestionFichierBaseZK", aOptions);
   registre.EnregistrerPort<ISWGestionUtilisateurs, TSWGestionUtilisateurs>(kEspaceInterfacesAdminServeur,
                                                                            "-PortGestionUtilisateurs", aOptions);
   registre.EnregistrerException<REMotDePasseNonValide>();
   registre.EnregistrerPort<ISWHistoriqueAdministration, TSWHistoriqueAdministration>(
       kEspaceInterfacesAdminServeur, "-PortHistoriqueAdministration", aOptions);
+  registre.EnregistrerPort<ISWInfosServeurDonnees, TSWInfosServeurDonnees>(kEspaceInterfacesAdminServeur,
+                                                                           "-PortInfosServeurDonnees", aOptions);
   registre.EnregistrerPort<ISWParametresConnexionServiceNTClient, TSWParametresConnexionServiceNTClient>(
       kEspaceInterfacesAdminServeur, "-PortParametresConnexionServiceNTClient", aOptions);
   registre.EnregistrerPort<ISWParametresSecurite, TSWParametresSecurite>(kEspaceInterfacesAdminServeur,

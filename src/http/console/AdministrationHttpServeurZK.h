@@ -8,8 +8,9 @@ namespace korvo {
 
 KORVO_RS(AdministrationHttpServeurZK, TitreConsole, "Console d'Administration du serveur ZK");
 
-// The administration ports of this console (state, users, journal, publication, surveillance) and their remotable
-// exceptions, registered with the invocation options (32: rpc/encoded, 34: rpc/literal).
+// The administration ports of this console (backups and archives, debugging, state, users, journal, data-server
+// information, publication, surveillance) and their remotable exceptions, registered with the invocation options
+// (32: rpc/encoded, 34: rpc/literal).
 void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions);
 
 class TAdministrationHttpServeurZK : public TAdministrationADistanceHttp {

@@ -194,14 +194,35 @@ void TTraitementRequeteAvecSession::ComposerReponse(IConnexionHttp* aConnexion) 
 
 // ---- TTraitementRequetePageConnexion ----
 
+namespace {
+
+// The login page's look, the console's colours (the page loads no file of its own).
+constexpr const char* kStylePageConnexion =
+    "<style>\r\n"
+    "body{margin:0;font-family:Arial,Verdana,Geneva,Helvetica,sans-serif;font-size:13px;color:#20303c;"
+    "background-color:#f4f6f8}\r\n"
+    "main{width:340px;margin:90px auto 0 auto;padding:0 24px 16px 24px;border:1px solid #c8d3dc;border-radius:6px;"
+    "background-color:#fff}\r\n"
+    "h1{margin:0 -24px 16px -24px;padding:12px 24px;font-size:16px;color:#fff;background-color:#2f4a5f;"
+    "border-radius:6px 6px 0 0}\r\n"
+    "label{display:block}\r\n"
+    "input{display:block;width:100%;box-sizing:border-box;margin-top:4px;padding:6px;font:inherit;"
+    "border:1px solid #8aa0b4;border-radius:3px}\r\n"
+    "button{padding:7px 16px;font:inherit;color:#fff;border:1px solid #2f7fbf;border-radius:4px;"
+    "background-color:#2f7fbf;cursor:pointer}\r\n"
+    ".erreur{color:#b3261e}\r\n"
+    "</style>\r\n";
+
+}  // namespace
+
 void TTraitementRequetePageConnexion::RepondrePage(IConnexionHttp* aConnexion, const std::string& aMessage,
                                                    const std::string& aLogin) {
   AjouterEntetesSecurite(aConnexion);
   aConnexion->InterdireCacheEtStockage();
   std::string page = TGenerationPageHtml::GetDoctype(TypeDoctypeHttp::HTML_5);
   page += "<html lang=\"fr\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
-          EncoderEntitesXml(LireChaine(AuthentificationConsole_RS_TitreConnexion), true) +
-          "</title>\r\n</head>\r\n<body>\r\n<h1>" +
+          EncoderEntitesXml(LireChaine(AuthentificationConsole_RS_TitreConnexion), true) + "</title>\r\n" +
+          kStylePageConnexion + "</head>\r\n<body>\r\n<main>\r\n<h1>" +
           EncoderEntitesXml(LireChaine(AuthentificationConsole_RS_TitreConnexion), true) + "</h1>\r\n";
   if (!aMessage.empty()) page += "<p class=\"erreur\">" + EncoderEntitesXml(aMessage, true) + "</p>\r\n";
   page +=
@@ -212,7 +233,7 @@ void TTraitementRequetePageConnexion::RepondrePage(IConnexionHttp* aConnexion, c
       "<p><label>Mot de passe <input name=\"motdepasse\" type=\"password\" autocomplete=\"current-password\">"
       "</label></p>\r\n"
       "<p><button type=\"submit\">Se connecter</button></p>\r\n"
-      "</form>\r\n</body>\r\n</html>\r\n";
+      "</form>\r\n</main>\r\n</body>\r\n</html>\r\n";
   aConnexion->SetTypeContenu(TTypesMIME::C_TexteHtml());
   aConnexion->SetCharset("utf-8");
   aConnexion->SetTexteReponse(page);

@@ -2,8 +2,8 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "http/soap/AppelantSoap.h"
 #include "platform/ThreadPrincipal.h"
-#include "serveur/AdministrateurCourant.h"
 #include "serveur/I_AdminJournalEvenement.h"
 
 namespace korvo {
@@ -19,8 +19,7 @@ void TSWAntiVirus::DefinirParametresSse(bool AInterrogerServeur, const std::stri
 
   std::string texte = Format(AInterrogerServeur ? SWAntiVirus_RS_ServeurAccepte : SWAntiVirus_RS_AnalyseDesactivee,
                              {DescriptionServeurSse(parametres)});
-  if (!LoginAdministrateurCourant().empty())
-    texte = Format(SWAntiVirus_RS_ParSession, {texte, LoginAdministrateurCourant()});
+  if (!AppelantSoapCourant().empty()) texte = Format(SWAntiVirus_RS_ParSession, {texte, AppelantSoapCourant()});
   if (TRef<IAdminJournalEvenement> journal = GetAdminJournalEvenement())
     journal->AjouterEvenement(kJournalHistorique, NAJ_Normal, texte);
   if (TRef<IGestionParametresSse> gestion = GetGestionParametresSse()) gestion->DefinirParametresSse(parametres);

@@ -4,8 +4,8 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/I_Serveur.h"
 #include "http/FiltreFailleXSS.h"
+#include "http/soap/AppelantSoap.h"
 #include "platform/ThreadPrincipal.h"
-#include "serveur/AdministrateurCourant.h"
 #include "serveur/I_AdminJournalEvenement.h"
 #include "serveur/I_AdminParametresSecuriteClientServeur.h"
 #include "serveur/I_ParametresConnexionServiceNTClient.h"
@@ -75,8 +75,8 @@ void TSWParametresConnexionServiceNTClient::SetParametresConnexionServiceNTClien
     connexion->SetMotDePasse(motDePasse);
     texte += LireChaine(SWParametresSecurite_RS_MotDePasseServiceModifie);
   }
-  if (!LoginAdministrateurCourant().empty())
-    texte = Format(SWParametresSecurite_RS_ParSession, {texte, LoginAdministrateurCourant()});
+  if (!AppelantSoapCourant().empty())
+    texte = Format(SWParametresSecurite_RS_ParSession, {texte, AppelantSoapCourant()});
   Journaliser(texte);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "http/EchangeServeurHttp.h"
+#include "http/soap/AppelantSoap.h"
 
 namespace korvo {
 
@@ -88,6 +89,11 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp* aClient) {
 
 bool TTraitementRequeteSoapAdmin::VerifierPost(IConnexionHttp* aConnexion) {
   return FControle && FControle(aConnexion) && TypeContenuSoap(aConnexion);
+}
+
+void TTraitementRequeteSoapAdmin::ComposerReponse(IConnexionHttp* aConnexion) {
+  TPorteeAppelantSoap appelant(FAppelant ? FAppelant(aConnexion) : std::string());
+  TTraitementRequeteSoap::ComposerReponse(aConnexion);
 }
 
 }  // namespace korvo

@@ -41,11 +41,14 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   // The check of a request (a POST's before its body, then again before the answer): true lets it in; false after
   // answering the refusal itself.
   using TControle = std::function<bool(IConnexionHttp* aConnexion)>;
+  // The caller of a request let in, named to the ports while its answer is composed (AppelantSoapCourant).
+  using TAppelant = std::function<std::string(IConnexionHttp* aConnexion)>;
 
   explicit TTraitementRequeteSoapAdmin(TInvocateurSoap* aInvocateur) : TTraitementRequeteSoap(aInvocateur) {}
 
   // Without a check every request is refused (403): the console sets its own.
   void DefinirControle(TControle aControle) { FControle = std::move(aControle); }
+  void DefinirAppelant(TAppelant aAppelant) { FAppelant = std::move(aAppelant); }
   // Kept for the callers of the run time's property; the console's check governs access.
   bool AuthentificationRequise() const { return FAuthentificationRequise; }
   void SetAuthentificationRequise(bool aValeur) { FAuthentificationRequise = aValeur; }
@@ -53,10 +56,12 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   // The base check, the check, then a SOAP Content-Type (415 otherwise).
   bool Verifier(IConnexionHttp* aClient) override;
   bool VerifierPost(IConnexionHttp* aConnexion) override;
+  void ComposerReponse(IConnexionHttp* aConnexion) override;
 
  private:
   bool FAuthentificationRequise = false;
   TControle FControle;
+  TAppelant FAppelant;
 };
 
 }  // namespace korvo

@@ -15,6 +15,7 @@
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
+#include "serialisation/ExceptionRemotable.h"
 #include "serialisation/InfoType.h"
 
 namespace korvo {
@@ -53,36 +54,6 @@ BOOST_DESCRIBE_STRUCT(TXSTime, (), (Valeur))
 // A request the run time cannot serve (not an envelope, unknown port, method or argument, a value that does not
 // read, a bound passed): a fault of the sender ("soapenv:Client", "env:Sender").
 KORVO_EXCEPTION(ESoapRequeteInvalide, Exception);
-
-// The base of the remotable exceptions: a fault whose detail holds an element named after the class (NomClasse())
-// in the types namespace, with the properties as its children.
-//   class REMotDePasseNonValide : public ERemotableException {
-//     KORVO_CLASSE(REMotDePasseNonValide, ERemotableException)
-//    public:
-//     using ERemotableException::ERemotableException;
-//   };
-// A class with properties derives from ERemotableAvecProprietes<P>, P a record described with
-// BOOST_DESCRIBE_STRUCT, and is registered with TRegistreSoap::EnregistrerException so that the WSDL names it.
-class ERemotableException : public Exception {
-  KORVO_CLASSE(ERemotableException, Exception)
- public:
-  using Exception::Exception;
-  ERemotableException() = default;
-  // The properties' record type and value (none here).
-  virtual const TInfoType* TypeProprietes() const { return nullptr; }
-  virtual const void* ValeurProprietes() const { return nullptr; }
-};
-
-template <class P>
-class ERemotableAvecProprietes : public ERemotableException {
- public:
-  ERemotableAvecProprietes() = default;
-  explicit ERemotableAvecProprietes(std::string aMessage, P aProprietes = {})
-      : ERemotableException(std::move(aMessage)), Proprietes(std::move(aProprietes)) {}
-  const TInfoType* TypeProprietes() const override { return InfoType<P>(); }
-  const void* ValeurProprietes() const override { return &Proprietes; }
-  P Proprietes;
-};
 
 // The worker of a port, fetched by its interface's GUID from the extension registry; when nothing is registered
 // (or off the main thread) raises the fault naming the interface.

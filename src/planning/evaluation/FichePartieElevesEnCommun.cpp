@@ -5,6 +5,7 @@
 #include "Librairies/LibrairiesKorvo/FenetrePatience.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/requetes/RequetesVisuClasse.h"
+#include "planning/schema/BaseXiZK.h"
 
 namespace korvo {
 

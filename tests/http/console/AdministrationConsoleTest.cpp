@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdminJournalEssai.h"
+#include "ConsoleEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/CmdLine.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
@@ -26,28 +27,12 @@
 #include "http/console/AuthentificationConsole.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteUploadBase.h"
+#include "http/soap/AppelantSoap.h"
 #include "http/soap/TraitementRequeteSoap.h"
-#include "serveur/AdministrateurCourant.h"
 #include "serveur/I_AuxSWGestionFichierBase.h"
 
 namespace korvo::tests {
 namespace {
-
-constexpr const char* kRacine = "/zk/administration/serveur";
-
-class TParametresWebAdminEssai : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
-  KORVO_CLASSE(TParametresWebAdminEssai, TObjetInterfacable)
-  KORVO_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
- public:
-  TParametresWebAdminEssai(std::string port, bool administrable)
-      : TObjetInterfacable(true), Port(std::move(port)), Administrable(administrable) {}
-  std::string GetPortTcp() override { return Port; }
-  void SetPortTcp(const std::string& p) override { Port = p; }
-  bool GetAdministrable() override { return Administrable; }
-  void SetAdministrable(bool v) override { Administrable = v; }
-  std::string Port;
-  bool Administrable;
-};
 
 // Stores nothing: remembers the name and the bytes handed to it, or raises.
 class TGestionFichierBaseEssai : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
@@ -68,7 +53,7 @@ class TGestionFichierBaseEssai : public TObjetInterfacable, public virtual IAuxS
   void SupprimerBase(const std::string&) override {}
   void RemplacerBaseCourante(const std::string&, const std::string&, const std::string&) override {}
   void GererErreurBaseCourante(const std::string&) override {}
-  std::string GetInfosDeconnexionAutomatique() override { return {}; }
+  void GetInfosDeconnexionAutomatique(bool&, uint32_t&) override {}
   void FabriquerZipPreparationAnneeSuivante(bool) override {}
   std::string TelechargerBase(const std::string& nomFichier, TStream& flux) override {
     if (!Erreur.empty()) throw Exception(Erreur);
@@ -135,73 +120,6 @@ std::string LireChaineScript(const std::string& attribut, std::string& reste) {
   reste = i < texte.size() ? texte.substr(i + 1) : std::string("<non fermée>");
   return valeur;
 }
-
-class ConsoleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ReinitialiserOptionsCommunProduitsFichiersInternet();
-    ReinitialiserOptionsLibrairies();
-    TRessourcesWeb::ReinitialiserRessourcesEssai();
-    TCmdLine::DefinirArguments({"serveurdonnees"});
-    Application = CreerRef<TInformationApplication>(TypeVersion::Create({1, 0, 0, 0}, "ZEKORA"), "Korvo");
-    auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
-                                                                  "AdministrationServeur", "");
-    auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), Application.get());
-    const auto journaux = Dossier.Chemin() / "Journaux" / "Console";
-    BlackListe.DeclarerEvenement(kEvenementAuthentification, false, true, 100, 0);
-    BlackListe.SetLimiteBlackListage(EntiteIP, 300);
-    auto authentification = std::make_unique<TAuthentificationConsole>(kRacine, Source, &BlackListe, Jetons);
-    Console = std::make_unique<TAdministrationHttpServeurZK>(
-        kRacine, std::move(declaration), nullptr, std::move(traductions), "WsdlAdminServeurZK", "AdminServeur.wsdl",
-        (journaux / "Evenements" / ".log").string(), (journaux / "Traces" / ".txt").string(),
-        (journaux / "TracesICS" / ".txt").string(), TContexteTls::Serveur(Dossier.Chemin()),
-        std::move(authentification));
-    Console->Authentification().Sessions().DefinirHorloge([this] { return Horloge; });
-  }
-  void TearDown() override {
-    Console.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresServiceWebAdmin::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWGestionFichierBase::IID);
-    TCmdLine::DefinirArguments({"serveurdonnees"});
-    ReinitialiserOptionsLibrairies();
-  }
-  TTraitementRequeteAdministrationADistance& PageAccueil() {
-    TTraitementRequeteHttp* traitement = nullptr;
-    EXPECT_TRUE(Console->Aiguilleur()->TrouverTraitement(GRH_Get, "index.html", traitement));
-    auto& garde = dynamic_cast<TTraitementRequeteAvecSession&>(*traitement);
-    return dynamic_cast<TTraitementRequeteAdministrationADistance&>(*garde.Traitement());
-  }
-  // The page as the console's lines make it, around the given body attribute's parameters.
-  std::string PageAttendue(const std::string& parametres) {
-    auto& decl = *Console->DeclarationFichiers();
-    return TGenerationPageHtml::GetDoctype(TypeDoctypeHttp::XHTML_10_Transitionnal) +
-           "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"fr\">\r\n"
-           " <head>\r\n"
-           " <title>Console d'Administration du serveur ZK</title>\r\n"
-           "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n"
-           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n" +
-           decl.ComposeCssEtScriptDEspace(0, 0) +
-           TGenerationPageHtml::GetDeclarationFichierJs(0, Console->GestionnaireTraductions()->GetCRC32(0),
-                                                        "traductions.js") +
-           " </head>\r\n"
-           " <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" +
-           parametres +
-           ");\">\r\n"
-           "   <div id=\"bloquer\" class=\"BloquerInterface NePasImprimer\" style=\"display:none;\"><table "
-           "class=\"Table\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td></td></tr></table></div>\r\n"
-           "   <div id=\"div\" style=\"height : 100%;\"></div>\r\n"
-           " </body>\r\n"
-           "</html>\r\n";
-  }
-
-  DossierTemporaire Dossier;
-  TRef<IInformationApplication> Application;
-  TRef<TSourceUtilisateursEssai> Source = TSourceUtilisateursEssai::Standard();
-  TRef<TGestionJetonsLocale> Jetons = CreerRef<TGestionJetonsLocale>();
-  TClassBlackListageClientServeur BlackListe;
-  TDateTime Horloge = EncoderDateHeure(2026, 12, 17, 9, 0, 0, 0);
-  std::unique_ptr<TAdministrationHttpServeurZK> Console;
-};
 
 // The page without the nonce of its script elements.
 std::string SansNonce(std::string page, const std::string& nonce) {
@@ -381,70 +299,6 @@ TEST(JetonCsrf, MasqueChaqueFoisDifferentEtVerifie) {
   EXPECT_FALSE(TAuthentificationConsole::JetonValide(vide, ""));
 }
 
-// The console listening on loopback, reached with curl (its certificate checked).
-class ConsoleServeurTest : public ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    auto& boucle = plateforme::TBoucleEvenements::Principale();
-    boucle.SetGestionnaireInactivite([](bool& fini) {
-      fini = TServicesApplication::Invoquer(TServicesApplication::TypeGenreService::S_OnIdle) && fini;
-    });
-    Parametres = CreerRef<TParametresWebAdminEssai>("0", true);
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, Parametres.get());
-    Console->DefinirAdresseEcoute("127.0.0.1");
-    Console->Start(false, "80");
-    ASSERT_NE(Console->Serveur(), nullptr);
-    ASSERT_TRUE(TournerJusqua([&] { return Console->Serveur()->PortEcoute() != 0; }, std::chrono::seconds(10)));
-  }
-  void TearDown() override {
-    Console->Stop();
-    ConsoleTest::TearDown();
-    plateforme::TBoucleEvenements::Principale().Reinitialiser();
-  }
-  // curl's headers (-D -) and body; `chemin` after the root.
-  std::string Curl(const std::string& options, const std::string& chemin) {
-    const std::string commande = "curl -s -S --max-time 20 -D - --cacert '" +
-                                 (Dossier.Chemin() / kNomFichierCertificatServeur).string() + "' " + options +
-                                 " 'https://127.0.0.1:" + std::to_string(Console->Serveur()->PortEcoute()) + kRacine +
-                                 chemin + "' 2>&1";
-    return PendantLaBoucle([&] { return Commande(commande); });
-  }
-  static std::string Statut(const std::string& reponse) { return reponse.substr(0, reponse.find("\r\n")); }
-  static std::string Entete(const std::string& reponse, const std::string& nom) {
-    const std::string motif = "\r\n" + nom + ": ";
-    const size_t p = reponse.find(motif);
-    if (p == std::string::npos) return {};
-    return reponse.substr(p + motif.size(), reponse.find("\r\n", p + motif.size()) - p - motif.size());
-  }
-  static std::string Corps(const std::string& reponse) {
-    const size_t p = reponse.find("\r\n\r\n");
-    return p == std::string::npos ? std::string() : reponse.substr(p + 4);
-  }
-  std::string Connecter(const std::string& login, const std::string& motDePasse) {
-    return Curl("--data-urlencode 'login=" + login + "' --data-urlencode 'motdepasse=" + motDePasse + "'",
-                "/connexion");
-  }
-  // The session cookie's value of a login's reply.
-  static std::string Session(const std::string& reponse) {
-    const std::string cookie = Entete(reponse, "Set-Cookie");
-    const size_t egal = cookie.find('='), fin = cookie.find(';');
-    return egal == std::string::npos ? std::string() : cookie.substr(egal + 1, fin - egal - 1);
-  }
-  std::string AvecSession(const std::string& session) {
-    return "-H 'Cookie: " + std::string(kCookieSessionConsole) + "=" + session + "'";
-  }
-  // The masked token that the start page hands over.
-  std::string JetonDeLaPage(const std::string& session) {
-    const std::string page = Corps(Curl(AvecSession(session), "/index.html"));
-    const std::string motif = "jetonCsrf:'";
-    const size_t p = page.find(motif);
-    return p == std::string::npos ? std::string() : page.substr(p + motif.size(), 128);
-  }
-
-  TRef<TParametresWebAdminEssai> Parametres;
-};
-
 TEST_F(ConsoleServeurTest, ConnexionDeLAdministrateur) {
   const std::string reponse = Connecter("SPR", "secret");
   EXPECT_EQ(Statut(reponse), "HTTP/1.1 303 See Other") << reponse;
@@ -578,24 +432,25 @@ TEST_F(ConsoleServeurTest, PortsAdministrationDansLaSession) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 
-// A call runs on behalf of its session's login, which the administration journal names.
-TEST_F(ConsoleServeurTest, LeJournalNommeLeLoginDeLaSession) {
+// The stop of the program through the console: answered, journalled with the session's login, then the main loop
+// ends.
+TEST_F(ConsoleServeurTest, ArretDuServeurParLaSession) {
   TAdminJournalEssai journal;
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                      static_cast<IAdminJournalEvenement*>(&journal));
   const std::string enveloppe =
-      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:DefinirParametresSse "
-      "xmlns:p=\"urn:ZKSvcAdminServeur-PortAntiVirus\"><AInterrogerServeur>false</AInterrogerServeur>"
-      "<ANomServeur>127.0.0.1</ANomServeur><APortIp>1344</APortIp></p:DefinirParametresSse></e:Body></e:Envelope>";
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><p:ArreterServeur "
+      "xmlns:p=\"urn:ZKSvcAdminServeur-PortDebogage\"/></e:Body></e:Envelope>";
   const std::string session = Session(Connecter("SPR", "secret"));
   const std::string reponse = Curl(AvecSession(session) + " -H 'X-Jeton-Csrf: " + JetonDeLaPage(session) +
                                        "' -X POST -H 'Content-Type: text/xml' -d '" + enveloppe + "'",
-                                   "/AntiVirus");
+                                   "/Debogage");
   EXPECT_EQ(Statut(reponse), "HTTP/1.1 200 OK") << reponse;
+  EXPECT_NE(Corps(reponse).find("ArreterServeurResponse"), std::string::npos) << reponse;
   EXPECT_EQ(Corps(reponse).find("Fault"), std::string::npos) << reponse;
-  EXPECT_EQ(journal.Entrees,
-            (std::vector<std::string>{"HIST 0 Analyse antivirus désactivée (serveur 127.0.0.1), par SPR"}));
-  EXPECT_EQ(LoginAdministrateurCourant(), "");
+  EXPECT_EQ(journal.Entrees, std::vector<std::string>{"HIST 0 Arrêt du serveur demandé par SPR"});
+  EXPECT_TRUE(plateforme::TBoucleEvenements::Principale().Terminee());
+  EXPECT_EQ(AppelantSoapCourant(), "");
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
 }
 

@@ -22,10 +22,10 @@
 #include "http/ClientAnalyseIcap.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/SWAntiVirus.h"
+#include "http/soap/AppelantSoap.h"
 #include "http/soap/InvocateurSoap.h"
 #include "serialisation/BinaryFormatter.h"
 #include "serialisation/FormatSerialisation.h"
-#include "serveur/AdministrateurCourant.h"
 
 namespace korvo::tests {
 namespace {
@@ -395,13 +395,13 @@ TEST_F(PortAntiVirus, AccepteSeulementSiLeServeurDetecte) {
   EXPECT_TRUE(gestion.Recus.empty());
   {
     TServeurIcapEssai serveur(kReponseEicar);
-    TAdministrateurCourant administrateur("admin1");
+    TPorteeAppelantSoap appelant("admin1");
     TSWAntiVirus port;
     port.DefinirParametresSse(true, "localhost", serveur.Port());
     EXPECT_EQ(Journal.Entrees, (std::vector<std::string>{"HIST 0 Serveur antivirus accepté : localhost (127.0.0.1:" +
                                                          std::to_string(serveur.Port()) + "), par admin1"}));
   }
-  EXPECT_EQ(LoginAdministrateurCourant(), "");
+  EXPECT_EQ(AppelantSoapCourant(), "");
   ASSERT_EQ(gestion.Recus.size(), 1u);
   EXPECT_TRUE(gestion.Recus[0].FInterrogerServeur);
   EXPECT_EQ(gestion.Recus[0].FNomServeur, "localhost");

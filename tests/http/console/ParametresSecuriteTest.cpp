@@ -15,8 +15,8 @@
 #include "ServeurDouble.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/SWParametresSecurite.h"
+#include "http/soap/AppelantSoap.h"
 #include "http/soap/InvocateurSoap.h"
-#include "serveur/AdministrateurCourant.h"
 #include "serveur/I_AdminParametresSecuriteClientServeur.h"
 #include "serveur/I_ParametresConnexionServiceNTClient.h"
 #include "serveur/I_StockageParametresConnexionServeur.h"
@@ -195,7 +195,7 @@ TEST_F(ParametresSecurite, ConnexionService) {
 
   // Both given: the login as a stored login (blanks trimmed, mode 1), the password sealed; neither journalled.
   {
-    TAdministrateurCourant administrateur("SPR");
+    TPorteeAppelantSoap appelant("SPR");
     TSWParametresConnexionServiceNTClient port;
     port.SetParametresConnexionServiceNTClient({"serveur.ecole", "49501", " compte.service ", "Mot de passe 1"});
   }

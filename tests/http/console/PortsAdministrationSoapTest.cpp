@@ -6,10 +6,13 @@
 #include <string>
 
 #include "AdminJournalEssai.h"
+#include "ArchivageSauvegardeEssai.h"
+#include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "Librairies/LibrairiesKorvo/Xml/DocumentXml.h"
 #include "ListeBasesEssai.h"
 #include "ServeurDouble.h"
+#include "bases/NetBase.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/ImplAdminServeurJournalEvenement.h"
 #include "http/console/ImplAuxSWEtatServeur.h"
@@ -44,16 +47,44 @@ class PortsAdministrationSoap : public ::testing::Test {
 TEST_F(PortsAdministrationSoap, PortsEtWsdl) {
   std::vector<std::string> suffixes;
   for (const auto& p : Registre.Ports()) suffixes.push_back(p->Suffixe);
-  EXPECT_EQ(suffixes, (std::vector<std::string>{"-PortAntiVirus", "-PortEtatServeur", "-PortGestionUtilisateurs",
-                                                "-PortHistoriqueAdministration",
-                                                "-PortParametresConnexionServiceNTClient", "-PortParametresSecurite",
-                                                "-PortPublicationServeur", "-PortSurveillanceServeur"}));
+  EXPECT_EQ(suffixes,
+            (std::vector<std::string>{
+                "-PortAntiVirus", "-PortArchivageSauvegarde", "-PortDebogage", "-PortEtatServeur",
+                "-PortGestionFichierBase", "-PortGestionFichierBaseZK", "-PortGestionUtilisateurs",
+                "-PortHistoriqueAdministration", "-PortInfosServeurDonnees", "-PortParametresConnexionServiceNTClient",
+                "-PortParametresSecurite", "-PortPublicationServeur", "-PortSurveillanceServeur"}));
   const std::string wsdl = Registre.Wsdl("/zk/administration/serveur");
-  for (const char* attendu :
-       {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur", "RequeteGetJournal", "ReponseGetClientsConnectes",
-        "TInfosClientConnecte", "TypeStatutClientConnecte", "SCC_DemandeAutomatique", "REMotDePasseNonValide",
-        "REDesactivationImpossibleClientsConnectes", "REMiseEnServiceImpossibleMdpSPRNonValide",
-        "https://{RequestHost}/zk/administration/serveur/HistoriqueAdministration"})
+  for (const char* attendu : {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur",
+                              "RequeteGetJournal",
+                              "ReponseGetClientsConnectes",
+                              "TInfosClientConnecte",
+                              "TypeStatutClientConnecte",
+                              "SCC_DemandeAutomatique",
+                              "REMotDePasseNonValide",
+                              "REDesactivationImpossibleClientsConnectes",
+                              "REMiseEnServiceImpossibleMdpSPRNonValide",
+                              "https://{RequestHost}/zk/administration/serveur/HistoriqueAdministration",
+                              "urn:ZKSvcAdminServeur-PortArchivageSauvegarde#SetInfosArchivage",
+                              "TInfosSauvegardeArchivage",
+                              "TModeleArchivage",
+                              "TModeleSauvegarde",
+                              "urn:ZKSvcAdminServeur-PortDebogage#ArreterServeur",
+                              "urn:ZKSvcAdminServeur-PortInfosServeurDonnees#SetPortTcpPublicServeurDonnees",
+                              "TParametresPublication",
+                              "TInfosServeurDonnees",
+                              "https://{RequestHost}/zk/administration/serveur/InfosServeurDonnees",
+                              "urn:ZKSvcAdminServeur-PortGestionFichierBase#EcrireCopieBase",
+                              "TContexteNouvelleBase",
+                              "TInfosRenommer",
+                              "TInfosEnregistrerSous",
+                              "TInfosDeconnexionAutomatique",
+                              "REFichierDejaExistant",
+                              "REFichierDejaExistantAvecDate",
+                              "urn:ZKSvcAdminServeur-PortGestionFichierBaseZK#NouvelleBaseZK",
+                              "TParametresGrilleHoraire",
+                              "TJourOuvre",
+                              "TypeGenreJourZK",
+                              "ZK_Dimanche"})
     EXPECT_NE(wsdl.find(attendu), std::string::npos) << attendu;
   EXPECT_EQ(TDocumentXml::ErreurAnalyse(wsdl), "");
 }
@@ -150,6 +181,135 @@ TEST_F(PortsAdministrationSoap, EtatServeur) {
   }
   for (const TGUID& guid : {IServeur::IID, IListeNetBases::IID, IAuxSWEtatServeur::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+}
+
+// The backup and archive port's records both ways, rpc/encoded and rpc/literal: the plans read out, a plan and the
+// models read in (the values the worker and the model receive), and a request without Heure refused.
+TEST_F(PortsAdministrationSoap, ArchivageSauvegardeAllerRetour) {
+  TNetBase base;
+  base.EntrerEtat(ENB_Chargee);
+  TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(&base);
+  TAdminArchivageSauvegardeEssai ouvrier;
+  TModeleSauvegardeArchivageEssai modele;
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminGestionArchivageSauvegarde::IID,
+                                                     static_cast<IAdminGestionArchivageSauvegarde*>(&ouvrier));
+  TSingletonDictionnaireExtensions::AjouterExtension(IModeleSauvegardeArchivage::IID,
+                                                     static_cast<IModeleSauvegardeArchivage*>(&modele));
+  for (const uint16_t options :
+       {kOptionSoapAvecEspaceDeNoms, uint16_t(kOptionSoapAvecEspaceDeNoms | kOptionSoapDocument)}) {
+    Registre.Vider();
+    EnregistrerPortsAdministrationServeur(Registre, options);
+    ouvrier.Sauvegarde = {true, 24, "/sauv <1>", 3, {}};
+    ouvrier.Archivage = {};
+    ouvrier.Archivage.ArchivageActif = true;
+    ouvrier.Archivage.HeureArchivage = TDateTime(90 / 1440.0);
+    ouvrier.Archivage.NombreArchivesMax = 15;
+    ouvrier.Archivage.RepertoireArchivage = "/archives";
+    ouvrier.Archivage.AvecDocJoint = true;
+    const TReponseSoap infos = Envoyer(Enveloppe("-PortArchivageSauvegarde", "GetInfos", ""));
+    ASSERT_FALSE(infos.Faute) << infos.Texte;
+    for (const char* attendu :
+         {"<Sauvegarde", ">true</Active>", ">24</Frequence>", ">/sauv &lt;1&gt;</Destination>", "<Archivage",
+          ">true</Actif>", ">01:30:00.000</Heure>", ">15</NbArchives>", ">false</AvecPhotos>",
+          ">false</AvecLettresTypes>", ">true</AvecDocumentsJoints>", ">/archives</Destination>",
+          ">false</ProblemeSauvegarde>", ">false</ProblemeArchivage>"})
+      EXPECT_NE(infos.Texte.find(attendu), std::string::npos) << attendu << "\n" << infos.Texte;
+    const TReponseSoap sauvegarde =
+        Envoyer(Enveloppe("-PortArchivageSauvegarde", "SetInfosSauvegarde",
+                          "<AInfos><Active>false</Active><Frequence>6</Frequence><Destination>/é</Destination>"
+                          "</AInfos>"));
+    ASSERT_FALSE(sauvegarde.Faute) << sauvegarde.Texte;
+    EXPECT_NE(sauvegarde.Texte.find(">true</return>"), std::string::npos) << sauvegarde.Texte;
+    EXPECT_EQ(ouvrier.Sauvegarde, (TypeParametresSauvegarde{false, 6, "/é", 3, {}}));
+    const TReponseSoap archivage = Envoyer(Enveloppe(
+        "-PortArchivageSauvegarde", "SetInfosArchivage",
+        "<AInfos><Actif>false</Actif><Heure>23:45:00</Heure><NbArchives>4</NbArchives><AvecPhotos>true</AvecPhotos>"
+        "<AvecLettresTypes>true</AvecLettresTypes><AvecDocumentsJoints>false</AvecDocumentsJoints>"
+        "<Destination>/a2</Destination></AInfos>"));
+    ASSERT_FALSE(archivage.Faute) << archivage.Texte;
+    EXPECT_FALSE(ouvrier.Archivage.ArchivageActif);
+    EXPECT_DOUBLE_EQ(ouvrier.Archivage.HeureArchivage.Valeur(), (23 * 60 + 45) / 1440.0);
+    EXPECT_EQ(ouvrier.Archivage.NombreArchivesMax, 4);
+    EXPECT_TRUE(ouvrier.Archivage.AvecPhoto && ouvrier.Archivage.AvecLettreType && !ouvrier.Archivage.AvecDocJoint);
+    EXPECT_EQ(ouvrier.Archivage.RepertoireArchivage, "/a2");
+    for (const std::string& sansHeure :
+         {std::string("<AInfos><Actif>true</Actif></AInfos>"),
+          std::string("<AInfos><Actif>true</Actif><Heure xsi:nil=\"true\"/></AInfos>"), std::string()}) {
+      const TReponseSoap refus = Envoyer(Enveloppe("-PortArchivageSauvegarde", "SetInfosArchivage", sansHeure));
+      EXPECT_TRUE(refus.Faute);
+      EXPECT_NE(refus.Texte.find("L'heure d'archivage est obligatoire"), std::string::npos) << refus.Texte;
+    }
+    EXPECT_FALSE(ouvrier.Archivage.ArchivageActif);
+    modele.Appels.clear();
+    for (const auto& [methode, arguments] : std::vector<std::pair<std::string, std::string>>{
+             {"SetModeleActif", "<AActif>true</AActif>"},
+             {"SetModeleArchivage",
+              "<AModele><Heure>90</Heure><NbArchives>10</NbArchives><AvecPhotos>true</AvecPhotos>"
+              "<AvecLettresTypes>false</AvecLettresTypes><AvecDocumentsJoints>true</AvecDocumentsJoints>"
+              "<Destination>/m</Destination></AModele>"},
+             {"SetModeleSauvegarde",
+              "<AModele><Frequence>12</Frequence><Destination>/s</Destination><PointInitial>360</PointInitial>"
+              "</AModele>"}}) {
+      const TReponseSoap r = Envoyer(Enveloppe("-PortArchivageSauvegarde", methode, arguments));
+      EXPECT_FALSE(r.Faute) << r.Texte;
+    }
+    EXPECT_EQ(modele.Appels,
+              (std::vector<std::string>{"Actif", "Archivage /m 10 D-P 0.0625", "Sauvegarde 12 /s 0.25"}));
+  }
+  for (const TGUID& guid :
+       {IListeNetBases::IID, IAdminGestionArchivageSauvegarde::IID, IModeleSauvegardeArchivage::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(guid);
+}
+
+// The data-server information port's records read out over a real user base, and a write answered with the
+// service's refusal.
+TEST_F(PortsAdministrationSoap, InfosServeurDonnees) {
+  TBaseUTIEssai base;
+  TRef<TBaseEnregistree> enregistree = CreerRef<TBaseEnregistree>(base.Xi.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
+                                                     static_cast<IGestionBaseUtilisateurs*>(enregistree.get()));
+  TypeServeurDonnees ligne;
+  ligne.GUID = "{6A0C2B1E-0000-4000-8000-000000000001}";
+  ligne.NomSysteme = "serveur-a";
+  ligne.NomPublie = "Lycée <A>";
+  ligne.ParametresPublication.PortTcpEcoute = "49500";
+  ligne.ParametresPublication.AdressesIPLocale = {"10.0.0.1", "10.0.0.2"};
+  ligne.ParametresPublication.DateDerniereUtilisation = EncoderDateHeure(2026, 9, 1, 7, 30, 0, 0);
+  const uint32_t numero = base.Serveurs()->CreerArticle(ligne);
+  base.Xi->SetIdentifiantServeurDonneesCourant(ligne.GUID);
+  TypeServeurDonnees autre;
+  autre.GUID = "{6A0C2B1E-0000-4000-8000-000000000002}";
+  autre.NomSysteme = "serveur-b";
+  autre.NomPublie = "Lycée B";
+  base.Serveurs()->CreerArticle(autre);
+  for (const uint16_t options :
+       {kOptionSoapAvecEspaceDeNoms, uint16_t(kOptionSoapAvecEspaceDeNoms | kOptionSoapDocument)}) {
+    Registre.Vider();
+    EnregistrerPortsAdministrationServeur(Registre, options);
+    const TReponseSoap infos = Envoyer(Enveloppe("-PortInfosServeurDonnees", "GetInfosServeurDonnees", ""));
+    ASSERT_FALSE(infos.Faute) << infos.Texte;
+    for (const char* attendu : {">{6A0C2B1E-0000-4000-8000-000000000001}</GUID>", ">serveur-a</NomSysteme>",
+                                ">Lycée &lt;A&gt;</NomPublie>", "<ParametresPublication", ">49500</PortTcpEcoute>",
+                                ">10.0.0.1</item>", ">10.0.0.2</item>", ">2026-09-01T07:30:00.000</DateDerniere"})
+      EXPECT_NE(infos.Texte.find(attendu), std::string::npos) << attendu << "\n" << infos.Texte;
+    const TReponseSoap parametres =
+        Envoyer(Enveloppe("-PortInfosServeurDonnees", "GetParametresPublicationServeurDonnees", ""));
+    ASSERT_FALSE(parametres.Faute) << parametres.Texte;
+    EXPECT_NE(parametres.Texte.find(">49500</PortTcpEcoute>"), std::string::npos) << parametres.Texte;
+  }
+  const TReponseSoap port = Envoyer(
+      Enveloppe("-PortInfosServeurDonnees", "SetPortTcpEcouteServeurDonnees", "<APortTcpEcoute>abc</APortTcpEcoute>"));
+  EXPECT_FALSE(port.Faute) << port.Texte;
+  const TReponseSoap refus =
+      Envoyer(Enveloppe("-PortInfosServeurDonnees", "SetNomPublieServeurDonnees", "<ANomPublie>Lycée B</ANomPublie>"));
+  EXPECT_TRUE(refus.Faute);
+  EXPECT_NE(refus.Texte.find("doublon non autorisé sur le nom publié"), std::string::npos) << refus.Texte;
+  TypeServeurDonnees relue;
+  base.Serveurs()->LireSiExiste(numero, relue);
+  EXPECT_EQ(relue.ParametresPublication.PortTcpEcoute, "abc");
+  EXPECT_EQ(relue.NomPublie, "Lycée <A>");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
 }
 
 }  // namespace

@@ -1,64 +1,94 @@
 /*
- * Main: the entry point of the administration console. The page's body calls Start with the start parameters
- * written by the server; Main.start keeps them, closes the loading message and draws the console's frame with the
- * texts of GTraductions.
+ * Main: the administration console's page. The page's body creates it and calls start with the start parameters
+ * written by the server (the session's masked anti-forgery token among them); start closes the loading message and
+ * draws the console's frame: a header with the title and the logout button, one tab per page and the page zone.
  */
-var Main = {
-  parametres: null,
+function Main() {
+  this.page = null;
+  this.conteneur = null;
+}
 
-  start: function (params) {
-    assert(typeof GTraductions === "object", "traductions absentes");
-    Main.parametres = params || {};
-    /*[IF DEBUG]*/
-    if (window.console) {
-      window.console.log("Main.start", Main.parametres);
-    }
-    /*[ENDIF DEBUG]*/
-    GMessageInformatifChargement.attenteParametres();
-    Main.construire(Outils.element("div"));
-    GMessageInformatifChargement.fermer();
-  },
+// The start parameters of the page, as the server wrote them.
+Main.parametres = {};
 
-  // The console's frame: header with the logo, one tab per title of "onglets.onglets", and the page zone.
-  construire: function (aConteneur) {
-    if (!aConteneur) {
-      return;
-    }
-    var lOnglets = GTraductions.getListe("onglets.onglets");
-    var lBulles = GTraductions.getListe("onglets.hint");
-    var lHtml = [];
-    lHtml.push('<div class="Console_Entete">');
-    lHtml.push('<img class="Console_Logo" src="' + ConstantesApplication.images.logo + '" alt="" />');
-    lHtml.push('<span class="Console_Titre">' + Outils.echapperHtml(Main.parametres.titre || "") + "</span>");
-    lHtml.push("</div>");
-    lHtml.push('<ul class="Console_Onglets">');
-    for (var i = 0; i < lOnglets.length; i++) {
-      lHtml.push(
-        '<li class="Console_Onglet" data-onglet="' + i + '" title="' + Outils.echapperHtml(lBulles[i] || "") + '">' +
-          Outils.echapperHtml(lOnglets[i]) + "</li>"
-      );
-    }
-    lHtml.push("</ul>");
-    lHtml.push('<div id="Console_Page" class="Console_Page"></div>');
-    aConteneur.innerHTML = lHtml.join("");
-    Main.choisirOnglet(aConteneur, 0);
-    aConteneur.onclick = function (aEvenement) {
-      var lCible = aEvenement.target;
-      if (lCible && lCible.getAttribute && lCible.getAttribute("data-onglet") !== null) {
-        Main.choisirOnglet(aConteneur, parseInt(lCible.getAttribute("data-onglet"), 10));
-      }
-    };
-  },
+// The console's pages, each under the index of its title in the translations' "onglets.onglets".
+Main.pages = [
+  { onglet: 0, id: "demarrer", creer: function (aZone) { return new PageDemarrer(aZone); } },
+  { onglet: 2, id: "connexions", creer: function (aZone) { return new PageSuiviConnexions(aZone); } },
+  { onglet: 4, id: "historique", creer: function (aZone) { return new PageHistorique(aZone); } }
+];
 
-  choisirOnglet: function (aConteneur, aIndice) {
-    var lOnglets = aConteneur.querySelectorAll(".Console_Onglet");
-    for (var i = 0; i < lOnglets.length; i++) {
-      lOnglets[i].className = i === aIndice ? "Console_Onglet Console_OngletActif" : "Console_Onglet";
-    }
+Main.prototype.start = function (aParametres) {
+  assert(typeof GTraductions === "object", "traductions absentes");
+  Main.parametres = aParametres || {};
+  AppelSoap.jeton = Main.parametres.jetonCsrf || "";
+  /*[IF DEBUG]*/
+  if (window.console) {
+    window.console.log("Main.start", Main.parametres);
   }
+  /*[ENDIF DEBUG]*/
+  GMessageInformatifChargement.attenteParametres();
+  this.construire(Outils.element("div"));
+  GMessageInformatifChargement.fermer();
 };
 
-// Called by the page's body (onload) with the start parameters.
-function Start(params) {
-  Main.start(params);
-}
+Main.prototype.construire = function (aConteneur) {
+  if (!aConteneur) {
+    return;
+  }
+  var lThis = this;
+  this.conteneur = aConteneur;
+  Outils.vider(aConteneur);
+  document.body.style.overflow = "auto";
+
+  var lEntete = Outils.creer("div", "Console_Entete", null, aConteneur);
+  var lLogo = Outils.creer("img", "Console_Logo", null, lEntete);
+  lLogo.src = ConstantesApplication.images.logo;
+  lLogo.alt = "";
+  Outils.creer("span", "Console_Titre", document.title, lEntete);
+  Main.formulaireDeconnexion(lEntete);
+
+  var lOnglets = GTraductions.getListe("onglets.onglets");
+  var lBulles = GTraductions.getListe("onglets.hint");
+  var lListe = Outils.creer("ul", "Console_Onglets", null, aConteneur);
+  for (var i = 0; i < Main.pages.length; i++) {
+    var lPage = Main.pages[i];
+    var lOnglet = Outils.creer("li", "Console_Onglet", lOnglets[lPage.onglet] || lPage.id, lListe);
+    lOnglet.id = "onglet_" + lPage.id;
+    lOnglet.title = lBulles[lPage.onglet] || "";
+    lOnglet.setAttribute("data-page", String(i));
+    lOnglet.onclick = function () {
+      lThis.choisirPage(parseInt(this.getAttribute("data-page"), 10));
+    };
+  }
+  Outils.creer("div", "Console_Page", null, aConteneur).id = "Console_Page";
+  this.choisirPage(0);
+};
+
+Main.prototype.choisirPage = function (aIndice) {
+  var lOnglets = this.conteneur.querySelectorAll(".Console_Onglet");
+  for (var i = 0; i < lOnglets.length; i++) {
+    lOnglets[i].className = i === aIndice ? "Console_Onglet Console_OngletActif" : "Console_Onglet";
+  }
+  if (this.page && this.page.fermer) {
+    this.page.fermer();
+  }
+  var lZone = Outils.element("Console_Page");
+  Outils.vider(lZone);
+  this.page = Main.pages[aIndice].creer(lZone);
+};
+
+// Logout: a form posted with the session's token in its field.
+Main.formulaireDeconnexion = function (aParent) {
+  var lFormulaire = Outils.creer("form", "Console_Deconnexion", null, aParent);
+  lFormulaire.method = "post";
+  lFormulaire.action = ConstantesApplication.pageDeconnexion;
+  var lJeton = Outils.creer("input", null, null, lFormulaire);
+  lJeton.type = "hidden";
+  lJeton.name = "jetonCsrf";
+  lJeton.value = AppelSoap.jeton;
+  var lBouton = Outils.creer("button", "Console_Bouton Console_BoutonEntete", ConstantesApplication.textes.deconnexion,
+    lFormulaire);
+  lBouton.type = "submit";
+  lBouton.id = "bouton_deconnexion";
+};

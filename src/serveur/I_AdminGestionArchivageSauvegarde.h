@@ -1,0 +1,39 @@
+// IAdminGestionArchivageSauvegarde: the backup and archive plans of the loaded base as the administration services
+// see them (read, write, reset), the verdicts on their folders, and the manual runs. The backup and archive component
+// registers it; until it does, the ports that need it answer a fault. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+#include "planning/schema/ParametresCP_Archivage.h"
+#include "planning/schema/ParametresCP_Sauvegarde.h"
+
+namespace korvo {
+
+class IAdminGestionArchivageSauvegarde : public virtual IInterface {
+  KORVO_INTERFACE(IAdminGestionArchivageSauvegarde, "{91D5CCCC-2AA8-467D-9A3E-8B303F18C172}")
+ public:
+  virtual TypeParametresArchivage GetParametresArchivage() = 0;
+  virtual TypeParametresSauvegarde GetParametresSauvegarde() = 0;
+  // The verdict texts on the archive and backup folders.
+  virtual std::string VerifierRepertoireArchivage() = 0;
+  virtual std::string VerifierRepertoireSauvegarde() = 0;
+  virtual bool RepertoireArchivageOK() = 0;
+  virtual bool RepertoireSauvegardeOK() = 0;
+  // Both plans of the loaded base back to their defaults; ARAJDate goes to the archive plan's reset.
+  virtual void Reinitialiser(bool ARAJDate) = 0;
+  virtual void SetParametresArchivage(const TypeParametresArchivage& AParametres) = 0;
+  virtual void SetParametresSauvegarde(const TypeParametresSauvegarde& AParametres) = 0;
+  virtual void LancerSauvegardeManuelle() = 0;
+  virtual void LancerArchivageManuel() = 0;
+  virtual void LancerArchivageSpecial() = 0;
+
+ protected:
+  ~IAdminGestionArchivageSauvegarde() = default;
+};
+
+KORVO_ACCESSEUR_EXTENSION(GetAdminGestionArchivageSauvegarde, IAdminGestionArchivageSauvegarde)
+
+}  // namespace korvo
