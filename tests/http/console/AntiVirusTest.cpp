@@ -116,7 +116,7 @@ TEST(ClientAnalyseIcap, RequeteOctetPourOctet) {
   const std::string attendu =
       "RESPMOD icap://10.1.2.3/AVSCAN?action=scan ICAP/1.0\r\nHost: 10.1.2.3\r\n"
       "User-Agent: C_ParametresSseParDefaut\r\nAllow: 204\r\nConnection: close\r\n"
-      "Encapsulated: req-hdr=0, res-hdr=40, res-body=87\r\n\r\n"
+      "Encapsulated: req-hdr=0, res-hdr=34, res-body=81\r\n\r\n"
       "GET mon_fichier_?.txt HTTP/1.1\r\n\r\n"
       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
       "44\r\n" +

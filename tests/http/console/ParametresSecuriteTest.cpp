@@ -73,6 +73,18 @@ class TConnexionServiceEssai : public TObjetInterfacable, public virtual IParame
   TypeMotDePasseChiffre MotDePasse;
 };
 
+// Registers an object under an interface for its own life.
+class Enregistrement {
+ public:
+  Enregistrement(const TGUID& guid, IInterface* objet) : FGuid(guid) {
+    TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
+  }
+  ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
+
+ private:
+  TGUID FGuid;
+};
+
 class ParametresSecurite : public ::testing::Test {
  protected:
   ParametresSecurite() {
@@ -146,7 +158,7 @@ TEST_F(ParametresSecurite, EffacerBlackList) {
   port.EffacerBlackList();
   EXPECT_EQ(Journal.Entrees, (std::vector<std::string>{"HIST 0 Déblocage des IP suspendues"}));
   TServeurListeNoireEssai serveur;
-  Ajouter(IServeur::IID, static_cast<IServeur*>(&serveur));
+  Enregistrement e(IServeur::IID, static_cast<IServeur*>(&serveur));
   EXPECT_FALSE(Appeler("PortParametresSecurite", "EffacerBlackList", "").Faute);
   EXPECT_EQ(serveur.Effacements, 1);
   EXPECT_EQ(Journal.Entrees.size(), 2u);
@@ -176,7 +188,8 @@ TEST_F(ParametresSecurite, ConnexionService) {
   TCleInstallationEssai cle{dossier.Chemin()};
   TConnexionServiceEssai connexion;
   connexion.MotDePasse.AffecterScelle("ancien secret");
-  Ajouter(IParametresConnexionServiceNTClient::IID, static_cast<IParametresConnexionServiceNTClient*>(&connexion));
+  Enregistrement e(IParametresConnexionServiceNTClient::IID,
+                   static_cast<IParametresConnexionServiceNTClient*>(&connexion));
   const TypeLoginChiffre loginAvant = connexion.Login;
   const TypeMotDePasseChiffre motDePasseAvant = connexion.MotDePasse;
 
@@ -242,9 +255,10 @@ TEST_F(ParametresSecurite, AccesseursDuShell) {
   EXPECT_FALSE(GetStockageParametresConnexionServeur());
   TVerrouEssai verrou;
   TStockageEssai stockage;
-  Ajouter(IVerrouillageAdministrationAuthentification::IID,
-          static_cast<IVerrouillageAdministrationAuthentification*>(&verrou));
-  Ajouter(IStockageParametresConnexionServeur::IID, static_cast<IStockageParametresConnexionServeur*>(&stockage));
+  Enregistrement e1(IVerrouillageAdministrationAuthentification::IID,
+                    static_cast<IVerrouillageAdministrationAuthentification*>(&verrou));
+  Enregistrement e2(IStockageParametresConnexionServeur::IID,
+                    static_cast<IStockageParametresConnexionServeur*>(&stockage));
   ASSERT_TRUE(GetVerrouillageAdministrationAuthentification());
   EXPECT_EQ(GetVerrouillageAdministrationAuthentification()->GetDelai(), 300u);
   EXPECT_EQ(GetStockageParametresConnexionServeur().get(),
