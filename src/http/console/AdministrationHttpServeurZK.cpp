@@ -1,5 +1,6 @@
 #include "http/console/AdministrationHttpServeurZK.h"
 
+#include "http/console/SWAntiVirus.h"
 #include "http/console/SWArchivageSauvegarde.h"
 #include "http/console/SWDebogage.h"
 #include "http/console/SWEtatServeur.h"
@@ -8,6 +9,7 @@
 #include "http/console/SWGestionUtilisateurs.h"
 #include "http/console/SWHistoriqueAdministration.h"
 #include "http/console/SWInfosServeurDonnees.h"
+#include "http/console/SWParametresSecurite.h"
 #include "http/console/SWPublicationServeur.h"
 #include "http/console/SWSurveillanceServeur.h"
 #include "http/console/TraitementRequeteAdministrationADistance.h"
@@ -46,6 +48,7 @@ void TAdministrationHttpServeurZK::AjouterTraitementsServeur() {
 
 void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOptions) {
   // In the order of the port names.
+  registre.EnregistrerPort<ISWAntiVirus, TSWAntiVirus>(kEspaceInterfacesAdminServeur, "-PortAntiVirus", aOptions);
   registre.EnregistrerPort<ISWArchivageSauvegarde, TSWArchivageSauvegarde>(kEspaceInterfacesAdminServeur,
                                                                            "-PortArchivageSauvegarde", aOptions);
   registre.EnregistrerPort<ISWDebogage, TSWDebogage>(kEspaceInterfacesAdminServeur, "-PortDebogage", aOptions);
@@ -63,6 +66,10 @@ void EnregistrerPortsAdministrationServeur(TRegistreSoap& registre, uint16_t aOp
       kEspaceInterfacesAdminServeur, "-PortHistoriqueAdministration", aOptions);
   registre.EnregistrerPort<ISWInfosServeurDonnees, TSWInfosServeurDonnees>(kEspaceInterfacesAdminServeur,
                                                                            "-PortInfosServeurDonnees", aOptions);
+  registre.EnregistrerPort<ISWParametresConnexionServiceNTClient, TSWParametresConnexionServiceNTClient>(
+      kEspaceInterfacesAdminServeur, "-PortParametresConnexionServiceNTClient", aOptions);
+  registre.EnregistrerPort<ISWParametresSecurite, TSWParametresSecurite>(kEspaceInterfacesAdminServeur,
+                                                                         "-PortParametresSecurite", aOptions);
   registre.EnregistrerPort<ISWPublicationServeur, TSWPublicationServeur>(kEspaceInterfacesAdminServeur,
                                                                          "-PortPublicationServeur", aOptions);
   registre.EnregistrerException<REDesactivationImpossibleClientsConnectes>();

@@ -47,10 +47,12 @@ class PortsAdministrationSoap : public ::testing::Test {
 TEST_F(PortsAdministrationSoap, PortsEtWsdl) {
   std::vector<std::string> suffixes;
   for (const auto& p : Registre.Ports()) suffixes.push_back(p->Suffixe);
-  EXPECT_EQ(suffixes, (std::vector<std::string>{
-                          "-PortArchivageSauvegarde", "-PortDebogage", "-PortEtatServeur", "-PortGestionFichierBase",
-                          "-PortGestionFichierBaseZK", "-PortGestionUtilisateurs", "-PortHistoriqueAdministration",
-                          "-PortInfosServeurDonnees", "-PortPublicationServeur", "-PortSurveillanceServeur"}));
+  EXPECT_EQ(suffixes,
+            (std::vector<std::string>{
+                "-PortAntiVirus", "-PortArchivageSauvegarde", "-PortDebogage", "-PortEtatServeur",
+                "-PortGestionFichierBase", "-PortGestionFichierBaseZK", "-PortGestionUtilisateurs",
+                "-PortHistoriqueAdministration", "-PortInfosServeurDonnees", "-PortParametresConnexionServiceNTClient",
+                "-PortParametresSecurite", "-PortPublicationServeur", "-PortSurveillanceServeur"}));
   const std::string wsdl = Registre.Wsdl("/zk/administration/serveur");
   for (const char* attendu : {"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur",
                               "RequeteGetJournal",
