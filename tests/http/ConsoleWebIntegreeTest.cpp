@@ -63,7 +63,7 @@ TEST_F(ConsoleWebIntegreeTest, LaDeclarationReelleSeChargeDesRessourcesSansAnoma
   // The bundles carry the console's scripts and style set, shrunk.
   const std::string js =
       Texte(declaration.GetStreamFichier("AdministrationServeur\\script\\Administration.js", 0).get());
-  EXPECT_NE(js.find("var Main="), std::string::npos);
+  EXPECT_NE(js.find("function Main(){"), std::string::npos);
   EXPECT_NE(js.find("GTraductions"), std::string::npos);
   EXPECT_EQ(js.find("/*"), std::string::npos);
   EXPECT_EQ(js.find("[IF DEBUG]"), std::string::npos);

@@ -161,7 +161,7 @@ TEST_F(ConsoleFichiersTest, LeRegroupementJsEstServiEtCachePourUnAn) {
     flux->ReadBuffer(t.data(), static_cast<int64_t>(t.size()));
     return t;
   }());
-  EXPECT_NE(Corps(*echange).find("var Main="), std::string::npos);
+  EXPECT_NE(Corps(*echange).find("function Main(){"), std::string::npos);
   EXPECT_EQ(echange->GetTypeContenu(), TTypesMIMECourants::StrMIMEPourLExtension("js"));
   EXPECT_EQ(echange->GetCharset(), "");
   EXPECT_EQ(Entete(*echange, EnteteLastModified), TUtilitaireConnexionHttp::RFC1123_Date(kDateProgramme));
