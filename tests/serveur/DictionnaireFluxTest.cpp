@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "serialisation/BinaryFormatter.h"
