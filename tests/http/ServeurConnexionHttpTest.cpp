@@ -221,7 +221,8 @@ TEST_F(ServeurConnexionHttp, ReponseDiffereeRappeleePuis500) {
   // Called again by the 50 ms timer, not by an idle loop that never sleeps.
   EXPECT_GE(AppelsDifferes, 3);
   EXPECT_LE(AppelsDifferes, 30);
-  EXPECT_EQ(Serveur->NombreEchanges(), 0u);
+  // The exchange is freed on the main thread once the listener has written the reply, which curl may have read first.
+  EXPECT_TRUE(TournerJusqua([&] { return Serveur->NombreEchanges() == 0u; }, 5s));
 }
 
 TEST_F(ServeurConnexionHttp, ArretAvecRequetesEnCours) {
