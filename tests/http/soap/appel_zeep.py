@@ -1,30 +1,15 @@
 # A SOAP client of another make: reads the served WSDL (the server's certificate checked) and calls the test port.
-import ssl
+import os
 import sys
 
-import requests
 import zeep
-from requests.adapters import HTTPAdapter
 from zeep.transports import Transport
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session_zeep import session_certificat  # noqa: E402
+
 url, autorite = sys.argv[1], sys.argv[2]
-
-
-# The server's own certificate is the trust anchor (a leaf, not an authority): checked, host name included.
-class AdaptateurCertificat(HTTPAdapter):
-    def init_poolmanager(self, *args, **kwargs):
-        contexte = ssl.create_default_context(cafile=autorite)
-        # urllib3 checks the name (an address here) itself.
-        contexte.check_hostname = False
-        contexte.verify_flags |= ssl.VERIFY_X509_PARTIAL_CHAIN
-        contexte.verify_flags &= ~ssl.VERIFY_X509_STRICT
-        kwargs["ssl_context"] = contexte
-        return super().init_poolmanager(*args, **kwargs)
-
-
-session = requests.Session()
-session.verify = autorite
-session.mount("https://", AdaptateurCertificat())
+session = session_certificat(autorite)
 client = zeep.Client(url, transport=Transport(session=session))
 
 
