@@ -9,6 +9,7 @@
 
 #include "AdminJournalEssai.h"
 #include "ArchivageSauvegardeEssai.h"
+#include "ExtensionsEssai.h"
 #include "ListeBasesEssai.h"
 #include "bases/NetBase.h"
 #include "http/console/SWArchivageSauvegarde.h"
@@ -18,26 +19,6 @@
 
 namespace korvo::tests {
 namespace {
-
-class Enregistrement {
- public:
-  Enregistrement(const TGUID& guid, IInterface* objet) : FGuid(guid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  }
-  ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
-
- private:
-  TGUID FGuid;
-};
-
-std::string Message(const std::function<void()>& appel) {
-  try {
-    appel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "(aucune faute)";
-}
 
 class ArchivageSauvegarde : public ::testing::Test {
  protected:
@@ -57,8 +38,9 @@ class ArchivageSauvegarde : public ::testing::Test {
   TNetBase base;
   TRef<TListeBasesEssai> liste{CreerRef<TListeBasesEssai>(&base)};
   TAdminArchivageSauvegardeEssai ouvrier;
-  Enregistrement e1{IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get())};
-  Enregistrement e2{IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&ouvrier)};
+  TEnregistrementsEssai e1{IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get())};
+  TEnregistrementsEssai e2{IAdminGestionArchivageSauvegarde::IID,
+                           static_cast<IAdminGestionArchivageSauvegarde*>(&ouvrier)};
 };
 
 TEST_F(ArchivageSauvegarde, LectureDesPlans) {
@@ -81,13 +63,13 @@ TEST_F(ArchivageSauvegarde, LectureDesPlans) {
 TEST_F(ArchivageSauvegarde, SansBaseChargee) {
   const std::string attendu = "Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde";
   base.SortirEtatCompletement(ENB_Chargee);
-  EXPECT_EQ(Message([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
+  EXPECT_EQ(MessageFaute([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
   TRef<TListeBasesEssai> vide = CreerRef<TListeBasesEssai>(nullptr);
   {
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
-    EXPECT_EQ(Message([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
-    Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(vide.get()));
-    EXPECT_EQ(Message([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
+    EXPECT_EQ(MessageFaute([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
+    TEnregistrementsEssai e(IListeNetBases::IID, static_cast<IListeNetBases*>(vide.get()));
+    EXPECT_EQ(MessageFaute([] { TSWArchivageSauvegarde().GetInfos(); }), attendu);
   }
   TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
   EXPECT_TRUE(ouvrier.Appels.empty());
@@ -117,7 +99,7 @@ TEST_F(ArchivageSauvegarde, ArchivageGardeOptionsEtProchainArchivage) {
   attendu.AvecDocJoint = false;
   EXPECT_EQ(ouvrier.Archivage, attendu);
   ouvrier.Appels.clear();
-  EXPECT_EQ(Message([] { TSWArchivageSauvegarde().SetInfosArchivage(TInfosArchivage()); }),
+  EXPECT_EQ(MessageFaute([] { TSWArchivageSauvegarde().SetInfosArchivage(TInfosArchivage()); }),
             "L'heure d'archivage est obligatoire");
   EXPECT_TRUE(ouvrier.Appels.empty());
   EXPECT_EQ(ouvrier.Archivage, attendu);
@@ -139,7 +121,7 @@ TEST_F(ArchivageSauvegarde, Transmissions) {
   EXPECT_EQ(ouvrier.Appels, (std::vector<std::string>{"Reinitialiser date", "Reinitialiser", "Sauvegarde", "Archivage",
                                                       "ArchivageSpecial"}));
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminGestionArchivageSauvegarde::IID);
-  EXPECT_EQ(Message([] { TSWArchivageSauvegarde().LancerSauvegardeManuelle(); }),
+  EXPECT_EQ(MessageFaute([] { TSWArchivageSauvegarde().LancerSauvegardeManuelle(); }),
             "Service indisponible : aucun composant n'implémente IAdminGestionArchivageSauvegarde");
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminGestionArchivageSauvegarde::IID,
                                                      static_cast<IAdminGestionArchivageSauvegarde*>(&ouvrier));
@@ -154,7 +136,7 @@ TEST_F(ArchivageSauvegarde, Modele) {
     port.SetModeleSauvegarde({12, "/modele-s", 0});
   }
   TModeleSauvegardeArchivageEssai modele;
-  Enregistrement e(IModeleSauvegardeArchivage::IID, static_cast<IModeleSauvegardeArchivage*>(&modele));
+  TEnregistrementsEssai e(IModeleSauvegardeArchivage::IID, static_cast<IModeleSauvegardeArchivage*>(&modele));
   TSWArchivageSauvegarde port;
   port.SetModeleActif(true);
   port.SetModeleActif(false);
@@ -192,7 +174,7 @@ TEST(MethodesOptionsArchivage, EnsembleEtCardinal) {
 // before it.
 TEST(Debogage, ArretJournaliseAvecLAppelantPuisFinDeLaBoucle) {
   TAdminJournalEssai journal;
-  Enregistrement e(IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(&journal));
+  TEnregistrementsEssai e(IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(&journal));
   auto& boucle = plateforme::TBoucleEvenements::Principale();
   ASSERT_FALSE(boucle.Terminee());
   bool avant = false;

@@ -13,6 +13,7 @@
 
 #include "AdminJournalEssai.h"
 #include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
 #include "ListeBasesEssai.h"
 #include "ServeurDouble.h"
 #include "bases/GestionnaireRepertoire.h"
@@ -31,26 +32,6 @@ namespace korvo::tests {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Enregistrement {
- public:
-  Enregistrement(const TGUID& guid, IInterface* objet) : FGuid(guid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  }
-  ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
-
- private:
-  TGUID FGuid;
-};
-
-std::string Message(const std::function<void()>& appel) {
-  try {
-    appel();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return "(aucune faute)";
-}
 
 // Writes down every call with its arguments; raises `Erreur` when set.
 class TOuvrierEssai : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
@@ -122,8 +103,8 @@ class GestionFichierBase : public ::testing::Test {
  protected:
   TOuvrierEssai ouvrier;
   TAdminJournalEssai journal;
-  Enregistrement e1{IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(&ouvrier)};
-  Enregistrement e2{IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(&journal)};
+  TEnregistrementsEssai e1{IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(&ouvrier)};
+  TEnregistrementsEssai e2{IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(&journal)};
   DossierTemporaire dossier;
 };
 
@@ -177,12 +158,12 @@ TEST_F(GestionFichierBase, ChaqueOperationTransmise) {
   }
   // A worker's failure is the operation's, with its message.
   ouvrier.Erreur = "La base n'existe pas";
-  EXPECT_EQ(Message([&] { port.ChargerBase("|SAUVEGARDE|x.sauv"); }), "La base n'existe pas");
+  EXPECT_EQ(MessageFaute([&] { port.ChargerBase("|SAUVEGARDE|x.sauv"); }), "La base n'existe pas");
 }
 
 // Without a worker each operation answers a fault naming the missing component.
 TEST(GestionFichierBaseSansOuvrier, FauteNommantLeComposant) {
-  EXPECT_EQ(Message([] { TSWGestionFichierBase().Enregistrer(); }),
+  EXPECT_EQ(MessageFaute([] { TSWGestionFichierBase().Enregistrer(); }),
             "Service indisponible : aucun composant n'implémente IAuxSWGestionFichierBase");
 }
 
@@ -223,7 +204,7 @@ TEST_F(GestionFichierBase, AllerRetourSoap) {
   EnregistrerPortsAdministrationServeur(registre, kOptionSoapAvecEspaceDeNoms);
   TInvocateurSoap invocateur{registre};
   TRef<TGestionnaireRepertoire> repertoires = CreerRef<TGestionnaireRepertoire>(nullptr);
-  Enregistrement e(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get()));
+  TEnregistrementsEssai e(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get()));
   ouvrier.Existant = true;
   const TReponseSoap existant =
       invocateur.Dispatcher({},
@@ -278,7 +259,7 @@ TEST_F(GestionFichierBase, RepertoireGere) {
   for (const std::string& chemin : {std::string(), std::string("bases"), (dossier / "bases" / "sous" / "..").string(),
                                     (dossier / "bases" / ".." / "bases").string(), (dossier / "absent").string(),
                                     (dossier / "fichier.zek").string()})
-    EXPECT_EQ(Message([&] { TSWGestionFichierBase().GererRepertoire("R1", "CATBASES", chemin); }),
+    EXPECT_EQ(MessageFaute([&] { TSWGestionFichierBase().GererRepertoire("R1", "CATBASES", chemin); }),
               "Répertoire inexistant")
         << chemin;
   EXPECT_TRUE(ouvrier.Appels.empty());
@@ -305,7 +286,7 @@ TEST(GestionFichierBaseProduit, DeconnexionAbsenteEtZipInerte) {
   TAdminJournalEssai journal;
   TRef<TAuxSWGestionFichierBase> aux =
       CreerRef<TAuxSWGestionFichierBase>(repertoires.get(), nullptr, &journal, nullptr);
-  Enregistrement e(IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(aux.get()));
+  TEnregistrementsEssai e(IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(aux.get()));
   EXPECT_EQ(TSWGestionFichierBase().GetInfosDeconnexionAutomatique(), (TInfosDeconnexionAutomatique{false, 0}));
   for (const bool forcer : {false, true}) TSWGestionFichierBase().FabriquerZipPreparationAnneeSuivante(forcer);
   std::vector<std::string> fichiers;
@@ -347,7 +328,7 @@ TEST(GrilleHoraire, SansBaseChargee) {
   EXPECT_EQ(TSWGestionFichierBaseZK().GetParametresGrilleHoraire(), attendu);
   TNetBase base;
   TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(&base);
-  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TEnregistrementsEssai e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
   EXPECT_EQ(TSWGestionFichierBaseZK().GetParametresGrilleHoraire(), attendu);
 }
 
@@ -395,12 +376,12 @@ class NouvelleBase : public ::testing::Test {
   const TParametresGrilleHoraire grille{JoursOuvresDeLEnsemble(JoursLundiASamedi), 8, 4};
   DossierTemporaire dossier;
   TRef<TGestionnaireRepertoire> repertoires{CreerRef<TGestionnaireRepertoire>(nullptr)};
-  Enregistrement e1{IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get())};
+  TEnregistrementsEssai e1{IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get())};
   TServeurDouble serveur;
   TAdminJournalEssai journal;
   TRef<TAuxSWGestionFichierBase> aux{
       CreerRef<TAuxSWGestionFichierBase>(repertoires.get(), &serveur, &journal, nullptr)};
-  Enregistrement e2{IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(aux.get())};
+  TEnregistrementsEssai e2{IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(aux.get())};
 };
 
 // In service: nothing set aside, nothing created, a normal answer.
@@ -414,7 +395,7 @@ TEST_F(NouvelleBase, EnServiceRienNestCree) {
 // A name that is not a plain file name is refused before the current base is touched.
 TEST_F(NouvelleBase, NomRefuse) {
   for (const char* nom : {"../Nouvelle", "sous/Nouvelle", "", ".."})
-    EXPECT_EQ(Message([&] { TSWGestionFichierBaseZK().NouvelleBaseZK(nom, {}, grille); }),
+    EXPECT_EQ(MessageFaute([&] { TSWGestionFichierBaseZK().NouvelleBaseZK(nom, {}, grille); }),
               std::string("Nom de fichier refusé : ") + nom);
   EXPECT_EQ(Fichiers(), std::vector<std::string>{"BASECOURANTE/Ancienne.zek"});
   EXPECT_TRUE(journal.Entrees.empty());
@@ -423,8 +404,8 @@ TEST_F(NouvelleBase, NomRefuse) {
 // A creation that cannot be made answers a fault (the former base stays set aside, never deleted).
 TEST_F(NouvelleBase, CreationImpossibleEnFaute) {
   TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(nullptr);
-  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
-  EXPECT_EQ(Message([&] { TSWGestionFichierBaseZK().NouvelleBaseZK("Nouvelle", {}, grille); }),
+  TEnregistrementsEssai e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  EXPECT_EQ(MessageFaute([&] { TSWGestionFichierBaseZK().NouvelleBaseZK("Nouvelle", {}, grille); }),
             "Échec lors de la création de la base Nouvelle");
   const std::vector<std::string> fichiers = Fichiers();
   ASSERT_EQ(fichiers.size(), 1u);
@@ -437,7 +418,7 @@ TEST_F(NouvelleBase, CreationImpossibleEnFaute) {
 TEST_F(NouvelleBase, CreeeAvecLaGrilleEtLaDate) {
   TRef<TInstanciateurBaseAuxiliaire> instanciateur = CreerRef<TInstanciateurBaseAuxiliaire>();
   TRef<TListeNetBases> liste = CreerRef<TListeNetBases>(8, instanciateur.get());
-  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TEnregistrementsEssai e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
   const TParametresGrilleHoraire grille{
       {{TypeGenreJourZK::ZK_Lundi, true}, {TypeGenreJourZK::ZK_Dimanche, true}}, 8, 4};
   TSWGestionFichierBaseZK().NouvelleBaseZK("Nouvelle", {EncoderDateHeure(2027, 8, 30, 0, 0, 0, 0)}, grille);
@@ -459,7 +440,7 @@ TEST_F(NouvelleBase, CreeeAvecLaGrilleEtLaDate) {
     // That base in service: its grid is the one the console is given.
     TRef<TListeBasesEssai> enService = CreerRef<TListeBasesEssai>(base);
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
-    Enregistrement e2(IListeNetBases::IID, static_cast<IListeNetBases*>(enService.get()));
+    TEnregistrementsEssai e2(IListeNetBases::IID, static_cast<IListeNetBases*>(enService.get()));
     EXPECT_EQ(TSWGestionFichierBaseZK().GetParametresGrilleHoraire(),
               (TParametresGrilleHoraire{JoursOuvresDeLEnsemble(BitJourZK(1) | BitJourZK(7)), 8, 4}));
   }

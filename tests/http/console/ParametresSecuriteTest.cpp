@@ -11,6 +11,7 @@
 #include "AdminJournalEssai.h"
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "ServeurDouble.h"
 #include "http/console/AdministrationHttpServeurZK.h"
@@ -74,17 +75,6 @@ class TConnexionServiceEssai : public TObjetInterfacable, public virtual IParame
 };
 
 // Registers an object under an interface for its own life.
-class Enregistrement {
- public:
-  Enregistrement(const TGUID& guid, IInterface* objet) : FGuid(guid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  }
-  ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
-
- private:
-  TGUID FGuid;
-};
-
 class ParametresSecurite : public ::testing::Test {
  protected:
   ParametresSecurite() {
@@ -158,7 +148,7 @@ TEST_F(ParametresSecurite, EffacerBlackList) {
   port.EffacerBlackList();
   EXPECT_EQ(Journal.Entrees, (std::vector<std::string>{"HIST 0 Déblocage des IP suspendues"}));
   TServeurListeNoireEssai serveur;
-  Enregistrement e(IServeur::IID, static_cast<IServeur*>(&serveur));
+  TEnregistrementsEssai e(IServeur::IID, static_cast<IServeur*>(&serveur));
   EXPECT_FALSE(Appeler("PortParametresSecurite", "EffacerBlackList", "").Faute);
   EXPECT_EQ(serveur.Effacements, 1);
   EXPECT_EQ(Journal.Entrees.size(), 2u);
@@ -188,8 +178,8 @@ TEST_F(ParametresSecurite, ConnexionService) {
   TCleInstallationEssai cle{dossier.Chemin()};
   TConnexionServiceEssai connexion;
   connexion.MotDePasse.AffecterScelle("ancien secret");
-  Enregistrement e(IParametresConnexionServiceNTClient::IID,
-                   static_cast<IParametresConnexionServiceNTClient*>(&connexion));
+  TEnregistrementsEssai e(IParametresConnexionServiceNTClient::IID,
+                          static_cast<IParametresConnexionServiceNTClient*>(&connexion));
   const TypeLoginChiffre loginAvant = connexion.Login;
   const TypeMotDePasseChiffre motDePasseAvant = connexion.MotDePasse;
 
@@ -255,10 +245,10 @@ TEST_F(ParametresSecurite, AccesseursDuShell) {
   EXPECT_FALSE(GetStockageParametresConnexionServeur());
   TVerrouEssai verrou;
   TStockageEssai stockage;
-  Enregistrement e1(IVerrouillageAdministrationAuthentification::IID,
-                    static_cast<IVerrouillageAdministrationAuthentification*>(&verrou));
-  Enregistrement e2(IStockageParametresConnexionServeur::IID,
-                    static_cast<IStockageParametresConnexionServeur*>(&stockage));
+  TEnregistrementsEssai e1(IVerrouillageAdministrationAuthentification::IID,
+                           static_cast<IVerrouillageAdministrationAuthentification*>(&verrou));
+  TEnregistrementsEssai e2(IStockageParametresConnexionServeur::IID,
+                           static_cast<IStockageParametresConnexionServeur*>(&stockage));
   ASSERT_TRUE(GetVerrouillageAdministrationAuthentification());
   EXPECT_EQ(GetVerrouillageAdministrationAuthentification()->GetDelai(), 300u);
   EXPECT_EQ(GetStockageParametresConnexionServeur().get(),

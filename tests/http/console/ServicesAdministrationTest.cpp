@@ -13,6 +13,7 @@
 #include "BaseUTIEssai.h"
 #include "DossierTemporaire.h"
 #include "EtatModeExclusifEssai.h"
+#include "ExtensionsEssai.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/ReseauKorvo/SourceUtilisateursBaseUTI.h"
 #include "ListeBasesEssai.h"
@@ -29,17 +30,6 @@ namespace korvo::tests {
 namespace {
 
 // Registers an object under an interface for the test's life.
-class Enregistrement {
- public:
-  Enregistrement(const TGUID& guid, IInterface* objet) : FGuid(guid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  }
-  ~Enregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
-
- private:
-  TGUID FGuid;
-};
-
 // The publication manager: settings in fields, each call written down, raising what the test sets.
 class TGestionPublicationEssai : public TObjetInterfacable, public virtual IAdministrationGestionPublication {
   KORVO_CLASSE(TGestionPublicationEssai, TObjetInterfacable)
@@ -150,14 +140,14 @@ TEST_F(ServicesAdministration, EtatServeurSansBase) {
   TServeurDouble serveur;
   serveur.Actif = true;
   TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(nullptr);
-  Enregistrement e1(IServeur::IID, static_cast<IServeur*>(&serveur));
-  Enregistrement e2(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TEnregistrementsEssai e1(IServeur::IID, static_cast<IServeur*>(&serveur));
+  TEnregistrementsEssai e2(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
   TRef<TAuxSWEtatServeur> etat = CreerRef<TAuxSWEtatServeur>("2026");
-  Enregistrement e3(IAuxSWEtatServeur::IID, static_cast<IAuxSWEtatServeur*>(etat.get()));
+  TEnregistrementsEssai e3(IAuxSWEtatServeur::IID, static_cast<IAuxSWEtatServeur*>(etat.get()));
   EXPECT_EQ(TSWEtatServeur().GetInfosEtatServeur(), (TInfosEtatServeur{true, false, "", false}));
   TRef<IInformationApplication> information(
       CreerRef<TInformationApplication>(TypeVersion::Create({3, 1, 7}, "ZK"), "ZK"));
-  Enregistrement e4(IInformationApplication::IID, information.get());
+  TEnregistrementsEssai e4(IInformationApplication::IID, information.get());
   EXPECT_EQ(TSWEtatServeur().GetInfosVersion(), (TInfosVersion{3, 1, 7, 0, "2026"}));
 }
 
@@ -167,7 +157,7 @@ TEST_F(ServicesAdministration, SurveillanceSansFournisseurNiBase) {
   EXPECT_EQ(port.GetInformations(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT/>\n");
   EXPECT_EQ(port.GetRapportVerificateurBase(), "");
   TRef<TListeBasesEssai> liste = CreerRef<TListeBasesEssai>(nullptr);
-  Enregistrement e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+  TEnregistrementsEssai e(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
   EXPECT_EQ(port.GetRapportVerificateurBase(), "");
 }
 
@@ -176,7 +166,8 @@ TEST_F(ServicesAdministration, ClientsConnectes) {
   TRef<TEtatModeExclusifEssai> exclusif = CreerRef<TEtatModeExclusifEssai>();
   exclusif->Actif = true;
   exclusif->Detenteur = 2;
-  Enregistrement e0(IConsultationEtatModeExclusif::IID, static_cast<IConsultationEtatModeExclusif*>(exclusif.get()));
+  TEnregistrementsEssai e0(IConsultationEtatModeExclusif::IID,
+                           static_cast<IConsultationEtatModeExclusif*>(exclusif.get()));
   TServeurUdpDouble avecUdp;
   avecUdp.Clients = {Client(1, "10.0.0.1", 5000), Client(2, "192.168.1.20", 443)};
   avecUdp.Udp = {Client(3, "10.0.0.3", 49152)};
@@ -184,12 +175,12 @@ TEST_F(ServicesAdministration, ClientsConnectes) {
   sansUdp.Clients = {Client(1, "10.0.0.1", 5000)};
   for (const auto& [serveur, attendus] :
        std::vector<std::pair<IServeur*, std::vector<uint32_t>>>{{&avecUdp, {1, 2, 3}}, {&sansUdp, {1}}}) {
-    Enregistrement e(IServeur::IID, serveur);
+    TEnregistrementsEssai e(IServeur::IID, serveur);
     const TArrayOfInfosClientConnecte clients = CreerRef<TAuxSWEtatServeur>()->GetClientsConnectes();
     ASSERT_EQ(clients.size(), attendus.size());
     for (size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(clients[i].IdentConnexion, attendus[i]);
   }
-  Enregistrement e(IServeur::IID, static_cast<IServeur*>(&avecUdp));
+  TEnregistrementsEssai e(IServeur::IID, static_cast<IServeur*>(&avecUdp));
   const TArrayOfInfosClientConnecte clients = CreerRef<TAuxSWEtatServeur>()->GetClientsConnectes();
   const TInfosClientConnecte& tcp = clients[1];
   EXPECT_EQ(tcp.Protocole, TypeGenreProtocole::GP_Tcp);
@@ -317,14 +308,14 @@ TEST_F(ServicesAdministration, Publication) {
        ""},
   };
   TRef<TAuxSWPublicationServeur> ouvrier = CreerRef<TAuxSWPublicationServeur>();
-  Enregistrement e1(IAuxSWPublicationServeur::IID, static_cast<IAuxSWPublicationServeur*>(ouvrier.get()));
+  TEnregistrementsEssai e1(IAuxSWPublicationServeur::IID, static_cast<IAuxSWPublicationServeur*>(ouvrier.get()));
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     TGestionPublicationEssai gestion;
     gestion.Erreur = c.erreur;
     journal.Entrees.clear();
-    Enregistrement e2(IAdministrationGestionPublication::IID,
-                      static_cast<IAdministrationGestionPublication*>(&gestion));
+    TEnregistrementsEssai e2(IAdministrationGestionPublication::IID,
+                             static_cast<IAdministrationGestionPublication*>(&gestion));
     TSWPublicationServeur port;
     std::string faute;
     try {
@@ -340,7 +331,8 @@ TEST_F(ServicesAdministration, Publication) {
     EXPECT_EQ(journal.Entrees, c.journal);
   }
   TGestionPublicationEssai gestion;
-  Enregistrement e2(IAdministrationGestionPublication::IID, static_cast<IAdministrationGestionPublication*>(&gestion));
+  TEnregistrementsEssai e2(IAdministrationGestionPublication::IID,
+                           static_cast<IAdministrationGestionPublication*>(&gestion));
   EXPECT_EQ(TSWPublicationServeur().GetParametresPublication(), (TInfosPublication{true, "8080", "8080", false}));
 }
 
@@ -373,7 +365,7 @@ class MotDePasseSPR : public ServicesAdministration {
   TCleInstallationEssai cle{dossier.Chemin()};
   TBaseUTIEssai base;
   TRef<TBaseEnregistree> enregistree{CreerRef<TBaseEnregistree>(base.Xi.get())};
-  Enregistrement e{IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(enregistree.get())};
+  TEnregistrementsEssai e{IGestionBaseUtilisateurs::IID, static_cast<IGestionBaseUtilisateurs*>(enregistree.get())};
   TRef<TSourceUtilisateursBaseUTI> source{CreerRef<TSourceUtilisateursBaseUTI>(base.Xi.get())};
 };
 
@@ -418,7 +410,7 @@ TEST_F(ServicesAdministration, FichierProfilsCheminConsole) {
   DossierTemporaire dossier;
   TRef<TGestionnaireRepertoire> repertoires(CreerRef<TGestionnaireRepertoire>(nullptr));
   repertoires->DefinirRepertoire("PROFILS", "CATPROFILS", true, dossier.Chemin().string());
-  Enregistrement e(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get()));
+  TEnregistrementsEssai e(IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get()));
   for (const std::string chemin : {"/etc/passwd", "|PROFILS|../../etc/passwd", "|INCONNU|p.prf"}) {
     try {
       TSWGestionUtilisateurs().RemplacerFichierProfils(chemin);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtensionsEssai.h"
 #include "ServeurHttpEssai.h"
 #include "bases/GestionnaireRepertoire.h"
 #include "http/console/AdministrationHttpServeurZK.h"
@@ -67,17 +68,10 @@ TEST_F(ZeepGestionFichierBase, GrilleBasesCopieEtNouvelleBase) {
 
   TOuvrierFichiersEssai ouvrier;
   TRef<TGestionnaireRepertoire> repertoires = CreerRef<TGestionnaireRepertoire>(nullptr);
-  const std::pair<TGUID, IInterface*> composants[] = {
+  const TEnregistrementsEssai enregistrements{
       {IAuxSWGestionFichierBase::IID, static_cast<IAuxSWGestionFichierBase*>(&ouvrier)},
       {IGestionnaireRepertoire::IID, static_cast<IGestionnaireRepertoire*>(repertoires.get())},
   };
-  for (const auto& [guid, objet] : composants) TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  struct Desenregistrer {
-    const std::pair<TGUID, IInterface*> (&composants)[2];
-    ~Desenregistrer() {
-      for (const auto& c : composants) TSingletonDictionnaireExtensions::SupprimerExtension(c.first);
-    }
-  } desenregistrer{composants};
 
   ASSERT_TRUE(Demarrer(&aiguilleur));
   const std::string url = "https://127.0.0.1:" + std::to_string(Serveur->PortEcoute()) + "/zk/AdminServeur.wsdl";

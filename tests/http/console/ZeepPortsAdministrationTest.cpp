@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "ServeurDouble.h"
 #include "ServeurHttpEssai.h"
@@ -43,20 +44,13 @@ TEST_F(ZeepPortsAdministration, EtatJournalEtMotDePasse) {
   TRef<TAuxSWEtatServeur> etat = CreerRef<TAuxSWEtatServeur>();
   TRef<IInformationApplication> information(
       CreerRef<TInformationApplication>(TypeVersion::Create({3, 1, 7, 2}, "ZK"), "ZK"));
-  const std::pair<TGUID, IInterface*> composants[] = {
+  // Unregistered on every way out (the server double lives on this frame).
+  const TEnregistrementsEssai enregistrements{
       {IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(journal.get())},
       {IServeur::IID, static_cast<IServeur*>(&serveur)},
       {IAuxSWEtatServeur::IID, static_cast<IAuxSWEtatServeur*>(etat.get())},
       {IInformationApplication::IID, information.get()},
   };
-  for (const auto& [guid, objet] : composants) TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
-  // Unregistered on every way out (the server double lives on this frame).
-  struct Desenregistrer {
-    const std::pair<TGUID, IInterface*> (&composants)[4];
-    ~Desenregistrer() {
-      for (const auto& c : composants) TSingletonDictionnaireExtensions::SupprimerExtension(c.first);
-    }
-  } desenregistrer{composants};
 
   ASSERT_TRUE(Demarrer(&aiguilleur));
   const std::string url = "https://127.0.0.1:" + std::to_string(Serveur->PortEcoute()) + "/zk/AdminServeur.wsdl";
