@@ -19,18 +19,22 @@
 //   clientessai --empreinte <SHA-256> [--hote 127.0.0.1] [--port 49500] [--application ZK] [--machine <nom>]
 //               [--base-publiee]
 //               [--login <utilisateur> [--mode 0-5] | --invite] [--version <a>.<b>.<c>.<d>]
-//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]]
-//               [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
+//               [--maintien | --trame <fichier> | --ordre <n> | --service <a>,<b> | --salle <nom> [--repetitions <n>]
+//               [--depart <fichier>]] [--attente <ms>] [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]...
 //               [--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]
 //               [--base <nom> [--copie-base <copie.zek>]] [--appel <appel>]... [--pause-telechargement <ms>]
 // --base-publiee: identifies itself as asking for the published base, as a planning client does (such clients are
 // locked when a holder gives exclusive mode back with validated changes).
 // --repetitions: n rooms "<nom>-1" to "<nom>-n", one call after the other's answer, until one fails.
+// --depart: once connected, prints "PRET" and waits (up to a minute) until that file exists before the first room, so
+// that clients started one after the other create theirs together.
 // Or searches over UDP for the servers that answer presence requests, and prints each answer:
 //   clientessai --recherche [--adresse <adresse>]... [--port-udp 49501] [--sans-diffusion] [--application <nom>]
 //               [--attente <ms>]
 #include <arpa/inet.h>
 
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +44,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AdministrationClientEssai.h"
@@ -72,7 +77,7 @@ int Usage() {
                "[--login <utilisateur> [--mode 0-5] | --invite] "
                "[--version <a>.<b>.<c>.<d>] "
                "[--maintien | --trame <fichier> | --ordre <entier> | --service <entier>,<entier> | --salle <nom> "
-               "[--repetitions <n>]] "
+               "[--repetitions <n>] [--depart <fichier>]] "
                "[--attente <ms>]\n"
                "               [--envoyer-base <fichier.zek> [--supprimer <genre>:<chemin>]... "
                "[--creer <genre>:<chemin>=<fichier>]...] [--liberer 0|1] [--telecharger-base <copie.zek>]\n"
@@ -84,6 +89,14 @@ int Usage() {
                "  le mot de passe du login est lu dans KORVO_MOT_DE_PASSE, sinon sur l'entrée standard\n",
                UsageAdministration());
   return 2;
+}
+
+void AttendreDepart(const std::filesystem::path& fichier) {
+  std::printf("PRET\n");
+  std::fflush(stdout);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!std::filesystem::exists(fichier) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 std::string TexteVersion(const TypeNetVersion& v) {
@@ -226,6 +239,7 @@ int main(int argc, char** argv) {
   std::string copieBase;
   std::vector<std::string> appels;
   int repetitions = 0;
+  std::string fichierDepart;
   int pauseTelechargement = 0;
   bool maintien = false, invite = false, recherche = false, basePubliee = false;
   TTravailBase travail;
@@ -255,6 +269,8 @@ int main(int argc, char** argv) {
       salle = valeur();
     else if (a == "--repetitions")
       repetitions = std::atoi(valeur().c_str());
+    else if (a == "--depart")
+      fichierDepart = valeur();
     else if (a == "--pause-telechargement")
       pauseTelechargement = std::atoi(valeur().c_str());
     else if (a == "--envoyer-base")
@@ -437,6 +453,7 @@ int main(int argc, char** argv) {
           TRef<TFabriqueProxiesDistants>(CreerRef<TFabriqueProxiesDistants>())
               ->RemplirProxiesDistants(&liste, serveur.get(), 0, kClientPlanning, nullptr);
           if (salle) {
+            if (!fichierDepart.empty()) AttendreDepart(fichierDepart);
             for (int i = repetitions > 0 ? 1 : 0; i <= repetitions; ++i) {
               const std::string nom = i > 0 ? *salle + "-" + std::to_string(i) : *salle;
               uint32_t numero = 0;

@@ -14,8 +14,12 @@ DUMPBASE = None
 FIXTURES = None
 
 
-def lancer(chemin, utilisateur=None, outil=None):
-    return subprocess.run([outil or DUMPBASE, chemin], capture_output=True, text=True, timeout=60, user=utilisateur)
+def lancer(chemin, sans_passe_droits=False):
+    # Root reads whatever the rights say: without its two bypass capabilities it meets them like any user, while it
+    # still reaches the build folder it owns (which may sit in a folder only its owner can enter).
+    prefixe = ['setpriv', '--bounding-set', '-dac_override,-dac_read_search', '--inh-caps',
+               '-dac_override,-dac_read_search'] if sans_passe_droits else []
+    return subprocess.run(prefixe + [DUMPBASE, chemin], capture_output=True, text=True, timeout=60)
 
 
 class Dumpbase(unittest.TestCase):
@@ -67,14 +71,7 @@ class Dumpbase(unittest.TestCase):
         chemin = os.path.join(self.dossier, 'ferme.zek')
         shutil.copy(os.path.join(FIXTURES, 'ecole.zek'), chemin)
         os.chmod(chemin, 0)
-        # Root reads whatever the rights say: the tool then runs as an unprivileged user, from a copy that user can
-        # reach (the build folder may sit in a private one).
-        if os.geteuid() == 0:
-            outil = shutil.copy(DUMPBASE, os.path.join(self.dossier, 'dumpbase'))
-            os.chmod(outil, 0o755)
-            r = lancer(chemin, utilisateur=65534, outil=outil)
-        else:
-            r = lancer(chemin)
+        r = lancer(chemin, sans_passe_droits=os.geteuid() == 0)
         self.assertEqual(r.returncode, 1, r.stderr)
         self.assertIn('Lecture du fichier ' + chemin + ' refusée : droits insuffisants', r.stderr)
         self.assertNotIn("n'existe pas", r.stderr)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -266,22 +267,42 @@ TEST(ServeurDonneesProgramme, UneSalleCreeeParUnClientEstSurLeDisqueAvantLaRepon
 
 // ---- Commits of many clients: group commit, answers after the disk, a batch that cannot be written ----
 
-// Clients as processes (clientessai), each creating rooms "c<i>-1" to "c<i>-<n>" one call after the other.
+// Clients as processes (clientessai), each creating rooms "c<i>-1" to "c<i>-<n>" one call after the other. They
+// start together once all are connected: on a loaded machine a process may take longer to start than another to
+// create all its rooms.
 struct TClientsSalles {
   TProgrammeServeur& P;
   std::vector<pid_t> Pids;
   std::vector<fs::path> Sorties;
   TClientsSalles(TProgrammeServeur& p, int clients, int salles) : P(p) {
+    const fs::path depart = p.Dossier.Chemin() / "depart";
     setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
     for (int i = 0; i < clients; ++i) {
       Sorties.push_back(p.Dossier.Chemin() / ("client-" + std::to_string(i) + ".txt"));
       Pids.push_back(LancerProgramme(
           KORVO_PROGRAMME_CLIENTESSAI,
           {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
-           "--login", "SPR", "--salle", "c" + std::to_string(i), "--repetitions", std::to_string(salles)},
+           "--login", "SPR", "--salle", "c" + std::to_string(i), "--repetitions", std::to_string(salles), "--depart",
+           depart.string()},
           p.Dossier.Chemin() / "clients-erreurs.txt", Sorties.back()));
     }
     unsetenv("KORVO_MOT_DE_PASSE");
+    // A client that never connects is reported by Attendre(); the others then start without it.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Prets() < clients && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ofstream(depart).put('\n');
+  }
+  int Prets() const {
+    int prets = 0;
+    for (const fs::path& sortie : Sorties) {
+      std::ifstream f(sortie);
+      std::string ligne;
+      while (std::getline(f, ligne) && ligne != "PRET") {
+      }
+      prets += ligne == "PRET";
+    }
+    return prets;
   }
   // Waits for every client; answers how many ended with status 0.
   int Attendre() {

@@ -246,12 +246,14 @@ TEST_F(ConsoleProgramme, CodagesRefusesEtPagesDErreur) {
   }
 }
 
-// A wrong password and an unknown login cost the same: the medians of ten tries each, alternated, within 20 %. Each
+// A wrong password and an unknown login cost the same: the quickest of ten tries each within 20 % (load on the machine
+// only adds time, so the quickest try is the one that shows the work done). The tries go in the order wrong, unknown,
+// unknown, wrong, ... so that each kind meets each of the verification threads, which take the checks in turn. Each
 // try comes from its own loopback address, a failure counting against its address.
 TEST_F(ConsoleProgramme, MotDePasseFauxEtLoginInconnuAuMemeCout) {
   std::vector<double> faux, inconnu;
   for (int i = 0; i < 10; ++i) {
-    for (const bool connu : {true, false}) {
+    for (const bool connu : {i % 2 == 0, i % 2 != 0}) {
       const std::string adresse = "127.0.2." + std::to_string(2 * i + (connu ? 1 : 2));
       const std::string sortie = Executer("curl -s -o /dev/null --max-time 20 --interface " + adresse +
                                           " -w '%{http_code} %{time_pretransfer} %{time_total}' --cacert '" +
@@ -265,14 +267,10 @@ TEST_F(ConsoleProgramme, MotDePasseFauxEtLoginInconnuAuMemeCout) {
       (connu ? faux : inconnu).push_back(total - avant);
     }
   }
-  const auto mediane = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return (v[4] + v[5]) / 2;
-  };
-  const double a = mediane(faux), b = mediane(inconnu);
-  RecordProperty("mediane_mot_de_passe_faux_ms", std::to_string(a * 1000));
-  RecordProperty("mediane_login_inconnu_ms", std::to_string(b * 1000));
-  std::printf("médianes : mot de passe faux %.1f ms, login inconnu %.1f ms\n", a * 1000, b * 1000);
+  const double a = *std::min_element(faux.begin(), faux.end()), b = *std::min_element(inconnu.begin(), inconnu.end());
+  RecordProperty("plus_rapide_mot_de_passe_faux_ms", std::to_string(a * 1000));
+  RecordProperty("plus_rapide_login_inconnu_ms", std::to_string(b * 1000));
+  std::printf("plus rapides : mot de passe faux %.1f ms, login inconnu %.1f ms\n", a * 1000, b * 1000);
   EXPECT_LE(std::abs(a - b), 0.2 * std::max(a, b)) << a << " " << b;
   // None of these addresses is listed: the right password still gets in from the last one.
   EXPECT_EQ(Statut(Executer("curl -s -S -D - -o /dev/null --max-time 20 --interface 127.0.2.20 --cacert '" +
