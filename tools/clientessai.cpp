@@ -33,7 +33,6 @@
 //               [--attente <ms>]
 #include <arpa/inet.h>
 
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

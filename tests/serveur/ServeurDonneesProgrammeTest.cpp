@@ -279,12 +279,12 @@ struct TClientsSalles {
     setenv("KORVO_MOT_DE_PASSE", kMotDePasse, 1);
     for (int i = 0; i < clients; ++i) {
       Sorties.push_back(p.Dossier.Chemin() / ("client-" + std::to_string(i) + ".txt"));
-      Pids.push_back(LancerProgramme(
-          KORVO_PROGRAMME_CLIENTESSAI,
-          {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte", TexteEmpreinteSha256(p.Empreinte),
-           "--login", "SPR", "--salle", "c" + std::to_string(i), "--repetitions", std::to_string(salles), "--depart",
-           depart.string()},
-          p.Dossier.Chemin() / "clients-erreurs.txt", Sorties.back()));
+      Pids.push_back(
+          LancerProgramme(KORVO_PROGRAMME_CLIENTESSAI,
+                          {"--hote", "127.0.0.1", "--port", std::to_string(p.Port), "--empreinte",
+                           TexteEmpreinteSha256(p.Empreinte), "--login", "SPR", "--salle", "c" + std::to_string(i),
+                           "--repetitions", std::to_string(salles), "--depart", depart.string()},
+                          p.Dossier.Chemin() / "clients-erreurs.txt", Sorties.back()));
     }
     unsetenv("KORVO_MOT_DE_PASSE");
     // A client that never connects is reported by Attendre(); the others then start without it.
