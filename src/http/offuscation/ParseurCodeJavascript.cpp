@@ -13,6 +13,28 @@ bool EstGuillemet(char c) { return c == '"' || c == '\''; }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 bool EstLettreAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
+// Whether a "/" after this token opens a regular expression rather than dividing: after an operator or an opening
+// punctuation, a keyword that takes an expression, or at the start; never after an operand, ")", "]" or "}". The token
+// is the last one before, comments and blanks skipped.
+bool ExpRegPossibleApres(TypeGenreTokenJs genre, const std::string& texte) {
+  using G = TypeGenreTokenJs;
+  switch (genre) {
+    case G::FIN:
+      return true;
+    case G::SYMBOLE:
+      return texte != ")" && texte != "]" && texte != "}" && texte != "$";
+    case G::OPERATEURMUL:
+      return texte != "++" && texte != "--";
+    case G::IDENT:
+      for (const char* motCle : {"return", "typeof", "case", "do", "else", "in", "of", "new", "delete", "void", "throw",
+                                 "instanceof", "yield", "await"})
+        if (texte == motCle) return true;
+      return false;
+    default:
+      return false;
+  }
+}
+
 // The accented letters of identifiers (à â ä æ ç è é ê ë ì î ï ò ô ö ù û ü, then œ), by their UTF-8 bytes.
 bool EstLettreAccentuee(unsigned char c1, unsigned char c2) {
   constexpr std::string_view SecondsOctets = "\xA0\xA2\xA4\xA6\xA7\xA8\xA9\xAA\xAB\xAC\xAE\xAF\xB2\xB4\xB6\xB9\xBB\xBC";
@@ -128,6 +150,8 @@ bool TParseurCodeJs::AllerAuDebut() {
   if (!FBuffer || !FContexte) return false;
   FContexte->FLigne = 0;
   FContexte->FColonne = 1;
+  FContexte->FToken.clear();
+  FContexte->FGenreToken = TypeGenreTokenJs::FIN;
   return Avancer();
 }
 
@@ -180,20 +204,23 @@ char TParseurCodeJs::Caractere(int32_t AColonne) const {
 
 bool TParseurCodeJs::Avancer() {
   if (!FContexte) return false;
-  const std::string precedent = std::move(FContexte->FToken);
-  const TypeGenreTokenJs genrePrecedent = FContexte->FGenreToken;
+  if (FContexte->FGenreToken != TypeGenreTokenJs::COMMENTAIRE && FContexte->FGenreToken != TypeGenreTokenJs::VIDE) {
+    FContexte->FGenreSignificatif = FContexte->FGenreToken;
+    FContexte->FTokenSignificatif = std::move(FContexte->FToken);
+  }
   FContexte->FToken.clear();
   FContexte->FGenreToken = TypeGenreTokenJs::FIN;
   FPreToken.clear();
   FNbPreLignes = 0;
   if (!ChargerLigne(FContexte->FLigne)) return false;
-  return LireToken(genrePrecedent, precedent);
+  return LireToken(FContexte->FGenreSignificatif, FContexte->FTokenSignificatif);
 }
 
 bool TParseurCodeJs::LireToken(TypeGenreTokenJs APrecedentGenre, const std::string& APrecedent) {
   enum class TOuvert { Aucun, Chaine, Commentaire, ExpReg };
   TOuvert ouvert = TOuvert::Aucun;
   char guillemet = 0;
+  bool echappe = false, dansClasse = false;  // in a regular expression: after "\\", between "[" and "]"
   std::string& token = FContexte->FToken;
   int32_t& col = FContexte->FColonne;
   TypeGenreTokenJs genre = TypeGenreTokenJs::FIN;
@@ -231,13 +258,17 @@ bool TParseurCodeJs::LireToken(TypeGenreTokenJs APrecedentGenre, const std::stri
         continue;
       case TOuvert::ExpReg:
         token += c;
-        if (suivant == '/' && c != '\\') {
-          token += '/';
-          col += 2;
+        ++col;
+        if (echappe)
+          echappe = false;
+        else if (c == '\\')
+          echappe = true;
+        else if (c == '[')
+          dansClasse = true;
+        else if (c == ']')
+          dansClasse = false;
+        else if (c == '/' && !dansClasse)
           genre = TypeGenreTokenJs::EXPREG;
-        } else {
-          ++col;
-        }
         continue;
       case TOuvert::Chaine:
         token += c;
@@ -278,7 +309,7 @@ bool TParseurCodeJs::LireToken(TypeGenreTokenJs APrecedentGenre, const std::stri
         ouvert = TOuvert::Commentaire;
         continue;
       }
-      if (suivant != '=' && APrecedentGenre == TypeGenreTokenJs::SYMBOLE && (APrecedent == "=" || APrecedent == "(")) {
+      if (ExpRegPossibleApres(APrecedentGenre, APrecedent)) {
         token = "/";
         ++col;
         ouvert = TOuvert::ExpReg;

@@ -31,6 +31,9 @@ class TContexteParseurJs {
   std::string FToken;
   std::string FChaineCherchee;  // kept and copied, never read by the scanner
   TypeGenreTokenJs FGenreToken = TypeGenreTokenJs::FIN;
+  // The last token that was neither a comment nor blanks: what a "/" after it means.
+  TypeGenreTokenJs FGenreSignificatif = TypeGenreTokenJs::FIN;
+  std::string FTokenSignificatif;
   int32_t FLigne = 0;    // from 0
   int32_t FColonne = 1;  // from 1: the next byte to read
 };
