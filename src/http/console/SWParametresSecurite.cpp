@@ -1,5 +1,7 @@
 #include "http/console/SWParametresSecurite.h"
 
+#include <string_view>
+
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/I_Serveur.h"
@@ -31,7 +33,19 @@ std::string TSWParametresSecurite::GetParametres() { return Securite()->GetParam
 std::string TSWParametresSecurite::GetInfosSurveillance() { return Securite()->GetInfosSurveillance(); }
 
 void TSWParametresSecurite::Initialiser(const std::string& ADonnees) {
-  Securite()->Initialiser(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(ADonnees, ""));
+  // The worker's own grammar needs the space of its version tag and the "_" of its level names; neither opens a way
+  // to script or markup, so both survive the filter.
+  static constexpr std::string_view kVersionFiltree = "version1.0;", kVersion = "version 1.0;";
+  std::string texte;
+  for (std::string_view reste = ADonnees;;) {
+    const size_t souligne = reste.find('_');
+    texte += TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(reste.substr(0, souligne), "");
+    if (souligne == std::string_view::npos) break;
+    texte += '_';
+    reste.remove_prefix(souligne + 1);
+  }
+  if (texte.starts_with(kVersionFiltree)) texte.replace(0, kVersionFiltree.size(), kVersion);
+  Securite()->Initialiser(texte);
 }
 
 void TSWParametresSecurite::EffacerBlackList() {

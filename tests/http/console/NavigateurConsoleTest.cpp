@@ -1,8 +1,9 @@
 // The console in a real browser: Debian's headless Chromium, driven by selenium from Debian's own python3, logs in
 // on loopback (the console's certificate trusted by the pin of its key, in a temporary profile), loads the start
 // page with every file it declares, reads back hostile start parameters, and uses the pages "Démarrer", "Suivi des
-// connexions" and "Historique" over the administration ports, the real workers and journal standing on doubles of
-// the server. Screenshots go to captures/console in the build folder.
+// connexions", "Historique", "Sauvegardes", "Autres bases" (when the menu has it) and "Sécurité" over the
+// administration ports, the real workers, journal and security settings standing on doubles of the server and of
+// the backup component. Screenshots go to captures/console in the build folder.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchivageSauvegardeEssai.h"
 #include "ConsoleEssai.h"
 #include "ListeBasesEssai.h"
 #include "ServeurDouble.h"
@@ -22,17 +24,26 @@
 #include "http/console/ImplAuxSWPublicationServeur.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/I_AdministrationGestionPublication.h"
+#include "serveur/ParametreSecuriteClientServeur.h"
 
 namespace korvo::tests {
 namespace {
 
+// The server double with a real black list, which its EffacerBlackList clears.
+class TServeurNavigateurEssai : public TServeurDouble {
+ public:
+  void EffacerBlackList() override { ListeNoire.EffacerBlacklist(); }
+  TClassBlackListageClientServeur ListeNoire;
+};
+
 // Puts in service and stops the server double; the first put in service is refused for want of the supervisor's
-// password, a stop that checks the clients for the one connected.
+// password, a stop that checks the clients for the one connected. The put in service loads the base.
 class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IAdministrationGestionPublication {
   KORVO_CLASSE(TPublicationNavigateurEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IAdministrationGestionPublication)
  public:
-  explicit TPublicationNavigateurEssai(TServeurDouble& serveur) : TObjetInterfacable(false), FServeur(serveur) {}
+  TPublicationNavigateurEssai(TServeurDouble& serveur, TNetBase& base)
+      : TObjetInterfacable(false), FServeur(serveur), FBase(base) {}
   void ArreterMiseEnService(TContexteDesactivation& contexte) override {
     Arrets.push_back(contexte.FVerifierClients ? "verifier" : "force");
     if (contexte.FVerifierClients && !FServeur.Clients.empty()) {
@@ -46,6 +57,7 @@ class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IA
     if (MotDePasseDemande++ == 0)
       throw EErreurMiseEnServiceMdPAdminNonValide("Mise en service", "Aucun mot de passe SPR valide");
     FServeur.Actif = true;
+    FBase.EntrerEtat(ENB_Chargee);
   }
   void InitialiserParametres() override {}
   void DeconnecterClient(uint32_t ident) override { Deconnexions.push_back(ident); }
@@ -63,6 +75,7 @@ class TPublicationNavigateurEssai : public TObjetInterfacable, public virtual IA
 
  private:
   TServeurDouble& FServeur;
+  TNetBase& FBase;
 };
 
 // "nom=<JSON>" lines of the script, by name (a name may come back several times).
@@ -168,6 +181,22 @@ class NavigateurConsoleTest : public ConsoleServeurTest {
     client.StrBaseDemandee = "Planning 2026";
     client.HeureConnexion = Maintenant() - 65.0 / MinutesParJour;
     Serveur.Clients = {client};
+    Base.GetFichier()->DefinirChemin("/srv/zk/bases/Planning 2026.zek", false);
+    // The backup plans of the base, once loaded.
+    Ouvrier.Sauvegarde = {true, 24, "/srv/zk/sauvegardes", 17, EncoderDateHeure(2026, 12, 16, 23, 0, 0, 0)};
+    Ouvrier.Archivage.ArchivageActif = true;
+    Ouvrier.Archivage.HeureArchivage = EncoderDateHeure(2026, 12, 17, 8, 15, 0, 0);
+    Ouvrier.Archivage.NombreArchivesMax = 15;
+    Ouvrier.Archivage.RepertoireArchivage = "/srv/zk/archives";
+    Ouvrier.Archivage.AvecPhoto = true;
+    Ouvrier.Archivage.AvecDocJoint = true;
+    Ouvrier.VerdictArchivage = "Le dossier /srv/zk/archives est introuvable.";
+    // The security settings over the server's black list: one address listed for its failures, one only counted.
+    Securite->Lier(&Serveur.ListeNoire, nullptr);
+    Serveur.ListeNoire.DeclarerEvenement("Echec", false, true, 100, 0);
+    for (int i = 0; i < 100 && Serveur.ListeNoire.ConnexionAutorisee(0x0A010203); ++i)
+      Serveur.ListeNoire.Signaler("Echec", 0x0A010203, "");
+    Serveur.ListeNoire.Signaler("Echec", 0x0A010204, "");
     const std::pair<TGUID, IInterface*> composants[] = {
         {IServeur::IID, static_cast<IServeur*>(&Serveur)},
         {IListeNetBases::IID, static_cast<IListeNetBases*>(Liste.get())},
@@ -176,6 +205,9 @@ class NavigateurConsoleTest : public ConsoleServeurTest {
         {IAdministrationGestionPublication::IID, static_cast<IAdministrationGestionPublication*>(&Gestion)},
         {IAdminJournalEvenement::IID, static_cast<IAdminJournalEvenement*>(Journal.get())},
         {IInformationApplication::IID, Information.get()},
+        {IAdminGestionArchivageSauvegarde::IID, static_cast<IAdminGestionArchivageSauvegarde*>(&Ouvrier)},
+        {IAdminParametresSecuriteClientServeur::IID,
+         static_cast<IAdminParametresSecuriteClientServeur*>(Securite.get())},
     };
     for (const auto& [guid, objet] : composants) {
       TSingletonDictionnaireExtensions::AjouterExtension(guid, objet);
@@ -201,11 +233,14 @@ class NavigateurConsoleTest : public ConsoleServeurTest {
                     "openssl base64 -A");
   }
 
-  TServeurDouble Serveur;
-  TRef<TListeBasesEssai> Liste = CreerRef<TListeBasesEssai>(nullptr);
+  TServeurNavigateurEssai Serveur;
+  TNetBase Base;
+  TRef<TListeBasesEssai> Liste = CreerRef<TListeBasesEssai>(&Base);
   TRef<TAuxSWEtatServeur> Etat = CreerRef<TAuxSWEtatServeur>("2026");
   TRef<TAuxSWPublicationServeur> Publication = CreerRef<TAuxSWPublicationServeur>();
-  TPublicationNavigateurEssai Gestion{Serveur};
+  TPublicationNavigateurEssai Gestion{Serveur, Base};
+  TAdminArchivageSauvegardeEssai Ouvrier;
+  TProprio<TParametreSecuriteClientServeur> Securite = CreerProprio<TParametreSecuriteClientServeur>(nullptr, false);
   TRef<TAdminServeurJournalEvenement> Journal;
   TRef<IInformationApplication> Information{
       CreerRef<TInformationApplication>(TypeVersion::Create({3, 1, 7, 2}, "ZK"), "ZK")};
@@ -339,6 +374,79 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
   EXPECT_EQ(Un(faits, "historique_page_precedente"), Un(faits, "historique_page_courante"));
   EXPECT_EQ(Un(faits, "historique_boutons_archive"), "[true, false]");
 
+  // "Sauvegardes": before the base is loaded, the server's message and nothing to change; once it is, the plans as
+  // the worker holds them (24 backups a day: every hour).
+  EXPECT_EQ(Elements(Un(faits, "sauvegardes_sans_base")),
+            (std::vector<std::string>{
+                "Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde", "false"}));
+  EXPECT_EQ(Elements(Un(faits, "sauvegardes")),
+            (std::vector<std::string>{"true", "Toutes les heures", "/srv/zk/sauvegardes", "true", "08:15", "15", "true",
+                                      "false", "true", "/srv/zk/archives"}))
+      << sortie;
+  EXPECT_EQ(Elements("[" + Un(faits, "sauvegarde_enregistree") + "]").at(0), "Les paramètres ont été enregistrés.");
+  EXPECT_EQ(Elements("[" + Un(faits, "archivage_refuse") + "]").at(0),
+            "Le nombre d'archives doit être compris entre 1 et 999.");
+  EXPECT_EQ(Elements("[" + Un(faits, "archivage_enregistre") + "]").at(0), "Les paramètres ont été enregistrés.");
+  // Read back after both saves: 6 a day is every 4 hours.
+  EXPECT_EQ(Elements(Un(faits, "sauvegardes_relues")),
+            (std::vector<std::string>{"true", "Toutes les 4 heures", "/srv/zk/sauvegardes/nouvelles", "true", "07:45",
+                                      "20", "true", "true", "true", "/srv/zk/archives"}))
+      << sortie;
+  EXPECT_EQ(Ouvrier.Sauvegarde.FrequenceSauvegarde, 6);
+  EXPECT_EQ(Ouvrier.Sauvegarde.CompteurDerniereSauvegarde, 17);
+  EXPECT_NEAR(Ouvrier.Archivage.HeureArchivage.Valeur(), (7 * 60 + 45) / 1440.0, 1e-9);
+  EXPECT_EQ(Ouvrier.Archivage.NombreArchivesMax, 20);
+  EXPECT_TRUE(Ouvrier.Archivage.AvecLettreType);
+  EXPECT_EQ(Elements("[" + Un(faits, "sauvegarde_lancee") + "]").at(0), "La sauvegarde a été effectuée.");
+  EXPECT_EQ(Elements("[" + Un(faits, "archivage_verifie") + "]").at(0), "Le dossier /srv/zk/archives est introuvable.");
+  EXPECT_EQ(Ouvrier.Appels,
+            (std::vector<std::string>{"SetParametresSauvegarde", "SetParametresArchivage", "Sauvegarde"}));
+
+  // "Autres bases", when the menu has it: some text shown.
+  if (Un(faits, "autresbases_menu") == "true") {
+    EXPECT_NE(Un(faits, "autresbases_texte"), "<absent>") << sortie;
+    EXPECT_GT(std::filesystem::file_size(captures / "autresbases.png"), 10000u);
+  }
+
+  // "Sécurité": the listed address and the counted one (the time of their last event, their points); the default
+  // settings.
+  const std::vector<std::string> adresses = Tous(faits, "securite_adresse");
+  ASSERT_EQ(adresses.size(), 2u) << sortie;
+  std::vector<std::vector<std::string>> lignesAdresses;
+  for (const std::string& a : adresses) {
+    auto e = Elements(a);
+    ASSERT_EQ(e.size(), 6u) << a;
+    // "dd/mm/yyyy hh:mm:ss".
+    EXPECT_TRUE(e[3].size() == 19 && e[3][2] == '/' && e[3][5] == '/' && e[3][13] == ':') << a;
+    e[3] = "date";
+    lignesAdresses.push_back(e);
+  }
+  std::sort(lignesAdresses.begin(), lignesAdresses.end());
+  EXPECT_EQ(lignesAdresses, (std::vector<std::vector<std::string>>{{"Bloquée", "10.1.2.3", "", "date", "1", "300"},
+                                                                   {"Surveillée", "10.1.2.4", "", "date", "0", "100"}}))
+      << sortie;
+  EXPECT_EQ(Elements(Un(faits, "securite_parametres")),
+            (std::vector<std::string>{"3 : normal", "true", "false", "false", "false", "Aucune"}));
+  // Cleared through the server, journalled.
+  EXPECT_EQ(Elements("[" + Un(faits, "securite_videe") + "]").at(0), "La liste des adresses bloquées a été vidée.");
+  EXPECT_EQ(Elements("[" + Un(faits, "securite_liste") + "]").at(0), "Aucune adresse n'est surveillée.");
+  EXPECT_EQ(Serveur.ListeNoire.NombreEnregistrements(), 0u);
+  EXPECT_NE(Journal->GetJournal({"HIST"}, 0).find("<MESSAGE>Déblocage des IP suspendues</MESSAGE>"), std::string::npos);
+  // The settings text the page builds goes through the port's filter and the worker takes it.
+  EXPECT_EQ(Elements("[" + Un(faits, "securite_enregistree") + "]").at(0), "Les paramètres ont été enregistrés.")
+      << sortie;
+  EXPECT_EQ(Securite->GetParametres(),
+            "version 1.0;NiveauSecurite:4;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:1;");
+  EXPECT_EQ(Securite->GetNiveauSecurite(), 4);
+  EXPECT_EQ(Elements("[" + Un(faits, "securite_mode") + "]").at(0), "Les paramètres ont été enregistrés.");
+  EXPECT_TRUE(Securite->GetModePasDeBlacklistage());
+  // The service connection: a port out of range refused on the spot; without the shell's component, said plainly;
+  // the login and password emptied once sent.
+  EXPECT_EQ(Elements("[" + Un(faits, "service_refuse") + "]").at(0), "Indiquez l'adresse et un port entre 1 et 65535.");
+  EXPECT_EQ(Elements("[" + Un(faits, "service_envoye") + "]").at(0),
+            "La connexion du service n'est pas disponible sur ce serveur.");
+  EXPECT_EQ(Elements(Un(faits, "service_champs")), (std::vector<std::string>{"serveur.ecole", "49501", "", ""}));
+
   // A stop refused for the connected client, its message shown in the confirmation window, then forced.
   EXPECT_NE(Un(faits, "arret_confirmation").find("utilisateur"), std::string::npos) << sortie;
   EXPECT_EQ(Un(faits, "arret_etat"), "\"Hors service\"");
@@ -349,7 +457,8 @@ TEST_F(NavigateurConsoleTest, ConnexionAccueilEtPages) {
   // Logout from the pages' button: the login page, the session gone.
   EXPECT_EQ(Un(faits, "url_deconnexion"), "\"connexion.html\"");
   EXPECT_EQ(Console->Authentification().Sessions().Nombre(), 0u);
-  for (const char* capture : {"connexion.png", "accueil.png", "demarrer.png", "connexions.png", "historique.png"})
+  for (const char* capture : {"connexion.png", "accueil.png", "demarrer.png", "connexions.png", "historique.png",
+                              "sauvegardes.png", "securite.png"})
     EXPECT_GT(std::filesystem::file_size(captures / capture), 10000u) << capture;
 }
 

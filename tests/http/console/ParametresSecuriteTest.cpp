@@ -107,9 +107,14 @@ TEST_F(ParametresSecurite, InitialiserFiltreLeTexte) {
   const struct {
     std::string donnees, attendu;
   } cas[] = {
-      {"version 1.0;IP:10.0.0.1;BOOLEAN:1", "version1.0;IP:10.0.0.1;BOOLEAN:1"},
-      {"version 1.0;<script>NiveauSecurite=2", "version1.0;scriptNiveauSecurite2"},
+      {"version 1.0;IP:10.0.0.1;BOOLEAN:1", "version 1.0;IP:10.0.0.1;BOOLEAN:1"},
+      {"version 1.0;<script>NiveauSecurite=2", "version 1.0;scriptNiveauSecurite2"},
       {"a b\tc\r\nd=é<>\"'&", "abcd"},
+      // The level names of the ranges keep their "_"; a version tag elsewhere than first loses its space.
+      {"version 1.0;IP:10.0.0.1:10.0.0.9:ParametreSecuriteClientServeur_AdressePrivilegiee:;",
+       "version 1.0;IP:10.0.0.1:10.0.0.9:ParametreSecuriteClientServeur_AdressePrivilegiee:;"},
+      {"_a_ <b>_;version 1.0;", "_a_b_;version1.0;"},
+      {" version 1.0;x", "version 1.0;x"},
       {"", ""},
   };
   TSWParametresSecurite port;

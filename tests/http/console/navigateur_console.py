@@ -1,7 +1,7 @@
 # Drives the console in headless Chromium (Debian's chromium and chromedriver, through selenium) and prints what it
 # saw, one "name=value" line per fact, for the test to check: the resources each page asked for and the replies they
 # got, the browser's error messages, the start parameter read back for each hostile profile and whether a dialog
-# opened, and the texts of the three pages. The console's certificate is trusted by the pin of its key only.
+# opened, and the texts and fields of the pages. The console's certificate is trusted by the pin of its key only.
 #
 # Arguments: the console's base URL (ending with "/"), the base64 SHA-256 of the certificate's public key, the folder
 # of the screenshots, the login, the password, and the file of hostile profiles (one JSON string per line).
@@ -136,6 +136,14 @@ try:
     attendre("version", lambda p: texte("demarrer_version"))
     fait("demarrer_version", texte("demarrer_version"))
     fait("demarrer_base", texte("demarrer_base"))
+    # "Sauvegardes" without a loaded base: the server's message, the fields off.
+    cliquer("onglet_sauvegardes")
+    attendre("sauvegardes_sans_base", lambda p: texte("sauvegarde_message"))
+    fait("sauvegardes_sans_base", [texte("sauvegarde_message"),
+                                   pilote.find_element(By.ID, "sauvegarde_enregistrer").is_enabled()])
+    cliquer("onglet_demarrer")
+    attendre("demarrer_retour_sauvegardes",
+             lambda p: p.find_element(By.ID, "bouton_mettre_en_service").is_enabled())
     cliquer("bouton_mettre_en_service")
     if attendre("fenetre_mdp_spr", lambda p: p.find_elements(By.ID, "fenetre_mdp_spr")):
         pilote.find_element(By.ID, "mdp_spr_saisie").send_keys("court")
@@ -194,6 +202,90 @@ try:
     cliquer("historique_precedent")
     attendre("historique_precedent", lambda p: page_historique()[0] == "Page 1")
     fait("historique_page_precedente", page_historique())
+    journaux()
+
+    def valeurs(identifiants):
+        # Each field's value, or whether it is checked, or the text of the option chosen.
+        return pilote.execute_script(
+            "return arguments[0].map(function (i) { var e = document.getElementById(i);"
+            "  return !e ? null : e.type === 'checkbox' ? e.checked :"
+            "    e.tagName === 'SELECT' ? e.options[e.selectedIndex].text : e.value; });", identifiants)
+
+    def saisir(identifiant, valeur):
+        pilote.execute_script("var e = document.getElementById(arguments[0]); e.value = arguments[1];"
+                              "e.dispatchEvent(new Event('change'));", identifiant, valeur)
+
+    def message_apres(identifiant, action):
+        # The message of the zone once the action has replaced the one it showed.
+        pilote.execute_script("document.getElementById(arguments[0]).textContent = '';", identifiant)
+        action()
+        attendre(identifiant, lambda p: texte(identifiant) and texte(identifiant) != "Opération en cours…")
+        return texte(identifiant)
+
+    # "Sauvegardes": the plans of the loaded base; each change saved, a backup made, a folder checked.
+    champs_sauvegardes = ["sauvegarde_active", "sauvegarde_frequence", "sauvegarde_destination", "archivage_actif",
+                          "archivage_heure", "archivage_nombre", "archivage_photos", "archivage_lettres",
+                          "archivage_documents", "archivage_destination"]
+    cliquer("onglet_sauvegardes")
+    attendre("sauvegardes", lambda p: p.find_element(By.ID, "sauvegarde_destination").get_attribute("value"))
+    fait("sauvegardes", valeurs(champs_sauvegardes))
+    pilote.save_screenshot(captures + "/sauvegardes.png")
+    saisir("sauvegarde_frequence", "6")
+    saisir("sauvegarde_destination", "/srv/zk/sauvegardes/nouvelles")
+    fait("sauvegarde_enregistree", message_apres("sauvegarde_message", lambda: cliquer("sauvegarde_enregistrer")))
+    saisir("archivage_heure", "7h45")
+    saisir("archivage_nombre", "0")
+    fait("archivage_refuse", message_apres("archivage_message", lambda: cliquer("archivage_enregistrer")))
+    saisir("archivage_nombre", "20")
+    pilote.find_element(By.ID, "archivage_lettres").click()
+    fait("archivage_enregistre", message_apres("archivage_message", lambda: cliquer("archivage_enregistrer")))
+    attendre("sauvegardes_relues", lambda p: p.find_element(By.ID, "sauvegarde_lancer").is_enabled())
+    fait("sauvegardes_relues", valeurs(champs_sauvegardes))
+    fait("sauvegarde_lancee", message_apres("sauvegarde_message", lambda: cliquer("sauvegarde_lancer")))
+    attendre("verifier", lambda p: p.find_element(By.ID, "archivage_verifier").is_enabled())
+    fait("archivage_verifie", message_apres("archivage_message", lambda: cliquer("archivage_verifier")))
+    pilote.save_screenshot(captures + "/sauvegardes-actions.png")
+
+    # "Autres bases", by its menu entry when the menu has one.
+    entrees = [e for e in pilote.find_elements(By.CSS_SELECTOR, ".Console_Onglet") if e.text == "Autres bases"]
+    fait("autresbases_menu", bool(entrees))
+    if entrees:
+        entrees[0].click()
+        attendre("autresbases", lambda p: p.find_element(By.ID, "Console_Page").text.strip())
+        fait("autresbases_texte", pilote.find_element(By.ID, "Console_Page").text)
+        pilote.save_screenshot(captures + "/autresbases.png")
+
+    # "Sécurité": the watched addresses, then cleared; a level saved; the service connection sent, its secret fields
+    # emptied.
+    cliquer("onglet_securite")
+    attendre("securite", lambda p: p.find_elements(By.CSS_SELECTOR, "#securite_liste tbody tr"))
+    attendre("securite_parametres", lambda p: texte("securite_plages"))
+    for ligne in lignes("#securite_liste tbody tr"):
+        fait("securite_adresse", ligne)
+    fait("securite_parametres", valeurs(["securite_niveau", "securite_interdiction", "securite_filtrage",
+                                         "securite_pas_de_blocage", "securite_par_machine"]) + [texte("securite_plages")])
+    # The whole page in the screenshot.
+    pilote.set_window_size(1280, 1100)
+    pilote.save_screenshot(captures + "/securite.png")
+    fait("securite_videe", message_apres("securite_liste_message", lambda: cliquer("securite_vider")))
+    attendre("securite_liste_vide", lambda p: not p.find_elements(By.CSS_SELECTOR, "#securite_liste tbody tr"))
+    fait("securite_liste", texte("securite_liste"))
+    saisir("securite_niveau", "4")
+    pilote.find_element(By.ID, "securite_filtrage").click()
+    fait("securite_enregistree", message_apres("securite_parametres_message", lambda: cliquer("securite_enregistrer")))
+    attendre("securite_relus", lambda p: p.find_element(By.ID, "securite_enregistrer").is_enabled())
+    pilote.find_element(By.ID, "securite_pas_de_blocage").click()
+    fait("securite_mode", message_apres("securite_parametres_message", lambda: cliquer("securite_enregistrer")))
+    saisir("service_adresse", "serveur.ecole")
+    saisir("service_port", "70000")
+    fait("service_refuse", message_apres("service_message", lambda: cliquer("service_enregistrer")))
+    saisir("service_port", "49501")
+    pilote.find_element(By.ID, "service_login").send_keys("compte.service")
+    pilote.find_element(By.ID, "service_mot_de_passe").send_keys("secret du service")
+    fait("service_envoye", message_apres("service_message", lambda: cliquer("service_enregistrer")))
+    fait("service_champs", valeurs(["service_adresse", "service_port", "service_login", "service_mot_de_passe"]))
+    pilote.save_screenshot(captures + "/securite-actions.png")
+    pilote.set_window_size(1280, 800)
     journaux()
 
     # A stop refused while a client is connected, then forced.
