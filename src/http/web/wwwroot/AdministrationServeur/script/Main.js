@@ -15,6 +15,7 @@ Main.parametres = {};
 Main.pages = [
   { onglet: 0, id: "demarrer", creer: function (aZone) { return new PageDemarrer(aZone); } },
   { onglet: 2, id: "connexions", creer: function (aZone) { return new PageSuiviConnexions(aZone); } },
+  { onglet: 3, id: "autresbases", creer: function (aZone) { return new PageAutresBases(aZone); } },
   { onglet: 4, id: "historique", creer: function (aZone) { return new PageHistorique(aZone); } }
 ];
 
