@@ -127,6 +127,10 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
   for (const auto& e : fs::recursive_directory_iterator(anciennes))
     misesDeCote += e.is_regular_file() && e.path().filename() == "Lycée.zek";
   EXPECT_EQ(misesDeCote, 1u);
+  const std::string listees = Fait(sortie, "anciennes");
+  EXPECT_TRUE(std::regex_match(
+      listees, std::regex(R"(\["\|ANCIENNESBASESDETRAVAIL\|\d\d_\d\d_\d{4} \d\d_\d\d/Lyc\\u00e9e\.zek"\])")))
+      << listees;
   // The identity card of the transferred base: its counts, among them the generated planning's 16 subjects.
   EXPECT_NE(Fait(sortie, "carte").find("\"Mati\\u00e8res=16\""), std::string::npos) << sortie;
   EXPECT_NE(Fait(sortie, "historique").find("Demande d'ouverture de l'ancienne base"), std::string::npos) << sortie;

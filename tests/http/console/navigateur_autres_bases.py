@@ -176,6 +176,9 @@ try:
                 " function (l) { return l.cells[0].textContent + '=' + l.cells[1].textContent; });"))
             pilote.save_screenshot(captures + "/autresbases-carte.png")
             cliquer("fenetre_carte_fermer")
+    # The former current base, set aside in a dated folder of the old bases, listed in its group.
+    fait("anciennes", [l.get_attribute("data-chemin") for l in
+                       pilote.find_elements(By.CSS_SELECTOR, "#autresbases_groupe_2 tr.AutresBases_Base")])
     pilote.save_screenshot(captures + "/autresbases.png")
 
     # The journal's history names the transfer and the replacement.

@@ -67,8 +67,7 @@ PageAutresBases.textes = {
   joursZK: ["ZK_Lundi", "ZK_Mardi", "ZK_Mercredi", "ZK_Jeudi", "ZK_Vendredi", "ZK_Samedi", "ZK_Dimanche"]
 };
 
-// The bases transferred since the console's page was loaded: the listing holds only the files at the top of each
-// folder, and a transfer lands in a dated sub-folder.
+// The bases transferred since the console's page was loaded, shown even when their folder's category is not listed.
 PageAutresBases.transferees = [];
 
 // The categories of folders listed, and the group of each folder key (the others: archives and backups).
@@ -137,18 +136,25 @@ PageAutresBases.prototype.chargerBases = function () {
     });
 };
 
-// aTexte: <BASES><BASE CODE CATEGORIE CHEMIN NOM/>...</BASES>; the bases transferred in this page join their group.
+// aTexte: <BASES><BASE CODE CATEGORIE CHEMIN NOM RELATIF/>...</BASES>; the bases transferred in this page join
+// their group.
 PageAutresBases.prototype.afficherBases = function (aTexte) {
   var lBases = [];
   var lRacine = aTexte ? new DOMParser().parseFromString(aTexte, "text/xml").documentElement : null;
   var lNoeuds = lRacine ? AppelSoap.enfants(lRacine) : [];
+  var lChemins = {};
   for (var i = 0; i < lNoeuds.length; i++) {
     var lCode = lNoeuds[i].getAttribute("CODE") || "";
-    lBases.push({ code: lCode, nom: lNoeuds[i].getAttribute("NOM") || "",
-      chemin: "|" + lCode + "|" + (lNoeuds[i].getAttribute("NOM") || "") });
+    var lNom = lNoeuds[i].getAttribute("NOM") || "";
+    var lChemin = "|" + lCode + "|" + (lNoeuds[i].getAttribute("RELATIF") || lNom);
+    lChemins[lChemin] = true;
+    lBases.push({ code: lCode, nom: lNom, chemin: lChemin });
   }
+  // A transferred base that the listing does not give (its folder not among the categories).
   for (var j = 0; j < PageAutresBases.transferees.length; j++) {
-    lBases.push(PageAutresBases.transferees[j]);
+    if (!lChemins[PageAutresBases.transferees[j].chemin]) {
+      lBases.push(PageAutresBases.transferees[j]);
+    }
   }
   Outils.vider(this.liste);
   for (var g = 0; g < PageAutresBases.groupes.length; g++) {
