@@ -31,7 +31,8 @@
 // --port-console starts the web administration console over HTTPS on that port (0: any free one; the demonstration
 // starts it on loopback, on any free port unless told), under "/zk/administration/serveur", with the data server's
 // certificate, its journals in <dossier>/Journaux/Console and uploads in <dossier>/Telechargement; the ready file
-// then has a "console" line.
+// then has a "console" line. Its publication port takes the served base out of service and puts it back; the commits
+// and the administration follow a base the console opens in place of the served one (replacement of the current base).
 // --port-tcp (0: any free port) and --adresse override the data server's record. --service-essai adds our test
 // services IServiceEssaiServeur (one call creates one room) and IServiceEssaiAdministration (messages, events, window
 // capture) to the served base's services. The messages kept for administrators are in serveurdonnees.xcfg of the
@@ -84,6 +85,7 @@
 #include "bases/AuxGestionnaireNetBaseAffichee.h"
 #include "bases/Bases.h"
 #include "bases/GestionnaireRepertoire.h"
+#include "bases/ListeNetBases.h"
 #include "bases/NetBaseTrans.h"
 #include "bases/NotificationsReseau.h"
 #include "bases/Utilisateurs/CleInstallation.h"
@@ -120,6 +122,7 @@
 #include "serveur/GestionEtatModeExclusif.h"
 #include "serveur/GestionModeExclusifServeur.h"
 #include "serveur/IHMGestionFichierSansFenetre.h"
+#include "serveur/I_AdministrationGestionPublication.h"
 #include "serveur/ImplAuxSWGestionFichierBaseZK.h"
 #include "serveur/ImplServiceBasePubliee.h"
 #include "serveur/InstanciateurBaseServeur.h"
@@ -486,6 +489,37 @@ void Tenter(C& contexte, F&& essai) {
   }
 }
 
+// The console's publication manager: puts the served base in service and takes it out (the module's and the
+// clients' checks refuse as they do at start), ends a connection. The program always serves its --base: no reload
+// setting of its own.
+class TPublicationProgramme : public TObjetInterfacable, public virtual IAdministrationGestionPublication {
+  KORVO_CLASSE(TPublicationProgramme, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IAdministrationGestionPublication)
+ public:
+  explicit TPublicationProgramme(TKvServeurDonnees& serveur) : TObjetInterfacable(true), FServeur(serveur) {}
+  void ArreterMiseEnService(TContexteDesactivation& contexte) override { FServeur.Desactiver(contexte); }
+  void MettreEnService(TContexteActivation& contexte) override {
+    Tenter(contexte, [this](TContexteActivation& c) { FServeur.Activer(c); });
+  }
+  void InitialiserParametres() override { FServeur.ReinitialiserParametresPublication(); }
+  void DeconnecterClient(uint32_t ident) override {
+    TypeClientIP client;
+    if (!FServeur.LireClient(ident, client)) throw Exception(Format("connexion %d inconnue", {int64_t{ident}}));
+    FServeur.Deconnecter(ident, MDA_DeconnexionParAdministrateur);
+  }
+  bool GetActiverUdp() override { return FServeur.GetOptionUdp(); }
+  void SetActiverUdp(bool valeur) override { FServeur.SetOptionUdp(valeur); }
+  std::string GetPortUdp() override { return FServeur.GetPortUdp(); }
+  void SetPortUdp(const std::string& valeur) override { FServeur.SetPortUdp(valeur); }
+  std::string GetPortTcp() override { return FServeur.GetPortTcp(); }
+  void SetPortTcp(const std::string& valeur) override { FServeur.SetPortTcp(valeur); }
+  bool GetRechargerDerniereBase() override { return true; }
+  void SetRechargerDerniereBase(bool) override {}
+
+ private:
+  TKvServeurDonnees& FServeur;
+};
+
 // The web console's settings from the command line, until the stored ones are there: the console runs when a port
 // was given (or for the demonstration).
 class TParametresServiceWebAdminLigneCommande : public TObjetInterfacable,
@@ -648,12 +682,15 @@ int Servir(const TOptions& o) {
       CreerRef<TAuxSWGestionFichierBaseZK>(repertoires.get(), &serveur, journalAdmin.get(), liste.get()));
   gestionFichierBase->SetDossierDonnees(o.Dossier.string());
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, gestionFichierBase.get());
-  // The workers of the console's state and publication ports (the publication one needs the server window's
-  // publication manager, which this program does not register yet: its port answers a fault naming it).
+  // The workers of the console's state and publication ports, and the publication manager the latter drives.
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWEtatServeur::IID,
                                                      TRef<IInterface>(CreerRef<TAuxSWEtatServeur>()).get());
   TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWPublicationServeur::IID,
                                                      TRef<IInterface>(CreerRef<TAuxSWPublicationServeur>()).get());
+  TRef<TPublicationProgramme> publication(CreerRef<TPublicationProgramme>(serveur));
+  if (o.PortConsole)
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IAdministrationGestionPublication::IID, static_cast<IAdministrationGestionPublication*>(publication.get()));
   // The managed folders, for the console's paths ("|KEY|rest") of its ports.
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
@@ -669,6 +706,17 @@ int Servir(const TOptions& o) {
 
   int code = 0;
   std::unique_ptr<TCommitsBaseServie> commits;
+  std::unique_ptr<TAbonneurEvenementListeNetBase> abonneBaseServie;
+  bool echecCommits = false;
+  const auto suivreCommits = [&](TNetBase* netBase) {
+    if (auto* base = dynamic_cast<TNetBaseTrans*>(netBase))
+      commits = std::make_unique<TCommitsBaseServie>(
+          *base, serveur.GetCanalOrdres(), o.CommitGroupe, [&serveur, &boucle](const std::string&) {
+            // The base journalled the failure: no order is admitted any more, the loop ends.
+            serveur.SetAutoriserOrdre([](uint32_t, const std::string&, uint32_t, uint32_t) { return false; });
+            boucle.DemanderTerminaison();
+          });
+  };
   try {
     if (lien) lien->Connecter(kDelaiCopieUtilisateurs);
     if (lien && !o.NomPublie.empty()) PublierNomAuControleur(o.NomPublie, kDelaiCopieUtilisateurs);
@@ -684,16 +732,27 @@ int Servir(const TOptions& o) {
       // A served base: its committed changes become commands of its file (and broadcasts once in service).
       module->NetBase()->SetEstClientServeur(true);
       if (o.ServiceEssai) InscrireServiceEssaiServeur(module->NetBase(), module->BaseXi());
-      if (auto* base = dynamic_cast<TNetBaseTrans*>(module->NetBase()))
-        commits = std::make_unique<TCommitsBaseServie>(
-            *base, serveur.GetCanalOrdres(), o.CommitGroupe, [&serveur, &boucle](const std::string&) {
-              // The base journalled the failure: no order is admitted any more, the loop ends.
-              serveur.SetAutoriserOrdre([](uint32_t, const std::string&, uint32_t, uint32_t) { return false; });
-              boucle.DemanderTerminaison();
-            });
+      suivreCommits(module->NetBase());
       administration.SuivreBase(module->BaseXi());
       if (o.ServiceEssai) InscrireServiceEssaiAdministration(module->NetBase(), module->BaseXi());
     }
+    // A base the console closes or opens in its place (rank 0): the commits and the administration follow it, before
+    // the closed one is freed.
+    abonneBaseServie = std::make_unique<TAbonneurEvenementListeNetBase>(
+        liste.get(), 0, [&](TypeEvenementListeBase evenement, const TEntreeListeNetBases& entree) {
+          if (evenement == ELB_Suppression) {
+            if (commits) {
+              echecCommits = echecCommits || commits->EnEchec();
+              EcrireStatistiquesCommits(o, commits->Statistiques());
+              commits.reset();
+            }
+            administration.SuivreBase(nullptr);
+            return;
+          }
+          entree.NetBase->SetEstClientServeur(true);
+          suivreCommits(entree.NetBase);
+          administration.SuivreBase(entree.BaseXi);
+        });
     TContexteActivation activation(0, true, true);
     Tenter(activation, [&](TContexteActivation& c) { serveur.Activer(c); });
     boucle.EcouterSignauxTerminaison();
@@ -762,7 +821,7 @@ int Servir(const TOptions& o) {
     const auto fin = std::chrono::steady_clock::now() + kDelaiFinOrdres;
     while (serveur.GetCanalOrdres().OrdresEnCours() > 0 && std::chrono::steady_clock::now() < fin)
       boucle.AttendreUnMessage();
-    if (commits && commits->EnEchec()) {
+    if (echecCommits || (commits && commits->EnEchec())) {
       // The file holds what was acknowledged; the memory holds more: no deactivation, which would save it.
       code = kCodeEchecCommits;
     } else {
@@ -774,6 +833,7 @@ int Servir(const TOptions& o) {
     SignalerEchec(e.what());
     code = 1;
   }
+  abonneBaseServie.reset();
   if (commits) {
     EcrireStatistiquesCommits(o, commits->Statistiques());
     commits.reset();
@@ -791,10 +851,11 @@ int Servir(const TOptions& o) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
   for (const TGUID& guid :
        {IAuxSWGestionFichierBase::IID, IAuxSWEtatServeur::IID, IAuxSWPublicationServeur::IID,
-        IGestionnaireRepertoire::IID, IAdminJournalEvenement::IID, IGestionParametresServiceWebAdmin::IID,
-        IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID, IGestionUtilisateurConnecte::IID,
-        IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID, IManipulationEtatModeExclusif::IID,
-        IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID, IInformationApplication::IID})
+        IAdministrationGestionPublication::IID, IGestionnaireRepertoire::IID, IAdminJournalEvenement::IID,
+        IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID, ISourceUtilisateurs::IID,
+        IGestionUtilisateurConnecte::IID, IGestionnaireInterlocuteurs::IID, IGestionModeExclusifServeur::IID,
+        IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IServeur::IID, IListeNetBases::IID,
+        IInformationApplication::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   etat = nullptr;
   module = nullptr;

@@ -133,26 +133,39 @@ std::string TGestionnaireRepertoire::ListeBasesXML(const std::vector<std::string
   TDocumentXml document;
   TNoeudXml racine = document.CreerElement("BASES");
   document.SetRacine(racine);
+  const auto estBase = [this](const fs::path& f) {
+    const std::string ext = f.extension().string();
+    return EgalesSansCasseAscii(ext, FExtensionBase) &&
+           std::none_of(FExtensionsIgnorees.begin(), FExtensionsIgnorees.end(),
+                        [&](const std::string& e) { return EgalesSansCasseAscii(e, ext); });
+  };
   for (const auto& [cle, entree] : FEntrees) {
     if (std::find(categories.begin(), categories.end(), entree.Categorie) == categories.end()) continue;
+    // The bases of the folder and of its sub-folders one level down (uploads and set-aside bases lie in dated
+    // ones), a sub-folder that is itself a managed folder left to its own entry.
+    std::vector<fs::path> relatifs;
     std::error_code ec;
-    std::vector<fs::path> fichiers;
     for (fs::directory_iterator it(entree.Chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
-      if (!it->is_regular_file(ec)) continue;
-      const std::string ext = it->path().extension().string();
-      if (!EgalesSansCasseAscii(ext, FExtensionBase)) continue;
-      if (std::any_of(FExtensionsIgnorees.begin(), FExtensionsIgnorees.end(),
-                      [&](const std::string& e) { return EgalesSansCasseAscii(e, ext); }))
+      std::error_code e;
+      if (it->is_regular_file(e)) {
+        if (estBase(it->path())) relatifs.push_back(it->path().filename());
         continue;
-      fichiers.push_back(it->path());
+      }
+      if (it->is_symlink(e) || !it->is_directory(e) || CleDuChemin(it->path().string()) != cle) continue;
+      for (fs::directory_iterator sous(it->path(), e), finSous; !e && sous != finSous; sous.increment(e)) {
+        std::error_code es;
+        if (sous->is_regular_file(es) && estBase(sous->path()))
+          relatifs.push_back(it->path().filename() / sous->path().filename());
+      }
     }
-    std::sort(fichiers.begin(), fichiers.end());
-    for (const fs::path& f : fichiers) {
+    std::sort(relatifs.begin(), relatifs.end());
+    for (const fs::path& r : relatifs) {
       TNoeudXml base = racine.AjouterEnfant(document.CreerElement("BASE"));
       base.SetAttribut("CODE", cle);
       base.SetAttribut("CATEGORIE", entree.Categorie);
-      base.SetAttribut("CHEMIN", f.string());
-      base.SetAttribut("NOM", f.filename().string());
+      base.SetAttribut("CHEMIN", (fs::path(entree.Chemin) / r).string());
+      base.SetAttribut("NOM", r.filename().string());
+      base.SetAttribut("RELATIF", r.generic_string());
     }
   }
   return racine.Xml();

@@ -42,8 +42,9 @@ class IGestionnaireRepertoire : public virtual IInterface {
   // The reverse; a relative form whose rest would leave its folder (an absolute rest, "..") gives an empty
   // path. A path without a known key comes back unchanged.
   virtual std::string CheminRelatifVersAbsolu(const std::string& chemin) = 0;
-  // <BASES><BASE CODE=".." CATEGORIE=".." CHEMIN=".." NOM=".."/>...</BASES>: the base files (by extension) of
-  // the folders of the categories.
+  // <BASES><BASE CODE=".." CATEGORIE=".." CHEMIN=".." NOM=".." RELATIF=".."/>...</BASES>: the base files (by
+  // extension) of the folders of the categories and of their sub-folders one level down (not those that are managed
+  // folders themselves); RELATIF is the path inside the folder, "/" between its parts.
   virtual std::string ListeBasesXML(const std::vector<std::string>& categories) = 0;
 
  protected:

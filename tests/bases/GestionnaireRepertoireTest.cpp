@@ -102,5 +102,21 @@ TEST_F(Repertoires, ListeDesBasesDesCategories) {
   EXPECT_EQ(SelectionnerNoeuds(toutes->Racine(), "/BASES/BASE").size(), 3u);
 }
 
+// Sub-folders one level down are listed (dated uploads), deeper ones and managed sub-folders are not.
+TEST_F(Repertoires, ListeDesBasesDesSousDossiers) {
+  for (const char* d : {"Envois/17_12_2026 10_00/Profond", "Envois/Geree"}) fs::create_directories(dossier / d);
+  for (const char* nom : {"Envois/A.zek", "Envois/17_12_2026 10_00/B.zek", "Envois/17_12_2026 10_00/B.txt",
+                          "Envois/17_12_2026 10_00/Profond/C.zek", "Envois/Geree/D.zek"})
+    std::ofstream(dossier / nom) << "x";
+  auto g = korvo::CreerRef<TGestionnaireRepertoire>(nullptr);
+  g->DefinirRepertoire("ENVOIS", "CATENVOIS", true, (dossier / "Envois").string());
+  g->DefinirRepertoire("GEREE", "CATAUTRE", true, (dossier / "Envois" / "Geree").string());
+  std::unique_ptr<TDocumentXml> doc = TDocumentXml::Charger(g->ListeBasesXML({"CATENVOIS"}));
+  std::vector<std::string> relatifs;
+  for (const TNoeudXml& b : SelectionnerNoeuds(doc->Racine(), "/BASES/BASE"))
+    relatifs.push_back(b.Attribut("RELATIF").value_or("") + "|" + b.Attribut("NOM").value_or(""));
+  EXPECT_EQ(relatifs, (std::vector<std::string>{"17_12_2026 10_00/B.zek|B.zek", "A.zek|A.zek"}));
+}
+
 }  // namespace
 }  // namespace korvo::tests

@@ -16,6 +16,7 @@ Main.pages = [
   { onglet: 0, id: "demarrer", creer: function (aZone) { return new PageDemarrer(aZone); } },
   { onglet: 1, id: "sauvegardes", creer: function (aZone) { return new PageSauvegardes(aZone); } },
   { onglet: 2, id: "connexions", creer: function (aZone) { return new PageSuiviConnexions(aZone); } },
+  { onglet: 3, id: "autresbases", creer: function (aZone) { return new PageAutresBases(aZone); } },
   { onglet: 4, id: "historique", creer: function (aZone) { return new PageHistorique(aZone); } },
   { onglet: 5, id: "securite", creer: function (aZone) { return new PageSecurite(aZone); } }
 ];
