@@ -476,6 +476,8 @@ void TServeurHttp::SetServiceActif(bool Value) {
 }
 
 void TServeurHttp::Demarrer() {
+  // No listener uses the context yet.
+  FContexteTls->DefinirDureeReprise(FParametres.DureeRepriseTls);
   FThread = std::make_unique<TThreadEcouteServeurHttp>(FPrefixeUrl, FTraceur != nullptr, FContexteTls, FParametres);
 }
 
