@@ -5,8 +5,10 @@
 // by walking the tree, the method is called directly and the answer is built by plain appends).
 // And one GetInfosEtatServeur through the whole console over TLS, within a session and its token (Sujet/AppelSoap:
 // the client on its own thread, the console's phases on the main loop; the endpoint answers "Connection: close", so
-// each call opens its connection again), against the state worker called in process (Reference/AppelSoap).
-// median_us is the median latency of one call.
+// each call opens its connection again, resuming the TLS session of the previous one by its ticket as a browser
+// does), the same without resumption (Sujet/AppelSoapSansReprise: a full handshake each time), against the state
+// worker called in process (Reference/AppelSoap). median_us is the median latency of one call.
+// Run pinned on two quiet cores: taskset -c 2,3 build/release/bench/bench_soap_console
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -331,15 +333,23 @@ TConsoleBanc& ConsoleBanc() {
   return *GConsoleBanc;
 }
 
-// The client: one call after the other, the connection opened again when the server closes it.
+struct TLibererSession {
+  void operator()(SSL_SESSION* s) const { SSL_SESSION_free(s); }
+};
+
+// The client: one call after the other, the connection opened again when the server closes it; with `reprendre`, it
+// presents the session of the previous connection.
 struct TClientSoap {
   asio::io_context Contexte;
   asio::ssl::context Ssl{asio::ssl::context::tls_client};
   std::optional<asio::ssl::stream<tcp::socket>> Flux;
   boost::beast::flat_buffer Tampon;
   uint16_t Port;
+  bool Reprendre;
+  std::unique_ptr<SSL_SESSION, TLibererSession> Session;
   int Reconnexions = 0;
-  explicit TClientSoap(const TConsoleBanc& banc) : Port(banc.Port()) {
+  int Reprises = 0;
+  TClientSoap(const TConsoleBanc& banc, bool reprendre) : Port(banc.Port()), Reprendre(reprendre) {
     Ssl.load_verify_file((banc.Dossier.Chemin() / kNomFichierCertificatServeur).string());
     Ssl.set_verify_mode(asio::ssl::verify_peer);
   }
@@ -350,14 +360,25 @@ struct TClientSoap {
         Flux.emplace(Contexte, Ssl);
         Flux->lowest_layer().connect({asio::ip::make_address("127.0.0.1"), Port});
         Flux->lowest_layer().set_option(tcp::no_delay(true));
+        if (Session) SSL_set_session(Flux->native_handle(), Session.get());
         Flux->handshake(asio::ssl::stream_base::client);
         Tampon.clear();
         ++Reconnexions;
+        if (SSL_session_reused(Flux->native_handle()) == 1) ++Reprises;
       }
       asio::write(*Flux, asio::buffer(requete));
       http::response<http::string_body> reponse;
       http::read(*Flux, Tampon, reponse);
-      if (!reponse.keep_alive()) Flux.reset();
+      if (!reponse.keep_alive()) {
+        if (Reprendre) {
+          // Closed quietly: the session stays resumable without waiting on the socket (a browser closes after
+          // handing the answer over).
+          Session.reset(SSL_get1_session(Flux->native_handle()));
+          SSL_set_quiet_shutdown(Flux->native_handle(), 1);
+          SSL_shutdown(Flux->native_handle());
+        }
+        Flux.reset();
+      }
       return reponse.result_int() == 200 && reponse.body().find("GetInfosEtatServeurResponse") != std::string::npos
                  ? 200
                  : reponse.result_int();
@@ -368,9 +389,9 @@ struct TClientSoap {
   }
 };
 
-void SujetAppel(benchmark::State& etat) {
+void SujetAppel(benchmark::State& etat, bool reprendre) {
   TConsoleBanc& banc = ConsoleBanc();
-  TClientSoap client(banc);
+  TClientSoap client(banc, reprendre);
   std::vector<double> latences;
   bool echec = false;
   for (auto _ : etat) {
@@ -391,8 +412,13 @@ void SujetAppel(benchmark::State& etat) {
   etat.SetItemsProcessed(static_cast<int64_t>(latences.size()));
   etat.counters["median_us"] = Mediane(latences);
   etat.counters["connexions"] = static_cast<double>(client.Reconnexions);
+  etat.counters["reprises"] = static_cast<double>(client.Reprises);
 }
-BENCHMARK(SujetAppel)->Name("Sujet/AppelSoap")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SujetAppel, reprise, true)->Name("Sujet/AppelSoap")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SujetAppel, complete, false)
+    ->Name("Sujet/AppelSoapSansReprise")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ReferenceAppel(benchmark::State& etat) {
   TConsoleBanc& banc = ConsoleBanc();

@@ -28,6 +28,8 @@ struct TParametresServeurHttp {
   std::chrono::milliseconds IntervalleReponsesDifferees{50};
   // The longest a handler may keep its reply deferred (0: no limit); given to every exchange.
   uint32_t DelaiDifferement = 300000;
+  // How long a TLS session may be resumed by its ticket (0: no resumption, every connection a full handshake).
+  std::chrono::seconds DureeRepriseTls{300};
 };
 
 }  // namespace korvo

@@ -476,6 +476,8 @@ void TServeurHttp::SetServiceActif(bool Value) {
 }
 
 void TServeurHttp::Demarrer() {
+  // No listener uses the context yet.
+  FContexteTls->DefinirDureeReprise(FParametres.DureeRepriseTls);
   FThread = std::make_unique<TThreadEcouteServeurHttp>(FPrefixeUrl, FTraceur != nullptr, FContexteTls, FParametres);
 }
 
@@ -574,11 +576,13 @@ void TServeurHttp::TraiterAppel(const TypePtrParamAppelThreadPrincServeurHttp& A
     echange->RepondreErreurInterne("");
   } else {
     ExecuterPhase(AAppel);
-    // A request without body goes on to its second phase at once, instead of a round trip through the listener
-    // for a body that is not there.
-    if (FThread && AAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes && AAppel->SansCorps &&
+    // A request without body, or whose whole body came with its header and fits the limit phase 1 set, goes on to
+    // its second phase at once, instead of a round trip through the listener.
+    const bool corpsPresent = AAppel->SansCorps || (AAppel->CorpsLu && AAppel->Corps.size() <= AAppel->TailleMaxCorps);
+    if (FThread && AAppel->Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes && corpsPresent &&
         echange->GetStatutReponse() == 0 && !echange->GetDiffere()) {
       AAppel->Genre = TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete;
+      if (!AAppel->SansCorps) echange->GetRequete().Message.body() = std::move(AAppel->Corps);
       AAppel->CorpsTransmis = true;
       ExecuterPhase(AAppel);
     }

@@ -41,8 +41,10 @@ struct TypeParamAppelThreadPrincServeurHttp {
   TMessageRequeteHttp Requete;
   std::vector<uint8_t> Corps;
   bool CorpsTransmis = false;
-  // The header says there is no body: the main thread may run both phases in one visit.
+  // The header says there is no body, or the whole body came with it (in Corps, within the default limit): the main
+  // thread may run both phases in one visit.
   bool SansCorps = false;
+  bool CorpsLu = false;
   sockaddr_storage AdresseLocale{};
   socklen_t LongueurLocale = 0;
   sockaddr_storage AdresseDistante{};
@@ -234,6 +236,10 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     FAppel->TailleMaxCorps = FHote.ParametresSession().TailleMaxCorpsParDefaut;
     FAppel->SansCorps = FParseur->is_done();
     FCorpsNonLu = false;
+    if (!FAppel->SansCorps && !LireCorpsRecu()) {
+      FAppel.reset();
+      return Finir();
+    }
     Phase(true, [](TSessionConnexionHttp& soi, bool acceptee) { soi.SurPhase1(acceptee); });
   }
 
@@ -276,6 +282,31 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
     LireCorps();
   }
 
+  // A body already whole in the buffer (a small POST sent with its header), no 100-continue asked and within the
+  // default limit, is parsed now and goes with the header. False when the parser refuses it.
+  bool LireCorpsRecu() {
+    const auto longueur = FParseur->content_length();
+    const uint64_t limite = FHote.ParametresSession().TailleMaxCorpsParDefaut;
+    if (!longueur || *longueur > limite || FTampon.size() < *longueur || FParseur->get().version() < 11 ||
+        FParseur->get().count(boost::beast::http::field::expect) != 0)
+      return true;
+    FParseur->body_limit(limite);
+    boost::system::error_code erreur;
+    for (size_t pris = 1; pris != 0 && !erreur && !FParseur->is_done();) {
+      pris = FParseur->put(FTampon.data(), erreur);
+      FTampon.consume(pris);
+    }
+    // Not all there after all: read on as usual.
+    if (erreur == boost::beast::http::error::need_more) erreur = {};
+    if (erreur) return false;
+    if (FParseur->is_done()) {
+      FAppel->Corps = std::move(FParseur->get().body());
+      FAppel->CorpsLu = true;
+      FHote.Tracer("Requête entrante - Corps reçu");
+    }
+    return true;
+  }
+
   void LireCorps() {
     FParseur->body_limit(FAppel->TailleMaxCorps);
     Armer(FHote.ParametresSession().DelaiCorps);
@@ -301,7 +332,7 @@ class TSessionConnexionHttp : public std::enable_shared_from_this<TSessionConnex
   }
 
   void Phase2() {
-    FAppel->Corps = std::move(FParseur->get().body());
+    if (!FAppel->CorpsLu) FAppel->Corps = std::move(FParseur->get().body());
     FAppel->Genre = TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete;
     Phase(false, [](TSessionConnexionHttp& soi, bool) {
       soi.FHote.Tracer("Réponse prête à être envoyée");

@@ -276,6 +276,34 @@ TEST_F(ServeurConnexionHttp, PipelineEtExpect) {
   EXPECT_LT(continuer, recu.find("recu 4"));
 }
 
+// Bodies sent whole with their header (handed to the main thread with it), pipelined: answered in order on the same
+// connection, a refused one included.
+TEST_F(ServeurConnexionHttp, CorpsAvecEntete) {
+  ASSERT_TRUE(Demarrer(Aiguilleur.get()));
+  const std::string recu = PendantLaBoucle([&] {
+    TClientTlsEssai client(Serveur->PortEcoute());
+    if (!client.Connecter()) return std::string("pas de connexion");
+    client.Envoyer(
+        "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 5\r\n\r\nabcde"
+        "POST /zk/inconnu HTTP/1.1\r\nHost: h\r\nContent-Length: 3\r\n\r\nxyz"
+        "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 7\r\n\r\nabcdefg"
+        "GET /zk/image.jpg HTTP/1.1\r\nHost: h\r\n\r\n");
+    client.LireJusqua("image/jpeg", 10s);
+    return client.Recu;
+  });
+  const size_t cinq = recu.find("recu 5");
+  const size_t inconnu = recu.find("404");
+  const size_t sept = recu.find("recu 7");
+  const size_t image = recu.find("image/jpeg");
+  ASSERT_NE(cinq, std::string::npos) << recu;
+  ASSERT_NE(inconnu, std::string::npos) << recu;
+  ASSERT_NE(sept, std::string::npos) << recu;
+  ASSERT_NE(image, std::string::npos) << recu;
+  EXPECT_LT(cinq, inconnu);
+  EXPECT_LT(inconnu, sept);
+  EXPECT_LT(sept, image);
+}
+
 TEST_F(ServeurConnexionHttp, CorpsHorsLimite) {
   ASSERT_TRUE(Demarrer(Aiguilleur.get()));
   struct TCas {
@@ -285,6 +313,8 @@ TEST_F(ServeurConnexionHttp, CorpsHorsLimite) {
   const std::vector<TCas> cas = {
       {"chunked au-delà de la limite", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n" +
                                            std::string("186a1\r\n") + std::string(100001, 'x') + "\r\n0\r\n\r\n"},
+      {"longueur au-delà de la limite, corps entier",
+       "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 100001\r\n\r\n" + std::string(100001, 'x')},
       {"longueur illisible", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 12a\r\n\r\n"},
       {"longueur de plus de 32 bits", "POST /zk/envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 4294967297\r\n\r\n"},
   };

@@ -2,26 +2,34 @@
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 
 #include <fcntl.h>
+#include <openssl/core_names.h>
 #include <openssl/ec.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/verify_context.hpp>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "platform/FichiersTemporaires.h"
@@ -172,6 +180,108 @@ void ParametrerTls13(ssl::context& contexte) {
   SSL_CTX_set_mode(natif, SSL_MODE_RELEASE_BUFFERS);
 }
 
+// ---- Resumption (server) ----
+
+struct TCleTicket {
+  std::array<unsigned char, 16> Nom{};
+  std::array<unsigned char, 32> Chiffrement{};
+  std::array<unsigned char, 32> Hmac{};
+  std::chrono::steady_clock::time_point Naissance;
+};
+
+// Owned by the SSL_CTX (its ex_data, freed with it): the callbacks may run as long as any connection holds the context.
+struct TReprise {
+  TypeEmpreinteSha256 Empreinte{};
+  std::atomic<int64_t> Duree{0};
+  std::mutex Verrou;
+  std::optional<TCleTicket> Courante;
+  std::optional<TCleTicket> Precedente;
+};
+
+int IndexReprise() {
+  static const int index = SSL_CTX_get_ex_new_index(
+      0, nullptr, nullptr, nullptr,
+      [](void*, void* donnees, CRYPTO_EX_DATA*, int, long, void*) { delete static_cast<TReprise*>(donnees); });
+  return index;
+}
+
+TReprise* RepriseDe(SSL* ssl) {
+  return static_cast<TReprise*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), IndexReprise()));
+}
+
+bool InitialiserHmac(EVP_MAC_CTX* mac, const TCleTicket& cle) {
+  char digest[] = "sha256";
+  OSSL_PARAM parametres[] = {OSSL_PARAM_construct_octet_string(
+                                 OSSL_MAC_PARAM_KEY, const_cast<unsigned char*>(cle.Hmac.data()), cle.Hmac.size()),
+                             OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                             OSSL_PARAM_construct_end()};
+  return EVP_MAC_CTX_set_params(mac, parametres) == 1;
+}
+
+// The ticket keys: a new one every Duree, the previous one still read for one more Duree (the tickets it sealed live
+// that long), none kept beyond nor written anywhere. Answers 1 (or 2: read with the previous key, seal a new ticket),
+// 0 for a ticket that no key here opens (a full handshake follows), -1 on failure.
+int CleTicket(SSL* ssl, unsigned char nom[16], unsigned char* iv, EVP_CIPHER_CTX* chiffre, EVP_MAC_CTX* mac,
+              int chiffrer) {
+  TReprise* reprise = RepriseDe(ssl);
+  if (!reprise) return 0;
+  const std::chrono::seconds duree(reprise->Duree.load());
+  if (duree.count() <= 0) return 0;
+  const auto maintenant = std::chrono::steady_clock::now();
+  std::lock_guard garde(reprise->Verrou);
+  if (chiffrer) {
+    if (!reprise->Courante || maintenant - reprise->Courante->Naissance >= duree) {
+      TCleTicket cle;
+      cle.Naissance = maintenant;
+      if (RAND_bytes(cle.Nom.data(), cle.Nom.size()) != 1 ||
+          RAND_priv_bytes(cle.Chiffrement.data(), cle.Chiffrement.size()) != 1 ||
+          RAND_priv_bytes(cle.Hmac.data(), cle.Hmac.size()) != 1)
+        return -1;
+      reprise->Precedente = std::exchange(reprise->Courante, cle);
+    }
+    const TCleTicket& cle = *reprise->Courante;
+    const int tailleIv = EVP_CIPHER_get_iv_length(EVP_aes_256_cbc());
+    if (RAND_bytes(iv, tailleIv) != 1) return -1;
+    std::memcpy(nom, cle.Nom.data(), cle.Nom.size());
+    if (EVP_EncryptInit_ex(chiffre, EVP_aes_256_cbc(), nullptr, cle.Chiffrement.data(), iv) != 1) return -1;
+    return InitialiserHmac(mac, cle) ? 1 : -1;
+  }
+  for (const std::optional<TCleTicket>* candidate : {&reprise->Courante, &reprise->Precedente}) {
+    if (!*candidate || CRYPTO_memcmp(nom, (*candidate)->Nom.data(), (*candidate)->Nom.size()) != 0) continue;
+    const TCleTicket& cle = **candidate;
+    if (maintenant - cle.Naissance >= 2 * duree) return 0;
+    if (EVP_DecryptInit_ex(chiffre, EVP_aes_256_cbc(), nullptr, cle.Chiffrement.data(), iv) != 1 ||
+        !InitialiserHmac(mac, cle))
+      return -1;
+    return candidate == &reprise->Courante ? 1 : 2;
+  }
+  return 0;
+}
+
+// Every ticket carries the fingerprint of the certificate it was sealed under.
+int GenererTicket(SSL* ssl, void* argument) {
+  const auto* reprise = static_cast<const TReprise*>(argument);
+  SSL_SESSION* session = SSL_get0_session(ssl);
+  return session && SSL_SESSION_set1_ticket_appdata(session, reprise->Empreinte.data(), reprise->Empreinte.size());
+}
+
+// A ticket resumes only when it was opened, names this certificate and is not older than Duree; otherwise the
+// handshake is a full one (and gives a new ticket).
+SSL_TICKET_RETURN LireTicket(SSL*, SSL_SESSION* session, const unsigned char*, size_t, SSL_TICKET_STATUS etat,
+                             void* argument) {
+  const auto* reprise = static_cast<const TReprise*>(argument);
+  if (etat == SSL_TICKET_FATAL_ERR_MALLOC || etat == SSL_TICKET_FATAL_ERR_OTHER) return SSL_TICKET_RETURN_ABORT;
+  if (etat != SSL_TICKET_SUCCESS && etat != SSL_TICKET_SUCCESS_RENEW) return SSL_TICKET_RETURN_IGNORE_RENEW;
+  void* donnees = nullptr;
+  size_t taille = 0;
+  if (SSL_SESSION_get0_ticket_appdata(session, &donnees, &taille) != 1 || taille != reprise->Empreinte.size() ||
+      CRYPTO_memcmp(donnees, reprise->Empreinte.data(), taille) != 0)
+    return SSL_TICKET_RETURN_IGNORE_RENEW;
+  const int64_t age = static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(SSL_SESSION_get_time(session));
+  if (age < 0 || age > reprise->Duree.load()) return SSL_TICKET_RETURN_IGNORE_RENEW;
+  return etat == SSL_TICKET_SUCCESS_RENEW ? SSL_TICKET_RETURN_USE_RENEW : SSL_TICKET_RETURN_USE;
+}
+
 }  // namespace
 
 struct TContexteTls::TImpl {
@@ -190,6 +300,34 @@ bool TContexteTls::EstServeur() const { return FImpl->Serveur; }
 bool TContexteTls::EstEpingle() const { return FImpl->Epingle; }
 const TypeEmpreinteSha256& TContexteTls::EmpreinteCertificat() const { return FImpl->Empreinte; }
 ssl::context& TContexteTls::Natif() { return FImpl->Contexte; }
+
+void TContexteTls::DefinirDureeReprise(std::chrono::seconds duree) {
+  if (!FImpl->Serveur) return;
+  SSL_CTX* natif = FImpl->Contexte.native_handle();
+  auto* reprise = static_cast<TReprise*>(SSL_CTX_get_ex_data(natif, IndexReprise()));
+  if (!reprise) {
+    if (duree.count() <= 0) return;
+    reprise = new TReprise;
+    reprise->Empreinte = FImpl->Empreinte;
+    if (SSL_CTX_set_ex_data(natif, IndexReprise(), reprise) != 1) {
+      delete reprise;
+      throw EErreurTls("ex_data : " + ErreurOpenSsl());
+    }
+    SSL_CTX_set_session_id_context(natif, FImpl->Empreinte.data(), static_cast<unsigned int>(FImpl->Empreinte.size()));
+    SSL_CTX_set_tlsext_ticket_key_evp_cb(natif, CleTicket);
+    SSL_CTX_set_session_ticket_cb(natif, GenererTicket, LireTicket, reprise);
+  }
+  const int64_t secondes = std::max<int64_t>(duree.count(), 0);
+  reprise->Duree.store(secondes);
+  SSL_CTX_set_timeout(natif, static_cast<long>(secondes));
+  SSL_CTX_set_num_tickets(natif, secondes > 0 ? 1 : 0);
+}
+
+std::chrono::seconds TContexteTls::DureeReprise() const {
+  const auto* reprise =
+      static_cast<const TReprise*>(SSL_CTX_get_ex_data(FImpl->Contexte.native_handle(), IndexReprise()));
+  return std::chrono::seconds(reprise ? reprise->Duree.load() : 0);
+}
 
 std::shared_ptr<TContexteTls> TContexteTls::Serveur(const fs::path& dossier) {
   const fs::path fichierCertificat = dossier / kNomFichierCertificatServeur;

@@ -1,9 +1,10 @@
 // TContexteTls: the TLS 1.3 settings of one side of a link. A server's context holds its certificate and key,
 // made at first start (P-256 key, self-signed certificate, files 0600 in its folder) and reused; a client's
 // context pins the server certificate's SHA-256 fingerprint or trusts the certificates of a CA file. No early
-// data, no session tickets.
+// data; no session tickets unless a server turns resumption on (DefinirDureeReprise).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +51,14 @@ class TContexteTls {
   // The server certificate's fingerprint (zeros for a client context).
   const TypeEmpreinteSha256& EmpreinteCertificat() const;
   boost::asio::ssl::context& Natif();
+
+  // Server: TLS 1.3 resumption by stateless tickets, one after each handshake, each good for `duree` and only on this
+  // context (it names its certificate). The ticket keys are random, replaced every `duree`, kept in memory only:
+  // another context, or this one after a restart, opens none. A client without a ticket, or with a ticket that is
+  // altered, expired or not ours, gets a full handshake. Zero: no tickets (the default). Main thread, while no
+  // connection uses the context; no effect on a client context.
+  void DefinirDureeReprise(std::chrono::seconds duree);
+  std::chrono::seconds DureeReprise() const;
 
  private:
   struct TImpl;
