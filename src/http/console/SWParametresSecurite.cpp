@@ -1,5 +1,7 @@
 #include "http/console/SWParametresSecurite.h"
 
+#include <string_view>
+
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/I_Serveur.h"
@@ -31,7 +33,13 @@ std::string TSWParametresSecurite::GetParametres() { return Securite()->GetParam
 std::string TSWParametresSecurite::GetInfosSurveillance() { return Securite()->GetInfosSurveillance(); }
 
 void TSWParametresSecurite::Initialiser(const std::string& ADonnees) {
-  Securite()->Initialiser(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(ADonnees, ""));
+  std::string texte = TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(ADonnees, "");
+  // The filter drops the blank of the worker's header "version 1.0", which the worker would then refuse.
+  constexpr std::string_view kVersionFiltree = "version1.0";
+  if (texte.starts_with(kVersionFiltree) &&
+      (texte.size() == kVersionFiltree.size() || texte[kVersionFiltree.size()] == ';'))
+    texte.insert(7, 1, ' ');
+  Securite()->Initialiser(texte);
 }
 
 void TSWParametresSecurite::EffacerBlackList() {

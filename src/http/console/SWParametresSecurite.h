@@ -52,7 +52,8 @@ class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParam
   TSWParametresSecurite() : TObjetInterfacable(true) {}
   std::string GetParametres() override;
   std::string GetInfosSurveillance() override;
-  // Only ASCII letters, digits, ".", ";" and ":" reach the worker; the rest is dropped.
+  // Only ASCII letters, digits, ".", ";" and ":" reach the worker; the rest is dropped, but for the blank of a leading
+  // "version 1.0" header.
   void Initialiser(const std::string& ADonnees) override;
   // The server's black list cleared when there is a server, then the journal line; a failure answers
   // "Echec lors du déblocage…" with its message, without a journal line.
