@@ -243,10 +243,12 @@ std::string TexteHeure(TDateTime d) {
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Appends the base64 text of the bytes, written in place at the end of `s`.
+// Appends the base64 text of the bytes, written in place at the end of `s`; room is kept for the end of the answer,
+// so that the closing tags do not move a large text again.
 void AjouterBase64(std::string& s, const std::vector<uint8_t>& octets) {
-  const size_t debut = s.size(), n = octets.size();
-  s.resize(debut + (n + 2) / 3 * 4);
+  const size_t debut = s.size(), n = octets.size(), taille = (n + 2) / 3 * 4;
+  if (s.capacity() < debut + taille + 1024) s.reserve(debut + taille + 1024);
+  s.resize(debut + taille);
   char* d = s.data() + debut;
   const uint8_t* o = octets.data();
   size_t i = 0;
