@@ -1,1 +1,1 @@
-korvo_bench(soap_console korvo_http korvo_console korvo_tests_support)
+korvo_bench(soap_console korvo_http korvo_console korvo_genplanning korvo_tests_support)

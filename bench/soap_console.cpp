@@ -5,10 +5,18 @@
 // by walking the tree, the method is called directly and the answer is built by plain appends).
 // And one GetInfosEtatServeur through the whole console over TLS, within a session and its token (Sujet/AppelSoap:
 // the client on its own thread, the console's phases on the main loop; the endpoint answers "Connection: close", so
+<<<<<<< HEAD
 // each call opens its connection again, resuming the TLS session of the previous one by its ticket as a browser
 // does), the same without resumption (Sujet/AppelSoapSansReprise: a full handshake each time), against the state
 // worker called in process (Reference/AppelSoap). median_us is the median latency of one call.
 // Run pinned on two quiet cores: taskset -c 2,3 build/release/bench/bench_soap_console
+=======
+// each call opens its connection again), against the state worker called in process (Reference/AppelSoap).
+// median_us is the median latency of one call.
+// And EcrireCopieBase of a generated base of 2 and 20 MB through the same console (Sujet/CopieBase: the base written
+// to memory by its storage, base64 in the SOAP answer, read whole by the client over TLS), against the same base
+// written to memory and base64-encoded by a plain loop (Reference/CopieBase).
+>>>>>>> hC
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -21,15 +29,18 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "DossierTemporaire.h"
@@ -45,7 +56,11 @@
 #include "http/ZKGestionnaireTraductionAdminServeur.h"
 #include "http/console/AdministrationHttpServeurZK.h"
 #include "http/console/ImplAuxSWEtatServeur.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "platform/BoucleEvenements.h"
+#include "serveur/I_AuxSWGestionFichierBase.h"
 
 #include "PortSoapEssai.h"
 #include "http/soap/CodecSoap.h"
@@ -251,6 +266,7 @@ using asio::ip::tcp;
 
 constexpr const char* kRacineBanc = "/zk/administration/serveur";
 constexpr int kAppelsParTour = 50;
+constexpr int32_t kCoursParMo = 2000;
 
 class TParametresWebAdminBanc : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
   KORVO_CLASSE(TParametresWebAdminBanc, TObjetInterfacable)
@@ -261,6 +277,44 @@ class TParametresWebAdminBanc : public TObjetInterfacable, public virtual IGesti
   void SetPortTcp(const std::string&) override {}
   bool GetAdministrable() override { return true; }
   void SetAdministrable(bool) override {}
+};
+
+// The base-file worker as far as the copy goes: the loaded base written to memory, as the data server's worker does.
+class TAuxCopieBanc : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
+  KORVO_CLASSE(TAuxCopieBanc, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, IAuxSWGestionFichierBase)
+ public:
+  TAuxCopieBanc() : TObjetInterfacable(true) {}
+  TNetBaseZK* Base = nullptr;
+  std::vector<uint8_t> EcrireCopieBase() override {
+    TRef<IResultat> erreurs;
+    return Base->EcrireDansOctets(erreurs);
+  }
+  void NouvelleBase(const std::string&, bool) override { Refuser(); }
+  void ChargerBase(const std::string&) override { Refuser(); }
+  void Enregistrer() override {}
+  void EnregistrerSous(const std::string&) override {}
+  void Renommer(const std::string&, const std::string&) override { Refuser(); }
+  std::string GetBases(const std::vector<std::string>&) override { return {}; }
+  std::string GetCarteIdentiteBase(const std::string&) override { return {}; }
+  void GererRepertoire(const std::string&, const std::string&, const std::string&) override { Refuser(); }
+  void SupprimerRepertoire(const std::string&) override { Refuser(); }
+  void SupprimerBase(const std::string&) override { Refuser(); }
+  void RemplacerBaseCourante(const std::string&, const std::string&, const std::string&) override { Refuser(); }
+  void GererErreurBaseCourante(const std::string&) override {}
+  void GetInfosDeconnexionAutomatique(bool& activation, uint32_t& delai) override {
+    activation = false;
+    delai = 0;
+  }
+  void FabriquerZipPreparationAnneeSuivante(bool) override {}
+  std::string TelechargerBase(const std::string&, TStream&) override {
+    Refuser();
+    return {};
+  }
+  bool PreparerNouvelleBase(TPileActions&) override { return false; }
+
+ private:
+  [[noreturn]] static void Refuser() { throw Exception("banc"); }
 };
 
 double Mediane(std::vector<double> v) {
@@ -277,8 +331,10 @@ struct TConsoleBanc {
   TRef<IInformationApplication> Information{
       CreerRef<TInformationApplication>(TypeVersion::Create({1, 0, 0, 0}, "ZEKORA"), "Korvo")};
   TRef<TParametresWebAdminBanc> Parametres = CreerRef<TParametresWebAdminBanc>();
+  TRef<TAuxCopieBanc> Copie = CreerRef<TAuxCopieBanc>();
   std::unique_ptr<TAdministrationHttpServeurZK> Console;
   std::string Requete;
+  std::string RequeteCopie;
 
   TConsoleBanc() {
     Serveur.Actif = true;
@@ -287,6 +343,8 @@ struct TConsoleBanc {
                                                        static_cast<IAuxSWEtatServeur*>(Etat.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, Information.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, Parametres.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID,
+                                                       static_cast<IAuxSWGestionFichierBase*>(Copie.get()));
     auto declaration = std::make_unique<TDeclarationFichiersHttp>("AdministrationServeur\\declaration\\main.xml",
                                                                   "AdministrationServeur", "");
     auto traductions = std::make_unique<TZKGestionnaireTraductionAdminServeur>(declaration.get(), Information.get());
@@ -305,22 +363,26 @@ struct TConsoleBanc {
     Console->Start(false, "80");
     while (Console->Serveur()->PortEcoute() == 0) boucle.GererMessage();
     const TSessionConsole& session = Console->Authentification().Sessions().Ouvrir(1, "SPR", 0);
-    const std::string enveloppe =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap-env:Envelope "
-        "xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap-env:Body><ns0:GetInfosEtatServeur "
-        "xmlns:ns0=\"urn:ZKSvcAdminServeur-PortEtatServeur\"/></soap-env:Body></soap-env:Envelope>";
-    Requete = std::string("POST ") + kRacineBanc +
-              "/EtatServeur HTTP/1.1\r\nHost: banc\r\nContent-Type: text/xml; charset=utf-8\r\n"
-              "SOAPAction: \"urn:ZKSvcAdminServeur-PortEtatServeur#GetInfosEtatServeur\"\r\nCookie: " +
-              kCookieSessionConsole + "=" + session.Identifiant + "\r\n" + kEnteteJetonCsrf + ": " +
-              TAuthentificationConsole::JetonMasque(session) +
-              "\r\nContent-Length: " + std::to_string(enveloppe.size()) + "\r\n\r\n" + enveloppe;
+    const auto requete = [&](const std::string& chemin, const std::string& port, const std::string& methode) {
+      const std::string enveloppe =
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap-env:Envelope "
+          "xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap-env:Body><ns0:" +
+          methode + " xmlns:ns0=\"urn:ZKSvcAdminServeur-" + port + "\"/></soap-env:Body></soap-env:Envelope>";
+      return std::string("POST ") + kRacineBanc + chemin +
+             " HTTP/1.1\r\nHost: banc\r\nContent-Type: text/xml; charset=utf-8\r\nSOAPAction: "
+             "\"urn:ZKSvcAdminServeur-" +
+             port + "#" + methode + "\"\r\nCookie: " + kCookieSessionConsole + "=" + session.Identifiant + "\r\n" +
+             kEnteteJetonCsrf + ": " + TAuthentificationConsole::JetonMasque(session) +
+             "\r\nContent-Length: " + std::to_string(enveloppe.size()) + "\r\n\r\n" + enveloppe;
+    };
+    Requete = requete("/EtatServeur", "PortEtatServeur", "GetInfosEtatServeur");
+    RequeteCopie = requete("/GestionFichierBase", "PortGestionFichierBase", "EcrireCopieBase");
   }
   ~TConsoleBanc() {
     Console->Stop();
     Console.reset();
-    for (const TGUID& guid :
-         {IServeur::IID, IAuxSWEtatServeur::IID, IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+    for (const TGUID& guid : {IServeur::IID, IAuxSWEtatServeur::IID, IInformationApplication::IID,
+                              IGestionParametresServiceWebAdmin::IID, IAuxSWGestionFichierBase::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(guid);
   }
   uint16_t Port() const { return Console->Serveur()->PortEcoute(); }
@@ -353,8 +415,10 @@ struct TClientSoap {
     Ssl.load_verify_file((banc.Dossier.Chemin() / kNomFichierCertificatServeur).string());
     Ssl.set_verify_mode(asio::ssl::verify_peer);
   }
-  // The answer's status, or 0 when the exchange failed.
-  unsigned Appeler(const std::string& requete) {
+  // The answer's status, or 0 when the exchange failed; 200 only when the answer holds `attendu`. The body read whole
+  // (up to 64 MB) into `corps`.
+  unsigned Appeler(const std::string& requete, const char* attendu = "GetInfosEtatServeurResponse",
+                   std::string* corps = nullptr) {
     try {
       if (!Flux) {
         Flux.emplace(Contexte, Ssl);
@@ -367,6 +431,7 @@ struct TClientSoap {
         if (SSL_session_reused(Flux->native_handle()) == 1) ++Reprises;
       }
       asio::write(*Flux, asio::buffer(requete));
+<<<<<<< HEAD
       http::response<http::string_body> reponse;
       http::read(*Flux, Tampon, reponse);
       if (!reponse.keep_alive()) {
@@ -382,6 +447,17 @@ struct TClientSoap {
       return reponse.result_int() == 200 && reponse.body().find("GetInfosEtatServeurResponse") != std::string::npos
                  ? 200
                  : reponse.result_int();
+=======
+      http::response_parser<http::string_body> lecteur;
+      lecteur.body_limit(64u << 20);
+      http::read(*Flux, Tampon, lecteur);
+      http::response<http::string_body> reponse = lecteur.release();
+      if (!reponse.keep_alive()) Flux.reset();
+      const unsigned statut =
+          reponse.result_int() == 200 && reponse.body().find(attendu) != std::string::npos ? 200 : reponse.result_int();
+      if (corps) *corps = std::move(reponse.body());
+      return statut;
+>>>>>>> hC
     } catch (const std::exception&) {
       Flux.reset();
       return 0;
@@ -435,6 +511,91 @@ void ReferenceAppel(benchmark::State& etat) {
   etat.counters["median_us"] = Mediane(latences);
 }
 BENCHMARK(ReferenceAppel)->Name("Reference/AppelSoap")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- a copy of the base through the console ----
+
+// A generated base of about `megaOctets` MB, created in a file of the console's folder and kept loaded.
+struct TBaseBanc {
+  std::unique_ptr<TBaseXiZK> Xi;
+  TProprio<TNetBaseZK> Net;
+  size_t Taille = 0;
+};
+
+TBaseBanc& BaseBanc(int megaOctets) {
+  static std::map<int, TBaseBanc> bases;
+  TBaseBanc& b = bases[megaOctets];
+  if (b.Xi) return b;
+  InitialiserRequetesPlanning();
+  // 2,000 courses make about 1 MB on file.
+  b.Xi = TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>());
+  b.Net = CreerProprio<TNetBaseZK>(b.Xi.get());
+  b.Xi->CreerArticlesInitiaux(nullptr, false);
+  GenererPlanning(*b.Xi, TProfilPlanning::Echelle(kCoursParMo * megaOctets));
+  std::ignore =
+      b.Net->Creer((ConsoleBanc().Dossier.Chemin() / ("Copie" + std::to_string(megaOctets) + ".zek")).string());
+  TRef<IResultat> erreurs;
+  b.Taille = b.Net->EcrireDansOctets(erreurs).size();
+  return b;
+}
+
+// Base64 by a plain loop into a string sized once.
+std::string Base64(const std::vector<uint8_t>& o) {
+  static constexpr char k[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string s((o.size() + 2) / 3 * 4, '=');
+  size_t i = 0, j = 0;
+  for (; i + 3 <= o.size(); i += 3, j += 4) {
+    const uint32_t n = uint32_t{o[i]} << 16 | uint32_t{o[i + 1]} << 8 | o[i + 2];
+    s[j] = k[n >> 18];
+    s[j + 1] = k[(n >> 12) & 63];
+    s[j + 2] = k[(n >> 6) & 63];
+    s[j + 3] = k[n & 63];
+  }
+  if (i < o.size()) {
+    const uint32_t n = uint32_t{o[i]} << 16 | (i + 1 < o.size() ? uint32_t{o[i + 1]} << 8 : 0);
+    s[j] = k[n >> 18];
+    s[j + 1] = k[(n >> 12) & 63];
+    if (i + 1 < o.size()) s[j + 2] = k[(n >> 6) & 63];
+  }
+  return s;
+}
+
+void SujetCopie(benchmark::State& etat) {
+  TConsoleBanc& banc = ConsoleBanc();
+  TBaseBanc& base = BaseBanc(static_cast<int>(etat.range(0)));
+  banc.Copie->Base = base.Net.get();
+  TClientSoap client(banc);
+  size_t recus = 0;
+  for (auto _ : etat) {
+    std::atomic<bool> fini{false};
+    unsigned statut = 0;
+    std::thread t([&] {
+      std::string corps;
+      statut = client.Appeler(banc.RequeteCopie, "EcrireCopieBaseResponse", &corps);
+      recus = corps.size();
+      fini = true;
+      plateforme::TBoucleEvenements::Principale().Reveiller();
+    });
+    while (!fini) plateforme::TBoucleEvenements::Principale().GererMessage();
+    t.join();
+    if (statut != 200) etat.SkipWithError("appel en échec");
+  }
+  etat.counters["octets_base"] = static_cast<double>(base.Taille);
+  etat.counters["octets_recus"] = static_cast<double>(recus);
+  etat.SetBytesProcessed(static_cast<int64_t>(base.Taille) * etat.iterations());
+}
+BENCHMARK(SujetCopie)->Name("Sujet/CopieBase")->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ReferenceCopie(benchmark::State& etat) {
+  TBaseBanc& base = BaseBanc(static_cast<int>(etat.range(0)));
+  for (auto _ : etat) {
+    TRef<IResultat> erreurs;
+    const std::string texte = Base64(base.Net->EcrireDansOctets(erreurs));
+    benchmark::DoNotOptimize(texte.data());
+  }
+  etat.counters["octets_base"] = static_cast<double>(base.Taille);
+  etat.SetBytesProcessed(static_cast<int64_t>(base.Taille) * etat.iterations());
+}
+BENCHMARK(ReferenceCopie)->Name("Reference/CopieBase")->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

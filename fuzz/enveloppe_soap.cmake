@@ -1,1 +1,1 @@
-korvo_fuzz(enveloppe_soap korvo_http korvo_tests_support)
+korvo_fuzz(enveloppe_soap korvo_console korvo_serveur korvo_tests_support)

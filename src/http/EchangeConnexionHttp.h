@@ -86,6 +86,8 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   TStream* GetFluxContenu() override { return FFluxContenu.get(); }
   void SetFluxContenu(std::unique_ptr<TStream> flux) override { FFluxContenu = std::move(flux); }
   std::string GetTexteReponse() override { return FTexteReponse; }
+  // The same without a copy.
+  const std::string& TexteReponse() const { return FTexteReponse; }
   void SetTexteReponse(const std::string& texte) override { FTexteReponse = texte; }
   std::string GetConnection() override { return GetEnteteReponse(EnteteConnection); }
   void SetConnection(const std::string& valeur) override { SetEnteteReponse(EnteteConnection, valeur); }

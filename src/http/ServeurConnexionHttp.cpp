@@ -195,7 +195,7 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
   IConnexionHttp* connexion = aEchange;
   TStream* contenu = connexion->GetFluxContenu();
   if (!contenu) {
-    const std::string texte = connexion->GetTexteReponse();
+    const std::string& texte = aEchange->TexteReponse();
     if (texte.empty()) return;  // status and headers only
     auto flux = std::make_unique<TMemoryStream>();
     flux->Write(texte.data(), static_cast<int64_t>(texte.size()));

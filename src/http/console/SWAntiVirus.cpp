@@ -13,9 +13,9 @@ void TSWAntiVirus::DefinirParametresSse(bool AInterrogerServeur, const std::stri
   if (APortTcp == 0) throw Exception(Format(SWAntiVirus_RS_PortInvalide, {APortTcp}));
   TypeParametresSse parametres = ParametresSseParDefaut();
   parametres.FInterrogerServeur = AInterrogerServeur;
-  AffecterServeurSse(parametres, ANomServeur);
+  ResoudreServeur(parametres, ANomServeur);
   parametres.FPortTcpServeur = APortTcp;
-  TesterDetectionEicar(parametres);
+  TesterServeur(parametres);
 
   std::string texte = Format(AInterrogerServeur ? SWAntiVirus_RS_ServeurAccepte : SWAntiVirus_RS_AnalyseDesactivee,
                              {DescriptionServeurSse(parametres)});

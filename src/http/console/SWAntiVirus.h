@@ -51,6 +51,14 @@ class TSWAntiVirus : public TObjetInterfacable, public virtual ISWAntiVirus {
   // The default settings with the name, its address and the port (1 to 65535); with AInterrogerServeur, the
   // server must detect the test file (else the test's fault, nothing kept); then journalled and handed on.
   void DefinirParametresSse(bool AInterrogerServeur, const std::string& ANomServeur, uint16_t APortTcp) override;
+
+ protected:
+  // The scan client's two network steps (a stand-in overrides them where no network is wanted): the name's address
+  // into the settings, and the self-test of the server.
+  virtual void ResoudreServeur(TypeParametresSse& parametres, const std::string& nom) {
+    AffecterServeurSse(parametres, nom);
+  }
+  virtual void TesterServeur(const TypeParametresSse& parametres) { TesterDetectionEicar(parametres); }
 };
 
 }  // namespace korvo

@@ -243,30 +243,29 @@ std::string TexteHeure(TDateTime d) {
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::string EnBase64(const std::vector<uint8_t>& octets) {
-  std::string s;
-  s.reserve((octets.size() + 2) / 3 * 4);
+// Appends the base64 text of the bytes, written in place at the end of `s`; room is kept for the end of the answer,
+// so that the closing tags do not move a large text again.
+void AjouterBase64(std::string& s, const std::vector<uint8_t>& octets) {
+  const size_t debut = s.size(), n = octets.size(), taille = (n + 2) / 3 * 4;
+  if (s.capacity() < debut + taille + 1024) s.reserve(debut + taille + 1024);
+  s.resize(debut + taille);
+  char* d = s.data() + debut;
+  const uint8_t* o = octets.data();
   size_t i = 0;
-  for (; i + 2 < octets.size(); i += 3) {
-    const uint32_t n = (octets[i] << 16) | (octets[i + 1] << 8) | octets[i + 2];
-    s += kBase64[(n >> 18) & 63];
-    s += kBase64[(n >> 12) & 63];
-    s += kBase64[(n >> 6) & 63];
-    s += kBase64[n & 63];
+  for (; i + 2 < n; i += 3, d += 4) {
+    const uint32_t v = uint32_t{o[i]} << 16 | uint32_t{o[i + 1]} << 8 | o[i + 2];
+    d[0] = kBase64[v >> 18];
+    d[1] = kBase64[(v >> 12) & 63];
+    d[2] = kBase64[(v >> 6) & 63];
+    d[3] = kBase64[v & 63];
   }
-  if (i + 1 == octets.size()) {
-    const uint32_t n = octets[i] << 16;
-    s += kBase64[(n >> 18) & 63];
-    s += kBase64[(n >> 12) & 63];
-    s += "==";
-  } else if (i + 2 == octets.size()) {
-    const uint32_t n = (octets[i] << 16) | (octets[i + 1] << 8);
-    s += kBase64[(n >> 18) & 63];
-    s += kBase64[(n >> 12) & 63];
-    s += kBase64[(n >> 6) & 63];
-    s += '=';
+  if (i < n) {
+    const uint32_t v = uint32_t{o[i]} << 16 | (i + 1 < n ? uint32_t{o[i + 1]} << 8 : 0);
+    d[0] = kBase64[v >> 18];
+    d[1] = kBase64[(v >> 12) & 63];
+    d[2] = i + 1 < n ? kBase64[(v >> 6) & 63] : '=';
+    d[3] = '=';
   }
-  return s;
 }
 
 }  // namespace
@@ -575,7 +574,7 @@ void EcrireValeur(std::string& s, std::string_view nom, const TInfoType* t, cons
     case TGenreSoap::Octets: {
       OuvrirElement(s, nom, t, m);
       s += '>';
-      s += EnBase64(*static_cast<const std::vector<uint8_t>*>(v));
+      AjouterBase64(s, *static_cast<const std::vector<uint8_t>*>(v));
       FermerElement(s, nom);
       return;
     }

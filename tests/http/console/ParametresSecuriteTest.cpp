@@ -22,6 +22,7 @@
 #include "serveur/I_ParametresConnexionServiceNTClient.h"
 #include "serveur/I_StockageParametresConnexionServeur.h"
 #include "serveur/I_VerrouillageAdministrationAuthentification.h"
+#include "serveur/ParametreSecuriteClientServeur.h"
 
 namespace korvo::tests {
 namespace {
@@ -109,6 +110,9 @@ TEST_F(ParametresSecurite, InitialiserFiltreLeTexte) {
   } cas[] = {
       {"version 1.0;IP:10.0.0.1;BOOLEAN:1", "version 1.0;IP:10.0.0.1;BOOLEAN:1"},
       {"version 1.0;<script>NiveauSecurite=2", "version 1.0;scriptNiveauSecurite2"},
+      {"ver sion 1.0 ;", "version 1.0;"},
+      {"version 1.01;", "version1.01;"},
+      {"x version 1.0;", "xversion1.0;"},
       {"a b\tc\r\nd=é<>\"'&", "abcd"},
       // The level names of the ranges keep their "_"; a version tag elsewhere than first loses its space.
       {"version 1.0;IP:10.0.0.1:10.0.0.9:ParametreSecuriteClientServeur_AdressePrivilegiee:;",
@@ -127,6 +131,21 @@ TEST_F(ParametresSecurite, InitialiserFiltreLeTexte) {
   EXPECT_EQ(Securite.Parametres, "IP1.2.3.4x");
   const TReponseSoap r = Appeler("PortParametresSecurite", "GetParametres", "");
   EXPECT_NE(r.Texte.find(">IP1.2.3.4x</return>"), std::string::npos) << r.Texte;
+}
+
+// The settings the console sends, as the worker writes them, reach the real worker and are kept.
+TEST(ParametresSecuriteReels, TexteDuTravailleurAccepteApresLeFiltre) {
+  TClassBlackListageClientServeur blackListe;
+  TClassLimitationDemandeDePresence limitation;
+  TProprio<TParametreSecuriteClientServeur> securite = CreerProprio<TParametreSecuriteClientServeur>(nullptr, false);
+  securite->Lier(&blackListe, &limitation);
+  TEnregistrementsEssai enregistrement(IAdminParametresSecuriteClientServeur::IID,
+                                       static_cast<IAdminParametresSecuriteClientServeur*>(securite.get()));
+  const std::string texte =
+      "version 1.0;NiveauSecurite:3;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:0;";
+  TSWParametresSecurite port;
+  EXPECT_NO_THROW(port.Initialiser(texte));
+  EXPECT_EQ(port.GetParametres(), texte);
 }
 
 TEST_F(ParametresSecurite, ModesEtSurveillance) {

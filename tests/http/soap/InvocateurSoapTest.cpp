@@ -79,6 +79,30 @@ std::string Attendu(const TFicheEssai& f, bool encode, bool soap12) {
   return s;
 }
 
+// Byte arrays in base64: each length of the last group (the padding), the text after what the output held, and back.
+TEST(CodecSoap, OctetsEnBase64) {
+  const struct {
+    std::string octets, texte;
+  } cas[] = {{"", ""},
+             {"f", "Zg=="},
+             {"fo", "Zm8="},
+             {"foo", "Zm9v"},
+             {"foob", "Zm9vYg=="},
+             {"fooba", "Zm9vYmE="},
+             {"\xff\xfe\x01", "//4B"}};
+  soap::TModeEcritureSoap mode;
+  mode.Encode = false;
+  for (const auto& c : cas) {
+    const std::vector<uint8_t> octets(c.octets.begin(), c.octets.end());
+    std::string sortie = "avant";
+    soap::EcrireValeur(sortie, "O", InfoType<std::vector<uint8_t>>(), &octets, mode);
+    EXPECT_EQ(sortie, "avant<O>" + c.texte + "</O>") << c.texte;
+    std::vector<uint8_t> relus;
+    EXPECT_TRUE(soap::DepuisBase64(c.texte, relus));
+    EXPECT_EQ(relus, octets) << c.texte;
+  }
+}
+
 TEST_F(InvocateurSoap, AllerRetourDesTypes) {
   const TFicheEssai f = FicheComplete();
   const std::string points = "<item><X>1</X><Y>2</Y></item><item><X>3</X><Y>4</Y></item><item><X>5</X><Y>6</Y></item>";
