@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PortOccupeEssai.h"
 #include "ProgrammeServeurEssai.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/console/AuthentificationConsole.h"
@@ -59,7 +60,14 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
   fs::rename(programme.Base(), courant / "Lycée.zek");
   fs::copy_file(courant / "Lycée.zek", transfert);
   const std::string octets = LireFichier(transfert);
-  ASSERT_TRUE(programme.Lancer(courant / "Lycée.zek", {"--port-console", "0"})) << programme.Journal();
+  // A port of its own, the same once back in service, for the client that checks the base is served.
+  uint16_t port = 0;
+  {
+    TPortOccupe libre;
+    port = libre.Port();
+  }
+  ASSERT_TRUE(programme.Lancer(courant / "Lycée.zek", {"--port-console", "0", "--port-tcp", std::to_string(port)}))
+      << programme.Journal();
   const std::string pret = LireFichier(programme.Pret());
   const size_t ligne = pret.find("\nconsole ");
   ASSERT_NE(ligne, std::string::npos) << pret;
@@ -142,6 +150,12 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
       << sortie << programme.Journal();
   EXPECT_EQ(Fait(sortie, "remise_etat"), "\"En service\"") << sortie;
   EXPECT_NE(Fait(sortie, "remise_base").find("Transfert2027.zek"), std::string::npos) << sortie;
+  // A client logs in and downloads the base served: the replacing one.
+  {
+    TClientCommandes client(programme, "apres_remise", "SPR");
+    EXPECT_TRUE(client.Client().AttendreTexte("LOGIN mode")) << client.Sortie() << client.Client().Erreurs();
+    EXPECT_NE(client.Commande("recharger").find("RECHARGE base="), std::string::npos) << client.Sortie();
+  }
   EXPECT_GT(fs::file_size(captures / "autresbases.png"), 10000u);
   EXPECT_EQ(programme.Arreter(), 0) << programme.Journal();
 }
