@@ -154,6 +154,11 @@ void TAuxSWGestionFichierBase::ChargerBase(const std::string& cheminRelatif) {
   ChargerBaseFichier(Resoudre(cheminRelatif));
 }
 
+void TAuxSWGestionFichierBase::Enregistrer() {
+  // A save not made is said, never passed over.
+  if (!EnregistrerBase()) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_EnregistrementNonPrisEnCharge));
+}
+
 void TAuxSWGestionFichierBase::EnregistrerSous(const std::string&) {
   TRef<IIHMGestionFichier> ihm(CreerRef<TIHMGestionFichierADistance>(std::string()));
   EnregistrerBaseSous({}, ihm.get());

@@ -84,6 +84,9 @@ KORVO_RS(AuxSWGestionFichierBase, CopieAvecErreurs, "Copie de la base écrite av
 KORVO_RS(AuxSWGestionFichierBase, FichierDejaExistant, "Le fichier %s existe déjà");
 KORVO_RS(AuxSWGestionFichierBase, CreationRepertoireImpossible, "Impossible de créer le répertoire %s");
 KORVO_RS(AuxSWGestionFichierBase, AucunExtracteur, "Aucun extracteur d'archive de base n'est disponible");
+KORVO_RS(AuxSWGestionFichierBase, EchecEnregistrement, "Échec lors de l'enregistrement de la base %0:s : %1:s");
+KORVO_RS(AuxSWGestionFichierBase, EnregistrementNonPrisEnCharge,
+         "L'enregistrement de la base n'est pas pris en charge");
 
 // The kind of a base file by its extension; raises "Suppression impossible : Le nom de fichier n'est pas celui d'une
 // base Zekora" for any other extension.
@@ -116,7 +119,7 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable, public virtual IAuxS
   // ---- IAuxSWGestionFichierBase ----
   void NouvelleBase(const std::string& nomFichier, bool forcer) override;
   void ChargerBase(const std::string& cheminRelatif) override;
-  void Enregistrer() override { EnregistrerBase(); }
+  void Enregistrer() override;
   void EnregistrerSous(const std::string&) override;
   void Renommer(const std::string& cheminRelatif, const std::string& nouveauNom) override;
   std::vector<uint8_t> EcrireCopieBase() override;
@@ -165,6 +168,7 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable, public virtual IAuxS
   virtual bool CreerBase(const std::string& fichier, IIHMGestionFichier* ihm) { return false; }
   // Reads the file as the displayed base; false when it was not read.
   virtual bool OuvrirBase(const std::string& fichier, IIHMGestionFichier* ihm) { return false; }
+  // Saves the current base; raises with the cause when it is not saved; false when the product does not save.
   virtual bool EnregistrerBase() { return false; }
   virtual bool EnregistrerBaseSous(const std::string& fichier, IIHMGestionFichier* ihm) { return false; }
   virtual TypeGenreFichierBase GenreFichier(const std::string& fichier) { return GenreFichierBase(fichier); }

@@ -13,6 +13,8 @@
 #include "planning/stockage/CarteIdentiteZK.h"
 #include "planning/stockage/NetBaseZK.h"
 #include "platform/FichiersTemporaires.h"
+#include "serialisation/ExceptionsNet.h"
+#include "serialisation/Resultat.h"
 #include "serveur/ArchiveZipConfinee.h"
 #include "serveur/CheminsConsole.h"
 #include "serveur/ExtracteurArchiveBase.h"
@@ -40,6 +42,30 @@ bool TAuxSWGestionFichierBaseZK::FermerBaseCourante() { return FermerBaseAffiche
 bool TAuxSWGestionFichierBaseZK::OuvrirBase(const std::string& fichier, IIHMGestionFichier*) {
   if (!FermerBaseAfficheeAvecConfirmation(false, 0)) return false;
   return OuvrirBaseAffichee(fichier, 0) == kBaseAfficheeLue;
+}
+
+bool TAuxSWGestionFichierBaseZK::EnregistrerBase() {
+  TNetBase* base = BasePublieeChargee();
+  if (!base) throw Exception(LireChaine(AuxSWGestionFichierBase_RS_AucuneBasePubliee));
+  if (!base->EstModifiee()) return true;
+  const std::string affichage = Affichage(base->GetChemin());
+  TRef<IResultat> erreurs;
+  try {
+    erreurs = base->Ecrire();
+  } catch (const std::exception& e) {
+    const auto* ecriture = dynamic_cast<const EExceptionEcritureFichier*>(&e);
+    const std::string cause =
+        ecriture && ecriture->Resultat() ? TexteComplet(ecriture->Resultat().get()) : std::string(e.what());
+    const std::string texte = Format(AuxSWGestionFichierBase_RS_EchecEnregistrement, {affichage, cause});
+    Journaliser(kJournalTrace, NAJ_Erreur, texte);
+    throw Exception(texte);
+  }
+  // The errors a whole write lists (a reference written as 0) are journalled: the file is written, as at the stop.
+  if (erreurs && erreurs->EstErreur())
+    Journaliser(kJournalTrace, NAJ_Information,
+                Format("Base %0:s enregistrée avec des erreurs : %1:s", {affichage, TexteComplet(erreurs.get())}));
+  Journaliser(kJournalHistorique, NAJ_Normal, Format("Enregistrement de la base %0:s", {affichage}));
+  return true;
 }
 
 std::string TAuxSWGestionFichierBaseZK::ExtraireBase(const std::string& fichier, const std::string& dossier) {

@@ -24,6 +24,9 @@ class TAuxSWGestionFichierBaseZK : public TAuxSWGestionFichierBase {
   bool FermerBaseCourante() override;
   // Closes the displayed base with confirmation and reads the file; the front end given is not used.
   bool OuvrirBase(const std::string& fichier, IIHMGestionFichier* ihm) override;
+  // Writes the published base when it is modified (a base read gets its initial articles); a write that fails
+  // raises with its cause.
+  bool EnregistrerBase() override;
 
  private:
   // The card of a base file read through an auxiliary instanciator; empty on any failure.

@@ -156,6 +156,33 @@ TEST_F(AuxSWGestionFichierBaseZK, CartesDIdentite) {
   EXPECT_FALSE(aux->EcrireCopieBase().empty());
 }
 
+// The console's save: a modified base written and journalled; one that cannot be written raises with its cause and
+// stays modified.
+TEST_F(AuxSWGestionFichierBaseZK, EnregistrementAvecSaCause) {
+  TNetBase* base = s.Instanciateur->GetBasePubliee();
+  ASSERT_NE(base, nullptr);
+  base->SetModifiee(true);
+  aux->Enregistrer();
+  EXPECT_FALSE(base->EstModifiee());
+  const std::vector<std::string> historique = journal.DuCode(kJournalHistorique);
+  ASSERT_FALSE(historique.empty());
+  EXPECT_NE(historique.back().find("Enregistrement de la base"), std::string::npos) << historique.back();
+  // Its folder gone, the write fails: the fault names the base and the cause.
+  base->SetModifiee(true);
+  fs::rename(s.Dossier / kRepertoireBaseCourante, s.Dossier / "Ailleurs");
+  try {
+    aux->Enregistrer();
+    ADD_FAILURE() << "enregistrement sans dossier accepté";
+  } catch (const std::exception& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("Échec lors de l'enregistrement de la base"), std::string::npos) << message;
+    EXPECT_NE(message.find("Lycee.zek"), std::string::npos) << message;
+    EXPECT_GT(message.size(), message.find(" : ") + 3) << message;
+  }
+  EXPECT_TRUE(base->EstModifiee());
+  fs::rename(s.Dossier / "Ailleurs", s.Dossier / kRepertoireBaseCourante);
+}
+
 // A base whose writer lists an error (a teacher without civility) still gives its copy, the error journalled.
 TEST_F(AuxSWGestionFichierBaseZK, CopieAvecErreursListees) {
   auto* net = dynamic_cast<TNetBaseZK*>(s.Instanciateur->GetBasePubliee());

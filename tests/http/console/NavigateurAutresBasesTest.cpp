@@ -1,8 +1,8 @@
 // The page "Autres bases" in a real browser against the data-server program run as a real process, its console on:
 // Debian's headless Chromium, driven by selenium from Debian's own python3, transfers a base file through the page
-// ("uploadfichier"), stops the server from "Démarrer" and replaces the current base by the transferred one. The
-// served base lies in a folder of its own, since a replacement empties the current base's folder. The screenshot
-// goes to captures/console in the build folder.
+// ("uploadfichier"), stops the server from "Démarrer", replaces the current base by the transferred one and puts the
+// server back in service with it. The served base lies in a folder of its own, since a replacement empties the
+// current base's folder. The screenshot goes to captures/console in the build folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PortOccupeEssai.h"
 #include "ProgrammeServeurEssai.h"
 #include "http/DeclarationFichiersHttp.h"
 #include "http/console/AuthentificationConsole.h"
@@ -59,7 +60,14 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
   fs::rename(programme.Base(), courant / "Lycée.zek");
   fs::copy_file(courant / "Lycée.zek", transfert);
   const std::string octets = LireFichier(transfert);
-  ASSERT_TRUE(programme.Lancer(courant / "Lycée.zek", {"--port-console", "0"})) << programme.Journal();
+  // A port of its own, the same once back in service, for the client that checks the base is served.
+  uint16_t port = 0;
+  {
+    TPortOccupe libre;
+    port = libre.Port();
+  }
+  ASSERT_TRUE(programme.Lancer(courant / "Lycée.zek", {"--port-console", "0", "--port-tcp", std::to_string(port)}))
+      << programme.Journal();
   const std::string pret = LireFichier(programme.Pret());
   const size_t ligne = pret.find("\nconsole ");
   ASSERT_NE(ligne, std::string::npos) << pret;
@@ -134,6 +142,20 @@ TEST(NavigateurAutresBases, TransfertPuisRemplacementDeLaBaseCourante) {
   // The identity card of the transferred base: its counts, among them the generated planning's 16 subjects.
   EXPECT_NE(Fait(sortie, "carte").find("\"Mati\\u00e8res=16\""), std::string::npos) << sortie;
   EXPECT_NE(Fait(sortie, "historique").find("Demande d'ouverture de l'ancienne base"), std::string::npos) << sortie;
+  // Saved by the page once in place, the base goes back in service from "Démarrer".
+  EXPECT_NE(Fait(sortie, "historique").find("Enregistrement de la base"), std::string::npos) << sortie;
+  EXPECT_EQ(Fait(sortie, "remise_message"),
+            "\"L'op\\u00e9ration a \\u00e9t\\u00e9 effectu\\u00e9e avec "
+            "succ\\u00e8s.\"")
+      << sortie << programme.Journal();
+  EXPECT_EQ(Fait(sortie, "remise_etat"), "\"En service\"") << sortie;
+  EXPECT_NE(Fait(sortie, "remise_base").find("Transfert2027.zek"), std::string::npos) << sortie;
+  // A client logs in and downloads the base served: the replacing one.
+  {
+    TClientCommandes client(programme, "apres_remise", "SPR");
+    EXPECT_TRUE(client.Client().AttendreTexte("LOGIN mode")) << client.Sortie() << client.Client().Erreurs();
+    EXPECT_NE(client.Commande("recharger").find("RECHARGE base="), std::string::npos) << client.Sortie();
+  }
   EXPECT_GT(fs::file_size(captures / "autresbases.png"), 10000u);
   EXPECT_EQ(programme.Arreter(), 0) << programme.Journal();
 }

@@ -181,6 +181,17 @@ try:
                        pilote.find_elements(By.CSS_SELECTOR, "#autresbases_groupe_2 tr.AutresBases_Base")])
     pilote.save_screenshot(captures + "/autresbases.png")
 
+    # Back in service from "Démarrer" with the base put in place (saved by the page after the replacement).
+    cliquer("onglet_demarrer")
+    attendre("demarrer_hors_service", lambda p: texte("demarrer_etat") == "Hors service" and
+             p.find_element(By.ID, "bouton_mettre_en_service").is_enabled())
+    cliquer("bouton_mettre_en_service")
+    attendre("remise_en_service", lambda p: texte("demarrer_etat") == "En service" or
+             "Console_Erreur" in (p.find_element(By.ID, "demarrer_message").get_attribute("class") or ""))
+    fait("remise_message", texte("demarrer_message"))
+    fait("remise_etat", texte("demarrer_etat"))
+    fait("remise_base", texte("demarrer_base"))
+
     # The journal's history names the transfer and the replacement.
     cliquer("onglet_historique")
     attendre("historique", lambda p: p.find_elements(By.CSS_SELECTOR, "#historique_liste tbody tr"))

@@ -63,6 +63,7 @@ PageAutresBases.textes = {
   joursOuvres: "Jours ouvrés",
   heuresParJour: "Heures par jour",
   placesParHeure: "Pas horaire (places par heure)",
+  nonEnregistree: "La base est en place mais n'est pas enregistrée, elle ne peut pas être mise en service : #1",
   jours: ["Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"],
   joursZK: ["ZK_Lundi", "ZK_Mardi", "ZK_Mercredi", "ZK_Jeudi", "ZK_Vendredi", "ZK_Samedi", "ZK_Dimanche"]
 };
@@ -313,12 +314,24 @@ PageAutresBases.prototype.confirmerRemplacement = function (aBase) {
       AppelSoap.texteXml("ACheminRelatifBaseCourante", "") +
       AppelSoap.texteXml("ACheminRelatifBaseDeRemplacement", aBase.chemin) +
       AppelSoap.texteXml("ACheminRelatifRepertoireSauvegardeBaseCourante", ""), function () {
-        lThis.afficherMessage(lThis.message, GTraductions.get("zoneBase.messageSucces"), false);
-        lThis.actualiser();
+        lThis.enregistrerBaseEnPlace();
       }, function (aErreur) {
         lThis.afficherMessage(lThis.message, aErreur.message, true);
         lThis.actualiser();
       });
+  });
+};
+
+// A base put in place (read, its initial articles added) is saved so that it can be put in service; a save that
+// fails is shown with its cause.
+PageAutresBases.prototype.enregistrerBaseEnPlace = function () {
+  var lThis = this;
+  AppelSoap.appeler("GestionFichierBase", "Enregistrer", "", function () {
+    lThis.afficherMessage(lThis.message, GTraductions.get("zoneBase.messageSucces"), false);
+    lThis.actualiser();
+  }, function (aErreur) {
+    lThis.afficherMessage(lThis.message, Outils.formater(PageAutresBases.textes.nonEnregistree, aErreur.message), true);
+    lThis.actualiser();
   });
 };
 
@@ -497,8 +510,7 @@ FenetreNouvelleBase.prototype.creer = function (aPage) {
     AppelSoap.texteXml("NbPlacesParHeure", lPlaces) +
     "</AParametresGrilleHoraire>", function () {
     lThis.fenetre.fermer();
-    aPage.afficherMessage(aPage.message, GTraductions.get("zoneBase.messageSucces"), false);
-    aPage.actualiser();
+    aPage.enregistrerBaseEnPlace();
   }, function (aErreur) {
     lThis.boutonCreer.disabled = false;
     lThis.fenetre.afficherMessage(aErreur.message, true);
