@@ -5,18 +5,13 @@
 // by walking the tree, the method is called directly and the answer is built by plain appends).
 // And one GetInfosEtatServeur through the whole console over TLS, within a session and its token (Sujet/AppelSoap:
 // the client on its own thread, the console's phases on the main loop; the endpoint answers "Connection: close", so
-<<<<<<< HEAD
 // each call opens its connection again, resuming the TLS session of the previous one by its ticket as a browser
 // does), the same without resumption (Sujet/AppelSoapSansReprise: a full handshake each time), against the state
 // worker called in process (Reference/AppelSoap). median_us is the median latency of one call.
-// Run pinned on two quiet cores: taskset -c 2,3 build/release/bench/bench_soap_console
-=======
-// each call opens its connection again), against the state worker called in process (Reference/AppelSoap).
-// median_us is the median latency of one call.
 // And EcrireCopieBase of a generated base of 2 and 20 MB through the same console (Sujet/CopieBase: the base written
 // to memory by its storage, base64 in the SOAP answer, read whole by the client over TLS), against the same base
 // written to memory and base64-encoded by a plain loop (Reference/CopieBase).
->>>>>>> hC
+// Run pinned on two quiet cores: taskset -c 2,3 build/release/bench/bench_soap_console
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -431,9 +426,10 @@ struct TClientSoap {
         if (SSL_session_reused(Flux->native_handle()) == 1) ++Reprises;
       }
       asio::write(*Flux, asio::buffer(requete));
-<<<<<<< HEAD
-      http::response<http::string_body> reponse;
-      http::read(*Flux, Tampon, reponse);
+      http::response_parser<http::string_body> lecteur;
+      lecteur.body_limit(64u << 20);
+      http::read(*Flux, Tampon, lecteur);
+      http::response<http::string_body> reponse = lecteur.release();
       if (!reponse.keep_alive()) {
         if (Reprendre) {
           // Closed quietly: the session stays resumable without waiting on the socket (a browser closes after
@@ -444,20 +440,10 @@ struct TClientSoap {
         }
         Flux.reset();
       }
-      return reponse.result_int() == 200 && reponse.body().find("GetInfosEtatServeurResponse") != std::string::npos
-                 ? 200
-                 : reponse.result_int();
-=======
-      http::response_parser<http::string_body> lecteur;
-      lecteur.body_limit(64u << 20);
-      http::read(*Flux, Tampon, lecteur);
-      http::response<http::string_body> reponse = lecteur.release();
-      if (!reponse.keep_alive()) Flux.reset();
       const unsigned statut =
           reponse.result_int() == 200 && reponse.body().find(attendu) != std::string::npos ? 200 : reponse.result_int();
       if (corps) *corps = std::move(reponse.body());
       return statut;
->>>>>>> hC
     } catch (const std::exception&) {
       Flux.reset();
       return 0;
@@ -563,7 +549,7 @@ void SujetCopie(benchmark::State& etat) {
   TConsoleBanc& banc = ConsoleBanc();
   TBaseBanc& base = BaseBanc(static_cast<int>(etat.range(0)));
   banc.Copie->Base = base.Net.get();
-  TClientSoap client(banc);
+  TClientSoap client(banc, true);
   size_t recus = 0;
   for (auto _ : etat) {
     std::atomic<bool> fini{false};
