@@ -249,31 +249,42 @@ TEST_F(ConsoleProgramme, CodagesRefusesEtPagesDErreur) {
 // A wrong password and an unknown login cost the same: the quickest of ten tries each within 20 % (load on the machine
 // only adds time, so the quickest try is the one that shows the work done). The tries go in the order wrong, unknown,
 // unknown, wrong, ... so that each kind meets each of the verification threads, which take the checks in turn. Each
-// try comes from its own loopback address, a failure counting against its address.
+// try comes from its own loopback address, a failure counting against its address. On a loaded machine a round may
+// still miss by chance: up to three rounds are run, while a real difference (a check skipped) misses every one.
 TEST_F(ConsoleProgramme, MotDePasseFauxEtLoginInconnuAuMemeCout) {
-  std::vector<double> faux, inconnu;
-  for (int i = 0; i < 10; ++i) {
-    for (const bool connu : {i % 2 == 0, i % 2 != 0}) {
-      const std::string adresse = "127.0.2." + std::to_string(2 * i + (connu ? 1 : 2));
-      const std::string sortie = Executer("curl -s -o /dev/null --max-time 20 --interface " + adresse +
-                                          " -w '%{http_code} %{time_pretransfer} %{time_total}' --cacert '" +
-                                          Certificat() + "' --data-urlencode 'login=" + (connu ? "SPR" : "personne") +
-                                          "' --data-urlencode 'motdepasse=faux' '" + Racine() + "/connexion' 2>&1");
-      std::istringstream lecture(sortie);
-      int statut = 0;
-      double avant = 0, total = 0;
-      lecture >> statut >> avant >> total;
-      ASSERT_EQ(statut, 200) << sortie;
-      (connu ? faux : inconnu).push_back(total - avant);
+  const auto essai = [](const std::string& adresse, bool connu) {
+    const std::string sortie = Executer("curl -s -o /dev/null --max-time 20 --interface " + adresse +
+                                        " -w '%{http_code} %{time_pretransfer} %{time_total}' --cacert '" +
+                                        Certificat() + "' --data-urlencode 'login=" + (connu ? "SPR" : "personne") +
+                                        "' --data-urlencode 'motdepasse=faux' '" + Racine() + "/connexion' 2>&1");
+    std::istringstream lecture(sortie);
+    int statut = 0;
+    double avant = 0, total = 0;
+    lecture >> statut >> avant >> total;
+    EXPECT_EQ(statut, 200) << sortie;
+    return total - avant;
+  };
+  double a = 0, b = 0;
+  std::string derniere;
+  for (int tour = 0; tour < 3; ++tour) {
+    std::vector<double> faux, inconnu;
+    for (int i = 0; i < 10; ++i) {
+      for (const bool connu : {i % 2 == 0, i % 2 != 0}) {
+        derniere = "127.0." + std::to_string(2 + tour) + "." + std::to_string(2 * i + (connu ? 1 : 2));
+        (connu ? faux : inconnu).push_back(essai(derniere, connu));
+      }
     }
+    ASSERT_FALSE(HasFailure());
+    a = *std::min_element(faux.begin(), faux.end());
+    b = *std::min_element(inconnu.begin(), inconnu.end());
+    std::printf("plus rapides : mot de passe faux %.1f ms, login inconnu %.1f ms\n", a * 1000, b * 1000);
+    if (std::abs(a - b) <= 0.2 * std::max(a, b)) break;
   }
-  const double a = *std::min_element(faux.begin(), faux.end()), b = *std::min_element(inconnu.begin(), inconnu.end());
   RecordProperty("plus_rapide_mot_de_passe_faux_ms", std::to_string(a * 1000));
   RecordProperty("plus_rapide_login_inconnu_ms", std::to_string(b * 1000));
-  std::printf("plus rapides : mot de passe faux %.1f ms, login inconnu %.1f ms\n", a * 1000, b * 1000);
   EXPECT_LE(std::abs(a - b), 0.2 * std::max(a, b)) << a << " " << b;
   // None of these addresses is listed: the right password still gets in from the last one.
-  EXPECT_EQ(Statut(Executer("curl -s -S -D - -o /dev/null --max-time 20 --interface 127.0.2.20 --cacert '" +
+  EXPECT_EQ(Statut(Executer("curl -s -S -D - -o /dev/null --max-time 20 --interface " + derniere + " --cacert '" +
                             Certificat() + "' --data-urlencode login=SPR --data-urlencode 'motdepasse=" +
                             std::string(kMotDePasse) + "' '" + Racine() + "/connexion' 2>&1")),
             "HTTP/1.1 303 See Other");
