@@ -88,7 +88,7 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   std::string GetTexteReponse() override { return FTexteReponse; }
   // The same without a copy.
   const std::string& TexteReponse() const { return FTexteReponse; }
-  void SetTexteReponse(const std::string& texte) override { FTexteReponse = texte; }
+  void SetTexteReponse(std::string texte) override { FTexteReponse = std::move(texte); }
   std::string GetConnection() override { return GetEnteteReponse(EnteteConnection); }
   void SetConnection(const std::string& valeur) override { SetEnteteReponse(EnteteConnection, valeur); }
   std::string GetProxyConnection() override {

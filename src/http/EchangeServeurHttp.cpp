@@ -362,7 +362,8 @@ TReponseHttpServeur& TEchangeServeurHttp::PreparerReponse() {
   if (!sansEntite) {
     reponse.content_length(FCorpsReponse.size());
     // The answer to HEAD announces the entity's length without sending it.
-    if (FRequete->Message.method() != http::verb::head) reponse.body() = FCorpsReponse;
+    // Moved: the answer is prepared once its body is set (an internal error sets a new one before preparing again).
+    if (FRequete->Message.method() != http::verb::head) reponse.body() = std::move(FCorpsReponse);
   }
   if (FFermerConnexion || !FRequete->Message.keep_alive()) reponse.keep_alive(false);
   return *FReponse;

@@ -8,52 +8,53 @@
 
 namespace korvo {
 
-namespace {
-
-void Copier(TStream& entree, TMemoryStream& sortie) { sortie.CopyFrom(entree, 0); }
-
-}  // namespace
-
-bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::unique_ptr<TMemoryStream>& aStreamOut,
-                                                     IConnexionHttp& aConnexion, std::string& aNomFormat,
-                                                     bool& aCompresse) {
+bool TGestionnaireCompresseursHttp::ChoisirCompresseur(IConnexionHttp& aConnexion, bool aCorpsVide,
+                                                       TRef<ICompresseurHttp>& aCompresseur, std::string& aNomFormat) {
   aNomFormat.clear();
-  aCompresse = false;
-  aStreamOut = std::make_unique<TMemoryStream>();
-  if (aStreamIn.GetSize() == 0) return true;
+  aCompresseur = nullptr;
+  if (aCorpsVide) return true;
 
   const std::unique_ptr<TListeFormatsCompressionHttp> formats = aConnexion.GetFormatsCompressionAcceptes();
   const std::string userAgent = aConnexion.GetUserAgent();
   for (const auto& format : formats->Elements()) {
     if (format->Poids() <= 0) continue;
-    if (EgalesSansCasse(format->Nom(), "identity")) {
-      Copier(aStreamIn, *aStreamOut);
-      return true;
-    }
+    if (EgalesSansCasse(format->Nom(), "identity")) return true;
     const bool joker = format->Nom() == "*";
     if (FActif)
       for (const TRef<ICompresseurHttp>& compresseur : FCompresseurs) {
         if (joker ? !compresseur->AucunFormatExplicite(*formats, userAgent)
                   : !compresseur->Accepte(format->Nom(), userAgent))
           continue;
-        aStreamIn.SetPosition(0);
-        std::vector<uint8_t> donnees(static_cast<size_t>(aStreamIn.GetSize()));
-        aStreamIn.ReadBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
-        const std::vector<uint8_t> sortie = Compresser(*compresseur, std::move(donnees));
-        aStreamOut->WriteBuffer(sortie.data(), static_cast<int64_t>(sortie.size()));
         const TRef<INomFormatCompresseurHttp> nom = Supports<INomFormatCompresseurHttp>(compresseur);
         aNomFormat = nom ? nom->GetNomFormat() : format->Nom();
         if (aNomFormat.empty()) aNomFormat = format->Nom();
-        aCompresse = true;
+        aCompresseur = compresseur;
         return true;
       }
     // The wildcard without any mention of identity admits the plain body.
-    if (joker && !formats->Contient("identity")) {
-      Copier(aStreamIn, *aStreamOut);
-      return true;
-    }
+    if (joker && !formats->Contient("identity")) return true;
   }
   return false;
+}
+
+bool TGestionnaireCompresseursHttp::CompresserStream(TStream& aStreamIn, std::unique_ptr<TMemoryStream>& aStreamOut,
+                                                     IConnexionHttp& aConnexion, std::string& aNomFormat,
+                                                     bool& aCompresse) {
+  aCompresse = false;
+  aStreamOut = std::make_unique<TMemoryStream>();
+  TRef<ICompresseurHttp> compresseur;
+  if (!ChoisirCompresseur(aConnexion, aStreamIn.GetSize() == 0, compresseur, aNomFormat)) return false;
+  if (!compresseur) {
+    if (aStreamIn.GetSize() != 0) aStreamOut->CopyFrom(aStreamIn, 0);
+    return true;
+  }
+  aStreamIn.SetPosition(0);
+  std::vector<uint8_t> donnees(static_cast<size_t>(aStreamIn.GetSize()));
+  aStreamIn.ReadBuffer(donnees.data(), static_cast<int64_t>(donnees.size()));
+  const std::vector<uint8_t> sortie = Compresser(*compresseur, std::move(donnees));
+  aStreamOut->WriteBuffer(sortie.data(), static_cast<int64_t>(sortie.size()));
+  aCompresse = true;
+  return true;
 }
 
 std::vector<uint8_t> TGestionnaireCompresseursHttp::Compresser(ICompresseurHttp& aCompresseur,

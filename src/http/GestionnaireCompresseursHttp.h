@@ -31,6 +31,12 @@ class TGestionnaireCompresseursHttp {
   // aNomFormat); false when the client accepts nothing that can be produced (406).
   bool CompresserStream(TStream& aStreamIn, std::unique_ptr<TMemoryStream>& aStreamOut, IConnexionHttp& aConnexion,
                         std::string& aNomFormat, bool& aCompresse);
+  // The same choice without touching the body: true with the compressor to use (null: the body as it is, an empty one
+  // always) and its coding's name; false when the client accepts nothing that can be produced (406).
+  bool ChoisirCompresseur(IConnexionHttp& aConnexion, bool aCorpsVide, TRef<ICompresseurHttp>& aCompresseur,
+                          std::string& aNomFormat);
+  // The body in the chosen compressor's coding.
+  std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
 
  private:
   // The bodies compressed last, by compressor and content: the console sends the same files over and over, and a
@@ -44,7 +50,6 @@ class TGestionnaireCompresseursHttp {
   static constexpr size_t C_TailleMaxCorpsCache = 1u << 20;
   static constexpr size_t C_OctetsMaxCache = 16u << 20;
   static constexpr size_t C_EntreesMaxCache = 64;
-  std::vector<uint8_t> Compresser(ICompresseurHttp& aCompresseur, std::vector<uint8_t> aDonnees);
 
   std::vector<TRef<ICompresseurHttp>> FCompresseurs;
   bool FActif = false;

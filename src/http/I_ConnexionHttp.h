@@ -104,7 +104,7 @@ class IConnexionHttp : public virtual IInterface {
   virtual TStream* GetFluxContenu() = 0;
   virtual void SetFluxContenu(std::unique_ptr<TStream> flux) = 0;
   virtual std::string GetTexteReponse() = 0;
-  virtual void SetTexteReponse(const std::string& texte) = 0;
+  virtual void SetTexteReponse(std::string texte) = 0;
   virtual std::string GetConnection() = 0;
   virtual void SetConnection(const std::string& valeur) = 0;
   virtual std::string GetProxyConnection() = 0;

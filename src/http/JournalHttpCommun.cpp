@@ -118,7 +118,7 @@ std::string Ascii7(std::string_view aTexte) {
 // The body of the reply as text, the stream left where it was.
 std::string CorpsReponse(IConnexionHttp* aConnexion) {
   TStream* flux = aConnexion->GetFluxContenu();
-  if (!flux) return aConnexion->GetTexteReponse();
+  if (!flux) return Ascii7(aConnexion->GetTexteReponse());
   const int64_t position = flux->GetPosition();
   std::string contenu;
   try {

@@ -194,19 +194,14 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
 void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bool aAvecCorps) {
   IConnexionHttp* connexion = aEchange;
   TStream* contenu = connexion->GetFluxContenu();
+  const std::string& texte = aEchange->TexteReponse();
   if (!contenu) {
-    const std::string& texte = aEchange->TexteReponse();
     if (texte.empty()) return;  // status and headers only
-    auto flux = std::make_unique<TMemoryStream>();
-    flux->Write(texte.data(), static_cast<int64_t>(texte.size()));
-    connexion->SetFluxContenu(std::move(flux));
     connexion->SetCharset("utf-8");
-    contenu = connexion->GetFluxContenu();
   }
-  std::unique_ptr<TMemoryStream> sortie;
+  const int64_t taille = contenu ? contenu->GetSize() : static_cast<int64_t>(texte.size());
+  TRef<ICompresseurHttp> compresseur;
   std::string nomFormat;
-  bool compresse = false;
-  bool accepte = true;
   if (FGestionnaireCompresseurs) {
     const bool actif = FGestionnaireCompresseurs->Actif();
     const TGardeSortie restaurer([this, actif] { FGestionnaireCompresseurs->SetActif(actif); });
@@ -216,25 +211,25 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
       for (const std::string& t : FTypesCompressibles) compressible = compressible || EgalesSansCasse(t, type);
       if (!compressible) FGestionnaireCompresseurs->SetActif(false);
     }
-    accepte = FGestionnaireCompresseurs->CompresserStream(*contenu, sortie, *connexion, nomFormat, compresse);
-  } else {
-    // No compressor manager: the content as it is.
-    sortie = std::make_unique<TMemoryStream>();
+    if (!FGestionnaireCompresseurs->ChoisirCompresseur(*connexion, taille == 0, compresseur, nomFormat)) {
+      connexion->RepondreNonAcceptable();
+      return;
+    }
+  }
+  // The body's bytes copied once, from the stream or the text (which the journal still reads).
+  std::vector<uint8_t> octets;
+  if (contenu) {
+    octets.resize(static_cast<size_t>(taille));
     contenu->SetPosition(0);
-    std::vector<uint8_t> octets(static_cast<size_t>(contenu->GetSize()));
-    contenu->Read(octets.data(), static_cast<int64_t>(octets.size()));
-    sortie->Write(octets.data(), static_cast<int64_t>(octets.size()));
+    contenu->ReadBuffer(octets.data(), taille);
+  } else {
+    octets.assign(texte.begin(), texte.end());
   }
-  if (!accepte) {
-    connexion->RepondreNonAcceptable();
-    return;
-  }
-  const auto* debut = sortie->Memory();
-  std::vector<uint8_t> octets(debut, debut + sortie->GetSize());
+  if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
   // Without body (HEAD) the exchange keeps the bytes for the length it announces but never sends them.
   (void)aAvecCorps;
   aEchange->SetContenu(std::move(octets), aEchange->GetEnteteReponse(EnteteContentType));
-  if (compresse) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
+  if (compresseur) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
 }
 
 }  // namespace korvo

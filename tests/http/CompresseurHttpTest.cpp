@@ -79,7 +79,7 @@ class TConnexionCodages : public TObjetInterfacable, public virtual IConnexionHt
   TStream* GetFluxContenu() override { return {}; }
   void SetFluxContenu(std::unique_ptr<TStream> /*flux*/) override {}
   std::string GetTexteReponse() override { return {}; }
-  void SetTexteReponse(const std::string& /*texte*/) override {}
+  void SetTexteReponse(std::string /*texte*/) override {}
   std::string GetConnection() override { return {}; }
   void SetConnection(const std::string& /*valeur*/) override {}
   std::string GetProxyConnection() override { return {}; }

@@ -66,7 +66,7 @@ void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp* aConnexion) {
     texte = TInvocateurSoap::Faute(version, false, e.Message());
   }
   aConnexion->SetCharset("UTF-8");
-  aConnexion->SetTexteReponse(texte);
+  aConnexion->SetTexteReponse(std::move(texte));
   aConnexion->SetTypeContenu(version == TVersionSoap::Soap12 ? "application/soap+xml" : "text/xml");
   aConnexion->SetConnection("close");
   aConnexion->SetProxyConnection("close");
