@@ -224,6 +224,43 @@ TEST(VerificateurBase, CedeLaMainAuxMessagesEnAttente) {
   EXPECT_EQ(v->Eleves->Compte->Vus.size(), 10000u);
 }
 
+// A table check whose repair never cures: the loop gives up after 3 corrections; a report run corrects nothing.
+class TTableIncurable : public TVerificationTable {
+  KORVO_CLASSE(TTableIncurable, TVerificationTable)
+ public:
+  int32_t Corrections = 0;
+  TRef<IErreur> Tester(TOptionsVerificationArticle*) override { return GenerationErreurStandard("incurable", 0); }
+  TRef<IErreur> Corriger(TOptionsVerificationArticle* options) override {
+    ++Corrections;
+    options->FContinuer = true;
+    return nullptr;
+  }
+};
+
+TEST(VerificateurTable, VerificationDeTableBornee) {
+  struct Cas {
+    uint8_t options;
+    int32_t corrections;
+    std::string texte;
+  };
+  const std::string b = "\r\n";
+  for (const Cas& c : {Cas{9, 3,
+                           "incurable" + b + "incurable" + b + "incurable" + b + "incurable" + b +
+                               "Correction sans effet après 3 essais"},
+                       Cas{8, 0, "incurable"}, Cas{11, 0, "incurable"}}) {
+    Ecole e;
+    auto t = Creer<TVerificateurTable>(e.base.get(), false, e.base->Classes);
+    auto incurable = std::make_unique<TTableIncurable>();
+    TTableIncurable* v = incurable.get();
+    t->AjouterVerificationUnitaire(std::move(incurable));
+    TRef<IOptionsVerificationRapports> o = CreerOptionsVerification(c.options);
+    TRef<IErreur> r = t->VerifierSpecifiques(o.get(), {});
+    ASSERT_TRUE(r) << int(c.options);
+    EXPECT_EQ(r->GetTexte(), c.texte) << int(c.options);
+    EXPECT_EQ(v->Corrections, c.corrections) << int(c.options);
+  }
+}
+
 TEST(VerificateurBase, TopDixPremierRencontreEnTete) {
   Ecole e;
   auto v = e.Verificateur();
