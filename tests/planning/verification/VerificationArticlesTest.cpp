@@ -11,6 +11,24 @@
 #include "TablesEssai.h"
 
 namespace korvo::tests {
+
+struct TAdresseEssai {
+  uint32_t NumeroPays = 0;
+  std::string Ville;
+};
+BOOST_DESCRIBE_STRUCT(TAdresseEssai, (), (NumeroPays, Ville))
+
+struct TPersonneEssai {
+  uint32_t Ident = 0;
+  int32_t Age = 0;
+  TAdresseEssai Adresse;
+};
+BOOST_DESCRIBE_STRUCT(TPersonneEssai, (), (Ident, Age, Adresse))
+
+class TXiPersonnesEssai : public TXiClientServeur<TPersonneEssai> {
+  KORVO_CLASSE(TXiPersonnesEssai, TXiClientServeur<TPersonneEssai>)
+};
+
 namespace {
 
 // A check whose test and correction the case gives.
@@ -197,6 +215,21 @@ TEST(CorrecteurArticle, InitialisationEtCorrections) {
   EXPECT_EQ(suppression->Corriger(5)->GetTexte(), "Suppression article effectuée");
   EXPECT_FALSE(e.base.Eleves->ArticleExiste(5));
   EXPECT_EQ(suppression->Corriger(5)->GetTexte().rfind("Suppression article impossible (", 0), 0u);
+}
+
+// A field of a sub-record is named with a dot; only a Cardinal qualifies.
+TEST(CorrecteurArticle, ChampDeSousEnregistrement) {
+  auto personnes = Creer<TXiPersonnesEssai>();
+  const uint32_t n = personnes->Creer(TPersonneEssai{0, 40, {7, "Lyon"}});
+  auto acces = CreerAccesArticles<TPersonneEssai>(personnes.get());
+  EXPECT_FALSE(CreerRef<TCorrecteurModification>("Age", 1)->Initialiser(nullptr, acces));
+  EXPECT_FALSE(CreerRef<TCorrecteurModification>("Adresse.Ville", 1)->Initialiser(nullptr, acces));
+  auto modif = CreerRef<TCorrecteurModification>("Adresse.NumeroPays", 0);
+  ASSERT_TRUE(modif->Initialiser(nullptr, acces));
+  EXPECT_EQ(modif->Corriger(n)->GetTexte(), "Modification article effectuée");
+  EXPECT_EQ(personnes->Contenu(n)->Adresse.NumeroPays, 0u);
+  EXPECT_EQ(personnes->Contenu(n)->Adresse.Ville, "Lyon");
+  EXPECT_EQ(personnes->Contenu(n)->Age, 40);
 }
 
 }  // namespace
