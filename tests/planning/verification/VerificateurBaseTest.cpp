@@ -261,6 +261,36 @@ TEST(VerificateurTable, VerificationDeTableBornee) {
   }
 }
 
+// One table repaired with its own declarations, or with given checks only (no correctors then).
+TEST(VerificateurTable, CorrigerUnitaire) {
+  {
+    Ecole e;
+    e.CasserEleve12();
+    e.base->Eleves->Creer(TEleveEcole{0, "faux", e.classe});
+    TRef<IResultat> liste;
+    TVerificateurTable::CorrigerUnitaire<TVerificateurEleves>(e.base.get(), CreerAccesArticles(e.base->Eleves), {},
+                                                              liste);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->GetTexte(), "RÉSUMÉ CORRECTIONS");
+    const std::vector<std::string> t = Textes(liste.get());
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1].rfind(kEnteteEleves, 0), 0u) << t[1];
+    EXPECT_EQ(t[2], "TCompteEleves>TXiElevesEcole>21> nom refusé\u00A4");
+    EXPECT_EQ(e.base->Eleves->Contenu(12)->Classe, e.classe);
+  }
+  {
+    Ecole e;
+    e.CasserEleve12();
+    TRef<IResultat> liste = CreerErreur("déjà");
+    std::vector<std::unique_ptr<TVerificationUnitaire>> verifications;
+    verifications.push_back(std::make_unique<TCompteEleves>());
+    TVerificateurTable::CorrigerUnitaire<TVerificateurEleves>(e.base.get(), CreerAccesArticles(e.base->Eleves),
+                                                              std::move(verifications), liste);
+    EXPECT_EQ(Textes(liste.get()), (std::vector<std::string>{"déjà", kEnteteEleves}));
+    EXPECT_EQ(e.base->Eleves->Contenu(12)->Classe, 77u);
+  }
+}
+
 TEST(VerificateurBase, TopDixPremierRencontreEnTete) {
   Ecole e;
   auto v = e.Verificateur();
