@@ -4,6 +4,7 @@
 #include "bases/ChargementBase.h"
 #include "bases/CommandeModificationArticle.h"
 #include "bases/NotificationsReseau.h"
+#include "bases/RapportVerification.h"
 #include "bases/SerialisateurNumeroArticle.h"
 #include "bases/moteur/MoteurBases.h"
 
@@ -17,6 +18,7 @@ void InitialiserBases() {
     InitialiserCommandeModificationArticle();
     InitialiserNotificationsReseau();
     InitialiserChargementBase();
+    InitialiserRapportVerification();
   });
 }
 

@@ -1,0 +1,1 @@
+korvo_fuzz(rapport_verification korvo_bases korvo_tests_support)

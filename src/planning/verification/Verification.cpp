@@ -1,0 +1,18 @@
+#include "planning/verification/Verification.h"
+
+#include "Librairies/LibrairiesKorvo/Idiomes/UneSeuleFois.h"
+#include "bases/Bases.h"
+#include "bases/RapportVerification.h"
+#include "planning/verification/CorrecteurArticle.h"
+
+namespace korvo {
+
+void InitialiserVerification() {
+  UneSeuleFois([] {
+    InitialiserBases();
+    InitialiserRapportVerification();
+    RegistrerInterface<ICorrecteurArticle>();
+  });
+}
+
+}  // namespace korvo
