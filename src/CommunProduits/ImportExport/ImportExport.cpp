@@ -583,6 +583,7 @@ bool TImport::ValiderChampsObligatoires(const TypeHandlerImportExport& AHandlerE
 
 int32_t TImport::LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACorresp,
                               const TypeHandlerImportExport& AHandlerErreur) {
+  TChampImportExport::SetLocaleMode(1024);
   InitialiserImport(ACorresp);
   int32_t numero = 0;
   int32_t acceptes = 0;
@@ -624,6 +625,7 @@ TChampImport* TImport::GetChampParPath(std::string_view APath) const {
 
 int32_t TExport::LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp,
                               const TypeHandlerImportExport& AHandlerErreur, IProgression* AProgression) {
+  TChampImportExport::SetLocaleMode(1024);
   FProgression = AProgression;
   InitialiserExport(ACible);
   int32_t numero = 0;

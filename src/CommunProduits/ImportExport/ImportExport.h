@@ -43,7 +43,8 @@ struct TParametresFormatChamps {
 };
 // The settings in force (filled from the user's locale on first use).
 const TParametresFormatChamps& ParametresFormatChamps();
-// The user's locale of the data server (an ICU locale name, "fr_FR" by default); SetLocaleMode(1024) reads it.
+// The user's locale, a setting of the data server (an ICU locale name, "fr_FR" by default); SetLocaleMode(1024)
+// reads it. The C library's global locale is never read.
 void SetLocaleUtilisateur(std::string ANomLocale);
 std::string LocaleUtilisateur();
 
@@ -366,7 +367,7 @@ class TImport : public TImportExport {
   virtual void PreparerImport(TOptionsFormatImportExport& /*AOptions*/) {}
 
   bool ValiderChampsObligatoires(const TypeHandlerImportExport& AHandlerErreur, int32_t ANumeroTuple);
-  // Answers the number of tuples accepted.
+  // Refills the field format settings from the user's locale, then runs; answers the number of tuples accepted.
   int32_t LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACorresp,
                        const TypeHandlerImportExport& AHandlerErreur);
   TChampImport* GetChampParPath(std::string_view APath) const;
@@ -387,7 +388,7 @@ class TExport : public TImportExport {
   virtual bool ProchainTupleExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp) = 0;
   virtual std::vector<std::string> ChampsANePasSelectionnerAutomatiquement() const { return {}; }
 
-  // Answers the number of tuples written.
+  // Refills the field format settings from the user's locale, then runs; answers the number of tuples written.
   int32_t LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp,
                        const TypeHandlerImportExport& AHandlerErreur, IProgression* AProgression);
   TChampExport* GetChampParPath(std::string_view APath) const;

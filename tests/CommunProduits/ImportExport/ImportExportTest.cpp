@@ -361,6 +361,26 @@ TEST(LancerExport, ErreursDEcriture) {
   EXPECT_THAT(exp2.Journal, ElementsAre("InitialiserExport", "FinaliserExport"));
 }
 
+TEST(LancerExport, ParametresRelusDeLaLocaleUtilisateur) {
+  const std::string ancienne = LocaleUtilisateur();
+  SetLocaleUtilisateur("en_US");
+  TChampImportExport::SetLocaleMode(0x040C);  // French
+  EXPECT_EQ(ParametresFormatChamps().SeparateurDecimal, ",");
+  TExportEssai exp(1);
+  TCibleEssai cible;
+  TCorrespondanceExport corresp("T");
+  exp.LancerExport(cible, corresp, nullptr, nullptr);
+  EXPECT_EQ(ParametresFormatChamps().SeparateurDecimal, ".");
+  TChampImportExport::SetLocaleMode(0x040C);
+  TImportEssai import(DeclarerPersonne);
+  TSourceEssai source({});
+  TCorrespondanceImport ci;
+  import.LancerImport(source, ci, nullptr);
+  EXPECT_EQ(ParametresFormatChamps().SeparateurDecimal, ".");
+  SetLocaleUtilisateur(ancienne);
+  EXPECT_EQ(ParametresFormatChamps().SeparateurDecimal, ",");
+}
+
 // A composite replaced by its sub-fields in the one-value-per-column layout.
 class TCompositeRemplacable : public TChampExport {
  public:
