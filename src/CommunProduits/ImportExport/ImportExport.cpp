@@ -338,8 +338,32 @@ void TCorrespondanceImportExport::AssocierChampSource(const std::string& ANom, T
   FListe[static_cast<size_t>(i)].Champ = AChamp;
 }
 
+// A property's name is a path whose steps the full stop separates: a column name keeps its full stops as "%2E"
+// (and its "%" as "%25") so that it stays one property.
+namespace {
+std::string NomPropriete(const std::string& ANom) {
+  std::string nom;
+  for (char c : ANom) nom += c == '.' ? "%2E" : c == '%' ? "%25" : std::string(1, c);
+  return nom;
+}
+
+std::string NomDePropriete(const std::string& ANom) {
+  std::string nom;
+  for (size_t i = 0; i < ANom.size(); ++i) {
+    if (ANom.compare(i, 3, "%2E") == 0 || ANom.compare(i, 3, "%25") == 0) {
+      nom += ANom[i + 2] == 'E' ? '.' : '%';
+      i += 2;
+    } else {
+      nom += ANom[i];
+    }
+  }
+  return nom;
+}
+}  // namespace
+
 void TCorrespondanceImportExport::Sauvegarder(TProprietes& AProprietes) const {
-  for (const TEntree& e : FListe) AProprietes.Affecter(e.Nom, TypeValeurProp(e.Champ ? e.Champ->Nom() : std::string()));
+  for (const TEntree& e : FListe)
+    AProprietes.Affecter(NomPropriete(e.Nom), TypeValeurProp(e.Champ ? e.Champ->Nom() : std::string()));
 }
 
 int32_t TCorrespondanceImport::Position(const std::string& ANom) const {
@@ -554,7 +578,7 @@ void TImportExport::ChargerCorrespondance(TCorrespondanceImportExport& ACorresp,
     AProprietes.GetPropNumero(i, nom, valeur);
     if (valeur.TypeProp != tvString) continue;
     TChampImportExport* champ = valeur.VString.empty() ? nullptr : ChercherChampParNomRef(valeur.VString);
-    ACorresp.AssocierChampSource(nom, champ);
+    ACorresp.AssocierChampSource(NomDePropriete(nom), champ);
   }
 }
 

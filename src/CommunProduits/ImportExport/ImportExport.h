@@ -218,7 +218,7 @@ class TCorrespondanceImportExport : public TObjet {
   bool RequiertChamp(const TChampImportExport* AChamp) const;
   bool ChampEstManquant(const TChampImportExport* AChamp) const;
   void AssocierChampSource(const std::string& ANom, TChampImportExport* AChamp);
-  // One string property per entry: the name, and the field's name or "".
+  // One string property per entry: the name (its "." and "%" written "%2E" and "%25"), and the field's name or "".
   void Sauvegarder(TProprietes& AProprietes) const;
   const std::vector<TEntree>& Liste() const { return FListe; }
 

@@ -144,6 +144,17 @@ TEST(CorrespondanceImport, SauvegardeEtChargement) {
   EXPECT_EQ(relue.GetAssocie("col1"), import.ChercherChampParNomRef("VILLE"));
   EXPECT_EQ(relue.GetAssocie("col3"), nullptr);
   EXPECT_EQ(relue.ChampSourceOf(import.ChercherChampParNomRef("VILLE")), "Col1");
+
+  // Column names holding the tree's path separator stay one entry each.
+  TCorrespondanceImport points;
+  points.Associer("Prix H.T.", import.ChercherChampParNomRef("AGE"));
+  points.Associer("Taux %2E.", import.ChercherChampParNomRef("NOM"));
+  TProprietes props2;
+  points.Sauvegarder(props2);
+  EXPECT_EQ(props2.NbProprietes(), 2);
+  import.ChargerCorrespondance(relue, props2);
+  EXPECT_EQ(relue.GetAssocie("Prix H.T."), import.ChercherChampParNomRef("AGE"));
+  EXPECT_EQ(relue.GetAssocie("Taux %2E."), import.ChercherChampParNomRef("NOM"));
 }
 
 // A field that raises a foreign exception, and one that allows several columns.
