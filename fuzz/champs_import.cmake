@@ -1,0 +1,1 @@
+korvo_fuzz(champs_import korvo_importexport)
