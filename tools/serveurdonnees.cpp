@@ -68,6 +68,7 @@
 #include <string>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
 #include "Librairies/LibrairiesKorvo/Parametres/I_GestionParametresServiceWebAdmin.h"
@@ -969,6 +970,7 @@ int main(int argc, char** argv) {
     InitialiserProxiesDistants();
     InitialiserOrdresModeExclusif();
     InitialiserDictionnaireFlux();
+    InitialiserArchivagesEtSauvegardes();
     if (!o.Generer.empty()) {
       code = Generer(o);
       FinaliserFondation();

@@ -66,6 +66,12 @@ void TOptionsWrapperDebug::BindOptions(TypeModeLiaison AMode) {
   Bind("Max semaines résoluteur express : variables", o.MaxSemainesResoluteurExpressVariables,
        r.MaxSemainesResoluteurExpressVariables,
        "Max nb semaines pour lancer résoluteur passe 1 (non intégré) sur un variable", AMode);
+  Bind("sauvegardeserveur.enminutes", o.SauvegardeServeurEnMinutes, r.SauvegardeServeurEnMinutes,
+       "La fréquence des sauvegardes automatiques compte par heure au lieu de par jour", AMode);
+  Bind("sauvegardeserveur.changementinterdit", o.SauvegardeServeurChangementInterdit,
+       r.SauvegardeServeurChangementInterdit, "Interdit la modification des paramètres de sauvegarde", AMode);
+  Bind("tracetacheauto.compactagebase", o.TraceTacheAutoCompactageBase, r.TraceTacheAutoCompactageBase,
+       "Trace dans le journal les exécutions de la tâche automatique de compactage de la base", AMode);
 }
 
 std::vector<std::string> InitialiserOptionsDebugZK() {

@@ -1,5 +1,6 @@
-// TOptionsWrapperDebug: the developer options of the product ("Options ZK Debug"), sixteen process-wide
-// switches and limits read by the lists, the forms, the web-service debug page and the placement resolver.
+// TOptionsWrapperDebug: the developer options of the product ("Options ZK Debug"), nineteen process-wide
+// switches and limits read by the lists, the forms, the web-service debug page, the placement resolver and the
+// scheduled backup tasks.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,11 @@ struct TypeOptionsDebugZK {
   int32_t TimeoutResoluteurIntegre = 180;
   int32_t MaxSemainesResoluteurExpressCumulables = 1;
   int32_t MaxSemainesResoluteurExpressVariables = 3;
+  // Backup frequencies count per hour instead of per day; the backup settings may not be changed; the
+  // automatic compaction task traces its runs.
+  bool SauvegardeServeurEnMinutes = false;
+  bool SauvegardeServeurChangementInterdit = false;
+  bool TraceTacheAutoCompactageBase = false;
 
   // The values of a release build, and those of a debug build (the library options' debug flag).
   static TypeOptionsDebugZK Release();
@@ -42,7 +48,7 @@ class TOptionsWrapperDebug : public TOptionsWrapper {
   KORVO_CLASSE(TOptionsWrapperDebug, TOptionsWrapper)
  public:
   TOptionsWrapperDebug();
-  // Binds the sixteen variables of OptionsDebugZK(), each with its release value as default.
+  // Binds the nineteen variables of OptionsDebugZK(), each with its release value as default.
   void BindOptions(TypeModeLiaison AMode) override;
 };
 

@@ -55,5 +55,17 @@ TEST_F(OptionsDebug, LeChangementEstJournaliseUneFois) {
       "Application|Avertissement|Options modifiées par le fichier " + fichier + "|PageDebogageServiceWeb = TRUE|1");
 }
 
+TEST_F(OptionsDebug, InterrupteursDesSauvegardes) {
+  std::ofstream(FDossier / "Options ZK Debug_POD.xml")
+      << "<Options><Boolean nom=\"sauvegardeserveur.enminutes\" val=\"-1\"/>"
+         "<Boolean nom=\"tracetacheauto.compactagebase\" val=\"-1\"/></Options>";
+  const auto changements = InitialiserOptionsDebugZK();
+  EXPECT_EQ(changements,
+            (std::vector<std::string>{"sauvegardeserveur.enminutes = TRUE", "tracetacheauto.compactagebase = TRUE"}));
+  EXPECT_TRUE(OptionsDebugZK().SauvegardeServeurEnMinutes);
+  EXPECT_FALSE(OptionsDebugZK().SauvegardeServeurChangementInterdit);
+  EXPECT_TRUE(OptionsDebugZK().TraceTacheAutoCompactageBase);
+}
+
 }  // namespace
 }  // namespace korvo
