@@ -178,7 +178,7 @@ TEST_F(FichierOptions, SansLeCommutateurOnDemandeDAbord) {
 TEST_F(FichierOptions, EcritureDuFichierEtValeursDeDepart) {
   TOptionsWrapperDebug o;
   o.Initialiser();
-  EXPECT_EQ(o.GetNbOptions(), 16);
+  EXPECT_EQ(o.GetNbOptions(), 19);
   EXPECT_EQ(o.FichierSauvegarde(), (FDossier / "Options ZK Debug_POD.xml").string());
   o.ValeurOptions().Affecter("Tracer pose cours", true);
   o.ToFile();
@@ -186,8 +186,10 @@ TEST_F(FichierOptions, EcritureDuFichierEtValeursDeDepart) {
   EXPECT_EQ(document->Racine().Nom(), "Options");
   TProprietes relues;
   TSauvegardeurXML::LireXML(relues, document->Racine());
-  EXPECT_EQ(relues.NbProprietes(), 16);
+  // A dotted name is a path: the two "sauvegardeserveur." switches share one group.
+  EXPECT_EQ(relues.NbProprietes(), 18);
   EXPECT_TRUE(relues.Get("Tracer pose cours", false));
+  EXPECT_FALSE(relues.Get("sauvegardeserveur.enminutes", true));
   o.DeleteFile();
   EXPECT_FALSE(FichierExiste());
 
