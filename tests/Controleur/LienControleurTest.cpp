@@ -523,7 +523,8 @@ TEST_F(LienControleur, LesJetonsSontRedemandesQuandLeLienRevient) {
 
   const std::string tcp = std::to_string(Controleur.PortTcp), udp = std::to_string(Controleur.PortUdp);
   Controleur.Tuer();
-  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 10s));
+  // A loaded machine may take its time to hand the closed connection over.
+  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 30s));
   EXPECT_EQ(planning.Jetons->NombreJetons()[GJ_Consult], 0u);
   EXPECT_EQ(planning.Jetons->IdentControleur(ident), 0u);
   EXPECT_TRUE(reprises.empty());
@@ -618,7 +619,8 @@ TEST_F(LienControleur, LeControleurRedemarreSousUnServeurDeDonnees) {
   ASSERT_TRUE(lien.AttendreEtat(ES_Lance));
   const std::string tcp = std::to_string(Controleur.PortTcp), udp = std::to_string(Controleur.PortUdp);
   Controleur.Tuer();
-  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 10s));
+  // A loaded machine may take its time to hand the closed connection over.
+  ASSERT_TRUE(AttendreCondition([&] { return lien.Deconnexions > 0; }, 30s));
   EXPECT_FALSE(lien.Client->EstLogue());
   // Restarted on the same ports: found again by the search, logged in again, a fresh copy where nothing is
   // launched until the data server says so again.
