@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeuxEcolesEssai.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
 #include "TablesEssai.h"
@@ -54,30 +55,6 @@ TEST(RapportVerificationListeNumeros, FinaliserGardeLesArticlesExistantsTriesUne
   ASSERT_TRUE(base.Eleves->Supprimer(12));
   liste->Finaliser();
   EXPECT_EQ(liste->Numeros(), (std::vector<uint32_t>{3, 7}));
-}
-
-// Two bases holding the same classes under the same identifiers but other article numbers.
-struct DeuxEcoles {
-  DeuxEcoles() {
-    InitialiserVerification();
-    for (const char* nom : {"6A", "6B", "5C", "4D"}) numerosA.push_back(a.Classes->Creer(TClasseEcole{0, nom}));
-    for (int i = 2; i >= 0; --i) {
-      TNetClasseEcole net{a.Classes->IdentDeNumero(numerosA[static_cast<size_t>(i)]),
-                          a.Classes->Contenu(numerosA[static_cast<size_t>(i)])->Nom};
-      EXPECT_FALSE(b.NetClasses->AppliquerArticleRecu(&net, MA_Creation, net.Ident));
-    }
-    for (size_t i = 0; i < 3; ++i) numerosB.push_back(b.Classes->NumeroDIdent(a.Classes->IdentDeNumero(numerosA[i])));
-  }
-  TBaseEcole a, b;
-  std::vector<uint32_t> numerosA, numerosB;
-};
-
-std::vector<uint8_t> Ecrire(TObjet* objet, TNetBase* contexte) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&TEncodage::UTF8(), false, &flux);
-  f.SetContexteSerialisation(contexte);
-  f.EcrireObjet(objet, TFSTout::Format());
-  return flux.Bytes();
 }
 
 TRef<TRapportVerificationListeNumeros> Lire(const std::vector<uint8_t>& octets, TNetBase* contexte) {
