@@ -306,6 +306,7 @@ void TEchangeConnexionHttp::PageStandard(uint16_t code) {
   const std::string description = TUtilitaireConnexionHttp::DescriptionStatut(code);
   TEchangeServeurHttp::SetStatutEtRaison(code, description);
   FFluxContenu.reset();
+  FTexteDansCorps = false;
   const std::string message = TUtilitaireConnexionHttp::MessageStatut(code);
   if (!message.empty())
     FTexteReponse = "<HTML><HEAD><TITLE>" + description + "</TITLE></HEAD><BODY><H1>" + description + "</H1>" +

@@ -85,10 +85,19 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   void SetLocation(const std::string& valeur) override { SetEnteteReponse(EnteteReponseLocation, valeur); }
   TStream* GetFluxContenu() override { return FFluxContenu.get(); }
   void SetFluxContenu(std::unique_ptr<TStream> flux) override { FFluxContenu = std::move(flux); }
-  std::string GetTexteReponse() override { return FTexteReponse; }
+  std::string GetTexteReponse() override { return FTexteDansCorps ? GetCorpsReponse() : FTexteReponse; }
   // The same without a copy.
-  const std::string& TexteReponse() const { return FTexteReponse; }
-  void SetTexteReponse(std::string texte) override { FTexteReponse = std::move(texte); }
+  const std::string& TexteReponse() const { return FTexteDansCorps ? GetCorpsReponse() : FTexteReponse; }
+  void SetTexteReponse(std::string texte) override {
+    FTexteReponse = std::move(texte);
+    FTexteDansCorps = false;
+  }
+  // Moves the text answer into the body sent; GetTexteReponse still reads it there until the answer is prepared.
+  void PlacerTexteDansCorps(std::string_view typeContenu) {
+    SetContenu(std::move(FTexteReponse), typeContenu);
+    FTexteReponse.clear();
+    FTexteDansCorps = true;
+  }
   std::string GetConnection() override { return GetEnteteReponse(EnteteConnection); }
   void SetConnection(const std::string& valeur) override { SetEnteteReponse(EnteteConnection, valeur); }
   std::string GetProxyConnection() override {
@@ -134,6 +143,7 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
 
   std::unique_ptr<TSuiviConnexionHttp> FSuivi;
   std::string FTexteReponse;
+  bool FTexteDansCorps = false;
   std::unique_ptr<TStream> FFluxContenu;
   std::string FUrl;
   bool FUrlForcee = false;

@@ -306,9 +306,9 @@ void TEchangeServeurHttp::SetExpiration(TDateTime date) {
   SetEnteteReponse(EnteteExpires, TUtilitaireConnexionHttp::RFC1123_Date(date));
 }
 
-void TEchangeServeurHttp::SetContenu(std::vector<uint8_t> octets, std::string_view typeContenu) {
+void TEchangeServeurHttp::SetContenu(std::string corps, std::string_view typeContenu) {
   VerifierValeurEntete(kEntetesReponse[EnteteContentType], typeContenu);
-  FCorpsReponse = std::move(octets);
+  FCorpsReponse = std::move(corps);
   FEntetesReponse[EnteteContentLength] = std::to_string(FCorpsReponse.size());
   FEntetesReponse[EnteteContentType] = std::string(typeContenu);
 }
@@ -334,7 +334,7 @@ void TEchangeServeurHttp::RepondreErreurInterne(std::string_view message) {
   page += "<p>" + EncoderEntitesXml(message, false) + "</p>\r\n";
   page += "</body>\r\n";
   page += "</html>\r\n";
-  SetContenu(std::vector<uint8_t>(page.begin(), page.end()), "text/html; charset=utf-8");
+  SetContenu(std::move(page), "text/html; charset=utf-8");
 }
 
 TReponseHttpServeur& TEchangeServeurHttp::PreparerReponse() {

@@ -114,8 +114,11 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   void SetAutreEnteteReponse(TypeAutreEnteteReponseHttp genre, std::string_view valeur);
   void SetDateModification(TDateTime date);
   void SetExpiration(TDateTime date);
-  void SetContenu(std::vector<uint8_t> octets, std::string_view typeContenu);
-  const std::vector<uint8_t>& GetCorpsReponse() const { return FCorpsReponse; }
+  void SetContenu(std::string corps, std::string_view typeContenu);
+  void SetContenu(const std::vector<uint8_t>& octets, std::string_view typeContenu) {
+    SetContenu(std::string(octets.begin(), octets.end()), typeContenu);
+  }
+  const std::string& GetCorpsReponse() const { return FCorpsReponse; }
   bool GetFermerConnexion() const { return FFermerConnexion; }
   void SetFermerConnexion(bool fermer) { FFermerConnexion = fermer; }
 
@@ -137,7 +140,7 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   uint64_t FIdRequete = 0;
   std::vector<uint8_t> FTamponCorps;
   std::unique_ptr<TReponseHttpServeur> FReponse;
-  std::vector<uint8_t> FCorpsReponse;
+  std::string FCorpsReponse;
   uint16_t FStatut = 0;
   std::string FRaison;
   std::string FEntetesReponse[NombreEntetesReponseConnus];

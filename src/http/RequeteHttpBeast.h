@@ -3,6 +3,7 @@
 #pragma once
 
 #include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/vector_body.hpp>
 
 #include "http/EchangeServeurHttp.h"
@@ -10,7 +11,7 @@
 namespace korvo {
 
 using TMessageRequeteHttp = boost::beast::http::request<boost::beast::http::vector_body<uint8_t>>;
-using TMessageReponseHttp = boost::beast::http::response<boost::beast::http::vector_body<uint8_t>>;
+using TMessageReponseHttp = boost::beast::http::response<boost::beast::http::string_body>;
 
 struct TRequeteHttpServeur {
   TMessageRequeteHttp Message;

@@ -161,8 +161,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp* aEchange) {
     if (verbe != TypeVerbeHttp::GET && verbe != TypeVerbeHttp::HEAD && verbe != TypeVerbeHttp::POST) {
       static constexpr std::string_view kNonImplemente = "501 Unimplemented";
       connexion->SetStatutEtRaison(501, std::string(kNonImplemente));
-      echange->SetContenu(std::vector<uint8_t>(kNonImplemente.begin(), kNonImplemente.end()),
-                          TTypesMIME::C_TextePlain());
+      echange->SetContenu(std::string(kNonImplemente), TTypesMIME::C_TextePlain());
     } else {
       if (verbe == TypeVerbeHttp::POST && !connexion->GetReponseDifferee() && FGestionnaireJournaux)
         FGestionnaireJournaux->EnregistrerPuisLibererEvenement(
@@ -216,19 +215,24 @@ void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp* aEchange, bo
       return;
     }
   }
-  // The body's bytes copied once, from the stream or the text (which the journal still reads).
+  // Without body (HEAD) the exchange keeps the bytes for the length it announces but never sends them.
+  (void)aAvecCorps;
+  const std::string type = aEchange->GetEnteteReponse(EnteteContentType);
+  if (!contenu && !compresseur) {
+    aEchange->PlacerTexteDansCorps(type);  // moved, not copied: an answer can be tens of megabytes
+    return;
+  }
   std::vector<uint8_t> octets;
   if (contenu) {
     octets.resize(static_cast<size_t>(taille));
     contenu->SetPosition(0);
     contenu->ReadBuffer(octets.data(), taille);
   } else {
-    octets.assign(texte.begin(), texte.end());
+    const auto* debut = reinterpret_cast<const uint8_t*>(texte.data());
+    octets.assign(debut, debut + texte.size());
   }
   if (compresseur) octets = FGestionnaireCompresseurs->Compresser(*compresseur, std::move(octets));
-  // Without body (HEAD) the exchange keeps the bytes for the length it announces but never sends them.
-  (void)aAvecCorps;
-  aEchange->SetContenu(std::move(octets), aEchange->GetEnteteReponse(EnteteContentType));
+  aEchange->SetContenu(octets, type);
   if (compresseur) aEchange->SetEnteteReponse(EnteteContentEncoding, nomFormat);
 }
 

@@ -145,7 +145,7 @@ TEST(EchangeServeurHttp, ContenuLongueurEtFermeture) {
     auto echange = CreerProprio<TEchangeServeurHttp>();
     ASSERT_EQ(Lire(*echange, c.Requete), TypeResultatLectureRequete::Complete);
     echange->SetStatutEtRaison(c.Statut, "");
-    echange->SetContenu({'c', 'o', 'r', 'p', 's'}, "text/plain");
+    echange->SetContenu(std::string("corps"), "text/plain");
     // A stored length or transfer coding never frames the response.
     echange->SetEnteteReponse(EnteteContentLength, "999");
     echange->SetEnteteReponse(EnteteTransferEncoding, "chunked");
@@ -193,7 +193,7 @@ TEST(EchangeServeurHttp, ValeurDEnteteQuiCasseraitLaReponse) {
     EXPECT_THROW(echange->SetAutreEnteteReponse(TypeAutreEnteteReponseHttp::erhContentDisposition, valeur),
                  EArgumentException);
     EXPECT_THROW(echange->SetStatutEtRaison(200, valeur), EArgumentException);
-    EXPECT_THROW(echange->SetContenu({}, valeur), EArgumentException);
+    EXPECT_THROW(echange->SetContenu(std::string(), valeur), EArgumentException);
     // What the connection server then sends.
     echange->RepondreErreurInterne("en-tête refusé");
     EXPECT_EQ(echange->PreparerReponse().Message.result_int(), 500u);

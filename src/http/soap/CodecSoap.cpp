@@ -1,5 +1,6 @@
 #include "http/soap/CodecSoap.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -243,21 +244,38 @@ std::string TexteHeure(TDateTime d) {
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Appends the base64 text of the bytes, written in place at the end of `s`; room is kept for the end of the answer,
-// so that the closing tags do not move a large text again.
+// Each byte's value in base64, -1 for a byte outside the alphabet.
+constexpr std::array<int8_t, 256> kValeursBase64 = [] {
+  std::array<int8_t, 256> t{};
+  t.fill(-1);
+  for (int8_t i = 0; i < 64; ++i) t[static_cast<uint8_t>(kBase64[i])] = i;
+  return t;
+}();
+
+// Appends the base64 text of the bytes to `s`, sized once with room for the end of the answer (the closing tags do
+// not move a large text again). Encoded through a small buffer appended as it fills: the text is written once, not
+// zero-filled first.
 void AjouterBase64(std::string& s, const std::vector<uint8_t>& octets) {
-  const size_t debut = s.size(), n = octets.size(), taille = (n + 2) / 3 * 4;
-  if (s.capacity() < debut + taille + 1024) s.reserve(debut + taille + 1024);
-  s.resize(debut + taille);
-  char* d = s.data() + debut;
+  const size_t n = octets.size(), taille = (n + 2) / 3 * 4;
+  if (s.capacity() < s.size() + taille + 1024) s.reserve(s.size() + taille + 1024);
   const uint8_t* o = octets.data();
+  char tampon[16384];
+  char* d = tampon;
   size_t i = 0;
   for (; i + 2 < n; i += 3, d += 4) {
+    if (d == tampon + sizeof tampon) {
+      s.append(tampon, sizeof tampon);
+      d = tampon;
+    }
     const uint32_t v = uint32_t{o[i]} << 16 | uint32_t{o[i + 1]} << 8 | o[i + 2];
     d[0] = kBase64[v >> 18];
     d[1] = kBase64[(v >> 12) & 63];
     d[2] = kBase64[(v >> 6) & 63];
     d[3] = kBase64[v & 63];
+  }
+  if (d + 4 > tampon + sizeof tampon) {
+    s.append(tampon, static_cast<size_t>(d - tampon));
+    d = tampon;
   }
   if (i < n) {
     const uint32_t v = uint32_t{o[i]} << 16 | (i + 1 < n ? uint32_t{o[i + 1]} << 8 : 0);
@@ -265,13 +283,16 @@ void AjouterBase64(std::string& s, const std::vector<uint8_t>& octets) {
     d[1] = kBase64[(v >> 12) & 63];
     d[2] = i + 1 < n ? kBase64[(v >> 6) & 63] : '=';
     d[3] = '=';
+    d += 4;
   }
+  s.append(tampon, static_cast<size_t>(d - tampon));
 }
 
 }  // namespace
 
 bool DepuisBase64(std::string_view s, std::vector<uint8_t>& octets) {
   octets.clear();
+  octets.reserve(s.size() / 4 * 3);
   uint32_t acc = 0;
   int32_t bits = 0;
   size_t egal = 0;
@@ -282,9 +303,9 @@ bool DepuisBase64(std::string_view s, std::vector<uint8_t>& octets) {
       continue;
     }
     if (egal) return false;
-    const char* p = std::strchr(kBase64, c);
-    if (!p || c == '\0') return false;
-    acc = (acc << 6) | static_cast<uint32_t>(p - kBase64);
+    const int8_t valeur = kValeursBase64[static_cast<uint8_t>(c)];
+    if (valeur < 0) return false;
+    acc = (acc << 6) | static_cast<uint32_t>(valeur);
     bits += 6;
     if (bits >= 8) {
       bits -= 8;

@@ -101,6 +101,20 @@ TEST(CodecSoap, OctetsEnBase64) {
     EXPECT_TRUE(soap::DepuisBase64(c.texte, relus));
     EXPECT_EQ(relus, octets) << c.texte;
   }
+  std::vector<uint8_t> refus;
+  for (const char* texte : {"Zg=x", "Z!==", "Zg===", "Zm9v\x80"})
+    EXPECT_FALSE(soap::DepuisBase64(texte, refus)) << texte;
+  // Lengths around the encoder's buffer (12,288 bytes fill it), read back by the decoder.
+  for (const size_t n : {12287u, 12288u, 12289u, 12290u, 24576u, 100001u}) {
+    std::vector<uint8_t> octets(n);
+    for (size_t i = 0; i < n; ++i) octets[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+    std::string sortie;
+    soap::EcrireValeur(sortie, "O", InfoType<std::vector<uint8_t>>(), &octets, mode);
+    ASSERT_EQ(sortie.size(), (n + 2) / 3 * 4 + 7) << n;
+    std::vector<uint8_t> relus;
+    EXPECT_TRUE(soap::DepuisBase64(std::string_view(sortie).substr(3, sortie.size() - 7), relus)) << n;
+    EXPECT_EQ(relus, octets) << n;
+  }
 }
 
 TEST_F(InvocateurSoap, AllerRetourDesTypes) {
