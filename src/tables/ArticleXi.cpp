@@ -1,5 +1,7 @@
 #include "tables/ArticleXi.h"
 
+#include <algorithm>
+
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "tables/ErreursTables.h"
 
@@ -9,5 +11,32 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXiAbstrait
     : Exception(LireChaine(Xi_RS_ArticleInexistant)), FTable(table), FNumero(numero) {
   if (OptionsLibrairies().debug && table) SetMessage(std::string(table->NomClasse()) + " " + Message());
 }
+
+int32_t TNiveauxTransactionXi::Ouvrir() {
+  if (static_cast<size_t>(FProfondeur) == FNiveaux.size()) FNiveaux.emplace_back();
+  return ++FProfondeur;
+}
+
+std::vector<TCustomXiAbstrait*> TNiveauxTransactionXi::Fermer() {
+  if (FProfondeur == 0) return {};
+  std::vector<TCustomXiAbstrait*> tables;
+  tables.swap(FNiveaux[static_cast<size_t>(FProfondeur) - 1]);
+  --FProfondeur;
+  for (TCustomXiAbstrait* t : tables) t->FNiveauConnu = FProfondeur;
+  std::sort(tables.begin(), tables.end(),
+            [](const TCustomXiAbstrait* a, const TCustomXiAbstrait* b) { return a->FRangBase < b->FRangBase; });
+  return tables;
+}
+
+void TNiveauxTransactionXi::Joindre(TCustomXiAbstrait* table) {
+  while (table->FNiveauConnu < FProfondeur) {
+    // Counted before it is listed: a level's tables have all counted its start.
+    table->InitTrans();
+    FNiveaux[static_cast<size_t>(table->FNiveauConnu)].push_back(table);
+    ++table->FNiveauConnu;
+  }
+}
+
+void TCustomXiAbstrait::Rejoindre() { FNiveaux->Joindre(this); }
 
 }  // namespace korvo

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
@@ -41,6 +42,26 @@ inline constexpr int32_t XiEtatTrouveCleDifferente = 2;
 // What GetArticle does for a missing article.
 enum TypeComportementAbsent : int32_t { caNil = 0, caException = 1, caDefaut = 2, caDefaut2 = 3 };
 
+class TCustomXiAbstrait;
+
+// The open levels of a base's transactions (depth 1 the outermost). Opening a level touches no table: a table joins
+// the level at its first change in it, with every open level below that it had not joined (each one a pending start
+// of the table), so that ending a level walks only the tables changed in it or below it. A table has always joined
+// the levels 1 to its known depth. Main thread only.
+class TNiveauxTransactionXi {
+ public:
+  int32_t Profondeur() const { return FProfondeur; }
+  // Opens a level; answers its depth.
+  int32_t Ouvrir();
+  // Ends the innermost level: answers the tables that joined it, in base order, each now knowing one level less.
+  std::vector<TCustomXiAbstrait*> Fermer();
+  void Joindre(TCustomXiAbstrait* table);
+
+ private:
+  std::vector<std::vector<TCustomXiAbstrait*>> FNiveaux;
+  int32_t FProfondeur = 0;
+};
+
 // The part of a table that does not depend on its record type: what bases and transactions hold.
 class TCustomXiAbstrait : public TObjetInterfacable {
   KORVO_CLASSE(TCustomXiAbstrait, TObjetInterfacable)
@@ -60,8 +81,29 @@ class TCustomXiAbstrait : public TObjetInterfacable {
   // Set by the cursor of the table after an access.
   void DefinirEtatDerniereOperation(int32_t etat) { FEtat = etat; }
 
+  // Joins the base's open levels not joined yet; a change calls it before anything else.
+  void RejoindreNiveaux() {
+    if (FNiveaux && FNiveaux->Profondeur() > FNiveauConnu) Rejoindre();
+  }
+  // Open levels of the base this table has not joined: pending starts it has not counted yet.
+  int32_t NiveauxNonRejoints() const { return FNiveaux ? FNiveaux->Profondeur() - FNiveauConnu : 0; }
+  // The base's levels and the table's rank among its tables (the order levels end in).
+  void AttacherNiveaux(TNiveauxTransactionXi* niveaux, int32_t rang) {
+    FNiveaux = niveaux;
+    FRangBase = rang;
+    FNiveauConnu = 0;
+  }
+
  protected:
   int32_t FEtat = 0;
+
+ private:
+  friend class TNiveauxTransactionXi;
+  void Rejoindre();
+
+  TNiveauxTransactionXi* FNiveaux = nullptr;
+  int32_t FNiveauConnu = 0;
+  int32_t FRangBase = 0;
 };
 
 class EExceptionArticleInexistant : public Exception {
@@ -74,19 +116,6 @@ class EExceptionArticleInexistant : public Exception {
  private:
   const TCustomXiAbstrait* FTable;
   uint32_t FNumero;
-};
-
-// One table's transaction as a base transaction holds it.
-struct TypeTransactionXi {
-  TCustomXiAbstrait* Xi = nullptr;
-  void Commit() {
-    if (Xi) Xi->Commit();
-    Xi = nullptr;
-  }
-  void Rollback() {
-    if (Xi) Xi->Rollback();
-    Xi = nullptr;
-  }
 };
 
 }  // namespace korvo

@@ -46,6 +46,7 @@ void TBaseXi::AjouterParametresBase(TParametresBase* parametres) {
 }
 
 void TBaseXi::AjouterTableCS(TXiClientServeur_* table, TObjetInterfacable* objet) {
+  table->Xi().AttacherNiveaux(&FNiveauxTransaction, static_cast<int32_t>(FTables.size()));
   FTables.push_back({table, objet});
   FTablesParClasse.emplace(table->ClasseTable(), table);
 }
@@ -160,28 +161,40 @@ TRef<ITransactionBase> TBaseXi::CreerTransaction(bool simulation) {
 
 bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); }
 
+namespace {
+
+// Ends the transaction's level, first rolling back any level left open inside it; answers the level's tables.
+std::vector<TCustomXiAbstrait*> FermerNiveau(TypeTransactionBaseXi& transaction) {
+  TNiveauxTransactionXi* niveaux = std::exchange(transaction.Niveaux, nullptr);
+  const int32_t niveau = std::exchange(transaction.Niveau, 0);
+  if (!niveaux || niveau == 0 || niveaux->Profondeur() < niveau) return {};
+  while (niveaux->Profondeur() > niveau)
+    for (TCustomXiAbstrait* t : niveaux->Fermer()) t->Rollback();
+  return niveaux->Fermer();
+}
+
+}  // namespace
+
 void TSetupBaseXi::CreerTransaction(TBaseXi* base, TypeTransactionBaseXi& transaction) {
-  transaction.Tables.clear();
-  transaction.Tables.reserve(base->FTables.size());
-  for (const TBaseXi::TEntreeTable& e : base->FTables) transaction.Tables.push_back({e.Table->Xi().InitTrans()});
+  transaction.Niveaux = &base->FNiveauxTransaction;
+  transaction.Niveau = base->FNiveauxTransaction.Ouvrir();
   base->FSingletons.InitTransaction();
   transaction.Singletons = &base->FSingletons;
 }
 
 void TSetupBaseXi::Commit(TypeTransactionBaseXi& transaction) {
-  for (TypeTransactionXi& t : transaction.Tables) t.Commit();
+  for (TCustomXiAbstrait* t : FermerNiveau(transaction)) t->Commit();
   if (TCollectionSingletonsTransactionnels* s = std::exchange(transaction.Singletons, nullptr)) s->Commit();
-  transaction.Tables.clear();
 }
 
 void TSetupBaseXi::Rollback(TypeTransactionBaseXi& transaction) {
-  for (TypeTransactionXi& t : transaction.Tables) t.Rollback();
+  for (TCustomXiAbstrait* t : FermerNiveau(transaction)) t->Rollback();
   if (TCollectionSingletonsTransactionnels* s = std::exchange(transaction.Singletons, nullptr)) s->Rollback();
-  transaction.Tables.clear();
 }
 
 void TSetupBaseXi::Vider(TypeTransactionBaseXi& transaction) {
-  transaction.Tables.clear();
+  // A transaction dropped unended leaves its level: its tables keep the start they counted, as they always did.
+  FermerNiveau(transaction);
   transaction.Singletons = nullptr;
 }
 

@@ -33,9 +33,10 @@ class TRequetesVisu : public TRequetesXi {
   KORVO_CLASSE(TRequetesVisu, TRequetesXi)
 };
 
-// The levels a base transaction opened: one entry per table, in table order, and the singletons.
+// The level a base transaction opened (0 once ended) and the singletons.
 struct TypeTransactionBaseXi {
-  std::vector<TypeTransactionXi> Tables;
+  TNiveauxTransactionXi* Niveaux = nullptr;
+  int32_t Niveau = 0;
   TCollectionSingletonsTransactionnels* Singletons = nullptr;
 };
 
@@ -150,6 +151,7 @@ class TBaseXi : public TObjet {
   IBaseTrans* FBaseTrans = nullptr;  // not counted: the stored base owns the in-memory base
   std::vector<TProprio<TParametresBase>> FParametres;
   std::vector<TEntreeTable> FTables;
+  TNiveauxTransactionXi FNiveauxTransaction;
   std::vector<TProprio<TRequetesXi>> FRequetes;
   TAssocParGenreValeurEtTable FAssocParGenre;
   std::unique_ptr<TPublisherBaseXi> FPublisher;

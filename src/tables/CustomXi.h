@@ -353,7 +353,8 @@ class TCustomXi : public TCustomXiAbstrait {
 
   // Level of the innermost real transaction, 0 when none.
   int32_t Niveau() const { return FTransaction ? FTransaction->Niveau : 0; }
-  int32_t DemarragesEnAttente() const { return FDemarragesEnAttente; }
+  // Pending starts, the base's levels not joined yet included.
+  int32_t DemarragesEnAttente() const { return FDemarragesEnAttente + this->NiveauxNonRejoints(); }
   const TInfosTransaction<T>* Transaction() const { return FTransaction.get(); }
 
   // ---- Hooks ----
@@ -400,6 +401,7 @@ class TCustomXi : public TCustomXiAbstrait {
   }
 
   void DemarrerSiEnAttente() {
+    this->RejoindreNiveaux();
     if (FDemarragesEnAttente > 0) DemarrerTransaction();
   }
 

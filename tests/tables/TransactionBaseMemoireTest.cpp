@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <vector>
+
 #include "BaseTransTest.h"
 
 namespace korvo {
@@ -122,6 +126,88 @@ TEST_F(TransactionBaseMemoire, UneTransactionSansEcritureNeLaissePasDeNiveau) {
   t->Commit();
   EXPECT_EQ(base->Classes->DemarragesEnAttente(), 0);
   EXPECT_EQ(base->Classes->Transaction(), nullptr);
+}
+
+// Levels joined by the tables changed in them: a table changed only in an inner level has nothing to undo below it,
+// one changed below and inside has both undone in order; a table never changed counts every open level as pending.
+TEST_F(TransactionBaseMemoire, UneTableRejointLesNiveauxOuElleChange) {
+  TRef<ITransactionBase> t1 = base->CreerTransaction(false);
+  const uint32_t salle = base->Salles->Creer(TSalleCS{0, 10});
+  TRef<ITransactionBase> t2 = t1->CreerTransaction();
+  TRef<ITransactionBase> t3 = t2->CreerTransaction();
+  EXPECT_EQ(base->Eleves->DemarragesEnAttente(), 3);
+  EXPECT_EQ(base->Classes->Niveau(), 0);
+  base->Classes->Creer(Classe("6A"));
+  base->Salles->Modifier(salle, TSalleCS{salle, 30});
+  EXPECT_EQ(base->Classes->DemarragesEnAttente(), 0);  // one real level holding the three
+  t3->Commit();
+  EXPECT_EQ(base->Classes->Nombre(), 1u);
+  t2->Rollback();  // undoes what the committed inner level did
+  EXPECT_EQ(base->Classes->Nombre(), 0u);
+  EXPECT_EQ(base->Salles->Contenu(salle)->Places, 10);
+  EXPECT_EQ(base->Eleves->DemarragesEnAttente(), 1);
+  t1->Commit();
+  EXPECT_EQ(base->Salles->Contenu(salle)->Places, 10);
+  for (auto* table : std::initializer_list<TCustomXiAbstrait*>{base->Classes, base->Salles, base->Eleves})
+    EXPECT_EQ(table->NiveauxNonRejoints(), 0);
+  EXPECT_EQ(base->Salles->Transaction(), nullptr);
+  EXPECT_EQ(base->Eleves->DemarragesEnAttente(), 0);
+}
+
+// Random nested levels over two tables against a model keeping each level's starting state (three seeds).
+TEST_F(TransactionBaseMemoire, NiveauxAleatoiresContreUnModele) {
+  using TEtat = std::pair<std::map<uint32_t, std::string>, std::map<uint32_t, int32_t>>;
+  const auto lire = [this] {
+    TEtat etat;
+    for (uint32_t n = 1; n <= base->Classes->Borne(); ++n)
+      if (base->Classes->ArticleExiste(n)) etat.first[n] = base->Classes->Contenu(n)->Nom;
+    for (uint32_t n = 1; n <= base->Salles->Borne(); ++n)
+      if (base->Salles->ArticleExiste(n)) etat.second[n] = base->Salles->Contenu(n)->Places;
+    return etat;
+  };
+  for (const uint32_t graine : {1u, 2u, 3u}) {
+    std::mt19937 alea(graine);
+    TEtat modele = lire();
+    std::vector<std::pair<TRef<ITransactionBase>, TEtat>> pile;
+    for (int32_t pas = 0; pas < 400; ++pas) {
+      const uint32_t choix = alea() % 7;
+      if (choix == 0 || (choix == 1 && pile.size() < 2)) {
+        pile.emplace_back(pile.empty() ? base->CreerTransaction(false) : pile.back().first->CreerTransaction(), modele);
+      } else if (choix <= 2 && !pile.empty()) {
+        if (alea() % 2) {
+          pile.back().first->Commit();
+        } else {
+          pile.back().first->Rollback();
+          modele = pile.back().second;
+        }
+        pile.pop_back();
+      } else if (choix == 3) {
+        const std::string nom = "c" + std::to_string(graine) + "_" + std::to_string(pas);
+        modele.first[base->Classes->Creer(Classe(nom))] = nom;
+      } else if (choix == 4) {
+        modele.second[base->Salles->Creer(TSalleCS{0, pas})] = pas;
+      } else if (!modele.second.empty()) {
+        auto it = std::next(modele.second.begin(), static_cast<std::ptrdiff_t>(alea() % modele.second.size()));
+        if (choix == 5) {
+          TSalleCS salle = *base->Salles->Contenu(it->first);
+          salle.Places = -pas;
+          base->Salles->Modifier(it->first, salle);
+          it->second = -pas;
+        } else {
+          base->Salles->Supprimer(it->first);
+          modele.second.erase(it);
+        }
+      }
+      ASSERT_EQ(lire(), modele) << "graine " << graine << ", pas " << pas;
+    }
+    while (!pile.empty()) {
+      pile.back().first->Commit();
+      pile.pop_back();
+    }
+    EXPECT_EQ(lire(), modele);
+    EXPECT_EQ(base->Classes->Transaction(), nullptr);
+    EXPECT_EQ(base->Salles->Transaction(), nullptr);
+  }
 }
 
 }  // namespace
