@@ -56,8 +56,8 @@ std::string TTacheSauvegardeCP::RepertoireSauvegarde() {
 void TTacheSauvegardeCP::VerifierActivation(TContexteActivation&) {
   if (!FParametres || !FParametres->GetSauvegardeActive()) return;
   const std::string repertoire = RepertoireSauvegarde();
-  // The default folder is made when the settings name none.
-  if (FParametres->GetRepertoireSauvegarde().empty() && !repertoire.empty()) {
+  // A missing folder is made, as a backup would (the default one when the settings name none).
+  if (!repertoire.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(repertoire, ec);
   }

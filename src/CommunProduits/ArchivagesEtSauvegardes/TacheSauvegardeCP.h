@@ -32,8 +32,8 @@ class TTacheSauvegardeCP : public TTacheSauvegarde, public virtual IControleEtat
 
   // The series from the settings (period, first date after the last backup, counter); the active state is kept.
   virtual void AppliquerParametres();
-  // The backup folder (the default one when the settings name none, created) must be writable when backups are on;
-  // otherwise EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule.
+  // The backup folder (the default one when the settings name none), made when missing, must be writable when
+  // backups are on; otherwise EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule.
   void VerifierActivation(TContexteActivation& AContexte) override;
 
   // The folder backups go to: the settings', else the default folder of the settings block (empty when none).

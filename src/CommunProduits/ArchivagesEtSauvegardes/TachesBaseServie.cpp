@@ -31,7 +31,8 @@ void TSauvegardeAutomatiqueBase::SurEvenementBase(TNetBase*, TypeEvenementNetBas
 void TFabriqueTachesBaseServie::CreerTachesClotureAutomatique(TNetBase*, TBaseXiZK&) {}
 
 void TFabriqueTachesBaseServie::CreerTachesAuto(TNetBase* netBase, TBaseXiZK& baseXi, TRef<IInterface>) {
-  if (!baseXi.ParametresSauvegarde) return;
+  // The published base only (rank 0): the others are opened beside it and never served.
+  if (!baseXi.ParametresSauvegarde || !netBase || netBase->GetRang() != 0) return;
   InstallerDansBase<TSauvegardeAutomatiqueBase>(baseXi, netBase, baseXi.ParametresSauvegarde,
                                                 GetInterfaceServeur().get(), GetControleurEtatApplication().get());
 }

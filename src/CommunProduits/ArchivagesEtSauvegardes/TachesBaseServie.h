@@ -39,7 +39,7 @@ class TFabriqueTachesBaseServie : public TObjetInterfacable, public virtual IFab
   using TObjetInterfacable::TObjetInterfacable;
   // None here.
   void CreerTachesClotureAutomatique(TNetBase* netBase, TBaseXiZK& baseXi) override;
-  // The automatic backup of the base, following the registered server and controller.
+  // The automatic backup of the published base (rank 0), following the registered server and controller.
   void CreerTachesAuto(TNetBase* netBase, TBaseXiZK& baseXi, TRef<IInterface> progression) override;
 };
 
