@@ -304,6 +304,33 @@ TEST_F(SauvegardeBase, ActiveSeulementPendantLaMiseEnService) {
   EXPECT_FALSE(Tache->GetActive());
 }
 
+// An object of the task that raises: told its failure, the run journalled as "Anomalie", the series going on.
+class TSauvegardableLeve : public TObjetInterfacable, public virtual ISauvegardable {
+  KORVO_CLASSE(TSauvegardableLeve, TObjetInterfacable)
+  KORVO_INTERFACES(TObjetInterfacable, ISauvegardable)
+ public:
+  TSauvegardableLeve() : TObjetInterfacable(false) {}
+  void SignalerErreur(const std::string& AMessage) override { Signale = AMessage; }
+  void Sauvegarder(TRef<IErreur>&) override { throw Exception("disque absent"); }
+  std::string Signale;
+};
+
+TEST_F(SauvegardeBase, UneExceptionEstJournaliseeEtLaSerieContinue) {
+  Parametres(true, 24, Dossier().string(), 0, Jour(10 * Heure));
+  TSauvegardableLeve leve;
+  ASSERT_TRUE(Tache->AjouterSauvegardable(&leve));
+  Echeance();
+  EXPECT_EQ(leve.Signale, "disque absent");
+  EXPECT_TRUE(Tache->GetEchec());
+  EXPECT_TRUE(Tache->GetActive());
+  EXPECT_TRUE(Tache->GetMinuterieArmee());
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{
+                          "Sauvegarde|Informations|Succès sauvegarde|" + (Dossier() / "Cours01.sauv").string(),
+                          "Sauvegarde|Anomalie|disque absent|"}));
+  EXPECT_NEAR(Tache->GetDateProchaine().Valeur(), Jour(12 * Heure).Valeur(), 1e-9);
+  Tache->EnleverSauvegardable(&leve);
+}
+
 // The automatic backup a served base is given: the folder check among the controller's, which refuses the service.
 TEST_F(SauvegardeBase, LaSauvegardeAutomatiqueControleLaMiseEnService) {
   Parametres(true, 24, "/proc", 0, Jour(9 * Heure));
