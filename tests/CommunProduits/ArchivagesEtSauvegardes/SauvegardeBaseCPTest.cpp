@@ -304,6 +304,20 @@ TEST_F(SauvegardeBase, ActiveSeulementPendantLaMiseEnService) {
   EXPECT_FALSE(Tache->GetActive());
 }
 
+// The settings that cannot record the backup: the copy stays, the failure to record it is journalled.
+TEST_F(SauvegardeBase, UnEnregistrementImpossibleDesParametresEstJournalise) {
+  Parametres(true, 24, Dossier().string(), 0, Jour(10 * Heure));
+  TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+  Echeance();
+  TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
+  const std::string fichier = (Dossier() / "Cours01.sauv").string();
+  EXPECT_EQ(EmpreinteFichier(fichier), Empreinte);
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Sauvegarde|Informations|Succès sauvegarde|" + fichier,
+                                                "Sauvegarde|Avertissement|Sauvegarde : dernière sauvegarde non "
+                                                "enregistrée|Sauvegarde : dernière sauvegarde non enregistrée"}));
+  EXPECT_EQ(Valeurs().CompteurDerniereSauvegarde, 0);
+}
+
 // An object of the task that raises: told its failure, the run journalled as "Anomalie", the series going on.
 class TSauvegardableLeve : public TObjetInterfacable, public virtual ISauvegardable {
   KORVO_CLASSE(TSauvegardableLeve, TObjetInterfacable)
