@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "bases/NetBase.h"
+#include "bases/moteur/FichierReseau.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "serveur/EvenementEtatApplication.h"
 #include "tables/BaseXi.h"
@@ -18,6 +19,7 @@ namespace korvo {
 namespace fs = std::filesystem;
 
 KORVO_RS(SauvegardeBaseCP, EnregistrementImpossible, "Sauvegarde : dernière sauvegarde non enregistrée");
+KORVO_RS(SauvegardeBaseCP, TemporaireSupprime, "Sauvegarde : fichier temporaire d'une sauvegarde interrompue supprimé");
 
 TSauvegardeBaseCP::TSauvegardeBaseCP(TTacheSauvegardeCP* ATache) : TObjetInterfacable(false), FTache(ATache) {
   FTache->AjouterSauvegardable(this);
@@ -94,6 +96,9 @@ bool TSauvegardeBaseCP::EcrireSauvegarde(TDateTime ADebut) {
       PublierEvenementEtatApplication(
           xi->Publisher(), ECA_PurgeRepertoireSauvegarde,
           {(fs::path(FChemin).parent_path() / fs::path(base->GetChemin()).filename()).string()});
+  // The temporaries of a backup of this name cut short (a process killed while writing it), which no writer holds.
+  for (const std::string& temporaire : SupprimerTemporairesAbandonnes(FChemin))
+    Journaliser(I_JournalEvenements_RS_PrioriteWarning, LireChaine(SauvegardeBaseCP_RS_TemporaireSupprime), temporaire);
   std::string erreur;
   try {
     // A new file renamed over the previous one once whole: a failure leaves that one as it was.

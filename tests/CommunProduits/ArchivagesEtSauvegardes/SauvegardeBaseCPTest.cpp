@@ -393,7 +393,7 @@ TEST_F(SauvegardeBase, UnProcessusTueAChaqueEcritureLaisseUneCopieEntiere) {
   const fs::path fichier = Dossier() / "Cours01.sauv";
   std::ofstream(fichier) << "ancienne sauvegarde";
   Parametres(true, 24, Dossier().string(), 24, Jour(10 * Heure));
-  int anciennes = 0, nouvelles = 0;
+  int anciennes = 0, nouvelles = 0, temporaires = 0;
   for (int appel = 1;; ++appel) {
     SCOPED_TRACE(appel);
     ASSERT_LT(appel, 50);
@@ -417,11 +417,16 @@ TEST_F(SauvegardeBase, UnProcessusTueAChaqueEcritureLaisseUneCopieEntiere) {
       ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
       break;
     }
+    for (const auto& entree : fs::directory_iterator(Dossier()))
+      temporaires += entree.path().filename().string().rfind(".Cours01.sauv.", 0) == 0;
     // Back to the old copy for the next round.
     std::ofstream(fichier, std::ios::trunc) << "ancienne sauvegarde";
   }
   EXPECT_GT(anciennes, 1);
   EXPECT_GT(nouvelles, 0);
+  // The temporaries the killed writers left went at the backup that completed.
+  EXPECT_GT(temporaires, 0);
+  for (const auto& entree : fs::directory_iterator(Dossier())) EXPECT_EQ(entree.path().filename(), "Cours01.sauv");
 }
 
 }  // namespace
