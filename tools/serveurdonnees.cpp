@@ -7,7 +7,9 @@
 // file, status 1), writes the ready file atomically ("port", "empreinte", "pid" lines), and serves until SIGTERM or
 // SIGINT (the served base downloaded and, from the client holding exclusive mode, replaced by a whole base it sends):
 // orders are then refused, those running finish, the server is taken out of service without asking (the base is
-// saved) and the status is 0.
+// saved) and the status is 0. While in service the served base is backed up as its backup settings say (rotating
+// "<base>NN.sauv" files; when the settings name no folder, in <dossier>/Sauvegardes/Sauvegardes_<base>, unless the
+// folders of the data folder's parameters say otherwise); a backup folder that cannot be written refuses the service.
 //
 //   serveurdonnees --dossier-donnees <dossier> --base <fichier.zek>
 //                  (--profils <fichier.profils> | --lien-controleur <fichier>)
@@ -672,6 +674,10 @@ int Servir(const TOptions& o) {
     repertoires->DefinirRepertoire(kRepertoireTelechargement, "CATBASES", true,
                                    (o.Dossier / "Telechargement").string());
   }
+  // The root of the default backup folders ("Sauvegardes_<base>" under it) when the folders name none; made at the
+  // activation that needs it.
+  if (repertoires->GetRepertoire(CleRepertoireSauvegarde).empty())
+    repertoires->DefinirRepertoire(CleRepertoireSauvegarde, "", true, (o.Dossier / "Sauvegardes").string());
   // The console's administration journal (<dossier>/JournauxAdmin), written by its workers.
   TRef<TAdminServeurJournalEvenement> journalAdmin;
   if (o.PortConsole) {
@@ -692,10 +698,10 @@ int Servir(const TOptions& o) {
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IAdministrationGestionPublication::IID, static_cast<IAdministrationGestionPublication*>(publication.get()));
-  // The managed folders, for the console's paths ("|KEY|rest") of its ports.
-  if (o.PortConsole)
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
-                                                       static_cast<IGestionnaireRepertoire*>(repertoires.get()));
+  // The managed folders: the default backup folder of the served base, the console's paths ("|KEY|rest") of its
+  // ports.
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireRepertoire::IID,
+                                                     static_cast<IGestionnaireRepertoire*>(repertoires.get()));
   if (o.PortConsole)
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionParametresServiceWebAdmin::IID,

@@ -1,6 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 namespace korvo {
@@ -10,6 +11,11 @@ void InitialiserArchivagesEtSauvegardes() {
   if (!GetExtensionInterface<IFabriqueAgentPurge>())
     TSingletonDictionnaireExtensions::AjouterExtension(
         IFabriqueAgentPurge::IID, static_cast<IFabriqueAgentPurge*>(CreerRef<TFabriqueAgentPurge>(true).get()));
+  // The served bases' instanciator gives each base its automatic backup through this factory.
+  if (!GetExtensionInterface<IFabriqueTachesBaseServie>())
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IFabriqueTachesBaseServie::IID,
+        static_cast<IFabriqueTachesBaseServie*>(CreerRef<TFabriqueTachesBaseServie>(true).get()));
 }
 
 }  // namespace korvo

@@ -1,4 +1,5 @@
-// The registration function of the backup subsystem (the purge agents' factory). Main thread, at start-up.
+// The registration function of the backup subsystem (the purge agents' factory, the served bases' automatic backup).
+// Main thread, at start-up.
 #pragma once
 
 namespace korvo {

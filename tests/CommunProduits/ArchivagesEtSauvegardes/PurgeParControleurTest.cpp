@@ -16,6 +16,7 @@
 #include "Librairies/ReseauKorvo/KvServeurDonnees.h"
 #include "serveur/ControleurEtatApplication.h"
 #include "serveur/EvenementEtatApplication.h"
+#include "serveur/FabriquesBaseServie.h"
 
 namespace korvo {
 namespace {
@@ -54,6 +55,7 @@ TEST(PurgeParControleur, LaDemandeDePurgeSupprimeLesAnciennesSauvegardesDesAutre
   EXPECT_TRUE(fs::exists(dossier / "Cours02.sauv"));
   EXPECT_TRUE(fs::exists(dossier / "Ancien02.sauv"));
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueAgentPurge::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueTachesBaseServie::IID);
 }
 
 }  // namespace

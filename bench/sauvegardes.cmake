@@ -1,0 +1,1 @@
+korvo_bench(sauvegardes korvo_archivages korvo_genplanning)

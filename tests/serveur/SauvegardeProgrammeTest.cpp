@@ -1,0 +1,76 @@
+// The data-server program backs up the base it serves as the base's backup settings say: rotating ".sauv" files
+// while in service, the last backup recorded in the base; the default folder under the data folder; a backup
+// folder that cannot be written refuses the service.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "ProgrammeServeurEssai.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
+
+namespace korvo::tests {
+namespace {
+
+// The backup settings of a base file, written into it.
+TypeParametresSauvegarde ParametresSauvegarde(const fs::path& base,
+                                              const TypeParametresSauvegarde* nouveaux = nullptr) {
+  InitialiserRequetesPlanning();
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK net(xi.get());
+  std::ignore = net.LireFichier(base.string(), nouveaux ? GOF_LectureEcriture : GOF_LectureSeule);
+  if (nouveaux) {
+    xi->ParametresSauvegarde->RemplacerValeurs(*nouveaux);
+    std::ignore = net.Ecrire();
+  }
+  TypeParametresSauvegarde valeurs = xi->ParametresSauvegarde->Valeurs();
+  net.Fermer();
+  return valeurs;
+}
+
+bool AttendreFichier(const fs::path& chemin, std::chrono::seconds delai) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  std::error_code e;
+  while (!fs::exists(chemin, e) && std::chrono::steady_clock::now() < fin)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return fs::exists(chemin, e);
+}
+
+TEST(SauvegardeProgramme, LaBaseServieEstSauvegardeeSelonSesParametres) {
+  TProgrammeServeur p;
+  // A backup every second.
+  TypeParametresSauvegarde reglages;
+  reglages.SauvegardeActive = true;
+  reglages.FrequenceSauvegarde = 86400;
+  reglages.RepertoireSauvegarde = (p.Dossier / "sauv").string();
+  ParametresSauvegarde(p.Base(), &reglages);
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  EXPECT_TRUE(AttendreFichier(p.Dossier / "sauv" / "Lycée02.sauv", std::chrono::seconds(30))) << p.Journal();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  EXPECT_TRUE(fs::exists(p.Dossier / "sauv" / "Lycée01.sauv"));
+  const TypeParametresSauvegarde apres = ParametresSauvegarde(p.Base());
+  EXPECT_GE(apres.CompteurDerniereSauvegarde, 2);
+  EXPECT_GT(apres.DateDerniereSauvegarde.Valeur(), 0);
+}
+
+TEST(SauvegardeProgramme, DossierParDefautEtDossierEnLectureSeule) {
+  TProgrammeServeur p;
+  // No folder in the settings: the default one is made under the data folder when the base goes in service.
+  ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
+  EXPECT_TRUE(fs::is_directory(p.Dossier / "Sauvegardes" / "Sauvegardes_Lycée")) << p.Journal();
+  EXPECT_EQ(p.Arreter(), 0) << p.Journal();
+  TypeParametresSauvegarde reglages = ParametresSauvegarde(p.Base());
+  reglages.SauvegardeActive = true;
+  reglages.RepertoireSauvegarde = "/proc";
+  ParametresSauvegarde(p.Base(), &reglages);
+  EXPECT_FALSE(p.Lancer(p.Base()));
+  EXPECT_NE(p.Journal().find("Le répertoire de destination de la sauvegarde automatique n'est pas accessible"),
+            std::string::npos)
+      << p.Journal();
+}
+
+}  // namespace
+}  // namespace korvo::tests
