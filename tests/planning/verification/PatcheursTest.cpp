@@ -9,21 +9,47 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../serveur/ServeurEssai.h"
+#include "DossierTemporaire.h"
+#include "EtatModeExclusifEssai.h"
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
+#include "bases/ListeNetBases.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Eleve.h"
+#include "planning/stockage/NetBaseZK.h"
 #include "planning/verification/FabriqueVerificationZK.h"
 #include "planning/verification/VerificateurBaseZK.h"
 #include "planning/verification/Verification.h"
+#include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/SupInstanciateurBaseAuxiliaire.h"
 
 namespace korvo::tests {
 namespace {
 
 constexpr uint32_t kCasse = 0x7FFFFF01;
+
+// The served bases' instanciator and its list of loaded bases (the bases read at rank 1 are never published), the
+// exclusive-mode state they watch.
+struct TServeurEssai {
+  TServeurEssai() {
+    ModeExclusif->Actif = false;
+    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, ModeExclusif.get());
+    Instanciateur = TRef<TInstanciateurBaseServeur>(CreerRef<TInstanciateurBaseServeur>(App));
+    Liste = TRef<TListeNetBases>(CreerRef<TListeNetBases>(4, Instanciateur.get()));
+  }
+  ~TServeurEssai() {
+    Liste->DechargerToutesLesBases();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  }
+  TBaseXiZK* Xi(int32_t rang) { return dynamic_cast<TBaseXiZK*>(Liste->BaseXiDuRang(rang)); }
+
+  DossierTemporaire Dossier;
+  TGestionnaireInvocateursMultiples App;
+  TRef<TEtatModeExclusifEssai> ModeExclusif{CreerRef<TEtatModeExclusifEssai>()};
+  TRef<TInstanciateurBaseServeur> Instanciateur;
+  TRef<TListeNetBases> Liste;
+};
 
 std::string Texte(IResultat* r) {
   if (!r) return {};

@@ -218,14 +218,24 @@ TTableEssai TableEssai(TXiClientServeur<T>* table) {
   return e;
 }
 
-#define KORVO_TABLES_REFERENCEES(X)                                                                                 \
-  X(+AvantageEnNature, TXiAvantageEnNature)                                                                         \
-  X(+LibelleMatiereCursus, TXiLibelleMatiereCursus)                                                                 \
-  X(+Pays, TXiPays) X(+Province, TXiProvince) X(+ActiviteEntreprise, TXiActiviteEntreprise)                         \
-      X(+FonctionDansEntreprise, TXiFonctionDansEntreprise) X(+ModaliteAdmission, TXiModaliteAdmission)             \
-          X(+Profession, TXiProfession) X(+Situation, TXiSituation) X(+LienParente, TXiLienParente)                 \
-              X(+RegroupementCours, TXiRegroupementCours) X(+MotifAnnulation, TXiMotifAnnulation) X(+Site, TXiSite) \
-                  X(+CalendrierNotation, TXiCalendrierNotation) X(+SMSType, TXiSMSType)
+// clang-format off
+#define KORVO_TABLES_REFERENCEES(X) \
+  X(ReferenceAvantageEnNature, TXiAvantageEnNature) \
+  X(ReferenceLibelleMatiereCursus, TXiLibelleMatiereCursus) \
+  X(ReferencePays, TXiPays) \
+  X(ReferenceProvince, TXiProvince) \
+  X(ReferenceActiviteEntreprise, TXiActiviteEntreprise) \
+  X(ReferenceFonctionDansEntreprise, TXiFonctionDansEntreprise) \
+  X(ReferenceModaliteAdmission, TXiModaliteAdmission) \
+  X(ReferenceProfession, TXiProfession) \
+  X(ReferenceSituation, TXiSituation) \
+  X(ReferenceLienParente, TXiLienParente) \
+  X(ReferenceRegroupementCours, TXiRegroupementCours) \
+  X(ReferenceMotifAnnulation, TXiMotifAnnulation) \
+  X(ReferenceSite, TXiSite) \
+  X(ReferenceCalendrierNotation, TXiCalendrierNotation) \
+  X(ReferenceSMSType, TXiSMSType)
+// clang-format on
 
 // The tables of every verifier, by verifier name without "TVerificateur".
 std::map<std::string, TTableEssai> TablesEssai(TBaseXiZK& base) {
@@ -234,7 +244,7 @@ std::map<std::string, TTableEssai> TablesEssai(TBaseXiZK& base) {
   if (Xi* t = base.Table<Xi>()) tables.emplace(#Nom, TableEssai(t));
   KORVO_VERIFICATEURS_CP(KORVO_TABLE_ESSAI)
   KORVO_VERIFICATEURS_ZK(KORVO_TABLE_ESSAI)
-  // Referenced tables without verifier, under names no verifier has.
+  // Referenced tables without verifier, under names no verifier has ("Reference...").
   KORVO_TABLES_REFERENCEES(KORVO_TABLE_ESSAI)
 #undef KORVO_TABLE_ESSAI
   return tables;
