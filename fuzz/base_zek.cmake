@@ -1,1 +1,1 @@
-korvo_fuzz(base_zek korvo_stockage korvo_bases_moteur)
+korvo_fuzz(base_zek korvo_stockage korvo_bases_moteur korvo_verification)

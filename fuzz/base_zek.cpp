@@ -1,6 +1,7 @@
 // Fuzz target of the planning base file read through the stored planning base: every table it registers (in the
 // layouts of the version the file's header gives, so that the seeds of older bases reach their older layouts), the
-// notifications and parameter blocks, the appended commands. Read errors are expected; crashes are not.
+// notifications and parameter blocks, the appended commands; after a reading, the repairs made after reading and a
+// report-only verification of the base. Read errors are expected; crashes are not.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "bases/moteur/ListeNetFormatterClass.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "planning/verification/ImplOptionsVerification.h"
+#include "planning/verification/PatcheursNetBaseZK.h"
+#include "planning/verification/VerificateurBaseZK.h"
+#include "planning/verification/Verification.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace {
@@ -30,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     InitialiserFondation();
     plateforme::EnregistrerThreadPrincipal();
     InitialiserSchemaPlanning();
+    InitialiserVerification();
     auto* p = new std::vector<std::unique_ptr<TPlanningFuzz>>;
     p->push_back(std::make_unique<TPlanningFuzz>(std::nullopt));
     return p;
@@ -49,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   try {
     // The errors are composed too: their texts are built from the bytes read.
     if (TRef<IResultat> erreurs = planning->Net.LireBaseDepuisOctets(octets)) erreurs->GetTexte();
+  } catch (const Exception&) {
+    return 0;
+  }
+  try {
+    if (TRef<IResultat> reparations = TListePatcheursNetBaseZK(*planning->Xi, false).Appliquer(&planning->Net))
+      reparations->GetTexte();
+    TRef<TVerificateurBaseZK> verificateur(Creer<TVerificateurBaseZK>(planning->Xi.get(), uint8_t{0}, false).release());
+    TRef<IOptionsVerificationRapports> options = CreerOptionsVerification(OV_Complete);
+    if (TRef<IErreur> constats = verificateur->Verifier(options.get())) constats->GetTexte();
   } catch (const Exception&) {
   }
   return 0;

@@ -109,6 +109,7 @@
 #include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/stockage/NetBaseClientServeurZK.h"
 #include "planning/stockage/NetBaseZK.h"
+#include "planning/verification/Verification.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Dossiers.h"
 #include "platform/RemplacementFichier.h"
@@ -977,6 +978,7 @@ int main(int argc, char** argv) {
     InitialiserOrdresModeExclusif();
     InitialiserDictionnaireFlux();
     InitialiserArchivagesEtSauvegardes();
+    InitialiserVerification();
     if (!o.Generer.empty()) {
       code = Generer(o);
       FinaliserFondation();

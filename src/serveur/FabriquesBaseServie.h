@@ -3,6 +3,8 @@
 // base's instanciator asks each at its step; without one registered, the step makes nothing. Main thread only.
 #pragma once
 
+#include <memory>
+
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
 
@@ -10,6 +12,7 @@ namespace korvo {
 
 class IVerificateurNetBase;
 class TBaseXiZK;
+class TListePatcheursNetBase;
 class TListeProxiesServicesInvocables;
 class TNetBase;
 
@@ -24,12 +27,16 @@ class IFabriqueProgressionBaseServie : public virtual IInterface {
   ~IFabriqueProgressionBaseServie() = default;
 };
 
-// Base verification and repair: the verifier of a served base and the tests service of its local services.
+// Base verification and repair: the verifier of a served base, the repairs made after reading its file and the tests
+// service of its local services.
 class IFabriqueVerificationBaseServie : public virtual IInterface {
   KORVO_INTERFACE(IFabriqueVerificationBaseServie, "{A83C1F57-2E64-4B90-8D1A-C5F7092E6B34}")
  public:
   // The verifier of the planning base (verifiable kind 4, its selection flag cleared); nil: none.
   virtual TRef<IVerificateurNetBase> CreerVerificateur(TBaseXiZK& baseXi) = 0;
+  // The repairs made right after the planning base's file is read; `rapportSeul`: broken references are only
+  // reported (a base opened to be looked at). Nil: none.
+  virtual std::unique_ptr<TListePatcheursNetBase> CreerPatcheurs(TBaseXiZK& baseXi, bool rapportSeul) = 0;
   // Creates the tests service in the base's local services (it registers its proxy there).
   virtual void CreerServiceTests(TListeProxiesServicesInvocables* liste, TNetBase* netBase, TBaseXiZK& baseXi) = 0;
 

@@ -46,6 +46,8 @@ namespace {
 // The version of the program whose bases are served.
 TypeVersion VersionBaseServie() { return TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"); }
 
+// The format kind of a planning-base file.
+constexpr int32_t kGenreFormatFichierPlanning = 4;
 // Every change broadcast of a served base carries this special-authorisation mask.
 constexpr int32_t kAutorisationsDiffusionBaseServie = 0x81;
 // The blocks of the delta-transfer skeleton.
@@ -231,6 +233,17 @@ TRef<IVerificateurNetBase> TInstanciateurBaseServeur::CreerVerificateur(TBaseXi*
   auto* xi = dynamic_cast<TBaseXiZK*>(baseXi);
   TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie();
   return xi && verification ? verification->CreerVerificateur(*xi) : nullptr;
+}
+
+std::vector<std::unique_ptr<TListePatcheursNetBase>> TInstanciateurBaseServeur::GetPatcheurs(TNetBase* base) {
+  std::vector<std::unique_ptr<TListePatcheursNetBase>> patcheurs;
+  auto* netZK = dynamic_cast<TNetBaseZK*>(base);
+  TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr;
+  TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie();
+  if (xi && verification && base->GenreFormatFichier() == kGenreFormatFichierPlanning)
+    if (std::unique_ptr<TListePatcheursNetBase> liste = verification->CreerPatcheurs(*xi, false))
+      patcheurs.push_back(std::move(liste));
+  return patcheurs;
 }
 
 TRef<IInterlocuteurPublication> TInstanciateurBaseServeur::GetInterlocuteurPublication() {

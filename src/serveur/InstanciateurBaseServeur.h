@@ -60,6 +60,8 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   std::unique_ptr<TNetSessionDeTravail> CreerSessionDeTravail(TNetBase* base, IControleBase* controle) override;
   // From the verification factory (nil without one).
   TRef<IVerificateurNetBase> CreerVerificateur(TBaseXi* baseXi) override;
+  // The verification factory's repairs for a base read from a planning file (format kind 4); none otherwise.
+  std::vector<std::unique_ptr<TListePatcheursNetBase>> GetPatcheurs(TNetBase* base) override;
 
   // The local-service list of a published base goes to the network's table of proxy lists (where the server's
   // application services stay registered beside it); the serialisation context goes to the interlocutor of kind 1.

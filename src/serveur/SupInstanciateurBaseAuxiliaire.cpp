@@ -9,6 +9,7 @@
 #include "planning/schema/ConfigurationFichierExterne.h"
 #include "planning/schema/TableZK_FichierExterne.h"
 #include "planning/stockage/NetBaseClientServeurZK.h"
+#include "serveur/FabriquesBaseServie.h"
 #include "serveur/InstanciateurBaseServeur.h"
 #include "serveur/ProxiesServicesLocauxServeurZK.h"
 
@@ -34,6 +35,7 @@ void TInstanciateurBaseAuxiliaire::CreerObjetsBase(int32_t rang, std::unique_ptr
   net->SetGestionResultatVerrouillageFichier(Creer<TGestionnaireResultatVerrouillageFichierAuxiliaire>().release());
   xi->XiFichierExterne->SetInstanciateurConfiguration(
       Creer<TInstanciateurConfigurationFichierExterneZK>(xi.get()).release());
+  if (TRef<IVerificateurNetBase> verificateur = CreerVerificateur(xi.get())) net->SetVerificateur(verificateur.get());
   InitialiserBaseCreee(net.get());
   baseXi = std::move(xi);
   netBase = std::move(net);
@@ -44,6 +46,25 @@ void TInstanciateurBaseAuxiliaire::InitialiserBaseCreee(TNetBase* base) {
   auto* netZK = dynamic_cast<TNetBaseZK*>(base);
   if (TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr)
     AttacherListeProxies(*netZK, Creer<TProxiesServicesLocauxZK>(xi, base).release());
+}
+
+TRef<IVerificateurNetBase> TInstanciateurBaseAuxiliaire::CreerVerificateur(TBaseXi* baseXi) {
+  auto* xi = dynamic_cast<TBaseXiZK*>(baseXi);
+  TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie();
+  TRef<IVerificateurNetBase> verificateur = xi && verification ? verification->CreerVerificateur(*xi) : nullptr;
+  if (verificateur) verificateur->SetVerificationNecessaire(true);
+  return verificateur;
+}
+
+std::vector<std::unique_ptr<TListePatcheursNetBase>> TInstanciateurBaseAuxiliaire::GetPatcheurs(TNetBase* base) {
+  std::vector<std::unique_ptr<TListePatcheursNetBase>> patcheurs;
+  auto* netZK = dynamic_cast<TNetBaseZK*>(base);
+  TBaseXiZK* xi = netZK ? netZK->GetBaseXiZK() : nullptr;
+  TRef<IFabriqueVerificationBaseServie> verification = GetFabriqueVerificationBaseServie();
+  if (xi && verification)
+    if (std::unique_ptr<TListePatcheursNetBase> liste = verification->CreerPatcheurs(*xi, true))
+      patcheurs.push_back(std::move(liste));
+  return patcheurs;
 }
 
 std::unique_ptr<TListeNetFormatterClass> TInstanciateurBaseAuxiliaire::CreerListeFormatterClass() {

@@ -4,7 +4,7 @@
 // skeleton, broadcast, journals, tasks or caches). LireBaseAuxiliaire reads a file with one.
 //
 // Threads: main thread only, like the bases it builds. IGestionUtilisateurConnecte is fetched from the extension
-// registry when registered.
+// registry when registered, and so is the verification factory of FabriquesBaseServie.h.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,10 @@ class TInstanciateurBaseAuxiliaire : public TCustomInstanciateurBase {
   // The planning base's local services become the stored base's local proxy list; nothing is published.
   void InitialiserBaseCreee(TNetBase* base) override;
   std::unique_ptr<TListeNetFormatterClass> CreerListeFormatterClass() override;
+  // The verification factory's verifier, its verification-needed flag left set (nil without a factory).
+  TRef<IVerificateurNetBase> CreerVerificateur(TBaseXi* baseXi) override;
+  // The verification factory's repairs in report-only mode, whatever the file's format (none without a factory).
+  std::vector<std::unique_ptr<TListePatcheursNetBase>> GetPatcheurs(TNetBase* base) override;
   // Read-only and shared: a file another process holds open can still be read.
   std::vector<TypeModeOuvertureFichier> GetModesOuvertureFichier() override { return {GOF_LectureSeule}; }
 

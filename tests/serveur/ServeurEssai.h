@@ -40,6 +40,10 @@ class TFabriquesEssai : public TObjetInterfacable,
     Appels.push_back("verificateur");
     return nullptr;
   }
+  std::unique_ptr<TListePatcheursNetBase> CreerPatcheurs(TBaseXiZK&, bool) override {
+    Appels.push_back("patcheurs");
+    return nullptr;
+  }
   void CreerServiceTests(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiZK&) override {
     Appels.push_back("tests");
   }

@@ -28,6 +28,8 @@ class TAccesArticles {
   virtual void ModifierCopie(uint32_t numero, const std::function<void(void*)>& changer) = 0;
   // The record (of the table's type) written through the checked modification.
   virtual void Modifier(uint32_t numero, const void* article) = 0;
+  // A copy of the record of an existing article (a default record for a missing one), freed with its pointer.
+  virtual std::shared_ptr<void> Copie(uint32_t numero) const = 0;
 };
 
 template <class T>
@@ -51,6 +53,11 @@ class TAccesArticlesDe : public TAccesArticles {
   }
   void Modifier(uint32_t numero, const void* article) override {
     FTable->Modifier(numero, *static_cast<const T*>(article));
+  }
+  std::shared_ptr<void> Copie(uint32_t numero) const override {
+    auto copie = std::make_shared<T>();
+    if (const T* contenu = FTable->Contenu(numero)) *copie = *contenu;
+    return copie;
   }
 
  private:

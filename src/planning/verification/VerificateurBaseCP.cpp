@@ -8,17 +8,18 @@
 #include "planning/schema/TableCP_SMSEnvoye.h"
 #include "planning/schema/TableCP_Signature.h"
 #include "planning/schema/TableZK_FichierExterne.h"
+#include "planning/verification/VerificateursTablesZK.h"
 
 namespace korvo {
 
 void TVerificateurBaseCP::CreerVerificateursTables() {
-  InscrireVerificateur<TVerificateurTable, TXiEnteteCP>();
-  InscrireVerificateur<TVerificateurTable, TXiFichierExterne>();
-  InscrireVerificateur<TVerificateurTable, TXiLettreEnvoyeeCP>();
-  InscrireVerificateur<TVerificateurTable, TXiLettreTypeCP>();
-  InscrireVerificateur<TVerificateurTable, TXiRapportDImport>();
-  InscrireVerificateur<TVerificateurTable, TXiSignatureCP>();
-  InscrireVerificateur<TVerificateurTable, TXiSMSEnvoyeCP>();
+  InscrireVerificateur<TVerificateurEnteteCP, TXiEnteteCP>();
+  InscrireVerificateur<TVerificateurFichierExterne, TXiFichierExterne>();
+  InscrireVerificateur<TVerificateurLettreEnvoyeeCP, TXiLettreEnvoyeeCP>();
+  InscrireVerificateur<TVerificateurLettreTypeCP, TXiLettreTypeCP>();
+  InscrireVerificateur<TVerificateurRapportDImport, TXiRapportDImport>();
+  InscrireVerificateur<TVerificateurSignatureCP, TXiSignatureCP>();
+  InscrireVerificateur<TVerificateurSMSEnvoyeCP, TXiSMSEnvoyeCP>();
 }
 
 }  // namespace korvo

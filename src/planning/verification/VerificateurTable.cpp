@@ -7,6 +7,7 @@
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "planning/verification/VerificationArticles.h"
 #include "platform/BoucleEvenements.h"
+#include "tables/BaseXi.h"
 
 namespace korvo {
 
@@ -172,6 +173,42 @@ TRef<IErreur> TVerificateurTable::VerifierSpecifiques(IOptionsVerification* opti
         TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(texte, correction);
       }
       if (opt->GetInterrompu() && arretPremiere) break;
+    }
+  }
+  if (texte.empty()) return nullptr;
+  return CreerErreurVerification(std::move(texte));
+}
+
+TRef<IErreur> TVerificateurTable::ReparerReferencesSansPerte(bool appliquer) {
+  std::string texte;
+  auto ligne = [&texte](std::string l) {
+    if (!texte.empty()) texte += "\r\n";
+    texte += std::move(l);
+  };
+  for (uint32_t numero : FAcces->Numeros()) {
+    const void* article = FAcces->Contenu(numero);
+    if (!article) continue;
+    const TListeReferencements invalides = FXiObj->ReferencementsInvalides(article);
+    for (const TReferencement* r : invalides) {
+      const std::string champ = r->Champ() ? r->Champ()->FNomChamp : std::string();
+      auto it = FCorrecteursArticles.find(r->Champ());
+      auto* modification =
+          it == FCorrecteursArticles.end() ? nullptr : dynamic_cast<TCorrecteurModification*>(it->second.get());
+      if (!appliquer || !modification || !FAcces->Existe(numero)) {
+        ligne(Format(VerificateurTable_RS_ReferenceSignalee, {NomClasseTable(), numero, champ}));
+        continue;
+      }
+      TRef<ITransactionBase> transaction = FBaseXi ? FBaseXi->CreerTransaction(false) : nullptr;
+      TRef<IErreur> resultat;
+      try {
+        resultat = modification->Corriger(numero);
+      } catch (...) {
+        if (transaction) transaction->Rollback();
+        throw;
+      }
+      if (transaction) transaction->Commit();
+      ligne(Format(VerificateurTable_RS_ReferenceCorrigee,
+                   {NomClasseTable(), numero, champ, resultat ? resultat->GetTexte() : std::string()}));
     }
   }
   if (texte.empty()) return nullptr;

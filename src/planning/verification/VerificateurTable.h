@@ -25,6 +25,8 @@ KORVO_RS(VerificateurTable, Correction, "   %s - %s");
 KORVO_RS(VerificateurTable, ExceptionCorrection, "   %s - Exception sur correction = %s");
 KORVO_RS(VerificateurTable, NonVerifie, "%s - Article n°%d non vérifié à cause d'erreurs de référencements");
 KORVO_RS(VerificateurTable, ResumeCorrections, "RÉSUMÉ CORRECTIONS");
+KORVO_RS(VerificateurTable, ReferenceCorrigee, "%s, article %d, champ %s : référence invalide - %s");
+KORVO_RS(VerificateurTable, ReferenceSignalee, "%s, article %d, champ %s : référence invalide (non corrigée)");
 
 // The numbers of the articles whose references are broken, by table class name.
 using TArticlesEnErreur = std::map<std::string, std::vector<uint32_t>, std::less<>>;
@@ -65,6 +67,10 @@ class TVerificateurTable : public TObjet {
   // The article and table checks; the numbers to skip are reported as not verified.
   [[nodiscard]] TRef<IErreur> VerifierSpecifiques(IOptionsVerification* options,
                                                   const std::vector<uint32_t>& numerosAIgnorer);
+  // The repairs made right after a reading: a broken reference whose corrector writes a value (0 or a default
+  // article) is repaired when `appliquer` is True, each in its own committed transaction; any other broken reference
+  // (none, or a deleting corrector) is only reported. One line per reference; nil when none is broken.
+  [[nodiscard]] TRef<IErreur> ReparerReferencesSansPerte(bool appliquer);
   // The article check with the largest FTickCount above `maximum` (the first in list order on a tie).
   void ChercherCoutMaximum(TVerificationArticle*& verification, uint32_t& maximum, int32_t& rang) const;
 
@@ -83,6 +89,9 @@ class TVerificateurTable : public TObjet {
   // Whether input waits for the main loop (the automatic and report runs then give up early); tests replace it.
   static std::function<bool()>& EntreeEnAttente();
 
+  const std::map<const TInfoChamp*, TRef<ICorrecteurArticle>>& CorrecteursArticles() const {
+    return FCorrecteursArticles;
+  }
   const std::vector<std::unique_ptr<TVerificationArticle>>& VerificationsArticles() const {
     return FVerificateursArticles;
   }

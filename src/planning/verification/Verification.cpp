@@ -4,6 +4,7 @@
 #include "bases/Bases.h"
 #include "bases/RapportVerification.h"
 #include "planning/verification/CorrecteurArticle.h"
+#include "planning/verification/FabriqueVerificationZK.h"
 
 namespace korvo {
 
@@ -13,6 +14,7 @@ void InitialiserVerification() {
     InitialiserRapportVerification();
     RegistrerInterface<ICorrecteurArticle>();
   });
+  EnregistrerFabriqueVerificationBaseServie();
 }
 
 }  // namespace korvo

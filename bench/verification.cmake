@@ -1,0 +1,1 @@
+korvo_bench(verification korvo_verification korvo_genplanning)
