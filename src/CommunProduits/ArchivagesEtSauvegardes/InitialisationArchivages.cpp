@@ -1,6 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
 namespace korvo {
@@ -10,6 +11,7 @@ void InitialiserArchivagesEtSauvegardes() {
   if (!GetExtensionInterface<IFabriqueAgentPurge>())
     TSingletonDictionnaireExtensions::AjouterExtension(
         IFabriqueAgentPurge::IID, static_cast<IFabriqueAgentPurge*>(CreerRef<TFabriqueAgentPurge>(true).get()));
+  EnregistrerFabriqueExtracteurArchiveBase();
 }
 
 }  // namespace korvo
