@@ -19,6 +19,8 @@ namespace korvo {
 class TKvAbUnZipper {
  public:
   explicit TKvAbUnZipper(const TLimitesArchive& limites = {}) : FLimites(limites) {}
+  // For the next archive opened.
+  void SetLimites(const TLimitesArchive& limites) { FLimites = limites; }
 
   // Raise Exception when the archive is empty, unreadable or holds a refused entry.
   void Ouvrir(const std::string& fichier);
