@@ -14,6 +14,7 @@
 #include "bases/NetBase.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/EvenementEtatApplication.h"
+#include "tables/Publisher.h"
 
 namespace korvo {
 
@@ -81,6 +82,16 @@ bool DossierDArchivesSeules(const fs::path& dossier) {
   return !ec;
 }
 
+// Follows (or stops following) every change of the archive parameter block, when it has a publisher.
+void AbonnerParametres(bool abonner, TParametresCPArchivage* parametres, const void* abonne, uintptr_t etiquette,
+                       std::function<void()> rappel) {
+  if (TPublisherParametresBase* publisher = parametres->GetPublisher())
+    publisher->GestionAbonnementParametreBase(
+        abonner, parametres, cNotifApresModification, "",
+        TypeCallbackNotification(
+            abonne, [rappel](TPublisher*, const TypeCheminEvenement&, void*) { rappel(); }, etiquette));
+}
+
 }  // namespace
 
 std::string NomDossierJourArchive(TDateTime date) {
@@ -113,7 +124,10 @@ TTacheArchivageCP::TTacheArchivageCP(TGestionnaireInvocateursMultiples* AGestion
     : TTacheSauvegarde(AGestionnaire, false), FBase(ABase), FParametres(AParametres), FPublisher(APublisher) {
   SetActive(false);
   SetPeriode(TypeDuree::UnJour());
+  AbonnerParametres(true, FParametres, this, 1, [this] { AppliquerParametres(); });
 }
+
+TTacheArchivageCP::~TTacheArchivageCP() { AbonnerParametres(false, FParametres, this, 1, {}); }
 
 std::string TTacheArchivageCP::GetFichierBase() const { return FBase ? FBase->GetChemin() : FFichierBase; }
 
@@ -161,10 +175,16 @@ TArchivageBaseCP::TArchivageBaseCP(TTacheArchivageCP* ATache) : TObjetInterfacab
 void TArchivageBaseCP::ApresConstruction() {
   TObjetInterfacable::ApresConstruction();
   FTache->AjouterSauvegardable(this);
+  // A lower number of archives kept removes the surplus at once.
+  AbonnerParametres(true, FTache->GetParametres(), this, 2, [this] { DetruireAnciennesArchivesSiBesoin(); });
 }
 
 void TArchivageBaseCP::Detacher() {
-  if (FTache) FTache->EnleverSauvegardable(this);
+  if (!FTache) return;
+  AbonnerParametres(false, FTache->GetParametres(), this, 2, {});
+  TTacheArchivageCP* tache = FTache;
+  FTache = nullptr;
+  tache->EnleverSauvegardable(this);
 }
 
 void TArchivageBaseCP::Journal(const std::string& APriorite, const std::string& AInfos, const std::string& ADetail,

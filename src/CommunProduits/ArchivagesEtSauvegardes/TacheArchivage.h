@@ -37,10 +37,13 @@ class TTacheArchivageCP : public TTacheSauvegarde, public virtual IControleEtatA
   KORVO_CLASSE(TTacheArchivageCP, TTacheSauvegarde)
   KORVO_INTERFACES(TTacheSauvegarde, IControleEtatApplication)
  public:
-  // Own-timer mode, inactive. `ABase` gives the base file and its loaded state (nil: SetFichierBase names the file,
+  // Own-timer mode, inactive; AppliquerParametres follows every change of the parameter block (when the block has a
+  // publisher). `ABase` gives the base file and its loaded state (nil: SetFichierBase names the file,
   // for a base served elsewhere); `APublisher` receives the failure events (may be nil).
   TTacheArchivageCP(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
                     TParametresCPArchivage* AParametres, TPublisher* APublisher = nullptr);
+  // Stops following the parameters.
+  ~TTacheArchivageCP() override;
 
   // The schedule: one day, first date today at the archive time (tomorrow when it has passed); the active state
   // kept. Run when the base has been read and on every change of the parameters.
@@ -87,10 +90,11 @@ class TArchivageBaseCP : public TObjetInterfacable, public virtual ISauvegardabl
   KORVO_CLASSE(TArchivageBaseCP, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, ISauvegardable)
  public:
-  // Create with CreerRef: adds itself to the task's objects to save.
+  // Create with CreerRef: adds itself to the task's objects to save and follows the parameter block's changes
+  // (DetruireAnciennesArchivesSiBesoin).
   explicit TArchivageBaseCP(TTacheArchivageCP* ATache);
   void ApresConstruction() override;
-  // Takes itself off the task (the owner calls it before freeing the task).
+  // Takes itself off the task and the parameters (the owner calls it before freeing the task).
   void Detacher();
 
   // Publishes ["ETATAPPLICATION", "ECA_EchecArchivage"] with the message (the date, "dd/mm/yyyy").

@@ -9,6 +9,7 @@
 #include "ArchiveEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
 #include "DossierTemporaire.h"
+#include "tables/Publisher.h"
 
 namespace korvo::tests {
 namespace {
@@ -132,6 +133,33 @@ TEST_F(TacheArchivage, DossierAutreQueDesArchivesLaisse) {
   EXPECT_TRUE(fs::exists(d / "archives" / "2013-4-1" / "important.txt"));
   EXPECT_TRUE(fs::exists(d / "ailleurs" / "precieux.arch.zip"));
   EXPECT_TRUE(fs::exists(d / "archives" / "2013-4-3" / "sous" / "x.arch.zip"));
+}
+
+// With a publisher on the block: a change of the archive time schedules again, a lower maximum removes at once.
+TEST_F(TacheArchivage, SuitLesParametres) {
+  class TPublisherEssai : public TPublisherParametresBase {
+   public:
+    bool EstBloque() override { return false; }
+  } publisher;
+  TParametresCPArchivage parametres;
+  parametres.SetPublisher(&publisher);
+  parametres.SetRepertoireArchivage((d / "archives").string());
+  parametres.SetNombreArchivesMax(5);
+  parametres.SetHeureArchivage(EncoderHeure(22, 0, 0, 0));
+  for (int jour = 1; jour <= 4; ++jour)
+    EcrireFichierEssai(d / "archives" / ("2013-5-" + std::to_string(jour)) / "Lycee2013.arch.zip", "ancienne");
+  {
+    TTacheArchivageCP tache(nullptr, nullptr, &parametres);
+    TRef<TArchivageBaseZK> ecrivain = CreerRef<TArchivageBaseZK>(&tache);
+    parametres.SetHeureArchivage(EncoderHeure(8, 30, 0, 0));
+    EXPECT_EQ(tache.GetDateDebut(), EncoderDateHeure(2013, 5, 4, 8, 30, 0, 0));
+    parametres.SetNombreArchivesMax(2);
+    EXPECT_EQ(Dossiers(), (std::vector<std::string>{"2013-5-3", "2013-5-4"}));
+    ecrivain->Detacher();
+  }
+  // Once the task is gone, a change reaches nobody.
+  parametres.SetNombreArchivesMax(1);
+  EXPECT_EQ(Dossiers().size(), 2u);
 }
 
 TEST_F(TacheArchivage, CentDossiersConsideres) {
