@@ -12,6 +12,7 @@
 #include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
 #include "bases/I_Serveur.h"
 #include "bases/NetBase.h"
+#include "serveur/AbonnementEvenements.h"
 #include "serveur/ErreursActivationDesactivationZKServeur.h"
 #include "serveur/EvenementEtatApplication.h"
 #include "tables/Publisher.h"
@@ -139,7 +140,7 @@ void TTacheArchivageCP::AppliquerParametres() {
   SetActive(active);
 }
 
-void TTacheArchivageCP::VerifierActivation(TContexteActivation&) {
+void TTacheArchivageCP::VerifierActivation(TContexteActivation& contexte) {
   if (FParametres->GetRepertoireArchivage().empty()) {
     const std::string defaut = FParametres->RepertoireParDefaut();
     if (!defaut.empty()) {
@@ -148,7 +149,8 @@ void TTacheArchivageCP::VerifierActivation(TContexteActivation&) {
       FParametres->SetRepertoireArchivage(defaut);
     }
   }
-  if (FParametres->GetArchivageActif() && !TFile::DroitReelDEcrireDansRepertoire(FParametres->GetRepertoireArchivage()))
+  if (contexte.FVerifierArchiveSauvegarde && FParametres->GetArchivageActif() &&
+      !TFile::DroitReelDEcrireDansRepertoire(FParametres->GetRepertoireArchivage()))
     throw EErreurMiseEnServiceEmplacementArchivageEnLectureSeule(
         "", LireChaine(ErreurEtatApplication_RS_RepertoireArchivageLectureSeule));
 }
@@ -161,7 +163,17 @@ void TTacheArchivageCP::TraiterException(const Exception&) { FEchec = true; }
 
 TTacheArchivageZK::TTacheArchivageZK(TGestionnaireInvocateursMultiples* AGestionnaire, IServeur* AServeur,
                                      TNetBase* ABase, TParametresCPArchivage* AParametres, TPublisher* APublisher)
-    : TTacheArchivageCP(AGestionnaire, ABase, AParametres, APublisher), FServeur(AServeur) {}
+    : TTacheArchivageCP(AGestionnaire, ABase, AParametres, APublisher), FServeur(AServeur) {
+  if (FServeur)
+    AbonnerEvenement<TEvenementChangementActivationTcp>(FServeur->GetGestionnaireEvenements(), true, this,
+                                                        &TTacheArchivageZK::SurChangementActivation);
+}
+
+TTacheArchivageZK::~TTacheArchivageZK() {
+  if (FServeur)
+    AbonnerEvenement<TEvenementChangementActivationTcp>(FServeur->GetGestionnaireEvenements(), false, this,
+                                                        &TTacheArchivageZK::SurChangementActivation);
+}
 
 void TTacheArchivageZK::AppliquerParametres() {
   TTacheArchivageCP::AppliquerParametres();

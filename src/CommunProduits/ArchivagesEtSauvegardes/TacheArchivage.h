@@ -48,7 +48,8 @@ class TTacheArchivageCP : public TTacheSauvegarde, public virtual IControleEtatA
   // The schedule: one day, first date today at the archive time (tomorrow when it has passed); the active state
   // kept. Run when the base has been read and on every change of the parameters.
   virtual void AppliquerParametres();
-  // The archive folder (the default one made when empty) must be writable while archiving is active.
+  // The archive folder (the default one made when empty) must be writable while archiving is active, when the
+  // context asks for the check.
   void VerifierActivation(TContexteActivation& contexte) override;
 
   std::string GetFichierBase() const;
@@ -74,13 +75,18 @@ class TTacheArchivageCP : public TTacheSauvegarde, public virtual IControleEtatA
   bool FEchec = false;
 };
 
+struct TEvenementChangementActivationTcp;
+
 class TTacheArchivageZK : public TTacheArchivageCP {
   KORVO_CLASSE(TTacheArchivageZK, TTacheArchivageCP)
  public:
+  // Also follows the server's activation changes.
   TTacheArchivageZK(TGestionnaireInvocateursMultiples* AGestionnaire, IServeur* AServeur, TNetBase* ABase,
                     TParametresCPArchivage* AParametres, TPublisher* APublisher = nullptr);
+  ~TTacheArchivageZK() override;
   // Then active exactly when the server is and archiving is set.
   void AppliquerParametres() override;
+  void SurChangementActivation(const TEvenementChangementActivationTcp&) { AppliquerParametres(); }
 
  private:
   IServeur* FServeur;

@@ -9,6 +9,11 @@
 #include "ArchiveEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
 #include "DossierTemporaire.h"
+#include "ServeurDouble.h"
+#include "bases/TypesServeur.h"
+#include "serveur/AbonnementEvenements.h"
+#include "serveur/ErreursActivationDesactivationZKServeur.h"
+#include "serveur/EvenementEtatApplication.h"
 #include "tables/Publisher.h"
 
 namespace korvo::tests {
@@ -160,6 +165,56 @@ TEST_F(TacheArchivage, SuitLesParametres) {
   // Once the task is gone, a change reaches nobody.
   parametres.SetNombreArchivesMax(1);
   EXPECT_EQ(Dossiers().size(), 2u);
+}
+
+// The ZK task is active exactly while the server is and archiving is set, following the server's changes.
+TEST_F(TacheArchivage, ActiviteSuitLeServeur) {
+  TServeurDouble serveur;
+  TTacheArchivageZK tache(nullptr, &serveur, nullptr, &Parametres);
+  tache.AppliquerParametres();
+  EXPECT_FALSE(tache.GetActive());
+  serveur.Actif = true;
+  InvocateurEvenement<TEvenementChangementActivationTcp>(serveur.Evenements)->Invoquer({nullptr, true});
+  EXPECT_TRUE(tache.GetActive());
+  EXPECT_EQ(tache.GetDateDebut(), EncoderDateHeure(2013, 5, 3, 22, 0, 0, 0));
+  Parametres.SetArchivageActif(false);
+  tache.AppliquerParametres();
+  EXPECT_FALSE(tache.GetActive());
+}
+
+// A failed archive warns the administrators: ["ETATAPPLICATION", "ECA_EchecArchivage"] with the day's date; an
+// archive folder that cannot be written refuses the server's activation.
+TEST_F(TacheArchivage, EchecSignaleEtDossierNonInscriptible) {
+  class TPublisherEssai : public TPublisherStd {
+   public:
+    bool EstBloque() override { return false; }
+  } publisher;
+  std::vector<std::string> recus;
+  publisher.Abonner(CheminEvenementEtatApplication(ECA_EchecArchivage),
+                    TypeCallbackNotification(
+                        &recus,
+                        [&recus](TPublisher*, const TypeCheminEvenement&, void* argument) {
+                          recus.push_back(static_cast<TArgumentsEtatApplication*>(argument)->Arguments.at(0));
+                        },
+                        0));
+  TTacheArchivageCP tache(nullptr, nullptr, &Parametres, &publisher);
+  tache.SetFichierBase((d / "absente" / "Lycee2013.zek").string());
+  TRef<TArchivageBaseZK> ecrivain = CreerRef<TArchivageBaseZK>(&tache);
+  std::vector<std::string> traces;
+  EXPECT_TRUE(ecrivain->Archiver(traces));  // a failed construction is reported, not returned
+  EXPECT_TRUE(tache.GetEchec());
+  EXPECT_EQ(recus, (std::vector<std::string>{"03/05/2013"}));
+  EXPECT_EQ(traces.back().rfind("Echec archivage-", 0), 0u);
+  ecrivain->Detacher();
+
+  EcrireFichierEssai(d / "fichier", "x");
+  Parametres.SetRepertoireArchivage((d / "fichier" / "archives").string());
+  TContexteActivation sansVerification;
+  EXPECT_NO_THROW(tache.VerifierActivation(sansVerification));
+  TContexteActivation contexte(0, true, false);
+  EXPECT_THROW(tache.VerifierActivation(contexte), EErreurMiseEnServiceEmplacementArchivageEnLectureSeule);
+  Parametres.SetArchivageActif(false);
+  EXPECT_NO_THROW(tache.VerifierActivation(contexte));
 }
 
 TEST_F(TacheArchivage, CentDossiersConsideres) {
