@@ -1,6 +1,6 @@
 // The archive of a base of 1,000,000 articles (48-byte records) with 200 photos, against libarchive writing the same
 // files in the same order at the same deflate level, synced and renamed as the builder does; and its extraction
-// under a new name against libarchive extracting every entry.
+// under a new name against libarchive extracting every entry, then flushing the file system once as the extractor does.
 #include <archive.h>
 #include <archive_entry.h>
 #include <benchmark/benchmark.h>
@@ -154,6 +154,8 @@ void Reference_Extraction(benchmark::State& etat) {
       archive_read_extract(a, e, ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
     }
     archive_read_free(a);
+    // Durable as the subject's extraction: one flush of the file system.
+    korvo::SynchroniserSystemeDeFichiers(cible.string());
   }
 }
 

@@ -60,7 +60,7 @@ TArchive Ouvrir(const TSourceArchive& source, bool tousFormats) {
 // Copies the current entry's data into the file (created exclusively with mode 0600 after removing an old one),
 // counting the bytes against the caps.
 void Copier(archive* a, archive_entry* entree, const std::string& cible, uint64_t& total,
-            const TLimitesArchive& limites) {
+            const TLimitesArchive& limites, bool synchroniser = true) {
   std::error_code ec;
   fs::remove(cible, ec);
   const int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -97,7 +97,7 @@ void Copier(archive* a, archive_entry* entree, const std::string& cible, uint64_
     }
     if (!ok) break;
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
+  if (ok && synchroniser && ::fsync(fd) != 0) ok = false;
   ::close(fd);
   if (!ok) {
     fs::remove(cible, ec);
@@ -180,7 +180,8 @@ const TEntreeArchiveConfinee* TLecteurArchiveConfinee::Suivante() {
   return &FEtat->Entree;
 }
 
-std::string TLecteurArchiveConfinee::ExtraireVers(const std::string& dossier, const std::string& nomRelatif) {
+std::string TLecteurArchiveConfinee::ExtraireVers(const std::string& dossier, const std::string& nomRelatif,
+                                                  bool synchroniser) {
   if (!FEtat->Courante) throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomRelatif}));
   std::string normalise;
   if (!NormaliserNomEntreeArchive(nomRelatif, normalise))
@@ -191,7 +192,7 @@ std::string TLecteurArchiveConfinee::ExtraireVers(const std::string& dossier, co
   std::string confine;
   if (!EssayerCheminConfine(dossier, normalise, confine))
     throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomRelatif}));
-  Copier(FEtat->Archive.get(), FEtat->Courante, confine, FEtat->Total, FEtat->Limites);
+  Copier(FEtat->Archive.get(), FEtat->Courante, confine, FEtat->Total, FEtat->Limites, synchroniser);
   return confine;
 }
 
@@ -211,6 +212,13 @@ std::string TLecteurArchiveConfinee::Lire() {
     octets.append(tampon, static_cast<size_t>(lus));
   }
   return octets;
+}
+
+void SynchroniserSystemeDeFichiers(const std::string& dossier) {
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
 }
 
 bool ExtrairePremiereEntree(const TSourceArchive& source, const std::function<bool(const std::string& nom)>& choisir,

@@ -62,8 +62,9 @@ class TLecteurArchiveConfinee {
   const TEntreeArchiveConfinee* Suivante();
   // The current entry's data into the file at the relative name below the folder (sub-folders created, no link
   // followed out of it, an existing file replaced, mode 0600); answers the path written. The partial file is removed
-  // when the copy fails.
-  std::string ExtraireVers(const std::string& dossier, const std::string& nomRelatif);
+  // when the copy fails. Without `synchroniser` the file is not flushed: the caller ends with
+  // SynchroniserSystemeDeFichiers.
+  std::string ExtraireVers(const std::string& dossier, const std::string& nomRelatif, bool synchroniser = true);
   // The current entry's data into memory (within the caps).
   std::string Lire();
 
@@ -71,6 +72,9 @@ class TLecteurArchiveConfinee {
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
 };
+
+// Flushes the file system holding the folder (syncfs), for files written without their own flush.
+void SynchroniserSystemeDeFichiers(const std::string& dossier);
 
 // Extracts the first regular entry whose name `choisir` accepts into the file `cible` (replaced). False when no
 // entry is accepted. Raises ArchiveZipConfinee's errors when the archive cannot be read, when the accepted entry (or

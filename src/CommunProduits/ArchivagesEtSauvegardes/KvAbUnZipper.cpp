@@ -129,12 +129,14 @@ void TKvAbUnZipper::Extraire(const std::vector<std::pair<size_t, std::string>>& 
     const std::string& cible = debut->second;
     if (SurAvantEntree) SurAvantEntree(entree->Nom);
     try {
-      lecteur.ExtraireVers(dossier, cible);
+      lecteur.ExtraireVers(dossier, cible, false);
     } catch (const std::exception&) {
       if (!SurEchecEntree) throw;
       SurEchecEntree(entree->Nom, dossier);
     }
   }
+  // One flush of the file system for all the files written.
+  SynchroniserSystemeDeFichiers(dossier);
 }
 
 }  // namespace korvo

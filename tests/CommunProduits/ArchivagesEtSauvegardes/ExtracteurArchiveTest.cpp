@@ -200,6 +200,54 @@ TEST(ExtracteurArchive, ArchivesHostilesRefusees) {
   }
 }
 
+// An entry extracted into memory (the profiles), tags of an open archive, and a folder destination that keeps no
+// stream.
+TEST(ExtracteurArchive, EnMemoireEtMarques) {
+  DossierTemporaire d;
+  TBaseEssai base(d.Chemin());
+  const fs::path zip = ArchiveDeLaBase(d, base);
+  class TExtracteurSimple : public TExtracteurArchive {
+   protected:
+    void TraiterDescriptif(TNoeudXml) override {}
+  } extracteur;
+  auto profils = std::make_unique<TEmplacementAArchiver_Profils>("", nullptr, DestinationStream);
+  TEmplacementAArchiver_Profils* p = profils.get();
+  auto photos = std::make_unique<TEmplacementAArchiver_Photos>("", "", (d / "photos").string());
+  TEmplacementAArchiver_Photos* ph = photos.get();
+  extracteur.AjouterEmplacement(std::move(profils));
+  extracteur.AjouterEmplacement(std::move(photos));
+  extracteur.Extraire(zip.string());
+  ASSERT_NE(p->GetStreamExtrait(), nullptr);
+  EXPECT_EQ(p->GetNomFichierExtrait(), "BaseUtilisateurs.profils");
+  const std::vector<uint8_t> octets = p->GetStreamExtrait()->Bytes();
+  EXPECT_EQ(std::string(octets.begin(), octets.end()), "PROFILS");
+  EXPECT_EQ(ph->GetStreamExtrait(), nullptr);
+  EXPECT_EQ(LireFichierEssai(d / "photos" / "Lycee2013" / "PHOTO" / "a.jpg"),
+            LireFichierEssai(base.Dossier / "Lycee2013" / "PHOTO" / "a.jpg"));
+  // Tags: the archive opened from a stream stays open; the photos' own folder is tagged (not its sub-folders).
+  TMemoryStream flux;
+  {
+    const std::string octetsZip = LireFichierEssai(zip);
+    flux.WriteBuffer(octetsZip.data(), static_cast<int64_t>(octetsZip.size()));
+  }
+  TKvAbUnZipper unzipper;
+  unzipper.OuvrirDepuisFlux(flux);
+  class TMarqueur : public TExtracteurArchive {
+   public:
+    using TExtracteurArchive::TExtracteurArchive;
+
+   protected:
+    void TraiterDescriptif(TNoeudXml) override {}
+  } marqueur(&unzipper);
+  marqueur.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Photos>(""));
+  marqueur.MiseTags();
+  ASSERT_EQ(unzipper.Marquees().size(), 1u);
+  EXPECT_EQ(unzipper.Entrees()[unzipper.Marquees()[0]].Normalise, "Lycee2013/PHOTO/a.jpg");
+  // An empty stream is no archive.
+  TMemoryStream vide;
+  EXPECT_THROW(unzipper.OuvrirDepuisFlux(vide), Exception);
+}
+
 // The factory registered for the console's base-file worker extracts a hosted base.
 TEST(ExtracteurArchive, FabriqueEnregistree) {
   DossierTemporaire d;
