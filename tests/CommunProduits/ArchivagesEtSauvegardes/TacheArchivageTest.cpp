@@ -217,6 +217,16 @@ TEST_F(TacheArchivage, EchecSignaleEtDossierNonInscriptible) {
   EXPECT_NO_THROW(tache.VerifierActivation(contexte));
 }
 
+// An archive now: written whatever the schedule, the next date untouched.
+TEST_F(TacheArchivage, ArchiverManuellement) {
+  const TDateTime prochain = EncoderDateHeure(2013, 5, 10, 22, 0, 0, 0);
+  Parametres.SetDateProchainArchivage(prochain);
+  Ecrivain->ArchiverManuellement();
+  EXPECT_TRUE(UnzipTestPasse(d / "archives" / "2013-5-3" / "Lycee2013.arch.zip"));
+  EXPECT_EQ(Parametres.GetDateProchainArchivage(), prochain);
+  EXPECT_EQ(Ecrivain->GetDerniereTrace().rfind("SauvegarderManuellement\nSuccès archivage-", 0), 0u);
+}
+
 TEST_F(TacheArchivage, CentDossiersConsideres) {
   TDateTime jour = EncoderDate(2012, 1, 1);
   for (int i = 0; i < 150; ++i, jour += 1.0)
