@@ -2,14 +2,20 @@
 
 #include <filesystem>
 
+#include "Librairies/LibrairiesKorvo/Textes/Ascii.h"
+
 namespace korvo {
 
 void TCompresseurZip::ApresConstruction() {
   TObjet::ApresConstruction();
   if (FFichierInitial.empty()) return;
-  std::string fichier = FFichierInitial;
-  if (FForcerZip) fichier = std::filesystem::path(fichier).replace_extension(".zip").string();
-  SetFichier(fichier);
+  SetFichier(NomFichierZip(FFichierInitial, FForcerZip));
+}
+
+std::string TCompresseurZip::NomFichierZip(const std::string& fichier, bool forcer) {
+  const std::string extension = std::filesystem::path(fichier).extension().string();
+  if (extension.empty() || (forcer && !EgalesSansCasseAscii(extension, ".zip"))) return fichier + ".zip";
+  return fichier;
 }
 
 }  // namespace korvo

@@ -10,13 +10,17 @@
 namespace korvo {
 
 // Create with Creer<>: a zip file name given to the constructor reaches SetFichier once the object is built
-// (with the force flag, its extension becomes ".zip").
+// (through NomFichierZip with the force flag).
 class TCompresseurZip : public TObjet {
   KORVO_CLASSE(TCompresseurZip, TObjet)
  public:
   explicit TCompresseurZip(std::string fichier = {}, bool forcerZip = false)
       : FFichierInitial(std::move(fichier)), FForcerZip(forcerZip) {}
   void ApresConstruction() override;
+
+  // The zip file's name: ".zip" appended to a name without extension, and with `forcer` to a name whose extension
+  // is not ".zip" in any case (a.bak gives a.bak.zip, a.ZIP and a.arch.zip stay).
+  static std::string NomFichierZip(const std::string& fichier, bool forcer);
 
   virtual void SetFichier(const std::string& fichier) = 0;
   // Adds the file at the path under the name; false when it could not be added.

@@ -4,6 +4,7 @@
 
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "bases/NetBase.h"
+#include "bases/UtilitairesNomFichierBase.h"
 
 namespace korvo {
 
@@ -21,13 +22,9 @@ std::string AvecExtension(const std::string& chemin, std::string_view extension)
 }  // namespace
 
 std::string TNetBase::RepertoireAssocie(const std::string& chemin) {
-  fs::path p(chemin);
-  std::string nom = p.stem().string();
-  const size_t debut = nom.find_first_not_of(" \t");
-  const size_t fin = nom.find_last_not_of(" \t");
-  nom = debut == std::string::npos ? std::string() : nom.substr(debut, fin - debut + 1);
-  if (nom.empty()) return {};
-  return (p.parent_path() / nom).string();
+  // Without a stem the folder would be the base file's own folder: no associated folder then.
+  if (RadicalNomFichier(chemin).empty()) return {};
+  return NettoyerNomFichier(chemin);
 }
 
 bool TNetBase::SupprimerFichiersEtRepertoireBase(const std::string& chemin) {

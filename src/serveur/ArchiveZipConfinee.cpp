@@ -38,36 +38,29 @@ std::string NomEntree(archive_entry* entree) {
   return nom ? nom : "";
 }
 
-TArchive Ouvrir(const TSourceArchive& source) {
+TArchive Ouvrir(const TSourceArchive& source, bool tousFormats) {
   TArchive a(archive_read_new());
   if (!a) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {source.Fichier}));
   archive_read_support_format_zip(a.get());
+  if (tousFormats) {
+    archive_read_support_format_tar(a.get());
+    archive_read_support_format_gnutar(a.get());
+    archive_read_support_format_raw(a.get());
+    archive_read_support_filter_gzip(a.get());
+  }
+  std::error_code ec;
+  const bool vide = source.Octets ? source.Taille == 0 : fs::file_size(source.Fichier, ec) == 0 && !ec;
+  if (vide) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {source.Fichier}));
   const int r = source.Octets ? archive_read_open_memory(a.get(), source.Octets, source.Taille)
                               : archive_read_open_filename(a.get(), source.Fichier.c_str(), 1 << 16);
   if (r != ARCHIVE_OK) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {Erreur(a.get())}));
   return a;
 }
 
-// The next entry (nil at the end); its name checked and its kind a regular file, else refused.
-archive_entry* Suivante(archive* a, uint32_t& nombre, const TLimitesArchive& limites) {
-  archive_entry* entree = nullptr;
-  const int r = archive_read_next_header(a, &entree);
-  if (r == ARCHIVE_EOF) return nullptr;
-  if (r < ARCHIVE_WARN) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {Erreur(a)}));
-  if (++nombre > limites.NombreMaxEntrees)
-    throw Exception(Format(ArchiveZipConfinee_RS_TropGrande, {std::to_string(limites.TailleMaxTotale)}));
-  const std::string texte = NomEntree(entree);
-  const bool dossier = archive_entry_filetype(entree) == AE_IFDIR;
-  if (!NomEntreeArchiveAdmis(texte) || (!dossier && archive_entry_filetype(entree) != AE_IFREG) ||
-      archive_entry_hardlink(entree) || archive_entry_symlink(entree))
-    throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {texte}));
-  return entree;
-}
-
 // Copies the current entry's data into the file (created exclusively with mode 0600 after removing an old one),
 // counting the bytes against the caps.
 void Copier(archive* a, archive_entry* entree, const std::string& cible, uint64_t& total,
-            const TLimitesArchive& limites) {
+            const TLimitesArchive& limites, bool synchroniser = true) {
   std::error_code ec;
   fs::remove(cible, ec);
   const int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -104,7 +97,7 @@ void Copier(archive* a, archive_entry* entree, const std::string& cible, uint64_
     }
     if (!ok) break;
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
+  if (ok && synchroniser && ::fsync(fd) != 0) ok = false;
   ::close(fd);
   if (!ok) {
     fs::remove(cible, ec);
@@ -121,14 +114,120 @@ bool NomEntreeArchiveAdmis(const std::string& nom) {
   return NormaliserCheminRelatif(nom, normalise) && !normalise.empty();
 }
 
+bool NormaliserNomEntreeArchive(const std::string& nom, std::string& normalise) {
+  std::string barres = nom;
+  std::replace(barres.begin(), barres.end(), '\\', '/');
+  if (!NomEntreeArchiveAdmis(barres)) return false;
+  return NormaliserCheminRelatif(barres, normalise) && !normalise.empty();
+}
+
+struct TLecteurArchiveConfinee::TEtat {
+  TArchive Archive;
+  TLimitesArchive Limites;
+  std::string Fichier;
+  bool AntiSlash = false;
+  uint32_t Nombre = 0;
+  uint64_t Annonce = 0;  // declared bytes so far
+  uint64_t Total = 0;    // bytes read so far
+  archive_entry* Courante = nullptr;
+  TEntreeArchiveConfinee Entree;
+};
+
+TLecteurArchiveConfinee::TLecteurArchiveConfinee(const TSourceArchive& source, const TLimitesArchive& limites,
+                                                 bool tousFormats, bool antiSlash)
+    : FEtat(std::make_unique<TEtat>()) {
+  FEtat->Archive = Ouvrir(source, tousFormats);
+  FEtat->Limites = limites;
+  FEtat->Fichier = source.Fichier;
+  FEtat->AntiSlash = antiSlash;
+}
+
+TLecteurArchiveConfinee::~TLecteurArchiveConfinee() = default;
+
+const TEntreeArchiveConfinee* TLecteurArchiveConfinee::Suivante() {
+  archive* a = FEtat->Archive.get();
+  const TLimitesArchive& limites = FEtat->Limites;
+  archive_entry* entree = nullptr;
+  FEtat->Courante = nullptr;
+  const int r = archive_read_next_header(a, &entree);
+  if (r == ARCHIVE_EOF) return nullptr;
+  if (r < ARCHIVE_WARN) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {Erreur(a)}));
+  if (++FEtat->Nombre > limites.NombreMaxEntrees)
+    throw Exception(Format(ArchiveZipConfinee_RS_TropGrande, {std::to_string(limites.TailleMaxTotale)}));
+  std::string texte = NomEntree(entree);
+  // A plain gzip file: its one entry is the file without ".gz"; any other input read raw is no archive.
+  if (archive_format(a) == ARCHIVE_FORMAT_RAW) {
+    if (archive_filter_count(a) < 2) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {FEtat->Fichier}));
+    const fs::path fichier = fs::path(FEtat->Fichier).filename();
+    texte = fichier.extension() == ".gz" ? fichier.stem().string() : "data";
+    if (texte.empty()) texte = "data";
+  }
+  const bool dossier = archive_entry_filetype(entree) == AE_IFDIR;
+  std::string normalise;
+  const bool admis = FEtat->AntiSlash ? NormaliserNomEntreeArchive(texte, normalise)
+                                      : NomEntreeArchiveAdmis(texte) && NormaliserCheminRelatif(texte, normalise);
+  if (!admis || (!dossier && archive_entry_filetype(entree) != AE_IFREG) || archive_entry_hardlink(entree) ||
+      archive_entry_symlink(entree))
+    throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {texte}));
+  const int64_t taille = archive_entry_size_is_set(entree) ? archive_entry_size(entree) : -1;
+  if (taille > 0) {
+    FEtat->Annonce += static_cast<uint64_t>(taille);
+    if (static_cast<uint64_t>(taille) > limites.TailleMaxEntree || FEtat->Annonce > limites.TailleMaxTotale)
+      throw Exception(Format(ArchiveZipConfinee_RS_TropGrande, {std::to_string(limites.TailleMaxTotale)}));
+  }
+  FEtat->Courante = entree;
+  FEtat->Entree = TEntreeArchiveConfinee{texte, normalise, dossier, taille};
+  return &FEtat->Entree;
+}
+
+std::string TLecteurArchiveConfinee::ExtraireVers(const std::string& dossier, const std::string& nomRelatif,
+                                                  bool synchroniser) {
+  if (!FEtat->Courante) throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomRelatif}));
+  std::string normalise;
+  if (!NormaliserNomEntreeArchive(nomRelatif, normalise))
+    throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomRelatif}));
+  std::error_code ec;
+  fs::create_directories((fs::path(dossier) / normalise).parent_path(), ec);
+  // The folders made for it must not lead out through a link that was already there.
+  std::string confine;
+  if (!EssayerCheminConfine(dossier, normalise, confine))
+    throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomRelatif}));
+  Copier(FEtat->Archive.get(), FEtat->Courante, confine, FEtat->Total, FEtat->Limites, synchroniser);
+  return confine;
+}
+
+std::string TLecteurArchiveConfinee::Lire() {
+  std::string octets;
+  if (!FEtat->Courante) return octets;
+  archive* a = FEtat->Archive.get();
+  char tampon[1 << 16];
+  for (;;) {
+    const la_ssize_t lus = archive_read_data(a, tampon, sizeof tampon);
+    if (lus == 0) break;
+    if (lus < 0) throw Exception(Format(ArchiveZipConfinee_RS_Illisible, {Erreur(a)}));
+    FEtat->Total += static_cast<uint64_t>(lus);
+    if (octets.size() + static_cast<size_t>(lus) > FEtat->Limites.TailleMaxEntree ||
+        FEtat->Total > FEtat->Limites.TailleMaxTotale)
+      throw Exception(Format(ArchiveZipConfinee_RS_TropGrande, {std::to_string(FEtat->Limites.TailleMaxEntree)}));
+    octets.append(tampon, static_cast<size_t>(lus));
+  }
+  return octets;
+}
+
+void SynchroniserSystemeDeFichiers(const std::string& dossier) {
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
 bool ExtrairePremiereEntree(const TSourceArchive& source, const std::function<bool(const std::string& nom)>& choisir,
                             const std::string& cible, const TLimitesArchive& limites) {
-  TArchive a = Ouvrir(source);
-  uint32_t nombre = 0;
-  uint64_t total = 0;
-  while (archive_entry* entree = Suivante(a.get(), nombre, limites)) {
-    if (archive_entry_filetype(entree) != AE_IFREG || !choisir(NomEntree(entree))) continue;
-    Copier(a.get(), entree, cible, total, limites);
+  TLecteurArchiveConfinee lecteur(source, limites);
+  while (const TEntreeArchiveConfinee* entree = lecteur.Suivante()) {
+    if (entree->Dossier || !choisir(entree->Nom)) continue;
+    const fs::path chemin(cible);
+    lecteur.ExtraireVers(chemin.parent_path().string(), chemin.filename().string());
     return true;
   }
   return false;
@@ -138,41 +237,22 @@ std::vector<std::string> ExtraireArchive(const TSourceArchive& source, const std
                                          const TLimitesArchive& limites) {
   // Every name checked before anything is written.
   {
-    TArchive a = Ouvrir(source);
-    uint32_t nombre = 0;
-    uint64_t annonce = 0;
-    while (archive_entry* entree = Suivante(a.get(), nombre, limites)) {
-      const uint64_t taille = archive_entry_size_is_set(entree)
-                                  ? static_cast<uint64_t>(std::max<la_int64_t>(archive_entry_size(entree), 0))
-                                  : 0;
-      annonce += taille;
-      if (taille > limites.TailleMaxEntree || annonce > limites.TailleMaxTotale)
-        throw Exception(Format(ArchiveZipConfinee_RS_TropGrande, {std::to_string(limites.TailleMaxTotale)}));
+    TLecteurArchiveConfinee lecteur(source, limites);
+    while (lecteur.Suivante()) {
     }
   }
   std::error_code ec;
   fs::create_directories(dossier, ec);
   std::vector<std::string> ecrits;
   try {
-    TArchive a = Ouvrir(source);
-    uint32_t nombre = 0;
-    uint64_t total = 0;
-    while (archive_entry* entree = Suivante(a.get(), nombre, limites)) {
-      const std::string nom = NomEntree(entree);
-      std::string normalise;
-      NormaliserCheminRelatif(nom, normalise);
-      const fs::path cible = fs::path(dossier) / normalise;
-      if (archive_entry_filetype(entree) == AE_IFDIR) {
-        fs::create_directories(cible, ec);
+    TLecteurArchiveConfinee lecteur(source, limites);
+    while (const TEntreeArchiveConfinee* entree = lecteur.Suivante()) {
+      if (entree->Dossier) {
+        std::string confine;
+        if (EssayerCheminConfine(dossier, entree->Normalise, confine)) fs::create_directories(confine, ec);
         continue;
       }
-      fs::create_directories(cible.parent_path(), ec);
-      // The folders made for it must not lead out through a link that was already there.
-      std::string confine;
-      if (!EssayerCheminConfine(dossier, normalise, confine))
-        throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nom}));
-      Copier(a.get(), entree, confine, total, limites);
-      ecrits.push_back(confine);
+      ecrits.push_back(lecteur.ExtraireVers(dossier, entree->Normalise));
     }
   } catch (...) {
     for (const std::string& f : ecrits) fs::remove(f, ec);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,47 @@ struct TSourceArchive {
 
 // Whether an entry name may be extracted below a folder: relative, no ".." component, no backslash or drive letter.
 bool NomEntreeArchiveAdmis(const std::string& nom);
+// The same check for names written with "\" as separator (read as "/"): false for an absolute name, a drive, a ".."
+// component or a NUL; else the name with "/" separators and no "." component in `normalise`.
+bool NormaliserNomEntreeArchive(const std::string& nom, std::string& normalise);
+
+// One entry of an archive read by TLecteurArchiveConfinee.
+struct TEntreeArchiveConfinee {
+  std::string Nom;        // as stored
+  std::string Normalise;  // relative, "/" separators
+  bool Dossier = false;
+  int64_t Taille = -1;  // declared size, -1 when unknown
+};
+
+// Reads an archive entry by entry (zip, or with `tousFormats` also tar, gzipped tar and a plain gzip file, whose one
+// entry is named after the file without ".gz"). Every entry is checked as it comes: its name (with `antiSlash`, "\"
+// is a separator), its kind (regular file or folder), the entry count and the declared sizes against the caps; a
+// refused entry raises ArchiveZipConfinee's errors. One reader per pass; not shared between threads.
+class TLecteurArchiveConfinee {
+ public:
+  TLecteurArchiveConfinee(const TSourceArchive& source, const TLimitesArchive& limites = {}, bool tousFormats = false,
+                          bool antiSlash = false);
+  ~TLecteurArchiveConfinee();
+  TLecteurArchiveConfinee(const TLecteurArchiveConfinee&) = delete;
+  TLecteurArchiveConfinee& operator=(const TLecteurArchiveConfinee&) = delete;
+
+  // The next entry, checked; nullptr at the end.
+  const TEntreeArchiveConfinee* Suivante();
+  // The current entry's data into the file at the relative name below the folder (sub-folders created, no link
+  // followed out of it, an existing file replaced, mode 0600); answers the path written. The partial file is removed
+  // when the copy fails. Without `synchroniser` the file is not flushed: the caller ends with
+  // SynchroniserSystemeDeFichiers.
+  std::string ExtraireVers(const std::string& dossier, const std::string& nomRelatif, bool synchroniser = true);
+  // The current entry's data into memory (within the caps).
+  std::string Lire();
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+};
+
+// Flushes the file system holding the folder (syncfs), for files written without their own flush.
+void SynchroniserSystemeDeFichiers(const std::string& dossier);
 
 // Extracts the first regular entry whose name `choisir` accepts into the file `cible` (replaced). False when no
 // entry is accepted. Raises ArchiveZipConfinee's errors when the archive cannot be read, when the accepted entry (or

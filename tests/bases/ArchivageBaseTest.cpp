@@ -162,7 +162,7 @@ TEST_F(ArchivageBase, BaseChargeeDonneSonFichierOuvert) {
 TEST_F(ArchivageBase, NomForceEnZipEtDossierAbsent) {
   std::unique_ptr<TCompresseurZipEssai> compresseur(
       korvo::Creer<TCompresseurZipEssai>((dossier / "s.arch").string(), true));
-  EXPECT_EQ(fs::path(compresseur->Fichier).filename(), "s.zip");
+  EXPECT_EQ(fs::path(compresseur->Fichier).filename(), "s.arch.zip");
   EXPECT_THROW(TNetBase::AjouterFichiersBase((dossier / "absent" / "x.zek").string(), compresseur.get(), false, {}),
                EExceptionNet);
 }

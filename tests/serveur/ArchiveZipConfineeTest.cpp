@@ -69,6 +69,31 @@ TEST(ArchiveZipConfinee, EntreesHostilesRefuseesRienDEcrit) {
   }
 }
 
+// Names written with "\\" (archives of older versions): read as "/", with the same refusals.
+TEST(ArchiveZipConfinee, NomsAvecBarreInverse) {
+  struct TCas {
+    const char* Nom;
+    const char* Normalise;  // nullptr: refused
+  };
+  const TCas cas[] = {{"Lycee2013\\PHOTO\\a.jpg", "Lycee2013/PHOTO/a.jpg"},
+                      {"a/./b\\c", "a/b/c"},
+                      {"../x", nullptr},
+                      {"/etc/x", nullptr},
+                      {"\\x", nullptr},
+                      {"C:\\x", nullptr},
+                      {"C:x", nullptr},
+                      {"a\\..\\..\\x", nullptr},
+                      {"", nullptr}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::string normalise;
+    EXPECT_EQ(NormaliserNomEntreeArchive(c.Nom, normalise), c.Normalise != nullptr);
+    if (c.Normalise) EXPECT_EQ(normalise, c.Normalise);
+  }
+  // The strict check for names from outside keeps refusing the backslash.
+  EXPECT_FALSE(NomEntreeArchiveAdmis("a\\b"));
+}
+
 TEST(ArchiveZipConfinee, TaillesPlafonnees) {
   DossierTemporaire d;
   const std::vector<uint8_t> zip = ZipEssai({{"a.zek", std::string(5000, 'a'), {}}, {"b.zek", "b", {}}});

@@ -1,6 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 
 #include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 
@@ -16,6 +17,7 @@ void InitialiserArchivagesEtSauvegardes() {
     TSingletonDictionnaireExtensions::AjouterExtension(
         IFabriqueTachesBaseServie::IID,
         static_cast<IFabriqueTachesBaseServie*>(CreerRef<TFabriqueTachesBaseServie>(true).get()));
+  EnregistrerFabriqueExtracteurArchiveBase();
 }
 
 }  // namespace korvo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bases/NetBase.h"
 #include "platform/Dossiers.h"
 
 namespace korvo {
@@ -53,9 +54,7 @@ std::optional<std::string> TConfigurationFichierExterneZK::SousRepertoireGenre(u
 }
 
 std::string TConfigurationFichierExterneZK::RepertoireAssocie(const std::string& nomFichierBase) {
-  if (nomFichierBase.empty()) return {};
-  const fs::path chemin(nomFichierBase);
-  return (chemin.parent_path() / chemin.stem()).string();
+  return TNetBase::RepertoireAssocie(nomFichierBase);
 }
 
 void TConfigurationFichierExterneZK::Initialiser(const std::string& nomFichierBase) {

@@ -1,0 +1,1 @@
+korvo_fuzz(extraction_archive korvo_archivages)
