@@ -7,7 +7,7 @@
 
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "CommunProduits/ImportExport/FormateursDuree.h"
-#include "Librairies/Conteneurs/Associations.h"
+#include "Librairies/Conteneurs/AssociationStringDouble.h"
 #include "serialisation/Valeurs/Duree.h"
 
 namespace korvo {

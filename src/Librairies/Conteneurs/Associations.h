@@ -28,7 +28,6 @@ KORVO_ASSOCIATION_BASE(TAssociationClasseClasse, TClasse, TClasse);
 KORVO_ASSOCIATION_BASE(TAssociationObjetClasse, TObjet*, TClasse);
 KORVO_ASSOCIATION_BASE(TAssociationStringObject, std::string, TObjet*);
 KORVO_ASSOCIATION_BASE(TAssociationCardinalObjet, uint32_t, TObjet*);
-KORVO_ASSOCIATION_BASE(TAssociationStringDouble, std::string, double);
 
 // Unique keys, not owning, value index on.
 class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
@@ -88,18 +87,6 @@ class TAssociationCardinalObjet : public TAssociationCardinalObjet_BASE {
 
  protected:
   void LibererValeur(TObjet*& AValeur) override { LibererObjetAssocie(AValeur); }
-};
-
-// Texts (compared exactly) to reals; the default value, returned for an absent key, is never stored (-1.0 unless
-// given). The release operation is called for each value that leaves the association when ALiberer is set.
-class TAssociationStringDouble : public TAssociationStringDouble_BASE {
-  KORVO_CLASSE(TAssociationStringDouble, TAssociationStringDouble_BASE)
- public:
-  using TAssociationStringDouble_BASE::TAssociationStringDouble_BASE;
-  TAssociationStringDouble(bool ACleUnique, bool AIndexValeurs, bool ALiberer, double ADefaut = -1.0)
-      : TAssociationStringDouble_BASE(ADefaut, ACleUnique, ALiberer, AIndexValeurs) {}
-  ~TAssociationStringDouble() override { Vider(); }
-  bool Existe(const std::string& ACle) const { return ContientCle(ACle); }
 };
 
 }  // namespace korvo

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/Conteneurs/AssociationStringDouble.h"
 #include "Librairies/Conteneurs/Associations.h"
 
 namespace korvo {
