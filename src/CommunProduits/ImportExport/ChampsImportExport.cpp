@@ -16,16 +16,6 @@ constexpr bool EstFormatChaine(TypeFormatImportExport AFormat) {
   return AFormat == TypeFormatImportExport::ieFormatString;
 }
 
-// The empty-value rule of the scalar kinds: raises, or answers that the field takes its default.
-void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection) {
-  if (AChamp.EstStrictementObligatoire())
-    throw EExceptionImportExportChaineObligatoireVide(SEI_PasDeSolution, AChamp.Nom(),
-                                                      ChampsImportExport_RS_ChampObligatoireVide, {AChamp.Nom()});
-  if (AChamp.EstObligatoire() && !AAutoCorrection)
-    throw EExceptionImportExportChaineVide(SEI_ValeurDefaut, AChamp.Nom(), ChampsImportExport_RS_StringVide,
-                                           {AChamp.Nom()});
-}
-
 // A decimal 32-bit integer: optional sign, digits only.
 bool LireEntier(const std::string& ATexte, int32_t& AValeur) {
   const char* debut = ATexte.data();
@@ -85,6 +75,15 @@ std::string Debut(const std::string& ATexte, int32_t AMax) {
 }
 
 }  // namespace
+
+void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection) {
+  if (AChamp.EstStrictementObligatoire())
+    throw EExceptionImportExportChaineObligatoireVide(SEI_PasDeSolution, AChamp.Nom(),
+                                                      ChampsImportExport_RS_ChampObligatoireVide, {AChamp.Nom()});
+  if (AChamp.EstObligatoire() && !AAutoCorrection)
+    throw EExceptionImportExportChaineVide(SEI_ValeurDefaut, AChamp.Nom(), ChampsImportExport_RS_StringVide,
+                                           {AChamp.Nom()});
+}
 
 // ---- Errors
 

@@ -162,6 +162,9 @@ std::string TexteValeursAcceptees(const std::vector<std::string>& AValeurs);
 EExceptionImportExportEnumere ErreurEnumere(TypeSolutionErreurImportation ASolution,
                                             const std::vector<std::string>& AValeurs);
 
+// The empty-value rule of the scalar kinds: raises, or answers that the field takes its default.
+void RegleValeurVide(const TChampImportExport& AChamp, bool AAutoCorrection);
+
 // ---- Import kinds
 
 class TChampImportInteger : public TChampImport {

@@ -1,12 +1,15 @@
 // The import/export engine's model and runs.
 #include "CommunProduits/ImportExport/ImportExport.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
@@ -30,7 +33,75 @@ TParametresFormatChamps LireParametres(const std::string& ANomLocale) {
   texte.clear();
   symboles.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(texte);
   p.SeparateurMilliers = texte;
+  p.SeparateurListe = p.SeparateurDecimal == "," ? ";" : ",";
   return p;
+}
+
+std::string PatronCourt(const icu::Locale& ALocale, bool ADate) {
+  std::unique_ptr<icu::DateFormat> format(ADate
+                                              ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, ALocale)
+                                              : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, ALocale));
+  auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+  if (!simple) return {};
+  icu::UnicodeString patron;
+  simple->toPattern(patron);
+  std::string texte;
+  patron.toUTF8String(texte);
+  return texte;
+}
+
+bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The first separator of a pattern: the first character that is neither a letter, a blank nor a quote.
+std::string PremierSeparateur(const std::string& APatron) {
+  for (size_t i = 0; i < APatron.size(); ++i) {
+    char c = APatron[i];
+    if (EstLettre(c) || c == ' ' || c == '\'') continue;
+    size_t n = 1;
+    while (i + n < APatron.size() && (static_cast<unsigned char>(APatron[i + n]) & 0xC0) == 0x80) ++n;
+    return APatron.substr(i, n);
+  }
+  return {};
+}
+
+TParametresRegionaux LireRegionaux(const std::string& ANomLocale) {
+  TParametresRegionaux p;
+  icu::Locale locale(ANomLocale.c_str());
+  TParametresFormatChamps nombres = LireParametres(ANomLocale);
+  p.SeparateurDecimal = nombres.SeparateurDecimal;
+  p.SeparateurMilliers = nombres.SeparateurMilliers;
+  std::string date = PatronCourt(locale, true);
+  std::string separateur = PremierSeparateur(date);
+  // The order of the day, month and year fields, each with its width.
+  std::string champs[3];
+  int32_t n = 0;
+  for (size_t i = 0; i < date.size() && n < 3;) {
+    char c = date[i];
+    size_t j = i;
+    while (j < date.size() && date[j] == c) ++j;
+    if (c == 'd' || c == 'M' || c == 'y') {
+      size_t largeur = j - i;
+      champs[n++] = c == 'y' ? "yyyy" : std::string(std::min<size_t>(largeur, 2), c == 'M' ? 'm' : 'd');
+    }
+    i = j;
+  }
+  if (n == 3 && !separateur.empty()) {
+    p.SeparateurDate = separateur;
+    p.FormatDateCourt = champs[0] + separateur + champs[1] + separateur + champs[2];
+  }
+  std::string heure = PremierSeparateur(PatronCourt(locale, false));
+  if (!heure.empty()) p.SeparateurHeure = heure;
+  return p;
+}
+
+std::string GNomRegionaux;
+TParametresRegionaux GRegionaux;
+bool GRegionauxLus = false;
+std::function<TDateTime()> GHorloge;
+
+// The run's own list separator, when its options give one, replaces that of the locale.
+void AppliquerSeparateurListe(const TOptionsFormatImportExport& AOptions) {
+  if (AOptions.SeparateurListe != 0) SetSeparateurListeChamps(VersUtf8(std::u16string(1, AOptions.SeparateurListe)));
 }
 
 void Signaler(const TypeHandlerImportExport& AHandler, TypeCodeValidationImportExport ACode, TObjet* ASender,
@@ -44,6 +115,24 @@ const TParametresFormatChamps& ParametresFormatChamps() {
   if (!GParametresLus) TChampImportExport::SetLocaleMode(1024);
   return GParametres;
 }
+
+void SetSeparateurListeChamps(std::string ASeparateur) {
+  ParametresFormatChamps();
+  GParametres.SeparateurListe = std::move(ASeparateur);
+}
+
+const TParametresRegionaux& ParametresRegionaux() {
+  if (!GRegionauxLus || GNomRegionaux != GLocaleUtilisateur) {
+    GRegionaux = LireRegionaux(GLocaleUtilisateur);
+    GNomRegionaux = GLocaleUtilisateur;
+    GRegionauxLus = true;
+  }
+  return GRegionaux;
+}
+
+TDateTime MaintenantImportExport() { return GHorloge ? GHorloge() : Maintenant(); }
+
+void SetHorlogeImportExport(std::function<TDateTime()> AHorloge) { GHorloge = std::move(AHorloge); }
 
 void SetLocaleUtilisateur(std::string ANomLocale) {
   GLocaleUtilisateur = std::move(ANomLocale);
@@ -608,6 +697,7 @@ bool TImport::ValiderChampsObligatoires(const TypeHandlerImportExport& AHandlerE
 int32_t TImport::LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACorresp,
                               const TypeHandlerImportExport& AHandlerErreur) {
   TChampImportExport::SetLocaleMode(1024);
+  AppliquerSeparateurListe(ASource.GetOptionsFormat());
   InitialiserImport(ACorresp);
   int32_t numero = 0;
   int32_t acceptes = 0;
@@ -650,6 +740,7 @@ TChampImport* TImport::GetChampParPath(std::string_view APath) const {
 int32_t TExport::LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorresp,
                               const TypeHandlerImportExport& AHandlerErreur, IProgression* AProgression) {
   TChampImportExport::SetLocaleMode(1024);
+  AppliquerSeparateurListe(ACible.GetOptionsFormat());
   FProgression = AProgression;
   InitialiserExport(ACible);
   int32_t numero = 0;

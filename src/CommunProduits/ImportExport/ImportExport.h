@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/IProgression.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
@@ -40,9 +41,29 @@ class TOptionsFormatImportExport : public TObjet {
 struct TParametresFormatChamps {
   std::string SeparateurDecimal = ",";
   std::string SeparateurMilliers = "\u202f";
+  // Between the values of a multi-valued field: ";" where the decimal separator is a comma, "," elsewhere.
+  std::string SeparateurListe = ";";
 };
 // The settings in force (filled from the user's locale on first use).
 const TParametresFormatChamps& ParametresFormatChamps();
+// Replaces the list separator of the settings in force until they are next refilled (a run's own separator).
+void SetSeparateurListeChamps(std::string ASeparateur);
+
+// The system's regional settings: those of the user's locale, read through ICU whatever the field format settings.
+struct TParametresRegionaux {
+  // Letters d, m and y ("dd" a day on two digits, "m" a month on one or two); the year always on four digits.
+  std::string FormatDateCourt = "dd/mm/yyyy";
+  std::string SeparateurDate = "/";
+  std::string SeparateurHeure = ":";
+  std::string SeparateurDecimal = ",";
+  std::string SeparateurMilliers = "\u202f";
+};
+const TParametresRegionaux& ParametresRegionaux();
+
+// The clock of the engine (today's date in messages, the century of two-digit years): Maintenant() unless a test
+// has put another in its place; an empty function restores the system clock.
+TDateTime MaintenantImportExport();
+void SetHorlogeImportExport(std::function<TDateTime()> AHorloge);
 // The user's locale, a setting of the data server (an ICU locale name, "fr_FR" by default); SetLocaleMode(1024)
 // reads it. The C library's global locale is never read.
 void SetLocaleUtilisateur(std::string ANomLocale);

@@ -11,6 +11,31 @@
 
 namespace korvo::essai {
 
+// The user's locale for the time of a test (the field settings refilled from it).
+class TLocaleEssai {
+ public:
+  explicit TLocaleEssai(const char* ALocale) : FAncienne(LocaleUtilisateur()) {
+    SetLocaleUtilisateur(ALocale);
+    TChampImportExport::SetLocaleMode(1024);
+  }
+  ~TLocaleEssai() {
+    SetLocaleUtilisateur(FAncienne);
+    TChampImportExport::SetLocaleMode(1024);
+  }
+
+ private:
+  std::string FAncienne;
+};
+
+// The engine's clock fixed for the time of a test.
+class THorlogeEssai {
+ public:
+  explicit THorlogeEssai(TDateTime AMaintenant) {
+    SetHorlogeImportExport([AMaintenant] { return AMaintenant; });
+  }
+  ~THorlogeEssai() { SetHorlogeImportExport({}); }
+};
+
 struct TAppelHandler {
   int32_t Code;
   TObjet* Sender;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Librairies/Conteneurs/AssociationStringDouble.h"
 #include "Librairies/Conteneurs/Associations.h"
 
 namespace korvo {
@@ -235,6 +236,67 @@ TEST(AssociationsTest, ClassesEtObjets) {
   EXPECT_EQ(a->GetValeur(TObjetInterfacable::ClasseStatique()), TAssociationClasseClasse::ClasseStatique());
   EXPECT_EQ(a->NomClasse(), "TAssociationClasseClasse");
   EXPECT_TRUE(a->Est<TAssociationClasseClasse_BASE>());
+}
+
+}  // namespace
+}  // namespace korvo
+
+namespace korvo {
+namespace {
+
+// Counts the values released.
+class TAssociationStringDoubleCompte : public TAssociationStringDouble {
+ public:
+  using TAssociationStringDouble::TAssociationStringDouble;
+  ~TAssociationStringDoubleCompte() override { Vider(); }
+  std::vector<double> Liberees;
+
+ protected:
+  void LibererValeur(double& AValeur) override { Liberees.push_back(AValeur); }
+};
+
+TEST(AssociationsTest, StringDoubleDefautJamaisStocke) {
+  auto* a = Creer<TAssociationStringDouble>(true, false, false).release();
+  auto tenue = Tenir(a);
+  EXPECT_EQ(a->GetValeur("x"), -1.0);
+  a->SetValeur("x", -1.0);
+  EXPECT_FALSE(a->Existe("x"));
+  a->SetValeur("Variable", 0.5);
+  a->SetValeur("variable", 0.25);  // keys are exact
+  EXPECT_EQ(a->GetValeur("Variable"), 0.5);
+  EXPECT_EQ(a->GetValeur("variable"), 0.25);
+  a->SetValeur("Variable", 0.75);
+  EXPECT_EQ(a->Count(), 2);
+  a->SetValeur("Variable", -1.0);
+  EXPECT_FALSE(a->Existe("Variable"));
+  EXPECT_TRUE(a->Existe("variable"));
+  EXPECT_EQ(a->Count(), 1);
+}
+
+TEST(AssociationsTest, StringDoublePlusieursValeursIndexEtLiberation) {
+  auto* a = Creer<TAssociationStringDoubleCompte>(false, true, true).release();
+  {
+    auto tenue = Tenir(a);
+    a->SetAssocies("k", 2.0, true);
+    a->SetAssocies("k", 1.0, true);
+    a->SetAssocies("j", 3.0, true);
+    EXPECT_TRUE(a->GetAssocies("k", 2.0));
+    EXPECT_FALSE(a->GetAssocies("j", 2.0));
+    std::vector<double> valeurs;
+    double v = 0;
+    for (bool ok = a->PremiereValeur(v); ok; ok = a->ValeurSuivante(v)) valeurs.push_back(v);
+    EXPECT_EQ(valeurs, (std::vector<double>{1.0, 2.0, 3.0}));
+    a->SetAssocies("k", 2.0, false);
+    EXPECT_EQ(a->Liberees, (std::vector<double>{2.0}));
+    a->SetAssocies("k", -1.0, true);  // the default removes every value of the key
+    EXPECT_EQ(a->Liberees, (std::vector<double>{2.0, 1.0}));
+    EXPECT_EQ(a->Count(), 1);
+    a->Liberees.clear();
+    a->Vider();
+    EXPECT_EQ(a->Liberees, (std::vector<double>{3.0}));
+    a->SetAssocies("z", 4.0, true);
+    a->Liberees.clear();
+  }
 }
 
 }  // namespace
