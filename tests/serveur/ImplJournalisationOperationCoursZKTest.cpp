@@ -18,6 +18,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/ParametresZK_Configuration.h"
+#include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -50,6 +51,8 @@ struct TJournalEssai {
     TRef<ITransactionBase> t = Xi->CreerTransaction(false);
     Xi->ParametresConfiguration->SetConserverTrace(true);
     Xi->ParametresConfiguration->SetJoursConservationJournaux(jours);
+    // The year begins on a fixed Monday (not the one nearest today): the course dates shown stay those expected.
+    Xi->ParametresTemps->SetPremiereDate(EncoderDateHeure(2026, 12, 14, 0, 0, 0, 0));
     t->Commit();
   }
   ~TJournalEssai() {
