@@ -31,7 +31,14 @@ std::string AvecBarres(std::string nom) {
   return nom;
 }
 
-// Every occurrence of `ancien` replaced by `nouveau`, ignoring case.
+std::string LireFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return {};
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace
+
 std::string RemplacerSansCasse(const std::string& texte, const std::string& ancien, const std::string& nouveau) {
   if (ancien.empty()) return texte;
   std::string bas = texte, basAncien = ancien;
@@ -43,14 +50,6 @@ std::string RemplacerSansCasse(const std::string& texte, const std::string& anci
     resultat += texte.substr(debut, p - debut) + nouveau;
   return resultat + texte.substr(debut);
 }
-
-std::string LireFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return {};
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-}  // namespace
 
 void TSimulateurExtraction::SimulerExtractionFichier(const std::string& destination, const std::string& nomEntree) {
   std::string normalise;

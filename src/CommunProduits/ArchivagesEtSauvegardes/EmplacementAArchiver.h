@@ -38,6 +38,9 @@ struct TypeChoixRecuperation {
   bool AvecFichierProfils = true;
 };
 
+// Every occurrence of `ancien` replaced by `nouveau`, ASCII case ignored (names inside archives).
+std::string RemplacerSansCasse(const std::string& texte, const std::string& ancien, const std::string& nouveau);
+
 class TSimulateurExtraction {
  public:
   // Checks that the file can be created below the destination: its folder found or created (else

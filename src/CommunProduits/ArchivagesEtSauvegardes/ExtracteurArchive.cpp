@@ -21,18 +21,6 @@ void Journal(const std::string& categorie, const std::string& priorite, const st
     journaux->EcrireEvenement(categorie, priorite, infos, detail, niveau);
 }
 
-std::string RemplacerSansCasse(const std::string& texte, const std::string& ancien, const std::string& nouveau) {
-  if (ancien.empty()) return texte;
-  std::string bas = texte, basAncien = ancien;
-  MettreEnMinusculesAscii(bas);
-  MettreEnMinusculesAscii(basAncien);
-  std::string resultat;
-  size_t debut = 0;
-  for (size_t p; (p = bas.find(basAncien, debut)) != std::string::npos; debut = p + ancien.size())
-    resultat += texte.substr(debut, p - debut) + nouveau;
-  return resultat + texte.substr(debut);
-}
-
 }  // namespace
 
 TExtracteurArchive::TExtracteurArchive(TKvAbUnZipper* unzipper, TConstructeurDescriptif* constructeur)
