@@ -28,6 +28,7 @@
 #include "bases/Utilisateurs/ServicesBaseUtilisateurs.h"
 #include "bases/Utilisateurs/XiBaseUtilisateurs.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/schema/TableZK_AnnulationCours.h"
 #include "planning/schema/TableZK_Appel.h"
 #include "planning/schema/TableZK_Cours.h"
@@ -66,6 +67,9 @@ struct TProgrammeServeur {
     std::string sortie;
     EXPECT_EQ(Executer({"--generer", Base().string(), "--cours", std::to_string(cours)}, sortie), 0) << sortie;
     EXPECT_EQ(sortie.find("Avertissement"), std::string::npos) << sortie;
+    // Generated bases are backed up every hour by default: each backup records itself in the base (one commit and
+    // one broadcast more), which a test crossing the hour would count. The tests of backups turn them on again.
+    SansSauvegardeAutomatique();
     TRef<TGestionBaseUtilisateurs> gestion = OuvrirBaseUtilisateursLocale(Profils(), true);
     TBaseXiUTI* uti = gestion->GetBaseUtilisateurs();
     TypeMotDePasseChiffre verificateur;
@@ -136,6 +140,18 @@ struct TProgrammeServeur {
   int Statut = -1;
 
  private:
+  void SansSauvegardeAutomatique() {
+    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Generee", TRef<IGestionUtilisateurConnecte>());
+    TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+    std::ignore = net->LireFichier(Base().string(), GOF_LectureEcritureExclusive);
+    ASSERT_TRUE(net->EstChargee());
+    TypeParametresSauvegarde valeurs = xi->ParametresSauvegarde->Valeurs();
+    valeurs.SauvegardeActive = false;
+    xi->ParametresSauvegarde->RemplacerValeurs(valeurs);
+    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
+      ADD_FAILURE() << TexteComplet(erreurs.get());
+    net->Fermer();
+  }
   bool LirePret() {
     std::ifstream f(Pret());
     std::string cle, valeur;

@@ -58,12 +58,16 @@ TEST(SauvegardeProgramme, LaBaseServieEstSauvegardeeSelonSesParametres) {
 
 TEST(SauvegardeProgramme, DossierParDefautEtDossierEnLectureSeule) {
   TProgrammeServeur p;
-  // No folder in the settings: the default one is made under the data folder when the base goes in service.
+  // Backups on (as a new base has them) and no folder in the settings: the default one is made under the data folder
+  // when the base goes in service.
+  TypeParametresSauvegarde actives = ParametresSauvegarde(p.Base());
+  actives.SauvegardeActive = true;
+  ASSERT_TRUE(actives.RepertoireSauvegarde.empty());
+  ParametresSauvegarde(p.Base(), &actives);
   ASSERT_TRUE(p.Lancer(p.Base())) << p.Journal();
   EXPECT_TRUE(fs::is_directory(p.Dossier / "Sauvegardes" / "Sauvegardes_Lycée")) << p.Journal();
   EXPECT_EQ(p.Arreter(), 0) << p.Journal();
   TypeParametresSauvegarde reglages = ParametresSauvegarde(p.Base());
-  reglages.SauvegardeActive = true;
   reglages.RepertoireSauvegarde = "/proc";
   ParametresSauvegarde(p.Base(), &reglages);
   EXPECT_FALSE(p.Lancer(p.Base()));
