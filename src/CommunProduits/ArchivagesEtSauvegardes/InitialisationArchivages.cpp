@@ -1,7 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/InitialisationArchivages.h"
 
-#include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/AgentPurgeRepertoireSauvegarde.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/PlanificationSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "CommunProduits/ArchivagesEtSauvegardes/ConstructeurArchive.h"
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "Librairies/LibrairiesKorvo/Fichiers/KvFile.h"
 #include "Librairies/LibrairiesKorvo/Format.h"
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/TachePlanifiee.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/TachePlanifiee.h"
 
 namespace korvo {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/SauvegardeBaseCP.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "DossierTemporaire.h"
 #include "InjecteursFichiers.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "ArchiveEssai.h"
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "DossierTemporaire.h"
 #include "ServeurDouble.h"
 #include "bases/TypesServeur.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 
 namespace korvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "CommunProduits/ArchivagesEtSauvegardes/TachePlanifiee.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/TachePlanifiee.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "platform/BoucleEvenements.h"
 
 namespace korvo {

@@ -1,4 +1,4 @@
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "CommunProduits/ArchivagesEtSauvegardes/TachePlanifiee.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/TachePlanifiee.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AttenteBoucle.h"
-#include "CommunProduits/ArchivagesEtSauvegardes/HorlogeArchivages.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 
 namespace korvo {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CommunProduits/ArchivagesEtSauvegardes/I_TachePlanifiee.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/I_TachePlanifiee.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/GestionnaireInvocateursMultiples.h"
 #include "Librairies/LibrairiesKorvo/ServiceKorvo.h"

@@ -1,4 +1,4 @@
-#include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/AgentPurgeRepertoireSauvegarde.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CommunProduits/ArchivagesEtSauvegardes/AgentPurgeRepertoireSauvegarde.h"
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/AgentPurgeRepertoireSauvegarde.h"
 
 #include <pthread.h>
 #include <sys/stat.h>

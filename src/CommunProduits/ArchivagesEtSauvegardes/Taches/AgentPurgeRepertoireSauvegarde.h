@@ -12,9 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "CommunProduits/ArchivagesEtSauvegardes/Taches/I_AgentPurge.h"
+#include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/DateHeure.h"
 #include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
-#include "serveur/I_ControleurEtatApplication.h"
 
 namespace korvo {
 
