@@ -1,0 +1,1 @@
+korvo_bench(import_texte korvo_importexport)

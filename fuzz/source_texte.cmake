@@ -1,0 +1,1 @@
+korvo_fuzz(source_texte korvo_importexport)

@@ -1,0 +1,53 @@
+// Line-by-line reading of a text held in a stream: the whole text is decoded once, on first use (byte-order mark,
+// else the given encoding), and kept as a list of lines with a cursor.
+// Threads: main thread only, like the rest of the engine; the stream belongs to the caller.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Encodage.h"
+#include "Librairies/LibrairiesKorvo/Flux.h"
+#include "Librairies/LibrairiesKorvo/ObjetInterfacable.h"
+
+namespace korvo {
+
+class TTextStreamReader : public TObjet {
+  KORVO_CLASSE(TTextStreamReader, TObjet)
+ public:
+  // How a line ended in the text.
+  enum class TypeFinLigne : uint8_t { Aucune, CRLF, CR, LF };
+
+  // Without an encoding, the ANSI code page applies when the stream has no byte-order mark.
+  explicit TTextStreamReader(TStream& AStream, const TEncodage* AEncodingSiPasBOM = nullptr);
+
+  // Back to the first line; the next read decodes the stream again.
+  void Rembobiner();
+  // The line at the cursor, then advances; empty once every line has been returned.
+  std::string ReadLine();
+  // (EOF of the text) True once the lines are decoded and the cursor has reached their number.
+  bool Eof() const { return FLignesLues && FCurseur >= static_cast<int32_t>(FLignes.size()); }
+  int32_t GetNbLignes();
+  int32_t NumeroLigne() const { return FCurseur; }
+  TStream& Stream() const { return FStream; }
+  // The decoded lines (decoding them when needed).
+  const std::vector<std::string>& AllLines();
+  // The break that ended a line (Aucune for the last line without one, or out of range).
+  TypeFinLigne FinLigne(int32_t AIndex) const;
+
+ private:
+  void ChargerLignes();
+
+  std::vector<std::string> FLignes;
+  std::vector<TypeFinLigne> FFins;
+  bool FLignesLues = false;
+  int32_t FCurseur = 0;
+  TStream& FStream;
+  const TEncodage* FDefaultEncoding;
+};
+
+// The characters of a line break.
+const char* TexteFinLigne(TTextStreamReader::TypeFinLigne AFin);
+
+}  // namespace korvo
