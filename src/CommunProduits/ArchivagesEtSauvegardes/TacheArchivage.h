@@ -54,6 +54,11 @@ class TTacheArchivageCP : public TTacheSauvegarde, public virtual IControleEtatA
 
   std::string GetFichierBase() const;
   void SetFichierBase(const std::string& fichier) { FFichierBase = fichier; }
+  // The stored base is going: no further run.
+  void OublierBase() {
+    FBase = nullptr;
+    FFichierBase.clear();
+  }
   TParametresCPArchivage* GetParametres() const { return FParametres; }
   TPublisher* GetPublisher() const { return FPublisher; }
   bool GetEchec() const { return FEchec; }

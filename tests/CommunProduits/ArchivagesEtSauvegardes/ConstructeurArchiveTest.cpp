@@ -1,5 +1,6 @@
 // Building a base archive: the zip's name, entries and order, the descriptor's bytes, the ignored extensions, the
-// choices, the count of disk files; a failed or interrupted build leaves the previous archive whole.
+// choices, the count of disk files, a base loaded in the list of bases written before its files are added; a failed
+// or interrupted build leaves the previous archive whole.
 #include "CommunProduits/ArchivagesEtSauvegardes/ConstructeurArchive.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,11 @@
 #include <thread>
 
 #include "ArchiveEssai.h"
+#include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
+#include "ResultatsEssai.h"
+#include "bases/ListeNetBases.h"
 #include "bases/NetBase.h"
 
 namespace korvo::tests {
@@ -75,6 +80,62 @@ TEST(ConstructeurArchive, BaseCompleteEntreesEtDescriptif) {
   EXPECT_EQ(constructeur.GetNombreFichiersArchives(), 5);
   // No file left beside the archive.
   EXPECT_EQ(std::distance(fs::directory_iterator(zip.parent_path()), fs::directory_iterator()), 1);
+}
+
+// The base file loaded at the current rank of the registered list writes itself first (its changes folded into a
+// whole image) and gives its file through its open handle; when the rank holds another base the file is archived as
+// it is on the disk, untouched.
+TEST(ConstructeurArchive, BaseChargeeEcriteAvantDEtreArchivee) {
+  for (const bool dansLaListe : {true, false}) {
+    SCOPED_TRACE(dansLaListe);
+    DossierTemporaire d;
+    TBaseEssai base(d.Chemin());
+    const std::string zek = base.Base.string(), copie = (base.Dossier / "Copie.zek").string();
+    {
+      TBaseCompteurs compteurs;
+      compteurs.Un->Valeurs = {1, 2, 3};
+      ASSERT_TRUE(SansErreur(compteurs.Creer(zek)));
+      ASSERT_TRUE(SansErreur(compteurs.Creer(copie)));
+    }
+    TBaseCompteurs* chargee = Creer<TBaseCompteurs>().release();
+    TRef<TListeNetBases> liste(CreerRef<TListeNetBases>(2, nullptr));
+    liste->AjouterNetBaseAuRang(0, TProprio<TNetBase>(chargee), nullptr);
+    TEnregistrementsEssai enregistrement(IListeNetBases::IID, static_cast<IListeNetBases*>(liste.get()));
+    ASSERT_TRUE(SansErreur(chargee->LireFichier(dansLaListe ? zek : copie, GOF_LectureEcritureExclusive)));
+    ASSERT_TRUE(liste->BaseDuRangUtilisable(RangBaseCourante()));
+    // A change appended to the file, not yet folded in.
+    chargee->Ajouter(chargee->Un, 42);
+    chargee->SetModifiee(true);
+    const std::string avant = LireFichierEssai(dansLaListe ? zek : copie);
+
+    TypeChoixRecuperation choix;
+    choix.AvecPhotos = false;
+    TConstructeurArchiveBaseComplete constructeur(zek, choix, base.Journal.string(), [] { return std::string(); });
+    const fs::path zip = d / "Lycee2013.arch.zip";
+    constructeur.LancerConstruction(zip.string());
+    EXPECT_TRUE(UnzipTestPasse(zip));
+    const auto entrees = EntreesArchive(zip);
+    // The loaded base's own file comes first, then the folder's files.
+    std::vector<std::string> attendus = dansLaListe ? std::vector<std::string>{"Lycee2013.zek", "Lycee2013.cmp"}
+                                                    : std::vector<std::string>{"Lycee2013.cmp", "Lycee2013.zek"};
+    for (const char* nom : {"Lycee2013/UTILISATEURS/00_00000001_04.util", "journal.html", "ContenuArchive.xml"})
+      attendus.push_back(nom);
+    EXPECT_EQ(Noms(entrees), attendus);
+    ASSERT_EQ(entrees.size(), 5u);
+    const std::string octetsBase = entrees[dansLaListe ? 0 : 1].second;
+    // The archived base file is the one on the disk now.
+    EXPECT_EQ(octetsBase, LireFichierEssai(zek));
+    // Written only when it is the loaded base, the change then in the archived image.
+    EXPECT_EQ(LireFichierEssai(dansLaListe ? zek : copie) != avant, dansLaListe);
+    EXPECT_EQ(chargee->EstModifiee(), !dansLaListe);
+    EcrireFichierEssai(d / "relue.zek", octetsBase);
+    TBaseCompteurs relue;
+    ASSERT_TRUE(SansErreur(relue.LireFichier((d / "relue.zek").string(), GOF_LectureSeule)));
+    EXPECT_EQ(relue.Un->Valeurs, dansLaListe ? (std::vector<int32_t>{1, 2, 3, 42}) : (std::vector<int32_t>{1, 2, 3}));
+    // The open file of the loaded base is not counted among the disk files.
+    EXPECT_EQ(constructeur.GetNombreFichiersArchives(), dansLaListe ? 2 : 3);
+    liste->DechargerToutesLesBases();
+  }
 }
 
 TEST(ConstructeurArchive, SeulementInternetCategorie) {

@@ -11,6 +11,7 @@
 #include "ArchiveEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/ConstructeurArchive.h"
 #include "DossierTemporaire.h"
+#include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "serveur/ExtracteurArchiveBase.h"
 
@@ -79,6 +80,30 @@ TEST(ExtracteurArchive, ChoixEtComptage) {
   EXPECT_EQ(Fichiers(d / "x"),
             (std::vector<std::string>{"Lycee2013.cmp", "Lycee2013.zek", "Lycee2013/UTILISATEURS/00_00000001_04.util"}));
   EXPECT_EQ(extracteur.GetNombreExtraits(), 3);
+}
+
+// An item that cannot be written (a folder stands at its place) is journalled once, taken off the count, and the
+// extraction goes on with the next items; nothing of it is left beside the folder.
+TEST(ExtracteurArchive, UnElementEnEchecEstJournaliseEtLaSuiteExtraite) {
+  DossierTemporaire d;
+  TBaseEssai base(d.Chemin());
+  const fs::path zip = ArchiveDeLaBase(d, base);
+  const fs::path cible = d / "x";
+  EcrireFichierEssai(cible / "Lycee2013" / "PHOTO" / "a.jpg" / "occupe.txt", "occupe");
+  TJournalCapture journal;
+  TExtracteurArchiveBaseComplete extracteur(false, "", TypeChoixRecuperation{}, cible.string());
+  extracteur.Extraire(zip.string());
+  EXPECT_EQ(extracteur.GetNombreExtraits(), 4);
+  std::vector<std::string> lignes;
+  for (const TEvenementJournal& e : journal.journaux->Evenements)
+    lignes.push_back(e.Categorie + "|" + e.Priorite + "|" + e.Information + "|" + e.Detail);
+  EXPECT_EQ(lignes, std::vector<std::string>{"Base|Informations|Extraction d'archive|Echec de l'extraction de "
+                                             "Lycee2013/PHOTO/a.jpg dans " +
+                                             cible.string()});
+  EXPECT_EQ(Fichiers(cible),
+            (std::vector<std::string>{"Lycee2013.cmp", "Lycee2013.zek", "Lycee2013/PHOTO/a.jpg/occupe.txt",
+                                      "Lycee2013/PHOTO/eleves/b.jpg", "Lycee2013/UTILISATEURS/00_00000001_04.util"}));
+  EXPECT_EQ(LireFichierEssai(cible / "Lycee2013" / "PHOTO" / "eleves" / "b.jpg"), "photo b");
 }
 
 // Archives written without descriptor (or whose descriptor's root is another), tar and gzip: entry by entry, the

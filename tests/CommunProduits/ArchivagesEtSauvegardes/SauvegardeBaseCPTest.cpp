@@ -1,27 +1,32 @@
 // The backup task on a generated planning base: the rotating files, the purge request, the series after a restart,
 // the lock and its retry, failures (a write that fails, a folder that cannot be made, a read-only folder), the
-// server's service, the copy read back, and a process killed at each write of a backup.
+// server's service, the copy read back, and a process killed at each write of a backup. The tasks the factory
+// installs in a served base: the backup and the daily archive, run at its time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ArchiveEssai.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/SauvegardeBaseCP.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/Taches/HorlogeArchivages.h"
 #include "CommunProduits/ArchivagesEtSauvegardes/TachesBaseServie.h"
 #include "DossierTemporaire.h"
+#include "ExtensionsEssai.h"
 #include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
 #include "ServeurDouble.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/schema/ParametresZK_Archivage.h"
 #include "planning/schema/ParametresZK_Sauvegarde.h"
 #include "planning/services/ServicesParametresCP.h"
 #include "planning/stockage/NetBaseZK.h"
@@ -361,6 +366,122 @@ TEST_F(SauvegardeBase, LaSauvegardeAutomatiqueControleLaMiseEnService) {
   TContexteActivation activation(0, true, true);
   EXPECT_NO_THROW(InvocateurEvenement<TEvenementQueryActivation>(Serveur.GetGestionnaireEvenements())
                       ->Invoquer(TEvenementQueryActivation{nullptr, activation}));
+}
+
+// The factory's tasks of a served base, with the registered server and controller; taken back at the end (they
+// follow the server, which goes before the base).
+class TachesBaseServie : public SauvegardeBase {
+ protected:
+  TachesBaseServie()
+      : Controleur(CreerRef<TControleurEtatApplication>(&Serveur)),
+        Enregistrements(
+            {{IServeur::IID, static_cast<IServeur*>(&Serveur)},
+             {IControleurEtatApplication::IID, static_cast<IControleurEtatApplication*>(Controleur.get())}}) {
+    TRef<TFabriqueTachesBaseServie> fabrique(CreerRef<TFabriqueTachesBaseServie>(true));
+    fabrique->CreerTachesAuto(Net.get(), *Xi, {});
+    Automatique = dynamic_cast<TSauvegardeAutomatiqueBase*>(Xi->GetObjet(TSauvegardeAutomatiqueBase::ClasseStatique()));
+    Archivage = dynamic_cast<TArchivageAutomatiqueBase*>(Xi->GetObjet(TArchivageAutomatiqueBase::ClasseStatique()));
+  }
+  ~TachesBaseServie() override {
+    Xi->RetirerObjet(TSauvegardeAutomatiqueBase::ClasseStatique());
+    Xi->RetirerObjet(TArchivageAutomatiqueBase::ClasseStatique());
+  }
+  fs::path Archives() const { return dossier / "archives"; }
+  // The archive settings, through the base's local service.
+  void ParametresArchivage(bool AActif, TDateTime AHeure, const std::string& ARepertoire, TDateTime AProchain) {
+    Liste->GetService<IServiceArchivage>()->ModifierParametres(false, AActif, 0, AHeure, 3, ARepertoire, AProchain,
+                                                               true, true, true);
+  }
+  const TypeParametresArchivage& ValeursArchivage() const { return Xi->ParametresArchivage->Valeurs(); }
+  void EcheanceArchivage() {
+    Horloge = Archivage->Tache().GetDateProchaine() + 5 * Seconde;
+    Archivage->Tache().SurTimer();
+  }
+
+  TRef<TControleurEtatApplication> Controleur;
+  tests::TEnregistrementsEssai Enregistrements;
+  TSauvegardeAutomatiqueBase* Automatique = nullptr;
+  TArchivageAutomatiqueBase* Archivage = nullptr;
+};
+
+// Both tasks installed, each folder check among the controller's: either read-only folder refuses the service.
+TEST_F(TachesBaseServie, LaBaseServieRecoitSauvegardeEtArchivage) {
+  ASSERT_NE(Automatique, nullptr);
+  ASSERT_NE(Archivage, nullptr);
+  struct TCas {
+    const char* Sauvegarde;
+    const char* Archive;
+    const char* Refus;  // the text of the refusal; empty: accepted
+  };
+  const TCas cas[] = {
+      {"", "", ""},
+      {"/proc", "", "Le répertoire de destination de la sauvegarde automatique n'est pas accessible"},
+      {"", "/proc", "Le répertoire de destination de l'archivage n'est pas accessible"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Sauvegarde) + "|" + c.Archive);
+    Parametres(true, 24, *c.Sauvegarde ? c.Sauvegarde : Dossier().string(), 0, Jour(9 * Heure));
+    ParametresArchivage(true, TDateTime(22 * Heure), *c.Archive ? c.Archive : Archives().string(), Jour(22 * Heure));
+    fs::create_directories(Dossier());
+    fs::create_directories(Archives());
+    TContexteActivation activation(0, true, true);
+    std::string refus;
+    try {
+      InvocateurEvenement<TEvenementQueryActivation>(Serveur.GetGestionnaireEvenements())
+          ->Invoquer(TEvenementQueryActivation{nullptr, activation});
+    } catch (const Exception& e) {
+      refus = e.Message();
+    }
+    EXPECT_EQ(refus, c.Refus);
+  }
+  // Another rank than the published base's gets none.
+  std::unique_ptr<TBaseXiZK> autre = TBaseXiZK::Construire("Autre", TRef<IGestionUtilisateurConnecte>());
+  TNetBaseZK net(autre.get(), std::nullopt, TypeVersion::Create({11, 0, 5, 0}, "ZEKORA"), 1);
+  CreerRef<TFabriqueTachesBaseServie>(true)->CreerTachesAuto(&net, *autre, {});
+  EXPECT_EQ(autre->GetObjet(TSauvegardeAutomatiqueBase::ClasseStatique()), nullptr);
+  EXPECT_EQ(autre->GetObjet(TArchivageAutomatiqueBase::ClasseStatique()), nullptr);
+}
+
+// With the clock: the reading makes the archive folder and applies the schedule (22:00 today, the server in
+// service); at 22:00 the archive of the day is written and the next date, tomorrow's, recorded through the service.
+TEST_F(TachesBaseServie, LArchiveQuotidienneSEcritASonHeure) {
+  ASSERT_NE(Archivage, nullptr);
+  ParametresArchivage(true, TDateTime(22 * Heure), Archives().string(), Jour(22 * Heure));
+  fs::remove_all(Archives());
+  Net->Signaler(evt_FinLectureBase);
+  EXPECT_TRUE(fs::is_directory(Archives()));
+  TTacheArchivageZK& tache = Archivage->Tache();
+  ASSERT_TRUE(tache.GetActive());
+  EXPECT_NEAR(tache.GetDateDebut().Valeur(), Jour(22 * Heure).Valeur(), 1e-9);
+  journal.journaux->Evenements.clear();
+  EcheanceArchivage();
+  const fs::path zip = Archives() / "2026-3-2" / "Cours.arch.zip";
+  ASSERT_TRUE(fs::exists(zip)) << Archivage->Archivage().GetDerniereTrace();
+  EXPECT_TRUE(tests::UnzipTestPasse(zip));
+  const auto entrees = tests::EntreesArchive(zip);
+  ASSERT_FALSE(entrees.empty());
+  EXPECT_EQ(entrees.front().first, "Cours.zek");
+  EXPECT_EQ(entrees.back().first, "ContenuArchive.xml");
+  EXPECT_EQ(entrees.front().second, LireOctets(Base()));
+  EXPECT_EQ(fs::status(zip).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<std::string> lignes = Lignes();
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), "Archivage|Informations|Succès archivage|" + zip.string()),
+            lignes.end());
+  EXPECT_NEAR(ValeursArchivage().DateProchainArchivage.Valeur(), EncoderDateHeure(2026, 3, 3, 22, 0, 0, 0).Valeur(),
+              1e-9);
+  EXPECT_NEAR(tache.GetDateProchaine().Valeur(), EncoderDateHeure(2026, 3, 3, 22, 0, 0, 0).Valeur(), 1e-9);
+  EXPECT_FALSE(tache.GetEchec());
+  // Without the service (no service list) the next date is still recorded, by the block's setter.
+  TSetupBaseXi::SetListeProxies(Xi.get(), nullptr);
+  EcheanceArchivage();
+  TSetupBaseXi::SetListeProxies(Xi.get(), Liste.get());
+  EXPECT_TRUE(fs::exists(Archives() / "2026-3-3" / "Cours.arch.zip"));
+  EXPECT_NEAR(ValeursArchivage().DateProchainArchivage.Valeur(), EncoderDateHeure(2026, 3, 4, 22, 0, 0, 0).Valeur(),
+              1e-9);
+  // The base going: no further run.
+  Net->Signaler(evt_DestructionBase);
+  EcheanceArchivage();
+  EXPECT_FALSE(fs::exists(Archives() / "2026-3-4"));
 }
 
 // A system seam that kills the process at its call number `Appel`.
