@@ -148,7 +148,10 @@ TEST(VerificationsCoursZK, TypologieEtPausesDuPere) {
     fils.push_back(e.Ecrit(APoser, e.NonPlace(), d, {}, CoursFils));
     AppelEnTransaction(*e.Xi, [&] { std::ignore = e.Constructeur->Parente(pere, fils.back()); });
   }
-  e.Ecrire(fils[1], [](TypeCours& c) { c.RespecterPauses = true; });
+  e.Ecrire(fils[1], [](TypeCours& c) {
+    c.RespecterPauses = true;
+    c.Duree = 3;
+  });
   const std::string constat = e.Verifier(e.Xi->XiCours, false);
   EXPECT_NE(constat.find("TVerificateurTypologieCours>TXiCours>" + std::to_string(sansTypologie) +
                          "> NumeroTypologie incorrect"),
@@ -159,9 +162,33 @@ TEST(VerificationsCoursZK, TypologieEtPausesDuPere) {
             std::string::npos)
       << constat;
   EXPECT_EQ(constat.find(">" + std::to_string(fils[1]) + "> Problème avec du RespecterPauses"), std::string::npos);
+  const size_t avant = e.Xi->XiCours->Nombre();
   std::ignore = e.Verifier(e.Xi->XiCours, true);
-  EXPECT_EQ(e.Lire(sansTypologie).NumeroTypologie, e.Xi->XiTypologieCours->NumeroTypologieParDefaut);
+  // The service may put a new course in place of the one it changed: none is left without a typology.
+  EXPECT_EQ(e.Xi->XiCours->Nombre(), avant);
+  for (uint32_t c : *e.Xi->XiCours)
+    EXPECT_EQ(e.Lire(c).NumeroTypologie, e.Xi->XiTypologieCours->NumeroTypologieParDefaut) << c;
   EXPECT_TRUE(e.Lire(fils[0]).RespecterPauses);
+}
+
+// Two children alike on every criterion are compacted through the course service.
+TEST(VerificationsCoursZK, FreresACompacter) {
+  TCoursVerifies e;
+  const uint32_t prof = e.Ressource(Professeur, "PROF");
+  const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
+  const uint32_t pere = e.Ecrit(APoser, e.NonPlace(), annee, {{prof, annee}}, CoursPere);
+  std::vector<uint32_t> fils;
+  for (int i = 0; i < 2; ++i) {
+    fils.push_back(e.Ecrit(APoser, e.NonPlace(), annee, {{prof, annee}}, CoursFils));
+    AppelEnTransaction(*e.Xi, [&] { std::ignore = e.Constructeur->Parente(pere, fils.back()); });
+  }
+  const std::string constat = e.Verifier(e.Xi->XiCours, false);
+  EXPECT_NE(constat.find("Le cours n°" + std::to_string(fils[0]) + " doit être recompacté avec un des ses frères."),
+            std::string::npos)
+      << constat;
+  std::ignore = e.Verifier(e.Xi->XiCours, true);
+  EXPECT_EQ(e.Verifier(e.Xi->XiCours, false).find("recompacté"), std::string::npos);
+  EXPECT_LT(e.Xi->XiCours->Nombre(), 3u);
 }
 
 // A state out of range: "à poser" without a place, "posé" with one.
