@@ -1,6 +1,7 @@
 // The verification of the generated evaluation planning (2,000 courses): a report-only run of the planning base's
 // verifier against one walk of the same tables looking every declared reference of each article up directly, and
-// its referencing pass alone against the same walk.
+// its referencing pass alone against the same walk; the two overlap checks over every course and relation against a
+// sweep of each resource's placed courses sorted by place.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/MajGlobalesTablesXiZK.h"
 #include "planning/schema/TableCP_Entete.h"
 #include "planning/schema/TableCP_Imports.h"
 #include "planning/schema/TableCP_LettreEnvoyee.h"
@@ -97,7 +99,12 @@
 #include "planning/verification/VerificateurBaseZK.h"
 #include "planning/verification/VerificateursTablesZK.h"
 #include "planning/verification/Verification.h"
+#include "planning/verification/VerificationsCoursZK.h"
 #include "platform/ThreadPrincipal.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -113,7 +120,10 @@ struct TFixture {
     Base->CreerArticlesInitiaux(nullptr, false);
     GenererPlanning(*Base, TProfilPlanning::Evaluation());
     Verificateur = TRef<TVerificateurBaseZK>(Creer<TVerificateurBaseZK>(Base.get(), uint8_t{0}, false).release());
+    // The overlap checks read the planning base in use.
+    Maj->MettreAJour(0, static_cast<TBaseXi*>(Base.get()));
   }
+  TRef<TMajGlobalesTablesXiZK> Maj{CreerRef<TMajGlobalesTablesXiZK>()};
   std::unique_ptr<TBaseXiZK> Base;
   TRef<TVerificateurBaseZK> Verificateur;
 };
@@ -162,6 +172,59 @@ void ReferenceParcours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Parcours(*f.Base));
 }
 
+// Both overlap checks over every course and every course relation: the articles in error.
+size_t Chevauchements(TBaseXiZK& base, TVerificateurChevauchementMethode1& parCours,
+                      TVerificateurChevauchementMethode2& parRelation) {
+  size_t n = 0;
+  for (uint32_t c : *base.XiCours) n += parCours.Tester(c, nullptr) ? 1 : 0;
+  for (uint32_t r : *base.XiRelationCours) n += parRelation.Tester(r, nullptr) ? 1 : 0;
+  return n;
+}
+
+void SujetChevauchements(benchmark::State& state) {
+  TFixture& f = Fixture();
+  TVerificateurChevauchementMethode1 parCours;
+  parCours.Init(f.Base.get(), CreerAccesArticles(f.Base->XiCours));
+  TVerificateurChevauchementMethode2 parRelation;
+  parRelation.Init(f.Base.get(), CreerAccesArticles(f.Base->XiRelationCours));
+  size_t trouves = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(trouves = Chevauchements(*f.Base, parCours, parRelation));
+  state.counters["trouves"] = static_cast<double>(trouves);
+}
+
+// The reference: per resource its placed courses' places and weeks sorted by first place, each compared with the
+// earlier ones whose places still reach it.
+size_t Balayage(TBaseXiZK& base) {
+  struct Occupation {
+    int32_t Debut, Fin;
+    TypeDomaine Semaines;
+  };
+  std::map<uint32_t, std::vector<Occupation>> parRessource;
+  for (uint32_t r : *base.XiRelationCours) {
+    const TypeRelationCours& rel = *base.XiRelationCours->Contenu(r);
+    if (!CoursEstPlace(base, rel.NumeroCours)) continue;
+    const TypeCours& c = *base.XiCours->Contenu(rel.NumeroCours);
+    parRessource[rel.NumeroRessource].push_back(
+        {c.Place, c.Place + std::max(c.Duree, 1) - 1, c.DomaineCours * rel.DomaineRelation});
+  }
+  size_t n = 0;
+  for (auto& [ressource, occupations] : parRessource) {
+    std::sort(occupations.begin(), occupations.end(),
+              [](const Occupation& a, const Occupation& b) { return a.Debut < b.Debut; });
+    for (size_t i = 0; i < occupations.size(); ++i)
+      for (size_t j = i + 1; j < occupations.size() && occupations[j].Debut <= occupations[i].Fin; ++j)
+        if (!occupations[i].Semaines.EstDisjoint(occupations[j].Semaines)) ++n;
+  }
+  return n;
+}
+
+void ReferenceChevauchements(benchmark::State& state) {
+  TFixture& f = Fixture();
+  size_t trouves = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(trouves = Balayage(*f.Base));
+  state.counters["trouves"] = static_cast<double>(trouves);
+}
+
 void Repetitions(benchmark::internal::Benchmark* b) {
   b->Repetitions(3)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -170,6 +233,8 @@ BENCHMARK(SujetVerificationBase)->Name("Sujet/VerificationBase")->Apply(Repetiti
 BENCHMARK(ReferenceParcours)->Name("Reference/VerificationBase")->Apply(Repetitions);
 BENCHMARK(SujetReferencements)->Name("Sujet/Referencements")->Apply(Repetitions);
 BENCHMARK(ReferenceParcours)->Name("Reference/Referencements")->Apply(Repetitions);
+BENCHMARK(SujetChevauchements)->Name("Sujet/Chevauchements")->Apply(Repetitions);
+BENCHMARK(ReferenceChevauchements)->Name("Reference/Chevauchements")->Apply(Repetitions);
 
 }  // namespace
 

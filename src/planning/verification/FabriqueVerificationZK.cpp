@@ -3,6 +3,7 @@
 #include "Librairies/LibrairiesKorvo/OptionsLibrairies.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/verification/PatcheursNetBaseZK.h"
+#include "planning/verification/SupTests.h"
 #include "planning/verification/VerificateurBaseZK.h"
 
 namespace korvo {
@@ -13,6 +14,8 @@ TRef<IVerificateurNetBase> TFabriqueVerificationBaseServieZK::CreerVerificateur(
                                  OptionsLibrairies().netbase.verificationpostlecture)
           .release());
   verificateur->SetVerificationNecessaire(false);
+  // The course services' per-course check.
+  DefinirVerificationCours(baseXi, std::make_unique<TVerificationCoursTests>(baseXi));
   return verificateur;
 }
 

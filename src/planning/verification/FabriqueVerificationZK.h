@@ -18,7 +18,8 @@ class TFabriqueVerificationBaseServieZK : public TObjetInterfacable, public virt
  public:
   TFabriqueVerificationBaseServieZK() : TObjetInterfacable(true) {}
   // A TVerificateurBaseZK with the automatic options 4 and the after-reading switch of the debug options
-  // (netbase.verificationpostlecture); its verification-needed flag cleared.
+  // (netbase.verificationpostlecture); its verification-needed flag cleared. The base's course services get the
+  // per-course coherence check.
   TRef<IVerificateurNetBase> CreerVerificateur(TBaseXiZK& baseXi) override;
   std::unique_ptr<TListePatcheursNetBase> CreerPatcheurs(TBaseXiZK& baseXi, bool rapportSeul) override;
   // The tests service belongs to the web-client series: nothing here.

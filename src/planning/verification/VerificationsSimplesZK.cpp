@@ -42,6 +42,7 @@
 #include "planning/schema/Type_OptionsMaquette.h"
 #include "planning/services/ServiceZK_Professeur.h"
 #include "planning/verification/VerificateurTable.h"
+#include "planning/verification/VerificationsCoursZK.h"
 #include "serialisation/Valeurs/I_Disponibilites.h"
 
 namespace korvo {
@@ -543,6 +544,11 @@ const std::vector<TVerificationsDeTable>& VerificationsDesTables() {
   static const std::vector<TVerificationsDeTable> table{
       {"Appel", {&Fabriquer<TVerificateurNumeroCours>}},
       {"Civilite", {&Fabriquer<TVerificateurCiviliteVide>}},
+      {"Cours",
+       {&Fabriquer<TVerificateurTypologieCours>, &Fabriquer<TVerificateurEtatCours>,
+        &Fabriquer<TVerificateurDomainesCours>, &Fabriquer<TVerificateurRespecterPausesCours>,
+        &Fabriquer<TVerificateurCompactabilite>, &Fabriquer<TVerificateurChevauchementMethode1>,
+        &Fabriquer<TVerificateurCompactage>}},
       {"DemandeReservation", {&Fabriquer<TVerificateurDemandeReservationNumeroHistorique>}},
       {"DemandeReservationHistoriqueCours", {&Fabriquer<TVerificateurDemandeReservationHistoriqueCoursPlace>}},
       {"DisponibiliteCours", {&Fabriquer<disponibilitecours::TVerificateurPlacesEtDomaine>}},
@@ -556,6 +562,10 @@ const std::vector<TVerificationsDeTable>& VerificationsDesTables() {
       {"ProtectionCours", {&Fabriquer<TVerificateurParenteCoursDeProtectionCours>}},
       {"QuotitesProfesseur", {&Fabriquer<TVerificateurQuotitesGenre>}},
       {"RelationAnnulationCoursRessource", {&Fabriquer<TVerificateurRelationAnnulationCoursRessourceDomaine>}},
+      {"RelationCours",
+       {&Fabriquer<TVerificateurChevauchementMethode2>, &Fabriquer<TVerificateurPicGroupeDeSalle>,
+        &Fabriquer<TVerificateurClasseEtSesPartiesDansMemeCours>, &Fabriquer<TVerificateurGroupeEtComposantesDuCours>,
+        &Fabriquer<TVerificateurRelationCoursPere>}},
       {"RelationEleveResponsable", {&Fabriquer<TVerificateurNiveauDeRelationEleveResponsable>}},
       {"RelationFamille", {&Fabriquer<TVerificateurCoursPere>, &Fabriquer<TVerificateurCoherenceGenreFamille>}},
   };

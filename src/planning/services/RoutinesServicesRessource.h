@@ -1,0 +1,53 @@
+// Guarded calls of the resource services of the planning base in use (GetBaseXiZK) for code that is not itself a
+// service (imports, verification, queries): each fetches the service from the base's proxy list, calls one method
+// in the caller's transaction, and answers success or failure; what the service raised is written to the journal
+// (category "Base": the routine, the resource and the exception's text), never passed on, except where said.
+// Main thread only: the routines use the planning base in use and move its resource cursor.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "serialisation/Valeurs/Domaine.h"
+#include "serialisation/Valeurs/I_Disponibilites.h"
+
+namespace korvo {
+
+// Set by RessourceModifierNom when a service refused a change for insufficient rights; the caller clears it.
+bool& RefusDroitsInsuffisants();
+
+// The whole record.
+bool RessourceModifier(uint32_t ARessource, TypeRessource& ARecord);
+// A refusal carrying the insufficient-rights result also sets RefusDroitsInsuffisants; exceptions outside the
+// Exception family pass.
+bool RessourceModifierNom(uint32_t ARessource, const std::string& ANom);
+bool RessourceModifierEffectifSaisi(uint32_t ARessource, int32_t AEffectif);
+bool RessourceModifierIdentifiant(uint32_t ARessource, const std::string& AIdentifiant);
+bool RessourceModifierLibelleLong(uint32_t ARessource, const std::string& ALibelle);
+// Whether the follow-up of publication is mandatory; by default the product's feature switch. No call (false) when
+// weeks are added while it is not.
+std::function<bool()>& SuiviPublicationObligatoire();
+bool RessourceMettreAJourDomaineModifie(uint32_t ARessource, bool AAjout, const TypeDomaine& ADomaine);
+// Continuing on errors; true when no result comes back or the result reports no failure.
+bool RessourceSupprimerTousLesLiens(uint32_t ARessource);
+// The service's outcome, or RMI_Erreur (3) on any exception. Days are grid columns, places places of the day.
+TypeResultatModificationDisponibilite RessourceAjouterUneDisponibilite(uint32_t ARessource,
+                                                                       TypeGenreDisponibilite AGenre,
+                                                                       const TypeDomaine& ADomaine,
+                                                                       int32_t APremierJour, int32_t ADernierJour,
+                                                                       int32_t APlaceJourDebut, int32_t APlaceJourFin);
+TypeResultatModificationDisponibilite RessourceEnleverUneDisponibilite(uint32_t ARessource,
+                                                                       TypeGenreDisponibilite AGenre,
+                                                                       const TypeDomaine& ADomaine,
+                                                                       int32_t APremierJour, int32_t ADernierJour,
+                                                                       int32_t APlaceJourDebut, int32_t APlaceJourFin);
+// Continuing on errors. No call and true for no resource; the numbers a failed batch lists are appended to
+// ANonSupprimees when given.
+bool RessourceSupprimerTableau(const std::vector<uint32_t>& ARessources,
+                               std::vector<uint32_t>* ANonSupprimees = nullptr);
+
+}  // namespace korvo

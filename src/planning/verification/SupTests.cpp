@@ -1,0 +1,512 @@
+#include "planning/verification/SupTests.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
+#include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/schema/BaseXiZK.h"
+#include "planning/schema/ParametresZK_Temps.h"
+#include "planning/schema/TableZK_Cours.h"
+#include "planning/schema/TableZK_DisponibiliteCours.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_RelationCours.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_Ressource.h"
+#include "planning/services/RoutinesServicesRessource.h"
+
+namespace korvo {
+
+namespace {
+
+constexpr TypeCausesReparation Causes(std::initializer_list<TypeCauseReparation> causes) {
+  TypeCausesReparation r = 0;
+  for (TypeCauseReparation c : causes) r |= CauseReparation(c);
+  return r;
+}
+
+void Journaliser(std::string_view action, uint32_t numero) {
+  JournaliserExceptionCourante("Verification", std::string(action) + " n° " + std::to_string(numero));
+}
+
+// The journal of course operations off while it lives.
+class TJournalCoursSuspendu {
+ public:
+  explicit TJournalCoursSuspendu(TBaseXiZK& base) : FBase(base) {
+    TGestionDerniereOperationCours::Activer(FBase, false);
+  }
+  ~TJournalCoursSuspendu() { TGestionDerniereOperationCours::Activer(FBase, true); }
+  TJournalCoursSuspendu(const TJournalCoursSuspendu&) = delete;
+  TJournalCoursSuspendu& operator=(const TJournalCoursSuspendu&) = delete;
+
+ private:
+  TBaseXiZK& FBase;
+};
+
+// The record written through the table's checked modification; a refusal journalled and ignored.
+template <class T, class Table>
+bool Ecrire(Table& table, uint32_t numero, const T& record, std::string_view quoi) {
+  try {
+    table.Modifier(numero, record);
+    return true;
+  } catch (const std::exception&) {
+    Journaliser(quoi, numero);
+    return false;
+  }
+}
+
+// The numbers of a table, taken before a walk that changes it.
+template <class Table>
+std::vector<uint32_t> Numeros(Table& table) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : table) r.push_back(n);
+  return r;
+}
+
+bool Arreter() {
+  const TContexteTests& c = ContexteTests();
+  return !c.Tout && c.Causes != 0;
+}
+
+}  // namespace
+
+// Minor: what the check repairs in place without changing whether or where the course sits on the grid.
+const TypeCausesReparation kCausesMineuresCours =
+    Causes({CompactabiliteInvalide, DomainePotentielInvalide, ProtectionInvalide, DoublonRelationCours,
+            DomaineRelationInvalide, DomaineRelationFilsInvalide, RelationParenteInvalide, NombreSeancesInvalide});
+// A mobile course's weeks, week count and splitting are recomputed at each placement: minor as well.
+const TypeCausesReparation kCausesMineuresCoursMobile =
+    kCausesMineuresCours | Causes({DomaineCoursInvalide, FractionnementInvalide, MobiliteInvalide});
+
+TContexteTests& ContexteTests() {
+  static TContexteTests contexte;
+  return contexte;
+}
+
+void EnregistrerCauseReparation(TBaseXiZK& base, TypeCauseReparation cause, TypeCibleCause cible, uint32_t numero) {
+  const TypeCausesReparation bit = CauseReparation(cause) & kCausesEnregistrables;
+  TContexteTests& contexte = ContexteTests();
+  contexte.Causes |= bit;
+  if (cible == TypeCibleCause::Cours) {
+    const TypeCours* lu = base.XiCours->Contenu(numero);
+    if (!lu) return;
+    TypeCours c = *lu;
+    c.CauseReparation |= bit;
+    std::ignore = Ecrire(*base.XiCours, numero, c, "Cause de réparation du cours");
+    if (contexte.AvecRapport) {
+      const TypeCausesReparation mineures = c.CoursMobile ? kCausesMineuresCoursMobile : kCausesMineuresCours;
+      if ((bit & mineures) == 0) {
+        const uint32_t pere = c.ParenteCours == CoursFils ? base.XiRelationParenteCours->GetCoursPere(numero) : 0;
+        contexte.Rapport.insert(pere != 0 ? pere : numero);
+      }
+    }
+  } else if (cible == TypeCibleCause::Ressource) {
+    const TypeRessource* lu = base.XiRessource->Contenu(numero);
+    if (!lu) return;
+    TypeRessource r = *lu;
+    r.CauseReparation |= bit;
+    std::ignore = Ecrire(*base.XiRessource, numero, r, "Cause de réparation de la ressource");
+  }
+}
+
+// ---- Field setters ----
+
+template <class F>
+void TReparationCours::Changer(TypeCauseReparation cause, F&& changer) {
+  EnregistrerCauseReparation(FBase, cause, TypeCibleCause::Cours, FCours);
+  if (!ContexteTests().Corriger) return;
+  const TypeCours* lu = FBase.XiCours->Contenu(FCours);
+  if (!lu) return;
+  TypeCours c = *lu;
+  changer(c);
+  std::ignore = Ecrire(*FBase.XiCours, FCours, c, "Réparation du cours");
+}
+
+void TReparationCours::Parente(TypeParenteCours valeur) {
+  const TypeCours& c = *FBase.XiCours->Contenu(FCours);
+  if (c.ParenteCours == valeur) return;
+  Changer(ParenteInvalide, [&](TypeCours& x) {
+    if (x.ParenteCours == CoursPere && valeur == CoursSimple &&
+        (x.Etat == Impose || x.Etat == TjsPose || x.Etat == Pose))
+      x.Etat = APoser;
+    x.ParenteCours = valeur;
+  });
+}
+void TReparationCours::Duree(int32_t valeur) {
+  if (FBase.XiCours->Contenu(FCours)->Duree != valeur) Changer(DureeInvalide, [&](TypeCours& x) { x.Duree = valeur; });
+}
+void TReparationCours::Etat(TypeEtatCours valeur) {
+  const TypeCours& c = *FBase.XiCours->Contenu(FCours);
+  if (c.Etat == valeur) return;
+  Changer(c.ParenteCours == CoursPere ? EtatPereInvalide : EtatInvalide, [&](TypeCours& x) {
+    x.Etat = valeur;
+    if (valeur == EnEchec) x.RaisonEchec = Indetermine;
+  });
+}
+void TReparationCours::Place(int32_t valeur) {
+  const TypeCours& c = *FBase.XiCours->Contenu(FCours);
+  if (c.Place == valeur) return;
+  Changer(c.ParenteCours == CoursPere ? PlacePereInvalide : PlaceInvalide, [&](TypeCours& x) { x.Place = valeur; });
+}
+void TReparationCours::DomaineCours(const TypeDomaine& valeur) {
+  if (!(FBase.XiCours->Contenu(FCours)->DomaineCours == valeur))
+    Changer(DomaineCoursInvalide, [&](TypeCours& x) { x.DomaineCours = valeur; });
+}
+void TReparationCours::DomainePotentiel(const TypeDomaine& valeur) {
+  if (!(FBase.XiCours->Contenu(FCours)->DomainePotentiel == valeur))
+    Changer(DomainePotentielInvalide, [&](TypeCours& x) { x.DomainePotentiel = valeur; });
+}
+void TReparationCours::NombreSemaines(int32_t valeur) {
+  if (FBase.XiCours->Contenu(FCours)->NombreSemaines != valeur)
+    Changer(NombreSeancesInvalide, [&](TypeCours& x) { x.NombreSemaines = valeur; });
+}
+void TReparationCours::Fractionnement(TypeGenreFractionnement valeur) {
+  if (FBase.XiCours->Contenu(FCours)->Fractionnement != valeur)
+    Changer(FractionnementInvalide, [&](TypeCours& x) { x.Fractionnement = valeur; });
+}
+void TReparationCours::Mobilite(bool valeur) {
+  if (FBase.XiCours->Contenu(FCours)->CoursMobile != valeur)
+    Changer(MobiliteInvalide, [&](TypeCours& x) { x.CoursMobile = valeur; });
+}
+void TReparationCours::Compactabilite(TypeEnsembleCompactabilite valeur) {
+  const auto sansBas = [](TypeEnsembleCompactabilite e) { return static_cast<uint32_t>(e) & ~1u; };
+  if (sansBas(FBase.XiCours->Contenu(FCours)->Compactabilite) != sansBas(valeur))
+    Changer(CompactabiliteInvalide, [&](TypeCours& x) { x.Compactabilite = valeur; });
+}
+void TReparationCours::Protection(TypeProtectionAcces protection, uint32_t proprietaire) {
+  const TypeCours& c = *FBase.XiCours->Contenu(FCours);
+  if (c.Protection == protection && c.Proprietaire == proprietaire) return;
+  Changer(ProtectionInvalide, [&](TypeCours& x) {
+    x.Protection = protection;
+    x.Proprietaire = proprietaire;
+  });
+}
+
+// ---- One course ----
+
+namespace {
+
+std::vector<uint32_t> RelationsParente(TBaseXiZK& base, uint32_t cours, bool commePere) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : *base.XiRelationParenteCours) {
+    const TypeRelationParenteCours* rel = base.XiRelationParenteCours->Contenu(n);
+    if ((commePere ? rel->NumeroCoursPere : rel->NumeroCoursFils) == cours) r.push_back(n);
+  }
+  return r;
+}
+
+void SupprimerRelation(TXiClientServeur_& table, uint32_t numero) {
+  try {
+    table.Supprimer(numero);
+  } catch (const std::exception&) {
+    Journaliser("Suppression de la relation", numero);
+  }
+}
+
+bool EstPlaceEtat(TypeEtatCours e) { return e == Impose || e == TjsPose || e == Pose; }
+
+// Step 2: relations of parenthood that do not join a parent to a child are deleted; a parent without children or a
+// child without parent becomes simple. Answers the children.
+std::vector<uint32_t> VerifierParente(TBaseXiZK& base, uint32_t cours) {
+  const TypeParenteCours parente = base.XiCours->Contenu(cours)->ParenteCours;
+  std::vector<uint32_t> fils;
+  auto invalide = [&](uint32_t relation) {
+    EnregistrerCauseReparation(base, RelationParenteInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationParenteCours, relation);
+  };
+  for (bool commePere : {true, false})
+    for (uint32_t relation : RelationsParente(base, cours, commePere)) {
+      const TypeRelationParenteCours& rel = *base.XiRelationParenteCours->Contenu(relation);
+      const uint32_t autre = commePere ? rel.NumeroCoursFils : rel.NumeroCoursPere;
+      const TypeCours* a = base.XiCours->Contenu(autre);
+      const bool valide = parente != CoursSimple && commePere == (parente == CoursPere) && a &&
+                          a->ParenteCours == (commePere ? CoursFils : CoursPere);
+      if (!valide)
+        invalide(relation);
+      else if (commePere)
+        fils.push_back(autre);
+    }
+  TReparationCours reparation(base, cours);
+  if (parente == CoursPere && fils.empty()) reparation.Parente(CoursSimple);
+  if (parente == CoursFils && base.XiRelationParenteCours->GetCoursPere(cours) == 0) reparation.Parente(CoursSimple);
+  return fils;
+}
+
+// Steps 5 to 8 on a course that is simple or a child.
+void VerifierPlaceEtSemaines(TBaseXiZK& base, uint32_t cours) {
+  TParametresTemps& temps = *base.ParametresTemps;
+  const int32_t placesJour = std::max(temps.GetPlacesParJour(), 1);
+  const int32_t nonPlace = temps.GetPlacesParSemaine();
+  TReparationCours reparation(base, cours);
+  const TypeCours* c = base.XiCours->Contenu(cours);
+  if (c->Duree <= 0)
+    reparation.Duree(std::max(temps.PlacesParHeure(), 1));
+  else if (c->Duree > placesJour)
+    reparation.Duree(placesJour);
+  c = base.XiCours->Contenu(cours);
+  const int32_t duree = std::max(c->Duree, 1);
+  const bool etatConnu = static_cast<uint32_t>(c->Etat) <= static_cast<uint32_t>(NonPlacable);
+  const bool horsGrille =
+      c->Place < 0 || c->Place > nonPlace || (c->Place < nonPlace && (c->Place % placesJour) + duree > placesJour);
+  if (horsGrille || !etatConnu) {
+    reparation.Place(nonPlace);
+    reparation.Etat(EnEchec);
+  }
+  c = base.XiCours->Contenu(cours);
+  if (!(c->DomaineCours <= c->DomainePotentiel)) reparation.DomainePotentiel(c->DomainePotentiel + c->DomaineCours);
+  c = base.XiCours->Contenu(cours);
+  if (EstPlaceEtat(c->Etat) || c->NombreSemaines > 999)
+    reparation.NombreSemaines(std::clamp(c->NombreSemaines, EstPlaceEtat(c->Etat) ? 1 : 0, 999));
+}
+
+// Step 9: relations to a missing resource, and relation weeks outside the course's.
+void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
+  const TypeCours& c = *base.XiCours->Contenu(cours);
+  const TypeDomaine semaines = c.DomainePotentiel + c.DomaineCours;
+  const bool fils = c.ParenteCours == CoursFils;
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
+    const TypeRessource* r = base.XiRessource->Contenu(rel.NumeroRessource);
+    if (!r || r->Genre != rel.Genre) {
+      EnregistrerCauseReparation(base, RelationCoursInvalide, TypeCibleCause::Cours, cours);
+      if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationCours, relation);
+      continue;
+    }
+    if (rel.DomaineRelation <= semaines) continue;
+    EnregistrerCauseReparation(base, fils ? DomaineRelationFilsInvalide : DomaineRelationInvalide,
+                               TypeCibleCause::Cours, cours);
+    if (!ContexteTests().Corriger) continue;
+    TypeRelationCours corrigee = rel;
+    corrigee.DomaineRelation = rel.DomaineRelation * semaines;
+    std::ignore = Ecrire(*base.XiRelationCours, relation, corrigee, "Relation du cours");
+  }
+}
+
+}  // namespace
+
+void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
+  const TypeCours* c = base.XiCours->Contenu(cours);
+  if (!c || c->Persistance == 1) return;
+  TJournalCoursSuspendu journal(base);
+  // Steps 1 and 2: parenthood; a parent left with one child is reported (its folding is the compaction service's).
+  const std::vector<uint32_t> fils = VerifierParente(base, cours);
+  c = base.XiCours->Contenu(cours);
+  if (!c) return;
+  if (c->ParenteCours == CoursPere && fils.size() == 1)
+    EnregistrerCauseReparation(base, CoursPereMonoFils, TypeCibleCause::Cours, cours);
+  TReparationCours reparation(base, cours);
+  // Step 6: protection.
+  if (c->ParenteCours != CoursFils && c->Proprietaire == 0 && c->Protection != AccesLibre)
+    reparation.Protection(AccesLibre, 0);
+  c = base.XiCours->Contenu(cours);
+  if (c->ParenteCours == CoursPere) {
+    // Steps 7 and 8 for a parent: off the grid, the union of its children's weeks.
+    reparation.Place(base.ParametresTemps->GetPlacesParSemaine());
+    TypeDomaine semaines;
+    for (uint32_t f : fils)
+      if (const TypeCours* cf = base.XiCours->Contenu(f)) semaines = semaines + cf->DomaineCours;
+    if (!fils.empty() && c->CoursMobile) reparation.DomaineCours(semaines);
+  } else {
+    VerifierPlaceEtSemaines(base, cours);
+  }
+  VerifierRelations(base, cours);
+}
+
+bool CoursEstCoherent(TBaseXiZK& base, uint32_t cours) {
+  TContexteTests& contexte = ContexteTests();
+  if (contexte.EnCours || !base.XiCours->Contenu(cours)) return true;
+  const TContexteTests sauve = contexte;
+  contexte.EnCours = true;
+  contexte.Corriger = false;
+  contexte.Tout = false;
+  contexte.Causes = 0;
+  contexte.AvecRapport = false;
+  {
+    TJournalCoursSuspendu journal(base);
+    TypeCours c = *base.XiCours->Contenu(cours);
+    if (c.CauseReparation != 0) {
+      c.CauseReparation = 0;
+      std::ignore = Ecrire(*base.XiCours, cours, c, "Effacement des causes du cours");
+    }
+  }
+  VerifierCoursCourant(base, cours);
+  const bool coherent = contexte.Causes == 0;
+  contexte = sauve;
+  return coherent;
+}
+
+TypeCausesReparation CausesDuCours(TBaseXiZK& base, uint32_t cours) {
+  if (CoursEstCoherent(base, cours)) return 0;
+  const TypeCours* c = base.XiCours->Contenu(cours);
+  return c ? c->CauseReparation : 0;
+}
+
+// ---- Availabilities ----
+
+namespace {
+
+// The places of [debut, fin] that the sorted, disjoint intervals do not cover.
+std::vector<std::pair<int32_t, int32_t>> NonCouvertes(const std::map<int32_t, int32_t>& couvertes, int32_t debut,
+                                                      int32_t fin) {
+  std::vector<std::pair<int32_t, int32_t>> r;
+  int32_t curseur = debut;
+  for (const auto& [d, f] : couvertes) {
+    if (f < curseur) continue;
+    if (d > fin) break;
+    if (d > curseur) r.emplace_back(curseur, std::min(d - 1, fin));
+    curseur = std::max(curseur, f + 1);
+    if (curseur > fin) break;
+  }
+  if (curseur <= fin) r.emplace_back(curseur, fin);
+  return r;
+}
+
+void Couvrir(std::map<int32_t, int32_t>& couvertes, int32_t debut, int32_t fin) {
+  auto it = couvertes.upper_bound(debut);
+  if (it != couvertes.begin() && std::prev(it)->second >= debut - 1) {
+    --it;
+    debut = it->first;
+    fin = std::max(fin, it->second);
+    it = couvertes.erase(it);
+  }
+  while (it != couvertes.end() && it->first <= fin + 1) {
+    fin = std::max(fin, it->second);
+    it = couvertes.erase(it);
+  }
+  couvertes[debut] = fin;
+}
+
+template <class T, class Table, class Proprietaire>
+bool VerifierDisponibilitesDe(TBaseXiZK& base, Table& table, Proprietaire proprietaire) {
+  // Grouped by kind and owner, each group in ascending record order.
+  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> groupes;
+  for (uint32_t n : table) {
+    const T& d = *table.Contenu(n);
+    groupes[{proprietaire(d), static_cast<uint32_t>(d.Genre)}].push_back(n);
+  }
+  bool trouve = false;
+  for (const auto& [cle, numeros] : groupes) {
+    std::map<int32_t, int32_t> couvertes;
+    bool dansGroupe = false;
+    for (uint32_t n : numeros) {
+      const T d = *table.Contenu(n);
+      if (d.PlaceFin < d.PlaceDebut) continue;
+      const auto libres = NonCouvertes(couvertes, d.PlaceDebut, d.PlaceFin);
+      Couvrir(couvertes, d.PlaceDebut, d.PlaceFin);
+      if (libres.size() == 1 && libres[0] == std::pair{d.PlaceDebut, d.PlaceFin}) continue;
+      dansGroupe = true;
+      EnregistrerCauseReparation(base, IndisponibiliteInvalide);
+      if (!ContexteTests().Corriger) continue;
+      try {
+        if (libres.empty()) {
+          table.Supprimer(n);
+          continue;
+        }
+        T corrigee = d;
+        corrigee.PlaceDebut = libres[0].first;
+        corrigee.PlaceFin = libres[0].second;
+        table.Modifier(n, corrigee);
+        for (size_t i = 1; i < libres.size(); ++i) {
+          T suite = d;
+          suite.Ident = 0;
+          suite.PlaceDebut = libres[i].first;
+          suite.PlaceFin = libres[i].second;
+          std::ignore = table.Creer(suite);
+        }
+      } catch (const std::exception&) {
+        Journaliser("Réparation de l'indisponibilité", n);
+      }
+    }
+    trouve = trouve || dansGroupe;
+    if (dansGroupe && !ContexteTests().Tout) break;
+  }
+  return trouve;
+}
+
+}  // namespace
+
+bool VerifierDisponibilites(TBaseXiZK& base, bool ressources) {
+  if (ressources)
+    return VerifierDisponibilitesDe<TypeDisponibiliteRessource>(
+        base, *base.XiDisponibiliteRessource, [](const TypeDisponibiliteRessource& d) { return d.NumeroRessource; });
+  return VerifierDisponibilitesDe<TypeDisponibiliteCours>(
+      base, *base.XiDisponibiliteCours, [](const TypeDisponibiliteCours& d) { return d.NumeroCours; });
+}
+
+// ---- Resources ----
+
+namespace {
+
+void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
+  const TypeRessource* lu = base.XiRessource->Contenu(numero);
+  if (!lu) return;
+  const bool corriger = ContexteTests().Corriger;
+  if (static_cast<uint32_t>(lu->Genre) >= 6) {
+    EnregistrerCauseReparation(base, GenreInvalide, TypeCibleCause::Ressource, numero);
+    if (corriger) std::ignore = RessourceSupprimerTableau({numero});
+    return;
+  }
+  if (lu->Nom.empty() && !lu->Code.empty()) {
+    EnregistrerCauseReparation(base, NomRessourceVide, TypeCibleCause::Ressource, numero);
+    if (corriger) {
+      const std::string code = base.XiRessource->Contenu(numero)->Code;
+      if (!RessourceModifierNom(numero, code))
+        std::ignore = RessourceModifierNom(numero, LireChaine(SupTests_RS_NomRecuperation));
+    }
+  }
+  lu = base.XiRessource->Contenu(numero);
+  if (lu && lu->Genre != Professeur && !lu->Prenom.empty()) {
+    EnregistrerCauseReparation(base, PrenomInvalide, TypeCibleCause::Ressource, numero);
+    if (!corriger) return;
+    TypeRessource r = *base.XiRessource->Contenu(numero);
+    r.Prenom.clear();
+    if (RessourceModifier(numero, r)) return;
+    // Another resource has that name: the name is cut and numbered until the table takes it.
+    const std::string souche = r.Nom.substr(0, std::min<size_t>(r.Nom.size(), 46)) + "_";
+    for (int32_t i = 2; i <= 999; ++i) {
+      TypeRessource renomme = *base.XiRessource->Contenu(numero);
+      renomme.Prenom.clear();
+      renomme.Nom = souche + std::to_string(i);
+      if (RessourceModifier(numero, renomme)) break;
+    }
+  }
+}
+
+}  // namespace
+
+void VerifierBaseComplete(TBaseXiZK& base) {
+  TContexteTests& contexte = ContexteTests();
+  if (contexte.EnCours) return;
+  contexte.EnCours = true;
+  contexte.Causes = 0;
+  {
+    TJournalCoursSuspendu journal(base);
+    for (uint32_t n : Numeros(*base.XiCours)) {
+      TypeCours c = *base.XiCours->Contenu(n);
+      if (c.CauseReparation == 0) continue;
+      c.CauseReparation = 0;
+      std::ignore = Ecrire(*base.XiCours, n, c, "Effacement des causes du cours");
+    }
+  }
+  std::ignore = VerifierDisponibilites(base, true);
+  if (!Arreter()) std::ignore = VerifierDisponibilites(base, false);
+  if (!Arreter()) {
+    const std::vector<uint32_t> cours = Numeros(*base.XiCours);
+    for (uint32_t n : cours) {
+      VerifierCoursCourant(base, n);
+      if (Arreter()) break;
+    }
+  }
+  if (!Arreter()) {
+    const std::vector<uint32_t> ressources = Numeros(*base.XiRessource);
+    for (uint32_t n : ressources) {
+      VerifierRessource(base, n);
+      if (Arreter()) break;
+    }
+  }
+  contexte.EnCours = false;
+}
+
+}  // namespace korvo

@@ -1,0 +1,289 @@
+// The course and resource repair routines: detection without change, the per-course check of the services, the
+// resource name repairs through the real resource service, and the availability overlaps (fixed cases and a
+// randomised cross-check of the repair).
+#include "planning/verification/SupTests.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CoursEssai.h"
+#include "RessourcesEssai.h"
+#include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/verification/FabriqueVerificationZK.h"
+#include "planning/verification/Verification.h"
+
+namespace korvo::tests {
+namespace {
+
+// The run context for one test, put back afterwards.
+struct TModes {
+  TModes(bool corriger, bool tout) {
+    Sauve = ContexteTests();
+    ContexteTests() = TContexteTests{};
+    ContexteTests().Corriger = corriger;
+    ContexteTests().Tout = tout;
+  }
+  ~TModes() { ContexteTests() = Sauve; }
+  TContexteTests Sauve;
+};
+
+struct TCoursControles : TCoursEssai {
+  uint32_t Ecrit(int32_t duree, int32_t place, const TypeDomaine& semaines) {
+    uint32_t n = 0;
+    AppelEnTransaction(*Xi, [&] { n = Constructeur->Cours(Pose, place, duree, semaines); });
+    return n;
+  }
+};
+
+// In detection mode a damaged course keeps every field but its causes; the check names the cause.
+TEST(SupTests, DetectionSansModification) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(TypeCours&)> Abimer;
+    TypeCauseReparation Cause;
+  };
+  const std::vector<Cas> cas = {
+      {"durée nulle", [](TypeCours& c) { c.Duree = 0; }, DureeInvalide},
+      {"durée au-delà du jour", [](TypeCours& c) { c.Duree = 11; }, DureeInvalide},
+      {"place au-delà de la grille", [](TypeCours& c) { c.Place = 60; }, PlaceInvalide},
+      {"fin après la fin du jour", [](TypeCours& c) { c.Place = 9; }, PlaceInvalide},
+      {"semaines hors potentiel", [](TypeCours& c) { c.DomainePotentiel = TypeDomaine::Intervalle(1, 2); },
+       DomainePotentielInvalide},
+      {"nombre de semaines nul", [](TypeCours& c) { c.NombreSemaines = 0; }, NombreSeancesInvalide},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TCoursControles e;
+    const uint32_t sain = e.Ecrit(2, 0, TypeDomaine::Intervalle(1, 4));
+    e.Ecrire(sain, [](TypeCours& c) { c.NombreSemaines = 4; });
+    EXPECT_TRUE(CoursEstCoherent(*e.Xi, sain));
+    const uint32_t abime = e.Ecrit(2, 0, TypeDomaine::Intervalle(1, 4));
+    e.Ecrire(abime, [&](TypeCours& c) {
+      c.NombreSemaines = 4;
+      k.Abimer(c);
+    });
+    const TypeCours avant = e.Lire(abime);
+    TModes modes(false, true);
+    EXPECT_FALSE(CoursEstCoherent(*e.Xi, abime));
+    TypeCours apres = e.Lire(abime);
+    EXPECT_TRUE(ContientCause(apres.CauseReparation, k.Cause)) << apres.CauseReparation;
+    apres.CauseReparation = avant.CauseReparation;
+    EXPECT_TRUE(apres == avant);
+    // A whole-base detection changes nothing else either.
+    VerifierBaseComplete(*e.Xi);
+    EXPECT_TRUE(ContientCause(ContexteTests().Causes, k.Cause));
+    apres = e.Lire(abime);
+    apres.CauseReparation = avant.CauseReparation;
+    EXPECT_TRUE(apres == avant);
+  }
+}
+
+// Under Corriger the whole-base check repairs what detection found; a missing course passes.
+TEST(SupTests, CorrectionDuCours) {
+  TCoursControles e;
+  const uint32_t nul = e.Ecrit(0, 0, TypeDomaine::Intervalle(1, 4));
+  const uint32_t long_ = e.Ecrit(2, 9, TypeDomaine::Intervalle(1, 4));
+  TModes modes(true, true);
+  VerifierBaseComplete(*e.Xi);
+  EXPECT_EQ(e.Lire(nul).Duree, e.Xi->ParametresTemps->PlacesParHeure());
+  EXPECT_EQ(e.Lire(long_).Place, e.Xi->ParametresTemps->GetPlacesParSemaine());
+  EXPECT_EQ(e.Lire(long_).Etat, EnEchec);
+  EXPECT_TRUE(CoursEstCoherent(*e.Xi, nul));
+  EXPECT_TRUE(CoursEstCoherent(*e.Xi, long_));
+  EXPECT_TRUE(CoursEstCoherent(*e.Xi, 9999));
+}
+
+// The factory gives each served base the real check: the course service then refuses an incoherent course.
+TEST(SupTests, LeServiceDeCoursRefuseUnCoursIncoherent) {
+  TCoursEssai e;
+  InitialiserVerification();
+  TFabriqueVerificationBaseServieZK fabrique;
+  std::ignore = fabrique.CreerVerificateur(*e.Xi);
+  TVerificationCours* verification = VerificationCours(*e.Xi);
+  ASSERT_TRUE(verification);
+  EXPECT_TRUE(dynamic_cast<TVerificationCoursTests*>(verification));
+  const uint32_t prof = e.Ressource(Professeur, "P");
+  const TypeDomaine annee = TypeDomaine::Intervalle(1, 10);
+  uint32_t n = 0;
+  EXPECT_EQ(
+      e.Refus([&] { e.Service->Creer(e.Matiere, 0, {prof}, {annee}, false, annee, annee, 10, false, false, 0, n); }),
+      "TResultatBaseContexteIncorrect");
+  EXPECT_EQ(
+      e.Refus([&] { e.Service->Creer(e.Matiere, 2, {prof}, {annee}, false, annee, annee, 10, false, false, 0, n); }),
+      "");
+  EXPECT_NE(n, 0u);
+  EXPECT_EQ(verification->CausesCours(n), 0u);
+}
+
+// ---- Resources ----
+
+struct TRessourcesControlees : TRessourcesEssai {
+  TRessourcesControlees() { TSetupBaseXi::SetListeProxies(Xi.get(), &Liste); }
+  ~TRessourcesControlees() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+  void Ecrire(uint32_t n, const std::function<void(TypeRessource&)>& changer) {
+    AppelEnTransaction(*Xi, [&] {
+      TypeRessource r = Lire(n);
+      changer(r);
+      Xi->XiRessource->EcrireArticle(n, r);
+    });
+  }
+  void Verifier(bool corriger, bool tout = true) {
+    TModes modes(corriger, tout);
+    AppelEnTransaction(*Xi, [&] { VerifierBaseComplete(*Xi); });
+  }
+};
+
+// A class without a name takes its code, or the recovery name when another class already holds that name.
+TEST(SupTests, NomVidePrendLeCode) {
+  TRessourcesControlees e;
+  const uint32_t classe = e.Ressource(Classe, "TEMP", "4B");
+  e.Ecrire(classe, [](TypeRessource& r) { r.Nom.clear(); });
+  const uint32_t conflit = e.Ressource(Classe, "TEMP2", "3C");
+  e.Ressource(Classe, "3C", "3C");
+  e.Ecrire(conflit, [](TypeRessource& r) { r.Nom.clear(); });
+  e.Verifier(false);
+  EXPECT_TRUE(ContientCause(e.Lire(classe).CauseReparation, NomRessourceVide));
+  EXPECT_EQ(e.Lire(classe).Nom, "");
+  e.Verifier(true);
+  EXPECT_EQ(e.Lire(classe).Nom, "4B");
+  EXPECT_EQ(e.Lire(conflit).Nom, "##Récupération§§");
+}
+
+// A room's first name is cleared; when that makes it clash with another room, its name is cut and numbered.
+TEST(SupTests, PrenomDUneRessourceQuiNEstPasProfesseur) {
+  TRessourcesControlees e;
+  const std::string long_(50, 'S');
+  const uint32_t seule = e.Ressource(Salle, "SALLE");
+  e.Ecrire(seule, [](TypeRessource& r) { r.Prenom = "x"; });
+  e.Ressource(Salle, long_);
+  const uint32_t double_ = e.Ressource(Salle, long_ + "B");
+  e.Ecrire(double_, [&](TypeRessource& r) {
+    r.Nom = long_;
+    r.Prenom = "y";
+  });
+  e.Verifier(true);
+  EXPECT_EQ(e.Lire(seule).Prenom, "");
+  EXPECT_EQ(e.Lire(seule).Nom, "SALLE");
+  EXPECT_EQ(e.Lire(double_).Prenom, "");
+  EXPECT_EQ(e.Lire(double_).Nom, std::string(46, 'S') + "_2");
+}
+
+// ---- Availabilities ----
+
+struct TDispo {
+  uint32_t Ressource;
+  int32_t Debut, Fin;
+};
+
+std::vector<uint32_t> Creer(TRessourcesEssai& e, const std::vector<TDispo>& dispos) {
+  std::vector<uint32_t> r;
+  AppelEnTransaction(*e.Xi, [&] {
+    for (const TDispo& d : dispos) {
+      TypeDisponibiliteRessource x;
+      x.Genre = GRDisponibilite;
+      x.NumeroRessource = d.Ressource;
+      x.PlaceDebut = d.Debut;
+      x.PlaceFin = d.Fin;
+      x.DomaineDisponibilite = TypeDomaine::Intervalle(1, 4);
+      r.push_back(e.Xi->XiDisponibiliteRessource->CreerArticle(x));
+    }
+  });
+  return r;
+}
+
+std::vector<std::pair<int32_t, int32_t>> Places(TRessourcesEssai& e, uint32_t ressource) {
+  std::vector<std::pair<int32_t, int32_t>> r;
+  for (const auto& [genre, debut, fin, semaines] : e.Dispos(ressource)) r.emplace_back(debut, fin);
+  return r;
+}
+
+TEST(SupTests, IndisponibilitesQuiSeChevauchent) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<int32_t, int32_t>> Avant, Apres;
+  };
+  const std::vector<Cas> cas = {
+      {"fin couverte", {{3, 8}, {5, 12}}, {{3, 8}, {9, 12}}},
+      {"début couvert", {{5, 12}, {3, 8}}, {{3, 4}, {5, 12}}},
+      {"couvert en entier", {{3, 12}, {5, 8}}, {{3, 12}}},
+      {"milieu couvert", {{5, 8}, {3, 12}}, {{3, 4}, {5, 8}, {9, 12}}},
+      {"disjoints", {{3, 4}, {5, 8}}, {{3, 4}, {5, 8}}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TRessourcesControlees e;
+    const uint32_t prof = e.Ressource(Professeur, "P");
+    std::vector<TDispo> dispos;
+    for (const auto& [d, f] : k.Avant) dispos.push_back({prof, d, f});
+    std::ignore = Creer(e, dispos);
+    {
+      TModes modes(false, true);
+      EXPECT_EQ(VerifierDisponibilites(*e.Xi, true), k.Avant != k.Apres);
+      EXPECT_EQ(ContientCause(ContexteTests().Causes, IndisponibiliteInvalide), k.Avant != k.Apres);
+      EXPECT_EQ(Places(e, prof).size(), k.Avant.size());
+    }
+    TModes modes(true, true);
+    AppelEnTransaction(*e.Xi, [&] { std::ignore = VerifierDisponibilites(*e.Xi, true); });
+    EXPECT_EQ(Places(e, prof), k.Apres);
+  }
+}
+
+// Without Tout the walk stops after the first resource with an overlap.
+TEST(SupTests, SansToutArretApresLePremierGroupe) {
+  TRessourcesControlees e;
+  const uint32_t p1 = e.Ressource(Professeur, "P1");
+  const uint32_t p2 = e.Ressource(Professeur, "P2");
+  std::ignore = Creer(e, {{p1, 3, 8}, {p1, 5, 12}, {p2, 3, 8}, {p2, 5, 12}});
+  TModes modes(true, false);
+  AppelEnTransaction(*e.Xi, [&] { std::ignore = VerifierDisponibilites(*e.Xi, true); });
+  EXPECT_EQ(Places(e, p1), (std::vector<std::pair<int32_t, int32_t>>{{3, 8}, {9, 12}}));
+  EXPECT_EQ(Places(e, p2), (std::vector<std::pair<int32_t, int32_t>>{{3, 8}, {5, 12}}));
+}
+
+// Random records per resource, repaired: no two records of a resource overlap and they cover the same places.
+TEST(SupTests, IndisponibilitesAleatoires) {
+  TRessourcesControlees e;
+  const std::vector<uint32_t> ressources = {e.Ressource(Professeur, "A"), e.Ressource(Professeur, "B"),
+                                            e.Ressource(Salle, "C")};
+  std::mt19937 aleas(20261218);
+  TModes modes(true, true);
+  for (int essai = 0; essai < 5000; ++essai) {
+    AppelEnTransaction(*e.Xi, [&] {
+      std::vector<uint32_t> anciens;
+      for (uint32_t n : *e.Xi->XiDisponibiliteRessource) anciens.push_back(n);
+      for (uint32_t n : anciens) e.Xi->XiDisponibiliteRessource->SupprimerArticleLocal(n);
+    });
+    std::vector<TDispo> dispos;
+    std::map<uint32_t, std::set<int32_t>> attendues;
+    const int nombre = std::uniform_int_distribution<int>(1, 8)(aleas);
+    for (int i = 0; i < nombre; ++i) {
+      const uint32_t r = ressources[std::uniform_int_distribution<size_t>(0, ressources.size() - 1)(aleas)];
+      const int32_t debut = std::uniform_int_distribution<int32_t>(0, 45)(aleas);
+      const int32_t fin = debut + std::uniform_int_distribution<int32_t>(0, 8)(aleas);
+      dispos.push_back({r, debut, fin});
+      for (int32_t p = debut; p <= fin; ++p) attendues[r].insert(p);
+    }
+    std::ignore = Creer(e, dispos);
+    AppelEnTransaction(*e.Xi, [&] { std::ignore = VerifierDisponibilites(*e.Xi, true); });
+    for (uint32_t r : ressources) {
+      std::set<int32_t> couvertes;
+      size_t places = 0;
+      for (const auto& [debut, fin] : Places(e, r)) {
+        ASSERT_LE(debut, fin);
+        for (int32_t p = debut; p <= fin; ++p) couvertes.insert(p);
+        places += static_cast<size_t>(fin - debut + 1);
+      }
+      ASSERT_EQ(places, couvertes.size()) << "essai " << essai << " : deux indisponibilités se chevauchent";
+      ASSERT_EQ(couvertes, attendues[r]) << "essai " << essai;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvo::tests
