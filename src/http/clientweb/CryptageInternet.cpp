@@ -85,8 +85,8 @@ TOctets OctetsZeroComplets(std::string_view ATexte) {
 
 std::string Base64(const TOctets& AOctets) {
   std::string texte(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(texte.data()), AOctets.data(),
-                                static_cast<int>(AOctets.size()));
+  const int n =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(texte.data()), AOctets.data(), static_cast<int>(AOctets.size()));
   texte.resize(static_cast<size_t>(n));
   return texte;
 }
@@ -193,8 +193,8 @@ std::string TCryptageInternet::CodageHexadecimalToString(std::string_view ATexte
 
 // ---- Web client, AES
 
-std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle,
-                                                bool ACompresser, std::string_view AVecteur) {
+std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle, bool ACompresser,
+                                                std::string_view AVecteur) {
   TOctets octets(AFluxACrypter.begin(), AFluxACrypter.end());
   if (ACompresser) TZCompresseurHttp().Compresser(octets);
   TChiffreurAES128 aes(ACle, CRYPT_MODE_CBC);

@@ -1,7 +1,7 @@
 #include "http/clientweb/HttpChaineNote.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "planning/requetes/RequetesVisuCalculMoyenne.h"
 

@@ -120,8 +120,7 @@ void PoserVariable(TJSON* AJSON, std::string_view ANom, TypeHttpVariable AType, 
 TJSONPtr TJSONUtilitaire::Parse(std::string_view AChaine) noexcept {
   try {
     bool tropProfond = false;
-    TJSON::parser_callback_t suivre = [&tropProfond](int profondeur, nlohmann::json::parse_event_t evenement,
-                                                     TJSON&) {
+    TJSON::parser_callback_t suivre = [&tropProfond](int profondeur, nlohmann::json::parse_event_t evenement, TJSON&) {
       if ((evenement == nlohmann::json::parse_event_t::object_start ||
            evenement == nlohmann::json::parse_event_t::array_start) &&
           profondeur >= C_ProfondeurMax)

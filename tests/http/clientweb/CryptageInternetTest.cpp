@@ -65,8 +65,8 @@ TEST(CryptageInternet, FormatServiceWebDuGabarit) {
   const Octets cle = Md5(kCle);
   const Octets zero(16, 0);
   TChiffreurAES128 chiffreur(kCle, CRYPT_MODE_CBC);
-  const std::string attendu = Md5Hexa(kTexte, false) + "0000000036" +
-                              Base64(Chiffrer("AES-128-CBC", cle, &zero, ZeroComplets(kTexte), false));
+  const std::string attendu =
+      Md5Hexa(kTexte, false) + "0000000036" + Base64(Chiffrer("AES-128-CBC", cle, &zero, ZeroComplets(kTexte), false));
   EXPECT_EQ(TCryptageInternet::FluxCrypteStringWebService(kTexte, chiffreur), attendu);
   TChiffreurAES128 dechiffreur(kCle, CRYPT_MODE_CBC);
   EXPECT_EQ(TCryptageInternet::FluxDecrypteStringWebService(attendu, dechiffreur), kTexte);
@@ -160,11 +160,11 @@ TEST(CryptageInternet, LecteursRefusentCeQuIlsNOntPasEcrit) {
   const std::vector<std::pair<std::string, bool>> casAes = {
       {"", false},
       {aes.substr(0, 31), false},
-      {aes.substr(0, 32), false},                                 // no cipher part
-      {aes.substr(0, aes.size() - 1), false},                     // odd length
-      {aes.substr(0, aes.size() - 2), false},                     // not whole blocks
-      {aes.substr(0, 40) + "G" + aes.substr(41), false},          // not hexadecimal
-      {"0" + aes.substr(1), false},                               // digest
+      {aes.substr(0, 32), false},                         // no cipher part
+      {aes.substr(0, aes.size() - 1), false},             // odd length
+      {aes.substr(0, aes.size() - 2), false},             // not whole blocks
+      {aes.substr(0, 40) + "G" + aes.substr(41), false},  // not hexadecimal
+      {"0" + aes.substr(1), false},                       // digest
       {aesBombe, true},
       {aesNonCompresse, true}};
   for (size_t i = 0; i < casAes.size(); ++i) {
@@ -181,15 +181,17 @@ TEST(CryptageInternet, LecteursRefusentCeQuIlsNOntPasEcrit) {
   }
 
   // CAS: short, odd, bad digit, a length past the data, digest.
-  for (const std::string& texte : {cas.substr(0, 41), cas.substr(0, cas.size() - 1),
-                                   cas.substr(0, 50) + "X" + cas.substr(51), cas.substr(0, 32) + "0000000099" +
-                                   cas.substr(42), "0" + cas.substr(1), cas.substr(0, 32) + "-000000001" + cas.substr(42)}) {
+  for (const std::string& texte :
+       {cas.substr(0, 41), cas.substr(0, cas.size() - 1), cas.substr(0, 50) + "X" + cas.substr(51),
+        cas.substr(0, 32) + "0000000099" + cas.substr(42), "0" + cas.substr(1),
+        cas.substr(0, 32) + "-000000001" + cas.substr(42)}) {
     EXPECT_THROW(TCryptageInternet::FluxDecrypteStringCAS(texte, kCle), EExceptionChiffrement) << texte;
     EXPECT_EQ(TCryptageInternet::TryFluxDecrypteStringCAS(texte, kCle), "");
   }
   // Web service: not Base64, not whole blocks, a length past the data, digest.
-  for (const std::string& texte : {service.substr(0, 42) + "!!!!", service.substr(0, 42) + "QUJD",
-                                   service.substr(0, 32) + "0000009999" + service.substr(42), "0" + service.substr(1)}) {
+  for (const std::string& texte :
+       {service.substr(0, 42) + "!!!!", service.substr(0, 42) + "QUJD",
+        service.substr(0, 32) + "0000009999" + service.substr(42), "0" + service.substr(1)}) {
     TChiffreurAES128 d(kCle, CRYPT_MODE_CBC);
     EXPECT_THROW(TCryptageInternet::FluxDecrypteStringWebService(texte, d), EExceptionChiffrement) << texte;
     TChiffreurAES128 e(kCle, CRYPT_MODE_CBC);
@@ -197,8 +199,9 @@ TEST(CryptageInternet, LecteursRefusentCeQuIlsNOntPasEcrit) {
   }
   // A length field that is no number is the conversion error, which the Try forms let through.
   TChiffreurAES128 d(kCle, CRYPT_MODE_CBC);
-  EXPECT_THROW(TCryptageInternet::TryFluxDecrypteStringWebService(service.substr(0, 32) + "00000000zz" + service.substr(42), d),
-               EConvertError);
+  EXPECT_THROW(
+      TCryptageInternet::TryFluxDecrypteStringWebService(service.substr(0, 32) + "00000000zz" + service.substr(42), d),
+      EConvertError);
   EXPECT_THROW(TCryptageInternet::TryFluxDecrypteStringCAS(cas.substr(0, 32) + "abcdefghij" + cas.substr(42), kCle),
                EConvertError);
 }

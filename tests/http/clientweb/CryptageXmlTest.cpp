@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
+#include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "OpenSSLDirect.h"
 #include "http/clientweb/ClientWeb.h"
 #include "http/clientweb/CryptageXml.h"
-#include "Librairies/LibrairiesKorvo/MetaInfo.h"
 #include "serialisation/BinaryFormatter.h"
 
 namespace korvo {
@@ -21,9 +21,8 @@ constexpr const char* kCle = "00112233445566778899AABBCCDDEEFF";
 constexpr const char* kAlea = "Zq8PmW2xLk4Rt7Yb";
 
 TJSONPtr Session(bool commun, std::string cle = kCle) {
-  TJSONPtr json = TJSONUtilitaire::Parse(R"({"NumeroSession": 42, "Alea": ")" + std::string(kAlea) +
-                                         R"(", "Cle": ")" + cle + "\"" + (commun ? R"(, "ChiffCom": true)" : "") +
-                                         "}");
+  TJSONPtr json = TJSONUtilitaire::Parse(R"({"NumeroSession": 42, "Alea": ")" + std::string(kAlea) + R"(", "Cle": ")" +
+                                         cle + "\"" + (commun ? R"(, "ChiffCom": true)" : "") + "}");
   return json;
 }
 
@@ -40,8 +39,8 @@ TEST(CryptageXml, ChaqueModeDonneLeTexteDesGabarits) {
   {
     TCryptageXml cryptage(Session(false).get(), true);
     const std::string table = "TTableCours";
-    const std::string attendu = Hexa(Md5(std::string(kAlea) + "123456789" + table)).substr(0, 4) +
-                                Hexa(Rc4(Md5(table + kCle), Petit(ident)));
+    const std::string attendu =
+        Hexa(Md5(std::string(kAlea) + "123456789" + table)).substr(0, 4) + Hexa(Rc4(Md5(table + kCle), Petit(ident)));
     EXPECT_EQ(cryptage.ChiffrementIdent(ident, table), attendu);
     EXPECT_EQ(cryptage.ChiffrementIdent(ident, table), attendu);  // the key stream restarts for every identifier
     EXPECT_EQ(cryptage.DeChiffrementIdent(attendu, table), ident);
@@ -101,8 +100,9 @@ TEST(CryptageXml, TextesMalFormesLevent) {
   const std::string bon = cryptage.ChiffrementIdent(99, "T");
   std::string controleFaux = bon;
   controleFaux[0] = controleFaux[0] == '0' ? '1' : '0';
-  const std::string cas[] = {"", "1", "ABCD", bon.substr(0, 11), bon.substr(0, 4) + "ZZZZZZZZ",
-                             bon.substr(0, 4) + "0000000g", controleFaux, "12345"};
+  const std::string cas[] = {
+      "",           "1",    "ABCD", bon.substr(0, 11), bon.substr(0, 4) + "ZZZZZZZZ", bon.substr(0, 4) + "0000000g",
+      controleFaux, "12345"};
   for (const std::string& texte : cas)
     EXPECT_THROW(cryptage.DeChiffrementIdent(texte, "T"), EExceptionCryptageDechiffrement) << texte;
 }
@@ -142,7 +142,7 @@ TEST(CryptageXml, NouvelleSessionEtSaFormeJSON) {
 
 TEST(CryptageXml, CleEtObjetInvalides) {
   for (const std::string& cle : {std::string(kCle).substr(0, 31), std::string("00112233445566778899aabbccddeeff"),
-                                std::string(kCle) + "0", std::string()}) {
+                                 std::string(kCle) + "0", std::string()}) {
     try {
       TCryptageXml cryptage(Session(false, cle).get(), true);
       ADD_FAILURE() << cle;

@@ -202,9 +202,9 @@ TEST(JSONUtilitaire, EnumerationsBornees) {
   struct Cas {
     int32_t dernier;
   };
-  for (const int32_t dernier : {static_cast<int32_t>(DernierXmlEtatNoeud),
-                                static_cast<int32_t>(DernierHttpSaisieClientLeger), int32_t{HttpMobile_Accueil},
-                                int32_t{OngletSallesAOuvrirDetail}, int32_t{RessourceInternetGroupe}}) {
+  for (const int32_t dernier :
+       {static_cast<int32_t>(DernierXmlEtatNoeud), static_cast<int32_t>(DernierHttpSaisieClientLeger),
+        int32_t{HttpMobile_Accueil}, int32_t{OngletSallesAOuvrirDetail}, int32_t{RessourceInternetGroupe}}) {
     TJSON json = TJSON::object();
     U::SetInteger(&json, "dernier", dernier);
     U::SetInteger(&json, "apres", dernier + 1);
@@ -241,8 +241,8 @@ TEST(JSONUtilitaire, ParseNeLeveJamais) {
   EXPECT_EQ(U::Parse(imbrique(65)), nullptr);
   EXPECT_EQ(U::Parse(imbrique(200000)), nullptr);
   EXPECT_EQ(U::Parse(R"({"a":[[[[)" + std::string(100000, '[')), nullptr);
-  for (const char* faux : {"", "[1,2]", "\"texte\"", "12", "null", "{", R"({"a":1,})", "{\"a\":\"\xFF\"}",
-                           R"({"a":1} {"b":2})"})
+  for (const char* faux :
+       {"", "[1,2]", "\"texte\"", "12", "null", "{", R"({"a":1,})", "{\"a\":\"\xFF\"}", R"({"a":1} {"b":2})"})
     EXPECT_EQ(U::Parse(faux), nullptr) << faux;
   // Members keep their order.
   EXPECT_EQ(U::Parse(R"({"z":1,"a":2,"m":3})")->dump(), R"({"z":1,"a":2,"m":3})");

@@ -75,8 +75,8 @@ inline Octets Deflate(const Octets& clair) {
 
 inline std::string Base64(const Octets& o) {
   std::string r(4 * ((o.size() + 2) / 3) + 1, '\0');
-  r.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), o.data(),
-                                               static_cast<int>(o.size()))));
+  r.resize(static_cast<size_t>(
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), o.data(), static_cast<int>(o.size()))));
   return r;
 }
 
