@@ -50,6 +50,8 @@ class TCryptageXml {
   bool ChiffrementParTable() const { return FChiffrementParTable; }
   const std::string& AleaHashMD5() const { return FAleaHashMD5; }
   const TCle128& Cle() const { return FChiffreurRC4->Cle(); }
+  // The per-table ciphers derived so far (one per table met).
+  size_t NombreChiffreursTables() const { return FChiffreursTables.size(); }
 
  private:
   TChiffreurRC4& Chiffreur(std::string_view ACleTable);

@@ -8,6 +8,7 @@
 #include "Librairies/LibrairiesKorvo/Chaine.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
 #include "Librairies/LibrairiesKorvo/InformationApplication.h"
+#include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "platform/RemplacementFichier.h"
 
 namespace korvo {
@@ -395,13 +396,16 @@ bool TJSONUtilitaire::CreerFichierJSON(const TJSON* AJSON, const std::string& AC
   if (!AJSON || ANomFichier.empty() || ANomFichier.find_first_of("/\\") != std::string::npos ||
       ANomFichier.find("..") != std::string::npos || ACheminComplet.empty())
     return false;
+  const std::filesystem::path chemin = std::filesystem::path(ACheminComplet) / (ANomFichier + ".json");
   try {
     const std::string texte = AJSON->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::filesystem::path chemin = std::filesystem::path(ACheminComplet) / (ANomFichier + ".json");
-    return plateforme::RemplacerFichierAtomique(chemin, texte);
+    std::string erreur;
+    if (plateforme::RemplacerFichierAtomique(chemin, texte, &erreur)) return true;
+    JournaliserEchec("Application", "Écriture de " + chemin.string(), erreur);
   } catch (const std::exception&) {
-    return false;
+    JournaliserExceptionCourante("Application", "Écriture de " + chemin.string());
   }
+  return false;
 }
 
 bool TJSONUtilitaire::CreerFichierJSONStockageDefaut(const TJSON* AJSON, const std::string& ANomFichier) {

@@ -55,6 +55,24 @@ TEST(CryptageXml, ChaqueModeDonneLeTexteDesGabarits) {
   }
 }
 
+TEST(CryptageXml, CleParTableDeriveeUneFois) {
+  for (const bool commun : {false, true}) {
+    TCryptageXml cryptage(Session(commun).get(), true);
+    std::string premiers[3];
+    for (uint32_t ident = 1; ident <= 300; ++ident) {
+      const std::string table = "TTable" + std::to_string(ident % 3);
+      const std::string chiffre = cryptage.ChiffrementIdent(ident, table);
+      if (ident <= 3) premiers[ident % 3] = chiffre;
+      EXPECT_EQ(cryptage.DeChiffrementIdent(chiffre, table), ident);
+    }
+    EXPECT_EQ(cryptage.NombreChiffreursTables(), commun ? 0u : 3u);
+    // The kept keys give what a fresh derivation gives.
+    TCryptageXml neuve(Session(commun).get(), true);
+    for (uint32_t ident = 1; ident <= 3; ++ident)
+      EXPECT_EQ(neuve.ChiffrementIdent(ident, "TTable" + std::to_string(ident % 3)), premiers[ident % 3]);
+  }
+}
+
 TEST(CryptageXml, TableEtrangereRefuseeParTableAcceptteeEnCommun) {
   for (const bool commun : {false, true}) {
     TCryptageXml cryptage(Session(commun).get(), true);
