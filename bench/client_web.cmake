@@ -1,0 +1,1 @@
+korvo_bench(client_web korvo_clientweb)

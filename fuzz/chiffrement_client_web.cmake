@@ -1,0 +1,1 @@
+korvo_fuzz(chiffrement_client_web korvo_clientweb)

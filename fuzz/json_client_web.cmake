@@ -1,0 +1,1 @@
+korvo_fuzz(json_client_web korvo_clientweb)
