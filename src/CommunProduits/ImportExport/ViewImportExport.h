@@ -14,6 +14,7 @@
 #include "Librairies/LibrairiesKorvo/ChainesRessources.h"
 #include "Librairies/LibrairiesKorvo/Encodage.h"
 #include "Librairies/LibrairiesKorvo/Flux.h"
+#include "planning/schema/Type_ImportExportAutomatique.h"
 
 namespace korvo {
 
@@ -26,9 +27,8 @@ enum class TypeCibleExport : uint8_t {
   tceClipboard,
   tceSimulation
 };
-// Encodings of written text, stored as ENCODAGE (0 to 2): UTF-8 with EF BB BF, UTF-16LE with FF FE, the ANSI code
-// page without mark.
-enum class TypeEncodageFichier : uint8_t { TEF_Utf8, TEF_Unicode, TEF_ANSI };
+// Encodings of written text (TypeEncodageFichier, the planning schema's, which the automatic formats store too),
+// stored as ENCODAGE (0 to 2): UTF-8 with EF BB BF, UTF-16LE with FF FE, the ANSI code page without mark.
 // The import source kinds offered by the import screens.
 enum class TypeSourceImport : uint8_t { tsiTexteAvecSeparateur, tsiClipboard, tsiLDAP, tsiSQL, tsiBaseKorvo };
 
