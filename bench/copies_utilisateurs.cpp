@@ -170,7 +170,7 @@ struct TBancTransfert {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   uint32_t Ancien = 0, Nouveau = 0;

@@ -107,7 +107,7 @@ struct TBancEleves {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
 };
@@ -217,7 +217,7 @@ struct TBancPhotos {
 
   std::string Dossier = bench::DossierSurDisque("bench_eleves_photos");
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   uint32_t Classe = 0;

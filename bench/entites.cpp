@@ -200,7 +200,7 @@ struct TBancEntites {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   std::vector<uint32_t> Cours;
@@ -334,7 +334,7 @@ struct TBancDetachement {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   std::vector<std::pair<TypeGenreIndividu, uint32_t>> Personnes;
@@ -527,7 +527,7 @@ struct TBancAbsences {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   std::vector<uint32_t> Motifs;
@@ -755,7 +755,7 @@ struct TBancNotation {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   std::vector<uint32_t> Cours;
@@ -910,7 +910,7 @@ struct TBancCloture {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   TDateTime Aujourdhui;
@@ -1091,7 +1091,7 @@ struct TBancCursus {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   uint32_t Cursus = 0;
@@ -1267,7 +1267,7 @@ struct TBancProfesseurs {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
   std::string Ecart;  // what the comparison found

@@ -115,7 +115,7 @@ struct TBancDecalage {
   }
 
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Banc", TRef<IGestionUtilisateurConnecte>())};
-  tests::TBaseTransEssai Trans{Xi.get()};
+  tests::TBaseTransMemoireEssai Trans{Xi.get()};
   tests::TBaseEnCours EnCours{*Xi};
   std::unique_ptr<TProxiesServicesLocauxZK> Services;
 };

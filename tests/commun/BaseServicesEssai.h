@@ -82,7 +82,7 @@ struct TBaseServicesEssai {
       p->SetPersistance(nullptr);
   }
   std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Essai", TRef<IGestionUtilisateurConnecte>())};
-  TBaseTransEssai Trans{Xi.get()};
+  TBaseTransMemoireEssai Trans{Xi.get()};
   TRef<TPersistanceRefus> Persistance{CreerRef<TPersistanceRefus>()};
   TListeProxiesServicesInvocables Liste;
 };

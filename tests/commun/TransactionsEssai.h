@@ -11,11 +11,11 @@
 
 namespace korvo::tests {
 
-class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
-  KORVO_CLASSE(TBaseTransEssai, TObjetInterfacable)
+class TBaseTransMemoireEssai : public TObjetInterfacable, public virtual IBaseTrans {
+  KORVO_CLASSE(TBaseTransMemoireEssai, TObjetInterfacable)
   KORVO_INTERFACES(TObjetInterfacable, IBaseTrans)
  public:
-  explicit TBaseTransEssai(TBaseXi* base) : TObjetInterfacable(false), FBaseXi(base) {
+  explicit TBaseTransMemoireEssai(TBaseXi* base) : TObjetInterfacable(false), FBaseXi(base) {
     TSetupBaseXi::SetBaseTrans(base, this);
     for (int32_t i = 0; i < base->NombreParametres(); ++i) base->GetParametresBaseFromIndex(i)->SetBaseTrans(this);
   }

@@ -195,7 +195,7 @@ TEST_F(Cours, OccupationDesCoursLongsEtDeFinDeSemaine) {
 }
 
 TEST_F(Cours, OccupationDUneSalleMultipleApresUnRollback) {
-  TBaseTransEssai trans(p.Base.get());
+  TBaseTransMemoireEssai trans(p.Base.get());
   const uint32_t cours = p.P.Cours(Pose, 4, 2, Semaines(1, 2));
   p.P.Affecter(cours, s);
   TRef<ITransactionBase> t = trans.CreerTransaction(false);
@@ -304,7 +304,7 @@ TEST_F(Cours, OccupationGardeeRevientApresLeRollback) {
   ASSERT_TRUE(p.R.RessourcesCours->OccupationSalleMultiple(m, Semaines(1, 2), {}, 200, 0, occupation));
   const TypeOccupationSalle avant = occupation;
   EXPECT_EQ(avant[0][4], 1);
-  TBaseTransEssai trans(p.Base.get());
+  TBaseTransMemoireEssai trans(p.Base.get());
   TRef<ITransactionBase> t = trans.CreerTransaction(false);
   TypeCours c;
   ASSERT_TRUE(p.Base->XiCours->LireArticle(cours, c));

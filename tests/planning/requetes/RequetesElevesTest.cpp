@@ -81,7 +81,7 @@ TEST_F(Eleves, EnCommunParSejoursMultiples) {
 }
 
 TEST_F(Eleves, EnCommunApresUnRollback) {
-  TBaseTransEssai trans(p.Base.get());
+  TBaseTransMemoireEssai trans(p.Base.get());
   p.P.Sejour(e1, a);
   p.P.Sejour(e1, b);
   TRef<ITransactionBase> t = trans.CreerTransaction(false);
@@ -129,7 +129,7 @@ TEST_F(Eleves, EnCommunSuitChaqueChangementDesSejours) {
 // Lists read before a transaction follow its rollback: a modified stay, a deleted one and a created one come back as
 // they were.
 TEST_F(Eleves, EnCommunRevientApresLeRollbackDeChangementsLus) {
-  TBaseTransEssai trans(p.Base.get());
+  TBaseTransMemoireEssai trans(p.Base.get());
   TXiRelationRessourceEleve& xi = *p.Base->XiRelationRessourceEleve;
   const uint32_t s1 = p.P.Sejour(e1, a);
   p.P.Sejour(e1, b);

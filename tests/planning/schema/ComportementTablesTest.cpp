@@ -307,7 +307,7 @@ TEST(ComportementTables, FormatsDesMemos) {
 
 TEST(ComportementTables, UnRollbackRendLesArticlesEtLesIdentifiants) {
   TBaseZKEssai base;
-  TBaseTransEssai trans(base.Base.get());
+  TBaseTransMemoireEssai trans(base.Base.get());
   const uint32_t france = base->XiPays->CreerArticle(TypePays{0, "FR", "France", "Française"});
   const uint32_t lyon = base->XiLieu->CreerArticle(TypeLieu{0, france, "Lyon"});
   const uint32_t identLyon = base->XiLieu->IdentDeNumero(lyon);

@@ -224,7 +224,7 @@ TEST(Parametres, DemiPensionAUnAutreNombreDePlacesParHeure) {
 TEST(Parametres, ChangementsEnregistresEtAnnulesAvecLaTransaction) {
   TBaseZKEssai base;
   TRef<TPersistanceEssai> persistance(CreerRef<TPersistanceEssai>());
-  TBaseTransEssai trans(base.Base.get());
+  TBaseTransMemoireEssai trans(base.Base.get());
   base->ParametresSite->SetPersistance(persistance.get());
   base->ParametresTemps->SetPersistance(persistance.get());
 

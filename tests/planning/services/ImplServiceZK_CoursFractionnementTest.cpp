@@ -427,7 +427,7 @@ struct TGenereEssai : TRequetesAvantBaseCours, TPlanningGenere, TVoisinsCoursEss
     return resultat;
   }
   TListeProxiesServicesInvocables Liste;
-  TBaseTransEssai Trans{Xi.get()};
+  TBaseTransMemoireEssai Trans{Xi.get()};
   TBaseEnCours EnCours{*Xi};
   TRef<TServiceCours> Service;
 };

@@ -391,7 +391,7 @@ struct TPlacementGenere : TRequetesAvantBaseCours, TPlanningGenerePlacement {
     }
     return conflits;
   }
-  TBaseTransEssai Trans{Xi.get()};
+  TBaseTransMemoireEssai Trans{Xi.get()};
   TListeProxiesServicesInvocables Liste;
   TVoisinsCoursEssai Voisins{*Xi};
   TBaseEnCours EnCours{*Xi};

@@ -262,7 +262,7 @@ struct TGenereEssai : TRequetesAvantBaseCours, TPlanningGenere, TVoisinsCoursEss
     for (uint32_t n : Xi->XiCours->Numeros().Items())
       if (!Invariant(n).empty()) Exclus.insert(n);
   }
-  TBaseTransEssai Trans{Xi.get()};  // the generated base's transactions, in memory
+  TBaseTransMemoireEssai Trans{Xi.get()};  // the generated base's transactions, in memory
   TBaseEnCours EnCours{*Xi};
   TListeProxiesServicesInvocables Liste;
   std::set<uint32_t> Exclus;

@@ -236,7 +236,7 @@ TEST(ServiceDonnee, RelationAvecSesDemandesEtDisponibilitesDeCours) {
     TGenere() { GenererPlanning(*Xi, TProfilPlanning::Echelle(500)); }
     std::unique_ptr<TBaseXiZK> Xi{TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>())};
   } genere;
-  TBaseTransEssai trans{genere.Xi.get()};
+  TBaseTransMemoireEssai trans{genere.Xi.get()};
   TListeProxiesServicesInvocables liste;
   struct {
     TBaseXiZK* Xi;

@@ -204,10 +204,10 @@ TEST(GestionDonneesAnnexesBaseXi, TransactionDAppelSelonLesDonnees) {
 // A base whose normal transactions come out as simulations (a client copy): a call that would write is refused
 // before it runs, instead of answering success with its writes rolled back; a simulation call is served.
 TEST(GestionDonneesAnnexesBaseXi, BaseForcantLaSimulationRefuseLAppelNormal) {
-  class TCopieCliente : public TBaseTransEssai {
+  class TCopieCliente : public TBaseTransMemoireEssai {
    public:
-    using TBaseTransEssai::TBaseTransEssai;
-    TRef<ITransactionBase> CreerTransaction(bool) override { return TBaseTransEssai::CreerTransaction(true); }
+    using TBaseTransMemoireEssai::TBaseTransMemoireEssai;
+    TRef<ITransactionBase> CreerTransaction(bool) override { return TBaseTransMemoireEssai::CreerTransaction(true); }
   };
   TSourcesEssai e;
   {
