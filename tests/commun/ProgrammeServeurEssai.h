@@ -47,6 +47,21 @@ inline constexpr const char* kMotDePasse = "mot-de-passe-essai";
 // capitals as classes travel, "TNOTIF…".
 inline constexpr const char* kDebutDiffusion = ": 14 00 00 00 54 4E 4F 54 49 46";
 
+// Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
+// saved, as an operator does before serving a base whose file carries commands.
+inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const std::function<void(TBaseXiZK&)>& lire) {
+  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
+  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
+  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
+  if (!net->EstChargee()) return false;
+  lire(*xi);
+  if (enregistrer)
+    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
+      ADD_FAILURE() << TexteComplet(erreurs.get());
+  net->Fermer();
+  return true;
+}
+
 struct TProgrammeServeur {
   DossierTemporaire Dossier;
   fs::path Base() const { return Dossier.Chemin() / "Lycée.zek"; }
@@ -141,16 +156,11 @@ struct TProgrammeServeur {
 
  private:
   void SansSauvegardeAutomatique() {
-    std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Generee", TRef<IGestionUtilisateurConnecte>());
-    TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-    std::ignore = net->LireFichier(Base().string(), GOF_LectureEcritureExclusive);
-    ASSERT_TRUE(net->EstChargee());
-    TypeParametresSauvegarde valeurs = xi->ParametresSauvegarde->Valeurs();
-    valeurs.SauvegardeActive = false;
-    xi->ParametresSauvegarde->RemplacerValeurs(valeurs);
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
-      ADD_FAILURE() << TexteComplet(erreurs.get());
-    net->Fermer();
+    EXPECT_TRUE(LireBaseDuFichier(Base(), true, [](TBaseXiZK& xi) {
+      TypeParametresSauvegarde valeurs = xi.ParametresSauvegarde->Valeurs();
+      valeurs.SauvegardeActive = false;
+      xi.ParametresSauvegarde->RemplacerValeurs(valeurs);
+    }));
   }
   bool LirePret() {
     std::ifstream f(Pret());
@@ -301,21 +311,6 @@ inline std::string TuerSousCharge(TProgrammeServeur& p, const std::string& nom, 
 }
 
 #endif  // KORVO_PROGRAMME_CHARGECLIENTS
-
-// Reads a base file and hands the base to `lire`; false when the file does not read. `enregistrer`: the base is then
-// saved, as an operator does before serving a base whose file carries commands.
-inline bool LireBaseDuFichier(const fs::path& chemin, bool enregistrer, const std::function<void(TBaseXiZK&)>& lire) {
-  std::unique_ptr<TBaseXiZK> xi = TBaseXiZK::Construire("Relue", TRef<IGestionUtilisateurConnecte>());
-  TProprio<TNetBaseZK> net = CreerProprio<TNetBaseZK>(xi.get());
-  std::ignore = net->LireFichier(chemin.string(), enregistrer ? GOF_LectureEcritureExclusive : GOF_LectureSeule);
-  if (!net->EstChargee()) return false;
-  lire(*xi);
-  if (enregistrer)
-    if (TRef<IResultat> erreurs = net->Ecrire(); erreurs && erreurs->EstErreur())
-      ADD_FAILURE() << TexteComplet(erreurs.get());
-  net->Fermer();
-  return true;
-}
 
 // The rooms of a base file, name → number (empty when the file does not read).
 inline std::map<std::string, uint32_t> SallesDuFichier(const fs::path& chemin, bool enregistrer = false) {
