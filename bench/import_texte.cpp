@@ -2,8 +2,11 @@
 // read through the text source and the import run into a table that keeps the tuples (Sujet), against the same file
 // split on ";" with quotes and converted with from_chars into a vector (Reference). ExportTexte: the same rows
 // written through the delimited target (Sujet), against a plain formatted write of the same lines (Reference).
-// 10,000 and 100,000 rows.
+// 10,000 and 100,000 rows. Both sides run with malloc keeping what it is given back (no trimming, no separate mappings
+// below 32 MB): otherwise whichever side runs first pays the page faults of a heap still adjusting its thresholds,
+// and the other side inherits the warm heap.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <cstdio>
@@ -243,4 +246,12 @@ BENCHMARK(Reference_ImportTexte)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_ExportTexte)->Name("Sujet/ExportTexte")->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ExportTexte)->Name("Reference/ExportTexte")->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

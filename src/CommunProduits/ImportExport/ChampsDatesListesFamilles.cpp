@@ -16,12 +16,12 @@ constexpr bool EstFormatChaine(TypeFormatImportExport AFormat) {
   return AFormat == TypeFormatImportExport::ieFormatString;
 }
 
-bool QueDesChiffres(const std::string& ATexte) {
+bool QueDesChiffres(std::string_view ATexte) {
   return !ATexte.empty() && std::all_of(ATexte.begin(), ATexte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A number of 1 to ADigitsMax digits, nothing else.
-bool LireNombre(const std::string& ATexte, size_t ADigitsMax, int32_t& AValeur) {
+bool LireNombre(std::string_view ATexte, size_t ADigitsMax, int32_t& AValeur) {
   if (!QueDesChiffres(ATexte) || ATexte.size() > ADigitsMax) return false;
   AValeur = 0;
   for (char c : ATexte) AValeur = AValeur * 10 + (c - '0');
@@ -38,24 +38,31 @@ std::string OrdreChamps(const std::string& AFormat) {
 
 // The date read with the short date format: three numbers between date separators, in the format's order; a year of
 // one or two digits falls within the fifty years either side of the clock's year.
-bool LireDateCourte(const std::string& ATexte, TDateTime& ADate) {
+bool LireDateCourte(std::string_view ATexte, TDateTime& ADate) {
   const TParametresRegionaux& regional = ParametresRegionaux();
   const std::string& separateur = regional.SeparateurDate;
   if (separateur.empty()) return false;
-  std::vector<std::string> parties;
+  std::string_view parties[3];
+  size_t nombre = 0;
   size_t debut = 0;
   for (;;) {
-    size_t p = ATexte.find(separateur, debut);
-    parties.push_back(ATexte.substr(debut, p == std::string::npos ? std::string::npos : p - debut));
-    if (p == std::string::npos) break;
+    const size_t p = ATexte.find(separateur, debut);
+    if (nombre == 3) return false;
+    parties[nombre++] = ATexte.substr(debut, p == std::string_view::npos ? std::string_view::npos : p - debut);
+    if (p == std::string_view::npos) break;
     debut = p + separateur.size();
   }
-  if (parties.size() != 3) return false;
-  const std::string ordre = OrdreChamps(regional.FormatDateCourt);
+  if (nombre != 3) return false;
+  // The format's order, read once per format.
+  static thread_local std::string formatLu, ordre;
+  if (ordre.empty() || formatLu != regional.FormatDateCourt) {
+    ordre = OrdreChamps(regional.FormatDateCourt);
+    formatLu = regional.FormatDateCourt;
+  }
   int32_t jour = 0, mois = 0, annee = 0;
   size_t chiffresAnnee = 0;
   for (size_t i = 0; i < 3; ++i) {
-    const std::string& partie = parties[i];
+    const std::string_view partie = parties[i];
     bool lu = ordre[i] == 'y' ? LireNombre(partie, 4, annee) : LireNombre(partie, 2, ordre[i] == 'd' ? jour : mois);
     if (!lu) return false;
     if (ordre[i] == 'y') chiffresAnnee = partie.size();
@@ -68,6 +75,24 @@ bool LireDateCourte(const std::string& ATexte, TDateTime& ADate) {
     if (annee < base) annee += 100;
   }
   return EssayerEncoderDate(annee, mois, jour, ADate);
+}
+
+// TexteEnDate on a text in place.
+bool LireDate(std::string_view ATexte, TDateTime& ADate) {
+  const TParametresRegionaux& regional = ParametresRegionaux();
+  if (ATexte.find(regional.SeparateurDate) == std::string_view::npos && QueDesChiffres(ATexte) && ATexte.size() <= 9) {
+    const std::string texte(ATexte);
+    const size_t chiffresAnnee = texte.size() <= 6 ? 2 : 4;
+    const std::string& sep = regional.SeparateurDate;
+    auto partie = [&texte](size_t ADebut, size_t ALongueur) {
+      return ADebut < texte.size() ? texte.substr(ADebut, ALongueur) : std::string();
+    };
+    if (regional.FormatDateCourt.starts_with("yy"))
+      return LireDateCourte(
+          partie(0, chiffresAnnee) + sep + partie(chiffresAnnee, 2) + sep + partie(chiffresAnnee + 2, 2), ADate);
+    return LireDateCourte(partie(0, 2) + sep + partie(2, 2) + sep + partie(4, chiffresAnnee), ADate);
+  }
+  return LireDateCourte(ATexte, ADate);
 }
 
 std::string DeuxChiffres(int32_t AValeur, bool ARemplir) {
@@ -111,22 +136,7 @@ void Accumuler(std::string& ATexte, const std::string& AValeur) {
 
 // ---- Date texts
 
-bool TexteEnDate(const std::string& ATexte, TDateTime& ADate) {
-  const TParametresRegionaux& regional = ParametresRegionaux();
-  std::string texte = ATexte;
-  if (texte.find(regional.SeparateurDate) == std::string::npos && QueDesChiffres(texte) && texte.size() <= 9) {
-    const size_t chiffresAnnee = texte.size() <= 6 ? 2 : 4;
-    const std::string& sep = regional.SeparateurDate;
-    auto partie = [&texte](size_t ADebut, size_t ALongueur) {
-      return ADebut < texte.size() ? texte.substr(ADebut, ALongueur) : std::string();
-    };
-    if (regional.FormatDateCourt.starts_with("yy"))
-      texte = partie(0, chiffresAnnee) + sep + partie(chiffresAnnee, 2) + sep + partie(chiffresAnnee + 2, 2);
-    else
-      texte = partie(0, 2) + sep + partie(2, 2) + sep + partie(4, chiffresAnnee);
-  }
-  return LireDateCourte(texte, ADate);
-}
+bool TexteEnDate(const std::string& ATexte, TDateTime& ADate) { return LireDate(ATexte, ADate); }
 
 std::string DateEnTexte(TDateTime ADate) {
   const TParametresRegionaux& regional = ParametresRegionaux();
@@ -162,16 +172,20 @@ void DecomposerSalle(const std::string& AValeur, std::string& AGroupe, std::stri
 // ---- Dates
 
 void TChampImportDate::SetFrom(const std::string& AVal, TypeFormatImportExport /*AFormat*/, bool AAutoCorrection) {
-  std::string texte = Rogner(AVal);
+  size_t debut = 0, fin = AVal.size();
+  while (debut < fin && static_cast<unsigned char>(AVal[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(AVal[fin - 1]) <= ' ') --fin;
+  const std::string_view texte = std::string_view(AVal).substr(debut, fin - debut);
   if (texte.empty()) {
     RegleValeurVide(*this, AAutoCorrection);
     FVal = FValDefaut;
     return;
   }
   TDateTime date;
-  if (!TexteEnDate(texte, date)) {
+  if (!LireDate(texte, date)) {
     if (!AAutoCorrection)
-      throw EExceptionImportExportFormatDate(SEI_ValeurDefaut, texte, ChampsDatesListesFamilles_RS_FormatDateIncorrect,
+      throw EExceptionImportExportFormatDate(SEI_ValeurDefaut, std::string(texte),
+                                             ChampsDatesListesFamilles_RS_FormatDateIncorrect,
                                              {"\r\n", DateEnTexte(DatePart(MaintenantImportExport()))});
     FVal = FValDefaut;
     return;
@@ -180,7 +194,7 @@ void TChampImportDate::SetFrom(const std::string& AVal, TypeFormatImportExport /
   if ((avecMin && date.Valeur() < FValMin) || (avecMax && date.Valeur() > FValMax)) {
     if (!AAutoCorrection)
       throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, avecMin ? DateEnTexte(TDateTime(FValMin)) : "",
-                                             avecMax ? DateEnTexte(TDateTime(FValMax)) : "", texte);
+                                             avecMax ? DateEnTexte(TDateTime(FValMax)) : "", std::string(texte));
     FVal = FValDefaut;
     return;
   }
@@ -200,14 +214,32 @@ void TChampExportDate::GetAs(std::string& AVal, TypeFormatImportExport AFormat) 
 
 // ---- Lists
 
-std::vector<std::string> DecouperListe(const std::string& ATexte, const std::string& ASeparateur) {
-  std::vector<std::string> valeurs;
-  if (ATexte.empty()) return valeurs;
-  if (ASeparateur.empty()) return {ATexte};
+namespace {
+// DecouperListe into AValeurs, whose strings are reused.
+void DecouperListeDans(std::string_view ATexte, std::string_view ASeparateur, std::vector<std::string>& AValeurs) {
+  size_t k = 0;
+  auto suivante = [&]() -> std::string& {
+    if (k < AValeurs.size()) {
+      std::string& valeur = AValeurs[k++];
+      valeur.clear();
+      return valeur;
+    }
+    ++k;
+    return AValeurs.emplace_back();
+  };
+  if (ATexte.empty()) {
+    AValeurs.clear();
+    return;
+  }
+  if (ASeparateur.empty()) {
+    suivante().assign(ATexte);
+    AValeurs.resize(k);
+    return;
+  }
   size_t i = 0;
   const size_t n = ATexte.size();
   while (i < n) {
-    std::string valeur;
+    std::string& valeur = suivante();
     if (ATexte[i] == '"') {
       ++i;
       while (i < n) {
@@ -224,16 +256,22 @@ std::vector<std::string> DecouperListe(const std::string& ATexte, const std::str
       }
     } else {
       size_t fin = ATexte.find(ASeparateur, i);
-      if (fin == std::string::npos) fin = n;
-      valeur = ATexte.substr(i, fin - i);
+      if (fin == std::string_view::npos) fin = n;
+      valeur.assign(ATexte.substr(i, fin - i));
       i = fin;
     }
-    valeurs.push_back(std::move(valeur));
     if (ATexte.compare(i, ASeparateur.size(), ASeparateur) == 0) {
       i += ASeparateur.size();
-      if (i == n) valeurs.emplace_back();
+      if (i == n) suivante();
     }
   }
+  AValeurs.resize(k);
+}
+}  // namespace
+
+std::vector<std::string> DecouperListe(const std::string& ATexte, const std::string& ASeparateur) {
+  std::vector<std::string> valeurs;
+  DecouperListeDans(ATexte, ASeparateur, valeurs);
   return valeurs;
 }
 
@@ -268,7 +306,7 @@ void TChampImportListe::InitialiserValeur() {
 
 void TChampImportListe::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
   FSeparateur = ParametresFormatChamps().SeparateurListe;
-  FVal = DecouperListe(EstFormatChaine(AFormat) ? AVal : std::string(), FSeparateur);
+  DecouperListeDans(EstFormatChaine(AFormat) ? std::string_view(AVal) : std::string_view(), FSeparateur, FVal);
   std::vector<std::string> messages;
   if (FTailleMax > 0) {
     for (std::string& valeur : FVal) {

@@ -16,8 +16,16 @@ constexpr bool EstFormatChaine(TypeFormatImportExport AFormat) {
   return AFormat == TypeFormatImportExport::ieFormatString;
 }
 
+// The text without its edge blanks (characters up to the space), in place.
+std::string_view SansBlancsAuxBords(std::string_view ATexte) {
+  size_t debut = 0, fin = ATexte.size();
+  while (debut < fin && static_cast<unsigned char>(ATexte[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(ATexte[fin - 1]) <= ' ') --fin;
+  return ATexte.substr(debut, fin - debut);
+}
+
 // A decimal 32-bit integer: optional sign, digits only.
-bool LireEntier(const std::string& ATexte, int32_t& AValeur) {
+bool LireEntier(std::string_view ATexte, int32_t& AValeur) {
   const char* debut = ATexte.data();
   const char* fin = debut + ATexte.size();
   if (debut != fin && *debut == '+') {
@@ -29,27 +37,66 @@ bool LireEntier(const std::string& ATexte, int32_t& AValeur) {
 }
 
 // A real written with the given decimal separator: sign, digits, separator, digits, exponent; nothing else.
-bool LireReel(const std::string& ATexte, const std::string& ASeparateur, double& AValeur) {
-  std::string texte = ATexte;
+bool LireReel(std::string_view ATexte, std::string_view ASeparateur, double& AValeur) {
+  // The text with "." for the separator: on the stack when short.
+  char court[64];
+  std::string long_;
+  char* texte = court;
+  size_t taille = ATexte.size();
   if (ASeparateur != ".") {
-    if (texte.find('.') != std::string::npos) return false;
-    size_t p = texte.find(ASeparateur);
-    if (p != std::string::npos) texte.replace(p, ASeparateur.size(), ".");
+    if (ATexte.find('.') != std::string_view::npos) return false;
+    const size_t p = ATexte.find(ASeparateur);
+    if (p != std::string_view::npos) taille = taille - ASeparateur.size() + 1;
+    if (taille > sizeof court) {
+      long_.resize(taille);
+      texte = long_.data();
+    }
+    if (p == std::string_view::npos) {
+      std::memcpy(texte, ATexte.data(), ATexte.size());
+    } else {
+      std::memcpy(texte, ATexte.data(), p);
+      texte[p] = '.';
+      std::memcpy(texte + p + 1, ATexte.data() + p + ASeparateur.size(), ATexte.size() - p - ASeparateur.size());
+    }
+  } else if (taille > sizeof court) {
+    long_.assign(ATexte);
+    texte = long_.data();
+  } else {
+    std::memcpy(texte, ATexte.data(), taille);
   }
   bool chiffre = false;
-  for (char c : texte) {
+  for (size_t i = 0; i < taille; ++i) {
+    const char c = texte[i];
     if (c >= '0' && c <= '9')
       chiffre = true;
-    else if (!std::strchr(".eE+-", c))
+    else if (c == '\0' || !std::strchr(".eE+-", c))
       return false;
   }
   if (!chiffre) return false;
-  const char* debut = texte.data();
-  const char* fin = debut + texte.size();
+  const char* debut = texte;
+  const char* fin = debut + taille;
   if (*debut == '+') ++debut;
   if (debut == fin || *debut == '+') return false;
   auto [ptr, ec] = std::from_chars(debut, fin, AValeur, std::chars_format::general);
   return ec == std::errc() && ptr == fin;
+}
+
+// Equal without regard to case; two ASCII texts are compared as they stand, their folding being plain ASCII.
+bool EgalesSansCasseRapide(std::string_view A, std::string_view B) {
+  auto ascii = [](std::string_view ATexte) {
+    for (char c : ATexte)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  };
+  if (!ascii(A) || !ascii(B)) return EgalesSansCasse(A, B);
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i) {
+    char a = A[i], b = B[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+    if (a != b) return false;
+  }
+  return true;
 }
 
 // A real in its shortest faithful form, with the field format settings' decimal separator.
@@ -124,7 +171,7 @@ EExceptionImportExportEnumere ErreurEnumere(TypeSolutionErreurImportation ASolut
 
 void TChampImportInteger::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
   if (!EstFormatChaine(AFormat)) return;
-  std::string texte = Rogner(AVal);
+  const std::string_view texte = SansBlancsAuxBords(AVal);
   if (texte.empty()) {
     RegleValeurVide(*this, AAutoCorrection);
     FVal = FValDefaut;
@@ -201,7 +248,7 @@ bool TChampImportString::LaValeurEstChangee(std::string& AOldValue, bool ASSIOld
 
 void TChampImportDouble::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
   if (!EstFormatChaine(AFormat)) return;
-  std::string texte = Rogner(AVal);
+  const std::string_view texte = SansBlancsAuxBords(AVal);
   const std::string& separateur = ParametresFormatChamps().SeparateurDecimal;
   double valeur = 0;
   bool lu = LireReel(texte, separateur, valeur);
@@ -215,7 +262,8 @@ void TChampImportDouble::SetFrom(const std::string& AVal, TypeFormatImportExport
   }
   if (valeur < 0 || (FValMax > 0 && valeur > FValMax)) {
     if (!AAutoCorrection)
-      throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, "0", FValMax > 0 ? EcrireReel(FValMax) : "", texte);
+      throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, "0", FValMax > 0 ? EcrireReel(FValMax) : "",
+                                             std::string(texte));
     FVal = FValDefaut;
     return;
   }
@@ -248,9 +296,9 @@ TChampImportBoolean::TChampImportBoolean(std::string ANom, bool AObligatoire)
 
 void TChampImportBoolean::SetFrom(const std::string& AVal, TypeFormatImportExport AFormat, bool AAutoCorrection) {
   if (!EstFormatChaine(AFormat)) return;
-  std::string texte = Rogner(AVal);
+  const std::string_view texte = SansBlancsAuxBords(AVal);
   for (const TMot& mot : FListeValeurs) {
-    if (EgalesSansCasse(mot.Texte, texte)) {
+    if (EgalesSansCasseRapide(mot.Texte, texte)) {
       FVal = mot.Valeur;
       return;
     }

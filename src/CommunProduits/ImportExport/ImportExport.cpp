@@ -532,6 +532,31 @@ bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource
   return true;
 }
 
+bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource, TypeFormatImportExport AFormat,
+                                                 const std::string& AData, TRepere& ARepere) {
+  // A name found as it stands is the one the search would find: no two names are equal without regard to case.
+  const auto n = static_cast<int32_t>(FListe.size());
+  if (ARepere.Indice < 0 || ARepere.Indice >= n || FListe[static_cast<size_t>(ARepere.Indice)].Nom != AChampSource) {
+    ARepere = TRepere{Chercher(AChampSource)};
+    if (ARepere.Indice < 0) return false;
+  }
+  TChampImportExport* associe = FListe[static_cast<size_t>(ARepere.Indice)].Champ;
+  if (associe != ARepere.Champ || !associe) {
+    ARepere.Champ = associe;
+    ARepere.Import = dynamic_cast<TChampImport*>(associe);
+  }
+  TChampImport* champ = ARepere.Import;
+  if (!champ) return false;
+  try {
+    champ->SetFrom(AData, AFormat, FAutoCorrection);
+  } catch (const EExceptionImportExport&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EWrappeurExceptionChampImportExport(AChampSource, e.what());
+  }
+  return true;
+}
+
 void TCorrespondanceExport::AjouterChampAExporter(TChampExport* AChamp) {
   if (!AChamp) return;
   SupprimerChampAExporter(AChamp);

@@ -270,6 +270,15 @@ class TCorrespondanceImport : public TCorrespondanceImportExport {
   void ChangerChampSource(const std::string& AOldChampSource, const std::string& ANewChampSource);
   // False when the column has no field; else the field's SetFrom. Foreign exceptions arrive wrapped.
   bool NotifierDonneeImport(const std::string& AChampSource, TypeFormatImportExport AFormat, const std::string& AData);
+  // Where a name was found last, for a caller that gives the same names tuple after tuple.
+  struct TRepere {
+    int32_t Indice = -1;
+    TChampImportExport* Champ = nullptr;
+    TChampImport* Import = nullptr;
+  };
+  // The same; a name still at the position ARepere holds is not searched for again (the names are unique).
+  bool NotifierDonneeImport(const std::string& AChampSource, TypeFormatImportExport AFormat, const std::string& AData,
+                            TRepere& ARepere);
 
  protected:
   // Sorted without regard to case.

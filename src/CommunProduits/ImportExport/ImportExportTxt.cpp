@@ -97,14 +97,34 @@ void TEcrivainTexte::WriteLine(std::string_view ATexte) {
 // ---- Delimited lines
 
 bool DecouperLigneDelimitee(std::string_view ALigne, std::string_view ASeparateur, std::vector<std::string>& AChamps) {
-  AChamps.clear();
-  if (ALigne.empty()) return false;
+  // The strings already there are reused (their memory with them).
+  size_t k = 0;
+  auto suivant = [&]() -> std::string& {
+    if (k < AChamps.size()) {
+      std::string& champ = AChamps[k++];
+      champ.clear();
+      return champ;
+    }
+    ++k;
+    return AChamps.emplace_back();
+  };
+  auto finir = [&](bool AOuvert) {
+    AChamps.resize(k);
+    return AOuvert;
+  };
+  if (ALigne.empty()) return finir(false);
   const size_t n = ALigne.size();
   const size_t ls = ASeparateur.size();
   auto separateurEn = [&](size_t i) { return ls > 0 && ALigne.compare(i, ls, ASeparateur) == 0; };
+  // The next separator from i, or n.
+  auto prochainSeparateur = [&](size_t i) {
+    if (ls == 0) return n;
+    const size_t p = ls == 1 ? ALigne.find(ASeparateur[0], i) : ALigne.find(ASeparateur, i);
+    return p == std::string_view::npos ? n : p;
+  };
   size_t i = 0;
   while (true) {
-    std::string champ;
+    std::string& champ = suivant();
     if (i < n && ALigne[i] == '"') {
       ++i;
       bool ferme = false;
@@ -125,58 +145,58 @@ bool DecouperLigneDelimitee(std::string_view ALigne, std::string_view ASeparateu
         ferme = true;
         break;
       }
-      if (!ferme) {
-        AChamps.push_back(std::move(champ));
-        return true;
-      }
+      if (!ferme) return finir(true);
     } else {
-      size_t fin = i;
-      while (fin < n && !separateurEn(fin)) ++fin;
+      const size_t fin = prochainSeparateur(i);
       champ.assign(ALigne.substr(i, fin - i));
       i = fin;
     }
-    AChamps.push_back(std::move(champ));
-    if (i >= n) return false;
+    if (i >= n) return finir(false);
     if (separateurEn(i)) {
       i += ls;
       if (i >= n) {
-        AChamps.emplace_back();
-        return false;
+        suivant();
+        return finir(false);
       }
       continue;
     }
     // Text after a closing quote starts a field of its own, up to the next separator.
-    size_t fin = i;
-    while (fin < n && !separateurEn(fin)) ++fin;
-    AChamps.emplace_back(ALigne.substr(i, fin - i));
+    const size_t fin = prochainSeparateur(i);
+    suivant().assign(ALigne.substr(i, fin - i));
     i = fin;
-    if (i >= n) return false;
+    if (i >= n) return finir(false);
     i += ls;
     if (i >= n) {
-      AChamps.emplace_back();
-      return false;
+      suivant();
+      return finir(false);
     }
   }
 }
+
+namespace {
+// Appends a value of a delimited line, quoted when it holds the separator, a double quote, CR or LF.
+void AjouterValeurDelimitee(std::string& ALigne, std::string_view AValeur, std::string_view ASeparateur) {
+  const bool guillemets = AValeur.find_first_of("\"\r\n") != std::string_view::npos ||
+                          (!ASeparateur.empty() && AValeur.find(ASeparateur) != std::string_view::npos);
+  if (!guillemets) {
+    ALigne.append(AValeur);
+    return;
+  }
+  ALigne += '"';
+  for (char c : AValeur) {
+    if (c == '"') ALigne += '"';
+    ALigne += c;
+  }
+  ALigne += '"';
+}
+}  // namespace
 
 std::string LigneDelimitee(const std::vector<std::string>& AValeurs, std::string_view ASeparateur) {
   if (AValeurs.size() == 1 && AValeurs[0].empty()) return "\"\"";
   std::string ligne;
   for (size_t k = 0; k < AValeurs.size(); ++k) {
     if (k > 0) ligne.append(ASeparateur);
-    const std::string& v = AValeurs[k];
-    const bool guillemets = v.find_first_of("\"\r\n") != std::string::npos ||
-                            (!ASeparateur.empty() && v.find(ASeparateur) != std::string::npos);
-    if (!guillemets) {
-      ligne.append(v);
-      continue;
-    }
-    ligne += '"';
-    for (char c : v) {
-      if (c == '"') ligne += '"';
-      ligne += c;
-    }
-    ligne += '"';
+    AjouterValeurDelimitee(ligne, AValeurs[k], ASeparateur);
   }
   return ligne;
 }
@@ -213,7 +233,7 @@ void TSourceImportTxt::Ouvrir(TStream& AStream, const TEncodage* AEncodingSiPasB
 }
 
 void TSourceImportTxt::SauterLignesIgnorees() {
-  for (int32_t i = 0; i < FNbLignesIgnorees; ++i) FReader->ReadLine();
+  for (int32_t i = 0; i < FNbLignesIgnorees; ++i) FReader->LireLigne();
 }
 
 void TSourceImportTxt::InitialiserSource() {
@@ -223,17 +243,21 @@ void TSourceImportTxt::InitialiserSource() {
   FPositionSignalee = 0;
   SauterLignesIgnorees();
   FCompteur = 0;
+  FColonnes.clear();
 }
 
 void TSourceImportTxt::LireEntree(std::vector<std::string>& AChamps) {
   const int32_t premiere = FReader->NumeroLigne();
-  std::string texte = FReader->ReadLine();
+  const std::string_view ligne = FReader->LireLigne();
+  if (!DecouperLigneDelimitee(ligne, FSeparateur, AChamps) || FReader->Eof()) return;
+  // A quoted value still open goes on over the next lines, with their own breaks.
+  FTexteEntree.assign(ligne);
   int32_t derniere = premiere;
-  while (DecouperLigneDelimitee(texte, FSeparateur, AChamps) && !FReader->Eof()) {
-    texte += TexteFinLigne(FReader->FinLigne(derniere));
-    texte += FReader->ReadLine();
+  do {
+    FTexteEntree += TexteFinLigne(FReader->FinLigne(derniere));
+    FTexteEntree += FReader->LireLigne();
     ++derniere;
-  }
+  } while (DecouperLigneDelimitee(FTexteEntree, FSeparateur, AChamps) && !FReader->Eof());
 }
 
 void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport& ACorrespondance) {
@@ -270,9 +294,16 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport& ACorresp) {
     const int32_t n = ACorresp.NbChampsSources();
     const TypeFormatImportExport format = GetOptionsFormat().TypeFormat;
     static const std::string vide;
+    // Column k is named "k"; the names and where the correspondence had them are kept from one tuple to the next.
+    if (FColonnes.size() < static_cast<size_t>(n)) {
+      const size_t avant = FColonnes.size();
+      FColonnes.resize(static_cast<size_t>(n));
+      for (size_t i = avant; i < FColonnes.size(); ++i) FColonnes[i].Nom = std::to_string(i + 1);
+    }
     for (int32_t i = 0; i < n; ++i) {
       const std::string& valeur = static_cast<size_t>(i) < FEntree.size() ? FEntree[static_cast<size_t>(i)] : vide;
-      ACorresp.NotifierDonneeImport(std::to_string(i + 1), format, valeur);
+      TColonne& colonne = FColonnes[static_cast<size_t>(i)];
+      ACorresp.NotifierDonneeImport(colonne.Nom, format, valeur, colonne.Repere);
     }
   } catch (...) {
     apres();
@@ -288,7 +319,7 @@ std::vector<std::string> TSourceImportTxt::GetEntreeCourante() const {
 
 void TSourceImportTxt::CopierLignesIgnorees(TEcrivainTexte& AWriter) {
   FReader->Rembobiner();
-  for (int32_t i = 0; i < FNbLignesIgnorees; ++i) AWriter.WriteLine(FReader->ReadLine());
+  for (int32_t i = 0; i < FNbLignesIgnorees; ++i) AWriter.WriteLine(FReader->LireLigne());
 }
 
 TSourceImportClipboard::TSourceImportClipboard(char16_t ASeparateurChamps, int32_t ANbLignesIgnorees,
@@ -335,17 +366,24 @@ void TCibleExportTxt::InitialiserCible(TCorrespondanceExport& ACorresp) {
 }
 
 void TCibleExportTxt::ExporterTuple(TCorrespondanceExport& ACorresp) {
-  FValeurs.clear();
+  // The line is built in place, in buffers kept from one tuple to the next.
+  FLigne.clear();
   ACorresp.InitialiserParcoursArbre();
   const TypeFormatImportExport format = GetOptionsFormat().TypeFormat;
   TChampExport* champ = nullptr;
-  std::string valeur;
-  while (ACorresp.GetNextDonneeExport(format, champ, valeur)) {
-    FValeurs.push_back(std::move(valeur));
-    valeur.clear();
+  int32_t nombre = 0;
+  bool dernierVide = false;
+  while (true) {
+    FValeur.clear();
+    if (!ACorresp.GetNextDonneeExport(format, champ, FValeur)) break;
+    if (nombre++ > 0) FLigne.append(FSeparateur);
+    AjouterValeurDelimitee(FLigne, FValeur, FSeparateur);
+    dernierVide = FValeur.empty();
   }
   ACorresp.FinaliserParcoursArbre();
-  FWriter.WriteLine(LigneDelimitee(FValeurs, FSeparateur));
+  // One empty value alone is written "".
+  if (nombre == 1 && dernierVide) FLigne = "\"\"";
+  FWriter.WriteLine(FLigne);
 }
 
 namespace {

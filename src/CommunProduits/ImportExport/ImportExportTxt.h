@@ -95,7 +95,13 @@ class TSourceImportTxt : public TSourceImport {
   int32_t FNbLignesIgnorees = 0;
   TOptionsFormatImportExport* FOptions;
   std::vector<std::string> FEntree;
+  std::string FTexteEntree;  // an entry over several lines
   int32_t FPositionSignalee = 0;
+  struct TColonne {
+    std::string Nom;
+    TCorrespondanceImport::TRepere Repere;
+  };
+  std::vector<TColonne> FColonnes;
 };
 
 // The same over the clipboard's text, copied when the source is created; raises EExceptionImportExport without a
@@ -140,6 +146,8 @@ class TCibleExportTxt : public TCibleExport {
   TOptionsFormatImportExport* FOptions;
   TOptionsFormatImportExport FOptionsPropres;
   std::vector<std::string> FValeurs;
+  std::string FLigne;
+  std::string FValeur;
 };
 
 // Tab-separated UTF-16 text with its header, put on the clipboard when the target is destroyed (never before).
