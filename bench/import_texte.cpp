@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>

@@ -2,6 +2,7 @@
 #include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "Librairies/LibrairiesKorvo/Chaine.h"
@@ -95,11 +96,6 @@ bool LireDate(std::string_view ATexte, TDateTime& ADate) {
   return LireDateCourte(ATexte, ADate);
 }
 
-std::string DeuxChiffres(int32_t AValeur, bool ARemplir) {
-  std::string texte = std::to_string(AValeur);
-  return ARemplir && texte.size() < 2 ? "0" + texte : texte;
-}
-
 // "<A> B": A and B trimmed (B cut to 255 UTF-16 code units first); otherwise an empty A and the trimmed text.
 void Decomposer(const std::string& AValeur, std::string& AAvant, std::string& AApres) {
   std::string texte = Rogner(AValeur);
@@ -144,18 +140,27 @@ std::string DateEnTexte(TDateTime ADate) {
   DecoderDate(ADate, annee, mois, jour);
   const std::string& format = regional.FormatDateCourt;
   std::string texte;
+  texte.reserve(format.size() + 2);
+  // A number appended, padded with zeros to AChiffres digits.
+  auto nombre = [&texte](int32_t AValeur, size_t AChiffres) {
+    char tampon[16];
+    const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, AValeur);
+    const auto longueur = static_cast<size_t>(fin - tampon);
+    if (longueur < AChiffres) texte.append(AChiffres - longueur, '0');
+    texte.append(tampon, longueur);
+  };
   for (size_t i = 0; i < format.size();) {
     char c = format[i];
     size_t j = i;
     while (j < format.size() && format[j] == c) ++j;
     if (c == 'd')
-      texte += DeuxChiffres(jour, j - i >= 2);
+      nombre(jour, j - i >= 2 ? 2 : 0);
     else if (c == 'm')
-      texte += DeuxChiffres(mois, j - i >= 2);
+      nombre(mois, j - i >= 2 ? 2 : 0);
     else if (c == 'y')
-      texte += std::string(annee < 1000 ? 4 - std::to_string(annee).size() : 0, '0') + std::to_string(annee);
+      nombre(annee, annee < 1000 ? 4 : 0);
     else
-      texte += format.substr(i, j - i);
+      texte.append(format, i, j - i);
     i = j;
   }
   return texte;

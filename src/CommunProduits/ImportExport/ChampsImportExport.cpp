@@ -383,7 +383,10 @@ void TChampImportTelephone::SetFrom(const std::string& AVal, TypeFormatImportExp
 // ---- Export kinds
 
 void TChampExportInteger::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
-  if (EstFormatChaine(AFormat)) AVal = std::to_string(FVal);
+  if (!EstFormatChaine(AFormat)) return;
+  char tampon[16];
+  const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, FVal);
+  AVal.assign(tampon, fin);
 }
 
 void TChampExportString::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {
@@ -394,10 +397,9 @@ void TChampExportDouble::GetAs(std::string& AVal, TypeFormatImportExport AFormat
   if (!EstFormatChaine(AFormat)) return;
   char tampon[400];
   auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof(tampon), FVal, std::chars_format::fixed, 2);
-  std::string texte(tampon, ec == std::errc() ? ptr : tampon);
-  size_t p = texte.find('.');
-  if (p != std::string::npos) texte.replace(p, 1, ParametresFormatChamps().SeparateurDecimal);
-  AVal = texte;
+  AVal.assign(tampon, ec == std::errc() ? ptr : tampon);
+  size_t p = AVal.find('.');
+  if (p != std::string::npos) AVal.replace(p, 1, ParametresFormatChamps().SeparateurDecimal);
 }
 
 void TChampExportBoolean::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {

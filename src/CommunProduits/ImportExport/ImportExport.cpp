@@ -557,17 +557,30 @@ bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource
   return true;
 }
 
+TChampExport* TCorrespondanceExport::ChampExport(size_t AIndex) {
+  if (FChampsExport.size() < FListe.size()) FChampsExport.resize(FListe.size());
+  auto& [champ, champExport] = FChampsExport[AIndex];
+  if (champ != FListe[AIndex].Champ || !champ) {
+    champ = FListe[AIndex].Champ;
+    champExport = dynamic_cast<TChampExport*>(champ);
+  }
+  return champExport;
+}
+
 void TCorrespondanceExport::AjouterChampAExporter(TChampExport* AChamp) {
   if (!AChamp) return;
+  FChampsExport.clear();
   SupprimerChampAExporter(AChamp);
   FListe.push_back({AChamp->Nom(), AChamp});
 }
 
 void TCorrespondanceExport::SupprimerChampAExporter(TChampExport* AChamp) {
+  FChampsExport.clear();
   std::erase_if(FListe, [AChamp](const TEntree& e) { return e.Champ == AChamp; });
 }
 
 void TCorrespondanceExport::InitialiserArbre(const TOptionsFormatImportExport& AFormat) {
+  FChampsExport.clear();
   int32_t remplacable = -1;
   for (size_t i = 0; i < FListe.size(); ++i) {
     TChampImportExport* champ = FListe[i].Champ;
@@ -589,7 +602,7 @@ void TCorrespondanceExport::InitialiserArbre(const TOptionsFormatImportExport& A
 
 bool TCorrespondanceExport::GetNextNomColonne(TChampExport*& AChamp, std::string& ANomColonne) {
   if (FIdxSousChamp < 0 || FIdxSousChamp >= static_cast<int32_t>(FListe.size())) return false;
-  AChamp = dynamic_cast<TChampExport*>(FListe[static_cast<size_t>(FIdxSousChamp)].Champ);
+  AChamp = ChampExport(static_cast<size_t>(FIdxSousChamp));
   ANomColonne = AChamp ? AChamp->GetNomColonne() : std::string();
   ++FIdxSousChamp;
   return true;
@@ -598,7 +611,7 @@ bool TCorrespondanceExport::GetNextNomColonne(TChampExport*& AChamp, std::string
 bool TCorrespondanceExport::GetNextDonneeExport(TypeFormatImportExport AFormat, TChampExport*& AChamp,
                                                 std::string& AData) {
   if (FIdxSousChamp < 0 || FIdxSousChamp >= static_cast<int32_t>(FListe.size())) return false;
-  AChamp = dynamic_cast<TChampExport*>(FListe[static_cast<size_t>(FIdxSousChamp)].Champ);
+  AChamp = ChampExport(static_cast<size_t>(FIdxSousChamp));
   if (!AChamp) throw EChampExportVide(std::string());
   try {
     AChamp->GetAs(AData, AFormat);
@@ -627,6 +640,7 @@ TImportExport::~TImportExport() {
 void TImportExport::Construire() {
   for (TChampImportExport* champ : FChamps) delete champ;
   FChamps.clear();
+  FChampsExportLus = false;
   FAvecOrdreDesChampsIndifferent = true;
   DeclarerChamps();
 }
@@ -635,6 +649,7 @@ int32_t TImportExport::AjouterChamp(TChampImportExport* AChamp) {
   auto it = std::find(FChamps.begin(), FChamps.end(), AChamp);
   if (it != FChamps.end()) return static_cast<int32_t>(it - FChamps.begin());
   FChamps.push_back(AChamp);
+  FChampsExportLus = false;
   return static_cast<int32_t>(FChamps.size()) - 1;
 }
 
@@ -807,6 +822,14 @@ TChampExport* TExport::GetChampParNomRef(std::string_view ANom) const {
   return dynamic_cast<TChampExport*>(ChercherChampParNomRef(ANom));
 }
 
-TChampExport* TExport::GetChamp(int32_t N) const { return dynamic_cast<TChampExport*>(TImportExport::GetChamp(N)); }
+TChampExport* TExport::GetChamp(int32_t N) const {
+  TImportExport::GetChamp(N);  // raises out of range
+  if (!FChampsExportLus) {
+    FChampsExport.clear();
+    for (TChampImportExport* c : FChamps) FChampsExport.push_back(dynamic_cast<TChampExport*>(c));
+    FChampsExportLus = true;
+  }
+  return FChampsExport[static_cast<size_t>(N)];
+}
 
 }  // namespace korvo

@@ -306,8 +306,12 @@ class TCorrespondanceExport : public TCorrespondanceImportExport {
   void FinaliserParcoursArbre() {}
 
  private:
+  // The entry's field as an export field; the cast is kept while the entry holds the same field.
+  TChampExport* ChampExport(size_t AIndex);
+
   std::string FNomRacine;
   int32_t FIdxSousChamp = 0;
+  std::vector<std::pair<TChampImportExport*, TChampExport*>> FChampsExport;
 };
 
 class TSourceImport : public TObjet {
@@ -375,6 +379,9 @@ class TImportExport : public TObjet {
  protected:
   TListeChampsImportExport FChamps;  // owned
   bool FAvecOrdreDesChampsIndifferent = true;
+  // TExport::GetChamp's casts by position, emptied whenever the fields change.
+  mutable std::vector<TChampExport*> FChampsExport;
+  mutable bool FChampsExportLus = false;
 };
 
 class TImport : public TImportExport {

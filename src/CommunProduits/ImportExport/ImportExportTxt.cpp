@@ -176,8 +176,15 @@ bool DecouperLigneDelimitee(std::string_view ALigne, std::string_view ASeparateu
 namespace {
 // Appends a value of a delimited line, quoted when it holds the separator, a double quote, CR or LF.
 void AjouterValeurDelimitee(std::string& ALigne, std::string_view AValeur, std::string_view ASeparateur) {
-  const bool guillemets = AValeur.find_first_of("\"\r\n") != std::string_view::npos ||
-                          (!ASeparateur.empty() && AValeur.find(ASeparateur) != std::string_view::npos);
+  bool guillemets = false;
+  for (char c : AValeur)
+    if (c == '"' || c == '\r' || c == '\n') {
+      guillemets = true;
+      break;
+    }
+  if (!guillemets && !ASeparateur.empty())
+    guillemets =
+        (ASeparateur.size() == 1 ? AValeur.find(ASeparateur[0]) : AValeur.find(ASeparateur)) != std::string_view::npos;
   if (!guillemets) {
     ALigne.append(AValeur);
     return;
