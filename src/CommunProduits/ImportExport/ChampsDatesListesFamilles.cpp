@@ -47,7 +47,16 @@ bool LireDateCourte(std::string_view ATexte, TDateTime& ADate) {
   size_t nombre = 0;
   size_t debut = 0;
   for (;;) {
-    const size_t p = ATexte.find(separateur, debut);
+    size_t p = std::string_view::npos;
+    if (separateur.size() == 1) {
+      for (size_t k = debut; k < ATexte.size(); ++k)
+        if (ATexte[k] == separateur[0]) {
+          p = k;
+          break;
+        }
+    } else {
+      p = ATexte.find(separateur, debut);
+    }
     if (nombre == 3) return false;
     parties[nombre++] = ATexte.substr(debut, p == std::string_view::npos ? std::string_view::npos : p - debut);
     if (p == std::string_view::npos) break;
@@ -260,12 +269,18 @@ void DecouperListeDans(std::string_view ATexte, std::string_view ASeparateur, st
         valeur += ATexte[i++];
       }
     } else {
-      size_t fin = ATexte.find(ASeparateur, i);
-      if (fin == std::string_view::npos) fin = n;
+      size_t fin = i;
+      if (ASeparateur.size() == 1) {
+        while (fin < n && ATexte[fin] != ASeparateur[0]) ++fin;
+      } else {
+        fin = ATexte.find(ASeparateur, i);
+        if (fin == std::string_view::npos) fin = n;
+      }
       valeur.assign(ATexte.substr(i, fin - i));
       i = fin;
     }
-    if (ATexte.compare(i, ASeparateur.size(), ASeparateur) == 0) {
+    if (ASeparateur.size() == 1 ? i < n && ATexte[i] == ASeparateur[0]
+                                : ATexte.compare(i, ASeparateur.size(), ASeparateur) == 0) {
       i += ASeparateur.size();
       if (i == n) suivante();
     }

@@ -398,8 +398,13 @@ void TChampExportDouble::GetAs(std::string& AVal, TypeFormatImportExport AFormat
   char tampon[400];
   auto [ptr, ec] = std::to_chars(tampon, tampon + sizeof(tampon), FVal, std::chars_format::fixed, 2);
   AVal.assign(tampon, ec == std::errc() ? ptr : tampon);
-  size_t p = AVal.find('.');
-  if (p != std::string::npos) AVal.replace(p, 1, ParametresFormatChamps().SeparateurDecimal);
+  const size_t p = AVal.find('.');
+  if (p == std::string::npos) return;
+  const std::string& separateur = ParametresFormatChamps().SeparateurDecimal;
+  if (separateur.size() == 1)
+    AVal[p] = separateur[0];
+  else
+    AVal.replace(p, 1, separateur);
 }
 
 void TChampExportBoolean::GetAs(std::string& AVal, TypeFormatImportExport AFormat) {

@@ -76,7 +76,10 @@ std::string VersAsciiLatin(std::string_view ATexte) {
 
 // ---- Writer
 
-TEcrivainTexte::TEcrivainTexte(TStream& AStream, const TEncodage& AEncodage) : FStream(AStream), FEncodage(AEncodage) {
+TEcrivainTexte::TEcrivainTexte(TStream& AStream, const TEncodage& AEncodage)
+    : FStream(AStream),
+      FEncodage(AEncodage),
+      FUtf8(&AEncodage == &TEncodage::UTF8() || &AEncodage == &TEncodage::UTF8AvecBom()) {
   const std::string_view bom = FEncodage.Preambule();
   if (!bom.empty() && FStream.GetPosition() == 0) FStream.WriteBuffer(bom.data(), static_cast<int64_t>(bom.size()));
 }
@@ -85,6 +88,15 @@ void TEcrivainTexte::Write(std::string_view ATexte) {
   FOctets.clear();
   FEncodage.Encoder(ATexte, FOctets);
   FStream.WriteBuffer(FOctets.data(), static_cast<int64_t>(FOctets.size()));
+}
+
+void TEcrivainTexte::WriteLineTampon(std::string& ALigne) {
+  if (!FUtf8) {
+    WriteLine(std::string_view(ALigne));
+    return;
+  }
+  ALigne += "\r\n";
+  FStream.WriteBuffer(ALigne.data(), static_cast<int64_t>(ALigne.size()));
 }
 
 void TEcrivainTexte::WriteLine(std::string_view ATexte) {
@@ -115,11 +127,19 @@ bool DecouperLigneDelimitee(std::string_view ALigne, std::string_view ASeparateu
   if (ALigne.empty()) return finir(false);
   const size_t n = ALigne.size();
   const size_t ls = ASeparateur.size();
-  auto separateurEn = [&](size_t i) { return ls > 0 && ALigne.compare(i, ls, ASeparateur) == 0; };
+  const char s0 = ls > 0 ? ASeparateur[0] : '\0';
+  auto separateurEn = [&](size_t i) {
+    if (ls == 1) return i < n && ALigne[i] == s0;
+    return ls > 0 && ALigne.compare(i, ls, ASeparateur) == 0;
+  };
   // The next separator from i, or n.
   auto prochainSeparateur = [&](size_t i) {
     if (ls == 0) return n;
-    const size_t p = ls == 1 ? ALigne.find(ASeparateur[0], i) : ALigne.find(ASeparateur, i);
+    if (ls == 1) {
+      while (i < n && ALigne[i] != s0) ++i;
+      return i;
+    }
+    const size_t p = ALigne.find(ASeparateur, i);
     return p == std::string_view::npos ? n : p;
   };
   size_t i = 0;
@@ -176,15 +196,15 @@ bool DecouperLigneDelimitee(std::string_view ALigne, std::string_view ASeparateu
 namespace {
 // Appends a value of a delimited line, quoted when it holds the separator, a double quote, CR or LF.
 void AjouterValeurDelimitee(std::string& ALigne, std::string_view AValeur, std::string_view ASeparateur) {
+  // One pass for the quote, the breaks and a one-byte separator.
+  const char separateur = ASeparateur.size() == 1 ? ASeparateur[0] : '"';
   bool guillemets = false;
   for (char c : AValeur)
-    if (c == '"' || c == '\r' || c == '\n') {
+    if (c == '"' || c == '\r' || c == '\n' || c == separateur) {
       guillemets = true;
       break;
     }
-  if (!guillemets && !ASeparateur.empty())
-    guillemets =
-        (ASeparateur.size() == 1 ? AValeur.find(ASeparateur[0]) : AValeur.find(ASeparateur)) != std::string_view::npos;
+  if (!guillemets && ASeparateur.size() > 1) guillemets = AValeur.find(ASeparateur) != std::string_view::npos;
   if (!guillemets) {
     ALigne.append(AValeur);
     return;
@@ -390,7 +410,7 @@ void TCibleExportTxt::ExporterTuple(TCorrespondanceExport& ACorresp) {
   ACorresp.FinaliserParcoursArbre();
   // One empty value alone is written "".
   if (nombre == 1 && dernierVide) FLigne = "\"\"";
-  FWriter.WriteLine(FLigne);
+  FWriter.WriteLineTampon(FLigne);
 }
 
 namespace {

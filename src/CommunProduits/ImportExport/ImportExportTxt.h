@@ -28,11 +28,15 @@ class TEcrivainTexte {
   TEcrivainTexte(TStream& AStream, const TEncodage& AEncodage);
   void Write(std::string_view ATexte);
   void WriteLine(std::string_view ATexte);
+  // The same for a line the caller builds again for each write: the break is appended to it, then UTF-8 goes to the
+  // stream as it stands.
+  void WriteLineTampon(std::string& ALigne);
   const TEncodage& Encodage() const { return FEncodage; }
 
  private:
   TStream& FStream;
   const TEncodage& FEncodage;
+  bool FUtf8;
   std::string FOctets;
 };
 
