@@ -56,14 +56,58 @@ TEST(SourceImportTxt, DecoupageDesLignes) {
       {"a\"b;c", {"a\"b", "c"}},        // a quote inside an unquoted field is text
       {"\"a;b", {"a;b"}},               // no closing quote: the rest of the line
   };
+  // Into a new vector, into one still holding the fields of a longer line, and with a separator of several bytes.
+  std::vector<std::string> reutilise;
   for (const Cas& c : cas) {
     std::vector<std::string> champs;
     DecouperLigneDelimitee(c.Ligne, ";", champs);
     EXPECT_EQ(champs, c.Champs) << c.Ligne;
+    reutilise.assign(5, std::string(40, 'x'));
+    DecouperLigneDelimitee(c.Ligne, ";", reutilise);
+    EXPECT_EQ(reutilise, c.Champs) << c.Ligne;
+    std::string ligne;
+    for (char ch : c.Ligne) ligne += ch == ';' ? std::string("\u00a7") : std::string(1, ch);
+    std::vector<std::string> attendus = c.Champs;
+    for (std::string& champ : attendus) {
+      std::string t;
+      for (char ch : champ) t += ch == ';' ? std::string("\u00a7") : std::string(1, ch);
+      champ = t;
+    }
+    DecouperLigneDelimitee(ligne, "\u00a7", reutilise);
+    EXPECT_EQ(reutilise, attendus) << ligne;
   }
   std::vector<std::string> champs;
   EXPECT_TRUE(DecouperLigneDelimitee("a;\"b", ";", champs));
   EXPECT_FALSE(DecouperLigneDelimitee("a;\"b\"", ";", champs));
+}
+
+// The source keeps where the correspondence had each column from one tuple to the next: a change between tuples
+// (here by the import before each tuple) is followed, whatever the names' order.
+TEST(SourceImportTxt, CorrespondanceModifieeEntreDeuxTuples) {
+  class TImportEchange : public TImportBrut {
+   public:
+    TImportEchange() : TImportBrut(2) {}
+    void AvantTuple(int32_t ANumero, TSourceImport&, TCorrespondanceImport& ACorresp) override {
+      if (ANumero == 2) {
+        ACorresp.Associer("1", GetChamp(1));
+        ACorresp.Associer("2", GetChamp(0));
+      }
+      if (ANumero == 3) {
+        ACorresp.ChangerChampSource("1", "9");
+        ACorresp.Associer("0", GetChamp(1));
+      }
+    }
+  };
+  auto flux = FluxDe("a;b\r\nc;d\r\ne;f\r\n");
+  TSourceImportTxt source(*flux, u';', 0, nullptr, &TEncodage::UTF8());
+  TImportEchange import;
+  TCorrespondanceImport corresp;
+  source.InitialiserCorrespondance(corresp);
+  import.Associer(corresp);
+  EXPECT_EQ(import.LancerImport(source, corresp, {}), 3);
+  // Third tuple: column "1" is now named "9" (no column of that name), "0" sorts first and has no column either.
+  const std::vector<std::vector<std::string>> attendus = {{"a", "b"}, {"d", "c"}, {"f", ""}};
+  EXPECT_EQ(import.Tuples, attendus);
 }
 
 TEST(SourceImportTxt, FichierVide) {
@@ -206,6 +250,33 @@ TEST(CibleExportTxt, UneEcritureRefuseeArreteLExport) {
     EXPECT_THROW(exp.LancerExport(*cible, corresp, {}, nullptr), EWriteError) << type;
     EXPECT_LE(flux.GetSize(), 200);
   }
+}
+
+// The fields of a correspondence changed between two exports, and those of an export built again, are read anew.
+TEST(CibleExportTxt, ChampsChangesEntreDeuxExports) {
+  TExportLignes exp({"A", "B"}, {{"1", "2"}});
+  TCorrespondanceExport corresp = exp.Correspondance("T");
+  TMemoryStream premier;
+  TCibleExportTxt cible1(premier, TEncodage::UTF8(), u';', nullptr);
+  exp.LancerExport(cible1, corresp, {}, nullptr);
+  EXPECT_EQ(Octets(premier), "1;2\r\n");
+  corresp.SupprimerChampAExporter(exp.GetChamp(0));
+  corresp.AjouterChampAExporter(exp.GetChamp(0));
+  TMemoryStream second;
+  TCibleExportTxt cible2(second, TEncodage::UTF8(), u';', nullptr);
+  exp.LancerExport(cible2, corresp, {}, nullptr);
+  EXPECT_EQ(Octets(second), "2;1\r\n");
+  // Built again: new fields, the correspondence made again from them.
+  exp.Colonnes = {"C"};
+  exp.Lignes = {{"3"}};
+  exp.Construire();
+  ASSERT_NE(exp.GetChamp(0), nullptr);
+  EXPECT_EQ(exp.GetChamp(0)->Nom(), "C");
+  TCorrespondanceExport refaite = exp.Correspondance("T");
+  TMemoryStream troisieme;
+  TCibleExportTxt cible3(troisieme, TEncodage::UTF8(), u';', nullptr);
+  exp.LancerExport(cible3, refaite, {}, nullptr);
+  EXPECT_EQ(Octets(troisieme), "3\r\n");
 }
 
 TEST(CibleExportTxtColonnesFixes, CellulesCoupeesEtCompletees) {

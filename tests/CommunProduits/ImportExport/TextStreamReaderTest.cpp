@@ -60,6 +60,56 @@ TEST(TextStreamReader, RembobinerDecodeDeNouveauLeFlux) {
   EXPECT_EQ(flux->GetPosition(), flux->GetSize());
 }
 
+// After a rewind the stream is read again: the same bytes give the same lines, other bytes are decoded anew, whatever
+// the encoding (text kept as read, or decoded) and whether the stream is in memory or read through its transfers.
+TEST(TextStreamReader, RembobinerRelitLesOctets) {
+  class TFluxIndirect : public TMemoryStream {
+   public:
+    TFluxIndirect() { DesactiverAccesDirect(); }
+  };
+  struct Cas {
+    std::string Avant;
+    std::string Apres;
+    const TEncodage* Defaut;
+    std::vector<std::string> LignesAvant;
+    std::vector<std::string> LignesApres;
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const Cas cas[] = {
+      {"a\r\nb", "a\r\nc", &TEncodage::UTF8(), {"a", "b"}, {"a", "c"}},
+      {"a\r\nb", "a\r\nb", &TEncodage::UTF8(), {"a", "b"}, {"a", "b"}},
+      {bom + "ab", bom + "ac", nullptr, {"ab"}, {"ac"}},
+      {bom + "ab", bom + "ab", nullptr, {"ab"}, {"ab"}},
+      {bom + "ab", "xxxab", &TEncodage::UTF8(), {"ab"}, {"xxxab"}},  // only the mark changes
+      {std::string("\xFF\xFEx\0", 4), std::string("\xFF\xFEy\0", 4), nullptr, {"x"}, {"y"}},
+      {std::string("\xFF\xFEx\0", 4), std::string("\xFF\xFEx\0", 4), nullptr, {"x"}, {"x"}},
+      {"\xE9t\xE9", "\xE9t\xE8", nullptr, {"été"}, {"étè"}},
+      {std::string("a\0b", 3), std::string("a\0c", 3), &TEncodage::UTF8(), {"a"}, {"a"}},
+      {std::string("a\0b", 3), std::string("ab\0", 3), &TEncodage::UTF8(), {"a"}, {"ab"}},
+      {"\xC3", "\xC3\xA9", &TEncodage::UTF8(), {"\uFFFD"}, {"é"}},  // invalid UTF-8 replaced
+  };
+  for (bool indirect : {false, true}) {
+    for (const Cas& c : cas) {
+      std::unique_ptr<TMemoryStream> flux =
+          indirect ? std::make_unique<TFluxIndirect>() : std::make_unique<TMemoryStream>();
+      flux->WriteBuffer(c.Avant.data(), static_cast<int64_t>(c.Avant.size()));
+      TTextStreamReader lecteur(*flux, c.Defaut);
+      EXPECT_EQ(lecteur.AllLines(), c.LignesAvant) << c.Avant << indirect;
+      flux->SetSize(0);
+      flux->SetPosition(0);
+      flux->WriteBuffer(c.Apres.data(), static_cast<int64_t>(c.Apres.size()));
+      // Read before the rewind: still the lines decoded first.
+      EXPECT_EQ(lecteur.ReadLine(), c.LignesAvant[0]);
+      lecteur.Rembobiner();
+      std::vector<std::string> lues;
+      while (!lecteur.Eof()) lues.push_back(lecteur.ReadLine());
+      EXPECT_EQ(lues, c.LignesApres) << c.Apres << indirect;
+      EXPECT_EQ(lecteur.AllLines(), c.LignesApres) << c.Apres << indirect;
+      EXPECT_EQ(flux->GetPosition(), flux->GetSize());
+    }
+  }
+}
+
 TEST(TextStreamReader, LaMarqueChoisitLEncodageSinonCeluiDonne) {
   struct Cas {
     std::string Octets;
