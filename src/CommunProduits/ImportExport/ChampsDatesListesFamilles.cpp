@@ -30,11 +30,15 @@ bool LireNombre(std::string_view ATexte, size_t ADigitsMax, int32_t& AValeur) {
 }
 
 // The order of the short date format's fields: 'd', 'm' and 'y'.
-std::string OrdreChamps(const std::string& AFormat) {
-  std::string ordre;
+void OrdreChamps(const std::string& AFormat, char (&AOrdre)[3]) {
+  size_t n = 0;
   for (char c : AFormat)
-    if ((c == 'd' || c == 'm' || c == 'y') && ordre.find(c) == std::string::npos) ordre += c;
-  return ordre.size() == 3 ? ordre : "dmy";
+    if ((c == 'd' || c == 'm' || c == 'y') && n < 3 && std::find(AOrdre, AOrdre + n, c) == AOrdre + n) AOrdre[n++] = c;
+  if (n != 3) {
+    AOrdre[0] = 'd';
+    AOrdre[1] = 'm';
+    AOrdre[2] = 'y';
+  }
 }
 
 // The date read with the short date format: three numbers between date separators, in the format's order; a year of
@@ -63,12 +67,8 @@ bool LireDateCourte(std::string_view ATexte, TDateTime& ADate) {
     debut = p + separateur.size();
   }
   if (nombre != 3) return false;
-  // The format's order, read once per format.
-  static thread_local std::string formatLu, ordre;
-  if (ordre.empty() || formatLu != regional.FormatDateCourt) {
-    ordre = OrdreChamps(regional.FormatDateCourt);
-    formatLu = regional.FormatDateCourt;
-  }
+  char ordre[3];
+  OrdreChamps(regional.FormatDateCourt, ordre);
   int32_t jour = 0, mois = 0, annee = 0;
   size_t chiffresAnnee = 0;
   for (size_t i = 0; i < 3; ++i) {
@@ -90,7 +90,8 @@ bool LireDateCourte(std::string_view ATexte, TDateTime& ADate) {
 // TexteEnDate on a text in place.
 bool LireDate(std::string_view ATexte, TDateTime& ADate) {
   const TParametresRegionaux& regional = ParametresRegionaux();
-  if (ATexte.find(regional.SeparateurDate) == std::string_view::npos && QueDesChiffres(ATexte) && ATexte.size() <= 9) {
+  // Nine digits at most and no separator: the date written without separators.
+  if (ATexte.size() <= 9 && QueDesChiffres(ATexte) && ATexte.find(regional.SeparateurDate) == std::string_view::npos) {
     const std::string texte(ATexte);
     const size_t chiffresAnnee = texte.size() <= 6 ? 2 : 4;
     const std::string& sep = regional.SeparateurDate;
