@@ -541,8 +541,11 @@ bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource
     if (ARepere.Indice < 0) return false;
   }
   TChampImportExport* associe = FListe[static_cast<size_t>(ARepere.Indice)].Champ;
-  if (associe != ARepere.Champ || !associe) {
+  if (!associe) return false;
+  const TClasse classe = associe->Classe();
+  if (associe != ARepere.Champ || classe != ARepere.Classe) {
     ARepere.Champ = associe;
+    ARepere.Classe = classe;
     ARepere.Import = dynamic_cast<TChampImport*>(associe);
   }
   TChampImport* champ = ARepere.Import;
@@ -559,12 +562,12 @@ bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource
 
 TChampExport* TCorrespondanceExport::ChampExport(size_t AIndex) {
   if (FChampsExport.size() < FListe.size()) FChampsExport.resize(FListe.size());
-  auto& [champ, champExport] = FChampsExport[AIndex];
-  if (champ != FListe[AIndex].Champ || !champ) {
-    champ = FListe[AIndex].Champ;
-    champExport = dynamic_cast<TChampExport*>(champ);
-  }
-  return champExport;
+  TChampImportExport* champ = FListe[AIndex].Champ;
+  if (!champ) return nullptr;
+  TChampConnu& connu = FChampsExport[AIndex];
+  const TClasse classe = champ->Classe();
+  if (connu.Champ != champ || connu.Classe != classe) connu = {champ, classe, dynamic_cast<TChampExport*>(champ)};
+  return connu.Export;
 }
 
 void TCorrespondanceExport::AjouterChampAExporter(TChampExport* AChamp) {

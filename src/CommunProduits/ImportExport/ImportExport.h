@@ -273,7 +273,8 @@ class TCorrespondanceImport : public TCorrespondanceImportExport {
   // Where a name was found last, for a caller that gives the same names tuple after tuple.
   struct TRepere {
     int32_t Indice = -1;
-    TChampImportExport* Champ = nullptr;
+    TChampImportExport* Champ = nullptr;  // with its class: another field at the same address is seen
+    TClasse Classe = nullptr;
     TChampImport* Import = nullptr;
   };
   // The same; a name still at the position ARepere holds is not searched for again (the names are unique).
@@ -311,7 +312,12 @@ class TCorrespondanceExport : public TCorrespondanceImportExport {
 
   std::string FNomRacine;
   int32_t FIdxSousChamp = 0;
-  std::vector<std::pair<TChampImportExport*, TChampExport*>> FChampsExport;
+  struct TChampConnu {
+    TChampImportExport* Champ = nullptr;
+    TClasse Classe = nullptr;
+    TChampExport* Export = nullptr;
+  };
+  std::vector<TChampConnu> FChampsExport;
 };
 
 class TSourceImport : public TObjet {
