@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,16 @@ namespace {
 constexpr uint8_t Blanc = 0x20;
 constexpr uint8_t FinDeFichier = 0x1A;
 constexpr size_t LongueurNomMax = 10;
+constexpr double Puissances10[15] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// Writes the number on ALargeur digits, zeros on the left.
+char* Chiffres(char* p, int32_t AValeur, int ALargeur) {
+  for (int i = ALargeur - 1; i >= 0; --i) {
+    p[i] = static_cast<char>('0' + AValeur % 10);
+    AValeur /= 10;
+  }
+  return p + ALargeur;
+}
 
 void AjouterUtf8(std::string& ATexte, char32_t ACode) {
   if (ACode < 0x80) {
@@ -198,9 +209,9 @@ void TChampDBaseDate::SetDate(TDateTime ADate) {
   if (!(ADate.Valeur() < 2958466)) throw EDBError(LireChaine(FichierDBase_RS_DateHorsLimites));
   int32_t a, m, j;
   DecoderDate(ADate, a, m, j);
-  char texte[16];
-  const int n = std::snprintf(texte, sizeof texte, "%04d%02d%02d", a, m, j);
-  EcrireCellule({texte, static_cast<size_t>(n)});
+  char texte[8];
+  Chiffres(Chiffres(Chiffres(texte, a, 4), m, 2), j, 2);
+  EcrireCellule({texte, sizeof texte});
 }
 
 void TChampDBaseDate::SetDateHeure(TDateTime ADateHeure) {
@@ -257,8 +268,20 @@ std::string TChampDBaseNum::TexteNombre(double AValeur, int32_t ADecimales) {
 }
 
 void TChampDBaseNum::SetNombre(double AValeur) {
-  const std::string texte = TexteNombre(AValeur, Decimales());
   const size_t longueur = static_cast<size_t>(Longueur());
+  const int decimales = Decimales();
+  char tampon[64];
+  std::string_view texte;
+  std::string long_;
+  // Well inside 15 significant digits with every decimal: the fixed form as it stands (to_chars rounds as printf).
+  if (decimales <= 14 && std::fabs(AValeur) < 0.5 * Puissances10[14 - decimales]) {
+    const auto [fin, err] = std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::fixed, decimales);
+    texte = std::string_view(tampon, static_cast<size_t>(fin - tampon));
+    if (texte[0] == '-' && texte.find_first_of("123456789") == std::string_view::npos) texte.remove_prefix(1);
+  } else {
+    long_ = TexteNombre(AValeur, decimales);
+    texte = long_;
+  }
   uint8_t* cellule = Cellule();
   if (texte.size() > longueur) {
     std::memset(cellule, '*', longueur);
@@ -420,6 +443,8 @@ bool TFichierDBase_::LireEnregistrement(TStream& AFlux) {
     EnteteIncorrecte("enregistrement tronqué");
   }
   AFlux.ReadBuffer(FEnregistrement.data(), static_cast<int64_t>(FEnregistrement.size()));
+  // A record's flag is a blank or "*": the end byte ends the records whatever the count says.
+  if (FEnregistrement[0] == FinDeFichier) return false;
   ++FLus;
   return true;
 }
