@@ -19,9 +19,14 @@ inline constexpr int32_t RacineTemporaire = 2;          // the system temporary 
 // Option bits of the folder composer.
 inline constexpr uint32_t OptionRepertoireCreer = 1;  // creates the folder with its parents
 
+// The application kind of the data server and of the launcher.
+inline constexpr uint8_t GenreApplicationServeur = 2;
+
 class IInformationApplication : public virtual IInterface {
   KORVO_INTERFACE(IInformationApplication, "{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}")
  public:
+  // The application's kind (callers read the low 7 bits).
+  virtual uint8_t GetGenreApplication() { return GenreApplicationServeur; }
   virtual TypeVersion GetVersion() = 0;
   // The folder of a root at a depth (0 the maker's folder, then the product levels, 4 the version's folder),
   // ending with a path delimiter, or with the file name when one is given.
@@ -40,6 +45,8 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
  public:
   TInformationApplication(TypeVersion version, std::string nomProduit);
 
+  uint8_t GetGenreApplication() override { return FGenreApplication; }
+  void SetGenreApplication(uint8_t AGenre) { FGenreApplication = AGenre; }
   TypeVersion GetVersion() override { return FVersion; }
   std::string GetRepertoire(int32_t racine, int32_t profondeur, uint32_t options,
                             const std::string& nomFichier = {}) override;
@@ -52,6 +59,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   virtual std::string NomDossierVersion();
 
  private:
+  uint8_t FGenreApplication = GenreApplicationServeur;
   TypeVersion FVersion;
   std::string FNomProduit;
   std::string FRepertoireDonnees;

@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
@@ -336,6 +337,83 @@ std::unique_ptr<TDocumentXml> TDocumentXml::Analyser(std::string_view texte, std
   return std::unique_ptr<TDocumentXml>(new TDocumentXml(doc));
 }
 
+std::unique_ptr<TDocumentXml> TDocumentXml::ChargerDetaille(std::string_view texte, TErreurAnalyseXml& erreur) {
+  InitialiserLibxml();
+  erreur = {};
+  if (texte.size() > static_cast<size_t>(INT32_MAX)) {
+    erreur.Raison = "Document trop grand";
+    return nullptr;
+  }
+  xmlParserCtxtPtr ctx = xmlNewParserCtxt();
+  if (!ctx) throw EOutOfMemory("xmlNewParserCtxt");
+  xmlSetGenericErrorFunc(nullptr, Silence);
+  xmlDocPtr doc =
+      xmlCtxtReadMemory(ctx, texte.data(), static_cast<int>(texte.size()), nullptr, nullptr, OptionsAnalyse);
+  if (!doc || !ctx->wellFormed) {
+    erreur.Raison = ctx->lastError.message ? ctx->lastError.message : "document vide";
+    while (!erreur.Raison.empty() && (erreur.Raison.back() == '\n' || erreur.Raison.back() == ' '))
+      erreur.Raison.pop_back();
+    erreur.Ligne = ctx->lastError.line;
+    erreur.Code = ctx->lastError.code;
+    if (doc) xmlFreeDoc(doc);
+    xmlFreeParserCtxt(ctx);
+    return nullptr;
+  }
+  xmlFreeParserCtxt(ctx);
+  return std::unique_ptr<TDocumentXml>(new TDocumentXml(doc));
+}
+
+namespace {
+
+struct TErreurValidation {
+  TErreurAnalyseXml* Erreur;
+  bool Prise = false;
+};
+
+void NoterErreurSchema(void* contexte, xmlErrorPtr e) {
+  auto* v = static_cast<TErreurValidation*>(contexte);
+  if (v->Prise || !e) return;
+  v->Prise = true;
+  v->Erreur->Raison = e->message ? e->message : "schéma";
+  while (!v->Erreur->Raison.empty() && (v->Erreur->Raison.back() == '\n' || v->Erreur->Raison.back() == ' '))
+    v->Erreur->Raison.pop_back();
+  v->Erreur->Ligne = e->line;
+  v->Erreur->Code = e->code;
+}
+
+}  // namespace
+
+bool TDocumentXml::ValiderSchema(std::string_view schema, TErreurAnalyseXml& erreur) const {
+  InitialiserLibxml();
+  erreur = {};
+  TErreurValidation v{&erreur};
+  if (schema.size() > static_cast<size_t>(INT32_MAX)) {
+    erreur.Raison = "Schéma trop grand";
+    return false;
+  }
+  xmlSetGenericErrorFunc(nullptr, Silence);
+  xmlSchemaParserCtxtPtr pctx = xmlSchemaNewMemParserCtxt(schema.data(), static_cast<int>(schema.size()));
+  if (!pctx) throw EOutOfMemory("xmlSchemaNewMemParserCtxt");
+  xmlSchemaSetParserStructuredErrors(pctx, NoterErreurSchema, &v);
+  xmlSchemaPtr s = xmlSchemaParse(pctx);
+  xmlSchemaFreeParserCtxt(pctx);
+  if (!s) {
+    if (!v.Prise) erreur.Raison = "Schéma illisible";
+    return false;
+  }
+  xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(s);
+  if (!vctx) {
+    xmlSchemaFree(s);
+    throw EOutOfMemory("xmlSchemaNewValidCtxt");
+  }
+  xmlSchemaSetValidStructuredErrors(vctx, NoterErreurSchema, &v);
+  const int r = xmlSchemaValidateDoc(vctx, D(FDocument));
+  xmlSchemaFreeValidCtxt(vctx);
+  xmlSchemaFree(s);
+  if (r != 0 && !v.Prise) erreur.Raison = "Document non valide";
+  return r == 0;
+}
+
 std::unique_ptr<TDocumentXml> TDocumentXml::Charger(std::string_view texte) {
   std::string erreur;
   auto doc = Analyser(texte, &erreur);
@@ -418,9 +496,10 @@ void TDocumentXml::AjouterEspaceDeNoms(std::string prefixe, std::string uri) {
   FEspaces.emplace_back(std::move(prefixe), std::move(uri));
 }
 
-void TDocumentXml::SetDeclaration(bool avecDeclaration, std::string encodage) {
+void TDocumentXml::SetDeclaration(bool avecDeclaration, std::string encodage, bool autonome) {
   FDeclaration = avecDeclaration;
   FEncodage = std::move(encodage);
+  FAutonome = autonome;
 }
 
 std::string TDocumentXml::Xml() const {
@@ -428,6 +507,7 @@ std::string TDocumentXml::Xml() const {
   if (FDeclaration) {
     r = "<?xml version=\"1.0\"";
     if (!FEncodage.empty()) r += " encoding=\"" + FEncodage + "\"";
+    if (FAutonome) r += " standalone=\"yes\"";
     r += "?>\n";
   }
   for (xmlNodePtr n = D(FDocument)->children; n; n = n->next) {

@@ -31,6 +31,13 @@ enum class TTypeNoeudXml : uint8_t {
 
 class TDocumentXml;
 
+// What the parser or the validator reports: the reason, its line (0 when unknown) and libxml2's error code.
+struct TErreurAnalyseXml {
+  std::string Raison;
+  int32_t Ligne = 0;
+  int32_t Code = 0;
+};
+
 // A node of a document; valid while its document lives. A node taken out of the tree (Retirer, or a
 // replaced root) stays valid and may be inserted again; nodes are freed with their document.
 class TNoeudXml {
@@ -103,6 +110,8 @@ class TDocumentXml {
   static std::unique_ptr<TDocumentXml> ChargerFichier(const std::string& chemin);
   // The parser's message, empty when the text parses.
   static std::string ErreurAnalyse(std::string_view texte);
+  // Null, with the reason, line and code in `erreur`, when the text does not parse.
+  static std::unique_ptr<TDocumentXml> ChargerDetaille(std::string_view texte, TErreurAnalyseXml& erreur);
   // An HTML page read as a browser would (tag soup repaired, no network); raises EXmlErreur when nothing
   // could be read.
   static std::unique_ptr<TDocumentXml> ChargerHtml(std::string_view texte);
@@ -121,8 +130,12 @@ class TDocumentXml {
 
   // A prefix for the XPath queries on this document.
   void AjouterEspaceDeNoms(std::string prefixe, std::string uri);
-  // The XML declaration written by Xml() and Sauver (version "1.0"; encoding empty: none written).
-  void SetDeclaration(bool avecDeclaration, std::string encodage = {});
+  // The XML declaration written by Xml() and Sauver (version "1.0"; encoding empty: none written; standalone="yes"
+  // when autonome).
+  void SetDeclaration(bool avecDeclaration, std::string encodage = {}, bool autonome = false);
+  // Validates the document against an XML schema given as text. Nothing outside the two texts is read (an import or
+  // include of another schema fails). False with the first error in `erreur`.
+  bool ValiderSchema(std::string_view schema, TErreurAnalyseXml& erreur) const;
 
   // The whole document as text, the declaration first when there is one, a line end after each top node.
   std::string Xml() const;
@@ -142,6 +155,7 @@ class TDocumentXml {
   std::vector<void*> FOrphelins;  // nodes out of the tree, freed with the document when still out
   std::vector<std::pair<std::string, std::string>> FEspaces;
   bool FDeclaration = true;
+  bool FAutonome = false;
   std::string FEncodage;
 };
 

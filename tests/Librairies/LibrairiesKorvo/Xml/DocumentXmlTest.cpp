@@ -62,6 +62,39 @@ TEST(DocumentXml, MalformedTextRaisesWithTheParserMessage) {
   EXPECT_TRUE(TDocumentXml::ErreurAnalyse("<a/>").empty());
 }
 
+TEST(DocumentXml, DetailedParseErrorAndStandaloneDeclaration) {
+  TErreurAnalyseXml erreur;
+  EXPECT_EQ(TDocumentXml::ChargerDetaille("<a>\n\n<b></a>", erreur), nullptr);
+  EXPECT_EQ(erreur.Ligne, 3);
+  EXPECT_NE(erreur.Code, 0);
+  EXPECT_FALSE(erreur.Raison.empty());
+  auto doc = TDocumentXml::ChargerDetaille("<a/>", erreur);
+  ASSERT_NE(doc, nullptr);
+  doc->SetDeclaration(true, "UTF-8", true);
+  EXPECT_EQ(doc->Xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<a/>\n");
+}
+
+TEST(DocumentXml, SchemaValidationReadsNothingElse) {
+  tests::DossierTemporaire d;
+  std::ofstream(d / "autre.xsd") << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                                    "targetNamespace=\"urn:x\"><xs:element name=\"x\"/></xs:schema>";
+  const std::string schema =
+      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+      "<xs:element name=\"a\" type=\"xs:integer\"/></xs:schema>";
+  TErreurAnalyseXml erreur;
+  EXPECT_TRUE(TDocumentXml::Charger("<a>12</a>")->ValiderSchema(schema, erreur));
+  EXPECT_FALSE(TDocumentXml::Charger("<a>douze</a>")->ValiderSchema(schema, erreur));
+  EXPECT_FALSE(erreur.Raison.empty());
+  // An include of a local schema is not followed: the reference stays unresolved.
+  const std::string avecInclusion =
+      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:o=\"urn:x\"><xs:import namespace=\"urn:x\" schemaLocation=\"" +
+      (d / "autre.xsd").string() +
+      "\"/><xs:element name=\"a\"><xs:complexType><xs:sequence>"
+      "<xs:element ref=\"o:x\"/></xs:sequence></xs:complexType></xs:element></xs:schema>";
+  EXPECT_FALSE(TDocumentXml::Charger("<a><x xmlns=\"urn:x\"/></a>")->ValiderSchema(avecInclusion, erreur));
+}
+
 TEST(DocumentXml, TreeEditingKeepsTextNodesApart) {
   TDocumentXml doc;
   EXPECT_FALSE(doc.Racine());

@@ -1,0 +1,1 @@
+korvo_bench(export_dbase korvo_importexport)

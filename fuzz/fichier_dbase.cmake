@@ -1,0 +1,1 @@
+korvo_fuzz(fichier_dbase korvo_importexport)

@@ -1,0 +1,1 @@
+korvo_fuzz(format_sauvegarde korvo_importexport)

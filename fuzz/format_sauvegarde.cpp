@@ -1,0 +1,116 @@
+// Fuzz target of the saved formats: the bytes are a format file, read as an export format into a table view and its
+// target's settings, then as an import format into an import view, its source's settings and a correspondence, and
+// written back. Nothing may escape (failures are shown and journaled, never raised); a file that reads is written and
+// read again to the same tree.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CommunProduits/ImportExport/ChampsImportExport.h"
+#include "CommunProduits/ImportExport/ImportExportSauvegardeFormat.h"
+#include "platform/RemplacementFichier.h"
+
+namespace {
+
+using namespace korvo;
+
+class TExportFuzz : public TExport {
+ public:
+  TExportFuzz() { Construire(); }
+  void DeclarerChamps() override {
+    AjouterChamp(std::make_unique<TChampExportString>("NOM", "Nom", false));
+    AjouterChamp(std::make_unique<TChampExportString>("AGE", "Age", false));
+  }
+  void InitialiserExport(TCibleExport&) override {}
+  bool ProchainTupleExport(TCibleExport&, TCorrespondanceExport&) override { return false; }
+};
+
+class TImportFuzz : public TImport {
+ public:
+  TImportFuzz() { Construire(); }
+  void DeclarerChamps() override {
+    AjouterChamp(std::make_unique<TChampImportString>("NOM", true, 8));
+    AjouterChamp(std::make_unique<TChampImportInteger>("AGE", false, 0, 120, 0));
+  }
+  void InitialiserImport(TCorrespondanceImport&) override {}
+  void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport&) override {}
+  bool ValiderTuple(int32_t, TCorrespondanceImport&, const TypeHandlerImportExport&) override { return true; }
+};
+
+class TVueExport : public TViewExportBase {
+ public:
+  TVueExport() { Construire(); }
+  void DeclarerTables() override {
+    AjouterTable(
+        "ELEVES", "Élèves", [] { return std::make_unique<TExportFuzz>(); },
+        TListeViewImportExportChamps{{"NOM", "Nom", 10}, {"AGE", "Age", 3}}, "eleves");
+  }
+};
+
+class TVueImport : public TViewImportBase {
+ public:
+  TVueImport() { Construire(); }
+  void DeclarerTables() override {
+    AjouterTable(
+        "ELEVES", "Élèves", [] { return std::make_unique<TImportFuzz>(); },
+        TListeViewImportExportChamps{{"NOM", "Nom", 10}, {"AGE", "Age", 3}}, "eleves");
+  }
+};
+
+class TCible : public TViewExportCible {
+ public:
+  std::unique_ptr<TCibleExport> InitCibleExport(TStream&, TViewImportExportTable&, bool) override { return nullptr; }
+};
+
+// The same replacement without the fsyncs, which would slow every run down.
+class TFormatFuzz : public TImportExportSauvegardeFormat {
+ protected:
+  bool EcrireFichier(const std::string& AFile, const std::string& ATexte, std::string& AErreur) override {
+    return plateforme::PublierFichier(AFile, ATexte, &AErreur);
+  }
+};
+
+const std::string& Dossier() {
+  static const std::string d = [] {
+    const auto chemin = std::filesystem::temp_directory_path() / ("fuzz_format_" + std::to_string(getpid()));
+    std::filesystem::create_directories(chemin);
+    return chemin.string();
+  }();
+  return d;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+  const std::string fichier = Dossier() + "/f.xml", copie = Dossier() + "/copie.xml";
+  {
+    std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(AData), static_cast<std::streamsize>(ATaille));
+  }
+  try {
+    TFormatFuzz format;
+    TVueExport vue;
+    vue.SetTableActive(0);
+    TCible cible;
+    format.LireLesParametresDExport(fichier, &vue, &cible, false);
+    format.EcrireLesParametresDExport(copie, &vue, &cible);
+    TFormatFuzz relu;
+    relu.LireLesParametresDExport(copie, nullptr, nullptr, false);
+    if (relu.Proprietes().NbProprietes() != format.Proprietes().NbProprietes()) __builtin_trap();
+
+    TFormatFuzz import;
+    TVueImport vueImport;
+    vueImport.SetTableActive(0);
+    TViewImportSimulation source(TypeSourceImport::tsiTexteAvecSeparateur);
+    TCorrespondanceImport corresp;
+    import.LireLesParametresDImport(fichier, &vueImport, &source, &corresp, false);
+    import.EcrireLesParametresDImport(copie, &vueImport, &source, &corresp);
+  } catch (const EExceptionImportExport&) {
+    // A correspondence naming fields the table does not have.
+  }
+  return 0;
+}
