@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "bases/SerialisateurNumeroArticle.h"
 #include "planning/entites/ServiceZK_ModuleNotation.h"
@@ -1153,6 +1154,25 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
     if (nouvelle) it->second = periodesRessources.AuMoinsUnePeriodeNonCloturee(mere);
     return it->second;
   };
+  // Each service's resources as the duplicate search compares them. A generation only adds resources to the services
+  // it creates (forgotten after their transaction), so the others' are read once per call, not once per course.
+  struct RessourcesLues {
+    Ensemble Toutes, Publics, Meres;
+  };
+  std::unordered_map<uint32_t, RessourcesLues> lus;
+  auto ressourcesDe = [&](uint32_t AService) -> const RessourcesLues& {
+    const auto [it, nouveau] = lus.try_emplace(AService);
+    if (!nouveau) return it->second;
+    RessourcesLues& l = it->second;
+    l.Toutes = Trie(b.XiRelationRessourceServiceNotation->ListeRessourcesDeService(AService));
+    for (uint32_t r : l.Toutes)
+      if ((GenresPublics >> b.XiRessource->GetGenre(r)) & 1u) {
+        l.Publics.push_back(r);
+        l.Meres.push_back(Mere(r));
+      }
+    l.Meres = Trie(std::move(l.Meres));
+    return l;
+  };
   for (uint32_t cours : ANumerosCours) {
     const TypeCours* lu = b.XiCours->Contenu(cours);
     if (!lu || lu->ParenteCours == CoursPere) continue;
@@ -1205,11 +1225,9 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
       Ensemble aRattacher;
       uint32_t candidat = 0;
       for (uint32_t x : b.XiServiceNotation->ChercherParNumeroMatiere(matiere)) {
-        const Ensemble f = Trie(b.XiRelationRessourceServiceNotation->ListeRessourcesDeService(x));
-        // The publics among them, read from the same list.
-        Ensemble e;
-        for (uint32_t r : f)
-          if ((GenresPublics >> b.XiRessource->GetGenre(r)) & 1u) e.push_back(r);
+        const RessourcesLues& lues = ressourcesDe(x);
+        const Ensemble& f = lues.Toutes;
+        const Ensemble& e = lues.Publics;
         const bool aPere = Pere(x) != 0;
         switch (AOptionsGeneration) {
           case TOGSN_CreerServiceTD:
@@ -1224,10 +1242,7 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
         }
         if (AOptionsGeneration == TOGSN_CreerSousServiceTD) {
           if (e == promotions) memesPublics = memesPromotions = true;
-          Ensemble meresX;
-          for (uint32_t r : e) meresX.push_back(Mere(r));
-          meresX = Trie(std::move(meresX));
-          if (!Difference(f, meresX).empty() && meresX == promotions) aRattacher.push_back(x);
+          if (!Difference(f, lues.Meres).empty() && lues.Meres == promotions) aRattacher.push_back(x);
         } else if (e == publics) {
           memesPublics = true;
           if (!Difference(f, e).empty()) aRattacher.push_back(x);
@@ -1249,9 +1264,14 @@ TRef<IResultat> TServiceServiceNotation::GenerationAutomatique(const std::vector
           if (m != 0 && place != 0) ModifierModuleService(place, b.XiModuleNotation->GetRessource(m), m, false);
         });
       } catch (const std::exception& e) {
+        lus.erase(n);
+        lus.erase(candidat);
         if (!resultat->AjouterException(e, n, AOption)) throw;
         continue;
       }
+      // Created by the transaction: read afresh when a later course's subject meets them.
+      lus.erase(n);
+      lus.erase(candidat);
       if (n != 0) resultat->AjouterSucces();
     }
   }
