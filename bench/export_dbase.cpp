@@ -2,8 +2,10 @@
 // names, a numeric field with two decimals, a date, a logical and a whole number) written through the table writer
 // into its memory stream (Sujet), against the same bytes laid out by a plain loop into one buffer, numbers by
 // std::to_chars and dates by the same decoding (Reference), from the same row values. The two outputs are compared once
-// before timing.
+// before timing. Both sides run with malloc keeping what it is given back (no trimming, no separate mappings below
+// 32 MB), as the text import bench does: otherwise the side whose buffer grows pays fresh pages at every round.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <cstdio>
@@ -189,4 +191,12 @@ void Reference_ExportDBase(benchmark::State& AEtat) {
 
 BENCHMARK(Sujet_ExportDBase)->Name("Sujet/ExportDBase")->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ExportDBase)->Name("Reference/ExportDBase")->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
