@@ -61,6 +61,8 @@ const TDonnees& Donnees() {
       r.Fichiers.push_back({chemin, "Lycee2013/PHOTO/" + nom});
     }
     r.Zip = r.Dossier / "Lycee2013.arch.zip";
+    // The files just made are on disk before anything is measured (else the first flush measured writes them).
+    korvo::SynchroniserSystemeDeFichiers(r.Dossier.string());
     return r;
   }();
   return d;
@@ -125,6 +127,7 @@ void Sujet_Extraction(benchmark::State& etat) {
   if (!fs::exists(d.Zip)) {
     korvo::TConstructeurArchiveBaseComplete constructeur(d.Base.string(), Choix());
     constructeur.LancerConstruction(d.Zip.string());
+    korvo::SynchroniserSystemeDeFichiers(d.Dossier.string());
   }
   const fs::path cible = d.Dossier / "sujet";
   for (auto _ : etat) {
@@ -139,6 +142,7 @@ void Reference_Extraction(benchmark::State& etat) {
   if (!fs::exists(d.Zip)) {
     korvo::TConstructeurArchiveBaseComplete constructeur(d.Base.string(), Choix());
     constructeur.LancerConstruction(d.Zip.string());
+    korvo::SynchroniserSystemeDeFichiers(d.Dossier.string());
   }
   const fs::path cible = d.Dossier / "reference";
   for (auto _ : etat) {

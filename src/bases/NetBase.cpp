@@ -13,6 +13,7 @@
 #include "bases/SerialisateurNumeroArticle.h"
 #include "bases/moteur/AccesFichierBase.h"
 #include "bases/moteur/BaseContexteCommandes.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "platform/ThreadPrincipal.h"
 
 namespace korvo {
@@ -349,9 +350,10 @@ TRef<IResultat> TNetBase::EcrireCopie(const std::string& chemin) {
   fs::path propre = fs::weakly_canonical(fs::path(GetChemin()), ec);
   if (!GetChemin().empty() && cible == propre) return CreerErreur(Format(NetBase_RS_CopieSurOriginal, {chemin}));
   TRef<IResultat> erreurs;
-  TMemoryStream image;
-  FFichier->ConstruireImage(image, erreurs);
-  EcrireFichierDurable(chemin, image.Memory(), static_cast<size_t>(image.GetSize()), 0);
+  // Written into the temporary file piece by piece as it is serialised, never whole in memory.
+  TMemoryStream tampon;
+  EcrireFichierDurableParMorceaux(
+      chemin, [&](const TEcrivainMorceaux& ecrire) { EcrireImageParMorceaux(*FFichier, tampon, ecrire, erreurs); });
   return erreurs;
 }
 

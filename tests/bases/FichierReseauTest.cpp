@@ -6,14 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include "BaseEssai.h"
 #include "DossierTemporaire.h"
+#include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "ResultatsEssai.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "bases/moteur/FichierReseau.h"
 
 namespace korvo::tests {
@@ -118,6 +123,60 @@ TEST_F(TemporairesBase, EcritureCompleteNeLaisseAucunTemporaire) {
   }
   for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin()))
     EXPECT_TRUE(e.path().filename().string().find('{') == std::string::npos) << e.path();
+}
+
+// A full write in pieces that does not complete: the producer's own exception goes on, and a failed write of a
+// piece fails the write even when the producer caught it; the older file stays byte for byte, no temporary is left.
+// Complete, the pieces are in place one after the other.
+TEST(EcritureParMorceaux, UnContenuInacheveLaisseLAncienFichier) {
+  DossierTemporaire dossier;
+  const std::string chemin = (dossier / "Base.zek").string();
+  const std::string morceau(500, 'x');
+  auto ecrire = [&](const TEcrivainMorceaux& e, int fois) {
+    for (int i = 0; i < fois; ++i) e(reinterpret_cast<const uint8_t*>(morceau.data()), morceau.size());
+  };
+  const struct {
+    const char* nom;
+    int appelEnPanne;  // of the system seam, 0: none
+    std::function<void(const TEcrivainMorceaux&)> produire;
+  } cas[] = {
+      {"the producer raises after two pieces", 0,
+       [&](const TEcrivainMorceaux& e) {
+         ecrire(e, 2);
+         throw std::runtime_error("producteur");
+       }},
+      {"a piece's write fails and the producer goes on", 3,
+       [&](const TEcrivainMorceaux& e) {
+         for (int i = 0; i < 4; ++i) {
+           try {
+             ecrire(e, 1);
+           } catch (const EExceptionEcritureFichier&) {
+           }
+         }
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(chemin, std::ios::trunc) << "ancienne";
+    TPanneAppel panne(c.appelEnPanne);
+    if (c.appelEnPanne)
+      EXPECT_THROW(EcrireFichierDurableParMorceaux(chemin, c.produire), EExceptionEcritureFichier);
+    else
+      EXPECT_THROW(EcrireFichierDurableParMorceaux(chemin, c.produire), std::runtime_error);
+    EXPECT_EQ(std::count(panne.Journal().begin(), panne.Journal().end(), "Renommer"), 0);
+    std::ifstream f(chemin);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "ancienne");
+    for (const fs::directory_entry& e : fs::directory_iterator(dossier.Chemin())) EXPECT_EQ(e.path().string(), chemin);
+  }
+  TPanneAppel appels;
+  EcrireFichierDurableParMorceaux(chemin, [&](const TEcrivainMorceaux& e) {
+    ecrire(e, 3);
+    e(reinterpret_cast<const uint8_t*>("fin"), 3);
+  });
+  EXPECT_EQ(appels.Journal(), (std::vector<std::string>{"Ouvrir", "Ecrire", "Ecrire", "Ecrire", "Ecrire", "Forcer",
+                                                        "Renommer", "ForcerDossier"}));
+  std::ifstream f(chemin);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), morceau + morceau + morceau + "fin");
 }
 
 mode_t Mode(const std::string& chemin) {

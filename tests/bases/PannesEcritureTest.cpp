@@ -13,6 +13,7 @@
 #include "DossierTemporaire.h"
 #include "InjecteursFichiers.h"
 #include "ResultatsEssai.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "bases/moteur/NetDatabaseFormatter.h"
 
 namespace korvo::tests {
@@ -232,6 +233,52 @@ TEST(PannesEcriture, CreationsEtCopiesEnPanneTourATour) {
     std::cout << c.nom << ": " << appels.size() << " calls failed in turn, " << signalees << " failures reported\n";
   }
   EXPECT_GT(pannes, 10);
+}
+
+// A copy written in small pieces (one write per data item and the header): each
+// call failed in turn is reported and leaves the older target byte for byte (the new copy whole once renamed) and
+// no temporary; the copy that completes holds the bytes of the base's image.
+TEST(PannesEcriture, CopieEcriteParMorceauxEnPanneTourATour) {
+  DossierTemporaire dossier;
+  const std::string source = (dossier / "Source.zek").string();
+  const std::string cible = (dossier / "Cible.zek").string();
+  const std::vector<uint8_t> ancienne{'a', 'n', 'c', 'i', 'e', 'n', 'n', 'e'};
+  TBaseCompteurs base;
+  for (int32_t v = 0; v < 3000; ++v) base.Un->Valeurs.push_back(v);
+  base.Deux->Valeurs = {7, 8, 9};
+  ASSERT_TRUE(SansErreur(base.Creer(source)));
+  TRef<IResultat> erreurs;
+  const std::vector<uint8_t> image = base.EcrireDansOctets(erreurs);
+  ASSERT_GT(image.size(), 12000u);
+  const size_t morceaux = TailleMorceauxEcriture();
+  DefinirTailleMorceauxEcriture(1);
+  struct TRestaurer {
+    size_t Taille;
+    ~TRestaurer() { DefinirTailleMorceauxEcriture(Taille); }
+  } restaurer{morceaux};
+  auto executer = [&](int appel, std::vector<std::string>* journal) {
+    EcrireFichier(cible, ancienne);
+    TPanneAppel panne(appel);
+    bool reussi = false;
+    try {
+      reussi = SansErreur(base.EcrireCopie(cible));
+    } catch (const EExceptionEcritureFichier&) {
+    }
+    if (journal) *journal = panne.Journal();
+    return !reussi;
+  };
+  std::vector<std::string> appels;
+  ASSERT_FALSE(executer(0, &appels));
+  EXPECT_EQ(LireFichier(cible), image);
+  ASSERT_GE(std::count(appels.begin(), appels.end(), "Ecrire"), 3);
+  for (int n = 1; n <= static_cast<int>(appels.size()); ++n) {
+    const std::string& appel = appels[static_cast<size_t>(n - 1)];
+    SCOPED_TRACE("call " + std::to_string(n) + " (" + appel + ")");
+    EXPECT_TRUE(executer(n, nullptr));
+    for (const auto& e : std::filesystem::directory_iterator(dossier.Chemin()))
+      EXPECT_TRUE(e.path() == source || e.path() == cible) << "left behind: " << e.path();
+    EXPECT_EQ(LireFichier(cible), appel == "ForcerDossier" ? image : ancienne);
+  }
 }
 
 // Power losses at random points of a sequence of one- and many-command transactions and a full write: the base

@@ -51,7 +51,8 @@ std::string RemplacerSansCasse(const std::string& texte, const std::string& anci
   return resultat + texte.substr(debut);
 }
 
-void TSimulateurExtraction::SimulerExtractionFichier(const std::string& destination, const std::string& nomEntree) {
+void TSimulateurExtraction::SimulerExtractionFichier(const std::string& destination, const std::string& nomEntree,
+                                                     std::set<std::string>* dossiersEssayes) {
   std::string normalise;
   if (!NormaliserNomEntreeArchive(nomEntree, normalise))
     throw Exception(Format(ArchiveZipConfinee_RS_EntreeRefusee, {nomEntree}));
@@ -61,12 +62,15 @@ void TSimulateurExtraction::SimulerExtractionFichier(const std::string& destinat
   std::string chemin;
   if (!fs::is_directory(dossier, ec) || !EssayerCheminConfine(destination, normalise, chemin))
     throw Exception(LireChaine(SimulateurExtracteur_RS_RepertoireNonCree));
-  // A file of the folder is created and removed; an existing target is only checked.
-  std::string modele = (dossier / ".simulation.XXXXXX").string();
-  const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
-  if (fd < 0) throw Exception(chemin + " : " + std::strerror(errno));
-  ::close(fd);
-  ::unlink(modele.c_str());
+  // A file of the folder is created and removed (once a pass); an existing target is only checked.
+  if (!dossiersEssayes || !dossiersEssayes->contains(dossier.string())) {
+    std::string modele = (dossier / ".simulation.XXXXXX").string();
+    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0) throw Exception(chemin + " : " + std::strerror(errno));
+    ::close(fd);
+    ::unlink(modele.c_str());
+    if (dossiersEssayes) dossiersEssayes->insert(dossier.string());
+  }
   if (fs::exists(fs::symlink_status(chemin, ec)) &&
       (!fs::is_regular_file(fs::symlink_status(chemin, ec)) || ::access(chemin.c_str(), W_OK) != 0))
     throw Exception(chemin + " : " + std::strerror(errno ? errno : EACCES));
@@ -113,6 +117,7 @@ void TEmplacementAArchiver::ExtraireEntrees(TKvAbUnZipper& unzipper, const std::
     for (const std::string& masque : masques) unzipper.MarquerEntrees(base + AvecBarres(masque));
     if (parcours == TypeParcoursExtraction::TPE_PourMiseTags) return;
     std::vector<std::pair<size_t, std::string>> cibles;
+    std::set<std::string> dossiersEssayes;
     for (size_t index : unzipper.Marquees()) {
       const std::string& nom = unzipper.Entrees()[index].Normalise;
       if (enMemoire) {
@@ -124,10 +129,11 @@ void TEmplacementAArchiver::ExtraireEntrees(TKvAbUnZipper& unzipper, const std::
       }
       const std::string cible = nouveau.empty() ? nom : RemplacerSansCasse(nom, AvecBarres(ancien), nouveau);
       if (parcours == TypeParcoursExtraction::TPE_PourSimulation)
-        TSimulateurExtraction::SimulerExtractionFichier(FDestinationExtraction, cible);
+        TSimulateurExtraction::SimulerExtractionFichier(FDestinationExtraction, cible, &dossiersEssayes);
       else
         cibles.emplace_back(index, cible);
     }
+    // Flushed once, when the extraction closes the archive.
     unzipper.Extraire(cibles, FDestinationExtraction);
   } catch (...) {
     FStreamExtrait.reset();

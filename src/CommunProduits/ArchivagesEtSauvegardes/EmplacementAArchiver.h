@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,10 @@ class TSimulateurExtraction {
  public:
   // Checks that the file can be created below the destination: its folder found or created (else
   // "Le répertoire d'extraction n'a pu être créé"), then a new file created and removed. An existing file is left
-  // untouched (its folder must be writable). Raises the system's error otherwise.
-  static void SimulerExtractionFichier(const std::string& destination, const std::string& nomEntree);
+  // untouched (its folder must be writable). Raises the system's error otherwise. With `dossiersEssayes` (the
+  // folders of one pass), a folder in which a file was already created is not tried again.
+  static void SimulerExtractionFichier(const std::string& destination, const std::string& nomEntree,
+                                       std::set<std::string>* dossiersEssayes = nullptr);
 };
 
 class TEmplacementAArchiver {

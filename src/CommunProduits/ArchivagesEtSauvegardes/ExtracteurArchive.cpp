@@ -1,6 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/ExtracteurArchive.h"
 
 #include <filesystem>
+#include <set>
 
 #include "Librairies/LibrairiesKorvo/DictionnaireExtensions.h"
 #include "Librairies/LibrairiesKorvo/Exceptions.h"
@@ -150,13 +151,14 @@ void TExtracteurArchiveBaseComplete::TraiterArchiveSansDescriptif(bool simulatio
   const std::string radical =
       nom.size() >= FExtensionBase.size() ? nom.substr(0, nom.size() - FExtensionBase.size()) : std::string();
   std::vector<std::pair<size_t, std::string>> cibles;
+  std::set<std::string> dossiersEssayes;
   for (size_t i = 0; i < FEntrees.size(); ++i) {
     if (FEntrees[i].Dossier) continue;
     const std::string& entree = FEntrees[i].Normalise;
     const std::string cible =
         !radical.empty() && !FNouveauNomBase.empty() ? RemplacerSansCasse(entree, radical, FNouveauNomBase) : entree;
     if (simulation)
-      TSimulateurExtraction::SimulerExtractionFichier(FDestinationBaseExtraite, cible);
+      TSimulateurExtraction::SimulerExtractionFichier(FDestinationBaseExtraite, cible, &dossiersEssayes);
     else
       cibles.emplace_back(i, cible);
   }

@@ -1,5 +1,7 @@
 #include "CommunProduits/ArchivagesEtSauvegardes/KvAbUnZipper.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -54,7 +56,23 @@ void TKvAbUnZipper::OuvrirDepuisFlux(TStream& flux) {
   ChargerRepertoire();
 }
 
+TKvAbUnZipper::~TKvAbUnZipper() { Synchroniser(); }
+
+void TKvAbUnZipper::Synchroniser() {
+  std::vector<dev_t> faits;
+  for (const std::string& dossier : FASynchroniser) {
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) == 0) {
+      if (std::find(faits.begin(), faits.end(), etat.st_dev) != faits.end()) continue;
+      faits.push_back(etat.st_dev);
+    }
+    if (Synchroniseur) Synchroniseur(dossier);
+  }
+  FASynchroniser.clear();
+}
+
 void TKvAbUnZipper::Fermer() {
+  Synchroniser();
   FOuvert = false;
   FEntrees.clear();
   FMarques.clear();
@@ -135,8 +153,8 @@ void TKvAbUnZipper::Extraire(const std::vector<std::pair<size_t, std::string>>& 
       SurEchecEntree(entree->Nom, dossier);
     }
   }
-  // One flush of the file system for all the files written.
-  SynchroniserSystemeDeFichiers(dossier);
+  if (std::find(FASynchroniser.begin(), FASynchroniser.end(), dossier) == FASynchroniser.end())
+    FASynchroniser.push_back(dossier);
 }
 
 }  // namespace korvo

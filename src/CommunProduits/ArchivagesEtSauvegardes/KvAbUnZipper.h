@@ -41,11 +41,20 @@ class TKvAbUnZipper {
   // The entry's bytes.
   std::string ExtraireEnMemoire(size_t index);
   // The entries (index, target name) below the folder; each about to be processed goes to SurAvantEntree, each
-  // that fails to SurEchecEntree (the next ones still extracted). Without SurEchecEntree a failure raises.
+  // that fails to SurEchecEntree (the next ones still extracted). Without SurEchecEntree a failure raises. The files
+  // are made durable by Synchroniser, which Fermer and the destructor call: an extraction of several locations
+  // flushes once.
   void Extraire(const std::vector<std::pair<size_t, std::string>>& cibles, const std::string& dossier);
+  // Flushes the file system of each folder extracted into since the last call, once per file system.
+  void Synchroniser();
+  ~TKvAbUnZipper();
+  TKvAbUnZipper(const TKvAbUnZipper&) = delete;
+  TKvAbUnZipper& operator=(const TKvAbUnZipper&) = delete;
 
   std::function<void(const std::string& nom)> SurAvantEntree;
   std::function<void(const std::string& nom, const std::string& dossier)> SurEchecEntree;
+  // The flush of one folder's file system (SynchroniserSystemeDeFichiers).
+  std::function<void(const std::string& dossier)> Synchroniseur = SynchroniserSystemeDeFichiers;
 
  private:
   TSourceArchive Source() const;
@@ -57,6 +66,7 @@ class TKvAbUnZipper {
   bool DepuisOctets = false;
   std::vector<TEntreeArchiveConfinee> FEntrees;
   std::vector<bool> FMarques;
+  std::vector<std::string> FASynchroniser;
 };
 
 }  // namespace korvo

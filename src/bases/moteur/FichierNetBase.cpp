@@ -1,6 +1,7 @@
 #include "bases/moteur/FichierNetBase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Idiomes/GardeSortie.h"
 #include "bases/moteur/AccesFichierBase.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "bases/moteur/ExceptionsNetBase.h"
 #include "bases/moteur/I_BaseFichier.h"
 #include "bases/moteur/ListeNetFormatterClass.h"
@@ -445,26 +447,29 @@ std::vector<uint8_t> TFichierNetBase::ConstruireImage(TRef<IResultat>& erreurs) 
   return image.Bytes();
 }
 
-void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& erreurs) {
-  if (FTailleImage > 0 && image.GetSize() == 0) {
-    // The capacity stays after Clear: a base of about the same size is written without growing its image.
-    image.RedimensionnerSansZeros(FTailleImage + FTailleImage / 8);
-  }
-  image.Clear();
-  const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {FChemin});
-  TypeClasseNetFormatter classe = FBase->ListeFormatterClass().ClasseParDefaut();
+namespace {
+
+// The image of the file's base serialised into `image` (from its start); `apresPartie` runs after the header and
+// after each data item (it may hand the bytes on and empty the stream: each part's sizes are patched within it).
+void SerialiserImage(TFichierNetBase& fichier, TMemoryStream& image, TRef<IResultat>& erreurs,
+                     const std::function<void()>& apresPartie) {
+  IBaseFichier* base = fichier.GetBase();
+  const std::string contexte = Format(FichierNetBase_RS_ErreurEcriture, {fichier.GetChemin()});
+  TypeClasseNetFormatter classe = base->ListeFormatterClass().ClasseParDefaut();
   if (!classe || !classe->EstEcrivable()) {
     AjouterErreurSous(erreurs, contexte, LireChaine(FichierNetBase_RS_AucuneClasseEcriture));
     throw EExceptionEcritureFichier(erreurs);
   }
-  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&image, this);
-  formateur->SetContexteSerialisation(FBase->ContexteDuFichier());
+  std::unique_ptr<TNetFormatter> formateur = classe->Creer(&image, &fichier);
+  formateur->SetContexteSerialisation(base->ContexteDuFichier());
   auto* net = static_cast<TNetDatabaseFormatter*>(formateur.get());
   try {
     net->EcrireEnteteFichier();
-    for (TCustomNetDonnee* donnee : FNetDonnees) {
+    if (apresPartie) apresPartie();
+    for (TCustomNetDonnee* donnee : fichier.NetDonnees()) {
       TRef<IResultat> erreur = net->EcrireDonnee(donnee);
       TRef<IResultat> signalees = donnee->ExtraireErreurs();
+      if (apresPartie) apresPartie();
       if (!erreur && !signalees) continue;
       TRef<IResultat> bloc = CreerErreur(Format(FichierNetBase_RS_ErreurEcritureDonnee, {donnee->GetNom()}));
       bloc->AjouterResultat(erreur.get());
@@ -475,7 +480,38 @@ void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& err
     AjouterErreurSous(erreurs, contexte, ResultatDeLException(e).get());
     throw EExceptionEcritureFichier(erreurs);
   }
+}
+
+std::atomic<size_t> gTailleMorceaux{size_t{1} << 20};
+
+}  // namespace
+
+void TFichierNetBase::ConstruireImage(TMemoryStream& image, TRef<IResultat>& erreurs) {
+  if (FTailleImage > 0 && image.GetSize() == 0) {
+    // The capacity stays after Clear: a base of about the same size is written without growing its image.
+    image.RedimensionnerSansZeros(FTailleImage + FTailleImage / 8);
+  }
+  image.Clear();
+  SerialiserImage(*this, image, erreurs, {});
   FTailleImage = image.GetSize();
+}
+
+void EcrireImageParMorceaux(TFichierNetBase& fichier, TMemoryStream& tampon, const TEcrivainMorceaux& ecrire,
+                            TRef<IResultat>& erreurs) {
+  tampon.Clear();
+  const auto remettre = [&](size_t seuil) {
+    if (tampon.GetSize() == 0 || static_cast<size_t>(tampon.GetSize()) < seuil) return;
+    ecrire(std::as_const(tampon).Memory(), static_cast<size_t>(tampon.GetSize()));
+    tampon.Clear();
+  };
+  SerialiserImage(fichier, tampon, erreurs, [&] { remettre(TailleMorceauxEcriture()); });
+  remettre(1);
+}
+
+size_t TailleMorceauxEcriture() { return gTailleMorceaux.load(std::memory_order_relaxed); }
+
+void DefinirTailleMorceauxEcriture(size_t taille) {
+  gTailleMorceaux.store(std::max<size_t>(taille, 1), std::memory_order_relaxed);
 }
 
 TRef<IResultat> TFichierNetBase::Ecrire() {

@@ -16,6 +16,7 @@
 #include "Librairies/LibrairiesKorvo/I_JournalEvenements.h"
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "bases/moteur/AccesFichierBase.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "bases/moteur/ExceptionsNetBase.h"
 #include "platform/SystemeFichiers.h"
 
@@ -154,8 +155,11 @@ void DefinirModeCreationFichiersBase(unsigned mode) {
   gModeCreation.store((mode & 0660) | 0600, std::memory_order_relaxed);
 }
 
-int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou,
-                         int* erreurDossier) {
+namespace {
+
+// The full write of `chemin` whose content `ecrire` puts into the temporary file's descriptor (answering 0 or the
+// errno of its failure).
+int EcrireDurable(const std::string& chemin, const std::function<int(int fd)>& ecrire, int verrou, int* erreurDossier) {
   const std::string temporaire = CheminTemporaire(chemin);
   auto echec = [&](const TChaineRessource& message, int code, int fd) -> int {
     if (fd >= 0) close(fd);
@@ -184,7 +188,15 @@ int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_
   } else {
     fchmod(fd, static_cast<mode_t>(ModeCreationFichiersBase()));
   }
-  if (int code = EcrireTout(fd, octets, taille, 0)) echec(FichierReseau_RS_EcritureImpossible, code, fd);
+  int code = 0;
+  try {
+    code = ecrire(fd);
+  } catch (...) {
+    close(fd);
+    unlink(temporaire.c_str());
+    throw;
+  }
+  if (code) echec(FichierReseau_RS_EcritureImpossible, code, fd);
   if (Systeme().Forcer(fd, true) != 0) echec(FichierReseau_RS_ForcageImpossible, errno, fd);
   if (verrou == 0) flock(fd, LOCK_UN);
   if (verrou != 0 && flock(fd, verrou | LOCK_NB) != 0) echec(FichierReseau_RS_EcritureImpossible, errno, fd);
@@ -201,6 +213,34 @@ int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_
   if (verrou != 0) return fd;
   close(fd);
   return -1;
+}
+
+}  // namespace
+
+int EcrireFichierDurable(const std::string& chemin, const uint8_t* octets, size_t taille, int verrou,
+                         int* erreurDossier) {
+  return EcrireDurable(
+      chemin, [&](int fd) { return EcrireTout(fd, octets, taille, 0); }, verrou, erreurDossier);
+}
+
+void EcrireFichierDurableParMorceaux(const std::string& chemin,
+                                     const std::function<void(const TEcrivainMorceaux& ecrire)>& produire) {
+  EcrireDurable(
+      chemin,
+      [&](int fd) {
+        // The first failure is kept: it and every later write raise, and the whole write fails with it.
+        int erreur = 0;
+        off_t position = 0;
+        produire([&](const uint8_t* octets, size_t taille) {
+          if (!erreur) erreur = EcrireTout(fd, octets, taille, position);
+          if (erreur)
+            LeverErreurNet<EExceptionEcritureFichier>(
+                Format(FichierReseau_RS_EcritureImpossible, {chemin, TexteErrno(erreur)}));
+          position += static_cast<off_t>(taille);
+        });
+        return erreur;
+      },
+      0, nullptr);
 }
 
 std::unique_ptr<TFichierReseau> TFichierReseau::Ouvrir(const std::string& chemin, TypeModeOuvertureFichier mode) {

@@ -82,6 +82,28 @@ TEST(ExtracteurArchive, ChoixEtComptage) {
   EXPECT_EQ(extracteur.GetNombreExtraits(), 3);
 }
 
+// The base's files and the photos are extracted by two locations: the files are flushed once, when the extraction
+// closes the archive; the simulation before it flushes nothing.
+TEST(ExtracteurArchive, UneExtractionSynchroniseUneFois) {
+  DossierTemporaire d;
+  TBaseEssai base(d.Chemin());
+  const fs::path zip = ArchiveDeLaBase(d, base);
+  const fs::path cible = d / "x";
+  TExtracteurArchiveBaseComplete extracteur(false, "Lycee2014", TypeChoixRecuperation{}, cible.string());
+  int synchronisations = 0;
+  extracteur.GetUnZipper().Synchroniseur = [&](const std::string& dossier) {
+    ++synchronisations;
+    SynchroniserSystemeDeFichiers(dossier);
+  };
+  extracteur.SimulerExtraction(zip.string());
+  EXPECT_EQ(synchronisations, 0);
+  extracteur.Extraire(zip.string());
+  EXPECT_EQ(synchronisations, 1);
+  EXPECT_EQ(Fichiers(cible),
+            (std::vector<std::string>{"Lycee2014.cmp", "Lycee2014.zek", "Lycee2014/PHOTO/a.jpg",
+                                      "Lycee2014/PHOTO/eleves/b.jpg", "Lycee2014/UTILISATEURS/00_00000001_04.util"}));
+}
+
 // An item that cannot be written (a folder stands at its place) is journalled once, taken off the count, and the
 // extraction goes on with the next items; nothing of it is left beside the folder.
 TEST(ExtracteurArchive, UnElementEnEchecEstJournaliseEtLaSuiteExtraite) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "InjecteursFichiers.h"
 #include "JournauxEssai.h"
 #include "ServeurDouble.h"
+#include "bases/moteur/EcritureParMorceaux.h"
 #include "planning/entites/ProxiesServicesLocauxZK.h"
 #include "planning/genplanning/GenerateurPlanning.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
@@ -206,9 +208,16 @@ TEST_F(SauvegardeBase, TacheVerrouilleeSauvegardeAuPremierReessaiApresLeDeverrou
   EXPECT_NEAR(Valeurs().DateDerniereSauvegarde.Valeur(), Horloge.Valeur(), 1e-9);
 }
 
-// Each call of the backup's write fails in turn: the previous file stays whole, one "Anomalie" line and no
-// success line, the failure told with its time, and the counter and date recorded all the same.
+// Each call of the backup's write fails in turn (the image written in many pieces, so that writes fail midway):
+// the previous file stays byte for byte and no temporary is left, one "Anomalie" line and no success line, the
+// failure told with its time, and the counter and date recorded all the same.
 TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
+  const size_t morceaux = TailleMorceauxEcriture();
+  DefinirTailleMorceauxEcriture(1);
+  struct TRestaurer {
+    size_t Taille;
+    ~TRestaurer() { DefinirTailleMorceauxEcriture(Taille); }
+  } restaurer{morceaux};
   fs::create_directories(Dossier());
   const fs::path fichier = Dossier() / "Cours01.sauv";
   std::ofstream(fichier) << "ancienne sauvegarde";
@@ -226,9 +235,10 @@ TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
       Tache->Sauvegarder();
       panne = injecteur.PanneSurvenue();
       if (panne) appelEnPanne = injecteur.Journal().at(static_cast<size_t>(appel - 1));
+      if (!panne) EXPECT_GT(std::count(injecteur.Journal().begin(), injecteur.Journal().end(), "Ecrire"), 10);
     }
     if (!panne) {
-      EXPECT_GT(appel, 3);
+      EXPECT_GT(appel, 12);
       EXPECT_EQ(EmpreinteFichier(fichier), Empreinte);
       break;
     }
@@ -243,7 +253,11 @@ TEST_F(SauvegardeBase, UneEcritureQuiEchoueLaisseLaSauvegardePrecedente) {
     EXPECT_EQ(e.Priorite, "Anomalie");
     EXPECT_EQ(e.Information, fichier.string() + "\r\nEchec sauvegarde");
     EXPECT_FALSE(e.Detail.empty());
-    EXPECT_EQ(Ecoute->Evenements.back(), "ECA_EchecSauvegarde 10:" + std::to_string(20 + appel));
+    // The clock moved a minute a round from 10:20.
+    const int minutes = 10 * 60 + 20 + appel;
+    char heure[8];
+    std::snprintf(heure, sizeof heure, "%02d:%02d", minutes / 60 % 24, minutes % 60);
+    EXPECT_EQ(Ecoute->Evenements.back(), std::string("ECA_EchecSauvegarde ") + heure);
     EXPECT_TRUE(Tache->GetEchec());
     EXPECT_EQ(Valeurs().CompteurDerniereSauvegarde, 1);
     EXPECT_NEAR(Valeurs().DateDerniereSauvegarde.Valeur(), Horloge.Valeur(), 1e-9);
