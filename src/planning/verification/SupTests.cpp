@@ -7,7 +7,9 @@
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -261,19 +263,56 @@ void VerifierPlaceEtSemaines(TBaseXiZK& base, uint32_t cours) {
     reparation.NombreSemaines(std::clamp(c->NombreSemaines, EstPlaceEtat(c->Etat) ? 1 : 0, 999));
 }
 
-// Step 9: relations to a missing resource, and relation weeks outside the course's.
+// Step 9, duplicates: a room sits in a course at most as many times in a week as it has rooms (its NombreSalles, at
+// least 1); the weeks beyond are taken from the later relations (by number), a relation left without weeks deleted.
+// A parent's relations follow its children's ranks and are left to them.
+void VerifierDoublonsSalles(TBaseXiZK& base, uint32_t cours) {
+  if (base.XiCours->Contenu(cours)->ParenteCours == CoursPere) return;
+  std::map<uint32_t, std::vector<uint32_t>> parSalle;
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours& rel = *base.XiRelationCours->Contenu(relation);
+    if (rel.Genre == Salle) parSalle[rel.NumeroRessource].push_back(relation);
+  }
+  for (auto& [salle, relations] : parSalle) {
+    const TypeRessource* r = base.XiRessource->Contenu(salle);
+    const size_t places = static_cast<size_t>(std::max(r ? r->NombreSalles : 1, 1));
+    if (relations.size() <= places) continue;
+    std::sort(relations.begin(), relations.end());
+    std::vector<TypeDomaine> occupees(places);  // occupees[k]: the weeks already held k + 1 times
+    for (uint32_t relation : relations) {
+      const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
+      TypeDomaine garde = rel.DomaineRelation - occupees.back();
+      for (size_t k = places - 1; k > 0; --k) occupees[k] = occupees[k] + (occupees[k - 1] * garde);
+      occupees[0] = occupees[0] + garde;
+      if (garde == rel.DomaineRelation) continue;
+      EnregistrerCauseReparation(base, DoublonRelationCours, TypeCibleCause::Cours, cours);
+      if (!ContexteTests().Corriger) continue;
+      if (garde.EstVide()) {
+        SupprimerRelation(*base.XiRelationCours, relation);
+        continue;
+      }
+      TypeRelationCours corrigee = rel;
+      corrigee.DomaineRelation = garde;
+      std::ignore = Ecrire(*base.XiRelationCours, relation, corrigee, "Relation du cours");
+    }
+  }
+}
+
+// Step 9: relations to a missing resource, duplicate rooms, and relation weeks outside the course's.
 void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
+    const TypeRessource* r = base.XiRessource->Contenu(rel.NumeroRessource);
+    if (r && r->Genre == rel.Genre) continue;
+    EnregistrerCauseReparation(base, RelationCoursInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationCours, relation);
+  }
+  VerifierDoublonsSalles(base, cours);
   const TypeCours& c = *base.XiCours->Contenu(cours);
   const TypeDomaine semaines = c.DomainePotentiel + c.DomaineCours;
   const bool fils = c.ParenteCours == CoursFils;
   for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
     const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
-    const TypeRessource* r = base.XiRessource->Contenu(rel.NumeroRessource);
-    if (!r || r->Genre != rel.Genre) {
-      EnregistrerCauseReparation(base, RelationCoursInvalide, TypeCibleCause::Cours, cours);
-      if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationCours, relation);
-      continue;
-    }
     if (rel.DomaineRelation <= semaines) continue;
     EnregistrerCauseReparation(base, fils ? DomaineRelationFilsInvalide : DomaineRelationInvalide,
                                TypeCibleCause::Cours, cours);
@@ -286,16 +325,61 @@ void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
 
 }  // namespace
 
+namespace {
+
+// The course service's compaction of the course alone; its refusal journalled.
+void Compacter(TBaseXiZK& base, uint32_t cours) {
+  try {
+    TRef<IServiceCours> service = ServiceCours(base);
+    if (!service) throw Exception("Service des cours absent");
+    TypeTableauCours reste;
+    std::ignore = service->CompacterTableau({cours}, reste, OOT_ContinuerSiErreurRetourSucces);
+  } catch (const std::exception&) {
+    Journaliser("Compactage du cours", cours);
+  }
+}
+
+// Step 10: the children of the course's parent compared two by two as the course service does (stopping once
+// nothing more can be learnt); the course takes the differences found as its compactability. A parent whose
+// children are all identical is compacted.
+void VerifierCompactabilite(TBaseXiZK& base, uint32_t cours) {
+  const TypeParenteCours parente = base.XiCours->Contenu(cours)->ParenteCours;
+  if (parente == CoursSimple) return;
+  const uint32_t pere = parente == CoursPere ? cours : base.XiRelationParenteCours->GetCoursPere(cours);
+  if (pere == 0) return;
+  std::vector<uint32_t> fils = base.XiRelationParenteCours->ListeCoursFils(pere);
+  if (fils.size() < 2) return;
+  std::sort(fils.begin(), fils.end());
+  constexpr TypeEnsembleCompactabilite kTout = (1u << NonCompactable) | (1u << NonEvaluable);
+  TypeEnsembleCompactabilite differences = 0;
+  for (size_t i = 0; i + 1 < fils.size() && differences != kTout; ++i)
+    for (size_t j = i + 1; j < fils.size() && differences != kTout; ++j)
+      differences |= ComparerCours(fils[i], fils[j], 0x66FF);
+  TReparationCours(base, cours).Compactabilite(differences);
+  if (parente != CoursPere || differences != 0) return;
+  EnregistrerCauseReparation(base, CompactageInvalide, TypeCibleCause::Cours, cours);
+  if (ContexteTests().Corriger) Compacter(base, cours);
+}
+
+}  // namespace
+
 void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
   const TypeCours* c = base.XiCours->Contenu(cours);
   if (!c || c->Persistance == 1) return;
   TJournalCoursSuspendu journal(base);
-  // Steps 1 and 2: parenthood; a parent left with one child is reported (its folding is the compaction service's).
+  // Steps 2 then 1: the parenthood relations first, so that only real children are counted; a parent left with
+  // one child is folded with it by the course service's compaction (the parent stays, as a simple course).
   const std::vector<uint32_t> fils = VerifierParente(base, cours);
   c = base.XiCours->Contenu(cours);
   if (!c) return;
-  if (c->ParenteCours == CoursPere && fils.size() == 1)
+  if (c->ParenteCours == CoursPere && fils.size() == 1) {
     EnregistrerCauseReparation(base, CoursPereMonoFils, TypeCibleCause::Cours, cours);
+    EnregistrerCauseReparation(base, CompactageInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) Compacter(base, cours);
+    // Step 4.
+    c = base.XiCours->Contenu(cours);
+    if (!c) return;
+  }
   TReparationCours reparation(base, cours);
   // Step 6: protection.
   if (c->ParenteCours != CoursFils && c->Proprietaire == 0 && c->Protection != AccesLibre)
@@ -312,6 +396,7 @@ void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
     VerifierPlaceEtSemaines(base, cours);
   }
   VerifierRelations(base, cours);
+  VerifierCompactabilite(base, cours);
 }
 
 bool CoursEstCoherent(TBaseXiZK& base, uint32_t cours) {
