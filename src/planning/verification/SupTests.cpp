@@ -14,8 +14,10 @@
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
 
@@ -532,6 +534,17 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
     EnregistrerCauseReparation(base, GenreInvalide, TypeCibleCause::Ressource, numero);
     if (corriger) std::ignore = RessourceSupprimerTableau({numero});
     return;
+  }
+  if (lu->Genre == TD || lu->Genre == Option) {
+    // Its one link to its partition (the table holds one at most): without a valid one the part is deleted.
+    const uint32_t partition = base.XiRelationRessourcePartition->GetPartitionDeRessource(numero);
+    if (partition == 0 || !base.XiPartition->ArticleExiste(partition)) {
+      EnregistrerCauseReparation(base, RelationRessourceInvalide);
+      if (corriger && !RessourceSupprimerTableau({numero}))
+        JournaliserEchec("Verification", "Suppression de la partie n° " + std::to_string(numero),
+                         "refusée par le service des ressources");
+      return;
+    }
   }
   if (lu->Nom.empty() && !lu->Code.empty()) {
     EnregistrerCauseReparation(base, NomRessourceVide, TypeCibleCause::Ressource, numero);
