@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "planning/entites/ServiceZK_DemiPension.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/entites/ServicesEntites.h"
 
 namespace korvo {

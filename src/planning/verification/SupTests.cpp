@@ -10,6 +10,7 @@
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
@@ -20,6 +21,7 @@
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 
 namespace korvo {
 
@@ -572,6 +574,35 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   }
 }
 
+// Step 1, under repair: the half-board parameters through their service: an active half-board's half-day place at its
+// start, each minimum spacing within 0 to one hour of places. Each refusal journalled.
+void VerifierDemiPension(TBaseXiZK& base) {
+  const TParametresDemiPension* p = base.ParametresDemiPension;
+  if (!p || !ContexteTests().Corriger) return;
+  const auto appeler = [&](std::string_view quoi, auto&& appel) {
+    try {
+      TRef<IServiceDemiPension> service = ServiceDemiPension(base);
+      if (!service) throw Exception("Service de la demi-pension absent");
+      appel(*service);
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Verification", quoi);
+    }
+  };
+  if (p->GetActivation() && p->GetPlaceDemiJournee() != static_cast<int32_t>(p->GetDebut()))
+    appeler("Place de la demi-journée",
+            [&](IServiceDemiPension& s) { s.ModifierPlaceDemiJournee(static_cast<int32_t>(p->GetDebut())); });
+  const int32_t heure = std::max(base.ParametresTemps ? base.ParametresTemps->PlacesParHeure() : 1, 1);
+  const auto borne = [&](uint32_t espacement) {
+    return static_cast<uint32_t>(std::clamp(static_cast<int32_t>(espacement), 0, heure));
+  };
+  if (const uint32_t e = p->GetEspacementMinimumClasse(); borne(e) != e)
+    appeler("Espacement minimum des classes",
+            [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumClasse(borne(e)); });
+  if (const uint32_t e = p->GetEspacementMinimumProfesseur(); borne(e) != e)
+    appeler("Espacement minimum des professeurs",
+            [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumProfesseur(borne(e)); });
+}
+
 }  // namespace
 
 void VerifierBaseComplete(TBaseXiZK& base) {
@@ -579,6 +610,7 @@ void VerifierBaseComplete(TBaseXiZK& base) {
   if (contexte.EnCours) return;
   contexte.EnCours = true;
   contexte.Causes = 0;
+  VerifierDemiPension(base);
   {
     TJournalCoursSuspendu journal(base);
     for (uint32_t n : Numeros(*base.XiCours)) {

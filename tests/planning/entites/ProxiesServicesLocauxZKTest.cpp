@@ -27,7 +27,7 @@
 #include "planning/entites/ServiceZK_CopieUtilisateur.h"
 #include "planning/entites/ServiceZK_CoutHoraire.h"
 #include "planning/entites/ServiceZK_Cursus.h"
-#include "planning/entites/ServiceZK_DemiPension.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/entites/ServiceZK_DocumentDeStage.h"
 #include "planning/entites/ServiceZK_DocumentJoint.h"
 #include "planning/entites/ServiceZK_Entete.h"

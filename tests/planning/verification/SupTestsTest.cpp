@@ -15,10 +15,13 @@
 #include "CoursEssai.h"
 #include "RessourcesEssai.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/verification/FabriqueVerificationZK.h"
 #include "planning/verification/Verification.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 namespace {
@@ -278,6 +281,71 @@ TEST(SupTests, PartieSansPartition) {
   EXPECT_FALSE(e.Xi->XiRessource->ArticleExiste(seule));
   EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(rangee));
   EXPECT_FALSE(ContientCause(e.Verifier(false), RelationRessourceInvalide));
+}
+
+// The half-board service double: each call recorded with its value; raises every call when asked.
+class TDemiPensionEssai : public TObjetInterfacable, public virtual IServiceDemiPension {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceDemiPension)
+ public:
+  TDemiPensionEssai() : TObjetInterfacable(false) {}
+  void ModifierActivation(bool) override { Noter("Activation", 0); }
+  void ModifierDebut(uint32_t) override { Noter("Debut", 0); }
+  void ModifierFin(uint32_t) override { Noter("Fin", 0); }
+  void ModifierDureeService(uint32_t) override { Noter("DureeService", 0); }
+  void ModifierGenresRessources(TypeGenresRessourcesEx) override { Noter("GenresRessources", 0); }
+  void ModifierRegroupementAutourDP(bool) override { Noter("RegroupementAutourDP", 0); }
+  void ModifierEspacementMinimumClasse(uint32_t e) override { Noter("EspacementClasse", e); }
+  void ModifierEspacementMinimumProfesseur(uint32_t e) override { Noter("EspacementProfesseur", e); }
+  void ModifierPlaceDemiJournee(int32_t p) override { Noter("PlaceDemiJournee", p); }
+  void ModifierPauseActive(TypePause, bool) override { Noter("PauseActive", 0); }
+  void ModifierPausePlace(TypePause, int32_t) override { Noter("PausePlace", 0); }
+  std::vector<std::string> Appels;
+  bool Lever = false;
+
+ private:
+  void Noter(const std::string& quoi, int64_t valeur) {
+    Appels.push_back(quoi + "=" + std::to_string(valeur));
+    if (Lever) throw Exception("refus de la demi-pension");
+  }
+};
+
+// Under repair an active half-board's half-day place goes to its start and the spacings within 0 to one hour of
+// places, through the service (its refusals swallowed, every call still made); detection calls nothing, and an
+// inactive half-board keeps its place.
+TEST(SupTests, ParametresDeDemiPension) {
+  for (bool lever : {false, true}) {
+    SCOPED_TRACE(lever);
+    TDemiPensionEssai demiPension;  // outlives the fixture's proxy list
+    TRessourcesControlees e;
+    demiPension.Lever = lever;
+    TRef<IProxyServiceInvocable> proxy(
+        CreerRef<TProxyServiceLocal>(IServiceDemiPension::IID, static_cast<IServiceDemiPension*>(&demiPension)));
+    e.Liste.AjouterProxy(proxy.get());
+    const int32_t heure = e.Xi->ParametresTemps->PlacesParHeure();
+    AppelEnTransaction(*e.Xi, [&] {
+      TParametresDemiPension& p = *e.Xi->ParametresDemiPension;
+      p.SetActivation(true);
+      p.SetDebut(8);
+      p.SetPlaceDemiJournee(5);
+      p.SetEspacementMinimumClasse(static_cast<uint32_t>(heure + 3));
+      p.SetEspacementMinimumProfesseur(static_cast<uint32_t>(-2));
+    });
+    std::ignore = e.Verifier(false);
+    EXPECT_TRUE(demiPension.Appels.empty());
+    std::ignore = e.Verifier(true);
+    EXPECT_EQ(demiPension.Appels,
+              (std::vector<std::string>{"PlaceDemiJournee=8", "EspacementClasse=" + std::to_string(heure),
+                                        "EspacementProfesseur=0"}));
+    demiPension.Appels.clear();
+    AppelEnTransaction(*e.Xi, [&] {
+      TParametresDemiPension& p = *e.Xi->ParametresDemiPension;
+      p.SetActivation(false);
+      p.SetEspacementMinimumClasse(0);
+      p.SetEspacementMinimumProfesseur(static_cast<uint32_t>(heure));
+    });
+    std::ignore = e.Verifier(true);
+    EXPECT_TRUE(demiPension.Appels.empty());
+  }
 }
 
 // A room's first name is cleared; when that makes it clash with another room, its name is cut and numbered.
