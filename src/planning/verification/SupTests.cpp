@@ -8,6 +8,8 @@
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/BaseXiZK.h"
 #include "planning/schema/I_ServicesCours.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
@@ -528,6 +530,13 @@ bool VerifierDisponibilites(TBaseXiZK& base, bool ressources) {
 
 namespace {
 
+// A group that no course holds and that has no component (without the planning queries: taken as used).
+bool GroupeInutilise(TBaseXiZK& base, uint32_t groupe) {
+  TRequetesZK* requetes = RequetesZK(base);
+  return requetes && requetes->Ressources && base.XiRelationCours->ChercherParNumeroRessource(groupe).empty() &&
+         requetes->Ressources->ListeComposantesDeGroupe(groupe).empty();
+}
+
 void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   const TypeRessource* lu = base.XiRessource->Contenu(numero);
   if (!lu) return;
@@ -550,6 +559,12 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   }
   if (lu->Nom.empty() && !lu->Code.empty()) {
     EnregistrerCauseReparation(base, NomRessourceVide, TypeCibleCause::Ressource, numero);
+    if (corriger && lu->Genre == Groupe && GroupeInutilise(base, numero)) {
+      if (!RessourceSupprimerTableau({numero}))
+        JournaliserEchec("Verification", "Suppression du regroupement n° " + std::to_string(numero),
+                         "refusée par le service des ressources");
+      return;
+    }
     if (corriger) {
       const std::string code = base.XiRessource->Contenu(numero)->Code;
       if (!RessourceModifierNom(numero, code))

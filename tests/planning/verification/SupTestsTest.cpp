@@ -266,6 +266,31 @@ TEST(SupTests, NomVidePrendLeCode) {
   EXPECT_EQ(e.Lire(conflit).Nom, "##Récupération§§");
 }
 
+// An unnamed group with a code: deleted under repair when no course holds it and it has no component, named after
+// its code otherwise.
+TEST(SupTests, RegroupementSansNom) {
+  TRessourcesControlees e;
+  const uint32_t inutile = e.Ressource(Groupe, "G1", "G1");
+  const uint32_t garni = e.Ressource(Groupe, "G2", "G2");
+  const uint32_t classe = e.Ressource(Classe, "4B", "4B");
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeRelationRessources r;
+    e.Xi->XiRelationRessources->InitialiserArticle(r);
+    r.GenreRessource1 = Groupe;
+    r.NumeroRessource1 = garni;
+    r.GenreRessource2 = Classe;
+    r.NumeroRessource2 = classe;
+    e.Xi->XiRelationRessources->CreerArticle(r);
+  });
+  for (uint32_t g : {inutile, garni}) e.Ecrire(g, [](TypeRessource& r) { r.Nom.clear(); });
+  EXPECT_TRUE(ContientCause(e.Verifier(false), NomRessourceVide));
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(inutile));
+  std::ignore = e.Verifier(true);
+  EXPECT_FALSE(e.Xi->XiRessource->ArticleExiste(inutile));
+  ASSERT_TRUE(e.Xi->XiRessource->ArticleExiste(garni));
+  EXPECT_EQ(e.Lire(garni).Nom, "G2");
+}
+
 // A TD or an option without a link to an existing partition: detection records the cause and keeps it; the repair
 // deletes it through the resource service. A part in its partition is kept.
 TEST(SupTests, PartieSansPartition) {
