@@ -25,6 +25,7 @@
 #include "Librairies/LibrairiesKorvo/Fondation.h"
 #include "MemoireResidente.h"
 #include "Tailles.h"
+#include "TasGardant.h"
 #include "bases/NetBase.h"
 #include "bases/NetXi.h"
 #include "platform/ZonesMemoire.h"
@@ -179,10 +180,7 @@ void RepartirOctets(TBaseBench& base, uint32_t n, benchmark::State& etat) {
 // read once before timing; each timed read then reuses that memory. The zones of the article blocks and of the read
 // buffer are still mapped afresh by each read (the allocators give them back): their faults stay in the count.
 struct TMallocGardant {
-  TMallocGardant() {
-    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  }
+  TMallocGardant() { korvo::bench::GarderLeTas(); }
 };
 
 // Reading a base of n articles into a fresh base, the page faults of the reads counted. Cold, also the memory added

@@ -5,7 +5,6 @@
 // before timing. Both sides run with malloc keeping what it is given back (no trimming, no separate mappings below
 // 32 MB), as the text import bench does: otherwise the side whose buffer grows pays fresh pages at every round.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <charconv>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "CommunProduits/ImportExport/FichierDBase.h"
+#include "TasGardant.h"
 
 namespace {
 
@@ -191,12 +191,4 @@ void Reference_ExportDBase(benchmark::State& AEtat) {
 
 BENCHMARK(Sujet_ExportDBase)->Name("Sujet/ExportDBase")->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ExportDBase)->Name("Reference/ExportDBase")->Arg(100'000)->Unit(benchmark::kMillisecond);
-int main(int argc, char** argv) {
-  mallopt(M_TRIM_THRESHOLD, INT32_MAX);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvo::bench::LancerBancsTasGardant(argc, argv); }

@@ -6,7 +6,6 @@
 // below 32 MB): otherwise whichever side runs first pays the page faults of a heap still adjusting its thresholds,
 // and the other side inherits the warm heap.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <charconv>
 #include <cstdint>
@@ -17,6 +16,7 @@
 
 #include "CommunProduits/ImportExport/ChampsDatesListesFamilles.h"
 #include "CommunProduits/ImportExport/ImportExportTxt.h"
+#include "TasGardant.h"
 
 namespace {
 
@@ -247,12 +247,4 @@ BENCHMARK(Reference_ImportTexte)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Sujet_ExportTexte)->Name("Sujet/ExportTexte")->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reference_ExportTexte)->Name("Reference/ExportTexte")->Arg(100'000)->Unit(benchmark::kMillisecond);
-int main(int argc, char** argv) {
-  mallopt(M_TRIM_THRESHOLD, INT32_MAX);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korvo::bench::LancerBancsTasGardant(argc, argv); }

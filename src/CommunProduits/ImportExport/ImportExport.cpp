@@ -518,17 +518,27 @@ void TCorrespondanceImport::ChangerChampSource(const std::string& AOldChampSourc
   FListe[static_cast<size_t>(AjouterNom(ANewChampSource))].Champ = champ;
 }
 
-bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource, TypeFormatImportExport AFormat,
-                                                 const std::string& AData) {
-  TChampImport* champ = GetAssocie(AChampSource);
-  if (!champ) return false;
+namespace {
+
+// The value given to its field; a failure other than the engine's own names the source column.
+void AffecterDonnee(TChampImport& AChamp, const std::string& AChampSource, TypeFormatImportExport AFormat,
+                    const std::string& AData, bool AAutoCorrection) {
   try {
-    champ->SetFrom(AData, AFormat, FAutoCorrection);
+    AChamp.SetFrom(AData, AFormat, AAutoCorrection);
   } catch (const EExceptionImportExport&) {
     throw;
   } catch (const std::exception& e) {
     throw EWrappeurExceptionChampImportExport(AChampSource, e.what());
   }
+}
+
+}  // namespace
+
+bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource, TypeFormatImportExport AFormat,
+                                                 const std::string& AData) {
+  TChampImport* champ = GetAssocie(AChampSource);
+  if (!champ) return false;
+  AffecterDonnee(*champ, AChampSource, AFormat, AData, FAutoCorrection);
   return true;
 }
 
@@ -550,13 +560,7 @@ bool TCorrespondanceImport::NotifierDonneeImport(const std::string& AChampSource
   }
   TChampImport* champ = ARepere.Import;
   if (!champ) return false;
-  try {
-    champ->SetFrom(AData, AFormat, FAutoCorrection);
-  } catch (const EExceptionImportExport&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw EWrappeurExceptionChampImportExport(AChampSource, e.what());
-  }
+  AffecterDonnee(*champ, AChampSource, AFormat, AData, FAutoCorrection);
   return true;
 }
 
