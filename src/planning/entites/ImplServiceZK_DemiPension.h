@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "planning/entites/ServiceZK_DemiPension.h"
 #include "planning/entites/ServicesEntites.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 
 namespace korvo {
 

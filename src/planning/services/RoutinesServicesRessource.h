@@ -50,4 +50,30 @@ TypeResultatModificationDisponibilite RessourceEnleverUneDisponibilite(uint32_t 
 bool RessourceSupprimerTableau(const std::vector<uint32_t>& ARessources,
                                std::vector<uint32_t>* ANonSupprimees = nullptr);
 
+// Creations through the genre's service: the new resource's number, the resource table's cursor on it; 0 (journalled)
+// on any exception.
+uint32_t ClasseCreer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur);
+uint32_t GroupeCreer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif, TColor ACouleur);
+uint32_t OptionCreer(const std::string& ACode, const std::string& ANom, TColor ACouleur, uint32_t APartition,
+                     uint32_t AEffectif);
+uint32_t ProfesseurCreer(const std::string& ACode, const std::string& ANom, const std::string& APrenom,
+                         int32_t AApportAnnuel);
+uint32_t SalleCreer(const std::string& ACode, const std::string& ANom, uint32_t AEffectif);
+uint32_t TDCreer(const std::string& ACode, const std::string& ANom, TColor ACouleur, uint32_t APartition,
+                 bool ACreerRelationsTDs, uint32_t AEffectif);
+
+// Teachers, rooms and groups: true when the call returns, false (journalled) on any exception.
+bool ProfesseurModifierMotDePasse(uint32_t ARessource, const TypeMotDePasseChiffre& AMotDePasse, bool AMasquer);
+bool ProfesseurModifierIdentifiantConnexion(uint32_t ARessource, const TypeLoginChiffre& AIdentifiant);
+bool ProfesseurModifierEmail(uint32_t ARessource, const std::string& AEmail);
+bool ProfesseurModifierTelephonePortable(uint32_t ARessource, const std::string& ATelephone);
+bool ProfesseurModifierTelephonePortableIndicatif(uint32_t ARessource, const std::string& AIndicatif);
+bool ProfesseurModifierIdentifiantCAS(uint32_t ARessource, const TypeLoginChiffre& AIdentifiantCAS);
+// True when no result comes back or the result reports no failure; ATexte receives the result's text (emptied
+// when there is none).
+bool ProfesseurModifierReceptionSMS(uint32_t ARessource, bool AReception, std::string& ATexte);
+bool ProfesseurModifierReceptionEMAIL(uint32_t ARessource, bool AReception, std::string& ATexte);
+bool SalleModifierSite(uint32_t ARessource, uint32_t ASite);
+bool GroupeAjouterComposante(uint32_t ARessource, uint32_t AGroupe);
+
 }  // namespace korvo

@@ -7,15 +7,23 @@
 
 #include "Librairies/LibrairiesKorvo/Journaux/JournalisationEchecs.h"
 #include "planning/evaluation/GestionDerniereOperationCours.h"
+#include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesRessources.h"
 #include "planning/schema/BaseXiZK.h"
+#include "planning/schema/I_ServicesCours.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/ParametresZK_Temps.h"
 #include "planning/schema/TableZK_Cours.h"
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 
 namespace korvo {
 
@@ -261,19 +269,56 @@ void VerifierPlaceEtSemaines(TBaseXiZK& base, uint32_t cours) {
     reparation.NombreSemaines(std::clamp(c->NombreSemaines, EstPlaceEtat(c->Etat) ? 1 : 0, 999));
 }
 
-// Step 9: relations to a missing resource, and relation weeks outside the course's.
+// Step 9, duplicates: a room sits in a course at most as many times in a week as it has rooms (its NombreSalles, at
+// least 1); the weeks beyond are taken from the later relations (by number), a relation left without weeks deleted.
+// A parent's relations follow its children's ranks and are left to them.
+void VerifierDoublonsSalles(TBaseXiZK& base, uint32_t cours) {
+  if (base.XiCours->Contenu(cours)->ParenteCours == CoursPere) return;
+  std::map<uint32_t, std::vector<uint32_t>> parSalle;
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours& rel = *base.XiRelationCours->Contenu(relation);
+    if (rel.Genre == Salle) parSalle[rel.NumeroRessource].push_back(relation);
+  }
+  for (auto& [salle, relations] : parSalle) {
+    const TypeRessource* r = base.XiRessource->Contenu(salle);
+    const size_t places = static_cast<size_t>(std::max(r ? r->NombreSalles : 1, 1));
+    if (relations.size() <= places) continue;
+    std::sort(relations.begin(), relations.end());
+    std::vector<TypeDomaine> occupees(places);  // occupees[k]: the weeks already held k + 1 times
+    for (uint32_t relation : relations) {
+      const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
+      TypeDomaine garde = rel.DomaineRelation - occupees.back();
+      for (size_t k = places - 1; k > 0; --k) occupees[k] = occupees[k] + (occupees[k - 1] * garde);
+      occupees[0] = occupees[0] + garde;
+      if (garde == rel.DomaineRelation) continue;
+      EnregistrerCauseReparation(base, DoublonRelationCours, TypeCibleCause::Cours, cours);
+      if (!ContexteTests().Corriger) continue;
+      if (garde.EstVide()) {
+        SupprimerRelation(*base.XiRelationCours, relation);
+        continue;
+      }
+      TypeRelationCours corrigee = rel;
+      corrigee.DomaineRelation = garde;
+      std::ignore = Ecrire(*base.XiRelationCours, relation, corrigee, "Relation du cours");
+    }
+  }
+}
+
+// Step 9: relations to a missing resource, duplicate rooms, and relation weeks outside the course's.
 void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
+  for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
+    const TypeRessource* r = base.XiRessource->Contenu(rel.NumeroRessource);
+    if (r && r->Genre == rel.Genre) continue;
+    EnregistrerCauseReparation(base, RelationCoursInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationCours, relation);
+  }
+  VerifierDoublonsSalles(base, cours);
   const TypeCours& c = *base.XiCours->Contenu(cours);
   const TypeDomaine semaines = c.DomainePotentiel + c.DomaineCours;
   const bool fils = c.ParenteCours == CoursFils;
   for (uint32_t relation : base.XiRelationCours->ChercherParNumeroCours(cours)) {
     const TypeRelationCours rel = *base.XiRelationCours->Contenu(relation);
-    const TypeRessource* r = base.XiRessource->Contenu(rel.NumeroRessource);
-    if (!r || r->Genre != rel.Genre) {
-      EnregistrerCauseReparation(base, RelationCoursInvalide, TypeCibleCause::Cours, cours);
-      if (ContexteTests().Corriger) SupprimerRelation(*base.XiRelationCours, relation);
-      continue;
-    }
     if (rel.DomaineRelation <= semaines) continue;
     EnregistrerCauseReparation(base, fils ? DomaineRelationFilsInvalide : DomaineRelationInvalide,
                                TypeCibleCause::Cours, cours);
@@ -286,16 +331,61 @@ void VerifierRelations(TBaseXiZK& base, uint32_t cours) {
 
 }  // namespace
 
+namespace {
+
+// The course service's compaction of the course alone; its refusal journalled.
+void Compacter(TBaseXiZK& base, uint32_t cours) {
+  try {
+    TRef<IServiceCours> service = ServiceCours(base);
+    if (!service) throw Exception("Service des cours absent");
+    TypeTableauCours reste;
+    std::ignore = service->CompacterTableau({cours}, reste, OOT_ContinuerSiErreurRetourSucces);
+  } catch (const std::exception&) {
+    Journaliser("Compactage du cours", cours);
+  }
+}
+
+// Step 10: the children of the course's parent compared two by two as the course service does (stopping once
+// nothing more can be learnt); the course takes the differences found as its compactability. A parent whose
+// children are all identical is compacted.
+void VerifierCompactabilite(TBaseXiZK& base, uint32_t cours) {
+  const TypeParenteCours parente = base.XiCours->Contenu(cours)->ParenteCours;
+  if (parente == CoursSimple) return;
+  const uint32_t pere = parente == CoursPere ? cours : base.XiRelationParenteCours->GetCoursPere(cours);
+  if (pere == 0) return;
+  std::vector<uint32_t> fils = base.XiRelationParenteCours->ListeCoursFils(pere);
+  if (fils.size() < 2) return;
+  std::sort(fils.begin(), fils.end());
+  constexpr TypeEnsembleCompactabilite kTout = (1u << NonCompactable) | (1u << NonEvaluable);
+  TypeEnsembleCompactabilite differences = 0;
+  for (size_t i = 0; i + 1 < fils.size() && differences != kTout; ++i)
+    for (size_t j = i + 1; j < fils.size() && differences != kTout; ++j)
+      differences |= ComparerCours(fils[i], fils[j], 0x66FF);
+  TReparationCours(base, cours).Compactabilite(differences);
+  if (parente != CoursPere || differences != 0) return;
+  EnregistrerCauseReparation(base, CompactageInvalide, TypeCibleCause::Cours, cours);
+  if (ContexteTests().Corriger) Compacter(base, cours);
+}
+
+}  // namespace
+
 void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
   const TypeCours* c = base.XiCours->Contenu(cours);
   if (!c || c->Persistance == 1) return;
   TJournalCoursSuspendu journal(base);
-  // Steps 1 and 2: parenthood; a parent left with one child is reported (its folding is the compaction service's).
+  // Steps 2 then 1: the parenthood relations first, so that only real children are counted; a parent left with
+  // one child is folded with it by the course service's compaction (the parent stays, as a simple course).
   const std::vector<uint32_t> fils = VerifierParente(base, cours);
   c = base.XiCours->Contenu(cours);
   if (!c) return;
-  if (c->ParenteCours == CoursPere && fils.size() == 1)
+  if (c->ParenteCours == CoursPere && fils.size() == 1) {
     EnregistrerCauseReparation(base, CoursPereMonoFils, TypeCibleCause::Cours, cours);
+    EnregistrerCauseReparation(base, CompactageInvalide, TypeCibleCause::Cours, cours);
+    if (ContexteTests().Corriger) Compacter(base, cours);
+    // Step 4.
+    c = base.XiCours->Contenu(cours);
+    if (!c) return;
+  }
   TReparationCours reparation(base, cours);
   // Step 6: protection.
   if (c->ParenteCours != CoursFils && c->Proprietaire == 0 && c->Protection != AccesLibre)
@@ -312,6 +402,7 @@ void VerifierCoursCourant(TBaseXiZK& base, uint32_t cours) {
     VerifierPlaceEtSemaines(base, cours);
   }
   VerifierRelations(base, cours);
+  VerifierCompactabilite(base, cours);
 }
 
 bool CoursEstCoherent(TBaseXiZK& base, uint32_t cours) {
@@ -439,6 +530,13 @@ bool VerifierDisponibilites(TBaseXiZK& base, bool ressources) {
 
 namespace {
 
+// A group that no course holds and that has no component (without the planning queries: taken as used).
+bool GroupeInutilise(TBaseXiZK& base, uint32_t groupe) {
+  TRequetesZK* requetes = RequetesZK(base);
+  return requetes && requetes->Ressources && base.XiRelationCours->ChercherParNumeroRessource(groupe).empty() &&
+         requetes->Ressources->ListeComposantesDeGroupe(groupe).empty();
+}
+
 void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   const TypeRessource* lu = base.XiRessource->Contenu(numero);
   if (!lu) return;
@@ -448,8 +546,25 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
     if (corriger) std::ignore = RessourceSupprimerTableau({numero});
     return;
   }
+  if (lu->Genre == TD || lu->Genre == Option) {
+    // Its one link to its partition (the table holds one at most): without a valid one the part is deleted.
+    const uint32_t partition = base.XiRelationRessourcePartition->GetPartitionDeRessource(numero);
+    if (partition == 0 || !base.XiPartition->ArticleExiste(partition)) {
+      EnregistrerCauseReparation(base, RelationRessourceInvalide);
+      if (corriger && !RessourceSupprimerTableau({numero}))
+        JournaliserEchec("Verification", "Suppression de la partie n° " + std::to_string(numero),
+                         "refusée par le service des ressources");
+      return;
+    }
+  }
   if (lu->Nom.empty() && !lu->Code.empty()) {
     EnregistrerCauseReparation(base, NomRessourceVide, TypeCibleCause::Ressource, numero);
+    if (corriger && lu->Genre == Groupe && GroupeInutilise(base, numero)) {
+      if (!RessourceSupprimerTableau({numero}))
+        JournaliserEchec("Verification", "Suppression du regroupement n° " + std::to_string(numero),
+                         "refusée par le service des ressources");
+      return;
+    }
     if (corriger) {
       const std::string code = base.XiRessource->Contenu(numero)->Code;
       if (!RessourceModifierNom(numero, code))
@@ -474,6 +589,35 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   }
 }
 
+// Step 1, under repair: the half-board parameters through their service: an active half-board's half-day place at its
+// start, each minimum spacing within 0 to one hour of places. Each refusal journalled.
+void VerifierDemiPension(TBaseXiZK& base) {
+  const TParametresDemiPension* p = base.ParametresDemiPension;
+  if (!p || !ContexteTests().Corriger) return;
+  const auto appeler = [&](std::string_view quoi, auto&& appel) {
+    try {
+      TRef<IServiceDemiPension> service = ServiceDemiPension(base);
+      if (!service) throw Exception("Service de la demi-pension absent");
+      appel(*service);
+    } catch (const std::exception&) {
+      JournaliserExceptionCourante("Verification", quoi);
+    }
+  };
+  if (p->GetActivation() && p->GetPlaceDemiJournee() != static_cast<int32_t>(p->GetDebut()))
+    appeler("Place de la demi-journée",
+            [&](IServiceDemiPension& s) { s.ModifierPlaceDemiJournee(static_cast<int32_t>(p->GetDebut())); });
+  const int32_t heure = std::max(base.ParametresTemps ? base.ParametresTemps->PlacesParHeure() : 1, 1);
+  const auto borne = [&](uint32_t espacement) {
+    return static_cast<uint32_t>(std::clamp(static_cast<int32_t>(espacement), 0, heure));
+  };
+  if (const uint32_t e = p->GetEspacementMinimumClasse(); borne(e) != e)
+    appeler("Espacement minimum des classes",
+            [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumClasse(borne(e)); });
+  if (const uint32_t e = p->GetEspacementMinimumProfesseur(); borne(e) != e)
+    appeler("Espacement minimum des professeurs",
+            [&](IServiceDemiPension& s) { s.ModifierEspacementMinimumProfesseur(borne(e)); });
+}
+
 }  // namespace
 
 void VerifierBaseComplete(TBaseXiZK& base) {
@@ -481,6 +625,7 @@ void VerifierBaseComplete(TBaseXiZK& base) {
   if (contexte.EnCours) return;
   contexte.EnCours = true;
   contexte.Causes = 0;
+  VerifierDemiPension(base);
   {
     TJournalCoursSuspendu journal(base);
     for (uint32_t n : Numeros(*base.XiCours)) {

@@ -9,6 +9,7 @@
 #include "planning/evaluation/ParcoursRessources.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
 #include "planning/requetes/FabriqueRequetesZK.h"
+#include "planning/requetes/RequetesCommun.h"
 #include "planning/requetes/RequetesCours.h"
 #include "planning/requetes/RequetesRessources.h"
 #include "planning/requetes/RequetesRessourcesCours.h"
@@ -222,10 +223,62 @@ void TVerificateurCompactabilite::CorrigerArticle(void* article) {
   static_cast<TypeCours*>(article)->Compactabilite = 0;
 }
 
+namespace {
+
+bool SemainesCommunes(const TypeDomaine& a, const TypeDomaine& b) { return !(a * b).EstVide(); }
+
+// Whether some course could be in the way of the placed course c: a course the superposition evaluation takes as a
+// placed cousin (a placed course that is not a parent, related to a resource related to c's resources or to their
+// room groups) at places and on weeks it shares with c. Without one the evaluation finds nothing.
+bool GenantPossible(TBaseXiZK& base, uint32_t cours, const TypeCours& c) {
+  TRequetesZK& requetes = Requetes(base);
+  std::vector<uint32_t> evaluees;
+  for (uint32_t numero : base.XiRelationCours->ChercherParNumeroCours(cours)) {
+    const TypeRelationCours* relation = LireRelation(base, numero);
+    if (!relation) continue;
+    evaluees.push_back(relation->NumeroRessource);
+    if (base.XiRessource->GetGenre(relation->NumeroRessource) == Salle)
+      if (const uint32_t multiple = requetes.Salles->SalleMultipleDeSalle(relation->NumeroRessource); multiple != 0)
+        evaluees.push_back(multiple);
+  }
+  std::vector<uint32_t> voisines;
+  for (uint32_t r : evaluees) {
+    const std::vector<uint32_t> liees = IntervallesPresenceRessource(r, RelationsCousinages);
+    voisines.insert(voisines.end(), liees.begin(), liees.end());
+  }
+  std::sort(voisines.begin(), voisines.end());
+  voisines.erase(std::unique(voisines.begin(), voisines.end()), voisines.end());
+  for (uint32_t q : voisines)
+    for (uint32_t numero : base.XiRelationCours->ChercherParNumeroRessource(q)) {
+      const uint32_t cours2 = LireRelation(base, numero)->NumeroCours;
+      const TypeCours* c2 = cours2 == cours ? nullptr : LireCours(base, cours2);
+      if (c2 && c2->ParenteCours != CoursPere && EtatPlace(c2->Etat) && PlacesCommunes(c, *c2) &&
+          SemainesCommunes(c.DomaineCours, c2->DomaineCours))
+        return true;
+    }
+  return false;
+}
+
+// Whether a relation of a resource related to r (mode 3) could give the relation's placed course c an overlap on
+// the weeks W: a relation of another placed course c2 at places shared with c, on weeks of W that are c2's.
+bool ChevauchementPossible(TBaseXiZK& base, uint32_t cours, const TypeCours& c, uint32_t r, const TypeDomaine& W) {
+  for (uint32_t q : IntervallesPresenceRessource(r, 3))
+    for (uint32_t autre : base.XiRelationCours->RelationsDeRessourceSurDomaine(q, W)) {
+      const TypeRelationCours& relation2 = *LireRelation(base, autre);
+      if (relation2.NumeroCours == cours || !CoursEstPlace(base, relation2.NumeroCours)) continue;
+      const TypeCours& c2 = *LireCours(base, relation2.NumeroCours);
+      if (PlacesCommunes(c, c2) && SemainesCommunes(relation2.DomaineRelation * W, c2.DomaineCours)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 TRef<IErreur> TVerificateurChevauchementMethode1::Tester(uint32_t numero, TOptionsVerificationArticle*) {
   TBaseXiZK* base = GetBaseXiZK();
   if (!base || !CoursEstPlace(*base, numero)) return nullptr;
   const TypeCours& c = *LireCours(*base, numero);
+  if (FPreFiltre && !GenantPossible(*base, numero, c)) return nullptr;
   const TypeNumerosEtDomaines genants =
       GetGenantsDirects(*base, numero, c.DomaineCours, static_cast<uint32_t>(c.Place), DomaineVide, false, false);
   if (genants.empty()) return nullptr;
@@ -271,7 +324,7 @@ TRef<IErreur> TVerificateurChevauchementMethode2::Tester(uint32_t numero, TOptio
   const uint32_t cours = relation->NumeroCours;
   const TypeCours& c = *LireCours(*base, cours);
   const TypeDomaine semaines = c.DomaineCours * relation->DomaineRelation;
-  if (semaines.EstVide()) return nullptr;
+  if (semaines.EstVide() || (FPreFiltre && !ChevauchementPossible(*base, cours, c, r, semaines))) return nullptr;
   const TIntervalDatetimeDynArray intervallesSemaines =
       TMethodesDomaineZK::DomaineEnIntervallesDeDates(base->ParametresTemps->GetPremiereDate(), semaines);
   const TIntervalDatetimeDynArray occupation = IntersecterIntervallesDateTime(

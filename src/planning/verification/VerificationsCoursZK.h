@@ -63,21 +63,36 @@ class TVerificationCoursZK : public TVerificationArticleZK {
     [[nodiscard]] TRef<IErreur> Tester(uint32_t numero, TOptionsVerificationArticle* options) override; \
     void CorrigerArticle(void* article) override;                                                       \
   };
+// The overlap checks look first at cheap necessary conditions (a candidate course related through the resources, at
+// shared places, on shared weeks) and run the evaluation or the date intervals only for a candidate; the pre-filter
+// off makes them run for every placed course, to compare.
+#define KORVO_VERIFICATION_CHEVAUCHEMENT(Nom)                                                             \
+  class Nom : public TVerificationCoursZK {                                                               \
+    KORVO_CLASSE(Nom, TVerificationCoursZK)                                                               \
+   public:                                                                                                \
+    [[nodiscard]] TRef<IErreur> Tester(uint32_t numero, TOptionsVerificationArticle* options) override;   \
+    [[nodiscard]] TRef<IErreur> Corriger(uint32_t numero, TOptionsVerificationArticle* options) override; \
+    void SetPreFiltre(bool actif) { FPreFiltre = actif; }                                                 \
+                                                                                                          \
+   private:                                                                                               \
+    bool FPreFiltre = true;                                                                               \
+  };
 // Courses, in their order of run.
 KORVO_VERIFICATION_COURS(TVerificateurTypologieCours)
 KORVO_FIX_COURS(TVerificateurEtatCours)
 KORVO_FIX_COURS(TVerificateurDomainesCours)
 KORVO_VERIFICATION_COURS(TVerificateurRespecterPausesCours)
 KORVO_FIX_COURS(TVerificateurCompactabilite)
-KORVO_VERIFICATION_COURS(TVerificateurChevauchementMethode1)
+KORVO_VERIFICATION_CHEVAUCHEMENT(TVerificateurChevauchementMethode1)
 KORVO_VERIFICATION_COURS(TVerificateurCompactage)
 // Course-resource relations, in their order of run.
-KORVO_VERIFICATION_COURS(TVerificateurChevauchementMethode2)
+KORVO_VERIFICATION_CHEVAUCHEMENT(TVerificateurChevauchementMethode2)
 KORVO_VERIFICATION_COURS(TVerificateurPicGroupeDeSalle)
 KORVO_VERIFICATION_COURS(TVerificateurClasseEtSesPartiesDansMemeCours)
 KORVO_VERIFICATION_COURS(TVerificateurGroupeEtComposantesDuCours)
 KORVO_VERIFICATION_COURS(TVerificateurRelationCoursPere)
 #undef KORVO_VERIFICATION_COURS
 #undef KORVO_FIX_COURS
+#undef KORVO_VERIFICATION_CHEVAUCHEMENT
 
 }  // namespace korvo

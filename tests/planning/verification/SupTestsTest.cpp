@@ -14,9 +14,14 @@
 
 #include "CoursEssai.h"
 #include "RessourcesEssai.h"
+#include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/verification/FabriqueVerificationZK.h"
 #include "planning/verification/Verification.h"
+#include "tables/ProxyServiceInvocable.h"
 
 namespace korvo::tests {
 namespace {
@@ -121,11 +126,115 @@ TEST(SupTests, LeServiceDeCoursRefuseUnCoursIncoherent) {
   EXPECT_EQ(verification->CausesCours(n), 0u);
 }
 
+// A parent left with one child: detection names it and changes nothing; the repair folds it with its child through
+// the course service's compaction (the parent stays, as a simple course; the child is gone).
+TEST(SupTests, PereAvecUnSeulFilsReplie) {
+  TCoursEssai e;
+  const std::vector<uint32_t> famille = e.Famille();
+  AppelEnTransaction(*e.Xi, [&] {
+    for (uint32_t n : *e.Xi->XiRelationParenteCours)
+      if (e.Xi->XiRelationParenteCours->Contenu(n)->NumeroCoursFils == famille[2]) {
+        e.Xi->XiRelationParenteCours->Supprimer(n);
+        break;
+      }
+    e.Xi->XiCours->Supprimer(famille[2]);
+  });
+  {
+    TModes modes(false, true);
+    EXPECT_FALSE(CoursEstCoherent(*e.Xi, famille[0]));
+    EXPECT_TRUE(ContientCause(e.Lire(famille[0]).CauseReparation, CoursPereMonoFils));
+    EXPECT_TRUE(ContientCause(e.Lire(famille[0]).CauseReparation, CompactageInvalide));
+    EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursPere);
+    EXPECT_TRUE(e.Existe(famille[1]));
+  }
+  TModes modes(true, true);
+  AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+  ASSERT_TRUE(e.Existe(famille[0]));
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursSimple);
+  EXPECT_FALSE(e.Existe(famille[1]));
+  EXPECT_TRUE(ContientCause(ContexteTests().Causes, CompactageInvalide));
+}
+
+// A room held by one course more often in a week than it has rooms: the later relations lose those weeks, a
+// relation left without weeks is deleted; detection names the cause and changes nothing.
+TEST(SupTests, DoublonsDeSalles) {
+  struct Cas {
+    const char* Nom;
+    int32_t NombreSalles;
+    std::vector<std::pair<int32_t, int32_t>> Avant;
+    std::vector<std::string> Apres;  // the weeks of the relations that remain, in order
+  };
+  const auto semaines = [](int32_t a, int32_t b) { return TypeDomaine::Intervalle(a, b).ToString(); };
+  const std::vector<Cas> cas = {
+      {"chevauchement", 1, {{1, 6}, {4, 10}}, {semaines(1, 6), semaines(7, 10)}},
+      {"doublon entier", 1, {{1, 6}, {2, 3}}, {semaines(1, 6)}},
+      {"semaines disjointes", 1, {{1, 3}, {4, 10}}, {semaines(1, 3), semaines(4, 10)}},
+      {"groupe de deux salles", 2, {{1, 10}, {1, 10}, {1, 4}}, {semaines(1, 10), semaines(1, 10)}},
+      {"groupe, troisième en partie libre",
+       2,
+       {{1, 10}, {1, 5}, {1, 8}},
+       {semaines(1, 10), semaines(1, 5), semaines(6, 8)}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TCoursEssai e;
+    const uint32_t salle = e.Ressource(Salle, "SALLE", k.NombreSalles);
+    uint32_t cours = 0;
+    AppelEnTransaction(*e.Xi, [&] {
+      cours = e.Constructeur->Cours(Pose, 0, 2, TypeDomaine::Intervalle(1, 10));
+      for (const auto& [a, b] : k.Avant)
+        std::ignore = e.Constructeur->Affecter(cours, salle, TypeDomaine::Intervalle(a, b));
+    });
+    e.Ecrire(cours, [](TypeCours& c) { c.NombreSemaines = 10; });
+    const auto avant = e.Relations(cours);
+    const bool doublon = k.Apres.size() != k.Avant.size() || k.Apres.back() != avant.back().second;
+    {
+      TModes modes(false, true);
+      EXPECT_EQ(CoursEstCoherent(*e.Xi, cours), !doublon);
+      EXPECT_EQ(ContientCause(e.Lire(cours).CauseReparation, DoublonRelationCours), doublon);
+      EXPECT_EQ(e.Relations(cours), avant);
+    }
+    TModes modes(true, true);
+    AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+    std::vector<std::string> apres;
+    for (const auto& [r, d] : e.Relations(cours)) apres.push_back(d);
+    EXPECT_EQ(apres, k.Apres);
+  }
+}
+
+// The children's compactability: a parent and its children holding a wrong one take what the course service
+// computes; a parent whose children are all identical is compacted.
+TEST(SupTests, CompactabiliteDesFils) {
+  {
+    TCoursEssai e;
+    const std::vector<uint32_t> famille = e.Famille();
+    e.Ecrire(famille[2], [](TypeCours& c) { c.Duree = 3; });
+    AppelEnTransaction(*e.Xi, [&] { std::ignore = e.Service->MettreAJourCompactabilite(famille[0]); });
+    const TypeEnsembleCompactabilite attendue = e.Lire(famille[0]).Compactabilite;
+    ASSERT_NE(attendue, 0);
+    for (uint32_t n : famille) e.Ecrire(n, [](TypeCours& c) { c.Compactabilite = 0; });
+    {
+      TModes modes(false, true);
+      EXPECT_FALSE(CoursEstCoherent(*e.Xi, famille[0]));
+      EXPECT_TRUE(ContientCause(e.Lire(famille[0]).CauseReparation, CompactabiliteInvalide));
+      EXPECT_EQ(e.Lire(famille[0]).Compactabilite, 0);
+    }
+    TModes modes(true, true);
+    AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+    for (uint32_t n : famille) EXPECT_EQ(e.Lire(n).Compactabilite, attendue) << n;
+  }
+  TCoursEssai e;
+  const std::vector<uint32_t> famille = e.Famille();
+  ASSERT_EQ(ComparerCours(famille[1], famille[2], 0x66FF), 0);
+  TModes modes(true, true);
+  AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
+  EXPECT_TRUE(ContientCause(ContexteTests().Causes, CompactageInvalide));
+  EXPECT_LT(static_cast<int>(e.Existe(famille[1])) + static_cast<int>(e.Existe(famille[2])), 2);
+}
+
 // ---- Resources ----
 
-struct TRessourcesControlees : TRessourcesEssai {
-  TRessourcesControlees() { TSetupBaseXi::SetListeProxies(Xi.get(), &Liste); }
-  ~TRessourcesControlees() { TSetupBaseXi::SetListeProxies(Xi.get(), nullptr); }
+struct TRessourcesControlees : TRessourcesVoisinsEssai {
   void Ecrire(uint32_t n, const std::function<void(TypeRessource&)>& changer) {
     AppelEnTransaction(*Xi, [&] {
       TypeRessource r = Lire(n);
@@ -133,9 +242,11 @@ struct TRessourcesControlees : TRessourcesEssai {
       Xi->XiRessource->EcrireArticle(n, r);
     });
   }
-  void Verifier(bool corriger, bool tout = true) {
+  // The causes the run found.
+  TypeCausesReparation Verifier(bool corriger, bool tout = true) {
     TModes modes(corriger, tout);
     AppelEnTransaction(*Xi, [&] { VerifierBaseComplete(*Xi); });
+    return ContexteTests().Causes;
   }
 };
 
@@ -153,6 +264,113 @@ TEST(SupTests, NomVidePrendLeCode) {
   e.Verifier(true);
   EXPECT_EQ(e.Lire(classe).Nom, "4B");
   EXPECT_EQ(e.Lire(conflit).Nom, "##Récupération§§");
+}
+
+// An unnamed group with a code: deleted under repair when no course holds it and it has no component, named after
+// its code otherwise.
+TEST(SupTests, RegroupementSansNom) {
+  TRessourcesControlees e;
+  const uint32_t inutile = e.Ressource(Groupe, "G1", "G1");
+  const uint32_t garni = e.Ressource(Groupe, "G2", "G2");
+  const uint32_t classe = e.Ressource(Classe, "4B", "4B");
+  AppelEnTransaction(*e.Xi, [&] {
+    TypeRelationRessources r;
+    e.Xi->XiRelationRessources->InitialiserArticle(r);
+    r.GenreRessource1 = Groupe;
+    r.NumeroRessource1 = garni;
+    r.GenreRessource2 = Classe;
+    r.NumeroRessource2 = classe;
+    e.Xi->XiRelationRessources->CreerArticle(r);
+  });
+  for (uint32_t g : {inutile, garni}) e.Ecrire(g, [](TypeRessource& r) { r.Nom.clear(); });
+  EXPECT_TRUE(ContientCause(e.Verifier(false), NomRessourceVide));
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(inutile));
+  std::ignore = e.Verifier(true);
+  EXPECT_FALSE(e.Xi->XiRessource->ArticleExiste(inutile));
+  ASSERT_TRUE(e.Xi->XiRessource->ArticleExiste(garni));
+  EXPECT_EQ(e.Lire(garni).Nom, "G2");
+}
+
+// A TD or an option without a link to an existing partition: detection records the cause and keeps it; the repair
+// deletes it through the resource service. A part in its partition is kept.
+TEST(SupTests, PartieSansPartition) {
+  TRessourcesControlees e;
+  const uint32_t classe = e.Ressource(Classe, "4B", "4B");
+  const uint32_t partition = e.Partition(classe, "Groupes");
+  const uint32_t rangee = e.Ressource(TD, "4B1", "4B1");
+  e.MettreDansPartition(rangee, partition);
+  const uint32_t seule = e.Ressource(Option, "LATIN", "LAT");
+  EXPECT_TRUE(ContientCause(e.Verifier(false), RelationRessourceInvalide));
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(seule));
+  EXPECT_TRUE(ContientCause(e.Verifier(true), RelationRessourceInvalide));
+  EXPECT_FALSE(e.Xi->XiRessource->ArticleExiste(seule));
+  EXPECT_TRUE(e.Xi->XiRessource->ArticleExiste(rangee));
+  EXPECT_FALSE(ContientCause(e.Verifier(false), RelationRessourceInvalide));
+}
+
+// The half-board service double: each call recorded with its value; raises every call when asked.
+class TDemiPensionEssai : public TObjetInterfacable, public virtual IServiceDemiPension {
+  KORVO_INTERFACES(TObjetInterfacable, IServiceDemiPension)
+ public:
+  TDemiPensionEssai() : TObjetInterfacable(false) {}
+  void ModifierActivation(bool) override { Noter("Activation", 0); }
+  void ModifierDebut(uint32_t) override { Noter("Debut", 0); }
+  void ModifierFin(uint32_t) override { Noter("Fin", 0); }
+  void ModifierDureeService(uint32_t) override { Noter("DureeService", 0); }
+  void ModifierGenresRessources(TypeGenresRessourcesEx) override { Noter("GenresRessources", 0); }
+  void ModifierRegroupementAutourDP(bool) override { Noter("RegroupementAutourDP", 0); }
+  void ModifierEspacementMinimumClasse(uint32_t e) override { Noter("EspacementClasse", e); }
+  void ModifierEspacementMinimumProfesseur(uint32_t e) override { Noter("EspacementProfesseur", e); }
+  void ModifierPlaceDemiJournee(int32_t p) override { Noter("PlaceDemiJournee", p); }
+  void ModifierPauseActive(TypePause, bool) override { Noter("PauseActive", 0); }
+  void ModifierPausePlace(TypePause, int32_t) override { Noter("PausePlace", 0); }
+  std::vector<std::string> Appels;
+  bool Lever = false;
+
+ private:
+  void Noter(const std::string& quoi, int64_t valeur) {
+    Appels.push_back(quoi + "=" + std::to_string(valeur));
+    if (Lever) throw Exception("refus de la demi-pension");
+  }
+};
+
+// Under repair an active half-board's half-day place goes to its start and the spacings within 0 to one hour of
+// places, through the service (its refusals swallowed, every call still made); detection calls nothing, and an
+// inactive half-board keeps its place.
+TEST(SupTests, ParametresDeDemiPension) {
+  for (bool lever : {false, true}) {
+    SCOPED_TRACE(lever);
+    TDemiPensionEssai demiPension;  // outlives the fixture's proxy list
+    TRessourcesControlees e;
+    demiPension.Lever = lever;
+    TRef<IProxyServiceInvocable> proxy(
+        CreerRef<TProxyServiceLocal>(IServiceDemiPension::IID, static_cast<IServiceDemiPension*>(&demiPension)));
+    e.Liste.AjouterProxy(proxy.get());
+    const int32_t heure = e.Xi->ParametresTemps->PlacesParHeure();
+    AppelEnTransaction(*e.Xi, [&] {
+      TParametresDemiPension& p = *e.Xi->ParametresDemiPension;
+      p.SetActivation(true);
+      p.SetDebut(8);
+      p.SetPlaceDemiJournee(5);
+      p.SetEspacementMinimumClasse(static_cast<uint32_t>(heure + 3));
+      p.SetEspacementMinimumProfesseur(static_cast<uint32_t>(-2));
+    });
+    std::ignore = e.Verifier(false);
+    EXPECT_TRUE(demiPension.Appels.empty());
+    std::ignore = e.Verifier(true);
+    EXPECT_EQ(demiPension.Appels,
+              (std::vector<std::string>{"PlaceDemiJournee=8", "EspacementClasse=" + std::to_string(heure),
+                                        "EspacementProfesseur=0"}));
+    demiPension.Appels.clear();
+    AppelEnTransaction(*e.Xi, [&] {
+      TParametresDemiPension& p = *e.Xi->ParametresDemiPension;
+      p.SetActivation(false);
+      p.SetEspacementMinimumClasse(0);
+      p.SetEspacementMinimumProfesseur(static_cast<uint32_t>(heure));
+    });
+    std::ignore = e.Verifier(true);
+    EXPECT_TRUE(demiPension.Appels.empty());
+  }
 }
 
 // A room's first name is cleared; when that makes it clash with another room, its name is cut and numbered.

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "CoursEssai.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/TableZK_Partition.h"
 #include "planning/schema/TableZK_TypologieCours.h"
 #include "planning/verification/VerificateurBaseZK.h"
@@ -314,6 +318,53 @@ TEST(VerificationsCoursZK, RelationDuPereSuitSesFils) {
       << constat;
   std::ignore = e.Verifier(e.Xi->XiRelationCours, true);
   EXPECT_EQ(e.DomaineRelation(pere, prof).ToString(), TypeDomaine::Intervalle(1, 10).ToString());
+}
+
+// A generated planning where one placed course in five is moved onto the places of another placed course of one of
+// its resources: both overlap checks answer the same for every course and relation with their pre-filter as
+// without it, and they find overlaps.
+TEST(VerificationsCoursZK, PreFiltreDesChevauchementsSansEffet) {
+  InitialiserVerification();
+  InitialiserRequetesPlanning();
+  std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+  GenererPlanning(*base, TProfilPlanning::Echelle(600));
+  TBaseEnCours enCours{*base};
+  std::mt19937 alea(117);
+  for (uint32_t cours : *base->XiCours) {
+    if (!CoursEstPlace(*base, cours) || alea() % 5 != 0) continue;
+    const std::vector<uint32_t> relations = base->XiRelationCours->ChercherParNumeroCours(cours);
+    if (relations.empty()) continue;
+    const uint32_t r = base->XiRelationCours->Contenu(relations[alea() % relations.size()])->NumeroRessource;
+    for (uint32_t autre : base->XiRelationCours->ChercherParNumeroRessource(r)) {
+      const uint32_t cours2 = base->XiRelationCours->Contenu(autre)->NumeroCours;
+      if (cours2 == cours || !CoursEstPlace(*base, cours2)) continue;
+      TypeCours copie = *base->XiCours->Contenu(cours);
+      copie.Place = base->XiCours->Contenu(cours2)->Place;
+      ASSERT_TRUE(base->XiCours->EcrireArticle(cours, copie));
+      break;
+    }
+  }
+  TVerificateurChevauchementMethode1 parCours, parCoursComplet;
+  TVerificateurChevauchementMethode2 parRelation, parRelationComplet;
+  parCours.Init(base.get(), CreerAccesArticles(base->XiCours));
+  parCoursComplet.Init(base.get(), CreerAccesArticles(base->XiCours));
+  parRelation.Init(base.get(), CreerAccesArticles(base->XiRelationCours));
+  parRelationComplet.Init(base.get(), CreerAccesArticles(base->XiRelationCours));
+  parCoursComplet.SetPreFiltre(false);
+  parRelationComplet.SetPreFiltre(false);
+  size_t coursTrouves = 0, relationsTrouvees = 0;
+  for (uint32_t cours : *base->XiCours) {
+    const bool trouve = parCoursComplet.Tester(cours, nullptr) != nullptr;
+    EXPECT_EQ(parCours.Tester(cours, nullptr) != nullptr, trouve) << "cours " << cours;
+    coursTrouves += trouve;
+  }
+  for (uint32_t relation : *base->XiRelationCours) {
+    const bool trouve = parRelationComplet.Tester(relation, nullptr) != nullptr;
+    EXPECT_EQ(parRelation.Tester(relation, nullptr) != nullptr, trouve) << "relation " << relation;
+    relationsTrouvees += trouve;
+  }
+  EXPECT_GT(coursTrouves, 20u);
+  EXPECT_GT(relationsTrouvees, 20u);
 }
 
 }  // namespace
