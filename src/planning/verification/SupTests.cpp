@@ -73,6 +73,11 @@ std::vector<uint32_t> Numeros(Table& table) {
   return r;
 }
 
+// Compactabilities compared without their lowest bit (a difference of place or weeks, which a family may hold).
+bool ChangeDeCompactabilite(TypeEnsembleCompactabilite lue, TypeEnsembleCompactabilite voulue) {
+  return (static_cast<uint32_t>(lue) & ~1u) != (static_cast<uint32_t>(voulue) & ~1u);
+}
+
 bool Arreter() {
   const TContexteTests& c = ContexteTests();
   return !c.Tout && c.Causes != 0;
@@ -179,8 +184,7 @@ void TReparationCours::Mobilite(bool valeur) {
     Changer(MobiliteInvalide, [&](TypeCours& x) { x.CoursMobile = valeur; });
 }
 void TReparationCours::Compactabilite(TypeEnsembleCompactabilite valeur) {
-  const auto sansBas = [](TypeEnsembleCompactabilite e) { return static_cast<uint32_t>(e) & ~1u; };
-  if (sansBas(FBase.XiCours->Contenu(FCours)->Compactabilite) != sansBas(valeur))
+  if (ChangeDeCompactabilite(FBase.XiCours->Contenu(FCours)->Compactabilite, valeur))
     Changer(CompactabiliteInvalide, [&](TypeCours& x) { x.Compactabilite = valeur; });
 }
 void TReparationCours::Protection(TypeProtectionAcces protection, uint32_t proprietaire) {
@@ -345,13 +349,16 @@ void Compacter(TBaseXiZK& base, uint32_t cours) {
   }
 }
 
-// Step 10: the children of the course's parent compared two by two as the course service does (stopping once
-// nothing more can be learnt); the course takes the differences found as its compactability. A parent whose
-// children are all identical is compacted.
+// Step 10: the children of the course's parent compared two by two as the course service does for their
+// compactability (every criterion but the state, the place and the weeks; stopping once nothing more can be learnt);
+// the course takes the differences found. Children that differ only by their places or weeks are a sound family:
+// only a parent whose compactability has to change to empty calls for the compaction repair.
 void VerifierCompactabilite(TBaseXiZK& base, uint32_t cours) {
-  const TypeParenteCours parente = base.XiCours->Contenu(cours)->ParenteCours;
-  if (parente == CoursSimple) return;
-  const uint32_t pere = parente == CoursPere ? cours : base.XiRelationParenteCours->GetCoursPere(cours);
+  const TypeCours& c = *base.XiCours->Contenu(cours);
+  if (c.ParenteCours == CoursSimple) return;
+  const bool estPere = c.ParenteCours == CoursPere;
+  const TypeEnsembleCompactabilite lue = c.Compactabilite;
+  const uint32_t pere = estPere ? cours : base.XiRelationParenteCours->GetCoursPere(cours);
   if (pere == 0) return;
   std::vector<uint32_t> fils = base.XiRelationParenteCours->ListeCoursFils(pere);
   if (fils.size() < 2) return;
@@ -360,9 +367,10 @@ void VerifierCompactabilite(TBaseXiZK& base, uint32_t cours) {
   TypeEnsembleCompactabilite differences = 0;
   for (size_t i = 0; i + 1 < fils.size() && differences != kTout; ++i)
     for (size_t j = i + 1; j < fils.size() && differences != kTout; ++j)
-      differences |= ComparerCours(fils[i], fils[j], 0x66FF);
+      differences |= ComparerCours(fils[i], fils[j], CriteresSansPlacement);
+  if (!ChangeDeCompactabilite(lue, differences)) return;
   TReparationCours(base, cours).Compactabilite(differences);
-  if (parente != CoursPere || differences != 0) return;
+  if (!estPere || differences != 0) return;
   EnregistrerCauseReparation(base, CompactageInvalide, TypeCibleCause::Cours, cours);
   if (ContexteTests().Corriger) Compacter(base, cours);
 }

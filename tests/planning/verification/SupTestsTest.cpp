@@ -12,12 +12,19 @@
 #include <utility>
 #include <vector>
 
+#include "BaseEnCoursEssai.h"
 #include "CoursEssai.h"
+#include "EntitesTempsEssai.h"
 #include "RessourcesEssai.h"
+#include "SourceUtilisateursEssai.h"
 #include "planning/evaluation/ServiceCoursProtege.h"
+#include "planning/genplanning/GenerateurPlanning.h"
+#include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
+#include "planning/services/GardeAppelsDistants.h"
+#include "planning/services/ImplServiceZK_ParametresTemps.h"
 #include "planning/services/ServiceZK_DemiPension.h"
 #include "planning/verification/FabriqueVerificationZK.h"
 #include "planning/verification/Verification.h"
@@ -36,6 +43,26 @@ struct TModes {
   }
   ~TModes() { ContexteTests() = Sauve; }
   TContexteTests Sauve;
+};
+
+// The course base under the real per-course check, with the time-parameters service and the doubles of the entity
+// services it calls when the year moves.
+struct TTempsVerifie : TCoursEssai {
+  TTempsVerifie() {
+    Entites.Inscrire(Liste);
+    DefinirVerificationCours(*Xi, std::make_unique<TVerificationCoursTests>(*Xi));
+  }
+  // The year moved by `decalage` weeks, the first date unchanged; the refusal's text, empty on success.
+  std::string Changer(int32_t decalage) {
+    return TexteRefus(
+        *Xi, [&] { Temps->ModifierPremiereDate(Xi->ParametresTemps->GetPremiereDate(), decalage, false, false); });
+  }
+  TJournalEntites JE;
+  TEntitesTempsEssai Entites{*Xi, JE};
+  TRef<TSourceUtilisateursEssai> Source{TSourceUtilisateursEssai::Standard()};
+  TRef<TServiceParametresTemps> Temps{TServiceInvocable::CreerService<TServiceParametresTemps>(
+      &Liste, nullptr, Xi.get(),
+      TRef<TGardeAppelsDistants>(CreerRef<TGardeAppelsDistants>(TRef<ISourceUtilisateurs>(Source), true)))};
 };
 
 struct TCoursControles : TCoursEssai {
@@ -202,8 +229,55 @@ TEST(SupTests, DoublonsDeSalles) {
   }
 }
 
+// A family as a school's planning holds them: two children alike but for their places and weeks, the compactability
+// empty as the course service computes it. Each course is coherent, and the year moved one week under the real
+// check goes through and leaves the family as it was.
+TEST(SupTests, FamilleAuxFilsSurDesPlacesDifferentesCoherente) {
+  TTempsVerifie e;
+  const std::vector<uint32_t> famille = e.Famille();  // parent on 1-10, children on 1-5 and 6-10
+  for (const auto& [fils, place] : {std::pair(famille[1], 0), std::pair(famille[2], 4)})
+    e.Ecrire(fils, [place = place](TypeCours& c) {
+      c.Etat = Pose;
+      c.Place = place;
+    });
+  ASSERT_EQ(ComparerCours(famille[1], famille[2], CriteresSansPlacement), 0);
+  ASSERT_NE(ComparerCours(famille[1], famille[2], CriteresTous), 0);
+  for (uint32_t n : famille) EXPECT_EQ(e.Lire(n).Compactabilite, 0) << n;
+  for (uint32_t n : famille) {
+    EXPECT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
+    EXPECT_EQ(e.Lire(n).CauseReparation, 0u) << n;
+  }
+  EXPECT_EQ(e.Changer(-1), "");
+  ASSERT_TRUE(e.Existe(famille[0]) && e.Existe(famille[1]) && e.Existe(famille[2]));
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursPere);
+  EXPECT_EQ(e.Lire(famille[2]).DomaineCours.ToString(), TypeDomaine::Intervalle(7, 11).ToString());
+  for (uint32_t n : famille) EXPECT_TRUE(CoursEstCoherent(*e.Xi, n)) << n;
+  // An incoherent course still makes the shift refused and the base unchanged.
+  e.Ecrire(famille[1], [](TypeCours& c) { c.Duree = 0; });
+  const uint64_t avant = e.Empreinte();
+  EXPECT_EQ(e.Changer(-1), "Erreur sur traitement comptabilisée dans les Echecs");
+  EXPECT_EQ(e.Empreinte(), avant);
+}
+
+// Every course of a generated planning is coherent course by course.
+TEST(SupTests, PlanningGenereCoherent) {
+  InitialiserRequetesPlanning();
+  std::unique_ptr<TBaseXiZK> base = TBaseXiZK::Construire("Genere", TRef<IGestionUtilisateurConnecte>());
+  const TStatistiquesPlanning statistiques = GenererPlanning(*base, TProfilPlanning::Echelle(600));
+  ASSERT_GT(statistiques.CoursPeres, 10);
+  TBaseEnCours enCours{*base};
+  TModes modes(false, true);
+  size_t incoherents = 0;
+  for (uint32_t n : *base->XiCours) {
+    if (CoursEstCoherent(*base, n)) continue;
+    ++incoherents;
+    ADD_FAILURE() << "cours " << n << " : causes " << base->XiCours->Contenu(n)->CauseReparation;
+    if (incoherents > 5) break;
+  }
+}
+
 // The children's compactability: a parent and its children holding a wrong one take what the course service
-// computes; a parent whose children are all identical is compacted.
+// computes; a parent whose children are all identical and whose compactability is to become empty is compacted.
 TEST(SupTests, CompactabiliteDesFils) {
   {
     TCoursEssai e;
@@ -225,7 +299,8 @@ TEST(SupTests, CompactabiliteDesFils) {
   }
   TCoursEssai e;
   const std::vector<uint32_t> famille = e.Famille();
-  ASSERT_EQ(ComparerCours(famille[1], famille[2], 0x66FF), 0);
+  ASSERT_EQ(ComparerCours(famille[1], famille[2], CriteresTous), 0);
+  for (uint32_t n : famille) e.Ecrire(n, [](TypeCours& c) { c.Compactabilite = 1u << NonCompactable; });
   TModes modes(true, true);
   AppelEnTransaction(*e.Xi, [&] { VerifierBaseComplete(*e.Xi); });
   EXPECT_TRUE(ContientCause(ContexteTests().Causes, CompactageInvalide));
