@@ -18,12 +18,14 @@
 #include "planning/schema/TableZK_DisponibiliteCours.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
 #include "planning/schema/TableZK_Partition.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_RelationCours.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/schema/TableZK_RelationRessourcePartition.h"
 #include "planning/schema/TableZK_Ressource.h"
 #include "planning/services/RoutinesServicesRessource.h"
 #include "planning/services/ServiceZK_DemiPension.h"
+#include "planning/verification/VerificationArticles.h"
 
 namespace korvo {
 
@@ -545,6 +547,38 @@ bool GroupeInutilise(TBaseXiZK& base, uint32_t groupe) {
          requetes->Ressources->ListeComposantesDeGroupe(groupe).empty();
 }
 
+// A room without owner: no protection of its own; its protection links name it as a room (a link naming another
+// genre is deleted), looked at again while Tout asks it and a link was deleted, within the repairs' bound.
+void VerifierProtectionSalle(TBaseXiZK& base, uint32_t salle) {
+  const bool corriger = ContexteTests().Corriger;
+  if (base.XiRessource->Contenu(salle)->Protection != AccesLibre) {
+    EnregistrerCauseReparation(base, ProtectionInvalide, TypeCibleCause::Ressource, salle);
+    if (corriger) {
+      TypeRessource r = *base.XiRessource->Contenu(salle);
+      r.Protection = AccesLibre;
+      if (!RessourceModifier(salle, r))
+        JournaliserEchec("Verification", "Protection de la salle n° " + std::to_string(salle),
+                         "refusée par le service des ressources");
+    }
+  }
+  for (int32_t tour = 0; tour < kMaxCorrectionsVerification; ++tour) {
+    bool repare = false;
+    for (uint32_t lien : Numeros(*base.XiProtectionRessource)) {
+      const TypeProtectionRessource& p = *base.XiProtectionRessource->Contenu(lien);
+      if (p.NumeroRessource != salle || p.GenreRessource == Salle) continue;
+      EnregistrerCauseReparation(base, ProtectionInvalide, TypeCibleCause::Ressource, salle);
+      if (!corriger) continue;
+      try {
+        base.XiProtectionRessource->Supprimer(lien);
+        repare = true;
+      } catch (const std::exception&) {
+        Journaliser("Suppression de la protection de salle", lien);
+      }
+    }
+    if (!repare || !ContexteTests().Tout) break;
+  }
+}
+
 void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
   const TypeRessource* lu = base.XiRessource->Contenu(numero);
   if (!lu) return;
@@ -580,6 +614,10 @@ void VerifierRessource(TBaseXiZK& base, uint32_t numero) {
     }
   }
   lu = base.XiRessource->Contenu(numero);
+  if (lu && lu->Genre == Salle && lu->Proprietaire == 0) {
+    VerifierProtectionSalle(base, numero);
+    lu = base.XiRessource->Contenu(numero);
+  }
   if (lu && lu->Genre != Professeur && !lu->Prenom.empty()) {
     EnregistrerCauseReparation(base, PrenomInvalide, TypeCibleCause::Ressource, numero);
     if (!corriger) return;

@@ -22,6 +22,7 @@
 #include "planning/requetes/FabriqueRequetesZK.h"
 #include "planning/schema/ParametresZK_DemiPension.h"
 #include "planning/schema/TableZK_DisponibiliteRessource.h"
+#include "planning/schema/TableZK_ProtectionRessource.h"
 #include "planning/schema/TableZK_RelationParenteCours.h"
 #include "planning/services/GardeAppelsDistants.h"
 #include "planning/services/ImplServiceZK_ParametresTemps.h"
@@ -446,6 +447,36 @@ TEST(SupTests, ParametresDeDemiPension) {
     std::ignore = e.Verifier(true);
     EXPECT_TRUE(demiPension.Appels.empty());
   }
+}
+
+// A room without owner loses its own protection and its protection links that name another genre; detection only
+// names the cause; a room with an owner keeps its protection.
+TEST(SupTests, ProtectionDUneSalleSansProprietaire) {
+  TRessourcesControlees e;
+  const uint32_t libre = e.Ressource(Salle, "LIBRE"), possedee = e.Ressource(Salle, "POSSEDEE");
+  e.Ecrire(libre, [](TypeRessource& r) { r.Protection = AccesProtege; });
+  e.Ecrire(possedee, [](TypeRessource& r) {
+    r.Protection = AccesProtege;
+    r.Proprietaire = 1;
+  });
+  uint32_t juste = 0, faux = 0;
+  AppelEnTransaction(*e.Xi, [&] {
+    juste = e.Xi->XiProtectionRessource->CreerArticle(TypeProtectionRessource{0, Salle, libre, {}});
+    TypeProtectionRessource p{0, Professeur, libre, {}};
+    p.Administre.NumeroAdministre = 1;
+    faux = e.Xi->XiProtectionRessource->CreerArticle(p);
+  });
+  const TypeCausesReparation causes = e.Verifier(false);
+  EXPECT_TRUE(ContientCause(causes, ProtectionInvalide));
+  EXPECT_TRUE(ContientCause(e.Lire(libre).CauseReparation, ProtectionInvalide));
+  EXPECT_EQ(e.Lire(libre).Protection, AccesProtege);
+  EXPECT_TRUE(e.Xi->XiProtectionRessource->ArticleExiste(faux));
+  std::ignore = e.Verifier(true);
+  EXPECT_EQ(e.Lire(libre).Protection, AccesLibre);
+  EXPECT_TRUE(e.Xi->XiProtectionRessource->ArticleExiste(juste));
+  EXPECT_FALSE(e.Xi->XiProtectionRessource->ArticleExiste(faux));
+  EXPECT_EQ(e.Lire(possedee).Protection, AccesProtege);
+  EXPECT_FALSE(ContientCause(e.Verifier(false), ProtectionInvalide));
 }
 
 // A room's first name is cleared; when that makes it clash with another room, its name is cut and numbered.
