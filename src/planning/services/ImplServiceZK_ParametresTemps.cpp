@@ -371,35 +371,42 @@ void TServiceParametresTemps::DecalerCours(int32_t d) {
 void TServiceParametresTemps::SupprimerCoursVides() {
   TBaseXiZK& b = *BaseZK();
   TRef<IServiceCours> cours = ServiceCours(b);
-  // The whole step under the course operation and the placement bracket: the compaction asked of the parents
-  // therefore merges nothing (compaction waits for the outermost placement to end), and the shift leaves every
-  // family as it found it, less the courses it emptied.
   TRef<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::SetOperation(
       TO_CoursDecalageSemaine, b, dmUtilisateur, NumeroCopieUtilisateurConnecte(b.XiCopieUtilisateur));
-  TPlacementEnCoursGarde placement;
-  std::vector<uint32_t> peres;
-  for (uint32_t n : NumerosTableTemps(b.XiCours)) {
-    if (!b.XiCours->ArticleExiste(n)) continue;
-    const TypeCours& c = *b.XiCours->Contenu(n);
-    if (c.ParenteCours == CoursPere) {
-      peres.push_back(n);
-      continue;
+  std::vector<uint32_t> restants, compactes, seuls;
+  {
+    // The deletions and the parents' compaction under the placement bracket: the compaction therefore merges
+    // nothing (compaction waits for the outermost placement to end), and the shift leaves every family of two
+    // children or more as it found it, less the courses it emptied.
+    TPlacementEnCoursGarde placement;
+    std::vector<uint32_t> peres;
+    for (uint32_t n : NumerosTableTemps(b.XiCours)) {
+      if (!b.XiCours->ArticleExiste(n)) continue;
+      const TypeCours& c = *b.XiCours->Contenu(n);
+      if (c.ParenteCours == CoursPere) {
+        peres.push_back(n);
+        continue;
+      }
+      if (c.NombreSemaines == 0 || (c.CoursMobile && c.DomainePotentiel.EstVide()) ||
+          (!c.CoursMobile && c.DomaineCours.EstVide()))
+        ExigerSuccesTemps(cours->Supprimer(n));
     }
-    if (c.NombreSemaines == 0 || (c.CoursMobile && c.DomainePotentiel.EstVide()) ||
-        (!c.CoursMobile && c.DomaineCours.EstVide()))
-      ExigerSuccesTemps(cours->Supprimer(n));
-  }
-  std::vector<uint32_t> restants, compactes;
-  for (uint32_t p : peres) {
-    if (!b.XiCours->ArticleExiste(p)) continue;
-    if (b.XiRelationParenteCours->ListeCoursFils(p).empty()) {
-      ExigerSuccesTemps(cours->Supprimer(p));
-    } else {
-      RecalculerCoursPere(p, true);
-      restants.push_back(p);
+    for (uint32_t p : peres) {
+      if (!b.XiCours->ArticleExiste(p)) continue;
+      const size_t fils = b.XiRelationParenteCours->ListeCoursFils(p).size();
+      if (fils == 0) {
+        ExigerSuccesTemps(cours->Supprimer(p));
+      } else {
+        RecalculerCoursPere(p, true);
+        restants.push_back(p);
+        if (fils == 1) seuls.push_back(p);
+      }
     }
+    if (!restants.empty()) ExigerSuccesTemps(cours->CompacterTableau(restants, compactes, OOT_AnnulerSiErreur));
   }
-  if (!restants.empty()) ExigerSuccesTemps(cours->CompacterTableau(restants, compactes, OOT_AnnulerSiErreur));
+  // A parent left with one child is folded with it once the bracket is closed: a one-child family is no coherent
+  // course, and the check below would otherwise refuse the whole change for a child the shift itself emptied.
+  if (!seuls.empty()) ExigerSuccesTemps(cours->CompacterTableau(seuls, compactes, OOT_AnnulerSiErreur));
   if (TVerificationCours* verification = VerificationCours(b))
     for (uint32_t n : NumerosTableTemps(b.XiCours))
       if (verification->CausesCours(n) != 0) DeclencherResultat<TResultatBaseAnnulationTraitementAvecErreur>();

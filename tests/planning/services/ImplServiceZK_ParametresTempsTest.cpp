@@ -169,7 +169,7 @@ TEST(ServiceParametresTemps, AbsencesArreteesALaDerniereSemaineFusionneesSansAnn
 // The course step of the shift runs "under a course operation TO_CoursDecalageSemaine, and with the placement
 // counter raised", the compaction of the parents included; and "while a placement operation is in progress nothing
 // is done: compaction waits until the outermost operation ends". Two children that differ only in their weeks thus
-// stay apart, their parent recomputed; a family that loses a child to the shift keeps its other one.
+// stay apart, their parent recomputed; a family that loses a child to the shift is folded with its other one.
 TEST(ServiceParametresTemps, LeDecalageGardeLesFamilles) {
   TTempsEssai e;
   const std::vector<uint32_t> famille = e.Famille();  // parent on 1-10, children on 1-5 and 6-10
@@ -184,13 +184,16 @@ TEST(ServiceParametresTemps, LeDecalageGardeLesFamilles) {
   EXPECT_EQ(e.Lire(famille[2]).DomaineCours.ToString(), TypeDomaine::Intervalle(7, 11).ToString());
   EXPECT_EQ(e.Xi->XiRelationParenteCours->ListeCoursFils(famille[0]), (std::vector<uint32_t>{famille[1], famille[2]}));
 
-  EXPECT_EQ(e.Changer(6), "");  // the first child's weeks 2-6 leave the year
+  // The first child's weeks 2-6 leave the year; the parent left with the other is folded with it once the placement
+  // bracket is closed (a one-child family would fail the course check): a simple course on the child's weeks.
+  EXPECT_EQ(e.Changer(6), "");
   EXPECT_FALSE(e.Existe(famille[1]));
-  ASSERT_TRUE(e.Existe(famille[0]) && e.Existe(famille[2]));
-  EXPECT_EQ(e.Lire(famille[2]).DomaineCours.ToString(), TypeDomaine::Intervalle(1, 5).ToString());
-  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursPere);
+  EXPECT_FALSE(e.Existe(famille[2]));
+  ASSERT_TRUE(e.Existe(famille[0]));
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursSimple);
   EXPECT_EQ(e.Lire(famille[0]).DomaineCours.ToString(), TypeDomaine::Intervalle(1, 5).ToString());
-  EXPECT_EQ(e.Xi->XiRelationParenteCours->ListeCoursFils(famille[0]), (std::vector<uint32_t>{famille[2]}));
+  EXPECT_EQ(e.Lire(famille[0]).NombreSemaines, 5);
+  EXPECT_TRUE(e.Xi->XiRelationParenteCours->ListeCoursFils(famille[0]).empty());
 }
 
 TEST(ServiceParametresTemps, NouvelleAnneeDecoupeLesCalendriersDeNotation) {

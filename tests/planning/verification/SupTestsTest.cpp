@@ -260,6 +260,19 @@ TEST(SupTests, FamilleAuxFilsSurDesPlacesDifferentesCoherente) {
   EXPECT_EQ(e.Empreinte(), avant);
 }
 
+// Under the real check, a shift that empties one child of a family of two is accepted: the parent is folded with the
+// child left and is a coherent simple course on its weeks.
+TEST(SupTests, DecalageQuiVideUnFilsAccepte) {
+  TTempsVerifie e;
+  const std::vector<uint32_t> famille = e.Famille();  // parent on 1-10, children on 1-5 and 6-10
+  EXPECT_EQ(e.Changer(6), "");
+  EXPECT_FALSE(e.Existe(famille[1]) || e.Existe(famille[2]));
+  ASSERT_TRUE(e.Existe(famille[0]));
+  EXPECT_EQ(e.Lire(famille[0]).ParenteCours, CoursSimple);
+  EXPECT_EQ(e.Lire(famille[0]).DomaineCours.ToString(), TypeDomaine::Intervalle(1, 4).ToString());
+  EXPECT_TRUE(CoursEstCoherent(*e.Xi, famille[0]));
+}
+
 // Every course of a generated planning is coherent course by course.
 TEST(SupTests, PlanningGenereCoherent) {
   InitialiserRequetesPlanning();
