@@ -167,7 +167,7 @@ void TSourceImportSQL::Connexion() {
   // Some drivers take the access mode only once connected; the rollback after every query is the backstop.
   SQLSetConnectAttrW(odbc->Dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
   SQLSetConnectAttrW(odbc->Dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-  // PostgreSQL's driver ignores the access mode: the server itself is told, by fixed statements.
+  // The access mode is only a hint that drivers may ignore: a PostgreSQL server is told itself, by fixed statements.
   SQLWCHAR nom[64] = {};
   SQLSMALLINT longueur = 0;
   if (Reussi(SQLGetInfoW(odbc->Dbc, SQL_DBMS_NAME, nom, sizeof(nom), &longueur)) &&
