@@ -10,6 +10,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(LibArchive REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+# The SQL import's database access (unixODBC's driver manager).
+pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
 find_package(JPEG REQUIRED)
 find_package(PNG REQUIRED)
 find_package(GIF REQUIRED)

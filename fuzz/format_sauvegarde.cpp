@@ -1,7 +1,8 @@
 // Fuzz target of the saved formats: the bytes are a format file, read as an export format into a table view and its
 // target's settings, then as an import format into an import view, its source's settings and a correspondence, and
-// written back. Nothing may escape (failures are shown and journaled, never raised); a file that reads is written and
-// read again to the same tree.
+// written back; then as an SQL import format (the connection with its sealed password, the queries per table), its
+// connection string opened, masked and sealed again. Nothing may escape (failures are shown and journaled, never
+// raised); a file that reads is written and read again to the same tree.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,8 +11,11 @@
 #include <fstream>
 #include <string>
 
+#include "CommunProduits/ImportExport/ChaineConnexionSQL.h"
 #include "CommunProduits/ImportExport/ChampsImportExport.h"
 #include "CommunProduits/ImportExport/ImportExportSauvegardeFormat.h"
+#include "CommunProduits/ImportExport/ViewImportSimulationSQL.h"
+#include "bases/Utilisateurs/CleInstallation.h"
 #include "platform/RemplacementFichier.h"
 
 namespace {
@@ -78,6 +82,8 @@ const std::string& Dossier() {
   static const std::string d = [] {
     const auto chemin = std::filesystem::temp_directory_path() / ("fuzz_format_" + std::to_string(getpid()));
     std::filesystem::create_directories(chemin);
+    // The sealed passwords are opened under a key of the run's own.
+    TCleInstallation::DefinirChemin(chemin / "cle-installation");
     return chemin.string();
   }();
   return d;
@@ -109,6 +115,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     TCorrespondanceImport corresp;
     import.LireLesParametresDImport(fichier, &vueImport, &source, &corresp, false);
     import.EcrireLesParametresDImport(copie, &vueImport, &source, &corresp);
+
+    TFormatFuzz sql;
+    TViewImportSimulationSQL vueSQL;
+    TCorrespondanceImport correspSQL;
+    sql.LireLesParametresDImport(fichier, &vueImport, &vueSQL, &correspSQL, false);
+    const std::string connexion = vueSQL.ViewSourceSQL()->ConnectionString();
+    const std::string masquee = TChaineConnexionSQL::Masquer(connexion);
+    const std::string motDePasse = TChaineConnexionSQL::MotDePasse(connexion);
+    if (motDePasse.size() > 3 && masquee.find(motDePasse) != std::string::npos) __builtin_trap();
+    (void)TChaineConnexionSQL::Desceller(connexion);
+    sql.EcrireLesParametresDImport(copie, &vueImport, &vueSQL, &correspSQL);
+    TFormatFuzz reluSQL;
+    TViewImportSimulationSQL vueRelue;
+    reluSQL.LireLesParametresDImport(copie, &vueImport, &vueRelue, &correspSQL, false);
+    // What is saved is sealed: it opens to the same password.
+    if (TChaineConnexionSQL::MotDePasse(vueRelue.ViewSourceSQL()->ConnectionString()) != motDePasse) __builtin_trap();
+    if (vueRelue.ViewSourceSQL()->RequeteSQL() != vueSQL.ViewSourceSQL()->RequeteSQL()) __builtin_trap();
   } catch (const EExceptionImportExport&) {
     // A correspondence naming fields the table does not have.
   }

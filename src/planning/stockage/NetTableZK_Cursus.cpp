@@ -362,7 +362,7 @@ bool TNetMatiere::DecrireStructureSQL(const TDictionnaireStructures& tables, TSt
   Colonne<TStructureChampInteger>(t, "MAXHEURESHEBDO", false);
   Colonne<TStructureChampBoolean>(t, "ESTPUBLIE");
   Colonne<TStructureChampBoolean>(t, "NONIMPRIMABLE");
-  Colonne<TStructureChampCardinal>(t, "IDENTPROPRIETAIRE", false);
+  Colonne<TStructureChampReference>(t, "IDENTPROPRIETAIRE", false);
   t.SetContraintePK("PK_ZEK_MATIERE", {"IDENT"});
   t.AjouterContrainteFK("FK_MATIEREPROPRIO", "IDENTPROPRIETAIRE", DescriptionTable(tables, "TXiCopieUtilisateur"));
   t.AjouterIndex("IX_ZEK_MATIERE", true, {"LIBELLE", "CODEMATIERE"});

@@ -379,6 +379,12 @@ void TNetRelationDemandeReservationHistoriqueCoursRessource::ArticleVersNet(
   net.IdentRessource = Ecrire(b->XiRessource, a.NumeroRessource, RegleObligatoire, erreurs);
 }
 
+void TNetRelationDemandeReservationHistoriqueCoursRessource::RemplirLigneSQLType(
+    TDictionnaireStructureChamp& champs, const TypeNetRelationDemandeReservationHistoriqueCoursRessource& net) {
+  RemplirLigneSQLDepuisChamps(champs, net);
+  ValeurColonne(champs, "IDENTDEMANDERESHISTOCOURS", int64_t{net.IdentDemandeReservationHistoriqueCours});
+}
+
 bool TNetRelationDemandeReservationHistoriqueCoursRessource::DecrireStructureSQL(const TDictionnaireStructures& tables,
                                                                                  TStructureTable& t) {
   t.SetNomTable("ZEK_REL_DEMANDERESHISTCOURSRES");

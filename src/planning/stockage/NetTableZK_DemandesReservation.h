@@ -402,6 +402,9 @@ class TNetRelationDemandeReservationHistoriqueCoursRessource
   bool DecrireStructureSQL(const TDictionnaireStructures& tables, TStructureTable& table) override;
 
  protected:
+  // The history column's name is not its field's.
+  void RemplirLigneSQLType(TDictionnaireStructureChamp& champs,
+                           const TypeNetRelationDemandeReservationHistoriqueCoursRessource& net) override;
   void NetVersArticle(const TypeNetRelationDemandeReservationHistoriqueCoursRessource& net,
                       TypeRelationDemandeReservationHistoriqueCoursRessource& article,
                       TRef<IResultat>& erreurs) override;

@@ -105,7 +105,7 @@ bool TNetEntreprise::DecrireStructureSQL(const TDictionnaireStructures& tables, 
   for (const char* nom :
        {"RESPONSABLETELEPHONEFIXE", "RESPONSABLETELPORTINDICATIF", "RESPONSABLETELPORTNUMERO", "RESPONSABLEFAX"})
     Colonne<TStructureChampChaine>(t, nom, 20);
-  Colonne<TStructureChampCardinal>(t, "IDENTPROPRIETAIRE", false);
+  Colonne<TStructureChampReference>(t, "IDENTPROPRIETAIRE", false);
   t.SetContraintePK("PK_ZEK_ENTREPRISE", {"IDENT"});
   t.AjouterContrainteFK("FK_ENTREPRISELIEU", "IDENTLIEU", DescriptionTable(tables, "TXiLieu"));
   t.AjouterContrainteFK("FK_ENTREPRISEPAYS", "IDENTPAYS", DescriptionTable(tables, "TXiPays"));
@@ -180,7 +180,7 @@ bool TNetMaitreDeStage::DecrireStructureSQL(const TDictionnaireStructures& table
     Colonne<TStructureChampChaine>(t, nom, 20);
   Colonne<TStructureChampReference>(t, "IDENTENTREPRISE", false);
   Colonne<TStructureChampReference>(t, "IDENTFONCTION", false);
-  Colonne<TStructureChampCardinal>(t, "IDENTPROPRIETAIRE", false);
+  Colonne<TStructureChampReference>(t, "IDENTPROPRIETAIRE", false);
   t.SetContraintePK("PK_ZEK_MAITREDESTAGE", {"IDENT"});
   t.AjouterContrainteFK("FK_MAITREDESTAGECIVILITE", "IDENTCIVILITE", DescriptionTable(tables, "TXiCivilite"));
   t.AjouterContrainteFK("FK_MAITREDESTAGEENTREPRISE", "IDENTENTREPRISE", DescriptionTable(tables, "TXiEntreprise"));

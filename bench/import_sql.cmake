@@ -1,0 +1,1 @@
+korvo_bench(import_sql korvo_importexport korvo_tests_support PkgConfig::ODBC)
