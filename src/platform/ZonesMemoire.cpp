@@ -85,10 +85,12 @@ void Desempoisonner([[maybe_unused]] void* zone, [[maybe_unused]] size_t taille)
 #endif
 }
 
-// The smallest kept zone of at least `utile` bytes (whole pages), cut to that size; nullptr when none.
+// The smallest kept zone of at least `utile` bytes (whole pages), cut to that size; nullptr when none. A cut-off rest
+// that is still a large zone stays kept, its pages faulted in, for the next zone or for this one's growth in place.
 void* ReprendreGardee(size_t utile) {
   TZonesGardees& gardees = Gardees();
   TZoneGardee prise{nullptr, 0};
+  bool resteGarde = false;
   {
     std::lock_guard<std::mutex> verrou(gardees.Verrou);
     auto meilleure = gardees.Zones.end();
@@ -96,13 +98,53 @@ void* ReprendreGardee(size_t utile) {
       if (it->Taille >= utile && (meilleure == gardees.Zones.end() || it->Taille < meilleure->Taille)) meilleure = it;
     if (meilleure == gardees.Zones.end()) return nullptr;
     prise = *meilleure;
-    gardees.Zones.erase(meilleure);
-    gardees.Octets -= prise.Taille;
+    if (EstGrande(prise.Taille - utile)) {
+      // The rest takes the zone's place in the list: same count, fewer bytes.
+      meilleure->Zone = static_cast<uint8_t*>(prise.Zone) + utile;
+      meilleure->Taille = prise.Taille - utile;
+      gardees.Octets -= utile;
+      resteGarde = true;
+    } else {
+      gardees.Zones.erase(meilleure);
+      gardees.Octets -= prise.Taille;
+    }
   }
   auto* octets = static_cast<uint8_t*>(prise.Zone);
-  Desempoisonner(octets, prise.Taille);
-  if (prise.Taille > utile) munmap(octets + utile, prise.Taille - utile);
+  Desempoisonner(octets, utile);
+  if (!resteGarde && prise.Taille > utile) {
+    Desempoisonner(octets + utile, prise.Taille - utile);
+    munmap(octets + utile, prise.Taille - utile);
+  }
   return octets;
+}
+
+// Grows a large zone of `ancienne` bytes (whole pages) to `nouvelle` (whole pages) in place when a kept zone starts
+// right after it and holds the difference; false otherwise. The growth then takes pages already faulted in, without
+// a move; the kept zone's rest stays kept when it is still a large zone, and is unmapped otherwise.
+bool EtendreDansGardee(void* zone, size_t ancienne, size_t nouvelle) {
+  auto* suite = static_cast<uint8_t*>(zone) + ancienne;
+  const size_t manque = nouvelle - ancienne;
+  size_t resteLibere = 0;
+  TZonesGardees& gardees = Gardees();
+  {
+    std::lock_guard<std::mutex> verrou(gardees.Verrou);
+    auto it = gardees.Zones.begin();
+    while (it != gardees.Zones.end() && it->Zone != suite) ++it;
+    if (it == gardees.Zones.end() || it->Taille < manque) return false;
+    const size_t reste = it->Taille - manque;
+    if (EstGrande(reste)) {
+      it->Zone = suite + manque;
+      it->Taille = reste;
+      gardees.Octets -= manque;
+    } else {
+      resteLibere = reste;
+      gardees.Octets -= it->Taille;
+      gardees.Zones.erase(it);
+    }
+  }
+  Desempoisonner(suite, manque + resteLibere);
+  if (resteLibere > 0) munmap(suite + manque, resteLibere);
+  return true;
 }
 
 // Keeps a large zone given back; false when it does not fit within the bound (the caller unmaps it).
@@ -157,11 +199,15 @@ void* ReallouerZone(void* zone, size_t ancienne, size_t nouvelle) {
     return p;
   }
   if (EstGrande(ancienne) && EstGrande(nouvelle)) {
-    // Pages move without being copied.
-    void* p = mremap(zone, ArrondiPage(ancienne), ArrondiPage(nouvelle), MREMAP_MAYMOVE);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    madvise(p, ArrondiPage(nouvelle), MADV_HUGEPAGE);
-    return p;
+    const size_t avant = ArrondiPage(ancienne), apres = ArrondiPage(nouvelle);
+    if (apres > avant && EtendreDansGardee(zone, avant, apres)) return zone;
+    // Pages move without being copied. A zone made of several mappings (grown into a kept zone that was mapped
+    // apart) cannot be remapped as one: it is copied below instead.
+    void* p = mremap(zone, avant, apres, MREMAP_MAYMOVE);
+    if (p != MAP_FAILED) {
+      madvise(p, apres, MADV_HUGEPAGE);
+      return p;
+    }
   }
   void* p = AllouerZone(nouvelle);
   std::memcpy(p, zone, ancienne < nouvelle ? ancienne : nouvelle);

@@ -102,7 +102,12 @@ TEncodageDBase::TEncodageDBase(const char* ANomIcu) : FNom(ANomIcu) {
     char32_t code = 0xFFFD;
     if (U_SUCCESS(err) && n == 1 && u[0] != 0xFFFD && u[0] != 0x1A) code = u[0];
     FVersUnicode[static_cast<size_t>(b)] = code;
-    if (code != 0xFFFD) FDepuisUnicode.emplace(code, static_cast<uint8_t>(b));
+    if (code >= 0x80 && code < 0x100) {
+      uint8_t& octet = FDepuisLatin1[code - 0x80];
+      if (octet == 0) octet = static_cast<uint8_t>(b);
+    } else if (code != 0xFFFD) {
+      FDepuisUnicode.emplace(code, static_cast<uint8_t>(b));
+    }
   }
   ucnv_close(conv);
 }
@@ -119,6 +124,10 @@ const TEncodageDBase& TEncodageDBase::AnsiDBase() {
 
 uint8_t TEncodageDBase::Octet(char32_t ACode) const {
   if (ACode < 0x80) return static_cast<uint8_t>(ACode);
+  if (ACode < 0x100) {
+    const uint8_t octet = FDepuisLatin1[ACode - 0x80];
+    return octet != 0 ? octet : static_cast<uint8_t>('?');
+  }
   const auto it = FDepuisUnicode.find(ACode);
   return it == FDepuisUnicode.end() ? static_cast<uint8_t>('?') : it->second;
 }
@@ -478,7 +487,9 @@ void TFichierDBase::NouvelEnregistrement() {
 
 void TFichierDBase::EcrireEnregistrement() {
   DebuterSiBesoin();
-  AjouterEnregistrement(*FFlux);
+  // The memory stream's own whole write, without a virtual call per record.
+  FFlux->EcrireTout(Enregistrement(), static_cast<int64_t>(TamponEnregistrement().size()));
+  SetNombreEnregistrements(NombreEnregistrements() + 1);
 }
 
 void TFichierDBase::Finir() {

@@ -64,7 +64,8 @@ class TEncodageDBase : public TEncodage {
 
   std::string FNom;
   std::array<char32_t, 256> FVersUnicode{};
-  std::unordered_map<char32_t, uint8_t> FDepuisUnicode;  // above 0x7F
+  std::array<uint8_t, 128> FDepuisLatin1{};              // U+0080..U+00FF, 0 when the page has no byte for it
+  std::unordered_map<char32_t, uint8_t> FDepuisUnicode;  // above U+00FF
 };
 
 class TFichierDBase_;
